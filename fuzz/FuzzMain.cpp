@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/velira-fuzz-XXXXXX"));
     if (!VeliraTest::EnterSandbox(sandbox))
         std::abort();
-    // Never destroyed: a static application would be torn down among Qt's own statics at exit,
-    // after some of what its teardown still uses.
-    static QCoreApplication* const application = new QCoreApplication(*argc, *argv);
+    // The windows that read their settings stores need a widget application; without a display
+    // it runs on Qt's offscreen platform. Never destroyed: a static application would be torn down
+    // among Qt's own statics at exit, after some of what its teardown still uses.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* const application = new QApplication(*argc, *argv);
     (void)application;
     QCoreApplication::setOrganizationName(QStringLiteral("VeliraFuzz"));
     // The readers run on the engine as the program wires it.

@@ -84,7 +84,15 @@ const std::vector<Target>& AllTargets()
                                                 kAvatarFile,
                                                 kAccessoryFile,
                                                 kButtonStyleFiles,
-                                                kStlModel};
+                                                kStlModel,
+                                                kDxfImport,
+                                                kPacxImport,
+                                                kAmxImport,
+                                                kMeshBody,
+                                                kSceneProp,
+                                                kMorphTarget,
+                                                kFbxAvatar,
+                                                kObjGarmentPiece};
     return targets;
 }
 

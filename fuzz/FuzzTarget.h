@@ -213,5 +213,13 @@ extern const Target kAvatarFile;
 extern const Target kAccessoryFile;
 extern const Target kButtonStyleFiles;
 extern const Target kStlModel;
+extern const Target kDxfImport;
+extern const Target kPacxImport;
+extern const Target kAmxImport;
+extern const Target kMeshBody;
+extern const Target kSceneProp;
+extern const Target kMorphTarget;
+extern const Target kFbxAvatar;
+extern const Target kObjGarmentPiece;
 
 } // namespace VeliraFuzz

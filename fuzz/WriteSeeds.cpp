@@ -5,10 +5,10 @@
 #include "engine/wiring/EngineWiring.h"
 #include "support/TestSandbox.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 
 #include <cstdio>
 
@@ -22,7 +22,11 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/velira-seeds-XXXXXX"));
     if (!VeliraTest::EnterSandbox(sandbox))
         return 2;
-    QCoreApplication application(argc, argv);
+    // The settings target's seeds are written by windows: a widget application, offscreen without a
+    // display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     Velira::WireEngine();
     int written = 0;
     for (const VeliraFuzz::Target& target : VeliraFuzz::AllTargets()) {

@@ -3186,7 +3186,7 @@
         <translation>لون الانعكاس</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>مجال الرؤية</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>Couleur spéculaire</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>Champ de vision</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>Colore speculare</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>Campo visivo</translation>
     </message>
     <message>

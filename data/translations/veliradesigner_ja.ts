@@ -3186,7 +3186,7 @@
         <translation>スペキュラーカラー</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>視野角</translation>
     </message>
     <message>

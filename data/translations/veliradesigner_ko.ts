@@ -3186,7 +3186,7 @@
         <translation>반사광 색상</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>시야각</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>Cor especular</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>Campo de visão</translation>
     </message>
     <message>

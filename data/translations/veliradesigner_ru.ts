@@ -3186,7 +3186,7 @@
         <translation>Цвет блика</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>Поле зрения</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>Yansıma rengi</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>Görüş alanı</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>高光顏色</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>視野</translation>
     </message>
     <message>

@@ -3186,7 +3186,7 @@
         <translation>高光颜色</translation>
     </message>
     <message>
-        <source>Filed of View</source>
+        <source>Field of View</source>
         <translation>视野</translation>
     </message>
     <message>

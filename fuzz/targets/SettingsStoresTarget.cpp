@@ -10,12 +10,25 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/Mesh2D.h"
 #include "engine/scene/MeshTypePreference.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "ui/dialogs/AvatarListWidget.h"
+#include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogGraphicOption.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLCustomSpinBox.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Velira;
@@ -28,8 +41,20 @@ namespace {
 constexpr const char* kTarget = "settings_stores";
 
 // The stores the program reads values back from; the first input byte picks one, the rest is its
-// file as the settings keep it.
-const char* const kStores[] = {"preference", kPathSettingsStore, kMessageBoxSettingsStore, kWebServiceSettingsStore};
+// file as the settings keep it. The first four are read by the engine; the windows read the others
+// as the program starts (the graphic options before the main window, the frame's geometry as it
+// shows) or builds them (the pose question, the colour palette, the library browser's favourites,
+// the avatar editor).
+const char* const kStores[] = {"preference",
+                               kPathSettingsStore,
+                               kMessageBoxSettingsStore,
+                               kWebServiceSettingsStore,
+                               "Graphic Option",
+                               "Status",
+                               "Dialog",
+                               "Palette",
+                               "Favorites",
+                               "AvatarEditor"};
 constexpr unsigned kStoreCount = sizeof kStores / sizeof kStores[0];
 
 QString StoreFile(const char* store)
@@ -121,6 +146,70 @@ void ReadWebService()
         OracleFailed(kTarget, "an error-log address without a host, or a host without one");
 }
 
+// The graphic options the start-up offers, read as it reads them: the sample count is one of the
+// dialog's.
+void ReadGraphicOptions()
+{
+    DialogGraphicOption dialog;
+    dialog.ReadSettings();
+    const int samples = GraphicOptions::Get().samples;
+    if (samples != 0 && samples != 2 && samples != 4 && samples != 8 && samples != 16 && samples != 32)
+        OracleFailed(kTarget, "the anti-aliasing reads as no sample count the dialog offers");
+}
+
+// Whether the rectangle fits on the screens: a window larger than every screen could not be shown.
+bool FitsScreens(const QSize& size)
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->virtualSize());
+    return size.width() >= 0 && size.height() >= 0 && size.width() <= std::max(largest.width(), 1 << 14) &&
+           size.height() <= std::max(largest.height(), 1 << 14);
+}
+
+// The frame's geometry, restored as the start-up restores it before the main window shows.
+void ReadWindowStatus()
+{
+    TitleFrame frame(nullptr);
+    frame.RestoreWindowStatus();
+    if (!FitsScreens(frame.size()))
+        OracleFailed(kTarget, "the frame's stored geometry opens it larger than any screen");
+}
+
+// The pose question's remembered answer: its frame rate is a number the question offers.
+void ReadPoseQuestion()
+{
+    DialogPosFileLoad2 question(nullptr, QStringLiteral("Load Pose Type"));
+    const double rate = question.framesPerSecond->value();
+    if (!std::isfinite(rate) || rate < question.framesPerSecond->minimum() ||
+        rate > question.framesPerSecond->maximum())
+        OracleFailed(kTarget, "the pose question's frame rate reads as no number it offers");
+}
+
+// The colour palette as an edit opens it: its remembered size fits the screens.
+void ReadPalette()
+{
+    VLColorPalette palette(nullptr, QColor(Qt::white));
+    if (!FitsScreens(palette.size()))
+        OracleFailed(kTarget, "the palette's stored size opens it larger than any screen");
+}
+
+// The library browser's favourites, read as the browser is built.
+void ReadFavorites()
+{
+    const Finder finder(nullptr, nullptr);
+}
+
+// The avatar editor as the start-up prepares it, with the style it last showed.
+void ReadAvatarEditor()
+{
+    DialogAvatarEditor editor(nullptr);
+    editor.PrepareAtStartup();
+    editor.RestoreAvatarStyle();
+    if (editor.avatarList->selectedItems().size() > 1)
+        OracleFailed(kTarget, "the avatar editor restored more than one avatar");
+}
+
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1)
@@ -141,8 +230,26 @@ bool Run(const std::uint8_t* data, std::size_t size)
     case 2:
         ReadRememberedAnswers();
         break;
-    default:
+    case 3:
         ReadWebService();
+        break;
+    case 4:
+        ReadGraphicOptions();
+        break;
+    case 5:
+        ReadWindowStatus();
+        break;
+    case 6:
+        ReadPoseQuestion();
+        break;
+    case 7:
+        ReadPalette();
+        break;
+    case 8:
+        ReadFavorites();
+        break;
+    default:
+        ReadAvatarEditor();
         break;
     }
     const QSettings read(GetVersionInfo().GetProductFullName(), QLatin1String(kStores[store]));
@@ -174,6 +281,34 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     written(3, [] {
         QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
         settings.setValue(QLatin1String(kWebServiceHostKey), QStringLiteral("service.example.org:8443"));
+    });
+    // The windows' stores as they write them when the user answers or closes them.
+    written(4, [] {
+        DialogGraphicOption dialog;
+        dialog.ReadSettings();
+        dialog.WriteSettings();
+    });
+    written(5, [] {
+        TitleFrame frame(nullptr);
+        frame.setGeometry(40, 30, 1200, 800);
+        frame.show();
+        frame.close();
+    });
+    written(6, [] {
+        DialogPosFileLoad2 question(nullptr, QStringLiteral("Load Pose Type"));
+        question.framesPerSecond->setValue(24.0);
+        question.OnAccepted();
+    });
+    written(7, [] {
+        VLColorPalette palette(nullptr, QColor(Qt::white));
+        palette.show();
+        palette.hide();
+    });
+    written(8, [] { const Finder finder(nullptr, nullptr); });
+    written(9, [] {
+        DialogAvatarEditor editor(nullptr);
+        editor.PrepareAtStartup();
+        editor.OnRegistryDialogOpenCheckBoxState(0);
     });
 }
 

@@ -358,7 +358,10 @@ bool ReplacingFile::Good() const
 void ReplacingFile::Fail(const QString& cause)
 {
     if (state != nullptr && state->failure.isEmpty())
-        state->failure = cause;
+        state->failure =
+            !cause.isEmpty()
+                ? cause
+                : detail_replacing_file::Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The file could not be written."));
 }
 
 bool ReplacingFile::Finish(const QString& failure)
@@ -377,15 +380,16 @@ bool ReplacingFile::Commit(const Check& check)
         return false;
     }
     State& s = *state;
-    if (!s.failure.isEmpty())
-        return Finish(s.failure);
-
+    // A write the system refused (a full disk) is the cause even when the writer gave up over it.
     if (s.stream != nullptr) {
         errno = 0;
         const bool flushed = std::fflush(s.stream) == 0;
         if (!flushed || std::ferror(s.stream) != 0 || s.writeError != 0)
             return Finish(NotWritten(s.writeError != 0 ? s.writeError : errno));
-    } else {
+    }
+    if (!s.failure.isEmpty())
+        return Finish(s.failure);
+    if (s.stream == nullptr) {
         s.descriptor = ::open(QFile::encodeName(s.temporaryPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (s.descriptor < 0)
             return Finish(NotWritten(errno));

@@ -3,16 +3,21 @@
 // count, size and colours written; a file that cannot be made opens no writer.
 #include "platform/capture/VideoFileWriter.h"
 
+#include "platform/ReplacingFile.h"
 #include "support/AviHeader.h"
+#include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
+
+#include <cerrno>
 
 using namespace Velira;
 
@@ -97,4 +102,44 @@ TEST(VideoFileWriter, OpensNoWriterWhereNoFileCanBeMade)
     EXPECT_FALSE(writer.Open(QString(), "xvid", 30., 64, 48));
     EXPECT_FALSE(writer.Open(folder.filePath(QStringLiteral("empty.avi")), "xvid", 30., 0, 48));
     EXPECT_FALSE(writer.Write(QImage(64, 48, QImage::Format_RGB32)));
+}
+
+// The encoder writes a file beside the video's path, which takes its place only when the video is
+// finished: a take that the disk refuses (at the flush or the rename), or one given up, leaves the
+// video saved before byte for byte and says why.
+TEST(VideoFileWriter, AFailedOrAbandonedTakeKeepsTheVideoThatWasThere)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("take.avi"));
+    const QSize size(64, 48);
+    {
+        VideoFileWriter writer;
+        ASSERT_TRUE(writer.Open(path, "xvid", 30., size.width(), size.height()));
+        EXPECT_TRUE(writer.Write(Frame(0, size)));
+        ASSERT_TRUE(writer.Close());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("take.avi"), 100));
+        VideoFileWriter writer;
+        ASSERT_TRUE(writer.Open(path, "xvid", 30., size.width(), size.height()));
+        for (int n = 0; n < 3; ++n)
+            EXPECT_TRUE(writer.Write(Frame(n, size)));
+        EXPECT_FALSE(writer.Close());
+        EXPECT_EQ(writer.Error().toStdString(), cause);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    VideoFileWriter abandoned;
+    ASSERT_TRUE(abandoned.Open(path, "xvid", 30., size.width(), size.height()));
+    EXPECT_TRUE(abandoned.Write(Frame(1, size)));
+    abandoned.Discard();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("take.avi")});
 }

@@ -5,6 +5,10 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +357,35 @@ TEST_F(SwatchFolder, SaveIntoAMissingOrReadOnlyFolderWritesNothing)
         EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/Palette.aco")));
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    DeleteSwatchRecords(list);
+}
+
+// A disk that refuses the palette part-way, at the flush or at the rename keeps the palette saved
+// before byte for byte; the user is told which file failed and why, and nothing is left beside it.
+TEST_F(SwatchFolder, AFullDiskKeepsTheSavedPaletteAndNamesTheCause)
+{
+    ColorSwatchList list{new ColorSwatchRecord(ColorSwatchRecord::Rgb, 1, 2, 3, 0, QStringLiteral("A"))};
+    const QString path = folder.filePath(QStringLiteral("Palette.aco"));
+    ASSERT_EQ(VLColorSwatchFileSave(list, path).result, 1);
+    const QByteArray before = VeliraTest::ReadAll(path);
+    list.append(new ColorSwatchRecord(ColorSwatchRecord::Rgb, 4, 5, 6, 0, QStringLiteral("B")));
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        VeliraTest::RecordingMessageBoxService boxes;
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("Palette.aco"), 4));
+        EXPECT_EQ(VLColorSwatchFileSave(list, path).result, 2);
+        EXPECT_EQ(fault.Hits(), 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().request.text,
+                  "Failed to save " + QDir::toNativeSeparators(path) + ".\n" + QString::fromLatin1(cause));
+        EXPECT_EQ(VeliraTest::ReadAll(path), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Palette.aco"});
+    }
+    ASSERT_EQ(VLColorSwatchFileSave(list, path).result, 1);
+    VLColorSwatchFileReader reader;
+    reader.ReadFile(path);
+    EXPECT_EQ(reader.swatches.size(), 2);
+    DeleteSwatchRecords(reader.swatches);
     DeleteSwatchRecords(list);
 }
 

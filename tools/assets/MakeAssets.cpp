@@ -11,13 +11,21 @@
 //   palette's own writer;
 // - Materials/Button/Preset, the button and buttonhole styles of the preset picker, written by the
 //   styles' own writer, and the same styles in Materials/Button/ButtonHead and ButtonHole, the
-//   folders the style pages' open dialogs start in.
+//   folders the style pages' open dialogs start in;
+// - Materials/Fabric, one fabric file per physical preset of the program's preset folder (beside
+//   this tool, as beside the program), in a colour of its cloth and with the preset's physics,
+//   written by the fabric's own writer: the library browser's fabrics, the folder the fabric page's
+//   open dialog starts in.
 //
 //   xvfb-run -a build/tools/assets/make_assets data/Assets
 #include "common/ButtonStyleFiles.h"
 #include "common/ToolGlContext.h"
 #include "common/ToolMessageBoxes.h"
 
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/SeamlessTextureHelper.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/wiring/EngineWiring.h"
@@ -230,6 +238,59 @@ bool WriteButtonPresets(const QDir& buttons, const QDir& holes)
     return ok;
 }
 
+// ---- Fabrics -------------------------------------------------------------------------------------
+// The colour of each preset's cloth; a preset without one here stops the tool, so that a new preset
+// gets its fabric too.
+struct FabricLook
+{
+    const char* preset;
+    QColor colour;
+};
+
+const FabricLook kFabricLooks[] = {
+    {"Cotton_Poplin", QColor(238, 234, 222)}, {"Cotton_Twill", QColor(190, 172, 132)},
+    {"Default", QColor(209, 209, 209)},       {"Denim", QColor(52, 76, 122)},
+    {"Jersey_Knit", QColor(158, 158, 164)},   {"Leather", QColor(102, 62, 38)},
+    {"Linen", QColor(216, 203, 178)},         {"Silk_Charmeuse", QColor(150, 36, 70)},
+    {"Wool_Gabardine", QColor(62, 66, 80)},
+};
+
+bool WriteFabrics(const QDir& folder)
+{
+    const QString presets = GetProgramFolderPath() + QStringLiteral("Preset/Physical_Property/");
+    const QStringList files = QDir(presets).entryList({QStringLiteral("*.PSP")}, QDir::Files, QDir::Name);
+    if (files.isEmpty() || !QDir().mkpath(folder.absolutePath())) {
+        std::fprintf(stderr, "no physical presets in %s, or no folder %s\n", presets.toLocal8Bit().constData(),
+                     folder.absolutePath().toLocal8Bit().constData());
+        return false;
+    }
+    bool ok = true;
+    for (const QString& file : files) {
+        PatternPhysicalProperty physics;
+        if (!physics.LoadFromFile(presets + file)) {
+            std::fprintf(stderr, "cannot read %s\n", file.toLocal8Bit().constData());
+            ok = false;
+            continue;
+        }
+        const auto look = std::find_if(std::begin(kFabricLooks), std::end(kFabricLooks),
+                                       [&](const FabricLook& l) { return physics.name == QLatin1String(l.preset); });
+        if (look == std::end(kFabricLooks)) {
+            std::fprintf(stderr, "no colour for the preset %s\n", physics.name.toLocal8Bit().constData());
+            ok = false;
+            continue;
+        }
+        Fabric fabric(physics.name, false);
+        fabric.SetPhysicalProperty(physics);
+        fabric.GetMaterial(0)->SetColor(look->colour);
+        const QString path = folder.filePath(physics.name + QStringLiteral(".zfab"));
+        if (!fabric.SaveToFile(path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -267,6 +328,7 @@ int main(int argc, char** argv)
     ok = WriteButtonPresets(QDir(assets.filePath(QStringLiteral("Materials/Button/ButtonHead"))),
                             QDir(assets.filePath(QStringLiteral("Materials/Button/ButtonHole")))) &&
          ok;
+    ok = WriteFabrics(QDir(assets.filePath(QStringLiteral("Materials/Fabric")))) && ok;
     if (!ok || boxes.shown > 0) {
         std::fprintf(stderr, "make_assets: the asset folder is not complete\n");
         return 1;

@@ -116,21 +116,22 @@ void Avatar::SaveMotion(const QString& path, AvatarRoot* root, bool whole)
         ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No Avatar Motion data found.")));
         return;
     }
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::MTN, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream)) {
-        QFile::remove(path);
-    } else {
-        BinaryRecord::Write(stream, D::kMotionFileVersion);
-        WriteString(stream, root->GetAvatarId());
-        const vec3 pelvis = D::BasePelvisPosition(*root);
-        for (float value : {pelvis.x, pelvis.y, pelvis.z})
-            BinaryRecord::Write(stream, value);
-        VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Saving Motion")), 10);
-        timeLine.WriteMotion(stream, whole);
-        if (!container.FinishContentStream(stream))
-            QFile::remove(path);
-    }
+    // A save that fails keeps the file that stood at path.
+    QString cause;
+    const bool written = FileInfoHeader::WriteContentStream(
+        path, FileKindNumber::MTN,
+        [&](FILE* stream) {
+            BinaryRecord::Write(stream, D::kMotionFileVersion);
+            WriteString(stream, root->GetAvatarId());
+            const vec3 pelvis = D::BasePelvisPosition(*root);
+            for (float value : {pelvis.x, pelvis.y, pelvis.z})
+                BinaryRecord::Write(stream, value);
+            VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Saving Motion")), 10);
+            timeLine.WriteMotion(stream, whole);
+        },
+        &cause);
+    if (!written)
+        ShowSaveFailure(path, cause);
     VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Complete")), 100);
 }
 

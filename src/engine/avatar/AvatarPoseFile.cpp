@@ -302,13 +302,12 @@ bool Avatar::SavePose(const QString& path, AvatarRoot* root)
         return false;
     // The container writes beside the target and replaces it only once the new file is whole, so a
     // save that fails leaves a pose file that stood there before as it was.
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::POS, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream))
+    QString cause;
+    if (!FileInfoHeader::WriteContentStream(
+            path, FileKindNumber::POS, [&](FILE* stream) { WritePose(stream, root); }, &cause)) {
+        ShowSaveFailure(path, cause);
         return false;
-    WritePose(stream, root);
-    if (!container.FinishContentStream(stream))
-        return false;
+    }
     CurrentFileRecords::Instance().pose.SetFile(path);
     return true;
 }

@@ -132,22 +132,23 @@ void ShowCorrupted()
 void Save(const QString& path, int fileKind, const AvatarRoot& root, const ElementVector<Measure*>& list,
           FileRecord& current)
 {
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, fileKind, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream)) {
-        QFile::remove(path);
-        return;
-    }
-    const SkinController* skin = root.mainSkinController;
-    BinaryRecord::Write(stream, kFileVersion);
-    WriteString(stream, root.avatarId);
-    BinaryRecord::Write(stream, static_cast<std::int32_t>(skin != nullptr ? skin->vertexCount : 0));
-    BinaryRecord::Write(stream, static_cast<std::int32_t>(skin != nullptr ? skin->triangleCount : 0));
-    BinaryRecord::Write(stream, static_cast<std::int32_t>(list.size()));
-    for (const Measure* measure : list)
-        measure->WriteBinary(stream);
-    if (!container.FinishContentStream(stream)) {
-        QFile::remove(path);
+    // A save that fails keeps the file that stood at path.
+    QString cause;
+    const bool written = FileInfoHeader::WriteContentStream(
+        path, fileKind,
+        [&](FILE* stream) {
+            const SkinController* skin = root.mainSkinController;
+            BinaryRecord::Write(stream, kFileVersion);
+            WriteString(stream, root.avatarId);
+            BinaryRecord::Write(stream, static_cast<std::int32_t>(skin != nullptr ? skin->vertexCount : 0));
+            BinaryRecord::Write(stream, static_cast<std::int32_t>(skin != nullptr ? skin->triangleCount : 0));
+            BinaryRecord::Write(stream, static_cast<std::int32_t>(list.size()));
+            for (const Measure* measure : list)
+                measure->WriteBinary(stream);
+        },
+        &cause);
+    if (!written) {
+        ShowSaveFailure(path, cause);
         return;
     }
     current.SetFile(path);

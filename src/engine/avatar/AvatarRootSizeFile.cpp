@@ -124,15 +124,11 @@ void AvatarRoot::SaveAvatarSize(const QString& path) const
             "AvatarRoot", "Failed to save the Avatar Size file. Main Skin Controller not specified.")));
         return;
     }
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::AVS, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream)) {
-        QFile::remove(path);
-        return;
-    }
-    WriteAvatarSizeContent(stream);
-    if (!container.FinishContentStream(stream)) {
-        QFile::remove(path);
+    // A save that fails keeps the file that stood at path.
+    QString cause;
+    if (!FileInfoHeader::WriteContentStream(
+            path, FileKindNumber::AVS, [this](FILE* stream) { WriteAvatarSizeContent(stream); }, &cause)) {
+        ShowSaveFailure(path, cause);
         return;
     }
     CurrentFileRecords::Instance().avatarSize.SetFile(path);

@@ -667,6 +667,9 @@ public:
     // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;
     // nothing outside the map display modes or before set-up.
     void UpdateStressMap();
+    // In a map display mode: sets the solver up when it is not (the cloth was built again since)
+    // and computes the map when its values do not cover the solver's vertices. Nothing otherwise.
+    void PrepareMap();
     // The largest map value of the solver triangle's corners.
     float GetTriangleMapValue(qint32 solverTriangle) const;
     // Steps to the next (or previous) region of list 0 (above 20) or 1 (above 100) and gives the

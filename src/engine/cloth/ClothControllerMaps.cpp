@@ -46,6 +46,17 @@ int CollectDirections(const DeforTarvicTriangle& t, const StressMapSettings& set
 
 using namespace detail_clothcontrollermaps;
 
+void ClothController::PrepareMap()
+{
+    if (StressMapSettings::MapKindOfDisplayMode(displayMode) < 0)
+        return;
+    const bool built = !IsSolverReady();
+    if (built)
+        SetUpSimulation();
+    if (built || mapValues.size() != positions.size())
+        UpdateStressMap();
+}
+
 void ClothController::UpdateStressMap()
 {
     const qint32 kind = StressMapSettings::MapKindOfDisplayMode(displayMode);

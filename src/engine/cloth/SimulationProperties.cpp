@@ -5,11 +5,11 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/TextRecordScanner.h"
 #include "engine/solver/DeforTarvicParameterLine.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <omp.h>
 
@@ -82,15 +82,9 @@ QByteArray SimulationProperties::ToRecord() const
     return record;
 }
 
-bool SimulationProperties::Save(const QString& path) const
+bool SimulationProperties::Save(const QString& path, QString* failure) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray record = ToRecord();
-    if (file.write(record) != record.size())
-        return false;
-    return file.commit();
+    return ReplacingFile::WriteFile(path, ToRecord(), failure);
 }
 
 bool SimulationProperties::ParseRecord(const QByteArray& text)

@@ -41,8 +41,8 @@ public:
     void Apply() override { Validate(); }
 
     // Writes the version-5 record; false when the file cannot be written (an existing file is then
-    // left as it was).
-    bool Save(const QString& path) const;
+    // left as it was), with failure (when given) saying why.
+    bool Save(const QString& path, QString* failure = nullptr) const;
     // Reads a record of version 1 to 5 (a later version is read as version 5). On success the preset
     // is named after the file (less its last four characters) and the values are validated. A file
     // that cannot be opened changes nothing; a file that is not a well-formed record changes nothing

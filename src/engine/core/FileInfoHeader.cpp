@@ -4,6 +4,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/VersionInfo.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -11,11 +12,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <pwd.h>
 #include <unistd.h>
@@ -126,32 +123,6 @@ qint64 StreamFileSize(FILE* stream)
     if (std::fseek(stream, position, SEEK_SET) != 0)
         return -1;
     return end;
-}
-
-// Creates a new file beside target for writing and reading, with the permissions an ordinary new
-// file gets. Returns the stream and its path, or nullptr.
-FILE* CreateSiblingFile(const QString& target, QString& createdPath)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString candidate =
-            target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QByteArray encoded = QFile::encodeName(candidate);
-        const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return nullptr;
-        }
-        FILE* stream = ::fdopen(fd, "w+b");
-        if (!stream) {
-            ::close(fd);
-            ::unlink(encoded.constData());
-            return nullptr;
-        }
-        createdPath = candidate;
-        return stream;
-    }
-    return nullptr;
 }
 
 } // namespace detail_fileinfo
@@ -435,7 +406,7 @@ bool FileInfoHeader::TakeContentFromFile(const QString& temporaryPath)
     return true;
 }
 
-bool FileInfoHeader::Write()
+bool FileInfoHeader::Write(const ReplacingFile::Check& check)
 {
     using namespace detail_fileinfo;
     writeError.clear();
@@ -457,29 +428,9 @@ bool FileInfoHeader::Write()
     if (contentHeld)
         bytes.append(content);
 
-    // The previous file is replaced only once the new one is complete. Unbuffered: a buffered save
-    // file commits, and so replaces the previous file, even when its last flush failed on a full
-    // disk; written straight through, the write itself comes back short.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // A folder that cannot be written to, or that is no folder.
-        writeError =
-            QCoreApplication::translate("FileInfoHeader", "The file could not be created: %1").arg(file.errorString());
+    // The previous file is replaced only once the new one is complete (and, with a check, reads back).
+    if (!ReplacingFile::WriteFile(path, bytes, &writeError, check))
         return false;
-    }
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        // A short write leaves the device's own error unset; the system's tells why (a full disk).
-        const int cause = errno;
-        writeError = QCoreApplication::translate("FileInfoHeader", "The file could not be written: %1")
-                         .arg(cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString());
-        return false; // the unfinished new file is discarded
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        writeError =
-            QCoreApplication::translate("FileInfoHeader", "The file could not be written: %1").arg(file.errorString());
-        return false;
-    }
     valid = true;
     return true;
 }
@@ -545,11 +496,16 @@ bool FileInfoHeader::GetContentStream(FILE*& streamOut)
         if (accessKind != AccessCStream || stream || path.isEmpty() || !FindKind(kind))
             return false;
         FillWriteData();
+        writeError.clear();
         // The content goes into a new file beside the target, which replaces the target only when
         // FinishContentStream completes it; a failed save leaves the previous file as it was.
-        stream = CreateSiblingFile(path, streamTemporaryPath);
-        if (!stream)
+        writing = std::make_unique<ReplacingFile>(path);
+        if (!writing->Open()) {
+            writeError = writing->Error();
+            writing.reset();
             return false;
+        }
+        stream = writing->Stream();
         QByteArray png;
         if (!ComputeLayout(png)) {
             CloseStream();
@@ -574,7 +530,11 @@ bool FileInfoHeader::GetContentStream(FILE*& streamOut)
         if (ok && thumbnailSize > 0)
             ok = std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), stream) ==
                  static_cast<std::size_t>(png.size());
-        if (!ok || std::ferror(stream)) {
+        if (!ok || !writing->Good()) {
+            if (writing->Good())
+                writing->Fail(QCoreApplication::translate("FileInfoHeader", "The file's header could not be written."));
+            writing->Commit();
+            writeError = writing->Error();
             CloseStream();
             return false;
         }
@@ -594,10 +554,10 @@ bool FileInfoHeader::GetContentStream(FILE*& streamOut)
     return false;
 }
 
-bool FileInfoHeader::FinishContentStream(FILE* contentStream)
+bool FileInfoHeader::FinishContentStream(FILE* contentStream, const ReplacingFile::Check& check)
 {
     using namespace detail_fileinfo;
-    if (!stream || contentStream != stream || mode != QLatin1String("w"))
+    if (!stream || !writing || contentStream != stream || mode != QLatin1String("w"))
         return false;
     bool ok = std::fflush(stream) == 0 && std::fseek(stream, 0, SEEK_END) == 0;
     const long length = ok ? std::ftell(stream) : -1;
@@ -605,36 +565,43 @@ bool FileInfoHeader::FinishContentStream(FILE* contentStream)
          static_cast<quint64>(length - static_cast<long>(contentOffset)) <= std::numeric_limits<quint32>::max();
     if (ok) {
         contentSize = static_cast<quint32>(length - static_cast<long>(contentOffset));
-        ok = std::fseek(stream, kContentSizeOffset, SEEK_SET) == 0 && WriteLE32(stream, contentSize) &&
-             std::fflush(stream) == 0 && !std::ferror(stream);
+        ok = std::fseek(stream, kContentSizeOffset, SEEK_SET) == 0 && WriteLE32(stream, contentSize);
     }
-    if (!ok) {
-        CloseStream();
-        return false;
-    }
-    const int closed = std::fclose(stream);
+    if (!ok && writing->Good())
+        writing->Fail(QCoreApplication::translate("FileInfoHeader", "The content is too long for the file."));
     stream = nullptr;
-    const QByteArray from = QFile::encodeName(streamTemporaryPath);
-    const QByteArray to = QFile::encodeName(path);
-    if (closed != 0 || std::rename(from.constData(), to.constData()) != 0) {
-        ::unlink(from.constData());
-        streamTemporaryPath.clear();
-        return false;
+    const bool written = writing->Commit(check);
+    writeError = writing->Error();
+    writing.reset();
+    return written;
+}
+
+bool FileInfoHeader::WriteContentStream(const QString& path, int kind, const std::function<void(FILE*)>& write,
+                                        QString* failure, const ReplacingFile::Check& check)
+{
+    FileInfoHeader container(path, AccessCStream, kind, QStringLiteral("w"));
+    FILE* stream = nullptr;
+    bool written = container.GetContentStream(stream);
+    if (written) {
+        write(stream);
+        written = container.FinishContentStream(stream, check);
     }
-    streamTemporaryPath.clear();
-    return true;
+    if (!written && failure != nullptr)
+        *failure = container.writeError;
+    return written;
 }
 
 void FileInfoHeader::CloseStream()
 {
+    // A write that was not finished leaves the previous file untouched.
+    if (writing) {
+        writing.reset();
+        stream = nullptr;
+        return;
+    }
     if (stream) {
         std::fclose(stream);
         stream = nullptr;
-    }
-    // A write that was not finished leaves the previous file untouched.
-    if (!streamTemporaryPath.isEmpty()) {
-        ::unlink(QFile::encodeName(streamTemporaryPath).constData());
-        streamTemporaryPath.clear();
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/ReplacingFile.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <QtGui/QImage>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -89,11 +93,12 @@ public:
 
     // Write mode, access kind 0: takes the content from the temporary file and deletes that file.
     bool TakeContentFromFile(const QString& temporaryPath);
-    // Write mode, access kind 0: writes the whole file (replacing an existing file only once the new
-    // one is complete).
-    bool Write();
-    // After TakeContentFromFile or Write failed on the file: what failed, in a sentence for the
-    // user ("The file could not be created: Permission denied"); empty otherwise.
+    // Write mode, access kind 0: writes the whole file, replacing an existing file only once the new
+    // one is complete and the check (when given) accepted it.
+    bool Write(const ReplacingFile::Check& check = {});
+    // After TakeContentFromFile, Write, GetContentStream or FinishContentStream failed on the file:
+    // what failed, in a sentence for the user ("The file could not be written: No space left on
+    // device"); empty otherwise.
     QString writeError;
 
     bool GetThumbnail(QImage& picture);
@@ -103,12 +108,19 @@ public:
     // the caller writes the content and calls FinishContentStream. Read mode: hands out the open
     // stream positioned at the content. The caller never closes the stream.
     bool GetContentStream(FILE*& stream);
-    bool FinishContentStream(FILE* stream);
+    // FinishContentStream puts the file in place once it is complete and the check accepted it.
+    bool FinishContentStream(FILE* stream, const ReplacingFile::Check& check = {});
 
     const std::vector<FileKind>& KindTable() const { return kinds; }
     // The word of the kind's signature ("ZPRJ" for a project), which is also the suffix its files
     // carry; empty for a number outside the table.
     static QString KindWord(int kindNumber);
+
+    // The whole write of a native file of the kind whose content write(stream) writes through the
+    // C stream (access kind 1): the file at path is replaced only once the new one is whole and the
+    // check (when given) accepted it. False, with failure (when given) saying why, otherwise.
+    static bool WriteContentStream(const QString& path, int kind, const std::function<void(FILE*)>& write,
+                                   QString* failure = nullptr, const ReplacingFile::Check& check = {});
 
     QString path;
     int accessKind = AccessQtFile;
@@ -163,7 +175,8 @@ private:
     QByteArray content;
     bool contentHeld = false;
     FILE* stream = nullptr;
-    QString streamTemporaryPath; // write mode: the new file is written here and renamed when finished
+    // Write mode, access kind 1: the new file, which replaces the old one when finished.
+    std::unique_ptr<ReplacingFile> writing;
 };
 
 } // namespace Velira

@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 
 namespace Velira {
@@ -22,6 +23,13 @@ int ShowMessage(QString text)
     GetMessageBoxService().Run(request);
     ViewBackgroundEnabled = backgroundWas;
     return 0;
+}
+
+void ShowSaveFailure(const QString& path, const QString& cause)
+{
+    const QString failed =
+        QCoreApplication::translate("Velira::Messages", "Failed to save %1.").arg(QDir::toNativeSeparators(path));
+    ShowMessage(cause.isEmpty() ? failed : failed + QLatin1Char('\n') + cause);
 }
 
 int ShowMessageBox(QString text, int boxType)

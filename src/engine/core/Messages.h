@@ -11,6 +11,10 @@ extern bool ViewBackgroundEnabled;
 // Modal information box with OK; returns 0.
 int ShowMessage(QString text);
 
+// Tells the user that the file at path could not be saved, and why (cause: a sentence such as "The
+// file could not be written: No space left on device"; left out when empty).
+void ShowSaveFailure(const QString& path, const QString& cause);
+
 // Modal box of the given type; returns 0 for types 0 and 2, else the box result.
 int ShowMessageBox(QString text, int boxType);
 

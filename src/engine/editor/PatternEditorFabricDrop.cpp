@@ -85,7 +85,8 @@ void PatternEditor::AssignFabricToShapes(const std::vector<FabricShape2D*>& shap
 void PatternEditor::LoadFabricFileOntoShapes(const QString& path, const std::vector<FabricShape2D*>& shapes,
                                              const SelectionList& before)
 {
-    auto fabric = std::make_unique<Fabric>();
+    // Named after the file, as the fabric list shows it: reading the file renames no fabric.
+    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
     // The reader tells the user what went wrong; nothing is recorded then.
     if (!fabric->LoadFromFile(path))
         return;

@@ -34,13 +34,20 @@ QString WithSuffix(const QString& path, const QString& suffix)
 
 } // namespace FBXExportDetail
 
+QString FbxCachePath(const QString& fbxPath)
+{
+    return fbxPath.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
+               ? fbxPath.left(fbxPath.size() - 4) + QStringLiteral(".mc")
+               : fbxPath + QStringLiteral(".mc");
+}
+
 QString MayaCacheDescriptionPath(const QString& cachePath)
 {
     return FBXExportDetail::WithSuffix(cachePath, QStringLiteral(".xml"));
 }
 
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
-                          FBXWriter& writer)
+                          FBXWriter& writer, QString* failure, QStringList* written)
 {
     const std::vector<float> times = animation.frameTimes;
     if (times.empty() || !animation.HasFrameFile() || ClothController::Current() == nullptr)
@@ -69,9 +76,9 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
     VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), 0);
     const QString channel = VertexCacheExport::ChannelName(
         !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString());
-    // The same files as the menu's Maya cache export writes.
-    VertexCacheExport::WriteMayaCacheFiles(cachePath, MayaCacheDescriptionPath(cachePath), channel, frames);
-    return QFileInfo::exists(cachePath) && QFileInfo::exists(MayaCacheDescriptionPath(cachePath));
+    // The same files as the menu's Maya cache export writes, each whole or not at all.
+    return VertexCacheExport::WriteMayaCacheFiles(cachePath, MayaCacheDescriptionPath(cachePath), channel, frames,
+                                                  failure, written);
 }
 
 std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
@@ -107,8 +114,10 @@ std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<
 }
 
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
-                   IFbxAvatarImport* kept)
+                   IFbxAvatarImport* kept, ExportOutcome* outcome)
 {
+    ExportOutcome local;
+    ExportOutcome& out = outcome != nullptr ? *outcome : local;
     auto* loader = dynamic_cast<FBXLoader*>(kept);
     const bool reuse = loader != nullptr && loader->GetScene() != nullptr;
     FBXWriter writer(path, options, reuse);
@@ -125,21 +134,38 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
         AnimationController::GetMainTimeLine().GetClothAnimations(recorded);
         if (!recorded.empty()) {
             const KeptDrape drape;
-            const QString cachePath = path.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
-                                          ? path.left(path.size() - 4) + QStringLiteral(".mc")
-                                          : path + QStringLiteral(".mc");
+            const QString cachePath = FbxCachePath(path);
             const std::unique_ptr<DeformableBodyAnimation> merged =
                 MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
-            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer);
-            if (!written || !writer.AttachVertexCache(cachePath)) {
-                QFile::remove(cachePath);
-                QFile::remove(MayaCacheDescriptionPath(cachePath));
+            QString cacheFailure;
+            QStringList cacheFiles;
+            const bool written = merged != nullptr &&
+                                 ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure, &cacheFiles);
+            if (!cacheFailure.isEmpty()) {
+                // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
+                // The description may already stand new beside the old FBX: the message says so.
+                out.failure = cacheFailure;
+                out.written = cacheFiles;
+                return false;
+            }
+            if (written && !writer.AttachVertexCache(cachePath)) {
+                // Only the files this export wrote are taken away again; a cache of an earlier
+                // export stays where nothing new was written over it.
+                for (const QString& file : cacheFiles)
+                    QFile::remove(file);
+            } else if (written) {
+                out.written << cacheFiles;
             }
         }
     }
     if (reuse && avatarAnimation)
         writer.ExportBlendShapeAnimation();
-    return writer.Write();
+    if (!writer.Write()) {
+        out.failure = writer.Error();
+        return false;
+    }
+    out.written.prepend(path);
+    return true;
 }
 
 } // namespace Velira

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/project/ExportOutcome.h"
+
 #include <QtCore/QString>
 
 #include <memory>
@@ -18,19 +20,25 @@ struct MeshExportOption;
 // itself go with the skeleton their skins follow. With cacheAnimation and a recorded cloth
 // animation on the time line, the first one is written beside the file as a Maya cache (the path
 // with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged into one
-// (MergeClothAnimations); the cache files are removed again when no merged mesh takes them. With
+// (MergeClothAnimations); the cache files written are removed again when no merged mesh takes them. With
 // avatarAnimation and the kept scene, the avatar's blend-shape animation is rebuilt in it. False
-// when the file could not be set up or written. GUI thread.
+// when the file could not be set up or written; outcome (when given) then says why, or else lists
+// the files written (the FBX file first). A file that cannot be written keeps what stood at its
+// path. GUI thread.
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
-                   IFbxAvatarImport* kept);
+                   IFbxAvatarImport* kept, ExportOutcome* outcome = nullptr);
+// The Maya cache an FBX export writes beside path: ".fbx" (in any case) replaced by ".mc".
+QString FbxCachePath(const QString& fbxPath);
 
 // Writes every frame of the recorded cloth animation as a Maya cache of one channel, as the menu's
 // Maya cache export writes it: the ".mc" data file at the path and its description at the path
 // with ".xml" for its suffix, each frame's points those of the merged cloth mesh the writer writes,
 // in its file's unit (the garment is left at the last frame). False when the animation has no
-// frames, there is no garment or a file could not be written.
+// frames, there is no garment or a file could not be written (failure, when given, then says which
+// and why; the file that stood there stays). written (when given) gets each file written whole,
+// the cache first, also when a later one failed.
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
-                          FBXWriter& writer);
+                          FBXWriter& writer, QString* failure = nullptr, QStringList* written = nullptr);
 // The recorded cloth animations as one temporary animation "tmpAni" of the garment, sampled at the
 // main time line's frame rate from the first to the last frame number any of them reaches, the
 // first sample at startTime: each sample holds the garment as the recordings leave it at that time

@@ -155,6 +155,8 @@ bool FBXWriter::Write()
         exporter->SetTakesWritten(takesWritten);
     if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene)) {
         ok = false;
+        if (exporter != nullptr)
+            error = exporter->GetStatus().error;
     } else {
         if (!exporter->GetStatus().warning.isEmpty())
             ShowMessage(exporter->GetStatus().warning);

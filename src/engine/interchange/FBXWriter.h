@@ -59,6 +59,8 @@ public:
     // Writes the scene; a failed write clears ok. The exporter is gone afterwards. The result is ok.
     // A written file whose names had to change is followed by a message naming them.
     bool Write();
+    // After Write failed: why, in a sentence for the user; empty otherwise.
+    QString Error() const { return error; }
     // The name as the file holds it: every control character (a zero among them, which starts the
     // binary file's name/class separator) and every lone surrogate replaced by "_", and cut to the
     // longest name FBX readers keep (kLongestName bytes of UTF-8, a character kept whole). A
@@ -122,6 +124,7 @@ public:
     // The file carries the scene's takes: the reused avatar's animation.
     bool takesWritten = true;
     bool ok = true;
+    QString error;
     float scale = 1.0f;
     // File units per engine millimetre, set by InitScene: the options' scale for a new scene (whose
     // unit is named after it), those the import took for a reused one (its import scale in

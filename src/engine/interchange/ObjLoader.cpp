@@ -6,6 +6,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/interchange/MeshAxes.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -80,13 +82,54 @@ Keyword NextKeyword(std::FILE* file)
 // The file index of an element turned into a position in its array: negative indices count back
 // from the elements read so far, the others from 1. Anything outside the arrays stays outside
 // (-1) for the index check after the read.
-std::int32_t ResolveIndex(int index, std::size_t countSoFar)
+std::int32_t ResolveIndex(long long index, std::size_t countSoFar)
 {
-    const long long resolved =
-        index < 0 ? static_cast<long long>(countSoFar) + index : static_cast<long long>(index) - 1;
+    const long long resolved = index < 0 ? static_cast<long long>(countSoFar) + index : index - 1;
     if (resolved < 0 || resolved > std::numeric_limits<std::int32_t>::max())
         return -1;
     return static_cast<std::int32_t>(resolved);
+}
+
+// Reads a whole number as "%d" would (blanks, a sign, digits) and moves past it; false, leaving at
+// where it was, when no digit follows. A number of more digits than any index has is held at the
+// largest value: it names no element, where "%d" would wrap it onto one (4294967299 onto 3).
+bool ReadIndexNumber(const char*& at, long long& value)
+{
+    const char* c = at;
+    while (std::isspace(static_cast<unsigned char>(*c)))
+        ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+')
+        ++c;
+    if (!std::isdigit(static_cast<unsigned char>(*c)))
+        return false;
+    constexpr long long kHeld = std::numeric_limits<long long>::max() / 10;
+    long long magnitude = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*c)); ++c)
+        magnitude = magnitude >= kHeld ? kHeld : magnitude * 10 + (*c - '0');
+    value = negative ? -magnitude : magnitude;
+    at = c;
+    return true;
+}
+
+// The forms of a face corner, tried in this order: "p/t/n", "p//n", "p/t", "p"; 0 when the token
+// starts with none. Anything after the form is ignored.
+int ReadCorner(const char* token, long long& p, long long& t, long long& n)
+{
+    const auto number = [](const char* at, long long& value) { return ReadIndexNumber(at, value) ? at : nullptr; };
+    const char* afterP = number(token, p);
+    if (afterP == nullptr)
+        return 0;
+    if (*afterP == '/') {
+        if (const char* afterT = number(afterP + 1, t)) {
+            if (*afterT == '/' && number(afterT + 1, n) != nullptr)
+                return 1;
+            return 3;
+        }
+        if (afterP[1] == '/' && number(afterP + 2, n) != nullptr)
+            return 2;
+    }
+    return 4;
 }
 
 // Skips the blanks before the next corner of a face line; true when the line (or the file) ended
@@ -222,18 +265,10 @@ private:
                 break;
             }
             lineEnded = ReadToken(file, buffer, kLineBufferSize);
-            int p = 0;
-            int t = 0;
-            int n = 0;
-            int form = 0;
-            if (std::sscanf(buffer, "%d/%d/%d", &p, &t, &n) == 3)
-                form = 1;
-            else if (std::sscanf(buffer, "%d//%d", &p, &n) == 2)
-                form = 2;
-            else if (std::sscanf(buffer, "%d/%d", &p, &t) == 2)
-                form = 3;
-            else if (std::sscanf(buffer, "%d", &p) == 1)
-                form = 4;
+            long long p = 0;
+            long long t = 0;
+            long long n = 0;
+            const int form = ReadCorner(buffer, p, t, n);
             if (form == 0)
                 break; // the first word that is no corner ends the corners
             mesh.positionIndices.push_back(ResolveIndex(p, out.positions.size()));
@@ -301,22 +336,66 @@ private:
     char buffer[kLineBufferSize] = {};
 };
 
+// What a read took out of a zip archive: the folder made for it and the files in it.
+struct Extraction
+{
+    QString folder;
+    QStringList files;
+};
+
 // The path of the OBJ file to read: the last OBJ file (suffix "obj", any case) of a zip archive at
 // path, none when the archive holds no such file or cannot be extracted, or path itself when it is
 // no archive.
-QString ObjFileOf(const QString& path)
+QString ObjFileOf(const QString& path, Extraction& extraction)
 {
-    QStringList files;
-    QString folder;
     QString log;
-    if (!UnzipToTemporaryFolder(path, files, folder, log, true))
+    if (!UnzipToTemporaryFolder(path, extraction.files, extraction.folder, log, true)) {
+        extraction = {};
         return log.startsWith(QLatin1String("[uf==0]")) ? path : QString();
+    }
     QString objPath;
-    for (const QString& file : files) {
+    for (const QString& file : extraction.files) {
         if (GetFileSuffix(file).compare(QLatin1String("obj"), Qt::CaseInsensitive) == 0)
             objPath = file;
     }
     return objPath;
+}
+
+// Whether a map line's text names the file: its name at the end, after a folder or an option.
+bool NamesFile(QString map, const QString& fileName)
+{
+    map.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!map.endsWith(fileName, Qt::CaseInsensitive))
+        return false;
+    const qsizetype before = map.size() - fileName.size() - 1;
+    return before < 0 || map.at(before) == QLatin1Char('/') || map.at(before).isSpace();
+}
+
+// Once the OBJ and MTL files are read, nothing of the archive is needed but the pictures the
+// materials name, which the materials made from them go on reading by path: everything else goes
+// now, rather than staying in the temporary folder until the next start (an archive of thousands of
+// empty entries left as many files).
+void RemoveUnusedExtraction(const Extraction& extraction, const std::vector<MtlMaterial>& materials)
+{
+    if (extraction.folder.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString& file : extraction.files) {
+        const QString name = QFileInfo(file).fileName();
+        const bool named = std::any_of(materials.begin(), materials.end(), [&name](const MtlMaterial& record) {
+            return NamesFile(record.ambientMapPath, name) || NamesFile(record.diffuseMapPath, name) ||
+                   NamesFile(record.specularMapPath, name) || NamesFile(record.opacityMapPath, name);
+        });
+        if (named)
+            kept << file;
+    }
+    if (kept.isEmpty()) {
+        RemovePath(extraction.folder);
+        return;
+    }
+    for (const QString& file : extraction.files)
+        if (!kept.contains(file))
+            RemoveFile(file);
 }
 
 void ReverseFaces(ObjMesh& mesh)
@@ -363,10 +442,16 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     const std::array<bool, 3> negate{negateX, negateY, negateZ};
     if (!IsAxisPermutation(axes))
         return;
-    const QString objPath = ObjFileOf(path);
+    Extraction extraction;
+    const QString objPath = ObjFileOf(path, extraction);
+    // The materials of a model that did not load make nothing of their pictures.
+    const auto removeExtraction = qScopeGuard([this, &extraction] {
+        RemoveUnusedExtraction(extraction, loaded ? materials.materials : std::vector<MtlMaterial>());
+    });
     File file = Open(objPath);
     if (!file)
         return;
+    opened = true;
     if (!simulationMode)
         ReportProgress(1);
     if (!detectUnits && !(scale > 0.0f && std::isfinite(scale))) {

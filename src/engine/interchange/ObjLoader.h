@@ -36,6 +36,8 @@ public:
 
     bool loaded = false;
     bool declined = false;
+    // Whether the OBJ file (that of the archive) could be opened: a caller tells the user when not.
+    bool opened = false;
     MtlLoader materials;
 };
 

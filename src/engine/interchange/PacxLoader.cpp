@@ -7,12 +7,12 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/InterchangeXml.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
@@ -346,14 +346,14 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
 bool PacxLoader::Save(const QString& filePath)
 {
     saveFailure.clear();
-    QSaveFile file(filePath);
+    ReplacingFile file(filePath);
     if (owner == nullptr)
         return false;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        saveFailure = file.errorString();
+    if (!file.Open()) {
+        saveFailure = file.Error();
         return false;
     }
-    QXmlStreamWriter writer(&file);
+    QXmlStreamWriter writer(file.Device());
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Pacx"));
@@ -363,8 +363,10 @@ bool PacxLoader::Save(const QString& filePath)
     writer.writeEmptyElement(QStringLiteral("FileInfo"));
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) {
-        saveFailure = file.errorString();
+    if (writer.hasError() && file.Good())
+        file.Fail(QCoreApplication::translate("PacxLoader", "The pattern file could not be written."));
+    if (!file.Commit()) {
+        saveFailure = file.Error();
         return false;
     }
     if (!replaced.isEmpty())

@@ -262,16 +262,20 @@ bool ReadInto(Lists<Item>& lists, std::int32_t count, const QString& progressTex
 template <typename Item>
 bool Save(const QString& path, int kind, std::int32_t version, const std::vector<Item*>& items)
 {
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, kind, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream))
-        return false;
-    const auto count = static_cast<std::int32_t>(items.size());
-    BinaryRecord::Write(stream, version);
-    BinaryRecord::Write(stream, count);
-    for (const Item* item : items)
-        item->Write(stream);
-    return container.FinishContentStream(stream);
+    // A save that fails keeps the file that stood at path.
+    QString cause;
+    const bool written = FileInfoHeader::WriteContentStream(
+        path, kind,
+        [&](FILE* stream) {
+            BinaryRecord::Write(stream, version);
+            BinaryRecord::Write(stream, static_cast<std::int32_t>(items.size()));
+            for (const Item* item : items)
+                item->Write(stream);
+        },
+        &cause);
+    if (!written)
+        ShowSaveFailure(path, cause);
+    return written;
 }
 
 template <typename Item>

@@ -4,6 +4,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/material/Material2DList.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -206,8 +207,9 @@ public:
     bool ReadFabricFileRecord(FILE* stream, const QString& textureFolder, unsigned int fabricFileVersion,
                               bool tinySize);
     // A ".zfab" file: the container with the fabric's thumbnail holding a zip of the ".fab" file
-    // and the texture images. An existing file is replaced only by a complete new one.
-    bool SaveToFile(const QString& path);
+    // and the texture images. An existing file is replaced only by a complete new one that the
+    // check (when given) accepted; failure (when given) says why a save failed.
+    bool SaveToFile(const QString& path, QString* failure = nullptr, const ReplacingFile::Check& check = {});
     // A ".fab" or ".zfab" file. A damaged or newer file shows its message and leaves the fabric
     // unchanged.
     bool LoadFromFile(const QString& path) override;

@@ -11,6 +11,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/IFabricHost.h"
 #include "engine/material/Image.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -88,26 +89,31 @@ bool WrittenBeforeTinySizes(const QString& path)
 
 } // namespace detail_fabric_file
 
-bool Fabric::SaveToFile(const QString& path)
+bool Fabric::SaveToFile(const QString& path, QString* failure, const ReplacingFile::Check& check)
 {
     using namespace detail_fabric_file;
+    const auto failed = [failure](const QString& cause) {
+        if (failure != nullptr)
+            *failure = cause;
+        return false;
+    };
     // The ".fab" member and the archive are made in a new temporary folder, so that neither a file
     // beside the target nor the target itself is touched before the new container is complete.
     QString folder;
     if (!GetNewTemporaryFolder(folder))
-        return false;
+        return failed(QCoreApplication::translate("Fabric", "No temporary folder could be made for it."));
     Scratch scratch;
     scratch.Add(folder);
     const QString baseName = QFileInfo(path).completeBaseName();
     const QString recordPath = folder + baseName + QStringLiteral(".fab");
     {
-        File stream(std::fopen(QFile::encodeName(recordPath).constData(), "wb"));
-        if (stream == nullptr)
-            return false;
-        BinaryRecord::Write(stream.get(), kFabricFileVersion);
-        WriteBinary(stream.get());
-        if (std::ferror(stream.get()) != 0 || std::fclose(stream.release()) != 0)
-            return false;
+        ReplacingFile record(recordPath);
+        if (!record.Open())
+            return failed(record.Error());
+        BinaryRecord::Write(record.Stream(), kFabricFileVersion);
+        WriteBinary(record.Stream());
+        if (!record.Commit())
+            return failed(record.Error());
     }
 
     std::set<QString> files{recordPath};
@@ -118,13 +124,16 @@ bool Fabric::SaveToFile(const QString& path)
             files.insert(image->m_FilePath);
     }
     const QString archivePath = folder + baseName + QStringLiteral(".zip");
-    if (!ZipFiles(archivePath, files))
-        return false;
+    QString zipFailure;
+    if (!ZipFiles(archivePath, files, &zipFailure))
+        return failed(zipFailure);
 
     FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::FAB, QStringLiteral("w"));
     if (IFabricHost* host = Services::Get<IFabricHost>())
         container.SetThumbnail(host->MakeFabricThumbnail(*this));
-    return container.TakeContentFromFile(archivePath) && container.Write();
+    if (!container.TakeContentFromFile(archivePath) || !container.Write(check))
+        return failed(container.writeError);
+    return true;
 }
 
 bool Fabric::LoadFromFile(const QString& path)

@@ -408,8 +408,7 @@ bool Image::SaveFrame(const QString& path) const
                                                   0xFF00, 0xFF, FALSE));
     if (!bitmap)
         return false;
-    const QByteArray file = QFile::encodeName(path);
-    return FreeImage_Save(FIF_PNG, bitmap.get(), file.constData(), PNG_DEFAULT) != FALSE;
+    return SavePngFile(bitmap.get(), path, PNG_DEFAULT);
 }
 
 bool Image::IsModified() const
@@ -572,8 +571,7 @@ bool Image::SaveOutput(const QString& outputPath, uchar* output, int pitch, cons
             return false;
         result = std::move(full);
     }
-    FreeImage_Save(FIF_PNG, result.get(), outputPath.toLocal8Bit().constData(), 0);
-    return true;
+    return SavePngFile(result.get(), outputPath, 0);
 }
 
 namespace detail_image {

@@ -157,8 +157,7 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
                                                         bytes * 8, 0xFF0000, 0xFF00, 0xFF, FALSE));
     if (result && bytes == 4)
         result.reset(FreeImage_ConvertTo32Bits(result.get()));
-    const bool saved =
-        result && FreeImage_Save(FIF_PNG, result.get(), targetPath.toLocal8Bit().constData(), PNG_DEFAULT) != FALSE;
+    const bool saved = result && SavePngFile(result.get(), targetPath, PNG_DEFAULT);
     if (!saved) {
         std::fputs("ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!\n", stderr);
         Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",

@@ -137,14 +137,10 @@ bool PatternPhysicalProperty::Read(FILE* stream, const QString& path, bool binar
     return detail_physical::ReadTextValues(stream, version, *this);
 }
 
-bool PatternPhysicalProperty::SaveToFile(const QString& path) const
+bool PatternPhysicalProperty::SaveToFile(const QString& path, QString* failure) const
 {
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::PSP, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream))
-        return false;
-    WriteBinary(stream);
-    return container.FinishContentStream(stream);
+    return FileInfoHeader::WriteContentStream(
+        path, FileKindNumber::PSP, [this](FILE* stream) { WriteBinary(stream); }, failure);
 }
 
 bool PatternPhysicalProperty::LoadFromFile(const QString& path)

@@ -51,8 +51,8 @@ public:
     bool Read(FILE* stream, const QString& path, bool binary);
 
     // A ".PSP" preset file. Saving replaces the file only once the new one is complete; false
-    // when it could not be written.
-    bool SaveToFile(const QString& path) const;
+    // when it could not be written, with failure (when given) saying why.
+    bool SaveToFile(const QString& path, QString* failure = nullptr) const;
     // Reads a ".PSP" file, or an older plain-text preset; false when it cannot be opened or read.
     bool LoadFromFile(const QString& path);
 };

@@ -13,6 +13,7 @@
 #include "engine/material/Image.h"
 #include "engine/project/AvatarMetaFile.h"
 #include "engine/project/SceneGraphText.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -76,20 +77,24 @@ public:
 
 using namespace AvatarFileWriterDetail;
 
-bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles)
+bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles, QString* failure)
 {
+    const auto failed = [failure](const QString& cause) {
+        if (failure != nullptr)
+            *failure = cause;
+        return false;
+    };
     const QString metaPath = GetFilePathForMakeContentToFile(QFileInfo(path).completeBaseName() + ".acs");
     if (metaPath.isEmpty())
         return false;
     const QString metaFolder = QFileInfo(metaPath).absolutePath();
     const auto removeMeta = qScopeGuard([&] { RemovePath(metaFolder); });
-    QFile metaFile(QDir(metaFolder).filePath(MemberName(QFileInfo(metaPath).fileName())));
-    const QByteArray text = meta.Write();
-    if (!metaFile.open(QIODevice::WriteOnly) || metaFile.write(text) != text.size())
-        return false;
-    metaFile.close();
+    const QString metaFile = QDir(metaFolder).filePath(MemberName(QFileInfo(metaPath).fileName()));
+    QString cause;
+    if (!ReplacingFile::WriteFile(metaFile, meta.Write(), &cause))
+        return failed(cause);
 
-    std::set<QString> files{metaFile.fileName()};
+    std::set<QString> files{metaFile};
     for (const QString& member : memberFiles) {
         const QString name = QFileInfo(member).fileName();
         if (!IsExistingFile(member) || name != MemberName(name))
@@ -97,27 +102,22 @@ bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStri
         files.insert(member);
     }
     const QString zipPath = QDir(metaFolder).filePath(QStringLiteral("content.zip"));
-    if (!ZipFiles(zipPath, files))
-        return false;
-    // The container is written beside its path and moved over it only when complete.
-    const QString partPath = path + QStringLiteral(".part");
-    FileInfoHeader header(partPath, FileInfoHeader::AccessQtFile, FileKindNumber::AVT, "w");
-    if (!header.TakeContentFromFile(zipPath) || !header.Write()) {
-        QFile::remove(partPath);
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(partPath, path)) {
-        QFile::remove(partPath);
-        return false;
-    }
+    if (!ZipFiles(zipPath, files, &cause))
+        return failed(cause);
+    // The container replaces the file at path only once it is whole.
+    FileInfoHeader header(path, FileInfoHeader::AccessQtFile, FileKindNumber::AVT, "w");
+    if (!header.TakeContentFromFile(zipPath) || !header.Write())
+        return failed(header.writeError);
     return true;
 }
 
 bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
 {
-    const auto fail = [] {
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), 2);
+    const auto fail = [](const QString& cause = QString()) {
+        // What failed follows the message when it is known: a full disk, a folder not to be written.
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")) +
+                           (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
+                       2);
         return false;
     };
     if (root == nullptr)
@@ -241,8 +241,9 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
             return fail();
         target = folder + ReplaceFileSuffix(QFileInfo(path).fileName(), QStringLiteral("avt"));
     }
-    if (!PackAvatarFile(target, meta, staging.files))
-        return fail();
+    QString cause;
+    if (!PackAvatarFile(target, meta, staging.files, &cause))
+        return fail(cause);
     Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(target);
     return true;
 }

@@ -12,8 +12,10 @@ class AvatarRoot;
 // meta, and the member files, each stored under its own file name. The members must be plain
 // files whose names hold neither '|' nor '^' (the meta reader stops at them). The zip becomes the
 // content of a saved-file container of the avatar kind. False, with nothing said and any earlier
-// file at path left in place, when a member is missing or a file cannot be written.
-bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles);
+// file at path left in place, when a member is missing or a file cannot be written (failure, when
+// given, then says why a file could not be written).
+bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles,
+                    QString* failure = nullptr);
 
 // Saves the avatar to an avatar file: its body model (with the MTL files of an OBJ model), its
 // hair and shoes, the library's arrangement volumes and points, its size when it has a body space

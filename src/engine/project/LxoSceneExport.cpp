@@ -1,5 +1,7 @@
 #include "engine/project/LxoSceneExport.h"
 
+#include "platform/ReplacingFile.h"
+
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
@@ -32,6 +34,7 @@
 #include "engine/scene/shape/MatShape.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
@@ -99,11 +102,10 @@ Pattern* ModelElementOf(const MatShape& shape)
     return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
 }
 
-// Copies the image file to target unless target exists.
-void CopyTexture(const QString& source, const QString& target)
+// Copies the image file to target unless target exists; true when it copied it.
+bool CopyTexture(const QString& source, const QString& target)
 {
-    if (!QFileInfo::exists(target))
-        QFile::copy(source, target);
+    return !QFileInfo::exists(target) && QFile::copy(source, target);
 }
 
 // target with the text from its last "." replaced by tail, or with tail appended.
@@ -121,7 +123,10 @@ bool SaveNormalMap(Image& image, const QString& source, int strength, const QStr
         return false;
     const QImage picture(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
                          QImage::Format_RGB888);
-    return picture.save(target, "PNG");
+    ReplacingFile file(target);
+    if (!file.Open() || !picture.save(file.Device(), "PNG"))
+        return false;
+    return file.Commit();
 }
 
 } // namespace LxoSceneExportDetail
@@ -161,7 +166,8 @@ void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shape
     }
 }
 
-LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made)
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made,
+                                 QStringList* writtenFiles)
 {
     std::unique_ptr<LxoMaterialInfo>& record = made.records[&material];
     if (record != nullptr)
@@ -239,12 +245,15 @@ LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneF
         }
         const std::uint32_t bit = 1u << bitIndex;
         if (!QFileInfo::exists(target) || (written & bit) == 0) {
+            bool saved = false;
             if (texture->m_Type == Texture::kNormalMap)
-                SaveNormalMap(*image, source, material.GetNormalMapIntensity(), target);
+                saved = SaveNormalMap(*image, source, material.GetNormalMapIntensity(), target);
             else if (texture->m_Type <= Texture::kDiffuseMap && image->m_IsColorChanged)
-                image->SaveDesaturationImage(target, diffuse.x, diffuse.y, diffuse.z);
+                saved = image->SaveDesaturationImage(target, diffuse.x, diffuse.y, diffuse.z);
             else
-                CopyTexture(source, target);
+                saved = CopyTexture(source, target);
+            if (saved && writtenFiles != nullptr && !writtenFiles->contains(target))
+                writtenFiles->append(target);
             written |= bit;
         }
         layer.imagePath = target.toLocal8Bit();
@@ -316,7 +325,7 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 } // namespace
 
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes)
+               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes, ExportOutcome* outcome)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
@@ -337,7 +346,17 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     LxoWriter writer(QFile::encodeName(path));
     bool written = false;
     const auto finish = [&] {
-        writer.Close();
+        // A scene cut short by a failed step replaces nothing.
+        if (written)
+            written = writer.Close();
+        else
+            writer.Discard();
+        if (!written && outcome != nullptr)
+            outcome->failure =
+                QCoreApplication::translate("ExportLxo", "Failed to export %1.").arg(QDir::toNativeSeparators(path)) +
+                (writer.Error().isEmpty() ? QString() : QLatin1Char('\n') + writer.Error());
+        if (written && outcome != nullptr)
+            outcome->written.prepend(path);
         if (ownProgress)
             VLProgressManager::EndProgress();
         return written;
@@ -379,7 +398,8 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
                 material = style->headMesh->matMeshes[z]->GetMaterial();
             LxoMaterialInfo* record = nullptr;
             if (material != nullptr) {
-                record = MakeLxoMaterial(*material, folder, materials);
+                record =
+                    MakeLxoMaterial(*material, folder, materials, outcome != nullptr ? &outcome->written : nullptr);
             } else {
                 auto fallback = std::make_unique<LxoMaterialInfo>();
                 InitLxoMaterialInfo(*fallback,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/project/ExportOutcome.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -25,10 +27,13 @@ struct LxoMaterialInfo;
 // draws it, its render shape (with the garment's thickness when it is shown thick) and each
 // material mesh's own triangles; with 0 as its simulated mesh with the piece's triangles, once per
 // material mesh. The texture files go into the scene file's folder. False without a
-// cloth controller, when the file cannot be made or a write fails (the file then stays framed but
-// incomplete). The progress caption is shown while the scene is written, with "Complete" at the end.
+// cloth controller, when the file cannot be made or a write fails (whatever stood at the path then
+// stays); outcome (when given) then says why, or lists the scene file and every texture file
+// written beside it. The progress caption is shown while the scene is written, with "Complete" at
+// the end.
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int renderShapes = 1);
+               const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int renderShapes = 1,
+               ExportOutcome* outcome = nullptr);
 
 // The scene's shapes of the export: the avatar's (those of its node and below, by element id) when
 // there is no window or the avatar is shown; when there is no window or the garment is shown, the
@@ -50,7 +55,9 @@ struct LxoMaterialRecords
 // The LXO material of a scene material, made the first time with its texture layers: each texture
 // image copied into sceneFolder (never over an existing file), a colour-changed base texture as a
 // desaturated "<base>_DESATURATION.png", a normal map generated as "<name>_nm(<strength>).png"; then
-// a constant diffuse layer when no texture gave a layer, and always a constant specular layer.
-LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made);
+// a constant diffuse layer when no texture gave a layer, and always a constant specular layer. Each
+// file written is appended to written (when given).
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made,
+                                 QStringList* written = nullptr);
 
 } // namespace Velira

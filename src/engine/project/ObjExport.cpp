@@ -1,6 +1,7 @@
 #include "engine/project/ObjExport.h"
 
 #include "engine/project/KeptDrape.h"
+#include "platform/ReplacingFile.h"
 
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/core/util/TextHelpers.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
@@ -28,10 +31,12 @@
 #include "engine/seam/SeamLinePair.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -39,15 +44,24 @@ namespace Velira::ObjExport {
 
 namespace {
 
-struct FileCloser
+QString Tr(const char* text)
 {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+    return QCoreApplication::translate("ObjExport", text);
+}
 
-File OpenText(const QString& path)
+// The failure of one file: which one, then why.
+bool Failed(QString* failure, const QString& path, const QString& cause)
 {
-    return File(std::fopen(QFile::encodeName(path).constData(), "w"));
+    if (failure != nullptr)
+        *failure = Tr(QT_TRANSLATE_NOOP("ObjExport", "Failed to export %1.")).arg(QDir::toNativeSeparators(path)) +
+                   QLatin1Char('\n') + cause;
+    return false;
+}
+
+// Commits the file; false with the failure when anything written to it failed.
+bool Finished(ReplacingFile& file, QString* failure)
+{
+    return file.Commit() || Failed(failure, file.Target(), file.Error());
 }
 
 const Pattern* PieceOf(const MatShape& shape)
@@ -174,13 +188,13 @@ void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Ma
     materials.assign(distinct.begin(), distinct.end());
 }
 
-void WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
-                  const MeshExportOption& option)
+bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
+                  const MeshExportOption& option, QString* failure)
 {
-    const File file = OpenText(path);
-    if (!file)
-        return;
-    std::fputs("# Velira MTL exporter 1.0\n", file.get());
+    ReplacingFile file(path);
+    if (!file.Open())
+        return Failed(failure, path, file.Error());
+    std::fputs("# Velira MTL exporter 1.0\n", file.Stream());
     MtlExportOptions mtl;
     mtl.omitAmbient = option.excludeAmbient;
     mtl.combineColour = option.diffuseCombined;
@@ -189,37 +203,57 @@ void WriteMtlFile(const QString& path, const std::vector<Material*>& materials, 
     mtl.extraSpecularMaps = option.includeSpecularMaps;
     mtl.extraOpacityMaps = option.includeOpacityMaps;
     for (const Material* material : materials)
-        material->WriteMtl(file.get(), textures, mtl);
+        material->WriteMtl(file.Stream(), textures, mtl);
+    return Finished(file, failure);
 }
 
-void WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
-                   const MeshExportOption& option)
+std::vector<std::pair<int, QString>> MtlFilePaths(const QString& mtlPath)
 {
-    std::vector<Material*> materials;
-    CollectExportMaterials(option.objects, materials);
-    WriteMtlFile(mtlPath, materials, textures, option);
-    written.append(mtlPath);
+    // The current colorway's materials are those of the file the OBJ names: its own file would be
+    // a copy of that one.
+    std::vector<std::pair<int, QString>> paths{{-1, mtlPath}};
     IMaterialLibrary& store = Library::GetMaterialStore();
     const int current = store.GetCurrentColorwayIndex();
     const int colorways = int(store.GetColorways().m_Coordinations.size());
     for (int i = 0; i < colorways; ++i) {
-        Library::SetCurrentColorway(i, false, false);
-        CollectExportMaterials(option.objects, materials);
-        const QString path = BesideWithBase(mtlPath, QStringLiteral("_%1.mtl").arg(i));
-        WriteMtlFile(path, materials, textures, option);
-        written.append(path);
+        if (i != current)
+            paths.emplace_back(i, BesideWithBase(mtlPath, QStringLiteral("_%1.mtl").arg(i)));
     }
-    if (colorways > 0)
-        Library::SetCurrentColorway(current, false, false);
+    return paths;
 }
 
-void WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option)
+bool WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
+                   const MeshExportOption& option, QString* failure)
 {
-    const File file = OpenText(path);
-    if (!file)
-        return;
-    std::fputs("# Velira OBJ exporter 1.2\n", file.get());
-    std::fprintf(file.get(), "mtllib %s\n", mtlFileName.toUtf8().constData());
+    IMaterialLibrary& store = Library::GetMaterialStore();
+    const int current = store.GetCurrentColorwayIndex();
+    bool switched = false;
+    bool ok = true;
+    std::vector<Material*> materials;
+    for (const auto& [colorway, path] : MtlFilePaths(mtlPath)) {
+        if (colorway >= 0) {
+            Library::SetCurrentColorway(colorway, false, false);
+            switched = true;
+        }
+        CollectExportMaterials(option.objects, materials);
+        ok = WriteMtlFile(path, materials, textures, option, failure);
+        if (!ok)
+            break;
+        written.append(path);
+    }
+    if (switched)
+        Library::SetCurrentColorway(current, false, false);
+    return ok;
+}
+
+bool WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option, QString* failure,
+                  QStringList* written)
+{
+    ReplacingFile file(path);
+    if (!file.Open())
+        return Failed(failure, path, file.Error());
+    std::fputs("# Velira OBJ exporter 1.2\n", file.Stream());
+    std::fprintf(file.Stream(), "mtllib %s\n", mtlFileName.toUtf8().constData());
 
     IndexMaps maps;
     ClothController* cloth = ClothController::Current();
@@ -230,7 +264,7 @@ void WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExp
         cloth->ComputeExportNormals(pieces, maps.exportNormals);
     }
     const bool thick = cloth != nullptr && cloth->displayMode == 0;
-    ObjWriter writer(file.get(), option, maps, thick);
+    ObjWriter writer(file.Stream(), option, maps, thick);
     Counts counts;
     const bool sectioned = option.weldType != 0 || option.singleObject;
     if (!sectioned) {
@@ -260,55 +294,127 @@ void WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExp
         qint32 vertexCount = qint32(counts.vertices);
         for (const MatShape* shape : option.objects)
             if (shape != nullptr && PieceOf(*shape) != nullptr)
-                MeshExport::WriteObjCurves(*shape, file.get(), vertexCount, option);
+                MeshExport::WriteObjCurves(*shape, file.Stream(), vertexCount, option);
     }
-    std::fflush(file.get());
-    if (option.saveMetaData && cloth != nullptr)
-        WriteObjMetaData(path, option.objects, maps, thick);
+    bool ok = Finished(file, failure);
+    if (ok && written != nullptr)
+        written->append(path);
+    if (ok && option.saveMetaData && cloth != nullptr) {
+        ok = WriteObjMetaData(path, option.objects, maps, thick, failure);
+        if (ok && written != nullptr)
+            written->append(MetaDataPath(path));
+    }
     if (cloth != nullptr)
         cloth->UpdatePatternIndices();
+    return ok;
 }
 
-void ExportObj(const QString& path, DeformableBodyAnimation* animation, int first, int last,
-               const MeshExportOption& option, Transformer3D* sceneRoot)
+bool HasSomethingToExport(const MeshExportOption& option)
 {
-    VLProgressManager::SetProgress(QCoreApplication::translate("ObjExport", "Exporting OBJ"), 0);
-    QString objPath = path;
+    return std::any_of(option.objects.begin(), option.objects.end(),
+                       [](const MatShape* shape) { return shape != nullptr; });
+}
+
+QStringList PlannedFiles(const QString& path, DeformableBodyAnimation* animation, int first, int last,
+                         const MeshExportOption& option)
+{
+    QStringList files;
+    const QString mtlPath = ReplaceFileSuffix(path, QStringLiteral("mtl"));
+    if (animation == nullptr && option.zipWithTextures)
+        return {ReplaceFileSuffix(path, QStringLiteral("zip"))};
+    const bool metaData = option.saveMetaData && ClothController::Current() != nullptr;
+    const auto add = [&](const QString& objPath) {
+        files << objPath;
+        if (metaData)
+            files << MetaDataPath(objPath);
+    };
+    if (animation != nullptr) {
+        for (int i = first; i <= last; ++i)
+            add(SequenceFileName(path, i));
+    } else {
+        add(path);
+    }
+    for (const auto& entry : MtlFilePaths(mtlPath))
+        files << entry.second;
+    return files;
+}
+
+bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const MeshExportOption& option,
+                          ExportOutcome& outcome)
+{
+    if (!option.zipWithTextures) {
+        std::set<QString> textures;
+        return WriteObjFile(objPath, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &outcome.written) &&
+               WriteMtlFiles(mtlPath, textures, outcome.written, option, &outcome.failure);
+    }
+    // Packed: the files go into a scratch folder and only the archive beside the named file, so that
+    // nothing else in that folder is written or removed.
+    const QString archivePath = ReplaceFileSuffix(objPath, QStringLiteral("zip"));
+    QString folder;
+    if (!GetNewTemporaryFolder(folder))
+        return Failed(&outcome.failure, archivePath,
+                      Tr(QT_TRANSLATE_NOOP("ObjExport", "No temporary folder could be made for its files.")));
+    const QString stagedObj = folder + QLatin1Char('/') + QFileInfo(objPath).fileName();
+    const QString stagedMtl = folder + QLatin1Char('/') + QFileInfo(mtlPath).fileName();
+    std::set<QString> textures;
+    QStringList staged;
+    QString zipFailure;
+    bool ok = WriteObjFile(stagedObj, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &staged) &&
+              WriteMtlFiles(stagedMtl, textures, staged, option, &outcome.failure);
+    if (ok) {
+        staged.removeOne(stagedObj);
+        ok = ZipExportFiles(archivePath, stagedObj, staged, textures, &zipFailure) ||
+             Failed(&outcome.failure, archivePath, zipFailure);
+    }
+    RemovePath(folder);
+    if (ok)
+        outcome.written.append(archivePath);
+    return ok;
+}
+
+ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation, int first, int last,
+                        const MeshExportOption& option, Transformer3D* sceneRoot)
+{
+    ExportOutcome outcome;
+    if (!HasSomethingToExport(option)) {
+        outcome.nothingToExport = true;
+        return outcome;
+    }
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("ObjExport", "Exporting OBJ")), 0);
     const QString mtlPath = ReplaceFileSuffix(path, QStringLiteral("mtl"));
     const QString mtlName = QFileInfo(mtlPath).fileName();
     if (sceneRoot != nullptr)
         sceneRoot->UpdateWorldRecursive(sceneRoot->GetParentWorldMatrix());
+    bool ok = true;
     if (animation != nullptr) {
         const KeptDrape drape;
         const float step = 1.f / float(std::max<std::uint32_t>(1, animation->GetFrameRate()));
-        for (int i = first; i <= last; ++i) {
+        for (int i = first; i <= last && ok; ++i) {
             const QString framePath = SequenceFileName(path, i);
             VLProgressManager::SetProgress((i - first) * 90 / std::max(1, last - first + 1));
             if (i >= 0 && std::size_t(i) < animation->frameTimes.size()) {
                 AnimationPass pass;
                 animation->ApplyAtTime(animation->frameTimes[std::size_t(i)], step, pass);
             }
-            WriteObjFile(framePath, mtlName, option);
+            ok = WriteObjFile(framePath, mtlName, option, &outcome.failure, &outcome.written);
         }
+        VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("ObjExport", "Exporting MTL")), 90);
+        std::set<QString> textures;
+        if (ok)
+            WriteMtlFiles(mtlPath, textures, outcome.written, option, &outcome.failure);
     } else {
-        if (option.zipWithTextures)
-            objPath = ReplaceFileSuffix(path, QStringLiteral("obj"));
         VLProgressManager::SetProgress(90);
-        WriteObjFile(objPath, mtlName, option);
+        const QString objPath = option.zipWithTextures ? ReplaceFileSuffix(path, QStringLiteral("obj")) : path;
+        WriteObjAndMaterials(objPath, mtlPath, option, outcome);
     }
-    VLProgressManager::SetProgress(QCoreApplication::translate("ObjExport", "Exporting MTL"), 90);
-    std::set<QString> textures;
-    QStringList written;
-    WriteMtlFiles(mtlPath, textures, written, option);
-    if (option.zipWithTextures && animation == nullptr)
-        ZipExportFiles(objPath, written, textures);
 
     // The names the files hold otherwise: a line break in a name would have started a record.
     std::vector<Material*> materials;
     CollectExportMaterials(option.objects, materials);
     QStringList names;
     for (const MatShape* shape : option.objects)
-        names << shape->GetName();
+        if (shape != nullptr)
+            names << shape->GetName();
     for (const Material* material : materials)
         names << material->GetName();
     QStringList changed;
@@ -318,24 +424,27 @@ void ExportObj(const QString& path, DeformableBodyAnimation* animation, int firs
         if (replaced && !changed.contains(single))
             changed << single;
     }
-    if (!changed.isEmpty())
-        ShowMessage(QCoreApplication::translate("ObjExport",
-                                                "Some names hold line breaks or other control characters, "
-                                                "which a line of an OBJ file cannot hold; they are written "
-                                                "with _ in their place:\n") +
+    if (!changed.isEmpty() && !outcome.written.isEmpty())
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjExport", "Some names hold line breaks or other control characters, "
+                                                      "which a line of an OBJ file cannot hold; they are written "
+                                                      "with _ in their place:\n")) +
                     changed.join(QLatin1Char('\n')));
+    return outcome;
 }
 
-void WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,
-                      bool thickDisplay)
+QString MetaDataPath(const QString& objPath)
 {
-    const QString path = BesideWithBase(objPath, QStringLiteral("_meta_data.xml"));
-    if (QFile::exists(path))
-        QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QXmlStreamWriter writer(&file);
+    return BesideWithBase(objPath, QStringLiteral("_meta_data.xml"));
+}
+
+bool WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,
+                      bool thickDisplay, QString* failure)
+{
+    const QString path = MetaDataPath(objPath);
+    ReplacingFile file(path);
+    if (!file.Open())
+        return Failed(failure, path, file.Error());
+    QXmlStreamWriter writer(file.Device());
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
@@ -373,6 +482,7 @@ void WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shap
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
+    return Finished(file, failure);
 }
 
 } // namespace Velira::ObjExport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/project/ExportOutcome.h"
 #include "engine/render/MeshExportOption.h"
 #include "engine/render/MeshExportPieces.h"
 
@@ -7,6 +8,7 @@
 #include <QtCore/QStringList>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -17,9 +19,10 @@ class MatShape;
 class Transformer3D;
 
 // The Wavefront OBJ export of the garment and the other chosen shapes, with its MTL material
-// libraries (one for the current colorway, one per colorway) and, when asked, the metadata XML that
-// ties the OBJ's numbering back to the garment. GUI thread; files that cannot be opened are skipped
-// without a message.
+// libraries (the one the OBJ names, with the current colorway's materials, and one for each other
+// colorway) and, when asked, the metadata XML that ties the OBJ's numbering back to the garment.
+// Every file is written whole or not at all (a failure keeps the file that stood there and says
+// why). GUI thread.
 namespace ObjExport {
 
 // The numbering of one OBJ file: per piece (by its position in the cloth's pattern list) the "vt"
@@ -36,19 +39,36 @@ struct IndexMaps
 
 // Writes path once, or with an animation once per frame from first to last (inclusive) under the
 // frame's sequence name; then the MTL files beside it; with the zip option everything packed into
-// the path with suffix "zip". sceneRoot's world transforms are brought up to date first.
-void ExportObj(const QString& path, DeformableBodyAnimation* animation, int first, int last,
-               const MeshExportOption& option, Transformer3D* sceneRoot);
-// One OBJ file naming mtlFileName in its "mtllib" record.
-void WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option);
+// the path with suffix "zip" and nothing else written. sceneRoot's world transforms are brought up
+// to date first. With no shape to write, writes nothing and says so. Stops at the first file that
+// fails.
+ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation, int first, int last,
+                        const MeshExportOption& option, Transformer3D* sceneRoot);
+// Every file that export would write, in the order written (the OBJ files, each with its metadata,
+// then the MTL files), so that the files beside the named one can be asked for and told of.
+QStringList PlannedFiles(const QString& path, DeformableBodyAnimation* animation, int first, int last,
+                         const MeshExportOption& option);
+// Whether the option names any shape to write.
+bool HasSomethingToExport(const MeshExportOption& option);
+// The OBJ at objPath naming the MTL at mtlPath, its metadata and the MTL files; with the zip option
+// only the archive beside objPath (suffix "zip"). What was written is appended to the outcome.
+bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const MeshExportOption& option,
+                          ExportOutcome& outcome);
+// One OBJ file naming mtlFileName in its "mtllib" record, and its metadata file when asked; each
+// file written is appended to written. False with failure set when a file could not be written.
+bool WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option,
+                  QString* failure = nullptr, QStringList* written = nullptr);
 // The distinct materials of the shapes (a button's those of its style's head), each once.
 void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Material*>& materials);
-// The MTL file of the current colorway at mtlPath, then "<base>_<i>.mtl" for every colorway i;
-// each path written is appended to written, each texture image named to textures.
-void WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
-                   const MeshExportOption& option);
-void WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
-                  const MeshExportOption& option);
+// The MTL files of an export, with the colorway each holds (-1: the current one, at mtlPath; then
+// "<base>_<i>.mtl" for every other colorway i).
+std::vector<std::pair<int, QString>> MtlFilePaths(const QString& mtlPath);
+// Writes those files; each path written is appended to written, each texture image named to
+// textures. The current colorway is current again afterwards.
+bool WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
+                   const MeshExportOption& option, QString* failure = nullptr);
+bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
+                  const MeshExportOption& option, QString* failure = nullptr);
 // The file of frame index i of a sequence: the frame number i + 1 with seven digits before the
 // path's four-character suffix ("coat.obj", 0 gives "coat_0000001.obj").
 QString SequenceFileName(const QString& path, int frameIndex);
@@ -57,8 +77,9 @@ QString SequenceFileName(const QString& path, int frameIndex);
 bool IsWindingFlipped(const MeshExportOption& option);
 // "<base>_meta_data.xml" beside the OBJ: the fabrics' physical properties, each piece's record
 // range and internal lines, and the seam-line pairs with the OBJ numbers of their points.
-void WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,
-                      bool thickDisplay);
+bool WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,
+                      bool thickDisplay, QString* failure = nullptr);
+QString MetaDataPath(const QString& objPath);
 
 } // namespace ObjExport
 

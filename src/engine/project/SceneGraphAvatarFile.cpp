@@ -104,17 +104,22 @@ struct AvatarFileReading
         }
         QString log;
         if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
-            refusal = probe.damaged || log.contains(QLatin1String("[GetContent fail="))
-                          ? SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) +
-                                QLatin1Char('\n') +
-                                SceneGraphText(QT_TRANSLATE_NOOP(
-                                    "SceneGraph", "The file is cut short: it ends before its content does."))
-                          : SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
+            if (!probe.damaged && !log.contains(QLatin1String("[GetContent fail="))) {
+                refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
+                return false;
+            }
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) +
+                      QLatin1Char('\n') +
+                      SceneGraphText(
+                          QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does.")) +
+                      QStringLiteral(" (E12013)");
+            code = QStringLiteral("E12013");
             return false;
         }
         if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
             refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file.")) +
-                      QLatin1Char('\n') + DescribeUnzipFailure(log);
+                      QLatin1Char('\n') + DescribeUnzipFailure(log) + QStringLiteral(" (W14009)");
+            code = QStringLiteral("W14009");
             return false;
         }
         if (files.isEmpty()) {
@@ -171,6 +176,9 @@ struct AvatarFileReading
 
     QString contentPath;
     bool temporary = false;
+    // The code of a file that could not be unpacked (E12013, W14009), which support knows it by;
+    // the refusal then ends in it.
+    QString code;
     QStringList files;
     QString folder;
     AvatarMetaFile meta;
@@ -200,7 +208,10 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     AvatarFileReading file;
     QString refusal;
     if (!file.Open(path, refusal)) {
-        ShowMessageBox(refusal, 2);
+        if (file.code.isEmpty())
+            ShowMessageBox(refusal, 2);
+        else
+            ShowErrorWithLog(refusal, file.code, __FILE__, __LINE__);
         return false;
     }
     const AvatarMetaFile& meta = file.meta;

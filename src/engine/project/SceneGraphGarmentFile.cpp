@@ -39,6 +39,7 @@
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/GroundTriangle.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -50,7 +51,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -77,12 +77,6 @@ using Stream = std::unique_ptr<FILE, StreamCloser>;
 FILE* OpenStream(const QString& path, const char* mode)
 {
     return std::fopen(QFile::encodeName(path).constData(), mode);
-}
-
-// What the system said of the last failed call, as the user reads it ("No space left on device").
-QString SystemCause(int error)
-{
-    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
 bool EndsWith(const QString& path, const char* suffix)
@@ -771,30 +765,16 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
             *cause = text;
     };
     say(QString());
-    // Written beside the target and renamed over it once complete, so that a failed save never
-    // leaves a half-written stream where an earlier one was.
-    const QString writingPath = path + QStringLiteral(".writing");
-    errno = 0;
-    Stream stream(OpenStream(writingPath, "wb+"));
-    if (stream == nullptr) {
-        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be created: %1")).arg(SystemCause(errno)));
+    // A failed save never leaves a half-written stream where an earlier one was.
+    ReplacingFile file(path);
+    if (!file.Open()) {
+        say(file.Error());
         return false;
     }
-    // Writes that fail leave their cause in errno (a full disk: "No space left on device").
-    errno = 0;
-    const auto fail = [&]() {
-        const int error = errno;
-        say(std::ferror(stream.get()) != 0 && error != 0
-                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
-                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's pieces could not be written.")));
-        stream.reset();
-        RemoveFile(writingPath);
-        return false;
-    };
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 1);
 
     IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
-    FILE* out = stream.get();
+    FILE* out = file.Stream();
     BinaryRecord::Write(out, qint32(kGarmentVersion));
     BinaryRecord::Write(out, qint32(editor != nullptr ? editor->GetSaveMode() : 0));
     WriteString(out, Library::GetState().garmentId);
@@ -810,28 +790,19 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
     Library::WriteButtonStyles(out, path, files);
     Library::WriteButtonHoleStyles(out, path, files);
     Library::WriteTopStitchStyles(out);
-    if (editor == nullptr || !editor->WriteGarmentItems(out))
-        return fail();
+    if (editor == nullptr || !editor->WriteGarmentItems(out)) {
+        // A write that failed on the way is the cause; otherwise the pieces themselves refused.
+        if (file.Good())
+            file.Fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's pieces could not be written.")));
+        file.Commit();
+        say(file.Error());
+        return false;
+    }
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 50);
     WriteAvatarSizes(out);
     Library::WriteSketches(out);
-
-    const bool written = std::fflush(out) == 0 && std::ferror(out) == 0;
-    int error = errno;
-    const bool closed = std::fclose(stream.release()) == 0;
-    if (error == 0)
-        error = errno;
-    if (!written || !closed) {
-        say(error != 0
-                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
-                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written.")));
-        RemoveFile(writingPath);
-        return false;
-    }
-    errno = 0;
-    if (std::rename(QFile::encodeName(writingPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be put in place: %1")).arg(SystemCause(errno)));
-        RemoveFile(writingPath);
+    if (!file.Commit()) {
+        say(file.Error());
         return false;
     }
     return true;
@@ -877,31 +848,31 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
 
     const QString archivePath = base + QStringLiteral(".zip");
     bool saved = false;
-    if (!ZipFiles(archivePath, files, garmentFilesLeftOut)) {
+    QString zipFailure;
+    if (!ZipFiles(archivePath, files, garmentFilesLeftOut, &zipFailure)) {
+        // What failed follows: a full disk where the archive is made, a file that could not be read.
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Compression")) +
-                    QStringLiteral(" : ") + path);
+                    QStringLiteral(" : ") + path +
+                    (zipFailure.isEmpty() ? QString() : QStringLiteral("\n") + zipFailure));
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
-        // Written whole beside the file it replaces, and read back by the garment reader before it
-        // takes that file's place.
-        ReplacingFile file(path);
-        saved = file.Open(ReplacingFile::Face::ByName);
-        if (saved) {
-            container.path = file.TemporaryPath();
-            saved = container.TakeContentFromFile(archivePath) && container.Write();
-        }
-        // What failed follows: a folder that cannot be written to, a full disk.
-        if (!saved) {
-            const QString cause = !container.writeError.isEmpty() ? container.writeError : file.Error();
-            file.Discard();
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
-                        QStringLiteral(" : ") + path + (cause.isEmpty() ? QString() : QStringLiteral("\n") + cause));
-        } else if (!file.Commit(ReadBackCheck(path, [this](const QString& written) { return ReadBack(written); }))) {
-            saved = false;
+        // Read back by the garment reader before it takes the place of the file there.
+        bool refused = false;
+        const ReplacingFile::Check readBack = ReadBackCheck(path, [this, &refused](const QString& written) {
+            QString why = ReadBack(written);
+            refused = !why.isEmpty();
+            return why;
+        });
+        saved = container.TakeContentFromFile(archivePath) && container.Write(readBack);
+        if (!saved && refused)
             ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file")) + QStringLiteral(" : ") + path +
-                        QStringLiteral("\n") + file.Error() + QStringLiteral("\n") +
+                        QStringLiteral("\n") + container.writeError + QStringLiteral("\n") +
                         Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file there is kept as it was.")));
-        }
+        // What failed follows: a folder that cannot be written to, a full disk.
+        else if (!saved)
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
+                        QStringLiteral(" : ") + path +
+                        (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));
     }
     if (saved && !garmentFilesLeftOut.isEmpty())
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph",

@@ -1,12 +1,12 @@
 #include "engine/project/VertexCacheExport.h"
 
 #include "engine/project/KeptDrape.h"
+#include "platform/ReplacingFile.h"
 
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/VLProgressManager.h"
-#include "engine/core/util/Archives.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
@@ -18,6 +18,7 @@
 #include "engine/scene/shape/Source.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -38,15 +39,19 @@ constexpr float kOverlayLift = 0.1f;
 // The program's maker, named in the Maya cache description.
 constexpr const char* kMaker = "Velira developers";
 
-struct FileCloser
+// The failure of one file: which one, then why.
+bool Failed(QString* failure, const QString& path, const QString& cause)
 {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+    if (failure != nullptr)
+        *failure =
+            QCoreApplication::translate("ObjExport", "Failed to export %1.").arg(QDir::toNativeSeparators(path)) +
+            QLatin1Char('\n') + cause;
+    return false;
+}
 
-File OpenBinary(const QString& path)
+bool Finished(ReplacingFile& file, QString* failure)
 {
-    return File(std::fopen(QFile::encodeName(path).constData(), "wb"));
+    return file.Commit() || Failed(failure, file.Target(), file.Error());
 }
 
 // Bytes of 32-bit values in either byte order.
@@ -223,18 +228,18 @@ QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, 
     return text;
 }
 
-void WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
-                         const CacheFrames& frames)
+bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
+                         const CacheFrames& frames, QString* failure, QStringList* written)
 {
-    {
-        QFile xml(xmlPath);
-        if (!xml.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-            return;
-        xml.write(MayaCacheDescription(frames, channel, QString::fromUtf8(kMaker)).toUtf8());
-    }
-    const File file = OpenBinary(cachePath);
-    if (!file)
-        return;
+    QString xmlFailure;
+    if (!ReplacingFile::WriteFile(xmlPath, MayaCacheDescription(frames, channel, QString::fromUtf8(kMaker)).toUtf8(),
+                                  &xmlFailure))
+        return Failed(failure, xmlPath, xmlFailure);
+    if (written != nullptr)
+        written->append(xmlPath);
+    ReplacingFile file(cachePath);
+    if (!file.Open())
+        return Failed(failure, cachePath, file.Error());
     const int r = frames.frameRate;
     Bytes out(true);
     out.Tag("FOR4");
@@ -249,7 +254,7 @@ void WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
     out.Tag("ETIM");
     out.Int(4);
     out.Int(FrameTick(TimeAt(frames, frames.last), r, frames.timeScale));
-    out.WriteTo(file.get());
+    out.WriteTo(file.Stream());
     if (frames.progress)
         frames.progress(10);
 
@@ -277,15 +282,20 @@ void WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
         out.Tag("FVCA");
         out.Int(12 * n);
         out.Floats(points);
-        out.WriteTo(file.get());
+        out.WriteTo(file.Stream());
     }
+    if (!Finished(file, failure))
+        return false;
+    if (written != nullptr)
+        written->prepend(cachePath);
+    return true;
 }
 
-void WritePointCache2File(const QString& path, const CacheFrames& frames)
+bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure)
 {
-    const File file = OpenBinary(path);
-    if (!file)
-        return;
+    ReplacingFile file(path);
+    if (!file.Open())
+        return Failed(failure, path, file.Error());
     Bytes out(false);
     out.Raw("POINTCACHE2", 12);
     out.Int(1);
@@ -293,36 +303,38 @@ void WritePointCache2File(const QString& path, const CacheFrames& frames)
     out.Float(std::floor(float(frames.frameRate) * TimeAt(frames, frames.first) + 0.5f));
     out.Float(1.f);
     out.Int(frames.last - frames.first + 1);
-    out.WriteTo(file.get());
+    out.WriteTo(file.Stream());
     std::vector<float> points;
     for (int i = frames.first; i <= frames.last; ++i) {
         ReportFrame(frames, i - frames.first);
         PointsOf(frames, i, points);
         out.Floats(points);
-        out.WriteTo(file.get());
+        out.WriteTo(file.Stream());
     }
+    return Finished(file, failure);
 }
 
-void WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame)
+bool WriteMddFile(const QString& path, const CacheFrames& frames, QString* failure)
 {
-    const File file = OpenBinary(path);
-    if (!file)
-        return;
+    ReplacingFile file(path);
+    if (!file.Open())
+        return Failed(failure, path, file.Error());
+    // One point set per time, as the frame count says: a reader that trusts the count (as every
+    // reader of the format may) sees each frame at its own time and ends on the last one.
     Bytes out(true);
     out.Int(frames.last - frames.first + 1);
     out.Int(std::int32_t(frames.pointCount));
     for (int i = frames.first; i <= frames.last; ++i)
         out.Float(TimeAt(frames, i) * frames.timeScale);
-    out.WriteTo(file.get());
+    out.WriteTo(file.Stream());
     std::vector<float> points;
     for (int i = frames.first; i <= frames.last; ++i) {
         ReportFrame(frames, i - frames.first);
         PointsOf(frames, i, points);
-        if (restFrame && i == frames.first)
-            out.Floats(points);
         out.Floats(points);
-        out.WriteTo(file.get());
+        out.WriteTo(file.Stream());
     }
+    return Finished(file, failure);
 }
 
 vec3 TransformOverlayPoint(const float* positions, std::uint32_t vertex, const float* normals, bool printOverlay,
@@ -405,8 +417,15 @@ void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMa
             AppendOverlayCachePoints(*pattern, option, negateZ, points);
 }
 
+QStringList CompanionFiles(const QString& cachePath, const MeshExportOption& option)
+{
+    if (option.fbxExport == 1)
+        return {};
+    return ObjExport::PlannedFiles(ReplaceFileSuffix(cachePath, QStringLiteral("obj")), nullptr, 0, 0, option);
+}
+
 Result PrepareVertexCacheExport(const QString& cachePath, DeformableBodyAnimation& animation, std::uint32_t& pointCount,
-                                ObjExport::IndexMaps& maps, const MeshExportOption& option)
+                                ObjExport::IndexMaps& maps, const MeshExportOption& option, ExportOutcome* outcome)
 {
     pointCount = 0;
     if (animation.frameTimes.empty() || !animation.HasFrameFile())
@@ -423,66 +442,100 @@ Result PrepareVertexCacheExport(const QString& cachePath, DeformableBodyAnimatio
     std::vector<float> points;
     CollectCachePoints(option, maps, false, points);
     pointCount = std::uint32_t(points.size() / 3);
+    // A cache of no point would move nothing: no file is written for it.
+    if (pointCount == 0) {
+        if (cloth != nullptr)
+            cloth->UpdatePatternIndices();
+        return Result::NothingToExport;
+    }
+    bool written = true;
     if (option.fbxExport != 1) {
-        const QString objPath = ReplaceFileSuffix(cachePath, QStringLiteral("obj"));
-        const QString mtlPath = ReplaceFileSuffix(cachePath, QStringLiteral("mtl"));
-        ObjExport::WriteObjFile(objPath, QFileInfo(mtlPath).fileName(), option);
-        std::set<QString> textures;
-        QStringList written;
-        ObjExport::WriteMtlFiles(mtlPath, textures, written, option);
-        if (option.zipWithTextures)
-            ZipExportFiles(objPath, written, textures);
+        ExportOutcome companion;
+        written =
+            ObjExport::WriteObjAndMaterials(ReplaceFileSuffix(cachePath, QStringLiteral("obj")),
+                                            ReplaceFileSuffix(cachePath, QStringLiteral("mtl")), option, companion);
+        if (outcome != nullptr) {
+            outcome->written += companion.written;
+            outcome->failure = companion.failure;
+        }
     }
     if (cloth != nullptr)
         cloth->UpdatePatternIndices();
-    return Result::Written;
+    return written ? Result::Written : Result::Failed;
 }
 
 namespace {
 
 // Prepares the export of the frames first to last and hands them to write, which plays the
-// animation through them; the garment's drape is put back afterwards. negateZ goes to the points.
+// animation through them and writes the cache; the garment's drape is put back afterwards. negateZ
+// goes to the points. The cache's files come first in the outcome, then the companion's.
 template <typename Write>
 Result ExportFrames(const QString& path, DeformableBodyAnimation& animation, int first, int last,
-                    const MeshExportOption& option, bool negateZ, Write write)
+                    const MeshExportOption& option, bool negateZ, ExportOutcome* outcome, Write write)
 {
     std::uint32_t n = 0;
     ObjExport::IndexMaps maps;
-    const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
-    if (prepared != Result::Written)
+    ExportOutcome local;
+    ExportOutcome& out = outcome != nullptr ? *outcome : local;
+    ExportOutcome companion;
+    const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option, &companion);
+    if (prepared == Result::NothingToExport)
+        out.nothingToExport = true;
+    if (prepared != Result::Written) {
+        out.written += companion.written;
+        out.failure = companion.failure;
         return prepared;
+    }
     const KeptDrape drape;
     StartProgress();
     CacheFrames frames = FramesOf(animation, first, last, option, n);
     frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, negateZ};
-    write(frames);
-    return Result::Written;
+    const bool written = write(frames, out);
+    out.written += companion.written;
+    return written ? Result::Written : Result::Failed;
 }
 
 } // namespace
 
-Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
-                       bool /*olderVariant*/, const MeshExportOption& option)
+QString MayaCacheDescriptionFile(const QString& cachePath)
 {
-    return ExportFrames(path, animation, first, last, option, false, [&](const CacheFrames& frames) {
-        const MatShape* named = option.objects.empty() ? nullptr : option.objects.front();
-        const QString channel = ChannelName(named != nullptr ? named->name : QString());
-        WriteMayaCacheFiles(path, ReplaceFileSuffix(path, QStringLiteral("xml")), channel, frames);
-    });
+    return ReplaceFileSuffix(cachePath, QStringLiteral("xml"));
+}
+
+Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                       bool /*olderVariant*/, const MeshExportOption& option, ExportOutcome* outcome)
+{
+    return ExportFrames(path, animation, first, last, option, false, outcome,
+                        [&](const CacheFrames& frames, ExportOutcome& out) {
+                            const MatShape* named = option.objects.empty() ? nullptr : option.objects.front();
+                            const QString channel = ChannelName(named != nullptr ? named->name : QString());
+                            return WriteMayaCacheFiles(path, MayaCacheDescriptionFile(path), channel, frames,
+                                                       &out.failure, &out.written);
+                        });
 }
 
 Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation, int first, int last,
-                         const MeshExportOption& option)
+                         const MeshExportOption& option, ExportOutcome* outcome)
 {
-    return ExportFrames(path, animation, first, last, option, false,
-                        [&](const CacheFrames& frames) { WritePointCache2File(path, frames); });
+    return ExportFrames(path, animation, first, last, option, false, outcome,
+                        [&](const CacheFrames& frames, ExportOutcome& out) {
+                            if (!WritePointCache2File(path, frames, &out.failure))
+                                return false;
+                            out.written << path;
+                            return true;
+                        });
 }
 
-Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
-                      const MeshExportOption& option)
+Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                      const MeshExportOption& option, ExportOutcome* outcome)
 {
-    return ExportFrames(path, animation, first, last, option, true,
-                        [&](const CacheFrames& frames) { WriteMddFile(path, frames, restFrame); });
+    return ExportFrames(path, animation, first, last, option, true, outcome,
+                        [&](const CacheFrames& frames, ExportOutcome& out) {
+                            if (!WriteMddFile(path, frames, &out.failure))
+                                return false;
+                            out.written << path;
+                            return true;
+                        });
 }
 
 } // namespace Velira::VertexCacheExport

@@ -20,8 +20,9 @@ class Pattern;
 // A recorded cloth animation written as a vertex cache for other animation packages: a Maya cache
 // (an XML description and one big-endian chunked cache file), a point cache 2 file or an MDD file.
 // The cache points of a frame line up one to one with the "v" records of the companion OBJ, which
-// the menu exports write beside the cache, followed by the vertices of the pieces' overlays. GUI
-// thread; a file that cannot be opened is skipped without a message.
+// the menu exports write beside the cache, followed by the vertices of the pieces' overlays. Every
+// file is written whole or not at all: a failure keeps what stood at its path and says why. GUI
+// thread.
 namespace VertexCacheExport {
 
 enum class Result
@@ -32,6 +33,8 @@ enum class Result
     // The recording holds another vertex count than the garment (made for another garment state):
     // nothing was written.
     GarmentMismatch,
+    // A file could not be written (the outcome says which and why); the others may have been.
+    Failed,
 };
 
 // ---- Time values of the Maya cache -----------------------------------------------------------
@@ -61,14 +64,14 @@ struct CacheFrames
 
 // The XML description beside the cache file.
 QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, const QString& maker);
-// The description at xmlPath, then the cache file at cachePath; nothing when the description
-// cannot be written.
-void WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
-                         const CacheFrames& frames);
-void WritePointCache2File(const QString& path, const CacheFrames& frames);
-// MDD points are written with z negated; with restFrame the first frame's points once more before
-// the frames.
-void WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame);
+// The description at xmlPath, then the cache file at cachePath; no cache file when the description
+// cannot be written. Each writer is false, with failure saying which file failed and why, when a
+// file could not be written.
+bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
+                         const CacheFrames& frames, QString* failure = nullptr, QStringList* written = nullptr);
+bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
+// MDD points are written with z negated, one point set per frame the header counts.
+bool WriteMddFile(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
 
 // ---- Cache points -------------------------------------------------------------------------------
 // One overlay vertex in world space: as stored when already placed, otherwise through m (column by
@@ -88,18 +91,25 @@ void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMa
                         std::vector<float>& points);
 
 // ---- Exports --------------------------------------------------------------------------------------
+// The files the companion OBJ of a cache export writes (none for the FBX export's cache).
+QStringList CompanionFiles(const QString& cachePath, const MeshExportOption& option);
+// The description file of a Maya cache: the cache path with the suffix "xml".
+QString MayaCacheDescriptionFile(const QString& cachePath);
 // The numbering of the OBJ export for the option's shapes and the point count of one frame; unless
 // the option serves an FBX export, the companion OBJ ("obj" in place of the cache's suffix) and its
-// MTL files, zipped when asked. NothingToExport or GarmentMismatch leave every file unwritten.
+// MTL files, zipped when asked. NothingToExport (no frame, or no point) or GarmentMismatch leave
+// every file unwritten; Failed when a companion file could not be written (outcome says why).
 Result PrepareVertexCacheExport(const QString& cachePath, DeformableBodyAnimation& animation, std::uint32_t& pointCount,
-                                ObjExport::IndexMaps& maps, const MeshExportOption& option);
+                                ObjExport::IndexMaps& maps, const MeshExportOption& option,
+                                ExportOutcome* outcome = nullptr);
+// Each export fills outcome (when given) with the files written, the cache's first, and the failure.
 // olderVariant tells the two Maya choices of the file dialog apart; both write the same files.
 Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool olderVariant,
-                       const MeshExportOption& option);
+                       const MeshExportOption& option, ExportOutcome* outcome = nullptr);
 Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation, int first, int last,
-                         const MeshExportOption& option);
-Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
-                      const MeshExportOption& option);
+                         const MeshExportOption& option, ExportOutcome* outcome = nullptr);
+Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                      const MeshExportOption& option, ExportOutcome* outcome = nullptr);
 
 } // namespace VertexCacheExport
 

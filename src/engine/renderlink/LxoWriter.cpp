@@ -1,6 +1,9 @@
 #include "engine/renderlink/LxoWriter.h"
 
 #include "engine/renderlink/LxoMaterialItems.h"
+#include "platform/ReplacingFile.h"
+
+#include <QtCore/QFile>
 
 #include <cstring>
 
@@ -224,10 +227,14 @@ constexpr const char* kChannelNames[] = {
 } // namespace
 
 LxoWriter::LxoWriter(const QByteArray& outputPath)
+    : output(std::make_unique<ReplacingFile>(QFile::decodeName(outputPath)))
 {
-    file = std::fopen(outputPath.constData(), "wb");
-    if (file == nullptr)
+    if (output->Open()) {
+        file = output->Stream();
+    } else {
+        error = output->Error();
         std::fprintf(stderr, "Error creating LXO file <%s>\n", outputPath.constData());
+    }
     for (const char* name : kChannelNames)
         channelNames.emplace(QByteArray(name), 0);
     std::uint16_t index = 0;
@@ -235,11 +242,7 @@ LxoWriter::LxoWriter(const QByteArray& outputPath)
         value = ++index;
 }
 
-LxoWriter::~LxoWriter()
-{
-    if (file != nullptr)
-        std::fclose(file);
-}
+LxoWriter::~LxoWriter() = default;
 
 std::uint32_t LxoWriter::WriteBytes(const void* bytes, std::size_t count)
 {
@@ -390,17 +393,30 @@ std::uint16_t LxoWriter::FindChannelIndex(const QByteArray& name) const
     return found != channelNames.end() ? found->second : 0;
 }
 
-void LxoWriter::Close()
+bool LxoWriter::Close()
 {
+    bool written = false;
     if (file != nullptr) {
         std::fseek(file, 0, SEEK_END);
         const long end = std::ftell(file);
         // Only a file that holds a FORM header has its size field to fill.
         if (end >= 8)
             PatchSize(4, std::uint32_t(end - 8), 4);
-        std::fclose(file);
         file = nullptr;
+        written = output->Commit();
+        error = output->Error();
     }
+    tags.clear();
+    clips.clear();
+    materials.clear();
+    channelNames.clear();
+    return written;
+}
+
+void LxoWriter::Discard()
+{
+    file = nullptr;
+    output->Discard();
     tags.clear();
     clips.clear();
     materials.clear();

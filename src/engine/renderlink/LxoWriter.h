@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 namespace Velira {
 
+class ReplacingFile;
 struct LxoMaterialInfo;
 
 // The byte layer of an LXO file, the external renderer's scene format: an IFF-style container of
@@ -19,8 +21,8 @@ struct LxoMaterialInfo;
 // file by sizing the enclosing FORM.
 //
 // One chunk and one sub-chunk are open at a time (each size position is one field); the FORM is the
-// only enclosing chunk and Close sizes it. A failed step rolls nothing back: Close still sizes the
-// FORM, so a failed export leaves a well-framed but incomplete file. One export, one thread.
+// only enclosing chunk and Close sizes it. The file replaces what stood at its path only when Close
+// finds every write gone through; a writer that gives up discards it. One export, one thread.
 class LxoWriter
 {
 public:
@@ -32,10 +34,11 @@ public:
     static constexpr std::uint32_t kShortIndexLimit = 0xFF00u;
     static constexpr std::uint32_t kIndexLimit = 0x1000000u;
 
-    // Opens the file for writing bytes; without a file (the folder missing, say) the message
-    // "Error creating LXO file <path>" goes to the standard error stream and HasFile is false.
+    // Opens the file for writing bytes (a new file beside the path, which replaces it only when
+    // Close finds it whole); without a file (the folder missing, say) the message "Error creating
+    // LXO file <path>" goes to the standard error stream and HasFile is false.
     explicit LxoWriter(const QByteArray& outputPath);
-    // Closes the file when Close was not called.
+    // Discards the file when Close was not called: whatever stood at the path stays.
     ~LxoWriter();
     LxoWriter(const LxoWriter&) = delete;
     LxoWriter& operator=(const LxoWriter&) = delete;
@@ -71,8 +74,13 @@ public:
     // The index of a channel name, 0 when the table does not hold it.
     std::uint16_t FindChannelIndex(const QByteArray& name) const;
 
-    // Sizes the FORM (file length - 8 at offset 4), closes the file and releases the maps.
-    void Close();
+    // Sizes the FORM (file length - 8 at offset 4), puts the file in its place and releases the maps;
+    // false when any write failed or the file could not be put in place (Error says why).
+    bool Close();
+    // Drops what was written; whatever stood at the path stays.
+    void Discard();
+    // Why the file could not be made or written, in a sentence for the user; empty otherwise.
+    QString Error() const { return error; }
 
     // Maps ordered byte-wise, as QByteArray compares.
     std::map<QByteArray, std::uint16_t> channelNames;
@@ -92,7 +100,9 @@ public:
 private:
     std::uint32_t PatchSize(long sizePosition, std::uint32_t size, int bytes);
 
+    std::unique_ptr<ReplacingFile> output;
     std::FILE* file = nullptr;
+    QString error;
     long chunkSizePosition = 0;
     long subChunkSizePosition = 0;
 };

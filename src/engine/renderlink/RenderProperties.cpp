@@ -2,10 +2,10 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -141,12 +141,9 @@ QString NameFromFile(const QString& fileName)
     return base.left(std::max<qsizetype>(0, base.size() - 4));
 }
 
-bool WriteWhole(const QString& path, const QByteArray& record)
+bool WriteWhole(const QString& path, const QByteArray& record, QString* failure)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    return file.write(record) == record.size() && file.commit();
+    return ReplacingFile::WriteFile(path, record, failure);
 }
 
 bool ReadWhole(const QString& path, QByteArray& text)
@@ -408,9 +405,9 @@ bool RenderProperties::ParseSettingsRecord(const QByteArray& text, const QString
     return ParseFields(text, fileName, true);
 }
 
-bool RenderProperties::SaveRenderSettings(const QString& path) const
+bool RenderProperties::SaveRenderSettings(const QString& path, QString* failure) const
 {
-    return WriteWhole(path, ToSettingsRecord());
+    return WriteWhole(path, ToSettingsRecord(), failure);
 }
 
 bool RenderProperties::LoadRenderSettings(const QString& path)
@@ -423,9 +420,9 @@ bool RenderProperties::LoadRenderSettings(const QString& path)
     return true;
 }
 
-bool RenderProperties::SaveImageSizePreset(const QString& path) const
+bool RenderProperties::SaveImageSizePreset(const QString& path, QString* failure) const
 {
-    return WriteWhole(path, ToRecord());
+    return WriteWhole(path, ToRecord(), failure);
 }
 
 bool RenderProperties::LoadImageSizePreset(const QString& path)

@@ -69,10 +69,11 @@ public:
     void ComputePixelSize();
 
     // ---- Files -----------------------------------------------------------------------------------
-    // False when the file cannot be opened (or, on saving, written whole).
-    bool SaveRenderSettings(const QString& path) const;
+    // False when the file cannot be opened (or, on saving, written whole: the old file then stays and
+    // failure, when given, says why).
+    bool SaveRenderSettings(const QString& path, QString* failure = nullptr) const;
     bool LoadRenderSettings(const QString& path);
-    bool SaveImageSizePreset(const QString& path) const;
+    bool SaveImageSizePreset(const QString& path, QString* failure = nullptr) const;
     bool LoadImageSizePreset(const QString& path);
     // The preset folder's reader: LoadImageSizePreset.
     bool LoadFromFile(const QString& path) { return LoadImageSizePreset(path); }

@@ -276,22 +276,28 @@ void MultiStitchProperty::SaveToFile(const QString& path)
     CollectFiles(members);
     members.erase(QString());
     const auto translate = [](const char* text) { return QCoreApplication::translate("MultiStitchProperty", text); };
+    QString cause;
+    // What failed follows the message: a full disk, a folder that cannot be written to.
+    const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };
     switch (PresetArchive::Save(
         path, FileKindNumber::MSTP, QStringLiteral("mstp.tmp"),
         [this](FILE* data) {
             BinaryRecord::Write(data, qint32(StitchProperty::kRecordVersion));
             Write(data);
         },
-        members, m_Preview.get())) {
+        members, m_Preview.get(), &cause)) {
     case PresetArchive::DataFileFailed:
-        ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Multi Stitch Preset (MSTP).")));
+        ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Multi Stitch Preset (MSTP).")) +
+                    because());
         break;
     case PresetArchive::ArchiveFailed:
         ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty",
-                                                "Failed to save Sewing Style Property preset during compression.")));
+                                                "Failed to save Sewing Style Property preset during compression.")) +
+                    because());
         break;
     case PresetArchive::ContainerFailed:
-        ShowMessageBox(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")), 2);
+        ShowMessageBox(
+            translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")) + because(), 2);
         break;
     case PresetArchive::Saved:
         break;

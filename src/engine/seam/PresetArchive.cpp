@@ -16,20 +16,27 @@ namespace Velira {
 
 PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fileKind, const QString& dataSuffix,
                                               const std::function<void(FILE*)>& writeData, std::set<QString> members,
-                                              const QImage* thumbnail,
-                                              const std::function<QString(const QString&)>& readBack, QString* refusal)
+                                              const QImage* thumbnail, QString* failure,
+                                              const ReplacingFile::Check& check)
 {
+    const auto say = [failure](const QString& cause) {
+        if (failure != nullptr)
+            *failure = cause;
+    };
     QString temporary;
     GetTemporaryPathForFile(destination, temporary);
     const QString dataPath = ReplaceFileSuffix(temporary, dataSuffix);
-    FILE* data = std::fopen(QFile::encodeName(dataPath).constData(), "wb");
-    if (data == nullptr)
-        return DataFileFailed;
-    writeData(data);
-    const bool dataWritten = std::ferror(data) == 0;
-    if (std::fclose(data) != 0 || !dataWritten) {
-        QFile::remove(dataPath);
-        return DataFileFailed;
+    {
+        ReplacingFile data(dataPath);
+        if (!data.Open()) {
+            say(data.Error());
+            return DataFileFailed;
+        }
+        writeData(data.Stream());
+        if (!data.Commit()) {
+            say(data.Error());
+            return DataFileFailed;
+        }
     }
     members.insert(dataPath);
     // Members are listed whether or not their files exist (the thickness variants of an image);
@@ -44,26 +51,26 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
     // The archive goes beside the data file, never over the destination.
     const QString archivePath = ReplaceFileSuffix(dataPath, QStringLiteral("zip.tmp"));
     SaveResult result = Saved;
-    if (!ZipFiles(archivePath, members)) {
+    QString zipFailure;
+    if (!ZipFiles(archivePath, members, &zipFailure)) {
+        say(zipFailure);
         result = ArchiveFailed;
     } else {
         FileInfoHeader header(destination, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("w"));
         if (thumbnail != nullptr && !thumbnail->isNull())
             header.SetThumbnail(*thumbnail);
         // Written whole beside the destination, read back, and only then put in its place.
-        ReplacingFile file(destination);
-        if (!file.Open(ReplacingFile::Face::ByName)) {
-            result = ContainerFailed;
-        } else {
-            header.path = file.TemporaryPath();
-            if (!header.TakeContentFromFile(archivePath) || !header.Write()) {
-                file.Discard();
-                result = ContainerFailed;
-            } else if (!file.Commit(ReadBackCheck(destination, readBack))) {
-                result = readBack ? ReadBackFailed : ContainerFailed;
-                if (refusal != nullptr)
-                    *refusal = file.Error();
-            }
+        bool refused = false;
+        ReplacingFile::Check readBack;
+        if (check)
+            readBack = [&refused, read = ReadBackCheck(destination, check)](const QString& written) {
+                QString why = read(written);
+                refused = !why.isEmpty();
+                return why;
+            };
+        if (!header.TakeContentFromFile(archivePath) || !header.Write(readBack)) {
+            say(header.writeError);
+            result = refused ? ReadBackFailed : ContainerFailed;
         }
     }
     QFile::remove(archivePath);

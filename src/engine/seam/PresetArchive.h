@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplacingFile.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
@@ -39,13 +41,13 @@ public:
     // Writes the data file (named like destination, with dataSuffix, in a new temporary folder)
     // through writeData, archives it with members and frames the archive in a container of
     // fileKind with the thumbnail (when not null). The archive is made in the temporary folder and
-    // the destination is replaced only once the whole container is written, and, with readBack, read
-    // back by it (an answer other than empty says why it does not read, into refusal when given), so
-    // a failed save keeps the file that was there. The data file is deleted afterwards.
+    // the destination is replaced only once the whole container is written (and the check, when
+    // given, read it back: an answer other than empty says why it does not read, ReadBackFailed),
+    // so a failed save keeps the file that was there; failure (when given) then says why, in a
+    // sentence for the user. The data file is deleted afterwards.
     static SaveResult Save(const QString& destination, int fileKind, const QString& dataSuffix,
                            const std::function<void(FILE*)>& writeData, std::set<QString> members,
-                           const QImage* thumbnail, const std::function<QString(const QString&)>& readBack = {},
-                           QString* refusal = nullptr);
+                           const QImage* thumbnail, QString* failure = nullptr, const ReplacingFile::Check& check = {});
 
     // Extracts the preset at path into a new temporary folder.
     OpenResult Open(const QString& path, int fileKind);

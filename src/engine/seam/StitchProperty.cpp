@@ -621,24 +621,31 @@ void StitchProperty::SaveToFile(const QString& path)
     Material* material = GetMaterial();
     const Texture* base = material != nullptr ? material->FindTexture(Texture::kBaseTexture) : nullptr;
     const QImage thumbnail = MakePresetThumbnail(base != nullptr ? base->GetImagePath() : QString());
+    QString cause;
+    // What failed follows the message: a full disk, a folder that cannot be written to.
+    const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };
     switch (PresetArchive::Save(
         path, FileKindNumber::STP, QStringLiteral("ss"),
         [this](FILE* data) {
             BinaryRecord::Write(data, qint32(kRecordVersion));
             Write(data);
         },
-        members, &thumbnail)) {
+        members, &thumbnail, &cause)) {
     case PresetArchive::DataFileFailed:
         ShowMessage(
-            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save Stitch Preset.(.ss)")));
+            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save Stitch Preset.(.ss)")) +
+            because());
         break;
     case PresetArchive::ArchiveFailed:
         ShowMessage(detail_stitch::Translate(
-            QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset while compressing.")));
+                        QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset while compressing.")) +
+                    because());
         break;
     case PresetArchive::ContainerFailed:
         ShowMessageBox(
-            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset(.STP)")), 2);
+            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset(.STP)")) +
+                because(),
+            2);
         break;
     case PresetArchive::Saved:
         break;

@@ -146,33 +146,39 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
         gathered.Drop();
         return refusal;
     };
-    QString refusal;
+    QString cause;
+    // What failed follows the message: a full disk, a folder that cannot be written to, a written
+    // preset that does not read back.
+    const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };
     switch (PresetArchive::Save(
         path, FileKindNumber::SEW, QStringLiteral("sst.tmp"),
         [this](FILE* data) {
             BinaryRecord::Write(data, qint32(StitchProperty::kRecordVersion));
             WriteBinary(data);
         },
-        members, &thumbnail, readBack, &refusal)) {
+        members, &thumbnail, &cause, readBack)) {
     case PresetArchive::ReadBackFailed:
         ShowMessageBox(detail_style::Translate(
                            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
-                           QLatin1Char('\n') + refusal + QLatin1Char('\n') +
+                           because() + QLatin1Char('\n') +
                            detail_style::Translate(
                                QT_TRANSLATE_NOOP("TopStitchStyleProperty", "The file there is kept as it was.")),
                        2);
         return false;
     case PresetArchive::DataFileFailed:
         ShowMessage(detail_style::Translate(
-            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")));
+                        QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")) +
+                    because());
         return false;
     case PresetArchive::ArchiveFailed:
         ShowMessage(detail_style::Translate(QT_TRANSLATE_NOOP(
-            "TopStitchStyleProperty", "Failed to save Stitch Style Property Preset during compression.")));
+                        "TopStitchStyleProperty", "Failed to save Stitch Style Property Preset during compression.")) +
+                    because());
         return false;
     case PresetArchive::ContainerFailed:
         ShowMessageBox(detail_style::Translate(
-                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")),
+                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
+                           because(),
                        2);
         return false;
     case PresetArchive::Saved:

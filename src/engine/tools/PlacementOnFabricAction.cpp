@@ -333,17 +333,22 @@ void PlacementOnFabricAction::DrawOutsideArea(const Texture* texture, float near
     DrawFabricSheet(texture, ColorAndStyle::PrintLayoutOutsideAlpha, [nearDistance](const Texture& fabric) {
         const float w = fabric.m_Width > 0.f ? fabric.m_Width : 1.f;
         const float h = fabric.m_Height > 0.f ? fabric.m_Height : 1.f;
-        // Negative coordinates move by whole repeats so that the grid runs on through the origin.
+        // A quadrant left of (below) the origin is moved by whole repeats so that its coordinates
+        // are not negative. The whole quadrant moves, its corners on the origin's axes too: moving
+        // only the corners off the axes would squeeze the quadrant's texture into less than one
+        // repeat, and the grid would not run on through the origin.
         const float shiftX = (std::floor(kSheetReach / w) + 1.f) * w;
         const float shiftY = (std::floor(kSheetReach / h) + 1.f) * h;
         const float z = -(nearDistance + 0.0001f);
-        const auto corner = [&](float x, float y) {
-            glTexCoord2f(x < 0.f ? x + shiftX : x, y < 0.f ? y + shiftY : y);
-            glVertex3f(x, y, z);
-        };
         glBegin(GL_QUADS);
         for (const float sx : {1.f, -1.f}) {
             for (const float sy : {1.f, -1.f}) {
+                const float moveX = sx < 0.f ? shiftX : 0.f;
+                const float moveY = sy < 0.f ? shiftY : 0.f;
+                const auto corner = [&](float x, float y) {
+                    glTexCoord2f(x + moveX, y + moveY);
+                    glVertex3f(x, y, z);
+                };
                 corner(0.f, 0.f);
                 corner(sx * kSheetReach, 0.f);
                 corner(sx * kSheetReach, sy * kSheetReach);

@@ -118,12 +118,17 @@ void AvatarWindowAction::SetClothDisplayMode(int mode)
     if (mapKind >= 0)
         StressMapSettings::Current().mapKind = mapKind;
     cloth->displayMode = mode;
-    if (cloth->GetSolver() != nullptr)
-        cloth->ApplyDisplayMode();
+    // The render shapes take the mode whether or not the solver is set up: a cloth not set up yet
+    // would keep the surfaces of the mode it left (none, after a map).
+    cloth->ApplyDisplayMode();
     // The mode the default tool goes back to.
     cloth->secondDisplayMode = mode;
-    if (mapKind >= 0)
+    // A map is computed on the solver at once, set up for it when it is not.
+    if (mapKind >= 0) {
+        if (!cloth->IsSolverReady())
+            cloth->SetUpSimulation();
         cloth->UpdateStressMap();
+    }
     view->Redraw(false);
 }
 
@@ -136,8 +141,7 @@ void AvatarWindowAction::ApplyToolDisplayMode()
     if (cloth->displayMode == 0)
         view->SetClothDisplayMode(1);
     cloth->displayMode = 1;
-    if (cloth->GetSolver() != nullptr)
-        cloth->ApplyDisplayMode();
+    cloth->ApplyDisplayMode();
 }
 
 bool AvatarWindowAction::ComputeSelectionPivot(const std::vector<Element*>& elements, const Camera& camera,

@@ -101,6 +101,11 @@ void View3DBase::DrawBackground(double width, double height)
     }
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
+    // In the stress and strain maps only the map shows the cloth, and the map needs the solver: a
+    // cloth built again since the map was chosen (a piece drawn or undone, a garment opened) is set
+    // up and measured before it is drawn, or the whole garment would vanish from the window.
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->PrepareMap();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     SetupGLState();
     if (currentTool) {

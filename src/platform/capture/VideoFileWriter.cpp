@@ -1,5 +1,7 @@
 #include "platform/capture/VideoFileWriter.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 
@@ -13,6 +15,8 @@ namespace Velira {
 
 struct VideoFileWriter::Writer
 {
+    explicit Writer(const QString& path) : file(path) {}
+    ReplacingFile file;
     cv::VideoWriter video;
 };
 
@@ -28,15 +32,21 @@ bool VideoFileWriter::Open(const QString& path, const char (&fourcc)[5], double 
     Close();
     if (path.isEmpty() || width <= 0 || height <= 0 || framesPerSecond <= 0.)
         return false;
-    auto opened = std::make_unique<Writer>();
+    error.clear();
+    auto opened = std::make_unique<Writer>(path);
+    // The encoder writes by name; the file takes the path's suffix, so the container is the same.
+    if (!opened->file.Open(ReplacingFile::Face::ByName)) {
+        error = opened->file.Error();
+        return false;
+    }
     // The encoder library reports its choices on the console; that is nothing the user reads.
     const cv::utils::logging::LogLevel level = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
     // The encoder library knows the AVI codec tags in capitals only and writes a tag of its own in
     // place of "xvid": asked in capitals, the file names the codec that was asked for.
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const int code = cv::VideoWriter::fourcc(upper(fourcc[0]), upper(fourcc[1]), upper(fourcc[2]), upper(fourcc[3]));
-    const bool ok =
-        opened->video.open(QFile::encodeName(path).toStdString(), code, framesPerSecond, cv::Size(width, height), true);
+    const bool ok = opened->video.open(QFile::encodeName(opened->file.TemporaryPath()).toStdString(), code,
+                                       framesPerSecond, cv::Size(width, height), true);
     cv::utils::logging::setLogLevel(level);
     if (!ok || !opened->video.isOpened())
         return false;
@@ -67,11 +77,23 @@ bool VideoFileWriter::Write(const QImage& image)
     return true;
 }
 
-void VideoFileWriter::Close()
+bool VideoFileWriter::Close()
+{
+    if (writer == nullptr)
+        return false;
+    writer->video.release();
+    const bool written = writer->file.Commit();
+    error = writer->file.Error();
+    writer.reset();
+    return written;
+}
+
+void VideoFileWriter::Discard()
 {
     if (writer == nullptr)
         return;
     writer->video.release();
+    writer->file.Discard();
     writer.reset();
 }
 

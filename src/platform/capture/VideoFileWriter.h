@@ -10,7 +10,8 @@ namespace Velira {
 
 // A video file written frame by frame through the machine's video encoders: frames of one fixed
 // size, in colour, at a fixed rate. Open fails when no encoder for the four-character code is
-// installed or the file cannot be made.
+// installed or the file cannot be made. The frames go into a new file beside the path, which
+// replaces what stood there only when Close puts it in place.
 class VideoFileWriter
 {
 public:
@@ -24,12 +25,18 @@ public:
     bool IsOpen() const;
     // One frame; an image of another size is scaled to the frame size. False when none is open.
     bool Write(const QImage& image);
-    // Finishes the file; nothing when none is open.
-    void Close();
+    // Finishes the file and puts it in place; false (with Error) when that failed, and when none is
+    // open.
+    bool Close();
+    // Drops the unfinished file: what stood at the path stays.
+    void Discard();
+    // Why the file could not be made or put in place, in a sentence for the user.
+    QString Error() const { return error; }
 
 private:
     struct Writer;
     std::unique_ptr<Writer> writer;
+    QString error;
     int frameWidth = 0;
     int frameHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/fbx/FbxCache.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/MayaCache.h"
 #include "platform/fbx/PointCache2.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +47,10 @@ bool ReadAll(const QString& path, QByteArray& bytes, FbxStatus* status)
 
 bool WriteAll(const QString& path, const QByteArray& bytes, FbxStatus* status)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The converted cache %1 cannot be written: %2"))
-                                .arg(path, file.errorString()));
+    QString cause;
+    if (!ReplacingFile::WriteFile(path, bytes, &cause))
+        return Fail(status,
+                    Tr(QT_TRANSLATE_NOOP("FbxCache", "The converted cache %1 cannot be written: %2")).arg(path, cause));
     return true;
 }
 

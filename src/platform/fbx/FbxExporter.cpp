@@ -1,12 +1,13 @@
 #include "platform/fbx/FbxExporter.h"
 
+#include "platform/ReplacingFile.h"
+
 #include "platform/fbx/FbxBinaryWriter.h"
 #include "platform/fbx/FbxScene.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -857,9 +858,10 @@ bool FbxExporter::Export(const FbxScene& scene)
         EncodeBinaryFbx(FbxExporterDetail::SceneRecords(scene, takesWritten).Build(), FbxExporterDetail::kFileVersion);
     // Written beside the file and put in its place when whole, so that a failed export never
     // destroys the file that was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        status.error = FbxExporterDetail::Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(path);
+    QString cause;
+    if (!ReplacingFile::WriteFile(path, bytes, &cause)) {
+        status.error = FbxExporterDetail::Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(path) +
+                       QLatin1Char('\n') + cause;
         return false;
     }
     return true;

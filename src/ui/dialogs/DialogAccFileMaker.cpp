@@ -9,15 +9,18 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/library/Library.h"
 #include "engine/material/Image.h"
 #include "engine/project/AccessoryMetaFile.h"
 #include "engine/scene/mesh/Voxel.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLCustomSpinBox.h"
@@ -458,6 +461,12 @@ void DialogAccFileMaker::MakeAccessoryFile()
     VLProgressManager::StartProgress(true);
 
     const QString containerPath = ReplaceFileSuffix(colladaPath, QStringLiteral("zacs"));
+    // The mapping and meta files and the archive are made in a scratch folder: nothing beside the
+    // model is written over, and the accessory file that stood at the path stays until the new one
+    // is whole.
+    const QString scratchFolder = GetNewTemporaryFolderPath();
+    const auto scratch = [&scratchFolder](const QString& path) { return scratchFolder + QFileInfo(path).fileName(); };
+    QString cause = scratchFolder.isEmpty() ? tr("No temporary folder could be made for it.") : QString();
     std::set<QString> pack;
     const bool mapping = checkBox->isChecked();
     const bool useSkin = checkBox_skinTexture->isChecked();
@@ -467,7 +476,7 @@ void DialogAccFileMaker::MakeAccessoryFile()
     const std::uint32_t vertexCount = body != nullptr ? body->vertexCount : 0;
     const std::uint32_t triangleCount = body != nullptr ? body->triangleCount : 0;
 
-    if (mapping) {
+    if (mapping && cause.isEmpty()) {
         // Nothing to fasten the accessory to: no file at all.
         if (vertexCount == 0) {
             VLProgressManager::EndProgress();
@@ -486,9 +495,8 @@ void DialogAccFileMaker::MakeAccessoryFile()
             grid.BuildFromBoxes3D(boxes);
         VLProgressManager::SetProgress(tr("Create mapping data"), 85);
 
-        const QString mappingPath = ReplaceFileSuffix(colladaPath, QStringLiteral("acc"));
-        QFile file(mappingPath);
-        if (file.open(QIODevice::WriteOnly)) {
+        const QString mappingPath = scratch(ReplaceFileSuffix(colladaPath, QStringLiteral("acc")));
+        {
             QByteArray bytes;
             AccAppendInt(bytes, 1);
             std::vector<std::uint32_t> everyTriangle(triangleCount);
@@ -538,16 +546,14 @@ void DialogAccFileMaker::MakeAccessoryFile()
                     }
                 }
             }
-            file.write(bytes);
-            file.close();
-            pack.insert(mappingPath);
+            if (ReplacingFile::WriteFile(mappingPath, bytes, &cause))
+                pack.insert(mappingPath);
         }
     }
 
     VLProgressManager::SetProgress(tr("Create accessory meta file"), 90);
-    const QString metaPath = ReplaceFileSuffix(containerPath, QStringLiteral("amf"));
-    QFile metaFile(metaPath);
-    if (metaFile.open(QIODevice::WriteOnly)) {
+    const QString metaPath = scratch(ReplaceFileSuffix(containerPath, QStringLiteral("amf")));
+    if (cause.isEmpty()) {
         AccessoryMetaFile meta;
         meta.category = categoryComboBox->currentIndex();
         meta.modelName = QFileInfo(colladaPath).fileName();
@@ -571,9 +577,8 @@ void DialogAccFileMaker::MakeAccessoryFile()
             if (!skinTextureImagePath.isEmpty())
                 pack.insert(skinTextureImagePath);
         }
-        metaFile.write(meta.Write());
-        metaFile.close();
-        pack.insert(metaPath);
+        if (ReplacingFile::WriteFile(metaPath, meta.Write(), &cause))
+            pack.insert(metaPath);
     }
 
     std::set<Image*> images;
@@ -583,26 +588,31 @@ void DialogAccFileMaker::MakeAccessoryFile()
             pack.insert(image->m_FilePath);
 
     VLProgressManager::SetProgress(tr("Create accessory file"), 95);
+    bool written = false;
     {
         FileInfoHeader header(containerPath, FileInfoHeader::AccessQtFile, FileKindNumber::ZACS, QStringLiteral("w"));
         QStringList leftOut;
-        bool written = false;
-        if (ZipFiles(containerPath, pack, leftOut)) {
+        const QString archivePath = scratchFolder + QStringLiteral("content.zip");
+        if (cause.isEmpty() && ZipFiles(archivePath, pack, leftOut, &cause)) {
             const QPixmap thumbnail = thumbnailLabel->pixmap();
             // No readable thumbnail was chosen: the container goes without one.
             if (!thumbnail.isNull())
                 header.SetThumbnail(thumbnail.toImage());
-            written = header.TakeContentFromFile(containerPath) && header.Write();
+            written = header.TakeContentFromFile(archivePath) && header.Write();
+            if (!written)
+                cause = header.writeError;
         }
         if (!written)
-            ShowMessageBox(tr("Failed to save zacs file."), 2);
+            ShowMessageBox(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
+                           2);
     }
 
-    for (const QString& path : pack)
-        if (path.endsWith(QLatin1String(".acc")) || path.endsWith(QLatin1String(".amf")))
-            QFile::remove(path);
+    if (!scratchFolder.isEmpty())
+        RemovePath(scratchFolder);
     dispose();
     VLProgressManager::SetProgress(tr("Complete"), 100);
     VLProgressManager::EndProgress();
-    ShowMessageBox(tr("Completed."), 0);
+    // After a failure the user has been told why; nothing was completed.
+    if (written)
+        ShowMessageBox(tr("Completed."), 0);
 }

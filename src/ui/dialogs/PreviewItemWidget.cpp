@@ -1,7 +1,9 @@
 #include "ui/dialogs/PreviewItemWidget.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/scene/camera/Camera.h"
@@ -224,7 +226,9 @@ void PreviewItemWidget::Capture(bool save, bool transparent, const QString& outp
             file = folder + QLatin1Char('/') + objectName() +
                    QTime::currentTime().toString(Qt::TextDate).remove(QLatin1Char(':')) + QStringLiteral(".png");
     }
-    image.save(file, "PNG", 100);
+    QString cause;
+    if (!SaveImageFile(image, file, "PNG", 100, &cause))
+        ShowSaveFailure(file, cause);
     if (!save) {
         previewImagePath = file;
         // Pictures loaded from files are cached by name and the second of the file's time, so a

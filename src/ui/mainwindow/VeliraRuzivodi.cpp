@@ -407,6 +407,8 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     for (QMenu* menu : {ui.menuAnimation, ui.menuSketch})
         if (menu != nullptr)
             connect(menu, &QMenu::triggered, this, &VeliraRuzivodi::OnAutoChangeMode);
+    connect(ui.menu_Edit, &QMenu::aboutToShow, this, [this] { ShowUndoRedoState(true); });
+    connect(ui.menu_Edit, &QMenu::aboutToHide, this, [this] { ShowUndoRedoState(false); });
     // The copy commands change what can be pasted.
     for (const char* name : {"action_EditCopy", "action_Copy_As_Pattern", "action_Copy_As_Internal_Polygon"})
         if (QAction* action = FindAction(name))

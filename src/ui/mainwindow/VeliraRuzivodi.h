@@ -78,6 +78,7 @@ class DialogGraphicOption;
 class Finder;
 namespace Velira {
 class AvatarRoot;
+struct ExportOutcome;
 class Comment;
 class AvatarSizeBreket;
 class AvatarWindowGizmoAction;
@@ -87,6 +88,7 @@ class SketchWidget;
 class DialogImportOBJ;
 class DialogPreviewWindow;
 class DialogVideoCapture;
+class Editor2D;
 template <typename Style>
 class ButtonStyleLibrary;
 class Pattern;
@@ -553,6 +555,8 @@ public:
     // The DXF export of the pattern editor's patterns; an existing file is replaced only once the new
     // one is written whole.
     bool ExportDxf(const QString& path, bool sewLine) override;
+    // The same, with the file written or why not in outcome; with no piece to write, no file.
+    bool ExportDxfFile(const QString& path, bool sewLine, Velira::ExportOutcome& outcome);
     // The render settings' commands, preview requests and image size go to the render window.
     void SendRendererCommand(const QByteArray& command) override;
     void ResumeRendererPreview() override;
@@ -751,6 +755,13 @@ public:
     // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
     // property page, both views and the 3D tool's handle are brought up to date.
     void UndoOrRedo(bool undo);
+    // The editor whose steps undo and redo take: the current sketch in sketch mode, else the pattern
+    // editor; null without one.
+    Velira::Editor2D* UndoEditor() const;
+    // While the Edit menu shows, Undo and Redo are enabled only with a step to take; once it closes
+    // both are enabled again, so that their keys, the same commands, reach them whatever the menu
+    // last showed (with nothing to take they do nothing).
+    void ShowUndoRedoState(bool menuShown);
     // The paste flags, then the paste placement mode in the pattern editor (in every 2D editor in
     // sketch mode when sketchBranch).
     void PreparePaste(bool mirror, bool symmetric, bool sketchBranch);

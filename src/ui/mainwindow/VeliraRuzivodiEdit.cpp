@@ -151,15 +151,29 @@ void VeliraRuzivodi::CancelPatternEditorAction(PatternEditor& editor)
 
 // ---- Undo and redo -----------------------------------------------------------------------------------
 
+Editor2D* VeliraRuzivodi::UndoEditor() const
+{
+    // In sketch mode the steps are the current sketch's own, not the pattern editor's.
+    if (GetPlayMode() == PlayModeSketch)
+        return dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+    return Library::GetPatternEditor();
+}
+
+void VeliraRuzivodi::ShowUndoRedoState(bool menuShown)
+{
+    const Editor2D* editor = UndoEditor();
+    ui.action_EditUndo->setEnabled(!menuShown || (editor != nullptr && editor->CanUndo()));
+    ui.action_EditRedo->setEnabled(!menuShown || (editor != nullptr && editor->CanRedo()));
+}
+
 void VeliraRuzivodi::UndoOrRedo(bool undo)
 {
     View3DBase* view3D = GetView3D();
     View2DBase* view2D = GetView2D();
     if (view3D == nullptr || view2D == nullptr)
         return;
-    // In sketch mode the steps are the current sketch's own, not the pattern editor's.
     if (GetPlayMode() == PlayModeSketch) {
-        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor())) {
+        if (Editor2D* sketch = UndoEditor()) {
             if (undo)
                 sketch->Undo();
             else

@@ -9,10 +9,10 @@
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "ui/dialogs/SelectConveterRefreshFile.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QSaveFile>
 #include <QtGui/QAction>
 
 #include <cstdarg>
@@ -117,15 +117,7 @@ bool VeliraRuzivodi::MakeEnvironmentXMLFile(const QString& filePath)
     if (filePath.isEmpty())
         return false;
     // Written whole or not at all: an earlier file stays as it was when the write fails.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray text = EnvironmentXMLText();
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplacingFile::WriteFile(filePath, EnvironmentXMLText());
 }
 
 bool VeliraRuzivodi::IsShowLightChecked()

@@ -10,6 +10,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
@@ -205,7 +206,7 @@ bool VeliraRuzivodi::RunAutomaticTestOption(const QStringList& check)
         const bool haveFolder = !folder.isEmpty() && QDir().mkpath(folder);
         // The install test's pictures, named by what they show, as PNG files in the result folder.
         const auto saveShot = [&folder](const QPixmap& shot, const char* name) {
-            shot.save(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png")), "PNG");
+            SaveImageFile(shot.toImage(), QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png")), "PNG");
         };
         if (avatarEditor != nullptr) {
             if (avatarEditor->isHidden()) {

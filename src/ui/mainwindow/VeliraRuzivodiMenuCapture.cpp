@@ -4,6 +4,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ImageLoading.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
@@ -117,5 +118,5 @@ bool VeliraRuzivodi::SaveWidgetPicture(QWidget* widget, const QString& folder, c
     if (widget == nullptr || folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     const QString path = QDir(folder).filePath(widget->objectName() + QStringLiteral(".png"));
-    return widget->grab().save(path, format);
+    return SaveImageFile(widget->grab().toImage(), path, format);
 }

@@ -19,14 +19,8 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TextHelpers.h"
 #include "engine/editor/PatternEditor.h"
-#include "engine/garment/ClothItems.h"
-#include "engine/interchange/ObjLoader.h"
-#include "engine/interchange/ObjMaterials.h"
+#include "engine/interchange/ObjGarmentPiece.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
-#include "engine/material/Material.h"
-#include "engine/pattern/piece/CurvedPattern.h"
-#include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/SkinMesh.h"
@@ -806,40 +800,11 @@ int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, b
 bool VeliraRuzivodi::AddObjAsGarmentPiece(const QString& path, const DialogImportOBJ& options)
 {
     PatternEditor* editor = Library::GetPatternEditor();
-    if (editor == nullptr)
-        return false;
-    ObjLoader loader(path, float(options.scaleSpin->value() * 0.01), true, options.checkBoxAutoScale->isChecked(),
-                     options.axisX, options.axisY, options.axisZ, options.checkBoxInvertX->isChecked(),
-                     options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked(), false);
-    if (!loader.loaded || loader.meshes.empty() || loader.positions.empty())
-        return false;
-    auto piece = std::make_unique<CurvedPattern>(loader);
-    // A model the solver could not take (mostly one read in another unit) stays out of the garment.
-    if (const QString refused = piece->MeshSizeRefusal(); !refused.isEmpty()) {
-        ShowMessage(refused);
-        return false;
-    }
-    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
-    // The fabric shows the mesh's own material: that of its first mesh, else the file's first.
-    const int index = loader.meshes.front().materialIndex;
-    const std::vector<MtlMaterial>& records = loader.materials.materials;
-    const MtlMaterial* record = index >= 0 && std::size_t(index) < records.size() ? &records[std::size_t(index)]
-                                : records.empty()                                 ? nullptr
-                                                                                  : &records.front();
-    if (record != nullptr)
-        if (Material* front = fabric->GetMaterial(0))
-            if (Material* source = MakeLibraryMaterial(*record))
-                front->CopyFrom(*source);
-    piece->SetFabric(fabric.get());
-    ClothItems added;
-    // The creator's reference, which the insert's undo record keeps; the library owns the fabric.
-    Pattern* made = piece.release();
-    ++made->referCount;
-    added.patterns.push_back(made);
-    FabricLibrary fabrics;
-    fabrics.push_back(fabric.release());
-    editor->AddPatternsWithUndo(added, fabrics, TopStitchStylePropertyLibrary(), SymmetricPairList(), true, nullptr);
-    return true;
+    return editor != nullptr &&
+           Velira::AddObjAsGarmentPiece(*editor, path, float(options.scaleSpin->value() * 0.01),
+                                        options.checkBoxAutoScale->isChecked(), options.axisX, options.axisY,
+                                        options.axisZ, options.checkBoxInvertX->isChecked(),
+                                        options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked());
 }
 
 void VeliraRuzivodi::StopTimeLine()

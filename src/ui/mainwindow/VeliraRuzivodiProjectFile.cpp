@@ -21,6 +21,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/views/View3DWidget.h"
 
+#include "platform/ReplacingFile.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -209,35 +210,35 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     const QString archiveFolder = GetNewTemporaryFolderPath();
     const QString archivePath = archiveFolder.isEmpty() ? QString() : archiveFolder + name + QStringLiteral(".zip");
     QStringList leftOut;
-    if (archivePath.isEmpty() || !ZipFiles(archivePath, pack, leftOut)) {
-        ShowMessage(tr("Failed to save Project file during compression") + QStringLiteral(" : ") + path);
+    QString cause;
+    // What failed follows each message: a full disk where the archive is made or at the path.
+    if (archivePath.isEmpty() || !ZipFiles(archivePath, pack, leftOut, &cause)) {
+        ShowMessage(tr("Failed to save Project file during compression") + QStringLiteral(" : ") + path +
+                    (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
         if (!archiveFolder.isEmpty())
             RemovePath(archiveFolder);
         return false;
     }
     missing += leftOut;
 
-    // Written whole beside the project file it replaces, and read back (its manifest and every
-    // member) before it takes that file's place.
-    ReplacingFile file(path);
-    bool written = file.Open(ReplacingFile::Face::ByName);
-    if (written) {
-        container.path = file.TemporaryPath();
-        written = container.TakeContentFromFile(archivePath) && container.Write();
-    }
+    // Read back (its manifest and every member) before it takes the place of the project file there.
+    bool refused = false;
+    const ReplacingFile::Check readBack = ReadBackCheck(path, [view3D, &refused](const QString& saved) {
+        QString refusal;
+        refused = !view3D->CheckProjectFile(saved, refusal);
+        return refused && refusal.isEmpty() ? tr("Failed to load. Corrupted file.") : refused ? refusal : QString();
+    });
+    const bool written = container.TakeContentFromFile(archivePath) && container.Write(readBack);
     RemovePath(archiveFolder);
-    if (!written) {
-        file.Discard();
-        ShowMessageBox(tr("Failed to save ZPRJ file"), 2);
+    if (!written && refused) {
+        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
+                           container.writeError + QLatin1Char('\n') + tr("The file there is kept as it was."),
+                       2);
         return false;
     }
-    const auto readBack = [view3D](const QString& saved) {
-        QString refusal;
-        return view3D->CheckProjectFile(saved, refusal) ? QString() : refusal;
-    };
-    if (!file.Commit(ReadBackCheck(path, readBack))) {
-        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
-                           file.Error() + QLatin1Char('\n') + tr("The file there is kept as it was."),
+    if (!written) {
+        ShowMessageBox(tr("Failed to save ZPRJ file") +
+                           (container.writeError.isEmpty() ? QString() : QLatin1Char('\n') + container.writeError),
                        2);
         return false;
     }
@@ -294,10 +295,9 @@ bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QSt
     text += QStringLiteral("PointCacheShapeName: ") + Library::GetState().cacheImportState + end;
     text += QStringLiteral("SimulationProperties: ") + simulationPath + end;
 
-    const QByteArray bytes = text.toLocal8Bit();
-    QSaveFile file(manifestPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowMessage(tr("Failed to save ZPrj file - ") + manifestPath);
+    QString cause;
+    if (!ReplacingFile::WriteFile(manifestPath, text.toLocal8Bit(), &cause)) {
+        ShowMessage(tr("Failed to save ZPrj file - ") + manifestPath + QLatin1Char('\n') + cause);
         return false;
     }
     return true;

@@ -29,6 +29,8 @@
 #include "engine/material/Image.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/project/AvatarFileWriter.h"
+#include "engine/project/ExportOutcome.h"
+#include "engine/project/KeptDrape.h"
 #include "engine/project/LxoSceneExport.h"
 #include "engine/project/ObjExport.h"
 #include "engine/project/VertexCacheExport.h"
@@ -36,6 +38,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogCreateBTNPreset.h"
@@ -45,10 +48,10 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
+#include "engine/core/util/ImageLoading.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
@@ -251,36 +254,92 @@ PatternEditor* EditorWithoutPieces()
 }
 
 // Every export of the File menu ends here once its writer is done: the user is told where the files
-// went, or which of them are not there (the mesh and cache writers pass over a file they cannot open
-// without a word).
-void ReportExport(const QStringList& files)
+// went (the one named, and every file written beside it), that there was nothing to write, or which
+// file failed and why. mainFiles are the files of the export proper (a sequence's frames); every
+// other file written is named as written beside them.
+void ReportExport(const ExportOutcome& outcome, const QStringList& mainFiles)
 {
-    QStringList written;
-    QStringList missing;
-    for (const QString& file : files)
-        (QFileInfo(file).isFile() ? written : missing) << QDir::toNativeSeparators(file);
-    if (!missing.isEmpty()) {
-        ShowMessage(VeliraRuzivodi::tr("The export could not write %1.").arg(missing.join(QStringLiteral(", "))));
+    if (outcome.nothingToExport) {
+        ShowMessage(VeliraRuzivodi::tr("There is nothing to export: no garment piece or shape with a surface is "
+                                       "chosen. No file was written."));
         return;
     }
-    if (written.size() == 1)
-        ShowMessage(VeliraRuzivodi::tr("Exported to %1.").arg(written.front()));
-    else if (!written.isEmpty())
-        ShowMessage(VeliraRuzivodi::tr("Exported %1 files, %2 to %3.")
-                        .arg(written.size())
-                        .arg(written.front(), QFileInfo(written.back()).fileName()));
+    QStringList main;
+    QStringList beside;
+    for (const QString& file : outcome.written)
+        (mainFiles.contains(file) ? main : beside) << file;
+    const auto names = [](const QStringList& files) {
+        QStringList list;
+        for (const QString& file : files)
+            list << QFileInfo(file).fileName();
+        return list.join(QStringLiteral(", "));
+    };
+    if (outcome.Failed()) {
+        QString text = outcome.failure;
+        if (!outcome.written.isEmpty())
+            text += QLatin1Char('\n') + VeliraRuzivodi::tr("Written before that: %1").arg(names(outcome.written));
+        ShowMessage(text);
+        return;
+    }
+    QString text;
+    if (main.size() == 1)
+        text = VeliraRuzivodi::tr("Exported to %1.").arg(QDir::toNativeSeparators(main.front()));
+    else if (!main.isEmpty())
+        text = VeliraRuzivodi::tr("Exported %1 files, %2 to %3.")
+                   .arg(main.size())
+                   .arg(QDir::toNativeSeparators(main.front()), QFileInfo(main.back()).fileName());
+    if (!beside.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                VeliraRuzivodi::tr("Also written beside it: %1").arg(names(beside));
+    if (!text.isEmpty())
+        ShowMessage(text);
 }
 
-// The recorded garment animation the animation exports write, or none after telling the user.
-DeformableBodyAnimation* RecordedClothAnimation()
+// The save dialog asked before the named file is replaced; an export that writes other files
+// beside it (a mesh beside a cache, material files) asks the same before it replaces any of them.
+// True when none of them exists or the user agreed.
+bool MayReplaceBeside(const QString& named, const QStringList& planned)
+{
+    QStringList existing;
+    for (const QString& file : planned)
+        if (QFileInfo(file) != QFileInfo(named) && QFileInfo::exists(file))
+            existing << QFileInfo(file).fileName();
+    if (existing.isEmpty())
+        return true;
+    constexpr qsizetype kListed = 10;
+    QString list = existing.mid(0, kListed).join(QLatin1Char('\n'));
+    if (existing.size() > kListed)
+        list += QLatin1Char('\n') + VeliraRuzivodi::tr("and %1 more").arg(existing.size() - kListed);
+    const QString question = VeliraRuzivodi::tr("The export also writes these files beside %1, and they already "
+                                                "exist:\n%2\nDo you want to replace them?")
+                                 .arg(QFileInfo(named).fileName(), list);
+    return ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes;
+}
+
+// Every recorded garment animation as one, sampled at the time line's frame rate from the earliest
+// recording's start to the latest one's end, as the FBX export's cache takes them: every cache and
+// sequence export writes the same frames. None after telling the user.
+std::unique_ptr<DeformableBodyAnimation> RecordedClothAnimation()
 {
     std::vector<DeformableBodyAnimation*> recorded;
     Library::GetMainTimeLine().GetClothAnimations(recorded);
-    if (ClothController::Current() == nullptr || recorded.empty() || recorded.front() == nullptr) {
+    std::erase(recorded, nullptr);
+    ClothController* cloth = ClothController::Current();
+    if (cloth == nullptr || recorded.empty()) {
         ShowMessage(VeliraRuzivodi::tr("No animation data found."));
         return nullptr;
     }
-    return recorded.front();
+    // Applying such a recording would write past the garment's vertices.
+    for (const DeformableBodyAnimation* animation : recorded) {
+        if (animation->vertexCount != cloth->GetVertexCount()) {
+            ShowMessage(VeliraRuzivodi::tr("The animation was recorded for a garment with other vertex counts and "
+                                           "cannot be exported."));
+            return nullptr;
+        }
+    }
+    // Sampling plays the recordings through: the garment stands as it stood afterwards.
+    const KeptDrape drape;
+    return MergeClothAnimations(recorded, Library::GetMainTimeLine().GetClothAnimationStartTime());
 }
 
 // The frames of the region the options chose: every frame, or those of the play region; false
@@ -301,16 +360,23 @@ bool ExportedFrames(const DialogImportOBJ& options, const DeformableBodyAnimatio
     return true;
 }
 
-// A recording made for another state of the garment cannot be applied to it; a cache written is
-// reported with its path.
-bool ReportCacheResult(VertexCacheExport::Result result, const QString& path)
+// A message and, on its own line, what failed (a full disk), when known.
+QString WithCause(const QString& message, const QString& cause)
 {
-    if (result == VertexCacheExport::Result::GarmentMismatch)
+    return cause.isEmpty() ? message : message + QLatin1Char('\n') + cause;
+}
+
+// A recording made for another state of the garment cannot be applied to it; a cache written is
+// reported with every file beside it.
+bool ReportCacheResult(VertexCacheExport::Result result, const ExportOutcome& outcome, const QString& path)
+{
+    if (result == VertexCacheExport::Result::GarmentMismatch) {
         ShowMessage(VeliraRuzivodi::tr("The animation was recorded for a garment with other vertex counts and "
                                        "cannot be exported."));
-    if (result == VertexCacheExport::Result::Written)
-        ReportExport({path});
-    return result != VertexCacheExport::Result::GarmentMismatch;
+        return false;
+    }
+    ReportExport(outcome, {path});
+    return true;
 }
 
 } // namespace
@@ -538,10 +604,9 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember(kind == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
         if (View3DBase* view3D = GetView3D())
             if (Camera* camera = view3D->GetCurrentCamera()) {
-                if (kind == 36)
-                    camera->SaveProjection(path);
-                else
-                    camera->SaveTransformation(path);
+                QString cause;
+                if (!(kind == 36 ? camera->SaveProjection(path, &cause) : camera->SaveTransformation(path, &cause)))
+                    ShowSaveFailure(path, cause);
             }
         return true;
     case 45:
@@ -555,9 +620,9 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
     case 15: {
         remember("CurrentDxfFilePath");
-        const bool exported = ExportDxf(path, false);
-        if (exported)
-            ReportExport({path});
+        ExportOutcome outcome;
+        const bool exported = ExportDxfFile(path, false, outcome);
+        ReportExport(outcome, {path});
         return exported;
     }
     case 31: {
@@ -583,10 +648,14 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             AskImportOptions(kind == 12 ? EXPORT_OBJ : EXPORT_OBJ_SELECTED, view3D->rootNode.get());
         if (options == nullptr)
             return true;
+        const QStringList planned = ObjExport::PlannedFiles(path, nullptr, 0, 0, options->option);
+        if (ObjExport::HasSomethingToExport(options->option) && !MayReplaceBeside(path, planned))
+            return true;
         VLProgressManager::StartProgress(true);
-        ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
+        const ExportOutcome outcome =
+            ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
         VLProgressManager::EndProgress();
-        ReportExport({options->option.zipWithTextures ? ReplaceFileSuffix(path, QStringLiteral("zip")) : path});
+        ReportExport(outcome, {planned.front()});
         return true;
     }
     case 20:
@@ -595,7 +664,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 24:
     case 25:
     case 26: {
-        DeformableBodyAnimation* animation = RecordedClothAnimation();
+        const std::unique_ptr<DeformableBodyAnimation> animation = RecordedClothAnimation();
         if (animation == nullptr)
             return true;
         remember(kind == 20   ? "CurrentOBJAnimationFilePath"
@@ -614,32 +683,51 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         int last = 0;
         if (options == nullptr || !ExportedFrames(*options, *animation, first, last))
             return true;
+        if (kind == 20 && view3D == nullptr)
+            return true;
+        ExportOutcome outcome;
+        if (!ObjExport::HasSomethingToExport(options->option)) {
+            outcome.nothingToExport = true;
+            ReportExport(outcome, {});
+            return true;
+        }
+        QStringList main;
+        QStringList planned;
+        if (kind == 20) {
+            planned = ObjExport::PlannedFiles(path, animation.get(), first, last, options->option);
+            for (int frame = first; frame <= last; ++frame)
+                main << ObjExport::SequenceFileName(path, frame);
+        } else {
+            main << path;
+            planned << path;
+            if (kind == 21 || kind == 22)
+                planned << VertexCacheExport::MayaCacheDescriptionFile(path);
+            planned += VertexCacheExport::CompanionFiles(path, options->option);
+        }
+        if (!MayReplaceBeside(path, planned))
+            return true;
         VLProgressManager::StartProgress(true);
         const auto endProgress = qScopeGuard([] { VLProgressManager::EndProgress(); });
         switch (kind) {
         case 20:
-            if (view3D == nullptr)
-                return true;
-            if (QFile::exists(path))
-                QFile::remove(path);
-            ObjExport::ExportObj(path, animation, first, last, options->option, view3D->rootNode.get());
-            {
-                QStringList frames;
-                for (int frame = first; frame <= last; ++frame)
-                    frames << ObjExport::SequenceFileName(path, frame);
-                ReportExport(frames);
-            }
+            // The sequence writes numbered files beside the name chosen; a file standing at that
+            // name is not the export's to remove.
+            outcome = ObjExport::ExportObj(path, animation.get(), first, last, options->option, view3D->rootNode.get());
+            ReportExport(outcome, main);
             return true;
         case 21:
         case 22:
-            return ReportCacheResult(
-                VertexCacheExport::ExportMayaCache(path, *animation, first, last, kind == 21, options->option), path);
+            return ReportCacheResult(VertexCacheExport::ExportMayaCache(path, *animation, first, last, kind == 21,
+                                                                        options->option, &outcome),
+                                     outcome, path);
         case 24:
             return ReportCacheResult(
-                VertexCacheExport::ExportPointCache2(path, *animation, first, last, options->option), path);
+                VertexCacheExport::ExportPointCache2(path, *animation, first, last, options->option, &outcome), outcome,
+                path);
         default:
             return ReportCacheResult(
-                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option), path);
+                VertexCacheExport::ExportMddCache(path, *animation, first, last, options->option, &outcome), outcome,
+                path);
         }
     }
     case 54: {
@@ -647,11 +735,13 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (view3D == nullptr || view3D->GetCurrentCamera() == nullptr)
             return true;
         PrepareGarmentForExport();
-        const bool written = ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"));
-        if (!written)
+        ExportOutcome outcome;
+        const bool written =
+            ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"), {}, 1.f, 1, &outcome);
+        if (!written && !outcome.Failed())
             ShowMessage(tr("Failed to export LXO."));
         else
-            ReportExport({path});
+            ReportExport(outcome, {path});
         remember("CurrentLXOFilePath");
         return written;
     }
@@ -663,12 +753,27 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         std::unique_ptr<DialogImportOBJ> options = AskImportOptions(EXPORT_FBX, view3D->rootNode.get());
         if (options == nullptr)
             return true;
+        const bool cache = options->cacheAnimationCheckBox->isChecked();
+        std::vector<DeformableBodyAnimation*> recorded;
+        Library::GetMainTimeLine().GetClothAnimations(recorded);
+        const bool hasCache = cache && ClothController::Current() != nullptr && !recorded.empty();
+        const QString cachePath = FbxCachePath(path);
+        if (options->option.objects.empty() && view3D->fbxLoader == nullptr) {
+            ExportOutcome nothing;
+            nothing.nothingToExport = true;
+            ReportExport(nothing, {});
+            return true;
+        }
+        if (hasCache && !MayReplaceBeside(path, {cachePath, MayaCacheDescriptionPath(cachePath)}))
+            return true;
         VLProgressManager::StartProgress(true);
-        const bool written = ExportFbx(path, options->option, options->animationCheckBox->isChecked(),
-                                       options->cacheAnimationCheckBox->isChecked());
+        ExportOutcome outcome;
+        const bool written = ExportFbxFile(path, options->option, options->animationCheckBox->isChecked(), cache,
+                                           view3D->fbxLoader.get(), &outcome);
         VLProgressManager::EndProgress();
-        if (written)
-            ReportExport({path});
+        if (!written && !outcome.Failed())
+            outcome.failure = tr("Failed to export %1.").arg(QDir::toNativeSeparators(path));
+        ReportExport(outcome, {path});
         return written;
     }
     case 56:
@@ -733,7 +838,9 @@ bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& sugg
     auto* fabric = fabrics.empty() ? nullptr : dynamic_cast<Fabric*>(fabrics.front());
     if (fabric == nullptr)
         return true;
-    return FinishElementSave(*fabric, fabric->SaveToFile(path), tr("Failed to save ZFAB file."), path, suggested, [&] {
+    QString cause;
+    const bool saved = fabric->SaveToFile(path, &cause);
+    return FinishElementSave(*fabric, saved, WithCause(tr("Failed to save ZFAB file."), cause), path, suggested, [&] {
         fabric->UpdateMaterialNames();
         RefreshFabricListItem(fabric);
     });
@@ -774,9 +881,9 @@ bool VeliraRuzivodi::SaveSelectedButtonStyle(ButtonStyleLibrary<Style>& styles, 
         }
     if (style == nullptr)
         return true;
-    // What the writer says of a failed save comes with the failure, in one box.
-    MessageGathering gathered;
-    return FinishElementSave(*style, style->SaveToFile(path), tr("Failed to save BTN file."), path, suggested, [&] {
+    QString cause;
+    const bool saved = style->SaveToFile(path, &cause);
+    return FinishElementSave(*style, saved, WithCause(tr("Failed to save BTN file."), cause), path, suggested, [&] {
         if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
             RefreshButtonStyleItem(style);
         else
@@ -1021,9 +1128,9 @@ void VeliraRuzivodi::SaveHQImage(const QImage& image)
     if (path.isEmpty())
         return;
     store.setValue(QStringLiteral("CurrentHQImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    QSaveFile file(path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        ShowMessage(tr("Failed Saving Image"));
+    QString cause;
+    if (!SaveImageFile(image, path, "PNG", -1, &cause))
+        ShowMessage(WithCause(tr("Failed Saving Image"), cause));
 }
 
 int VeliraRuzivodi::SaveGarmentAs()
@@ -1080,32 +1187,40 @@ bool VeliraRuzivodi::ExportFbx(const QString& path, const MeshExportOption& opti
 
 bool VeliraRuzivodi::ExportDxf(const QString& path, bool sewLine)
 {
+    ExportOutcome outcome;
+    return ExportDxfFile(path, sewLine, outcome);
+}
+
+bool VeliraRuzivodi::ExportDxfFile(const QString& path, bool sewLine, ExportOutcome& outcome)
+{
     PatternEditor* editor = Library::GetPatternEditor();
     if (GetView2D() == nullptr || editor == nullptr)
         return false;
-    // The file is written beside its final place and replaces it only when complete: an export that
-    // has nothing to write leaves an existing file as it was.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const int descriptor = ::dup(target.handle());
-    FILE* stream = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
-    if (stream == nullptr) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        target.cancelWriting();
+    if (editor->patterns.empty()) {
+        outcome.nothingToExport = true;
         return false;
     }
+    // The file is written beside its final place and replaces it only when complete.
+    ReplacingFile file(path);
+    const auto failed = [&]() {
+        outcome.failure =
+            tr("Failed to export %1.").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + file.Error();
+        return false;
+    };
+    if (!file.Open())
+        return failed();
     VLProgressManager::SetProgress(tr("Exporting DXF"), 0);
-    const bool exported = editor->ExportDxf(stream, path, sewLine);
-    const bool flushed = std::fclose(stream) == 0;
-    if (!exported || !flushed) {
-        target.cancelWriting();
+    if (!editor->ExportDxf(file.Stream(), path, sewLine)) {
+        file.Discard();
+        outcome.nothingToExport = true;
         return false;
     }
     VLProgressManager::SetProgress(80);
     // The outlines are a copy for other programs: the garment keeps its name and its picks.
-    return target.commit();
+    if (!file.Commit())
+        return failed();
+    outcome.written << path;
+    return true;
 }
 
 void VeliraRuzivodi::OnExportDxf()

@@ -16,8 +16,8 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
+#include "engine/core/util/ImageLoading.h"
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtOpenGL/QOpenGLFramebufferObject>
@@ -295,13 +295,14 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() / 0.0254 + 0.5));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    QString cause;
+    const bool saved = SaveImageFile(image, path, "PNG", -1, &cause);
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
     view->drawOption = second;
     if (!saved)
-        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                    QLatin1Char('\n') + cause);
     return saved;
 }
 
@@ -334,9 +335,8 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     image.setDotsPerMeterY(dotsPerMetre);
     // The format follows the file's suffix.
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       image.save(&file, format.isEmpty() ? "PNG" : format.constData()) && file.commit();
+    QString cause;
+    const bool saved = SaveImageFile(image, path, format.constData(), -1, &cause);
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
     ReleaseViewInteraction();
@@ -344,7 +344,8 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     if (view != nullptr)
         view->drawOption = secondDisplay;
     if (!saved)
-        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                    QLatin1Char('\n') + cause);
     return saved;
 }
 

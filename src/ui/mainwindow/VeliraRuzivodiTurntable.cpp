@@ -15,12 +15,13 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
+#include "engine/core/util/ImageLoading.h"
+#include "platform/ReplacingFile.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -57,16 +58,12 @@ bool CopyAsset(const QString& asset, const QString& destination)
     return QFileInfo(destination).isFile();
 }
 
-bool WriteLines(const QString& path, const QStringList& lines)
+bool WriteLines(const QString& path, const QStringList& lines, QString* failure)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    for (const QString& line : lines) {
-        file.write(line.toUtf8());
-        file.write("\n");
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return ReplacingFile::WriteFile(path, bytes, failure);
 }
 
 } // namespace
@@ -222,9 +219,9 @@ bool VeliraRuzivodi::RenderTurntableFrame(float stepDegrees, const QString& imag
         ShowMessage(tr("Failed to render the frame %1 of the turntable.").arg(frameNumber));
         return false;
     }
-    QSaveFile target(file);
-    if (!target.open(QIODevice::WriteOnly) || !image.save(&target, "PNG", 100) || !target.commit()) {
-        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(file)));
+    QString cause;
+    if (!SaveImageFile(image, file, "PNG", 100, &cause)) {
+        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(file)) + QLatin1Char('\n') + cause);
         return false;
     }
 
@@ -282,8 +279,9 @@ bool VeliraRuzivodi::WriteTurntableScript(const QString& pluginsFolder, const QS
           << QStringLiteral("navigation: true") << QStringLiteral("});") << QStringLiteral("};")
           << QStringLiteral("window") << QStringLiteral(".onload = init;");
     const QString script = page.absolutePath() + QLatin1Char('/') + page.completeBaseName() + QStringLiteral(".js");
-    if (!WriteLines(script, lines)) {
-        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(script)));
+    QString cause;
+    if (!WriteLines(script, lines, &cause)) {
+        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(script)) + QLatin1Char('\n') + cause);
         return false;
     }
     return true;
@@ -323,8 +321,9 @@ bool VeliraRuzivodi::WriteTurntablePage(const QString& pagePath, const QString& 
         QStringLiteral(" </body>"),
         QStringLiteral(" </html>"),
     };
-    if (!WriteLines(pagePath, lines)) {
-        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(pagePath)));
+    QString cause;
+    if (!WriteLines(pagePath, lines, &cause)) {
+        ShowMessage(tr("Failed to save %1.").arg(QDir::toNativeSeparators(pagePath)) + QLatin1Char('\n') + cause);
         return false;
     }
     return true;

@@ -4,10 +4,13 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "platform/ReplacingFile.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
@@ -17,7 +20,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTextStream>
 
 #include <numbers>
 #include <utility>
@@ -118,8 +120,9 @@ void VeliraRuzivodi::SaveAvatarImages(const QString& path, int kind)
 
     QImage image;
     GrabFrameImageAsShown(image, false);
-    if (!image.isNull())
-        image.save(path);
+    QString cause;
+    if (!image.isNull() && !SaveImageFile(image, path, QFileInfo(path).suffix().toLatin1().constData(), -1, &cause))
+        ShowSaveFailure(path, cause);
 
     for (const auto& [root, shown] : others)
         root->displayed = shown;
@@ -150,6 +153,7 @@ void VeliraRuzivodi::SaveBatchImage(const QString& path, const QSize& size, cons
         angles.push_back(angle);
 
     QString target = path;
+    bool written = true;
     for (const float degrees : angles) {
         if (eightViews)
             target = path + QLatin1Char('/') + option + QLatin1Char('_') + QString::number(degrees, 'g', 6) +
@@ -166,15 +170,13 @@ void VeliraRuzivodi::SaveBatchImage(const QString& path, const QSize& size, cons
         GrabFrameImageAsShown(image, true);
         view3DWidget->resize(before);
         view3DWidget->repaint();
-        if (!image.isNull())
-            image.save(target);
+        // The status file tells the batch's caller whether every picture was written.
+        if (image.isNull() || !SaveImageFile(image, target, QFileInfo(target).suffix().toLatin1().constData()))
+            written = false;
     }
 
-    QFile status(BatchStatusPath());
-    if (status.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QTextStream out(&status);
-        out << (QFileInfo(target).isFile() ? QStringLiteral("completed") : QStringLiteral("Failed"));
-    }
+    ReplacingFile::WriteFile(BatchStatusPath(), written && QFileInfo(target).isFile() ? QByteArrayLiteral("completed")
+                                                                                      : QByteArrayLiteral("Failed"));
     if (view != nullptr) {
         view->batchImagePending = false;
         view->batchImagePath.clear();

@@ -21,6 +21,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -86,16 +87,23 @@ ButtonStylePropertyWidget::ButtonStylePropertyWidget(QWidget* parent, bool butto
     AddPropertyItem(presetSelect, baseLayout, false);
 
     const QString unit = QStringLiteral(" (") + Library::GetUnitSuffix() + QStringLiteral(")");
+    // A size is a length: the box takes none below 0 (and refuses 0 itself). A button scaled to a
+    // negative size would no longer follow its style's later sizes.
+    const auto lengthOnly = [this](auto* row) {
+        row->ConnectSignals(false);
+        row->spinBox->setMinimum(0.0);
+        row->ConnectSignals(true);
+        sizeBox = row->spinBox;
+        AddPropertyItem(row, baseLayout, true);
+    };
     if (buttonMode) {
-        AddPropertyItem(new VLDoubleSpinboxT<ButtonHeadStyle, float>(&ButtonHeadStyle::SetSizeInDisplayUnits,
-                                                                     &ButtonHeadStyle::GetSizeInDisplayUnits, false,
-                                                                     tr("Size") + unit, true, 0, this),
-                        baseLayout, true);
+        lengthOnly(new VLDoubleSpinboxT<ButtonHeadStyle, float>(&ButtonHeadStyle::SetSizeInDisplayUnits,
+                                                                &ButtonHeadStyle::GetSizeInDisplayUnits, false,
+                                                                tr("Size") + unit, true, 0, this));
     } else {
-        AddPropertyItem(new VLDoubleSpinboxT<ButtonHoleStyle, float>(&ButtonHoleStyle::SetSizeInDisplayUnits,
-                                                                     &ButtonHoleStyle::GetSizeInDisplayUnits, false,
-                                                                     tr("Size") + unit, true, 5, this),
-                        baseLayout, true);
+        lengthOnly(new VLDoubleSpinboxT<ButtonHoleStyle, float>(&ButtonHoleStyle::SetSizeInDisplayUnits,
+                                                                &ButtonHoleStyle::GetSizeInDisplayUnits, false,
+                                                                tr("Size") + unit, true, 5, this));
         auto* bind = new VLSpinSliderT<ButtonHoleStyle, float>(
             &ButtonHoleStyle::SetBindPosition, &ButtonHoleStyle::GetBindPosition, tr("Bind Position"), this);
         bind->ConnectSignals(false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class PageMaterial;
+class QDoubleSpinBox;
 class QPushButton;
 class VLPresetSelectWidget;
 
@@ -33,6 +34,7 @@ public:
     bool IsButtonMode() const { return buttonMode; }
     PageMaterial* GetMaterialPage() const { return materialPage; }
     VLPresetSelectWidget* GetPresetSelect() const { return presetSelect; }
+    QDoubleSpinBox* GetSizeBox() const { return sizeBox; }
 
 public slots:
     void OnOpen();
@@ -41,6 +43,7 @@ public slots:
 private:
     PageMaterial* materialPage = nullptr;
     VLPresetSelectWidget* presetSelect = nullptr;
+    QDoubleSpinBox* sizeBox = nullptr;
     bool buttonMode = true;
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;

@@ -107,6 +107,10 @@ FabricPropertyWidget::FabricPropertyWidget(QWidget* parent) : QWidget(parent)
     millimetresControl->spinBox->setDecimals(2);
     for (auto* control : {inchesControl, millimetresControl}) {
         control->spinBox->setSingleStep(1.0);
+        // A roll is some width wide: the box takes none below 0, and the row refuses 0 itself.
+        control->ConnectSignals(false);
+        control->spinBox->setMinimum(0.0);
+        control->ConnectSignals(true);
         AddSubPropertyItem(rollWidthRow, control, true);
     }
     // A new preset shows its width, a typed width its preset.

@@ -97,6 +97,30 @@ VLEditColorT<Material>* PageMaterial::AddColorRow(const QString& caption, int co
                                                   void (*set)(Material&, QColor), VLPropertyItem** row)
 {
     auto* control = new VLEditColorT<Material>(set, get, caption, colorKind, this);
+    // A material keeps its colours as fractions and derives its ambient and diffuse colours from its
+    // base colour: a cancelled dialog gives all of them back as they were, so that a material that
+    // matched its preset still does.
+    control->keepState = [](Material& material) {
+        const Material::Rgba colours[] = {material.m_AmbientFront,  material.m_AmbientBack,   material.m_DiffuseFront,
+                                          material.m_DiffuseBack,   material.m_SpecularFront, material.m_SpecularBack,
+                                          material.m_EmissionFront, material.m_EmissionBack};
+        const std::array<float, 3> base = material.m_BaseColor;
+        const float ambientFactor = material.m_AmbientFactor;
+        const float diffuseFactor = material.m_DiffuseFactor;
+        return [&material, colours, base, ambientFactor, diffuseFactor] {
+            material.m_AmbientFront = colours[0];
+            material.m_AmbientBack = colours[1];
+            material.m_DiffuseFront = colours[2];
+            material.m_DiffuseBack = colours[3];
+            material.m_SpecularFront = colours[4];
+            material.m_SpecularBack = colours[5];
+            material.m_EmissionFront = colours[6];
+            material.m_EmissionBack = colours[7];
+            material.m_BaseColor = base;
+            material.m_AmbientFactor = ambientFactor;
+            material.m_DiffuseFactor = diffuseFactor;
+        };
+    };
     VLPropertyItem* item = AddPropertyItem(control, baseLayout, true);
     if (row != nullptr)
         *row = item;

@@ -426,8 +426,9 @@ void PagePhysical::SavePhysicalPropertyFile(const QString& path)
     MainFrameBase* frame = Library::GetMainFrame();
     if (frame != nullptr)
         frame->StopView3DTimer();
-    if (!fabric->physical.SaveToFile(path))
-        ShowMessage(tr("Failed to save the file."));
+    QString cause;
+    if (!fabric->physical.SaveToFile(path, &cause))
+        ShowMessage(tr("Failed to save the file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
     if (frame != nullptr)
         frame->StartView3DTimer();
 }

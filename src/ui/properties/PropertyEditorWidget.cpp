@@ -282,10 +282,21 @@ void PropertyEditorWidget::AddLightRows()
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Ambient Color"), &Light::SetAmbientColor, &Light::GetAmbientColor},
           std::tuple{QObject::tr("Diffuse Color"), &Light::SetDiffuseColor, &Light::GetDiffuseColor},
-          std::tuple{QObject::tr("Specular Color"), &Light::SetSpecularColor, &Light::GetSpecularColor}})
-        AddSubPropertyItem(lightSection,
-                           new VLEditColorT<Light>(setter, getter, caption, Velira::ColorTypeDefault, contentWidget),
-                           true);
+          std::tuple{QObject::tr("Specular Color"), &Light::SetSpecularColor, &Light::GetSpecularColor}}) {
+        auto* swatch = new VLEditColorT<Light>(setter, getter, caption, Velira::ColorTypeDefault, contentWidget);
+        // A light keeps its colours finer than the swatch's whole levels.
+        swatch->keepState = [](Light& light) {
+            const vec4 ambient = light.ambient;
+            const vec4 diffuse = light.diffuse;
+            const vec4 specular = light.specular;
+            return [&light, ambient, diffuse, specular] {
+                light.ambient = ambient;
+                light.diffuse = diffuse;
+                light.specular = specular;
+            };
+        };
+        AddSubPropertyItem(lightSection, swatch, true);
+    }
     lightSection->OpenSubItem();
 }
 
@@ -293,8 +304,10 @@ void PropertyEditorWidget::AddCameraRows()
 {
     // Whole numbers: a camera's value shows truncated, an edit writes the number shown.
     fieldOfView = new VLSpinSliderT<Camera, float>(&Camera::SetFieldOfView, &Camera::GetFieldOfView,
-                                                   QObject::tr("Filed of View"), contentWidget);
-    fieldOfView->SetRange(0, 10000);
+                                                   QObject::tr("Field of View"), contentWidget);
+    // A perspective sees something only through an angle between 0 and 180 degrees: none shows
+    // nothing, and from 180 on the picture turns over.
+    fieldOfView->SetRange(1, 179);
     AddSubPropertyItem(cameraSection, fieldOfView, true);
     focalLength = new VLSpinboxT<Camera, float>(&Camera::SetFocalLength, &Camera::GetFocalLength,
                                                 QObject::tr("Focal Length"), contentWidget);

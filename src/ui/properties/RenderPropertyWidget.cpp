@@ -1,6 +1,7 @@
 #include "ui/properties/RenderPropertyWidget.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/renderlink/RenderProperties.h"
@@ -385,7 +386,9 @@ void RenderPropertyWidget::UpdateCustomPreset()
         QString path = QDir(folder).filePath(QStringLiteral("Custom.isp"));
         if (path.isEmpty())
             path = folder + QStringLiteral("/Custom.isp");
-        custom.SaveImageSizePreset(path);
+        QString cause;
+        if (!custom.SaveImageSizePreset(path, &cause))
+            ShowSaveFailure(path, cause);
     }
     ConnectPageSignals();
 }
@@ -495,7 +498,9 @@ void RenderPropertyWidget::OpenOrSaveRdp(bool save)
 void RenderPropertyWidget::SaveRdpFile(const QString& path)
 {
     if (RenderProperties* settings = FirstSettingsTarget()) {
-        settings->SaveRenderSettings(path);
+        QString cause;
+        if (!settings->SaveRenderSettings(path, &cause))
+            ShowSaveFailure(path, cause);
         const std::vector<Element*> bound = targetElements;
         SetTargetElements(bound);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "ui/properties/OpenSaveHeader.h"
@@ -229,8 +230,10 @@ void SimulationPropertyWidget::SetTargetElements(const std::vector<Element*>& el
 
 void SimulationPropertyWidget::SaveSmpFile(const QString& path)
 {
+    QString cause;
     if (auto* settings = targetElements.empty() ? nullptr : dynamic_cast<SimulationProperties*>(targetElements.front()))
-        settings->Save(path);
+        if (!settings->Save(path, &cause))
+            ShowSaveFailure(path, cause);
     const std::vector<Element*> bound = targetElements;
     SetTargetElements(bound);
 }

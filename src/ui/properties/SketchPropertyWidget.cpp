@@ -48,6 +48,11 @@ SketchPropertyWidget::SketchPropertyWidget(QWidget* parent) : QWidget(parent)
     AddSubPropertyItem(stroke, thickness, true);
     color = new VLEditColorT<Shape2D>([](Shape2D& shape, QColor value) { shape.SetLineColor(value); },
                                       [](const Shape2D& shape) { return shape.GetLineColor(); }, tr("Color"), this);
+    // The stroke keeps its colour finer than the swatch's whole levels.
+    color->keepState = [](Shape2D& shape) {
+        const vec4 kept = shape.m_LineColor;
+        return [&shape, kept] { shape.m_LineColor = kept; };
+    };
     AddSubPropertyItem(stroke, color, true);
     lineType = new VLComboBoxT<Shape2D, int>(&Shape2D::SetLineStyle, &Shape2D::GetLineStyle,
                                              [](const Shape2D&) { return Shape2D::GetLineStyleNames(); },

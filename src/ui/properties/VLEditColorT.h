@@ -12,9 +12,10 @@
 
 // The colour swatch bound to one colour of the selected elements of class T (the materials of a
 // face): it shows the first bound element's colour, unmarked when the elements differ. While its
-// colour dialog is open every colour the dialog shows is written into the elements at once, without
-// undo; OK puts the colours from before the dialog back and then writes the chosen one as one undo
-// step, so that undo returns to those colours; Cancel only puts them back.
+// colour dialog is open every colour the dialog shows is written into the elements (and their twins)
+// at once, without undo; OK puts the elements back as they were before the dialog and then writes
+// the chosen colour as one undo step, so that undo returns to those colours; Cancel only puts them
+// back, so that a cancelled dialog changes nothing.
 template <typename T>
 class VLEditColorT : public Velira::VLEditColor, public VLSubPropertyItemT
 {
@@ -38,11 +39,14 @@ public:
             SetColor(colours.front());
     }
 
-    // The bound elements' colours, in binding order, as the dialog found them when it opened.
-    const std::vector<QColor>& GetOriginalColors() const { return originalColors; }
+    // Takes what the setter changes of an element beyond the colour the getter gives (an element
+    // that keeps its colours finer than the getter's whole levels, or derives others from it) and
+    // returns what gives that back exactly. Without it the colours go back through the setter.
+    using StateKeeper = std::function<std::function<void()>(T&)>;
 
     Getter getter;
     Setter setter;
+    StateKeeper keepState;
     bool recordUndo = true;
     // Bound again after every edit and every cancelled dialog; not owned.
     VLSubPropertyItemT* dependentItem = nullptr;
@@ -53,7 +57,7 @@ protected:
         accepted = false;
         if (openDialog != nullptr)
             return;
-        originalColors = CollectValues<T, QColor>(targetElements, getter);
+        KeepOriginals();
         RunColourDialog(colour);
     }
     // The previews are undone: every bound element gets its colour from before the dialog back.
@@ -80,12 +84,30 @@ protected:
     }
 
 private:
+    struct Original
+    {
+        T* element;
+        QColor colour;
+        std::function<void()> restore;
+    };
+    // Every element the previews write, as ApplyToTargets finds them, with its colour and state.
+    void KeepOriginals()
+    {
+        originals.clear();
+        std::vector<T*> targets;
+        CollectTargets(targetElements, targets, includeTwins);
+        for (T* element : targets)
+            originals.push_back({element, getter(*element), keepState ? keepState(*element) : nullptr});
+    }
+    // The colours through the setter, which tells the elements' users, then each element's state as
+    // it was taken.
     void RestoreOriginalColors()
     {
-        std::vector<T*> bound;
-        AppendElementsOfType(bound, targetElements);
-        for (std::size_t i = 0; i < bound.size() && i < originalColors.size(); ++i)
-            setter(*bound[i], originalColors[i]);
+        for (const Original& original : originals)
+            setter(*original.element, original.colour);
+        for (const Original& original : originals)
+            if (original.restore)
+                original.restore();
     }
     void RebindDependent()
     {
@@ -93,5 +115,5 @@ private:
             dependentItem->SetTargetElements(std::vector<Velira::Element*>(targetElements));
     }
 
-    std::vector<QColor> originalColors;
+    std::vector<Original> originals;
 };

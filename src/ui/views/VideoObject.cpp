@@ -10,10 +10,10 @@
 #include "engine/view/View3DBase.h"
 #include "platform/capture/VideoFileWriter.h"
 
+#include "engine/core/util/ImageLoading.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImage>
 
 #include <cmath>
@@ -173,8 +173,7 @@ bool VideoObject::MakePreview(MainFrameBase* frame)
             image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::FastTransformation);
             const QString file =
                 folder->path + QString::number(frameTimes[static_cast<size_t>(i)], 'g', 6) + QStringLiteral(".png");
-            QSaveFile target(file);
-            if (!target.open(QIODevice::WriteOnly) || !image.save(&target, "PNG") || !target.commit()) {
+            if (!SaveImageFile(image, file)) {
                 made = false;
                 break;
             }
@@ -268,9 +267,15 @@ bool VideoObject::SaveVideo(const VideoObject& video, MainFrameBase* frame, cons
                                            i * 100 / count);
         }
     }
-    writer.Close();
+    written = written && !video.cameras.empty();
+    if (!written) {
+        writer.Discard();
+    } else if (!writer.Close()) {
+        ShowSaveFailure(path, writer.Error());
+        written = false;
+    }
     frame->Redraw3DView();
-    return written && !video.cameras.empty();
+    return written;
 }
 
 } // namespace Velira

@@ -1,12 +1,14 @@
 #include "ui/widgets/ColorSwatchFile.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/FolderAccess.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -427,13 +429,11 @@ void VLColorSwatchFileSave::Save()
     }
     QString accessError;
     if (!cancelled && QDir(folder).exists() && CheckFolderReadWrite(folder, accessError)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const QByteArray bytes = ToAcoBytes(swatches);
-            if (file.write(bytes) == bytes.size() && file.flush())
-                result = 1;
-            file.close();
-        }
+        QString cause;
+        if (ReplacingFile::WriteFile(path, ToAcoBytes(swatches), &cause))
+            result = 1;
+        else
+            ShowSaveFailure(path, cause);
     }
     if (mainFrame != nullptr)
         mainFrame->ResumeView3DTimer();

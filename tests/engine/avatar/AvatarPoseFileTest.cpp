@@ -5,13 +5,16 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "platform/ReplacingFile.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include "../pattern/PatternTestSupport.h"
 #include "SkeletonScene.h"
 
 #include <QtCore/QFile>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Velira;
@@ -90,20 +93,26 @@ TEST_F(PoseFile, ASavedPoseLoadsBackExactlyAndNamesItsAvatar)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// A save whose container cannot be opened reports the failure and leaves the pose file that stood
-// at the path as it was. The name leaves no room for the container's working file beside it.
+// A save that the disk refuses (part-way, at the flush, at the rename) reports the failure with its
+// cause and leaves the pose file that stood at the path as it was.
 TEST_F(PoseFile, AFailedSaveReportsItAndKeepsTheExistingFile)
 {
-    const std::string name = std::string(250, 'p') + ".pos";
     const QByteArray before = "a pose file the user keeps";
-    WriteText(name.c_str(), before);
+    WriteText("kept.pos", before);
     const QString recorded = CurrentFileRecords::Instance().pose.path;
-
-    EXPECT_FALSE(avatar.SavePose(PathOf(name.c_str()), root));
-    QFile kept(PathOf(name.c_str()));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), before);
-    EXPECT_EQ(CurrentFileRecords::Instance().pose.path, recorded);
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("kept.pos"), 8));
+        EXPECT_FALSE(avatar.SavePose(PathOf("kept.pos"), root));
+        QFile kept(PathOf("kept.pos"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
+        EXPECT_EQ(CurrentFileRecords::Instance().pose.path, recorded);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
+                  "Failed to save " + PathOf("kept.pos").toStdString() + ".\n" + cause);
+    }
     EXPECT_TRUE(avatar.SavePose(PathOf("p.pos"), root));
 }
 

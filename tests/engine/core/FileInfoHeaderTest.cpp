@@ -2,12 +2,14 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
+#include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -370,4 +372,59 @@ TEST_F(FileInfoHeaderTest, FailedWritesNameTheirCauseAndKeepTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(header.writeError, "The file could not be written: File too large");
     EXPECT_EQ(fiht::ReadAll(kept), before);
+}
+
+// Both ways of writing a native file go through the shared writer: whichever step fails (a full
+// disk part-way, the flush to the disk, the rename, the check of the written file), the old file
+// stays byte for byte, nothing else is left in the folder, and the error names the cause.
+TEST_F(FileInfoHeaderTest, EveryFailedStepOfBothAccessKindsKeepsTheOldFile)
+{
+    using Step = ReplacingFile::Fault::Step;
+    struct Case
+    {
+        const char* name;
+        Step step;
+        int error;
+        bool checkRefuses;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"full disk", Step::Write, ENOSPC, false, "The file could not be written: No space left on device"},
+        {"failing close", Step::Close, EIO, false, "The file could not be written: Input/output error"},
+        {"failing rename", Step::Replace, EACCES, false, "The file could not be put in place: Permission denied"},
+        {"check refuses", Step::Write, ENOSPC, true, "The written file does not read back: cut"},
+    };
+    const QByteArray content(20000, 'c');
+    for (const int access : {FileInfoHeader::AccessQtFile, FileInfoHeader::AccessCStream}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (access == FileInfoHeader::AccessQtFile ? ", Qt file" : ", C stream"));
+            const QString path = File("coat.pos");
+            ASSERT_TRUE(fiht::WriteStream(path, FileKindNumber::POS, "old pose"));
+            const QByteArray before = fiht::ReadAll(path);
+            // The check's case fails in the check alone: the fault then waits for another file.
+            const ReplacingFile::ScopedWriteFault fault(
+                {c.step, 100, c.error, c.checkRefuses ? QStringLiteral("other.*") : QStringLiteral("coat.pos"), 0});
+            const ReplacingFile::Check check = [&c](const QString&) {
+                return c.checkRefuses ? QStringLiteral("cut") : QString();
+            };
+            QString failure;
+            bool written = false;
+            if (access == FileInfoHeader::AccessCStream) {
+                written = FileInfoHeader::WriteContentStream(
+                    path, FileKindNumber::POS,
+                    [&](FILE* stream) { std::fwrite(content.constData(), 1, std::size_t(content.size()), stream); },
+                    &failure, check);
+            } else {
+                ASSERT_TRUE(fiht::WriteAll(File("content.tmp"), content));
+                FileInfoHeader header(path, FileInfoHeader::AccessQtFile, FileKindNumber::POS, "w");
+                ASSERT_TRUE(header.TakeContentFromFile(File("content.tmp")));
+                written = header.Write(check);
+                failure = header.writeError;
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(failure.toStdString(), c.cause);
+            EXPECT_EQ(fiht::ReadAll(path), before);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"coat.pos"});
+        }
+    }
 }

@@ -10,10 +10,12 @@
 #include "engine/editor/SketchEditor.h"
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
+#include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/OldGarmentStream.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,6 +24,7 @@
 #include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <set>
 #include <sys/resource.h>
@@ -499,9 +502,14 @@ TEST_F(GarmentFile, FailedStreamWriteKeepsThePreviousFile)
     ASSERT_FALSE(before.isEmpty());
 
     editor.patterns.front()->name = QStringLiteral("Changed");
-    ASSERT_TRUE(QDir().mkpath(path + ".writing")); // where the new stream would be written
-    EXPECT_FALSE(scene.WriteGarmentStream(path, files));
-    EXPECT_EQ(ReadAll(path), before);
+    for (const ReplacingFile::Fault::Step step :
+         {ReplacingFile::Fault::Step::Write, ReplacingFile::Fault::Step::Close, ReplacingFile::Fault::Step::Replace}) {
+        const ReplacingFile::ScopedWriteFault fault({step, 100, EIO, "kept.pac", 0});
+        QString cause;
+        EXPECT_FALSE(scene.WriteGarmentStream(path, files, &cause));
+        EXPECT_TRUE(cause.endsWith(": Input/output error")) << cause.toStdString();
+        EXPECT_EQ(ReadAll(path), before);
+    }
 }
 
 // A stream that a full disk cuts short names the cause, and so does the save whose temporary
@@ -512,10 +520,10 @@ TEST_F(GarmentFile, AStreamCutShortByAFullDiskNamesTheCause)
     MakeGarment(scene);
     std::set<QString> files;
     QString cause;
-    if (QFileInfo::exists("/dev/full")) {
-        // The device that is always full: every write fails as on a full disk.
+    {
+        // Every write fails as on a full disk.
         const QString path = Path("full.pac");
-        ASSERT_TRUE(QFile::link("/dev/full", path + ".writing"));
+        const ReplacingFile::ScopedWriteFault full({ReplacingFile::Fault::Step::Write, 0, ENOSPC, "full.pac", 0});
         EXPECT_FALSE(scene.WriteGarmentStream(path, files, &cause));
         EXPECT_EQ(cause, "The file could not be written: No space left on device");
         EXPECT_FALSE(QFileInfo::exists(path));
@@ -578,4 +586,55 @@ TEST_F(GarmentFile, ASaveThatFailsSaysWhatFailed)
         EXPECT_EQ(ReadAll(Path("locked/coat.zpac")), "the garment saved before");
         QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// A garment saved over its file on a disk that fills up (or fails at the flush or the rename) says
+// why in one message, at whichever of its three files the save stops: the stream in the temporary
+// folder, the archive made there (the disk running out while compressing), or the garment file
+// itself; the garment saved before stays byte for byte and opens.
+TEST_F(GarmentFile, AFullDiskAtAnyStepOfTheSaveNamesTheCauseAndKeepsTheSavedGarment)
+{
+    using Step = ReplacingFile::Fault::Step;
+    WindowlessScene scene;
+    MakeGarment(scene);
+    const QString saved = Path("coat.zpac");
+    ASSERT_TRUE(scene.SaveGarmentContainer(saved, QString()));
+    const QByteArray before = ReadAll(saved);
+    editor.patterns.front()->name = QStringLiteral("Changed after the save");
+    const VeliraTest::RefusedSave cases[] = {
+        {"coat.pac", Step::Write,
+         "Failed to save PAC file. : ", "The file could not be written: No space left on device"},
+        {"coat.zip", Step::Write,
+         "Failed to save ZPAC file on Compression : ", "The file could not be written: No space left on device"},
+        {"coat.zip", Step::Close,
+         "Failed to save ZPAC file on Compression : ", "The file could not be written: No space left on device"},
+        {"coat.zpac", Step::Write,
+         "Failed to save ZPAC file on Header Creation : ", "The file could not be written: No space left on device"},
+        {"coat.zpac", Step::Close,
+         "Failed to save ZPAC file on Header Creation : ", "The file could not be written: No space left on device"},
+        {"coat.zpac", Step::Replace, "Failed to save ZPAC file on Header Creation : ",
+         "The file could not be put in place: No space left on device"},
+    };
+    for (const VeliraTest::RefusedSave& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault({c.step, 100, ENOSPC, QString::fromLatin1(c.file), 0});
+        EXPECT_FALSE(scene.SaveGarmentContainer(saved, QString()));
+        EXPECT_EQ(fault.Hits(), 1);
+        ASSERT_EQ(boxes.shown.size(), 1u) << Texts(boxes).join('\n').toStdString();
+        const QString text = boxes.shown.front().request.text;
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.message))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QLatin1Char('\n') + QString::fromLatin1(c.cause))) << text.toStdString();
+        EXPECT_FALSE(text.contains("E12016")) << text.toStdString();
+        EXPECT_EQ(ReadAll(saved), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"coat.zpac"});
+    }
+    boxes.shown.clear();
+    ClearGarment();
+    WindowlessScene reader;
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    ASSERT_TRUE(reader.LoadGarment(saved, &editor, false, &history, garmentId, false, false, false, true, [] {}))
+        << Texts(boxes).join('\n').toStdString();
+    EXPECT_NE(editor.patterns.front()->name, "Changed after the save");
 }

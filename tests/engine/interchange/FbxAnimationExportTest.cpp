@@ -17,11 +17,15 @@
 #include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/shape/MatShape.h"
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
 #include "support/BlenderRead.h"
+#include "support/FileBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
@@ -172,6 +176,48 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
         EXPECT_EQ(absolute, folder.Path(QStringLiteral("dress.xml")));
         EXPECT_EQ(deformers[d]->GetCache()->GetCacheFileFormat(), FbxCache::eMayaCache);
     }
+}
+
+// A disk that refuses the cache's data, its description or the FBX file itself, part-way, at the
+// flush or at the rename, fails the export with the cause; the file refused keeps what an earlier
+// export left there, and so does every file the export did not get to. Nothing else is left.
+TEST(FbxVertexCacheExport, AFullDiskKeepsTheEarlierFilesAndNamesTheCause)
+{
+    InterchangeTest::Folder folder;
+    TwoPieces pieces;
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    RecordLift(*pieces.cloth);
+    MeshExportOption options;
+    options.singleObject = true;
+    options.objects = {pieces.a->matShape, pieces.b->matShape};
+    const QString path = folder.Path(QStringLiteral("dress.fbx"));
+    const QStringList files = {QStringLiteral("dress.fbx"), QStringLiteral("dress.mc"), QStringLiteral("dress.xml")};
+    for (const QString& refused : files) {
+        for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+            SCOPED_TRACE(refused.toStdString() + ": " + cause);
+            for (const QString& name : files)
+                ASSERT_TRUE(VeliraTest::WriteAll(folder.Path(name), "earlier " + name.toLatin1()));
+            const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, refused));
+            ExportOutcome outcome;
+            EXPECT_FALSE(ExportFbxFile(path, options, false, true, nullptr, &outcome));
+            EXPECT_EQ(fault.Hits(), 1);
+            EXPECT_TRUE(outcome.failure.contains(refused)) << outcome.failure.toStdString();
+            EXPECT_TRUE(outcome.failure.endsWith(QString::fromLatin1(cause))) << outcome.failure.toStdString();
+            EXPECT_FALSE(outcome.written.contains(folder.Path(refused)));
+            for (const QString& name : files) {
+                if (!outcome.written.contains(folder.Path(name)))
+                    EXPECT_EQ(VeliraTest::ReadAll(folder.Path(name)), "earlier " + name.toLatin1())
+                        << name.toStdString();
+            }
+            EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+        }
+    }
+    // With room on the disk the same export replaces all three, and its cache reads back.
+    ExportOutcome outcome;
+    ASSERT_TRUE(ExportFbxFile(path, options, false, true, nullptr, &outcome)) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.written,
+              QStringList({path, folder.Path(QStringLiteral("dress.mc")), folder.Path(QStringLiteral("dress.xml"))}));
+    EXPECT_EQ(ReadCache(folder.Path(QStringLiteral("dress.mc"))).channels.size(), 1u);
 }
 
 // Recordings of 0-1 s and 2-3 s at 30 frames a second merge into 91 samples; between them the

@@ -1,6 +1,7 @@
 #include "InterchangeTestFiles.h"
 
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/tools/TriangleMeshRecord.h"
 
@@ -8,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <set>
 
 using namespace Velira;
 
@@ -293,6 +297,11 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
         {"a corner counted back past the first", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -5\n", false, {corrupted}},
         {"a corner 0", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", false, {corrupted}},
         {"a corner one past the last", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", false, {corrupted}},
+        // Numbers too large for an index, which a 32-bit reading would wrap onto the vertices 3
+        // and 1 and the texture coordinate 1.
+        {"a corner of 2^32 + 3", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4294967299\n", false, {corrupted}},
+        {"a corner counted back by 2^32 - 1", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -4294967295\n", false, {corrupted}},
+        {"a corner of twenty digits", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 18446744073709551619\n", false, {corrupted}},
         {"binary bytes", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", false, {noObject}},
     };
     for (const auto& c : cases) {
@@ -325,6 +334,11 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
     EXPECT_EQ(past.meshes[0].positionIndices, (CornerIndices{0, 1, 2}));
     EXPECT_TRUE(past.meshes[0].texCoordIndices.empty());
     EXPECT_TRUE(past.meshes[0].normalIndices.empty());
+    // So are those too large for an index, which would otherwise wrap onto the first one.
+    const ObjLoader wrapping = ReadText("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/1 3/4294967297\n");
+    ASSERT_TRUE(wrapping.loaded);
+    EXPECT_EQ(wrapping.meshes[0].positionIndices, (CornerIndices{0, 1, 2}));
+    EXPECT_TRUE(wrapping.meshes[0].texCoordIndices.empty());
 
     // Sane numbers that the scale carries beyond any scene.
     boxes.shown.clear();
@@ -366,6 +380,44 @@ TEST_F(ObjLoaderFiles, ArchivesAndPathsOfAnyScriptAreRead)
     EXPECT_FALSE(empty.loaded);
     EXPECT_TRUE(empty.positions.empty());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// What a read takes out of an archive goes once the model is read, but for the pictures its
+// materials name, which the materials made of them read later; a model that does not load keeps
+// nothing.
+TEST_F(ObjLoaderFiles, AnArchiveLeavesOnlyThePicturesItsMaterialsName)
+{
+    const QDir temporary(GetTemporaryFolderPath());
+    const auto extracted = [&temporary](const QStringList& before) {
+        QStringList files;
+        for (const QString& entry : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!before.contains(entry))
+                for (const QString& file : QDir(temporary.filePath(entry)).entryList(QDir::Files))
+                    files << file;
+        return files;
+    };
+    const QStringList model = {
+        folder.Write(QStringLiteral("dress.obj"),
+                     "mtllib dress.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nusemtl denim\nf 1/1 2/1 3/1\n"),
+        folder.Write(QStringLiteral("dress.mtl"), "newmtl denim\nmap_Kd -s 1 1 1 pictures\\Denim.png\n"),
+        folder.Write(QStringLiteral("denim.png"), "picture"), folder.Write(QStringLiteral("notes.txt"), "notes"),
+        folder.Write(QStringLiteral("empty.txt"), "")};
+    const QString archive = folder.Path(QStringLiteral("dress.zip"));
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>(model.begin(), model.end())));
+
+    QStringList before = temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    {
+        const ObjLoader dress = Read(archive);
+        ASSERT_TRUE(dress.loaded);
+        EXPECT_EQ(dress.materials.materials.size(), 1u);
+    }
+    EXPECT_EQ(extracted(before), QStringList{QStringLiteral("denim.png")});
+
+    before = temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folder.Write(QStringLiteral("dress.obj"), "mtllib dress.mtl\nv 0 0 0\nf 1 2 3\n");
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>(model.begin(), model.end())));
+    EXPECT_FALSE(Read(archive).loaded);
+    EXPECT_EQ(temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
 }
 
 // A cut piece of the 3D cut-line tool becomes a loaded model of its triangles.

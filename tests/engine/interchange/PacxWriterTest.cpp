@@ -10,11 +10,15 @@
 #include "engine/pattern/piece/Pattern.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/RoundTripGarment.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtXml/QDomDocument>
@@ -225,6 +229,33 @@ TEST(PacxWriter, AFileThatCannotBeWrittenFailsAndLeavesNothing)
     PacxLoader writer(&scene.editor, true);
     EXPECT_FALSE(writer.Save(path));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A disk that refuses the new file part-way, at the flush or at the rename keeps the file saved
+// before byte for byte, says why, and leaves nothing beside it.
+TEST(PacxWriter, AFullDiskKeepsTheSavedFileAndNamesTheCause)
+{
+    WrittenPieces scene;
+    scene.Piece({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, QStringLiteral("Front"), 3);
+    const QString path = scene.Save();
+    const QByteArray before = VeliraTest::ReadAll(path);
+    ASSERT_FALSE(before.isEmpty());
+    scene.Piece({{0, 0}, {30, 0}, {0, 30}}, QStringLiteral("Cuff"), 5);
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("pieces.pacx")));
+        PacxLoader writer(&scene.editor, true);
+        EXPECT_FALSE(writer.Save(path));
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(writer.SaveFailure(), QString::fromLatin1(cause));
+        EXPECT_EQ(VeliraTest::ReadAll(path), before);
+        EXPECT_EQ(QDir(scene.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pieces.pacx"});
+    }
+    // With room the same save replaces it, and the new piece reads back.
+    scene.Save();
+    PacxLoader reader(nullptr, false);
+    ASSERT_TRUE(reader.Load(path, QStringLiteral("read")));
+    EXPECT_EQ(reader.document.patterns.size(), 2u);
 }
 
 TEST(PacxWriter, TheAvatarTypeComesFromTheBodyFileInAnyLetterCase)

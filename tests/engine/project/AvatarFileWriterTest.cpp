@@ -6,6 +6,7 @@
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/AvatarMetaFile.h"
 
+#include "platform/ReplacingFile.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QDir>
@@ -13,6 +14,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
 
 using namespace Velira;
 
@@ -187,7 +192,49 @@ TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
     VeliraTest::RecordingMessageBoxService boxes;
     EXPECT_FALSE(SaveAvatarFile(folder.filePath(QStringLiteral("no/such/folder/a.avt")), root, true));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to save AVT file."));
+    EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
+              "Failed to save AVT file.\nThe file could not be created: No such file or directory");
+
+    // A disk that refuses the avatar file (part-way, at the flush, at the rename) or one of its
+    // members made on the way keeps the avatar file saved before, byte for byte, and says why.
+    using Step = ReplacingFile::Fault::Step;
+    const QString saved = folder.filePath(QStringLiteral("kept.avt"));
+    boxes.shown.clear();
+    ASSERT_TRUE(SaveAvatarFile(saved, root, true));
+    QFile keptFile(saved);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = keptFile.readAll();
+    keptFile.close();
+    struct Case
+    {
+        const char* file;
+        Step step;
+        std::vector<std::string> messages;
+    };
+    const std::string full = "The file could not be written: No space left on device";
+    const Case cases[] = {
+        {"kept.avt", Step::Write, {"Failed to save AVT file.\n" + full}},
+        {"kept.avt", Step::Close, {"Failed to save AVT file.\n" + full}},
+        {"kept.avt",
+         Step::Replace,
+         {"Failed to save AVT file.\nThe file could not be put in place: No space left on device"}},
+        {"*.pos", Step::Write, {"Failed to save ", "Failed to save AVT file."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault({c.step, 20, ENOSPC, QString::fromLatin1(c.file), 0});
+        EXPECT_FALSE(SaveAvatarFile(saved, root, true));
+        EXPECT_EQ(fault.Hits(), 1);
+        ASSERT_EQ(boxes.shown.size(), c.messages.size());
+        for (std::size_t m = 0; m < c.messages.size(); ++m)
+            EXPECT_EQ(boxes.shown[m].request.text.toStdString().substr(0, c.messages[m].size()), c.messages[m]);
+        if (c.messages.size() > 1)
+            EXPECT_TRUE(boxes.shown[0].request.text.endsWith(QString::fromStdString("\n" + full)));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), kept);
+        keptFile.close();
+    }
 
     // A member that is gone fails the packing before the old file is touched.
     const QString old = Put(QStringLiteral("old.avt"), "old");

@@ -12,15 +12,20 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QImage>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Velira;
@@ -141,24 +146,38 @@ TEST_F(ObjFiles, TheTwoLayoutsNumberFacesFromTheRecordsBeforeThem)
     EXPECT_EQ(sectioned.count("\nv "), 6);
 }
 
-// One MTL file for the current colorway and one per colorway; the current colorway stays.
-TEST_F(ObjFiles, MtlFilesAreWrittenPerColorwayAndListedInOrder)
+// The MTL file the OBJ names holds the current colorway; every other colorway gets a file of its
+// own, and the current one none (it would be a copy that nothing names). The current colorway stays.
+TEST_F(ObjFiles, MtlFilesAreWrittenOncePerColorway)
 {
     ColorWay& colorways = Library::GetMaterialStore().GetColorways();
     const std::vector<Coordination> before = colorways.m_Coordinations;
     const Coordination blank(QStringLiteral("A"), QImage(), {}, {}, {}, {}, {});
-    colorways.m_Coordinations.assign(2, blank);
-    const int current = Library::GetMaterialStore().GetCurrentColorwayIndex();
-    std::set<QString> textures;
-    QStringList written;
-    ObjExport::WriteMtlFiles(Path("coat.v2.mtl"), textures, written, option);
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        colorways.m_Coordinations.assign(std::size_t(count), blank);
+        Library::SetCurrentColorway(0, false, false);
+        std::set<QString> textures;
+        QStringList written;
+        ASSERT_TRUE(ObjExport::WriteMtlFiles(Path("coat.v2.mtl"), textures, written, option));
+        EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), 0);
+        EXPECT_FALSE(QFile::exists(Path("coat_0.mtl")));
+        if (count == 1) {
+            EXPECT_EQ(written, QStringList{Path("coat.v2.mtl")});
+        } else {
+            EXPECT_EQ(written, (QStringList{Path("coat.v2.mtl"), Path("coat_1.mtl")}));
+            const QString mtl = Text(Path("coat_1.mtl"));
+            EXPECT_EQ(mtl.count("newmtl "), 2);
+            EXPECT_TRUE(mtl.contains("newmtl Skin\n")) << mtl.toStdString();
+        }
+        QStringList planned;
+        for (const auto& entry : ObjExport::MtlFilePaths(Path("coat.v2.mtl")))
+            planned << entry.second;
+        EXPECT_EQ(planned, written);
+    }
     colorways.m_Coordinations = before;
-    EXPECT_EQ(written, (QStringList{Path("coat.v2.mtl"), Path("coat_0.mtl"), Path("coat_1.mtl")}));
-    EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), current);
-    const QString mtl = Text(Path("coat_1.mtl"));
-    EXPECT_EQ(mtl.count("newmtl "), 2);
-    EXPECT_TRUE(mtl.contains("newmtl Skin\n")) << mtl.toStdString();
 
+    std::set<QString> textures;
     option.excludeAmbient = true;
     ObjExport::WriteMtlFile(Path("plain.mtl"), {&skin}, textures, option);
     EXPECT_FALSE(Text(Path("plain.mtl")).contains("Ka ")) << Text(Path("plain.mtl")).toStdString();
@@ -223,3 +242,143 @@ TEST_F(ObjFiles, MetaDataFileLiesBesideTheObjAndListsNoMeshOfAnAvatar)
 }
 
 } // namespace obj_export_test
+
+namespace obj_export_test {
+
+// A grid of side x side squares as one shape: enough records to pass a small disk.
+std::unique_ptr<Shape> Grid(int side)
+{
+    const int n = side + 1;
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<float> uvs;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            positions.insert(positions.end(), {float(x), float(y), 0.f});
+            normals.insert(normals.end(), {0.f, 0.f, 1.f});
+            uvs.insert(uvs.end(), {float(x) / float(side), float(y) / float(side)});
+        }
+    std::vector<unsigned int> corners;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const unsigned int a = unsigned(y * n + x);
+            corners.insert(corners.end(), {a, a + 1, a + unsigned(n), a + 1, a + unsigned(n) + 1, a + unsigned(n)});
+        }
+    auto shape = std::make_unique<Shape>();
+    const auto count = std::uint32_t(n * n);
+    auto copy = [](const std::vector<float>& values) {
+        auto* data = new float[values.size()];
+        std::copy(values.begin(), values.end(), data);
+        return data;
+    };
+    shape->sources.push_back(new Source(3, count, copy(positions)));
+    shape->SetPositionSource(0);
+    shape->sources.push_back(new Source(3, count, copy(normals)));
+    shape->SetNormalSource(1);
+    shape->sources.push_back(new Source(2, count, copy(uvs)));
+    shape->meshes.push_back(
+        new IndexedMesh(shape.get(), PrimitiveKind::Triangles, std::uint32_t(corners.size()), corners.data(), true));
+    return shape;
+}
+
+QStringList Names(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace obj_export_test
+
+using namespace obj_export_test;
+
+// Whichever file of the export the disk refuses (the OBJ, the MTL, the metadata-free archive), the
+// export stops and says which file failed and why; every file that stood there before stays byte
+// for byte and no temporary file is left. An export with no shape writes nothing and says so.
+TEST_F(ObjFiles, AFailedFileStopsTheExportKeepsTheOldFilesAndNamesTheCause)
+{
+    using Step = ReplacingFile::Fault::Step;
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        Step step;
+        bool zip;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"OBJ cut by a full disk", "coat.obj", Step::Write, false,
+         "The file could not be written: No space left on device"},
+        {"OBJ failing at the flush", "coat.obj", Step::Close, false,
+         "The file could not be written: No space left on device"},
+        {"OBJ failing at the rename", "coat.obj", Step::Replace, false,
+         "The file could not be put in place: No space left on device"},
+        {"MTL cut by a full disk", "coat.mtl", Step::Write, false,
+         "The file could not be written: No space left on device"},
+        {"archive cut by a full disk", "coat.zip", Step::Write, true,
+         "The file could not be written: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        const QString obj = here.filePath("coat.obj");
+        for (const char* name : {"coat.obj", "coat.mtl", "coat.zip"})
+            ASSERT_TRUE(VeliraTest::WriteAll(here.filePath(name), QByteArray("old ") + name));
+        option.zipWithTextures = c.zip;
+        const ReplacingFile::ScopedWriteFault fault({c.step, 60, ENOSPC, QString::fromLatin1(c.file), 0});
+        const ExportOutcome outcome = ObjExport::ExportObj(obj, nullptr, 0, 0, option, nullptr);
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(outcome.failure.toStdString(),
+                  "Failed to export " + here.filePath(c.file).toStdString() + ".\n" + c.cause);
+        for (const char* name : {"coat.obj", "coat.mtl", "coat.zip"}) {
+            const bool written = outcome.written.contains(here.filePath(name));
+            if (!written)
+                EXPECT_EQ(VeliraTest::ReadAll(here.filePath(name)), QByteArray("old ") + name) << name;
+        }
+        EXPECT_EQ(Names(here.path()), (QStringList{"coat.mtl", "coat.obj", "coat.zip"}));
+    }
+
+    QTemporaryDir empty;
+    option.objects.clear();
+    const ExportOutcome nothing = ObjExport::ExportObj(empty.filePath("none.obj"), nullptr, 0, 0, option, nullptr);
+    EXPECT_TRUE(nothing.nothingToExport);
+    EXPECT_TRUE(nothing.written.isEmpty());
+    EXPECT_TRUE(Names(empty.path()).isEmpty());
+}
+
+// Packed with its textures, the export writes the archive beside the named file and nothing else
+// there: an OBJ and an MTL of that name from an earlier export stay.
+TEST_F(ObjFiles, ThePackedExportWritesOnlyTheArchive)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(VeliraTest::WriteAll(here.filePath("coat.obj"), "earlier obj"));
+    ASSERT_TRUE(VeliraTest::WriteAll(here.filePath("coat.mtl"), "earlier mtl"));
+    option.zipWithTextures = true;
+    const QStringList planned = ObjExport::PlannedFiles(here.filePath("coat.obj"), nullptr, 0, 0, option);
+    const ExportOutcome outcome = ObjExport::ExportObj(here.filePath("coat.obj"), nullptr, 0, 0, option, nullptr);
+    ASSERT_FALSE(outcome.Failed()) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.written, QStringList{here.filePath("coat.zip")});
+    EXPECT_EQ(planned, outcome.written);
+    EXPECT_EQ(VeliraTest::ReadAll(here.filePath("coat.obj")), "earlier obj");
+    EXPECT_EQ(VeliraTest::ReadAll(here.filePath("coat.mtl")), "earlier mtl");
+    EXPECT_EQ(Names(here.path()), (QStringList{"coat.mtl", "coat.obj", "coat.zip"}));
+}
+
+// The exported case of a full disk on a real small file system: an OBJ too large for what is left
+// over an existing OBJ leaves the old OBJ and MTL whole and says the disk is full.
+TEST_F(ObjFiles, OnARealFullDiskTheOldExportStays)
+{
+    const VeliraTest::SmallFileSystem disk(256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    const std::unique_ptr<Shape> grid = Grid(60);
+    MatShape big(grid.get(), std::vector<Material*>{&skin});
+    big.name = QStringLiteral("Big");
+    option.objects = {&big};
+    ASSERT_TRUE(VeliraTest::WriteAll(disk.Path("big.obj"), QByteArray(16, 'o')));
+    ASSERT_TRUE(VeliraTest::WriteAll(disk.Path("big.mtl"), QByteArray("newmtl Old\n")));
+    const ExportOutcome outcome = ObjExport::ExportObj(disk.Path("big.obj"), nullptr, 0, 0, option, nullptr);
+    EXPECT_EQ(outcome.failure.toStdString(), "Failed to export " + disk.Path("big.obj").toStdString() +
+                                                 ".\nThe file could not be written: No space left on device");
+    EXPECT_EQ(VeliraTest::ReadAll(disk.Path("big.obj")), QByteArray(16, 'o'));
+    EXPECT_EQ(VeliraTest::ReadAll(disk.Path("big.mtl")), "newmtl Old\n");
+    EXPECT_EQ(disk.Names(), (QStringList{"big.mtl", "big.obj"}));
+}

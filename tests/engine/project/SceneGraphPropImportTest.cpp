@@ -13,6 +13,7 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 
+#include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
@@ -319,7 +320,9 @@ TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
         SCOPED_TRACE(rest);
         Library::GetMainTimeLine().ClearAnimations();
         const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
-        VertexCacheExport::WriteMddFile(path, frames.frames, rest);
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames));
+        if (rest)
+            ASSERT_TRUE(VeliraTest::AddMddRestFrame(path));
         ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
         DeformableBodyAnimation* animation = Only();
         ASSERT_NE(animation, nullptr);
@@ -376,7 +379,7 @@ TEST_F(PropImport, CachesOfNumbersNoAnimationCanPlayAreRefused)
     const QString pc2 = dir.filePath("good.pc2");
     const QString mdd = dir.filePath("good.mdd");
     VertexCacheExport::WritePointCache2File(pc2, frames.frames);
-    VertexCacheExport::WriteMddFile(mdd, frames.frames, false);
+    VertexCacheExport::WriteMddFile(mdd, frames.frames);
     const auto read = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

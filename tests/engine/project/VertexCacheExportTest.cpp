@@ -12,12 +12,16 @@
 #include "engine/scene/shape/Shape.h"
 
 #include "../scene/shape/ShapeTestSupport.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <cerrno>
 #include <cstring>
 
 using namespace Velira;
@@ -211,29 +215,26 @@ TEST(PointCache2Export, HeaderStartsAtTheRoundedFirstFrameAndPointsAreLittleEndi
     EXPECT_EQ(Float(b, 32 + 4 * 36 + 32, false), -2.5f);
 }
 
-TEST(MddExport, TimesThenARestFrameThenEveryFrameBigEndian)
+// The header counts every point set the file holds, one per time: a reader that trusts the count
+// ends on the last frame.
+TEST(MddExport, TimesThenOnePointSetPerCountedFrameBigEndian)
 {
-    for (const bool rest : {true, false}) {
-        SCOPED_TRACE(rest);
-        QTemporaryDir folder;
-        SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
-        synthetic.frames.timeScale = 2.f;
-        WriteMddFile(folder.filePath("a.mdd"), synthetic.frames, rest);
-        const QByteArray b = Bytes(folder.filePath("a.mdd"));
-        const int sets = rest ? 6 : 5;
-        ASSERT_EQ(b.size(), 8 + 5 * 4 + sets * 24);
-        EXPECT_EQ(Int(b, 0, true), 5);
-        EXPECT_EQ(Int(b, 4, true), 2);
-        EXPECT_FLOAT_EQ(Float(b, 8, true), 0.2f);
-        EXPECT_FLOAT_EQ(Float(b, 24, true), 1.0f);
-        const int pointsAt = 28;
-        EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
-        if (rest) {
-            EXPECT_EQ(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24));
-        }
-        EXPECT_EQ(Float(b, pointsAt + (sets - 1) * 24, true), 5.5f);
-        EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
-    }
+    QTemporaryDir folder;
+    SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
+    synthetic.frames.timeScale = 2.f;
+    ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames));
+    const QByteArray b = Bytes(folder.filePath("a.mdd"));
+    const int frames = Int(b, 0, true);
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(Int(b, 4, true), 2);
+    ASSERT_EQ(b.size(), 8 + frames * 4 + frames * 24);
+    EXPECT_FLOAT_EQ(Float(b, 8, true), 0.2f);
+    EXPECT_FLOAT_EQ(Float(b, 24, true), 1.0f);
+    const int pointsAt = 8 + frames * 4;
+    EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
+    EXPECT_NE(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24));
+    EXPECT_EQ(Float(b, pointsAt + (frames - 1) * 24, true), 5.5f);
+    EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(OverlayCacheExportPoints, PlacedByTheMatrixAndLiftedAlongTheStoredNormal)
@@ -368,14 +369,16 @@ TEST_F(RecordedGarment, MayaAndMddNameTheFirstShapeAndNegateZ)
     const int firstPoint = 48 + 52 + 16;
     EXPECT_FLOAT_EQ(Float(mc, firstPoint + 8, true), 0.1f * (rest[0][1] + 10.f));
 
-    ASSERT_EQ(ExportMddCache(Path("coat.mdd"), *recording, 1, 2, true, option), Result::Written);
+    ASSERT_EQ(ExportMddCache(Path("coat.mdd"), *recording, 1, 2, option), Result::Written);
     const QByteArray mdd = Bytes(Path("coat.mdd"));
+    EXPECT_EQ(Int(mdd, 0, true), 2);
     EXPECT_EQ(Int(mdd, 4, true), n);
     const int sets = 8 + 2 * 4;
+    ASSERT_EQ(mdd.size(), sets + 2 * 12 * n);
     EXPECT_FLOAT_EQ(Float(mdd, sets + 8, true), -0.1f * (rest[0][1] + 10.f));
-    EXPECT_EQ(mdd.mid(sets, 12 * n), mdd.mid(sets + 12 * n, 12 * n));
+    EXPECT_FLOAT_EQ(Float(mdd, sets + 12 * n + 8, true), -0.1f * (rest[0][1] + 20.f));
     // The graphic's last vertex (1, 1, 0) under its node: z (from y) negated.
-    EXPECT_FLOAT_EQ(Float(mdd, sets + 3 * 12 * n - 4, true), -0.1f);
+    EXPECT_FLOAT_EQ(Float(mdd, sets + 2 * 12 * n - 4, true), -0.1f);
 }
 
 TEST_F(RecordedGarment, AnFbxCacheWritesNoObjAndARecordingOfAnotherGarmentNothing)
@@ -388,13 +391,69 @@ TEST_F(RecordedGarment, AnFbxCacheWritesNoObjAndARecordingOfAnotherGarmentNothin
 
     option.fbxExport = 0;
     recording->vertexCount += 1;
-    EXPECT_EQ(ExportMddCache(Path("other.mdd"), *recording, 0, 2, true, option), Result::GarmentMismatch);
+    EXPECT_EQ(ExportMddCache(Path("other.mdd"), *recording, 0, 2, option), Result::GarmentMismatch);
     EXPECT_FALSE(QFile::exists(Path("other.mdd")));
     EXPECT_FALSE(QFile::exists(Path("other.obj")));
 
     DeformableBodyAnimation empty(QStringLiteral("Cloth"), cloth);
     EXPECT_EQ(ExportPointCache2(Path("empty.pc2"), empty, 0, 0, option), Result::NothingToExport);
     EXPECT_FALSE(QFile::exists(Path("empty.pc2")));
+}
+
+// Each cache export over the files of an earlier one, with the disk refusing one of its files (the
+// cache, the Maya description, the companion OBJ or its MTL): the export fails and says which file
+// and why, the files that stood there stay byte for byte, and no temporary file is left.
+TEST_F(RecordedGarment, AFailedFileOfACacheExportKeepsTheOldFilesAndNamesTheCause)
+{
+    using Step = ReplacingFile::Fault::Step;
+    const QStringList files = {"coat.mc", "coat.xml", "coat.pc2", "coat.mdd", "coat.obj", "coat.mtl"};
+    const auto exportAs = [&](const QString& suffix, ExportOutcome& outcome) {
+        if (suffix == "mc")
+            return ExportMayaCache(Path("coat.mc"), *recording, 0, 2, false, option, &outcome);
+        if (suffix == "pc2")
+            return ExportPointCache2(Path("coat.pc2"), *recording, 0, 2, option, &outcome);
+        return ExportMddCache(Path("coat.mdd"), *recording, 0, 2, option, &outcome);
+    };
+    struct Case
+    {
+        const char* cache;
+        const char* refused;
+        Step step;
+    };
+    const Case cases[] = {
+        {"mc", "coat.mc", Step::Write},   {"mc", "coat.xml", Step::Replace}, {"pc2", "coat.pc2", Step::Close},
+        {"mdd", "coat.mdd", Step::Write}, {"mdd", "coat.obj", Step::Write},  {"pc2", "coat.mtl", Step::Replace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cache) + " refusing " + c.refused);
+        for (const QString& name : files)
+            ASSERT_TRUE(VeliraTest::WriteAll(Path(name.toLatin1().constData()), "earlier " + name.toLatin1()));
+        const ReplacingFile::ScopedWriteFault fault({c.step, 16, ENOSPC, QString::fromLatin1(c.refused), 0});
+        ExportOutcome outcome;
+        EXPECT_EQ(exportAs(QString::fromLatin1(c.cache), outcome), Result::Failed);
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_TRUE(outcome.failure.startsWith("Failed to export " + Path(c.refused) + ".\n"))
+            << outcome.failure.toStdString();
+        EXPECT_TRUE(outcome.failure.endsWith(": No space left on device")) << outcome.failure.toStdString();
+        for (const QString& name : files) {
+            const QString path = Path(name.toLatin1().constData());
+            if (!outcome.written.contains(path))
+                EXPECT_EQ(VeliraTest::ReadAll(path), "earlier " + name.toLatin1()) << name.toStdString();
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+    }
+}
+
+// A cache of no point moves nothing: with no shape and no graphic no file is written and the export
+// says so.
+TEST_F(RecordedGarment, ACacheOfNoPointWritesNothing)
+{
+    option.objects.clear();
+    b->PrintTextures.clear();
+    ExportOutcome outcome;
+    EXPECT_EQ(ExportMddCache(Path("none.mdd"), *recording, 0, 2, option, &outcome), Result::NothingToExport);
+    EXPECT_TRUE(outcome.nothingToExport);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace vertex_cache_test

@@ -2,6 +2,7 @@
 // writes, the Maya description's range forms, the point mapping, and files that end early.
 #include "engine/project/VertexCacheImport.h"
 #include "engine/project/VertexCacheExport.h"
+#include "support/MddRestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,9 @@ TEST(VertexCacheImport, ReadsWhatTheExportWrites)
     mdd.negateZ = true;
     for (const bool rest : {false, true}) {
         SCOPED_TRACE(rest ? "with rest frame" : "without rest frame");
-        VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, rest);
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames));
+        if (rest)
+            ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
         const MddFile file = ReadMdd(Bytes(dir.filePath("c.mdd")), 3, mdd, 2.f, rest, {});
         EXPECT_EQ(file.frameCount, 4);
         ASSERT_EQ(file.frames.size(), 4u);
@@ -180,7 +183,8 @@ TEST(VertexCacheImport, FilesThatEndEarlyOrDoNotMatch)
     VertexCacheExport::WriteMayaCacheFiles(dir.filePath("c.mc"), dir.filePath("c.xml"), QStringLiteral("s"),
                                            exported.frames);
     VertexCacheExport::WritePointCache2File(dir.filePath("c.pc2"), exported.frames);
-    VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, true);
+    VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames);
+    ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
     const QByteArray maya = Bytes(dir.filePath("c.mc"));
     const QByteArray pc2 = Bytes(dir.filePath("c.pc2"));
     const QByteArray mdd = Bytes(dir.filePath("c.mdd"));

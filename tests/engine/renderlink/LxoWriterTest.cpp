@@ -1,12 +1,15 @@
 // The LXO byte layer: the value encodings, chunk and sub-chunk framing with patched sizes, item ids,
 // the channel-name and tag chunks, the FORM size written on closing, and a writer without a file.
 #include "engine/renderlink/LxoWriter.h"
+#include "platform/ReplacingFile.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
 
 using namespace Velira;
@@ -140,6 +143,43 @@ TEST_F(LxoWriterTest, AWriterWithoutAFileFailsEveryWrite)
     EXPECT_EQ(writer.WriteItemHeader("mesh", "Body", 0), LxoWriter::kWriteFailed);
     writer.Close();
     EXPECT_FALSE(QFile::exists(QFile::decodeName(path)));
+}
+
+// A scene the disk refuses (part-way, at the flush or at the rename) leaves the scene written before
+// byte for byte, and so does one its writer gives up on; Close says why.
+TEST_F(LxoWriterTest, ARefusedOrAbandonedSceneKeepsTheSceneThatWasThere)
+{
+    using Step = ReplacingFile::Fault::Step;
+    const auto form = [](LxoWriter& w) {
+        w.BeginChunk("FORM");
+        w.WriteID4("LXOB");
+        for (int i = 0; i < 200; ++i)
+            w.WriteF4(float(i));
+        w.EndChunk();
+    };
+    const QByteArray before = Written(form);
+    ASSERT_FALSE(before.isEmpty());
+    QFile file(QFile::decodeName(Path()));
+    for (const Step step : {Step::Write, Step::Close, Step::Replace}) {
+        SCOPED_TRACE(int(step));
+        const ReplacingFile::ScopedWriteFault fault({step, 100, ENOSPC, QStringLiteral("scene.lxo"), 0});
+        LxoWriter writer(Path());
+        form(writer);
+        EXPECT_FALSE(writer.Close());
+        EXPECT_TRUE(writer.Error().endsWith(QStringLiteral(": No space left on device")))
+            << writer.Error().toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    {
+        LxoWriter abandoned(Path());
+        abandoned.BeginChunk("FORM");
+        abandoned.Discard();
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scene.lxo")});
 }
 
 } // namespace lxo_writer_test

@@ -9,15 +9,20 @@
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/PresetArchive.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/StitchProperty.h"
+#include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "StitchTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QTemporaryDir>
 
@@ -266,4 +271,63 @@ TEST(TopStitchStylePreset, ANewerOrEmptyPresetKeepsTheStitchesButTakesTheFileNam
     TopStitchStyleProperty missing;
     EXPECT_FALSE(missing.LoadFromFile(dir.filePath("Missing.sst")));
     EXPECT_EQ(missing.name, "Missing");
+}
+
+// The style and preset files share one way of saving: a data file and an archive in the temporary
+// folder, then the file itself. Whichever of the three the disk refuses (full part-way, failing at
+// the flush or at the rename), the save says so with the cause, and the style file saved before
+// stays byte for byte; the stitch and multi-stitch presets say the same.
+TEST(TopStitchStylePreset, AFullDiskAtAnyStepKeepsTheSavedStyleAndNamesTheCause)
+{
+    using Step = ReplacingFile::Fault::Step;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TopStitchStyleProperty style;
+    style.stitchDefinition->m_Stitches[2]->m_InUse = true;
+    const QString path = dir.filePath("Jeans.sst");
+    ASSERT_TRUE(style.SaveToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    style.stitchDefinition->m_Stitches[3]->m_InUse = true;
+    const VeliraTest::RefusedSave cases[] = {
+        {"Jeans.sst.tmp", Step::Write, "Failed to save Stitch Style Property Preset.",
+         "The file could not be written: No space left on device"},
+        {"*.zip.tmp", Step::Write, "Failed to save Stitch Style Property Preset during compression.",
+         "The file could not be written: No space left on device"},
+        {"Jeans.sst", Step::Write, "Failed to save Stitch Style preset (SST).",
+         "The file could not be written: No space left on device"},
+        {"Jeans.sst", Step::Close, "Failed to save Stitch Style preset (SST).",
+         "The file could not be written: No space left on device"},
+        {"Jeans.sst", Step::Replace, "Failed to save Stitch Style preset (SST).",
+         "The file could not be put in place: No space left on device"},
+    };
+    for (const VeliraTest::RefusedSave& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
+        VeliraTest::RecordingMessageBoxService boxes;
+        const ReplacingFile::ScopedWriteFault fault({c.step, 10, ENOSPC, QString::fromLatin1(c.file), 0});
+        EXPECT_FALSE(style.SaveToFile(path));
+        EXPECT_EQ(fault.Hits(), 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().request.text.toStdString(), std::string(c.message) + "\n" + c.cause);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Jeans.sst"});
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    const ReplacingFile::ScopedWriteFault full({Step::Write, 10, ENOSPC, "*.STP", 0});
+    StitchProperty stitch;
+    stitch.SaveToFile(dir.filePath("Top.STP"));
+    MultiStitchProperty multi;
+    const ReplacingFile::ScopedWriteFault fullMulti({Step::Write, 10, ENOSPC, "*.MSTP", 0});
+    multi.SaveToFile(dir.filePath("Top.MSTP"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
+              "Failed to save stitch preset(.STP)\nThe file could not be written: No space left on device");
+    EXPECT_EQ(boxes.shown[1].request.text.toStdString(),
+              "Failed to save Stitch preset (MSTP).\nThe file could not be written: No space left on device");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Jeans.sst"});
 }

@@ -1,3 +1,4 @@
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxAxisSystem.h"
 #include "platform/fbx/FbxExporter.h"
 #include "platform/fbx/FbxGeometryConverter.h"
@@ -5,11 +6,14 @@
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 using namespace Velira;
@@ -288,6 +292,25 @@ TEST(FbxLayer, WrittenScenesReadBack)
     ASSERT_TRUE(exporter->Initialize(path));
     ASSERT_TRUE(exporter->Export(*scene)) << qPrintable(exporter->GetStatus().GetErrorString());
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+
+    // A disk that refuses the file part-way, at the flush or at the rename leaves the file written
+    // before byte for byte, and the error says why.
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    written.close();
+    for (const ReplacingFile::Fault::Step step :
+         {ReplacingFile::Fault::Step::Write, ReplacingFile::Fault::Step::Close, ReplacingFile::Fault::Step::Replace}) {
+        SCOPED_TRACE(int(step));
+        const ReplacingFile::ScopedWriteFault fault({step, 1000, ENOSPC, QStringLiteral("Tube*.fbx"), 0});
+        EXPECT_FALSE(exporter->Export(*scene));
+        EXPECT_TRUE(exporter->GetStatus().error.endsWith(QStringLiteral(": No space left on device")))
+            << qPrintable(exporter->GetStatus().error);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), whole);
+        written.close();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 
     const std::unique_ptr<FbxScene> again = Import(path);
     const FbxNode* original = Find(*scene, QStringLiteral("Tube"));

@@ -6,10 +6,12 @@
 #include "AvatarEditorWindow.h"
 
 #include "support/AccessoryModel.h"
+#include "support/FileBytes.h"
 #include "support/FileDialogAnswer.h"
 #include "support/ModalDialogs.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/WidgetShots.h"
 
 #include "engine/avatar/SkinController.h"
@@ -18,9 +20,11 @@
 #include "engine/core/util/Archives.h"
 #include "engine/project/AccessoryMetaFile.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -327,6 +331,27 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
                                    [](Transformer3D* node) { return node->name == QLatin1String("VL_Hair"); });
     ASSERT_NE(hair, nodes.end()) << "the hair hangs on the avatar";
     EXPECT_TRUE((*hair)->attached);
+
+    // A disk that refuses the new container part-way, at the flush or at the rename keeps the
+    // accessory made before; the one message says why, and nothing else is left in the folder.
+    const QByteArray made = VeliraTest::ReadAll(container);
+    const QStringList present = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        VeliraTest::RecordingMessageBoxService refused;
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("cap.zacs")));
+        WhenMakerShown([&](DialogAccFileMaker& maker) {
+            Choose(maker.toolButtonFileOpen, model);
+            Choose(maker.toolButtonFileOpen_2, thumbnail);
+            QTest::mouseClick(maker.GetIdBoxes()[11], Qt::LeftButton, {}, QPoint(6, 8));
+            QTest::mouseClick(maker.makeButton, Qt::LeftButton);
+        });
+        PressMakerKeys();
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(Texts(refused), QStringList{"Failed to save zacs file.\n" + QString::fromLatin1(cause)});
+        EXPECT_EQ(VeliraTest::ReadAll(container), made);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), present);
+    }
 }
 
 TEST_F(AccessoryMaker, SavingAnAccessoryFileOpensTheMakerAndRemembersTheFolder)

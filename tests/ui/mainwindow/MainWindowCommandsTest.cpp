@@ -22,6 +22,7 @@
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/Archives.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/EditMode.h"
@@ -54,6 +55,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
 #include "support/InstalledMessageBoxService.h"
+#include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportDXF.h"
@@ -2124,13 +2126,17 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
 }
 
 // Import, Add, OBJ To Garment: after the options dialog the mesh becomes a pattern piece with a
-// fabric of its own, one undo step; a file without a mesh adds nothing.
+// fabric of its own, one undo step; a file without a mesh adds nothing, and says so.
 TEST_F(MainWindowCommands, AnObjMeshBecomesAGarmentPieceWithItsOwnFabric)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
     QTemporaryDir folder;
     WriteFile(folder, QStringLiteral("panel.obj"), kSquareBody);
     WriteFile(folder, QStringLiteral("empty.obj"), "# nothing but a comment\n");
+    // Faces of two corners each: the reader takes them, but they make no triangle to lay flat.
+    WriteFile(folder, QStringLiteral("edges.obj"), "v 0 0 0\nv 10 0 0\nv 0 10 0\nf 1 2\nf 2 3\n");
+    const QString notes = WriteFile(folder, QStringLiteral("notes.txt"), "no model in here\n");
+    ASSERT_TRUE(ZipFiles(folder.filePath(QStringLiteral("notes.zip")), std::set<QString>{notes}));
     VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), folder.path());
     const std::size_t before = editor->patterns.size();
     const int undoBefore = editor->curStackPos;
@@ -2155,19 +2161,34 @@ TEST_F(MainWindowCommands, AnObjMeshBecomesAGarmentPieceWithItsOwnFabric)
     window->OnEditUndo();
     EXPECT_EQ(editor->patterns.size(), before) << "the undo takes the piece out again";
 
-    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), folder.path());
-    dialogShot = QImage();
-    optionsShot = QImage();
-    AnswerOpenDialog(QStringLiteral("empty.obj"), dialogShot, QStringLiteral("open_obj_to_garment_empty"));
-    AnswerImportOptions(true, optionsShot, scale, QStringLiteral("obj_to_garment_options_empty"));
-    ui().actionOBJ_to_Garment->trigger();
-    ASSERT_FALSE(optionsShot.isNull());
-    EXPECT_EQ(editor->patterns.size(), before);
-    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), folder.path())
-        << "nothing came in: the folder is not remembered";
-    // The reader's own word on the file is all the user is told.
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Object data found. Please check the OBJ file."));
+    const QString noObject = QStringLiteral("No Object data found. Please check the OBJ file.");
+    const struct
+    {
+        const char* file;
+        QString told;
+    } refused[] = {
+        // The reader's own word on the file is all the user is told.
+        {"empty.obj", noObject},
+        {"edges.obj", noObject},
+        {"notes.zip",
+         QStringLiteral("Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        boxes.shown.clear();
+        VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), folder.path());
+        dialogShot = QImage();
+        optionsShot = QImage();
+        AnswerOpenDialog(QLatin1String(c.file), dialogShot, QStringLiteral("open_obj_to_garment_refused"));
+        AnswerImportOptions(true, optionsShot, scale, QStringLiteral("obj_to_garment_options_refused"));
+        ui().actionOBJ_to_Garment->trigger();
+        ASSERT_FALSE(optionsShot.isNull());
+        EXPECT_EQ(editor->patterns.size(), before);
+        EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), folder.path())
+            << "nothing came in: the folder is not remembered";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, c.told);
+    }
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
 }
 
@@ -2234,7 +2255,8 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
             points.insert(points.end(), {float(k), float(i), 0.f});
     };
     VertexCacheExport::WritePointCache2File(strip.folder.filePath(QStringLiteral("walk.pc2")), frames);
-    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames, true);
+    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames);
+    ASSERT_TRUE(VeliraTest::AddMddRestFrame(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     frames.pointCount = n + 1;
     VertexCacheExport::WriteMayaCacheFiles(strip.folder.filePath(QStringLiteral("other.mc")),
                                            strip.folder.filePath(QStringLiteral("other.xml")), QStringLiteral("s"),

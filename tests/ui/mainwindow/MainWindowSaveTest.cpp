@@ -40,12 +40,14 @@
 #include "engine/scene/shape/Source.h"
 #include "engine/scene/shape/StlMesh.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/SquareInScene.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
@@ -179,10 +181,11 @@ protected:
     void AddPiece() { editor->patterns.push_back(&piece); }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QString Folder() const { return QDir(folder.path()).absolutePath() + QLatin1Char('/'); }
-    // What the user is told when an export has written its file.
-    static QStringList ExportedTo(const QString& path)
+    // What the user is told when an export has written its file, and the files it wrote beside it.
+    static QStringList ExportedTo(const QString& path, const QString& beside = QString())
     {
-        return {QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path))};
+        const QString text = QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path));
+        return {beside.isEmpty() ? text : text + QStringLiteral("\nAlso written beside it: ") + beside};
     }
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {
@@ -1134,7 +1137,7 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
                                   "Coordinates in the file: inches", "Coordinates in the file: millimetres"}));
     ASSERT_FALSE(unitShot.isNull());
     EXPECT_GT(DistinctColours(unitShot, unitArea), 1) << "the unit's line is drawn in the Scale group";
-    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj")));
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj"), QStringLiteral("scene.mtl")));
     const QByteArray obj = ReadAll(Path("scene.obj"));
     EXPECT_TRUE(obj.contains("\nmtllib scene.mtl\n")) << obj.toStdString();
     EXPECT_TRUE(obj.contains("v 100.000000 100.000000 0.000000\n")) << obj.toStdString();
@@ -1182,6 +1185,10 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
         EXPECT_EQ(names.requests[0].filter, QStringLiteral("DXF File (*.dxf)"));
     }
     EXPECT_EQ(ReadAll(earlier), QByteArray("the user's earlier file")) << "nothing to export, nothing replaced";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("There is nothing to export")))
+        << "the user is told that nothing was written";
+    boxes.shown.clear();
     ASSERT_FALSE(menuShot.isNull());
     EXPECT_GT(DistinctColours(menuShot, menuArea), 2) << "the entry is drawn with its caption and icon";
 
@@ -1200,6 +1207,25 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
+
+    // A disk that refuses the new outlines part-way, at the flush or at the rename keeps the file
+    // written before; the message names the file and the cause.
+    piece.SetName(QStringLiteral("Back"));
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("outlines.dxf")));
+        {
+            ScriptedNames names({{Path("outlines.dxf"), {}}});
+            exportFromMenu();
+        }
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(Texts(boxes), QStringList{"Failed to export " + QDir::toNativeSeparators(Path("outlines.dxf")) +
+                                            ".\n" + QString::fromLatin1(cause)});
+        EXPECT_EQ(ReadAll(Path("outlines.dxf")), written);
+        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("outlines*")}, QDir::Files | QDir::Hidden),
+                  QStringList{"outlines.dxf"});
+    }
 }
 
 } // namespace main_window_save_test

@@ -26,10 +26,12 @@
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "support/BuiltPrograms.h"
 #include "support/ModalDialogs.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SelectConveterRefreshFile.h"
@@ -55,6 +57,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -435,6 +438,29 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
     EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save AVT file.")}));
     EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save ZPRJ file"), QStringLiteral("kept_0.avt")}));
     EXPECT_EQ(Bytes(project), before);
+
+    // A disk that fills up while the project is compressed, or refuses the project file itself
+    // (part-way, at the flush, at the rename), says so with the cause; the earlier project stays.
+    using Step = ReplacingFile::Fault::Step;
+    const VeliraTest::RefusedSave cases[] = {
+        {"kept.zprj.zip", Step::Write, "Failed to save Project file during compression",
+         "The file could not be written: No space left on device"},
+        {"kept.zprj", Step::Write, "Failed to save ZPRJ file",
+         "The file could not be written: No space left on device"},
+        {"kept.zprj", Step::Close, "Failed to save ZPRJ file",
+         "The file could not be written: No space left on device"},
+        {"kept.zprj", Step::Replace, "Failed to save ZPRJ file",
+         "The file could not be put in place: No space left on device"},
+    };
+    for (const VeliraTest::RefusedSave& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault({c.step, 200, ENOSPC, QString::fromLatin1(c.file), 0});
+        EXPECT_FALSE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_TRUE(Told(boxes, {QString::fromLatin1(c.message), QString::fromLatin1(c.cause)}));
+        EXPECT_EQ(Bytes(project), before);
+    }
 }
 
 TEST_F(ProjectFile, ADamagedOrMissingProjectIsToldAndTheWorkStaysAsItWas)

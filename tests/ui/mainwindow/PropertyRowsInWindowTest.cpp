@@ -7,6 +7,9 @@
 
 #include "../properties/PropertyTestSupport.h"
 #include "MainWindowScreen.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -14,29 +17,48 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/StitchChoiceLists.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/properties/VLSpinSliderT.h"
+#include "ui/properties/VLSpinboxT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include <functional>
 
 namespace property_rows_in_window_test {
 
@@ -238,6 +260,253 @@ TEST_F(PropertyRowsInWindow, AStitchStylesLineOffersItsThreadByKindCountPlyAndTe
     ScrollTo(kind);
     const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("stitch-style-thread-rows"));
     EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, kind)), 2);
+}
+
+// The caption of the row a number box belongs to: the first caption beside it going up.
+QString CaptionOf(QWidget* box)
+{
+    for (QWidget* widget = box->parentWidget(); widget != nullptr; widget = widget->parentWidget())
+        for (QLabel* label : widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!label->text().isEmpty())
+                return label->text();
+    return QString();
+}
+
+// Every number row of the general page takes only values the program can use: the table gives each
+// row's range, and the page has no number row the table leaves out. The camera's "Field of View",
+// picked in the object browser's scene tree, takes no angle of 180 degrees or more and none of 0,
+// and its slider stands where the angle lies.
+TEST_F(PropertyRowsInWindow, TheGeneralPagesNumberRowsTakeOnlyValuesTheProgramCanUse)
+{
+    StartWithNewGarment();
+    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+    ASSERT_NE(page, nullptr);
+    constexpr double kAny = 1e9;
+    const QString unit = QStringLiteral(" (mm)");
+    const struct
+    {
+        QString caption;
+        double minimum;
+        double maximum;
+    } rows[] = {
+        {QStringLiteral("Fold Strength"), 0, 100},
+        {QStringLiteral("Fold Angle"), 0, 360},
+        {QStringLiteral("X"), 0, 100},
+        {QStringLiteral("Y"), 0, 100},
+        {QStringLiteral("Offset"), 0, 100},
+        // The volumes' sizes and the wind's strength may be anything; a length below 0.1 mm is kept
+        // as 0.1 mm.
+        {QStringLiteral("Height") + unit, -kAny, kAny},
+        {QStringLiteral("Radius X") + unit, -kAny, kAny},
+        {QStringLiteral("Radius Y") + unit, -kAny, kAny},
+        {QStringLiteral("Distance") + unit, -kAny, kAny},
+        {QStringLiteral("Arrow Key Movement") + unit, -kAny, kAny},
+        {QStringLiteral("Strength"), -kAny, kAny},
+        {QStringLiteral("Decay [0 ~ 100]"), 0, 100},
+        {QStringLiteral("Frequency (sec)"), 0, 100000},
+        {QStringLiteral("Turbulence [0 ~ 100]"), 0, 100},
+        {QStringLiteral("Field of View"), 1, 179},
+        {QStringLiteral("Focal Length"), 0, 10000},
+    };
+    std::vector<QString> seen;
+    for (QAbstractSpinBox* box : page->findChildren<QAbstractSpinBox*>()) {
+        const QString caption = CaptionOf(box);
+        SCOPED_TRACE(caption.toStdString());
+        seen.push_back(caption);
+        double minimum = 0, maximum = 0;
+        if (auto* whole = qobject_cast<QSpinBox*>(box)) {
+            minimum = whole->minimum();
+            maximum = whole->maximum();
+        } else if (auto* real = qobject_cast<QDoubleSpinBox*>(box)) {
+            minimum = real->minimum();
+            maximum = real->maximum();
+        }
+        const auto row =
+            std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) { return r.caption == caption; });
+        ASSERT_NE(row, std::end(rows)) << "a number row the table does not know";
+        EXPECT_DOUBLE_EQ(minimum, row->minimum);
+        EXPECT_DOUBLE_EQ(maximum, row->maximum);
+        // The slider beside a box spans the same values.
+        for (QSlider* slider : box->parentWidget()->findChildren<QSlider*>()) {
+            EXPECT_EQ(slider->minimum(), int(row->minimum));
+            EXPECT_EQ(slider->maximum(), int(row->maximum));
+        }
+    }
+    for (const auto& row : rows)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), row.caption), seen.end()) << row.caption.toStdString();
+
+    // The 3D window's camera picked in the scene tree shows its section.
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    window->RefreshObjectBrowser(nullptr);
+    QTreeWidgetItem* cameraRow = window->objectBrowserTree->FindItem(camera);
+    ASSERT_NE(cameraRow, nullptr) << "the scene tree lists the camera";
+    for (QTreeWidgetItem* parent = cameraRow->parent(); parent != nullptr; parent = parent->parent())
+        parent->setExpanded(true);
+    window->objectBrowserTree->scrollToItem(cameraRow);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, {},
+                      window->objectBrowserTree->visualItemRect(cameraRow).center());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->cameraSection->isVisible(); }));
+    QSpinBox* angle = page->fieldOfView->spinBox;
+    QSlider* slider = page->fieldOfView->hSlider;
+    ScrollTo(angle);
+    EXPECT_EQ(page->fieldOfView->label->text(), QStringLiteral("Field of View"));
+    // Typed angles outside the range are not taken (the box refuses the digit or the number); the
+    // arrow keys stop at the ends.
+    for (const char* typed : {"200", "180", "0"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(TypeAndCommit(angle, QLatin1String(typed)));
+        EXPECT_GE(camera->GetFieldOfView(), 1.f);
+        EXPECT_LE(camera->GetFieldOfView(), 179.f);
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeAndCommit(angle, QStringLiteral("179")));
+    QTest::keyClick(angle, Qt::Key_Up);
+    QTest::keyClick(angle, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 179.f);
+    ASSERT_NO_FATAL_FAILURE(TypeAndCommit(angle, QStringLiteral("1")));
+    QTest::keyClick(angle, Qt::Key_Down);
+    QTest::keyClick(angle, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 1.f);
+    ASSERT_NO_FATAL_FAILURE(TypeAndCommit(angle, QStringLiteral("40")));
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 40.f);
+    // 40 degrees lies a fifth of the way along the slider, not at its left end.
+    const int handle =
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(), slider->width());
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_GT(handle, slider->width() / 8);
+    EXPECT_LT(handle, slider->width() / 3);
+    const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("general-page-field-of-view"));
+    EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, slider)), 2);
+    ExpectNoBox();
+}
+
+// The length rows of the other pages that the number template leaves open below 0 take no negative
+// length: the size of a button style and of a buttonhole style, and a fabric's roll width in inches
+// and in millimetres (shown in the print layout). Each row, reached through the object browser, is
+// typed "-25": the box refuses the sign, and the element keeps a positive length.
+TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNegativeLength)
+{
+    StartWithNewGarment();
+    // A piece, whose fabric the print layout lays out.
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Fabric* fabric = editor->patterns.front()->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("weave.png"));
+    QImage weave(16, 16, QImage::Format_RGB32);
+    weave.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(weave.save(picture));
+    ASSERT_FALSE(Library::MasterButtonStyles().empty());
+    ASSERT_FALSE(Library::MasterButtonHoleStyles().empty());
+    // The first row of the style list picked: the style's page shows.
+    const auto pickStyle = [&](ButtonStyleListWidget* list) -> ButtonStylePropertyWidget* {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        list->UpdateStyleList();
+        if (list->GetRows().empty())
+            return nullptr;
+        ButtonStyleItemWidget* row = list->GetRows().front();
+        if (!QTest::qWaitFor([row] { return row->isVisible(); }))
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+        ButtonStylePropertyWidget* shown = nullptr;
+        QTest::qWaitFor([&] {
+            for (auto* page : window->findChildren<ButtonStylePropertyWidget*>())
+                if (page->isVisible() && page->IsButtonMode() == list->IsButtonMode())
+                    shown = page;
+            return shown != nullptr;
+        });
+        return shown;
+    };
+    // The fabric's row of the fabric list picked in the print layout, where the fabric page shows its
+    // roll width, and the Roll Width row opened by its arrow.
+    const auto fabricPage = [&]() -> FabricPropertyWidget* {
+        if (window->GetPlayMode() != PlayModePlacementOnFabric) {
+            // The print layout lays out a fabric with a picture: the fabric page's Texture row
+            // gives it one.
+            FabricItemWidget* row = FabricRow(fabric);
+            if (row == nullptr)
+                return nullptr;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            auto* page = ShownPage<FabricPropertyWidget>();
+            if (page == nullptr)
+                return nullptr;
+            VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
+            ScrollTo(texture);
+            QImage dialog;
+            MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("roll-width-texture-file"), dialog);
+            QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return Library::HasPlaceableFabric(); }))
+                return nullptr;
+            frame->activateWindow();
+            if (!QTest::qWaitForWindowActive(frame))
+                return nullptr;
+            ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+            if (window->GetPlayMode() != PlayModePlacementOnFabric)
+                return nullptr;
+            // The mode's notice.
+            boxes.shown.clear();
+        }
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        if (page == nullptr || !QTest::qWaitFor([page] { return page->rollWidthRow->isVisible(); }))
+            return nullptr;
+        QLabel* arrow = page->rollWidthRow->ui.lbClose;
+        if (arrow->isVisible())
+            QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+        return page;
+    };
+    const struct
+    {
+        const char* row;
+        std::function<QDoubleSpinBox*()> open;
+        std::function<float()> length;
+    } rows[] = {
+        {"button style Size",
+         [&]() -> QDoubleSpinBox* {
+             ButtonStylePropertyWidget* page = pickStyle(window->buttonStyleList);
+             return page != nullptr ? page->GetSizeBox() : nullptr;
+         },
+         [&] { return Library::MasterButtonStyles().front()->size; }},
+        {"buttonhole style Size",
+         [&]() -> QDoubleSpinBox* {
+             ButtonStylePropertyWidget* page = pickStyle(window->buttonHoleStyleList);
+             return page != nullptr ? page->GetSizeBox() : nullptr;
+         },
+         [&] { return Library::MasterButtonHoleStyles().front()->size; }},
+        {"fabric Roll Width (in)",
+         [&]() -> QDoubleSpinBox* {
+             FabricPropertyWidget* page = fabricPage();
+             return page != nullptr ? page->inchesControl->spinBox : nullptr;
+         },
+         [&] { return fabric->GetRollWidth(); }},
+        {"fabric Roll Width (mm)",
+         [&]() -> QDoubleSpinBox* {
+             FabricPropertyWidget* page = fabricPage();
+             return page != nullptr ? page->millimetresControl->spinBox : nullptr;
+         },
+         [&] { return fabric->GetRollWidth(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        QDoubleSpinBox* box = row.open();
+        ASSERT_NE(box, nullptr) << "the row shows";
+        ScrollTo(box);
+        ASSERT_TRUE(box->isVisible());
+        ASSERT_GT(row.length(), 0.f);
+        EXPECT_GE(box->minimum(), 0.0);
+        ASSERT_NO_FATAL_FAILURE(TypeAndCommit(box, QStringLiteral("-25")));
+        QTest::qWait(50);
+        EXPECT_GT(row.length(), 0.f) << "the length stays positive";
+        EXPECT_GE(box->value(), 0.0);
+    }
+    ExpectNoBox();
 }
 
 } // namespace property_rows_in_window_test

@@ -11,6 +11,8 @@
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WindowInput.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -19,6 +21,8 @@
 #include "ui/startup/VLSingleApplication.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +37,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -282,6 +287,48 @@ protected:
         // The 3D window shows the new piece on its next ticks.
         QTest::qWait(300);
         return editor->patterns.back();
+    }
+    // The property page of the kind once the dock shows it; null (and a failure) when none shows.
+    template <typename Page>
+    Page* ShownPage() const
+    {
+        Page* shown = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (Page* page : window->findChildren<Page*>())
+                if (page->isVisible())
+                    shown = page;
+            return shown != nullptr;
+        })) << Page::staticMetaObject.className()
+            << " shows";
+        return shown;
+    }
+    // The object browser's fabric list shown, and its row of the fabric once it shows; null when
+    // none does.
+    FabricItemWidget* FabricRow(const Velira::Fabric* fabric) const
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        FabricItemWidget* row = nullptr;
+        QTest::qWaitFor([&] {
+            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+                if (item->GetFabric() == fabric && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        });
+        return row;
+    }
+    // The object browser's stitch style list shown, and its top row once it shows; null when none
+    // does.
+    VLListItemWidget* TopStitchStyleRow() const
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        VLListItemWidget* row = nullptr;
+        QTest::qWaitFor([&] {
+            for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+                if (item->isVisible() && (row == nullptr || item->y() < row->y()))
+                    row = item;
+            return row != nullptr;
+        });
+        return row;
     }
     void ExpectNoBox()
     {

@@ -12,25 +12,35 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
+#include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/librarybrowser/FinderFavoriteList.h"
+#include "ui/librarybrowser/FinderListWidgetItem.h"
+#include "ui/librarybrowser/FinderView.h"
+#include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/views/QtView3D.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QOpenGLContext>
@@ -63,19 +73,6 @@ protected:
     {
         const QRect area = window->view2DWidget->rect();
         return QPoint(area.center().x(), area.top() + area.height() / 3);
-    }
-    // The visible row of the fabric list that shows the fabric; the list shows its rows anew after
-    // each change.
-    FabricItemWidget* RowOf(const Fabric* fabric) const
-    {
-        FabricItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
-            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
-                if (item->GetFabric() == fabric && item->isVisible())
-                    row = item;
-            return row != nullptr;
-        });
-        return row;
     }
     // A fabric of its own, added with the list's Add button.
     Fabric* AddFabric()
@@ -180,7 +177,7 @@ TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
     const Case cases[] = {
         {"a fabric of the list",
          [&] {
-             FabricItemWidget* row = RowOf(listed);
+             FabricItemWidget* row = FabricRow(listed);
              return row != nullptr && MainWindowScreen::DragWithMouse(row, row->rect().center(), stage, onPiece);
          },
          [&] { return piece->GetFabric() == listed; }},
@@ -450,6 +447,93 @@ TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKe
         EXPECT_EQ(style->GetName().toStdString(), name.toStdString()) << "the style keeps its name";
         ExpectNoBox();
     }
+}
+
+// The asset folder's fabrics, one per physical preset the program ships, each read back as the
+// preset's fabric in a colour of its own (only "Default" keeps the white of a new fabric). The
+// library browser lists them with their pictures, reached from its Shoulder Pad favourite as a
+// person goes up to the materials; one dragged from there onto a piece in the 2D window dresses it.
+TEST_F(StartedProgramDrops, TheLibraryOffersAFabricForEachPresetAndOneDroppedOnAPieceDressesIt)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    const QString presets = GetProgramFolderPath() + QStringLiteral("Preset/Physical_Property/");
+    const QString fabrics = GetAssetFolderPath() + QStringLiteral("Materials/Fabric/");
+    const QStringList presetFiles = QDir(presets).entryList({QStringLiteral("*.PSP")}, QDir::Files, QDir::Name);
+    ASSERT_GE(presetFiles.size(), 2);
+    const Material defaults;
+    for (const QString& presetFile : presetFiles) {
+        SCOPED_TRACE(presetFile.toStdString());
+        PatternPhysicalProperty preset;
+        ASSERT_TRUE(preset.LoadFromFile(presets + presetFile));
+        Fabric read(QString(), false);
+        ASSERT_TRUE(read.LoadFromFile(fabrics + preset.name + QStringLiteral(".zfab")));
+        EXPECT_EQ(read.physical.name, preset.name);
+        EXPECT_TRUE(read.physical.IsEqual(preset)) << "the preset's physics";
+        EXPECT_EQ(read.GetPhysicalPresetIndex(), read.GetPhysicalPresetNames().indexOf(preset.name));
+        if (preset.name != QLatin1String("Default"))
+            EXPECT_NE(read.GetMaterial(0)->GetColor(), defaults.GetColor()) << "a colour of its own";
+    }
+    ExpectNoBox();
+
+    // Up from the Shoulder Pad favourite to the materials, then into the fabrics.
+    Finder* finder = window->libraryBrowser;
+    window->ShowLibrary();
+    if (!window->libraryDock->isVisible())
+        window->ShowLibrary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    FinderFavoriteList* favourites = finder->GetFavoriteList();
+    int shoulderPad = -1;
+    for (int i = 0; i < favourites->ItemCount(); ++i)
+        if (favourites->ItemAt(i)->GetRecord().name == QLatin1String("Shoulder Pad"))
+            shoulderPad = i;
+    ASSERT_GE(shoulderPad, 0);
+    QTest::mouseClick(favourites->ItemAt(shoulderPad), Qt::LeftButton);
+    const auto item = [finder](const QString& name) -> FinderViewFileProvider* {
+        for (auto* entry : finder->GetFolderView()->GetIconItems())
+            if (entry->GetRecord().name == name)
+                return entry;
+        for (auto* entry : finder->GetFolderView()->GetListItems())
+            if (entry->GetRecord().name == name)
+                return entry;
+        return nullptr;
+    };
+    const auto enter = [&](const QString& name) {
+        FinderViewFileProvider* folder = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy() && (folder = item(name)) != nullptr; }, 3000))
+            << name.toStdString();
+        QTest::mouseDClick(folder->GetPictureLabel(), Qt::LeftButton);
+    };
+    ASSERT_NO_FATAL_FAILURE(enter(QStringLiteral("..")));
+    ASSERT_NO_FATAL_FAILURE(enter(QStringLiteral("Fabric")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !finder->IsViewBusy() && item(QStringLiteral("Denim.zfab")) != nullptr; }, 3000))
+        << finder->GetCurrentFolderPath().toStdString();
+    for (const QString& presetFile : presetFiles) {
+        const QString name = QFileInfo(presetFile).completeBaseName() + QStringLiteral(".zfab");
+        FinderViewFileProvider* entry = item(name);
+        ASSERT_NE(entry, nullptr) << name.toStdString();
+        EXPECT_TRUE(entry->GetPicture() != nullptr && !entry->GetPicture()->isNull())
+            << name.toStdString() << " shows the swatch its file holds";
+    }
+    const QImage shot = ScreenShot(window->libraryDock, QStringLiteral("started_program_library_fabrics"));
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 20) << "the swatches are drawn";
+
+    // Denim dragged from the library onto a piece.
+    QWidget* sheet = window->view2DWidget;
+    Pattern* piece = DrawPiece(UpperSheet(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    FinderViewFileProvider* denim = item(QStringLiteral("Denim.zfab"));
+    ASSERT_NE(denim, nullptr);
+    ASSERT_TRUE(MainWindowScreen::DragWithMouse(denim->GetPictureLabel(), denim->GetPictureLabel()->rect().center(),
+                                                sheet, UpperSheet()));
+    // The fabric takes the file's name, look and physics.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetFabric()->GetName() == QLatin1String("Denim"); }, 3000))
+        << piece->GetFabric()->GetName().toStdString();
+    EXPECT_EQ(piece->GetFabric()->physical.name, QStringLiteral("Denim"));
+    Fabric denimFile(QString(), false);
+    ASSERT_TRUE(denimFile.LoadFromFile(fabrics + QStringLiteral("Denim.zfab")));
+    EXPECT_EQ(piece->GetFabric()->GetMaterial(0)->GetColor(), denimFile.GetMaterial(0)->GetColor());
+    ExpectNoBox();
 }
 
 // A new garment takes the pieces away and with them the shape a drop picked: the menus, which read

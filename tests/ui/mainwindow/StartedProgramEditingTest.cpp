@@ -5,43 +5,78 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/editor/SketchEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/PatternPhysicalProperty.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/light/Light.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
+#include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SketchPropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinSliderT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditColorT.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
+#include <type_traits>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -121,13 +156,8 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
     ClickPiece(middle);
     ASSERT_TRUE(piece->IsSelected());
     // The pattern page's Fabric section opened by its arrow.
-    PatternPropertyWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (PatternPropertyWidget* shown : window->findChildren<PatternPropertyWidget*>())
-            if (shown->isVisible())
-                page = shown;
-        return page != nullptr;
-    })) << "the pattern page shows";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
     if (page->GetFabricSection()->ui.lbClose->isVisible())
         QTest::mouseClick(page->GetFabricSection()->ui.lbClose, Qt::LeftButton);
     FabricSelectorWidget* chooser = nullptr;
@@ -168,6 +198,322 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
     EXPECT_EQ(piece->GetFabric(), worn);
     ExpectNoBox();
+}
+
+// A new fabric from the Object Browser's +ADD and its colour from the fabric page's swatch, then
+// Ctrl+Z twice: the colour and the fabric go. The Edit menu's Undo is the same command as Ctrl+Z:
+// with nothing left to undo it shows disabled and changes nothing, Redo brings the fabric back,
+// Undo from the menu takes it away again, and after the menu closes Ctrl+Z works as before.
+TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollowTheStack)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    // From a work with nothing to undo, as a fresh start has.
+    for (int step = editor->curStackPos; step >= 0; --step)
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(editor->CanUndo()) << "Ctrl+Z undid the start's steps";
+    const std::size_t fabrics = Library::GetShownFabrics().size();
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
+    Fabric* added = Library::GetShownFabrics().back();
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
+                page->GetFirstMaterial() == added->GetMaterial(0))
+                front = page;
+        return front != nullptr;
+    })) << "the fabric page shows the new fabric";
+    const QColor red(200, 20, 30);
+    // The colour dialog keeps its custom colours in the asset folder's palettes.
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    bool chosen = false;
+    VeliraTest::WhenShownLater<VLColorPalette>(
+        [&](VLColorPalette& palette) {
+            palette.SetCurrentColor(red, QString());
+            QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        },
+        chosen);
+    ScrollTo(front->colorControl);
+    QLabel* swatch = front->colorControl->ui.lbNormal;
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(added->GetMaterial(0)->GetColor(), red);
+    // The window the dialog leaves is active again, as the window manager makes it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_EQ(editor->curStackPos, 1) << "the fabric and its colour are two steps";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(added->GetMaterial(0)->GetColor(), red) << "Ctrl+Z takes the colour back";
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics) << "Ctrl+Z takes the fabric away";
+    ASSERT_FALSE(editor->CanUndo());
+
+    // The Edit menu as it opens: nothing to undo, something to redo.
+    QMenu* edit = window->ui.menu_Edit;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
+    EXPECT_FALSE(window->ui.action_EditUndo->isEnabled()) << "Undo with nothing to undo";
+    EXPECT_TRUE(window->ui.action_EditRedo->isEnabled());
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(window->ui.action_EditUndo).center());
+    MainWindowScreen::ClosePopups();
+    EXPECT_EQ(Library::GetShownFabrics().size(), fabrics) << "a disabled Undo brings nothing back";
+    EXPECT_EQ(editor->curStackPos, -1);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1) << "Edit > Redo brings the fabric back";
+    EXPECT_EQ(editor->curStackPos, 0);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(Library::GetShownFabrics().size(), fabrics) << "Edit > Undo takes it away";
+    EXPECT_EQ(editor->curStackPos, -1);
+    // The keys after the menu closed: Ctrl+Y twice gives fabric and colour back, Ctrl+Z once the
+    // colour.
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
+    EXPECT_EQ(Library::GetShownFabrics().back()->GetMaterial(0)->GetColor(), red);
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
+    EXPECT_TRUE(window->ui.action_EditUndo->isEnabled());
+    EXPECT_FALSE(window->ui.action_EditRedo->isEnabled()) << "Redo with nothing to redo";
+    MainWindowScreen::ClosePopups();
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->curStackPos, 0) << "Ctrl+Z works once the menu has closed";
+    ExpectNoBox();
+}
+
+// Everything a chooser of the property pages may change, written out exactly: the colours and maps
+// of the faces of every fabric, button style and stitch style line, the physics of every fabric, the stitch preset
+// every stitch style's line matches, the colours of the lights and of the sketch strokes, and the undo stack.
+std::string WorkState(VeliraRuzivodi& window)
+{
+    QString text;
+    const auto floats = [&text](const auto& values) {
+        for (const float value : values)
+            text += QString::number(double(value), 'g', 9) + QLatin1Char(' ');
+    };
+    const auto material = [&](const Material* face) {
+        if (face == nullptr)
+            return;
+        floats(face->m_BaseColor);
+        for (const Material::Rgba& colour :
+             {face->m_AmbientFront, face->m_AmbientBack, face->m_DiffuseFront, face->m_DiffuseBack,
+              face->m_SpecularFront, face->m_SpecularBack, face->m_EmissionFront, face->m_EmissionBack})
+            floats(colour);
+        floats(std::array<float, 2>{face->m_AmbientFactor, face->m_DiffuseFactor});
+        for (const Texture* texture : face->GetTextures())
+            text += texture->GetImagePath() + QLatin1Char(' ');
+        text += QLatin1Char('\n');
+    };
+    const auto faces = [&](const Material2DList& list) {
+        for (int colorway = 0; colorway < list.GetColorwayEntryCount(); ++colorway)
+            if (const Material2D* entry = list.GetMaterial2D(colorway))
+                for (const Material* face :
+                     {static_cast<const Material*>(entry->m_Front), static_cast<const Material*>(entry->m_Back),
+                      static_cast<const Material*>(entry->m_Side)})
+                    material(face);
+    };
+    for (const Fabric* fabric : Library::GetShownFabrics())
+        faces(*fabric);
+    for (ButtonHeadStyle* style : Library::MasterButtonStyles())
+        for (int face = 0; face < 3; ++face)
+            material(style->GetMaterial(face));
+    for (const Fabric* fabric : Library::GetShownFabrics()) {
+        const PatternPhysicalProperty& p = fabric->physical;
+        text += fabric->GetName() + QLatin1Char(' ') + p.name + QLatin1Char(' ');
+        floats(std::array<float, 8>{p.density, p.stretchWeft, p.stretchWarp, p.shear, p.bendingWeft, p.bendingWarp,
+                                    p.friction, p.internalDamping});
+        text += QLatin1Char('\n');
+    }
+    if (const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
+        for (const TopStitchStyleProperty* style : *styles) {
+            text += style->name + QLatin1Char(':');
+            if (style->stitchDefinition != nullptr)
+                for (const SewingStyleStitchProperty* line : style->stitchDefinition->m_Stitches) {
+                    text +=
+                        line->m_PresetName + QLatin1Char('/') + QString::number(line->GetSTPIndex()) + QLatin1Char(' ');
+                    faces(*line);
+                }
+            text += QLatin1Char('\n');
+        }
+    std::vector<Light*> lights;
+    window.GetView3D()->CollectLights(lights);
+    for (const Light* light : lights)
+        for (const vec4& colour : {light->ambient, light->diffuse, light->specular})
+            floats(std::array<float, 4>{colour.x, colour.y, colour.z, colour.w});
+    if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+        for (const Shape2D* stroke : sketch->m_ShapeList)
+            floats(std::array<float, 4>{stroke->m_LineColor.x, stroke->m_LineColor.y, stroke->m_LineColor.z,
+                                        stroke->m_LineColor.w});
+    const PatternEditor* editor = Library::GetPatternEditor();
+    text += QStringLiteral("steps %1 at %2").arg(editor->undoStack.size()).arg(editor->curStackPos);
+    return text.toStdString();
+}
+
+// The next colour or file dialog cancelled with its own Cancel button once it shows; ran tells that
+// one showed.
+void CancelNextDialog(bool& ran)
+{
+    QTimer::singleShot(20, [&ran] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPushButton* cancel = nullptr;
+        if (auto* palette = qobject_cast<VLColorPalette*>(modal))
+            cancel = palette->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                cancel = box->button(QDialogButtonBox::Cancel);
+        if (cancel == nullptr || !modal->isVisible()) {
+            CancelNextDialog(ran);
+            return;
+        }
+        ran = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+}
+
+// Every colour, image and file chooser the property pages open, cancelled with its Cancel button,
+// leaves the work and the undo stack as they were; on the stitch style page the line's stitch keeps
+// its preset ("Basic" on the first line of Double_Topstitch).
+TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
+{
+    // The colour dialog keeps its custom colours in the asset folder's palettes.
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    const auto named = [](QWidget* page, const char* name) -> QWidget* {
+        for (QWidget* child : page->findChildren<QWidget*>(QLatin1String(name)))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    };
+
+    // ---- A new fabric on the fabric page.
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    auto* fabricPage = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(fabricPage, nullptr);
+    PageMaterial* front = fabricPage->GetMaterialPage(0);
+    PagePhysical* physics = fabricPage->findChild<PagePhysical*>();
+    ASSERT_NE(physics, nullptr);
+    struct Case
+    {
+        const char* chooser;
+        std::function<QWidget*()> opener;
+    };
+    const std::vector<Case> fabricCases = {
+        {"fabric Color", [&] { return front->colorControl->ui.lbNormal; }},
+        {"fabric Specular Color", [&] { return front->specularColorControl->ui.lbNormal; }},
+        {"fabric Emission Color", [&] { return front->emissionColorControl->ui.lbNormal; }},
+        {"fabric Texture", [&] { return front->textureControl->ui.btModif; }},
+        {"fabric Open", [&] { return named(fabricPage, "btnFabricOpen"); }},
+        {"fabric Save", [&] { return named(fabricPage, "btnFabricSave"); }},
+        {"physical preset Open", [&] { return named(physics, "btnPhysicalOpen"); }},
+        {"physical preset Save", [&] { return named(physics, "btnPhysicalSave"); }},
+    };
+    const auto runCases = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.chooser);
+            QWidget* opener = c.opener();
+            ASSERT_NE(opener, nullptr);
+            ScrollTo(opener);
+            ASSERT_TRUE(opener->isVisible());
+            const std::string before = WorkState(*window);
+            bool cancelled = false;
+            CancelNextDialog(cancelled);
+            // A swatch opens its dialog on the press, a button on the click.
+            if (qobject_cast<QAbstractButton*>(opener) != nullptr)
+                QTest::mouseClick(opener, Qt::LeftButton);
+            else
+                QTest::mousePress(opener, Qt::LeftButton, Qt::NoModifier, opener->rect().center());
+            // Some pages open their file dialog a moment after the click.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled && QApplication::activeModalWidget() == nullptr; }))
+                << "the chooser showed its dialog and Cancel closed it";
+            QTest::qWait(50);
+            EXPECT_EQ(WorkState(*window), before);
+            ExpectNoBox();
+        }
+    };
+    runCases(fabricCases);
+
+    // ---- The first stitch style made a Double_Topstitch, its first line on the stitch style page.
+    VLListItemWidget* styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
+    QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, styleRow->rect().center());
+    auto* stylePage = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(stylePage, nullptr);
+    QComboBox* presets = stylePage->GetPresetCombo()->comboBox;
+    const int doubleItem = presets->findText(QStringLiteral("Double_Topstitch"));
+    ASSERT_GE(doubleItem, 0);
+    ScrollTo(presets);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(presets, doubleItem));
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(stylePage->GetTargetElements().front());
+    ASSERT_NE(style, nullptr);
+    SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
+    StitchPropertyWidget* linePage = stylePage->GetLinePage(0);
+    ASSERT_EQ(line.m_PresetName.toStdString(), "Basic");
+    ASSERT_EQ(linePage->GetPresetCombo()->comboBox->currentText().toStdString(), "Basic");
+    PageMaterial* thread = linePage->GetMaterialPage();
+    runCases({
+        {"stitch line Color", [&] { return thread->colorControl->ui.lbNormal; }},
+        {"stitch line Texture", [&] { return thread->textureControl->ui.btModif; }},
+        {"stitch style Open", [&] { return named(stylePage, "btnTopStitchStyleOpen"); }},
+        {"stitch style Save", [&] { return named(stylePage, "btnTopStitchStyleSave"); }},
+        {"multi-stitch preset Open", [&] { return named(stylePage, "btnStitchOpen"); }},
+        {"multi-stitch preset Save", [&] { return named(stylePage, "btnStitchSave"); }},
+    });
+    EXPECT_EQ(line.m_PresetName.toStdString(), "Basic");
+    EXPECT_EQ(linePage->GetPresetCombo()->comboBox->currentText().toStdString(), "Basic")
+        << "the line's Stitch Style stays the preset it is";
+
+    // ---- The first button style on the button style page.
+    window->objectBrowserTabs->setCurrentWidget(window->buttonStyleList->parentWidget());
+    window->buttonStyleList->UpdateStyleList();
+    ASSERT_FALSE(window->buttonStyleList->GetRows().empty());
+    ButtonStyleItemWidget* buttonRow = window->buttonStyleList->GetRows().front();
+    ASSERT_TRUE(QTest::qWaitFor([buttonRow] { return buttonRow->isVisible(); }));
+    QTest::mouseClick(buttonRow, Qt::LeftButton, {},
+                      buttonRow->name->mapTo(buttonRow, buttonRow->name->rect().center()));
+    auto* buttonPage = ShownPage<ButtonStylePropertyWidget>();
+    ASSERT_NE(buttonPage, nullptr);
+    PageMaterial* face = buttonPage->GetMaterialPage();
+    runCases({
+        {"button Diffuse Color", [&] { return face->diffuseColorControl->ui.lbNormal; }},
+        {"button Ambient Color", [&] { return face->ambientColorControl->ui.lbNormal; }},
+        {"button Diffuse Map", [&] { return face->diffuseMapControl->ui.btModif; }},
+        {"button style Open", [&] { return named(buttonPage, "btnStyleOpen"); }},
+        {"button style Save", [&] { return named(buttonPage, "btnStyleSave"); }},
+    });
+
+    // ---- A light of the scene, picked in the object browser's scene tree.
+    std::vector<Light*> lights;
+    window->GetView3D()->CollectLights(lights);
+    ASSERT_FALSE(lights.empty());
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    window->RefreshObjectBrowser(nullptr);
+    QTreeWidgetItem* lightRow = window->objectBrowserTree->FindItem(lights.front());
+    ASSERT_NE(lightRow, nullptr);
+    for (QTreeWidgetItem* parent = lightRow->parent(); parent != nullptr; parent = parent->parent())
+        parent->setExpanded(true);
+    window->objectBrowserTree->scrollToItem(lightRow);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, {},
+                      window->objectBrowserTree->visualItemRect(lightRow).center());
+    auto* general = ShownPage<PropertyEditorWidget>();
+    ASSERT_NE(general, nullptr);
+    const auto swatch = [&](const QString& caption) -> QWidget* {
+        for (auto* control : general->findChildren<VLEditColorT<Light>*>())
+            if (control->ui.lbColorName->text() == caption && control->isVisible())
+                return control->ui.lbNormal;
+        return nullptr;
+    };
+    runCases({
+        {"light Ambient Color", [&] { return swatch(QStringLiteral("Ambient Color")); }},
+        {"light Diffuse Color", [&] { return swatch(QStringLiteral("Diffuse Color")); }},
+        {"light Specular Color", [&] { return swatch(QStringLiteral("Specular Color")); }},
+    });
+
+    // ---- A stroke of a sketch page on the sketch page.
+    ASSERT_NE(DrawSelectedStroke(), nullptr);
+    auto* sketchPage = ShownPage<SketchPropertyWidget>();
+    ASSERT_NE(sketchPage, nullptr);
+    runCases({{"sketch stroke Color", [&] { return sketchPage->GetColorControl()->ui.lbNormal; }}});
 }
 
 // Delete deletes what is selected: a piece with the focus in the 2D window, docked or floating out of

@@ -102,8 +102,9 @@ TEST_F(MainWindowTest, MenusOpenByMouseAndKeysAndTheScreenShowsThem)
     EXPECT_TRUE(ui().menu_OpenFile->actionGeometry(ui().actionTextile_Coordination_File_Load).isEmpty());
     EXPECT_FALSE(ui().menu_OpenFile->actionGeometry(ui().actionOpen_Project).isEmpty());
 
-    // Escape closes the submenu only; Down twice reaches "Save", Right moves on to the Edit menu with
-    // its first entry, "Undo", active, and Return runs it.
+    // Escape closes the submenu only; Down twice reaches "Save", Right moves on to the Edit menu. With
+    // nothing to undo or redo the menu shows "Undo" and "Redo" disabled and the keys pass over them;
+    // Escape closes it, and both are enabled again for their keys.
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ui().menu_OpenFile->isVisible(); }));
     EXPECT_TRUE(file->isVisible());
@@ -114,11 +115,14 @@ TEST_F(MainWindowTest, MenusOpenByMouseAndKeysAndTheScreenShowsThem)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui().menu_Edit->isVisible(); }));
     EXPECT_FALSE(file->isVisible());
     Screen(QStringLiteral("main_window_edit_menu"), area);
-    QSignalSpy undo(ui().action_EditUndo, &QAction::triggered);
-    EXPECT_EQ(ui().menu_Edit->activeAction(), ui().action_EditUndo);
-    QTest::keyClick(ui().menu_Edit, Qt::Key_Return);
+    EXPECT_FALSE(ui().action_EditUndo->isEnabled());
+    EXPECT_FALSE(ui().action_EditRedo->isEnabled());
+    EXPECT_NE(ui().menu_Edit->activeAction(), ui().action_EditUndo);
+    EXPECT_NE(ui().menu_Edit->activeAction(), ui().action_EditRedo);
+    QTest::keyClick(ui().menu_Edit, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ui().menu_Edit->isVisible(); }));
-    EXPECT_EQ(undo.count(), 1);
+    EXPECT_TRUE(ui().action_EditUndo->isEnabled());
+    EXPECT_TRUE(ui().action_EditRedo->isEnabled());
 }
 
 TEST_F(MainWindowTest, HeadingsOfThe3DGarmentMenuCannotBeChosenTheirEntriesCan)

@@ -63,8 +63,9 @@ TEST_F(CameraSectionTest, CamerasShowWholeNumbersAndTakeOneValueAsOneStep)
     EXPECT_FALSE(page.arrangementBVSection->isVisible());
     ASSERT_TRUE(page.fieldOfView && page.focalLength);
     EXPECT_EQ(page.fieldOfView->spinBox->value(), 40);
-    EXPECT_EQ(page.fieldOfView->spinBox->maximum(), 10000);
-    EXPECT_EQ(page.fieldOfView->hSlider->pageStep(), 1000);
+    EXPECT_EQ(page.fieldOfView->spinBox->minimum(), 1);
+    EXPECT_EQ(page.fieldOfView->spinBox->maximum(), 179);
+    EXPECT_EQ(page.fieldOfView->hSlider->pageStep(), 17);
     EXPECT_EQ(page.focalLength->spinBox->value(), 2000);
     EXPECT_EQ(page.focalLength->spinBox->maximum(), 10000);
     EXPECT_TRUE(page.fieldOfView->label->styleSheet().contains(kError.name()));

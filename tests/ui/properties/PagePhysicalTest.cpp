@@ -325,11 +325,12 @@ TEST_F(PhysicalPage, AnUnreadableFileOrAFailedSaveIsSaidAndNoSelectedFabricChang
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
     EXPECT_FLOAT_EQ(fabric->GetShear(), 20000.f) << "the fabric keeps its values";
 
-    // A file that cannot be written is said so, and leaves nothing behind.
+    // A file that cannot be written is said so, with why, and leaves nothing behind.
     const QString unwritable = folder.filePath(QStringLiteral("missing/Out.PSP"));
     page->SavePhysicalPropertyFile(unwritable);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("Failed to save the file."));
+    EXPECT_EQ(boxes.shown[1].request.text,
+              QStringLiteral("Failed to save the file.\nThe file could not be created: No such file or directory"));
     EXPECT_FALSE(QFileInfo::exists(unwritable));
 
     // Nothing selected: nothing is read and nothing written.

@@ -65,15 +65,11 @@ bool Overlaps(const AnimationController& timeLine, uint32_t index)
 
 void AnimationController::SaveTimeLine(const QString& path, bool whole)
 {
-    FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::ANM, QStringLiteral("w"));
-    FILE* stream = nullptr;
-    if (!container.GetContentStream(stream)) {
-        QFile::remove(path);
-        return;
-    }
-    WriteTimeLine(stream, whole);
-    if (!container.FinishContentStream(stream)) {
-        QFile::remove(path);
+    // A save that fails keeps the file that stood at path.
+    QString cause;
+    if (!FileInfoHeader::WriteContentStream(
+            path, FileKindNumber::ANM, [&](FILE* stream) { WriteTimeLine(stream, whole); }, &cause)) {
+        ShowSaveFailure(path, cause);
         return;
     }
     CurrentFileRecords::Instance().motion.SetFile(path);

@@ -118,7 +118,7 @@ void ButtonStyleBase::SetNameProperty(const QString& text)
     mainFrame->RefreshColorwayPanel();
 }
 
-bool ButtonStyleBase::SaveToFile(const QString& path) const
+bool ButtonStyleBase::SaveToFile(const QString& path, QString* failure) const
 {
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     // The data file is named like the style file: Basic_Button.btn holds Basic_Button.bnd.
@@ -146,18 +146,23 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
                    ? QString()
                    : detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file."));
     };
-    QString refusal;
+    QString cause;
     const PresetArchive::SaveResult saved = PresetArchive::Save(
         path, fileKind, dataSuffix,
         [this](FILE* data) {
             BinaryRecord::Write(data, kDataFileVersion);
             WriteDataRecord(data);
         },
-        std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, readBack, &refusal);
+        std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, &cause, readBack);
     if (saved == PresetArchive::ReadBackFailed)
+        cause += QLatin1Char('\n') +
+                 detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "The file there is kept as it was."));
+    if (failure != nullptr)
+        *failure = cause;
+    // A caller that takes no cause still hears of a style that would not have read back.
+    else if (saved == PresetArchive::ReadBackFailed)
         ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to save the style file")) +
-                    QStringLiteral(" : ") + path + QLatin1Char('\n') + refusal + QLatin1Char('\n') +
-                    detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "The file there is kept as it was.")));
+                    QStringLiteral(" : ") + path + QLatin1Char('\n') + cause);
     return saved == PresetArchive::Saved;
 }
 

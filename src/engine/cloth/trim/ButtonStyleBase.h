@@ -63,8 +63,9 @@ public:
     // The name the property page sets: the style's list entry and the colorway panel show it.
     void SetNameProperty(const QString& text);
 
-    // Writes the style file; false when it could not be written (the old file then stays).
-    bool SaveToFile(const QString& path) const;
+    // Writes the style file; false when it could not be written (the old file then stays), with
+    // failure (when given) saying why.
+    bool SaveToFile(const QString& path, QString* failure = nullptr) const;
     // Reads a style file into this style. In a garment the garment's version is used for the record
     // instead of the file's own. False when the file could not be read (the user has been told why).
     bool LoadFromFile(const QString& path) override { return LoadStyleFile(path, 0, false); }

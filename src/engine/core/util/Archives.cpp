@@ -5,12 +5,12 @@
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtCore/QSettings>
 #include <QtCore/QStorageInfo>
@@ -144,49 +144,44 @@ void RemoveExtractedFiles(QStringList& files, qsizetype firstNew)
     }
 }
 
-// minizip writes through these functions into a QSaveFile, so that an archive replaces the file at
-// its path only once it is complete, and a failed write leaves the previous file as it was.
-voidpf OpenSaveFile(voidpf opaque, const char*, int)
+// minizip writes through these functions into the stream of a file that replaces the one at its
+// path only once it is complete, so that a failed write leaves the previous file as it was.
+voidpf OpenArchiveStream(voidpf opaque, const char*, int)
 {
-    auto* file = static_cast<QSaveFile*>(opaque);
-    return file->open(QIODevice::WriteOnly) ? file : nullptr;
+    return opaque;
 }
 
-uLong ReadSaveFile(voidpf, voidpf, void*, uLong)
+uLong ReadArchiveStream(voidpf, voidpf, void*, uLong)
 {
     return 0; // archives are only created here, never read back
 }
 
-uLong WriteSaveFile(voidpf, voidpf stream, const void* buffer, uLong size)
+uLong WriteArchiveStream(voidpf, voidpf stream, const void* buffer, uLong size)
 {
-    const qint64 written = static_cast<QSaveFile*>(stream)->write(static_cast<const char*>(buffer), qint64(size));
-    return written < 0 ? 0 : uLong(written);
+    return uLong(std::fwrite(buffer, 1, std::size_t(size), static_cast<FILE*>(stream)));
 }
 
-long TellSaveFile(voidpf, voidpf stream)
+long TellArchiveStream(voidpf, voidpf stream)
 {
-    return long(static_cast<QSaveFile*>(stream)->pos());
+    return long(::ftello(static_cast<FILE*>(stream)));
 }
 
-long SeekSaveFile(voidpf, voidpf stream, uLong offset, int origin)
+long SeekArchiveStream(voidpf, voidpf stream, uLong offset, int origin)
 {
-    auto* file = static_cast<QSaveFile*>(stream);
-    qint64 target = qint64(offset);
-    if (origin == ZLIB_FILEFUNC_SEEK_CUR)
-        target += file->pos();
-    else if (origin == ZLIB_FILEFUNC_SEEK_END)
-        target += file->size();
-    return file->seek(target) ? 0 : -1;
+    const int whence = origin == ZLIB_FILEFUNC_SEEK_CUR   ? SEEK_CUR
+                       : origin == ZLIB_FILEFUNC_SEEK_END ? SEEK_END
+                                                          : SEEK_SET;
+    return ::fseeko(static_cast<FILE*>(stream), off_t(offset), whence) == 0 ? 0 : -1;
 }
 
-int CloseSaveFile(voidpf, voidpf)
+int CloseArchiveStream(voidpf, voidpf)
 {
     return 0; // committing or discarding is the writer's decision
 }
 
-int ErrorSaveFile(voidpf, voidpf stream)
+int ErrorArchiveStream(voidpf, voidpf stream)
 {
-    return static_cast<QSaveFile*>(stream)->error() == QFileDevice::NoError ? 0 : 1;
+    return std::ferror(static_cast<FILE*>(stream)) != 0 ? 1 : 0;
 }
 
 class ArchiveWriter
@@ -194,21 +189,30 @@ class ArchiveWriter
 public:
     explicit ArchiveWriter(const QString& path) : file(path)
     {
-        functions.zopen_file = OpenSaveFile;
-        functions.zread_file = ReadSaveFile;
-        functions.zwrite_file = WriteSaveFile;
-        functions.ztell_file = TellSaveFile;
-        functions.zseek_file = SeekSaveFile;
-        functions.zclose_file = CloseSaveFile;
-        functions.zerror_file = ErrorSaveFile;
-        functions.opaque = &file;
+        if (!file.Open()) {
+            error = file.Error();
+            return;
+        }
+        functions.zopen_file = OpenArchiveStream;
+        functions.zread_file = ReadArchiveStream;
+        functions.zwrite_file = WriteArchiveStream;
+        functions.ztell_file = TellArchiveStream;
+        functions.zseek_file = SeekArchiveStream;
+        functions.zclose_file = CloseArchiveStream;
+        functions.zerror_file = ErrorArchiveStream;
+        functions.opaque = file.Stream();
         archive = zipOpen2(path.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr, &functions);
+        if (!archive)
+            Abandon(Translate(QT_TRANSLATE_NOOP("Velira::Archives", "The archive could not be started.")));
     }
-    ~ArchiveWriter() { Abandon(); }
+    ~ArchiveWriter() { Abandon(QString()); }
     ArchiveWriter(const ArchiveWriter&) = delete;
     ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
     zipFile Archive() const { return archive; }
+    // Why the archive was not written, in a sentence for the user ("The file could not be written:
+    // No space left on device"); empty while nothing failed.
+    QString Error() const { return error; }
 
     // Copies one file into a new entry; false when anything failed. With unopened given, a source
     // that cannot be opened adds no entry, sets *unopened and counts as success.
@@ -222,47 +226,69 @@ public:
         QString entryName;
         FILE* source = OpenZipSourceFile(path, entryName);
         if (!source) {
-            if (unopened == nullptr)
+            if (unopened == nullptr) {
+                Abandon(Translate(QT_TRANSLATE_NOOP("Velira::Archives", "%1 could not be opened.")).arg(path));
                 return false;
+            }
             *unopened = true;
             return true;
         }
         const int result = WriteFileDataInZipFile(source, archive, entryName, times, index);
         std::fclose(source);
-        if (result == kZipEntryOpenFailed)
-            return false;
-        const bool closed = zipCloseFileInZip(archive) == ZIP_OK;
+        const bool closed = result != kZipEntryOpenFailed && zipCloseFileInZip(archive) == ZIP_OK;
         names.insert(entryName);
-        return result == 0 && closed;
+        if (result == 0 && closed)
+            return true;
+        Abandon(result == kZipReadError
+                    ? Translate(QT_TRANSLATE_NOOP("Velira::Archives", "%1 could not be read.")).arg(path)
+                    : Translate(QT_TRANSLATE_NOOP("Velira::Archives", "%1 could not be stored.")).arg(path));
+        return false;
     }
 
-    bool Finish()
+    bool Finish(const ReplacingFile::Check& check = {})
     {
         if (!archive)
             return false;
         const bool closed = zipClose(archive, nullptr) == ZIP_OK;
         archive = nullptr;
         if (!closed) {
-            file.cancelWriting();
+            Abandon(Translate(QT_TRANSLATE_NOOP("Velira::Archives", "The archive could not be finished.")));
             return false;
         }
-        return file.commit();
+        if (!file.Commit(check)) {
+            error = file.Error();
+            return false;
+        }
+        return true;
     }
 
-    void Abandon()
+    // Drops the unfinished archive; the error is the stream's own when a write failed (a full
+    // disk), else cause.
+    void Abandon(const QString& cause)
     {
-        if (!archive)
+        if (archive) {
+            zipClose(archive, nullptr);
+            archive = nullptr;
+        }
+        if (!file.IsOpen())
             return;
-        file.cancelWriting();
-        zipClose(archive, nullptr);
-        archive = nullptr;
+        if (!file.Good()) {
+            file.Commit(); // refuses, and says why
+            if (error.isEmpty())
+                error = file.Error();
+            return;
+        }
+        file.Discard();
+        if (error.isEmpty())
+            error = cause;
     }
 
 private:
-    QSaveFile file;
+    ReplacingFile file;
     zlib_filefunc_def functions{};
     zipFile archive = nullptr;
     QSet<QString> names;
+    QString error;
 };
 
 zip_fileinfo EntryInfo(const QDateTime& time)
@@ -491,6 +517,14 @@ qint64 GetExtractionLimit(const QString& folder)
     return limit;
 }
 
+int GetExtractionEntryLimit()
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+    bool ok = false;
+    const int limit = settings.value(QStringLiteral("Etc/MaxExtractedEntries")).toInt(&ok);
+    return ok && limit > 0 ? limit : kDefaultExtractionEntryLimit;
+}
+
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder)
 {
@@ -498,6 +532,15 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     unzFile archive = unzOpen(archivePath.toLocal8Bit().constData());
     if (!archive) {
         log += QStringLiteral("[uf==0],");
+        return false;
+    }
+    // An archive that names more entries than the limit is refused before anything is written; the
+    // walk counts them again, since a count of 0xffff lets minizip walk on to the directory's end.
+    const int entryLimit = GetExtractionEntryLimit();
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive, &global) == UNZ_OK && global.number_entry > quint64(entryLimit)) {
+        log += QStringLiteral("[entry limit=%1],").arg(entryLimit);
+        unzClose(archive);
         return false;
     }
     if (unzGoToFirstFile(archive) != UNZ_OK) {
@@ -513,6 +556,8 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
         unzClose(archive);
         return false;
     }
+    // A folder made for this extraction holds nothing else: a failed one goes with it.
+    const bool ownFolder = useNewTemporaryFolder;
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     // Targets already listed are skipped: a set keeps that test cheap for archives of many entries.
     QSet<QString> listed(files.begin(), files.end());
@@ -526,7 +571,13 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     // An archive of which nothing could be used fails, even when each refusal was sound.
     int used = 0;
     int refused = 0;
+    int walked = 0;
     for (;;) {
+        if (++walked > entryLimit) {
+            log += QStringLiteral("[entry limit=%1],").arg(entryLimit);
+            result = false;
+            break;
+        }
         unz_file_info64 info{};
         std::array<char, kEntryNameBufferSize> name{};
         const int infoResult =
@@ -570,7 +621,6 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                                         : qint64(info.uncompressed_size);
             if (declared > limit - total) {
                 log += QStringLiteral("[extraction limit=%1],").arg(limit);
-                RemoveExtractedFiles(files, firstNew);
                 result = false;
                 break;
             }
@@ -646,13 +696,19 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     }
     unzCloseCurrentFile(archive);
     unzClose(archive);
+    // What a failed extraction wrote is no file of the archive, and nobody will remove it later.
+    if (!result) {
+        RemoveExtractedFiles(files, firstNew);
+        if (ownFolder)
+            RemovePath(folder);
+    }
     return result;
 }
 
 namespace {
 
 // Both forms of ZipFiles; without leftOut a file that cannot be opened fails the archive.
-bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStringList* leftOut)
+bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStringList* leftOut, QString* failure)
 {
     const QStringList paths(files.begin(), files.end());
     QList<QDateTime> times;
@@ -660,18 +716,23 @@ bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStr
         times.append(QFileInfo(path).lastModified());
 
     ArchivesDetail::ArchiveWriter writer(archivePath);
-    if (!writer.Archive())
+    const auto failed = [&writer, failure]() {
+        if (failure != nullptr)
+            *failure = writer.Error();
         return false;
+    };
+    if (!writer.Archive())
+        return failed();
     QStringList unopenedPaths;
     for (int i = 0; i < paths.size(); ++i) {
         bool unopened = false;
         if (!writer.AddFile(paths.at(i), times, i, leftOut != nullptr ? &unopened : nullptr))
-            return false; // the writer discards the unfinished archive
+            return failed(); // the writer discards the unfinished archive
         if (unopened)
             unopenedPaths.append(paths.at(i));
     }
     if (!writer.Finish())
-        return false;
+        return failed();
     if (leftOut != nullptr)
         leftOut->append(unopenedPaths);
     return true;
@@ -679,17 +740,18 @@ bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStr
 
 } // namespace
 
-bool ZipFiles(const QString& archivePath, const std::set<QString>& files)
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QString* failure)
 {
-    return ZipFileSet(archivePath, files, nullptr);
+    return ZipFileSet(archivePath, files, nullptr, failure);
 }
 
-bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut)
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut, QString* failure)
 {
-    return ZipFileSet(archivePath, files, &leftOut);
+    return ZipFileSet(archivePath, files, &leftOut, failure);
 }
 
-bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, const std::set<QString>& files)
+bool ZipExportFiles(const QString& archivePath, const QString& mainPath, const QStringList& extraPaths,
+                    const std::set<QString>& files, QString* failure)
 {
     const QStringList paths(files.begin(), files.end());
     QList<QDateTime> times;
@@ -700,22 +762,26 @@ bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, cons
     for (const QString& extra : extraPaths)
         times.append(QFileInfo(extra).lastModified());
 
-    const QString archivePath = ReplaceFileSuffix(mainPath, QStringLiteral("zip"));
     ArchivesDetail::ArchiveWriter writer(archivePath);
-    if (!writer.Archive())
+    const auto failed = [&writer, failure]() {
+        if (failure != nullptr)
+            *failure = writer.Error();
         return false;
+    };
+    if (!writer.Archive())
+        return failed();
     for (int i = 0; i < paths.size(); ++i) {
         if (!writer.AddFile(paths.at(i), times, i))
-            return false;
+            return failed();
     }
     if (!writer.AddFile(mainPath, times, mainIndex))
-        return false;
+        return failed();
     for (int i = 0; i < extraPaths.size(); ++i) {
         if (!writer.AddFile(extraPaths.at(i), times, mainIndex + 1 + i))
-            return false;
+            return failed();
     }
     if (!writer.Finish())
-        return false;
+        return failed();
 
     // The originals go only once the archive that holds them is safely on disk.
     if (QFileInfo(mainPath) != QFileInfo(archivePath))
@@ -762,16 +828,11 @@ int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryNa
             result = kZipReadError;
         }
         if (count > 0) {
+            // A write that fails (a full disk) is told once, with its cause, by whoever saves the
+            // archive: the archive's stream keeps the system's error.
             const int writeResult = zipWriteInFileInZip(archive, buffer.data(), unsigned(count));
-            if (writeResult < 0) {
-                ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::Archives",
-                                                             "Failed to save function. WriteFileDataInZipFile(). %1"))
-                                         .arg(count) +
-                                     QStringLiteral(" (E12016)"),
-                                 QStringLiteral("E12016"), __FILE__, __LINE__);
-                if (result == ZIP_OK)
-                    result = writeResult;
-            }
+            if (writeResult < 0 && result == ZIP_OK)
+                result = writeResult;
         }
         if (result != ZIP_OK || count == 0)
             break;

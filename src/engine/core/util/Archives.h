@@ -53,36 +53,48 @@ QString DescribeUnzipFailure(const QString& log);
 inline constexpr qint64 kDefaultExtractionLimit = qint64(512) << 20;
 qint64 GetExtractionLimit(const QString& folder);
 
+// The most entries one extraction may walk: the preference "Etc/MaxExtractedEntries" (10,000 when
+// unset, many times the members of the largest archive the program writes). Each entry costs a
+// file and some time, also an empty one: an archive of 60,000 empty entries took seconds.
+inline constexpr int kDefaultExtractionEntryLimit = 10000;
+int GetExtractionEntryLimit();
+
 // Extracts every entry of the archive into the archive's own folder, or into a new numbered
 // temporary folder when asked; entries in sub-folders get their folders, and folder entries make
 // folders. Entries whose target is already in files are skipped, and entries that would land
 // outside the folder (absolute names, ".." steps, links) and an entry whose target is the archive
 // itself are refused. Every extracted target is appended to files; each failure appends a token to
-// log. An entry whose stream ends before its declared size, or runs past it, fails the extraction
-// and leaves no file; so does an archive that would write more than GetExtractionLimit, and the
-// files it wrote are removed again. An archive whose every entry was refused fails too.
+// log. An entry whose stream ends before its declared size, or runs past it, fails the extraction;
+// so does an archive that would write more than GetExtractionLimit or that has more entries than
+// GetExtractionEntryLimit. An archive whose every entry was refused fails too. A failed extraction
+// leaves nothing: the files it wrote are removed from the folder and from files, and a new
+// temporary folder goes with its content.
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder);
 
 // Writes a new archive with one entry per file (in the set's order), named by the file's name and
 // stamped with its modification time. An existing archive is replaced only when the new one is
-// complete; false when any file could not be stored.
-bool ZipFiles(const QString& archivePath, const std::set<QString>& files);
+// complete; false when any file could not be stored, with *failure (when given) saying why in a
+// sentence for the user ("The file could not be written: No space left on device").
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QString* failure = nullptr);
 // The same, except that a file which cannot be opened (deleted by the user, say) is left out of the
 // archive and its path appended to leftOut instead of failing the whole archive. A file that opens
 // but cannot be read, or an archive that cannot be written, still fails it.
-bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut);
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut,
+              QString* failure = nullptr);
 
-// Writes mainPath with its suffix replaced by "zip", holding files, the main file and the extra
-// files; the main and extra files are deleted once the archive is safely written.
-bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, const std::set<QString>& files);
+// Writes the archive holding files, the main file and the extra files, in that order; the main and
+// extra files are deleted once the archive is safely written.
+bool ZipExportFiles(const QString& archivePath, const QString& mainPath, const QStringList& extraPaths,
+                    const std::set<QString>& files, QString* failure = nullptr);
 
 // Opens the file for binary reading and gives its file name as the entry name; nullptr on failure.
 FILE* OpenZipSourceFile(const QString& path, QString& entryName);
 
 // Opens a new deflated entry stamped with times[index] and copies source into it. Returns 0 when
-// the whole stream is in the entry, kZipReadError after a read error, kZipEntryOpenFailed when the
-// entry could not be opened, or minizip's negative code after a failed write.
+// the whole stream is in the entry, kZipReadError after a read error (shown as E12016),
+// kZipEntryOpenFailed when the entry could not be opened, or minizip's negative code after a
+// failed write (shown by no box here: the archive's writer names its cause).
 int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryName, const QList<QDateTime>& times,
                            int index);
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImage>
 
 namespace Velira {
@@ -96,14 +96,7 @@ bool SaveViewThumbnail(const QString& path, int width, int height)
     const QImage picture = mainFrame->GrabThumbnail(width, height);
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveImageFile(picture, path);
 }
 
 } // namespace Velira

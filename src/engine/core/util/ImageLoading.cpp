@@ -2,6 +2,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/util/ImageHeaders.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -195,6 +196,35 @@ bool LoadImageToPixmap(QPixmap& pixmap, const QString& path)
         return false;
     pixmap = QPixmap::fromImage(image, Qt::AutoColor);
     return true;
+}
+
+bool SaveImageFile(const QImage& image, const QString& path, const char* format, int quality, QString* failure)
+{
+    ReplacingFile file(path);
+    if (!file.Open() || image.isNull() ||
+        !image.save(file.Device(), format != nullptr && *format != '\0' ? format : "PNG", quality))
+        file.Fail(QCoreApplication::translate("Velira::ImageLoading", "The picture could not be written."));
+    const bool written = file.Commit();
+    if (!written && failure != nullptr)
+        *failure = file.Error();
+    return written;
+}
+
+bool SavePngFile(FIBITMAP* bitmap, const QString& path, int flags, QString* failure)
+{
+    ReplacingFile file(path);
+    // FreeImage writes by name: it writes the temporary file, which replaces path when whole.
+    if (bitmap == nullptr || !file.Open(ReplacingFile::Face::ByName)) {
+        if (failure != nullptr)
+            *failure = file.Error();
+        return false;
+    }
+    if (FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(file.TemporaryPath()).constData(), flags) == FALSE)
+        file.Fail(QCoreApplication::translate("Velira::ImageLoading", "The picture could not be written."));
+    const bool written = file.Commit();
+    if (!written && failure != nullptr)
+        *failure = file.Error();
+    return written;
 }
 
 } // namespace Velira

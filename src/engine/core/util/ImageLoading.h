@@ -45,4 +45,12 @@ FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter);
 FIBITMAP* DecodeImageFile(const QString& path, bool orByName, int& format);
 // --------------------------------------------------------------------------------------------------
 
+// Writes the bitmap as a PNG file at path (FreeImage's PNG flags), replacing a file there only
+// once the new one is whole; false, with *failure (when given) saying why, otherwise.
+bool SavePngFile(FIBITMAP* bitmap, const QString& path, int flags = 0, QString* failure = nullptr);
+// The same for a Qt image, in the format given (Qt's name, "PNG" when empty) at the quality given
+// (-1: the format's default).
+bool SaveImageFile(const QImage& image, const QString& path, const char* format = "PNG", int quality = -1,
+                   QString* failure = nullptr);
+
 } // namespace Velira

@@ -3,9 +3,12 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 
 #include <QtCore/QCoreApplication>
+
+#include <algorithm>
 
 namespace Velira {
 
@@ -70,11 +73,12 @@ bool IsGerberZipFile(const QString& path)
         ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
         return false;
     }
-    for (const QString& file : files) {
-        if (GetFileSuffix(file).compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // The names tell the kind; the extracted files are of no further use.
+    const bool gerber = std::any_of(files.begin(), files.end(), [](const QString& file) {
+        return GetFileSuffix(file).compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0;
+    });
+    RemovePath(folder);
+    return gerber;
 }
 
 bool LessByNameAndNumber(const QString& a, const QString& b)

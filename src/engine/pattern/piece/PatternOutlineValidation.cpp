@@ -57,6 +57,8 @@ void AppendSampledOutline(const Shape2D& shape, TriangulateInput& in)
 }
 
 // A point inside a hole: the centroid of the last triangle of its sampled outline that has area.
+// None for a hole without area (its points on one line, as a file or a trial unfold may give
+// them): such a hole encloses nothing to leave out of the triangulation.
 bool FindHoleSamplePoint(const Shape2D& hole, vec2& point)
 {
     TriangulateInput in;
@@ -78,7 +80,7 @@ bool FindHoleSamplePoint(const Shape2D& hole, vec2& point)
             found = true;
         }
     }
-    return vlAssert(found, __FILE__, __LINE__);
+    return found;
 }
 
 } // namespace detail_patternoutlinevalidation

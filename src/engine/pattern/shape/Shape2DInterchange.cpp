@@ -48,7 +48,9 @@ void AppendNewShape(Shape2DList& list, const InternalShapeElement& element, Patt
                     const std::vector<LineElement>& lines)
 {
     auto* shape = new Shape2D;
-    shape->BuildFromInterchange(ToElementGID(element.gid), element.matrix, lines, true, element.hole, element.closed);
+    // An outline that does not close encloses nothing to cut out: it comes in as an internal line.
+    shape->BuildFromInterchange(ToElementGID(element.gid), element.matrix, lines, true, element.hole && element.closed,
+                                element.closed);
     list.push_back(shape);
     if (pattern == nullptr)
         return;
@@ -170,8 +172,8 @@ void Shape2DList::UpdateFromInterchange(const std::vector<InternalShapeElement>&
             continue;
         }
         UndoShapePointLine snapshot;
-        (*found)->UpdateFromInterchange(ToElementGID(element.gid), element.lines, true, element.hole, element.closed,
-                                        changed, snapshot, size);
+        (*found)->UpdateFromInterchange(ToElementGID(element.gid), element.lines, true, element.hole && element.closed,
+                                        element.closed, changed, snapshot, size);
         snapshots.push_back(snapshot);
     }
     // Shapes the source no longer has leave the piece (their owner keeps them for undo); shapes

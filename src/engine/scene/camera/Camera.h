@@ -111,13 +111,14 @@ public:
     void PushWindowProjection() const;
     static void PopWindowProjection();
 
-    // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
-    // opened or understood is passed over without a message and leaves the camera as it was; the
-    // loads then answer false.
-    void SaveProjection(const QString& path) const;
+    // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be opened or
+    // understood is passed over without a message and leaves the camera as it was; the loads then
+    // answer false. A save that fails keeps the file that stood at path and answers false, with
+    // failure (when given) saying why.
+    bool SaveProjection(const QString& path, QString* failure = nullptr) const;
     // Also applies the projection read to the current OpenGL context.
     bool LoadProjection(const QString& path);
-    void SaveTransformation(const QString& path) const;
+    bool SaveTransformation(const QString& path, QString* failure = nullptr) const;
     bool LoadTransformation(const QString& path);
 
     std::int32_t projectionMode = Perspective;

@@ -3,10 +3,10 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/TextRecordScanner.h"
 #include "engine/scene/camera/Camera.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -70,10 +70,9 @@ std::optional<QByteArray> ReadCameraFile(const QString& path)
 }
 
 // Replaces the file only once all of it is written.
-bool WriteCameraFile(const QString& path, const QByteArray& bytes)
+bool WriteCameraFile(const QString& path, const QByteArray& bytes, QString* failure)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return ReplacingFile::WriteFile(path, bytes, failure);
 }
 
 } // namespace CameraFilesDetail
@@ -146,15 +145,17 @@ bool ReadCameraTransformation(QByteArrayView text, CameraTransformationFile& tra
     return true;
 }
 
-void Camera::SaveProjection(const QString& path) const
+bool Camera::SaveProjection(const QString& path, QString* failure) const
 {
     using namespace CameraFilesDetail;
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 10);
     const QByteArray text = WriteCameraProjection(CameraProjectionFile::FromCamera(*this));
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 50);
-    if (WriteCameraFile(path, text))
+    const bool written = WriteCameraFile(path, text, failure);
+    if (written)
         Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 80);
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
+    return written;
 }
 
 bool Camera::LoadProjection(const QString& path)
@@ -191,14 +192,15 @@ bool Camera::LoadProjection(const QString& path)
     return read;
 }
 
-void Camera::SaveTransformation(const QString& path) const
+bool Camera::SaveTransformation(const QString& path, QString* failure) const
 {
     using namespace CameraFilesDetail;
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Transformation"), 10);
     const QByteArray text = WriteCameraTransformation(GetPlacement());
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Transformation"), 50);
-    WriteCameraFile(path, text);
+    const bool written = WriteCameraFile(path, text, failure);
     Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
+    return written;
 }
 
 bool Camera::LoadTransformation(const QString& path)

@@ -2,6 +2,8 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
+#include <cerrno>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -337,6 +340,73 @@ TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
     EXPECT_LT(kDefaultExtractionLimit, qint64(1) << 30);
 }
 
+TEST_F(UtilArchives, ArchiveOfMoreEntriesThanTheLimitIsRefusedAndLeavesNothing)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
+    settings.setValue("Etc/MaxExtractedEntries", 50);
+    EXPECT_EQ(GetExtractionEntryLimit(), 50);
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.emplace_back(QByteArray("empty") + QByteArray::number(i) + ".txt", QByteArray());
+    ASSERT_TRUE(WriteRawZip(root + "many.zip", entries));
+    // The same archive with its entry count of 0xffff, with which minizip walks on to the end of
+    // the directory: the walk counts for itself.
+    QByteArray unbounded = ReadFile(root + "many.zip");
+    const qsizetype end = unbounded.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(end, 0);
+    unbounded.replace(end + 8, 4, QByteArray(4, '\xff'));
+    ASSERT_TRUE(WriteFile(root + "unbounded.zip", unbounded));
+
+    for (const char* archive : {"many.zip", "unbounded.zip"}) {
+        SCOPED_TRACE(archive);
+        for (const bool newFolder : {false, true}) {
+            QStringList files = {root + "earlier.txt"};
+            QString folder;
+            QString log;
+            EXPECT_FALSE(UnzipToTemporaryFolder(root + archive, files, folder, log, newFolder));
+            EXPECT_EQ(log, "[entry limit=50],");
+            EXPECT_EQ(files, QStringList{root + "earlier.txt"});
+            EXPECT_FALSE(QFileInfo::exists(root + "empty0.txt"));
+            // A temporary folder made for the extraction goes with it.
+            if (newFolder && !folder.isEmpty())
+                EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+        }
+    }
+
+    // At the limit the archive extracts whole.
+    settings.setValue("Etc/MaxExtractedEntries", 60);
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "many.zip", files, folder, log, true));
+    EXPECT_EQ(files.size(), 60);
+    EXPECT_TRUE(QFileInfo::exists(folder + "empty59.txt"));
+
+    // Unset, the limit is the default, far above the members of the program's own archives.
+    settings.remove("Etc/MaxExtractedEntries");
+    EXPECT_EQ(GetExtractionEntryLimit(), kDefaultExtractionEntryLimit);
+}
+
+TEST_F(UtilArchives, AFailedExtractionIntoANewFolderTakesTheFolderWithIt)
+{
+    // The first entry extracts, the second is cut short.
+    ASSERT_TRUE(WriteRawZip(root + "first.zip", {{"good.txt", "good"}}));
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "cut.zip", "body.dat", QByteArray(5000, 'x'), 9000));
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "first.zip", files, folder, log, true));
+    const QString kept = folder;
+    folder.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "cut.zip", files, folder, log, true));
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_NE(folder, kept);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    // What an earlier extraction listed stays.
+    EXPECT_EQ(files, QStringList{kept + "good.txt"});
+    EXPECT_TRUE(QFileInfo::exists(kept + "good.txt"));
+}
+
 TEST_F(UtilArchives, GzipFilesUnpackWithinTheLimit)
 {
     QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
@@ -486,12 +556,13 @@ TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
     }
 
     // A missing extra file fails the export and deletes nothing.
-    EXPECT_FALSE(ZipExportFiles(root + "model.obj", {extras[0], root + "missing.txt"}, {root + "texture.png"}));
+    EXPECT_FALSE(ZipExportFiles(root + "model.zip", root + "model.obj", {extras[0], root + "missing.txt"},
+                                {root + "texture.png"}));
     EXPECT_TRUE(QFileInfo::exists(root + "model.obj"));
     EXPECT_TRUE(QFileInfo::exists(extras[0]));
     EXPECT_FALSE(QFileInfo::exists(root + "model.zip"));
 
-    ASSERT_TRUE(ZipExportFiles(root + "model.obj", extras, {root + "texture.png"}));
+    ASSERT_TRUE(ZipExportFiles(root + "model.zip", root + "model.obj", extras, {root + "texture.png"}));
     EXPECT_FALSE(QFileInfo::exists(root + "model.obj"));
     EXPECT_FALSE(QFileInfo::exists(extras[0]));
     EXPECT_FALSE(QFileInfo::exists(extras[1]));
@@ -504,6 +575,42 @@ TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
     EXPECT_EQ(entries[2].name, "model.mtl");
     EXPECT_EQ(entries[2].time, extraTimes[0]);
     EXPECT_EQ(entries[3].time, extraTimes[1]);
+}
+
+// An archive that the disk cannot take (full part-way, failing at the flush or at the rename)
+// names the cause in the failure the caller shows, in one message: no E12016 box of its own, and
+// the archive that was there stays byte for byte.
+TEST_F(UtilArchives, AFailedArchiveWriteNamesItsCauseOnceAndKeepsThePreviousArchive)
+{
+    // Bytes that do not compress: the archive passes the disk's room.
+    QByteArray noise(60000, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    ASSERT_TRUE(WriteFile(root + "a.dat", noise));
+    ASSERT_TRUE(WriteFile(root + "b.dat", "b"));
+    ASSERT_TRUE(ZipFiles(root + "out.zip", {root + "b.dat"}));
+    ASSERT_TRUE(ZipFiles(root + "model.zip", {root + "b.dat"}));
+    const QByteArray previous = ReadFile(root + "out.zip");
+    const QByteArray previousExport = ReadFile(root + "model.zip");
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("*.zip"), 4096));
+        QString failure;
+        EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dat"}, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        EXPECT_EQ(ReadFile(root + "out.zip"), previous);
+        failure.clear();
+        ASSERT_TRUE(WriteFile(root + "model.obj", "obj"));
+        EXPECT_FALSE(ZipExportFiles(root + "model.zip", root + "model.obj", {}, {root + "a.dat"}, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        EXPECT_EQ(ReadFile(root + "model.zip"), previousExport);
+        EXPECT_TRUE(QFileInfo::exists(root + "model.obj")) << "the packed files stay when the archive failed";
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(QDir(root).entryList({".*.zip"}, QDir::Files | QDir::Hidden), QStringList{}) << "no temporary file stays";
 }
 
 } // namespace VeliraUtilTest

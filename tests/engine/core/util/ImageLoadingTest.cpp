@@ -1,16 +1,20 @@
 #include "engine/core/util/ImageLoading.h"
 
 #include "engine/core/util/ImageHeaders.h"
+#include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
 #include <FreeImage.h>
+#include <cerrno>
 #include <zlib.h>
 
 using namespace Velira;
@@ -405,6 +409,34 @@ TEST_F(UtilImageLoading, PicturesOfEveryFormatAreBoundedByWhatTheyDeclare)
     int format = FIF_UNKNOWN;
     EXPECT_EQ(DecodeImageFile(Save("declared.wbmp", wbmp), true, format), nullptr);
     EXPECT_EQ(format, FIF_WBMP);
+}
+
+// Pictures are written as every file is: the Qt writer and FreeImage's (which writes by name) both
+// leave the picture that stood there byte for byte when the disk refuses the new one, and say why.
+TEST_F(UtilImageLoading, APictureTheDiskRefusesKeepsTheOldOneAndNamesTheCause)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString root = dir.path() + QLatin1Char('/');
+    const QString path = root + "shot.png";
+    ASSERT_TRUE(SaveImageFile(picture, path));
+    const QByteArray before = ReadFile(path);
+    picture.fill(Qt::blue);
+    FIBITMAP* bitmap = FreeImage_Allocate(64, 64, 24);
+    ASSERT_NE(bitmap, nullptr);
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("shot.png"), 32));
+        QString failure;
+        EXPECT_FALSE(SaveImageFile(picture, path, "PNG", -1, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        failure.clear();
+        EXPECT_FALSE(SavePngFile(bitmap, path, 0, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        EXPECT_EQ(ReadFile(path), before);
+    }
+    FreeImage_Unload(bitmap);
+    EXPECT_EQ(QDir(root).entryList({".shot*"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 } // namespace VeliraUtilTest

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
@@ -182,6 +183,8 @@ TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("plain.zip")));
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("cut.rar")));
     EXPECT_TRUE(boxes.shown.empty());
+    // Telling the kind leaves nothing of the archives in the temporary folder.
+    EXPECT_TRUE(QDir(dir.filePath("temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("broken.zip")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown.front().request.code, "W14009");

@@ -11,11 +11,15 @@
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -153,6 +157,39 @@ TEST(FabricFile, FailedSavesLeaveNothingBehind)
     EXPECT_FALSE(fabric.SaveToFile(path));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing-folder")));
+}
+
+// A disk that refuses the fabric's record, its archive or the container (part-way, at the flush or
+// at the rename) fails the save with the cause; the fabric saved before stays byte for byte and
+// nothing is left beside it.
+TEST(FabricFile, AFullDiskAtAnyStepKeepsTheSavedFabricAndNamesTheCause)
+{
+    QTemporaryDir dir;
+    Fabric fabric(QStringLiteral("Denim"), false);
+    Dress(fabric);
+    const QString path = dir.filePath("Denim.zfab");
+    ASSERT_TRUE(fabric.SaveToFile(path));
+    const QByteArray before = VeliraTest::ReadAll(path);
+    fabric.physical.friction = 0.9f;
+    for (const char* refused : {"Denim.fab", "Denim.zip", "Denim.zfab"}) {
+        for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+            SCOPED_TRACE(std::string(refused) + ": " + cause);
+            const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QString::fromLatin1(refused)));
+            QString failure;
+            EXPECT_FALSE(fabric.SaveToFile(path, &failure));
+            EXPECT_EQ(fault.Hits(), 1);
+            EXPECT_TRUE(failure.endsWith(QString::fromLatin1(cause))) << failure.toStdString();
+            EXPECT_EQ(VeliraTest::ReadAll(path), before);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Denim.zfab"});
+        }
+    }
+    // With room the same save replaces it, and the change reads back.
+    ASSERT_TRUE(fabric.SaveToFile(path));
+    CountingMainFrame mainFrame;
+    VeliraTest::RecordingMessageBoxService boxes;
+    Fabric loaded(QStringLiteral("Loaded"), false);
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_FLOAT_EQ(loaded.physical.friction, 0.9f);
 }
 
 TEST(FabricFile, LoadingByKindVersionAndDamage)

@@ -42,8 +42,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtCore/QtEndian>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -245,13 +249,7 @@ protected:
         frame = program.frame;
         ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
         ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-        window->StopView3DTimer();
-        for (int tick = 0; tick < kTicks; ++tick)
-            GiveTick(*window);
-        window->StartView3DTimer();
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+        ASSERT_NO_FATAL_FAILURE(Record());
         std::vector<DeformableBodyAnimation*> recorded;
         Library::GetMainTimeLine().GetClothAnimations(recorded);
         ASSERT_EQ(recorded.size(), 1u);
@@ -310,6 +308,19 @@ protected:
         return names;
     }
 
+    // Records the draped skirt for kTicks ticks from where the time line stands, then goes back
+    // to its start.
+    void Record()
+    {
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        window->StopView3DTimer();
+        for (int tick = 0; tick < kTicks; ++tick)
+            GiveTick(*window);
+        window->StartView3DTimer();
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    }
+
     static constexpr int kTicks = 30;
     StartedProgram program{QStringLiteral("velira-export-road-test")};
     Watcher& watcher = program.watcher;
@@ -363,14 +374,20 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
     VertexCacheImport::PointMapping mddMapping;
     mddMapping.negateZ = true;
     std::vector<VertexCacheImport::MddFile> mdds;
-    for (const auto& [entry, name, rest] :
-         {std::tuple{window->ui.actionMDD_Cache_File, "max.mdd", true},
-          std::tuple{window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", false}}) {
+    for (const auto& [entry, name] : {std::pair{window->ui.actionMDD_Cache_File, "max.mdd"},
+                                      std::pair{window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd"}}) {
         ExportFromMenu(*window, watcher, entry, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        mdds.push_back(VertexCacheImport::ReadMdd(ReadAll(Path(name)), n, mddMapping, 1.f, rest, {}));
+        // The header counts every point set the file holds: a reader that trusts it (as the
+        // program's does without a rest frame) reads every frame, and the file ends there.
+        const QByteArray bytes = ReadAll(Path(name));
+        mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, false, {}));
+        EXPECT_EQ(mdds.back().frameCount, kTicks + 1) << name;
         ASSERT_EQ(mdds.back().frames.size(), std::size_t(kTicks + 1)) << name;
-        EXPECT_EQ(mdds.back().times, before.frameTimes) << name;
+        EXPECT_EQ(bytes.size(), 8 + (kTicks + 1) * (4 + 12 * qsizetype(n))) << name;
+        ASSERT_EQ(mdds.back().times.size(), before.frameTimes.size()) << name;
+        for (std::size_t k = 0; k < before.frameTimes.size(); ++k)
+            EXPECT_NEAR(mdds.back().times[k], before.frameTimes[k], 1e-4f) << name << " " << k;
     }
 
     ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("seq.obj"));
@@ -640,6 +657,168 @@ TEST_F(FbxAvatarExportRoad, TheGarmentOverAnFbxAvatarKeepsItsSizeInTheAvatarsUni
     ASSERT_TRUE(meshes.contains(QStringLiteral("over-tube")));
     EXPECT_NEAR(LargestSize(meshes.value(QStringLiteral("over-tube")).toObject()), extent / 1000.0,
                 0.01 * extent / 1000.0);
+}
+
+using SideFileExportRoad = ExportRoad;
+using NothingToExportRoad = ExportRoad;
+
+// An MDD export into the folder of an earlier OBJ export of the same name writes its companion OBJ
+// and MTL over that export's files: it asks first, as the save dialog asks for the file it names.
+// NO writes nothing and keeps the earlier files byte for byte; YES writes, and the message names
+// every file written beside the cache. The OBJ export of one colorway writes one MTL file.
+TEST_F(SideFileExportRoad, AnMddExportAsksBeforeItWritesOverAnObjBesideItAndNamesWhatItWrote)
+{
+    ExportFromMenu(*window, watcher, window->ui.action_ExportOBJ, Path("skirt.obj"));
+    ASSERT_TRUE(QFileInfo::exists(Path("skirt.obj")));
+    ASSERT_TRUE(QFileInfo::exists(Path("skirt.mtl")));
+    EXPECT_FALSE(QFileInfo::exists(Path("skirt_0.mtl"))) << "no copy of the MTL file that nothing names";
+    ASSERT_FALSE(watcher.boxes.isEmpty());
+    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.mtl")
+                                        .arg(QDir::toNativeSeparators(Path("skirt.obj"))));
+    const QByteArray obj = ReadAll(Path("skirt.obj"));
+    const QByteArray mtl = ReadAll(Path("skirt.mtl"));
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("NO")};
+    ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_EQ(watcher.boxes.front(), QStringLiteral("The export also writes these files beside skirt.mdd, and they "
+                                                    "already exist:\nskirt.obj\nskirt.mtl\nDo you want to replace "
+                                                    "them?"));
+    EXPECT_FALSE(QFileInfo::exists(Path("skirt.mdd")));
+    EXPECT_EQ(ReadAll(Path("skirt.obj")), obj);
+    EXPECT_EQ(ReadAll(Path("skirt.mtl")), mtl);
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("YES")};
+    ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
+    ASSERT_EQ(watcher.boxes.size(), 2u);
+    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.obj, skirt.mtl")
+                                        .arg(QDir::toNativeSeparators(Path("skirt.mdd"))));
+    EXPECT_TRUE(QFileInfo::exists(Path("skirt.mdd")));
+    EXPECT_NE(ReadAll(Path("skirt.obj")), obj) << "the companion holds the garment alone";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj"}));
+    watcher.boxes.removeFirst(); // the question, which TearDown does not know
+
+    // An OBJ sequence named skirt.obj writes numbered frames beside that name: the skirt.obj that
+    // stands there is not one of its files and stays as it was.
+    const QByteArray companion = ReadAll(Path("skirt.obj"));
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("YES")};
+    // The file dialog asks first whether skirt.obj may be replaced, as it asks of every name that
+    // exists: the user says yes.
+    bool dialogAsked = false;
+    QTimer replaceAnswer;
+    replaceAnswer.setInterval(20);
+    QObject::connect(&replaceAnswer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* question = qobject_cast<QMessageBox*>(widget); question != nullptr && question->isVisible())
+                if (QAbstractButton* yes = question->button(QMessageBox::Yes)) {
+                    dialogAsked = true;
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                }
+    });
+    replaceAnswer.start();
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("skirt.obj"));
+    replaceAnswer.stop();
+    EXPECT_TRUE(dialogAsked);
+    ASSERT_EQ(watcher.boxes.size(), 2u);
+    EXPECT_TRUE(watcher.boxes.front().startsWith(QStringLiteral("The export also writes these files beside "
+                                                                "skirt.obj, and they already exist:\nskirt.mtl\n")))
+        << watcher.boxes.front().toStdString();
+    EXPECT_TRUE(watcher.boxes.back().startsWith(QStringLiteral("Exported %1 files, %2 to ")
+                                                    .arg(kTicks + 1)
+                                                    .arg(QDir::toNativeSeparators(Path("skirt_0000001.obj")))))
+        << watcher.boxes.back().toStdString();
+    EXPECT_EQ(ReadAll(Path("skirt.obj")), companion);
+    EXPECT_FALSE(ObjVertices(Path("skirt_0000001.obj")).empty());
+    watcher.boxes.removeFirst();
+}
+
+// File > Export > OBJ (Selected) with nothing of the scene selected has nothing to write: it says
+// so and writes no file.
+TEST_F(NothingToExportRoad, AnExportWithNothingToWriteSaysSoAndWritesNoFile)
+{
+    Library::DeselectAll();
+    ExportFromMenu(*window, watcher, window->ui.action_ExportOBJ_Selected, Path("selected.obj"));
+    ASSERT_FALSE(watcher.boxes.isEmpty());
+    EXPECT_TRUE(watcher.boxes.back().startsWith(QStringLiteral("There is nothing to export")))
+        << watcher.boxes.back().toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    watcher.boxes.removeLast();
+}
+
+// Two recordings, the second begun where the first ended: the MDD, point cache, Maya cache and OBJ
+// sequence exports and the FBX export's cache hold the frames of both, the same frames in each, as
+// the program's cache readers read them back; Blender reads the FBX file's garment with a point
+// for every point of its cache.
+using TwoRecordingsExportRoad = ExportRoad;
+TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordings)
+{
+    // The second recording starts where the time line stands after the first: at its end.
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_End));
+    ASSERT_NO_FATAL_FAILURE(Record());
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 2u);
+    const int rate = Library::GetMainTimeLine().frameRate;
+    const int lastFrame = int(std::lround(recorded.back()->frameTimes.back() * float(rate)));
+    ASSERT_GE(lastFrame, 2 * kTicks - 1);
+    const std::size_t frames = std::size_t(lastFrame) + 1;
+
+    ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("both.mdd"));
+    ExportFromMenu(*window, watcher, window->ui.actionPoint_Cache, Path("points.pc2"));
+    ExportFromMenu(*window, watcher, window->ui.actionMaya_Cache_2010_Above, Path("maya.mc"));
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("seq.obj"));
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, Path("scene.fbx"));
+
+    const auto n = static_cast<std::uint32_t>(ObjVertices(Path("both.obj")).size());
+    ASSERT_GT(n, 0u);
+    VertexCacheImport::PointMapping mddMapping;
+    mddMapping.negateZ = true;
+    const VertexCacheImport::MddFile mdd =
+        VertexCacheImport::ReadMdd(ReadAll(Path("both.mdd")), n, mddMapping, 1.f, false, {});
+    const VertexCacheImport::PointMapping asWritten;
+    const VertexCacheImport::PointCacheFile pc2 =
+        VertexCacheImport::ReadPointCache(ReadAll(Path("points.pc2")), n, asWritten, {});
+    const VertexCacheImport::MayaCacheBlocks maya =
+        VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
+    ASSERT_EQ(mdd.frames.size(), frames) << "both recordings' frames";
+    EXPECT_EQ(mdd.frameCount, int(frames));
+    ASSERT_EQ(pc2.samples.size(), frames);
+    ASSERT_EQ(maya.points.size(), frames);
+    for (std::size_t k = 0; k < frames; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "seq_%07d.obj", int(k) + 1);
+        EXPECT_TRUE(QFileInfo::exists(Path(name))) << name;
+    }
+    MayaCache fbxCache;
+    QString error;
+    ASSERT_TRUE(ReadMayaCacheDescription(ReadAll(Path("scene.xml")), fbxCache, error)) << qPrintable(error);
+    ASSERT_TRUE(ReadMayaCacheData(ReadAll(Path("scene.mc")), fbxCache, error)) << qPrintable(error);
+    ASSERT_EQ(fbxCache.channels.size(), 1u);
+    ASSERT_EQ(fbxCache.channels[0].samples.size(), frames) << "the FBX export's cache holds the same frames";
+
+    // Frame by frame the same garment at the same time: every cache gives the same points, and the
+    // FBX cache (its points numbered as its merged mesh) the same times.
+    auto fbxSample = fbxCache.channels[0].samples.begin();
+    for (std::size_t k = 0; k < frames; ++k, ++fbxSample) {
+        SCOPED_TRACE(k);
+        const std::vector<vec3> points = Points(maya.points[k]);
+        EXPECT_EQ(Furthest(Points(pc2.samples[k]), points), 0.f);
+        EXPECT_EQ(Furthest(Points(mdd.frames[k]), points), 0.f);
+        EXPECT_EQ(fbxSample->first, maya.ticks[k]);
+        EXPECT_NEAR(mdd.times[k] * 6000.f, float(maya.ticks[k]), 1.f);
+    }
+    if (VeliraTest::HasBlender()) {
+        QString why;
+        const QJsonObject meshes =
+            VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why).value(QStringLiteral("meshes")).toObject();
+        ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+        EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
+                  int(fbxCache.channels[0].samples.begin()->second.size() / 3));
+    }
 }
 
 // An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's
