@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>دبوس</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>تثبيت كل الدبابيس على الأفاتار</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>فصل كل الدبابيس عن الأفاتار</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>حذف كل الدبابيس</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>حذف كل الدبابيس على الباترونات المحددة</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>الباترون</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    تعطيل (الباترون فقط)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    تعطيل (الباترون &amp;&amp; الخياطة)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    تجميد</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    إلغاء التجميد</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    تقوية</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>إخفاء الباترون</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>إظهار كل الباترونات ثلاثية الأبعاد</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>إظهار الظل ثلاثي الأبعاد</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>تحديث الخامات</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>تكبير على التحديد</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>تكبير لإظهار الكل</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    تحويل إلى رباعيات</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    تحويل إلى مثلثات</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    قلب المتجه العمودي</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>الترتيب</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    إعادة ضبط الترتيب ثنائي الأبعاد (المحدد)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    إعادة ضبط الترتيب ثلاثي الأبعاد (المحدد)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    قلب أفقي</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    قلب عمودي</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    ترتيب عكسي</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>أفقيًا</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>عموديًا</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    عكس اتجاه الالتفاف</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    تراكب (أعلى)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    تراكب (أسفل)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    تراكب (جانبي)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>إنشاء دبوس</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>لف أفقي</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>لف عمودي</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>حذف الدبوس المحدد</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>تثبيت الدبوس على الأفاتار</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>فصل الدبوس عن الأفاتار</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>تحديث كل الحواشي</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>تعطيل (الباترون فقط)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>تجميد</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>إلغاء التجميد</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>تحويل إلى رباعيات</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>تحويل إلى مثلثات</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>إخفاء</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>إظهار كل الحواشي</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>إلغاء قفل الزر</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>تعطيل الرياح</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>تفعيل الرياح</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>إظهار متحكم الرياح</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>خصائص الرياح</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>حذف كل الأفاتارات</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>حذف كل المشاهد/الدعائم</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>إعادة ضبط المفاصل</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>تعطيل الأفاتار</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>إخفاء الأفاتار</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>إظهار كل الأفاتارات</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>تفعيل الأفاتار</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>اكتمل</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>فشل تصدير %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>تصدير الفهارس</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>تحتوي بعض الأسماء على محارف تحكم أو تتجاوز الطول الذي تحتفظ به برامج قراءة FBX ‏(%1 بايت)؛ تُكتب مع _ في مكان تلك المحارف وتُقتطع إلى ذلك الطول:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>فشل التحميل. أُنشئ الملف بإصدار أحدث.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>تعذّر إنشاء مجلد مؤقت له.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>تعذّرت قراءة المحتوى: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>تعذّر إنشاء الملف: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>تعذّرت كتابة ترويسة الملف.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>تعذّرت كتابة الملف: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>المحتوى أطول من أن يتسع له الملف.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>تحتوي بعض الأسماء على فواصل أسطر أو محارف تحكم أخرى لا يتسع لها سطر ملف OBJ؛ تُكتب مع _ في مكانها:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>فشل تصدير %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>تعذّر إنشاء مجلد مؤقت لملفاته.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>فشل التحميل. بمقياس الاستيراد هذا ستتجاوز الشبكة 10 كم.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>فشل تحميل ملف OBJ. لا يمكن فتحه، أو لا يحتوي الأرشيف على ملف OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. لن تُحمَّل الباترونات التي تتضمن النقاط.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>تعذّرت كتابة ملف الباترون.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>لا يمكن أن تتداخل الخطوط الداخلية مع حدود الباترون.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم: عند إنشاء شبكتها بمسافة بين الجسيمات قدرها %3 مم سيبلغ عدد رؤوس قماشها %4 على الأقل، وهو أكثر من %5، الحد الأقصى للقطعة الواحدة. هل الملف بوحدة غير المليمتر؟</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم، ويبلغ عدد رؤوس قماشها %3، وهو أكثر من %4، الحد الأقصى للقطعة الواحدة.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>تعذّر إنشاء الملف: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>تعذّرت كتابة الملف: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>تعذّر وضع الملف في مكانه: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>لا يمكن إعادة قراءة الملف المكتوب: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>تعذّرت ملاءمة الملبس للأفاتار. لم يتم العثور على بيانات مقاس الأفاتار. يرجى تحميل بيانات مقاس الأفاتار.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>تعذّر إنشاء الملف: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>تعذّرت كتابة الملف: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>تعذّرت كتابة قطع الملبس.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>جارٍ حفظ ملف القماش</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>تعذّرت كتابة الملف.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>تعذّر وضع الملف في مكانه: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>غير متوافق مع الأفاتار الحالي.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>تشير بعض الأزرار أو العرى في هذا الملف إلى نمط لا يحتويه الملف: أُعطيت النمط الافتراضي.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>فشلت وظيفة الحفظ. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>تعذّر بدء إنشاء الأرشيف.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>تعذّر فتح %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>تعذّرت قراءة %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>تعذّر تخزين %1 في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>تعذّر إنهاء الأرشيف.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1928,6 +1758,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>مقاس العينة %1 ليس من مقاسات الملف؛ سيُستخدم %2 بدلًا منه.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>فشل التحميل. بمقياس الاستيراد هذا سيصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>فشل التحميل. يصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس. هل الملف بوحدة غير المليمتر؟</translation>
     </message>
 </context>
 <context>
@@ -2063,6 +1901,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>نوع ملف صورة غير مدعوم : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>تعذّرت كتابة الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2089,6 +1931,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>فشل تحميل ملف الترتيب. أُنشئ الملف بإصدار أحدث.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>فشل حفظ %1.</translation>
     </message>
 </context>
 <context>

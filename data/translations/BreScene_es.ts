@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>Alfiler</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Sujetar todos los alfileres al avatar</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Soltar todos los alfileres del avatar</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Eliminar todos los alfileres</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Eliminar todos los alfileres de los patrones seleccionados</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Patrón</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Desactivar (solo patrón)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Desactivar (patrón &amp;&amp; costura)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Congelar</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Descongelar</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Reforzar</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Ocultar patrón</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Mostrar todos los patrones 3D</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>Mostrar sombra 3D</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Actualizar texturas</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Zoom al enfoque</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Zoom a la extensión total</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Cuadrangular</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Triangular</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Invertir normal</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Colocación</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    Restablecer colocación 2D (selección)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    Restablecer colocación 3D (selección)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Voltear verticalmente</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Colocación inversa</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>Horizontalmente</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>Verticalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Invertir dirección de envoltura</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Superponer (encima)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Superponer (debajo)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Superponer (lateral)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>Crear alfiler</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Enrollar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Enrollar verticalmente</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Eliminar el alfiler seleccionado</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>Sujetar alfiler al avatar</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>Soltar alfiler del avatar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Actualizar todos los vivos</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Desactivar (solo patrón)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Congelar</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Descongelar</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Cuadrangular</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Triangular</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Ocultar</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Mostrar todos los vivos</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Desbloquear botón</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Desactivar viento</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Activar viento</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Mostrar controlador de viento</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Propiedades del viento</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Eliminar todos los avatares</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Eliminar todas las escenas/objetos</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Restablecer articulaciones</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Desactivar avatar</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Ocultar avatar</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Mostrar todos los avatares</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Activar avatar</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Error al exportar %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Exportar índices</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Algunos nombres contienen caracteres de control o son más largos de lo que conservan los lectores de FBX (%1 bytes); se escriben con _ en lugar de esos caracteres y se recortan a esa longitud:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Error al cargar. El archivo se creó con una versión posterior.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>No se pudo crear una carpeta temporal para él.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>No se pudo leer el contenido: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>No se pudo crear el archivo: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>No se pudo escribir el encabezado del archivo.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>No se pudo escribir el archivo: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>El contenido es demasiado largo para el archivo.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Algunos nombres contienen saltos de línea u otros caracteres de control, que una línea de un archivo OBJ no puede contener; se escriben con _ en su lugar:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Error al exportar %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>No se pudo crear una carpeta temporal para sus archivos.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Error al cargar. Con esta escala de importación la malla superaría los 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>Error al cargar el archivo OBJ. No se puede abrir o el archivo comprimido no contiene ningún archivo OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. No se cargarán los patrones que incluyan puntos.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>No se pudo escribir el archivo de patrón.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>Las líneas internas no pueden superponerse al contorno del patrón.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>La pieza «%1» mide %2 mm: con una malla a una distancia entre partículas de %3 mm, su tejido tendría al menos %4 vértices, más de los %5 que puede tener una pieza. ¿Está el archivo en una unidad distinta del milímetro?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>La pieza «%1» mide %2 mm y su tejido tiene %3 vértices, más de los %4 que puede tener una pieza.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>No se pudo crear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>No se pudo colocar el archivo en su sitio: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>El archivo escrito no se pudo volver a leer: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>No se puede ajustar la prenda al avatar. No se encontraron datos de talla del avatar. Cargue los datos de talla del avatar.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>No se pudo crear el archivo: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>No se pudo escribir el archivo: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>No se pudieron escribir las piezas de la prenda.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Guardando archivo de prenda</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>No se pudo escribir el archivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>No se pudo colocar el archivo en su sitio: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>No es compatible con el avatar actual.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Algunos botones u ojales de este archivo indican un estilo que el archivo no contiene: tienen el estilo predeterminado.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Error en la función de guardado. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>No se pudo crear el archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>No se pudo añadir %1 al archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>No se pudo finalizar el archivo comprimido.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1924,6 +1754,14 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La talla base %1 no es ninguna de las tallas del archivo; se toma %2 en su lugar.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Error al cargar. Con esta escala de importación, el patrón llegaría a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Error al cargar. El patrón llega a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda. ¿Está el archivo en una unidad distinta del milímetro?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +1897,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Unsupported Image file type : </source>
         <translation>Tipo de archivo de imagen no admitido: </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>No se pudo escribir la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2085,6 +1927,13 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Error al cargar el archivo de colocación. El archivo se creó con una versión posterior.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>No se pudo guardar %1.</translation>
     </message>
 </context>
 <context>

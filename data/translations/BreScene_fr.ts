@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>Épingle</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Attacher toutes les épingles à l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Détacher toutes les épingles de l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Supprimer toutes les épingles</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Supprimer toutes les épingles des patrons sélectionnés</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Patron</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Désactiver (patron seul)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Désactiver (patron &amp;&amp; couture)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Figer</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Libérer</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Renforcer</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Masquer le patron</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Afficher tous les patrons 3D</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>Afficher l&apos;ombre 3D</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Actualiser les textures</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Zoom sur la sélection</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Zoom sur tout</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Quadranguler</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Trianguler</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Inverser la normale</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Placement</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    Réinitialiser le placement 2D (sélection)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    Réinitialiser le placement 3D (sélection)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Retourner verticalement</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Placement inversé</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>Horizontalement</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>Verticalement</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Inverser le sens d&apos;enroulement</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Superposer (dessus)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Superposer (dessous)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Superposer (côté)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>Créer une épingle</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Enrouler horizontalement</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Enrouler verticalement</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Supprimer l&apos;épingle sélectionnée</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>Attacher l&apos;épingle à l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>Détacher l&apos;épingle de l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Actualiser tous les passepoils</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Désactiver (patron seul)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Figer</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Libérer</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Quadranguler</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Trianguler</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Masquer</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Afficher tous les passepoils</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Déverrouiller le bouton</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Désactiver le vent</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Activer le vent</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Afficher le contrôleur de vent</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Propriétés du vent</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Supprimer tous les avatars</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Supprimer toutes les scènes/accessoires</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Réinitialiser les articulations</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Désactiver l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Masquer l&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Afficher tous les avatars</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Activer l&apos;avatar</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Exportation des indices</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Certains noms contiennent des caractères de contrôle ou sont plus longs que ce que conservent les lecteurs FBX (%1 octets) ; ils sont écrits avec _ à la place de ces caractères et tronqués à cette longueur :
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>Le contenu n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>L&apos;en-tête du fichier n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>Le contenu est trop long pour le fichier.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Certains noms contiennent des sauts de ligne ou d&apos;autres caractères de contrôle, qu&apos;une ligne de fichier OBJ ne peut pas contenir ; ils sont écrits avec _ à leur place :
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Échec de l&apos;exportation de %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour ses fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Échec du chargement. À cette échelle d&apos;importation, le maillage dépasserait 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>Échec du chargement du fichier OBJ. Il ne peut pas être ouvert, ou l&apos;archive ne contient aucun fichier OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. Les patrons contenant des points ne seront pas chargés.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>Le fichier de patron n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>Les lignes internes ne peuvent pas chevaucher le contour du patron.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>La pièce « %1 » mesure %2 mm : maillé avec une distance entre particules de %3 mm, son tissu aurait au moins %4 sommets, plus que les %5 qu&apos;une pièce peut avoir. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>La pièce « %1 » mesure %2 mm et son tissu a %3 sommets, plus que les %4 qu&apos;une pièce peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Le fichier n&apos;a pas pu être mis en place : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>Le fichier écrit n&apos;a pas pu être relu : %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Impossible d&apos;ajuster le vêtement à l&apos;avatar. Données de taille d&apos;avatar introuvables. Veuillez charger les données de taille d&apos;avatar.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>Les pièces du vêtement n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Enregistrement du fichier de vêtement</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>Le fichier n&apos;a pas pu être mis en place : %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>Incompatible avec l&apos;avatar actuel.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Certains boutons ou boutonnières de ce fichier font référence à un style absent du fichier : ils reçoivent le style par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>L&apos;archive n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>%1 n&apos;a pas pu être ajouté à l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>L&apos;archive n&apos;a pas pu être finalisée.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1924,6 +1754,14 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La taille de base %1 ne fait pas partie des tailles du fichier ; %2 est prise à la place.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Échec du chargement. À cette échelle d&apos;importation, le patron s&apos;étendrait jusqu&apos;à %1 m de l&apos;origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Échec du chargement. Le patron s&apos;étend jusqu&apos;à %1 m de l&apos;origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement. Le fichier est-il dans une autre unité que le millimètre ?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +1897,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Unsupported Image file type : </source>
         <translation>Type de fichier image non pris en charge : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>L&apos;image n&apos;a pas pu être écrite.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2085,6 +1927,13 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Échec du chargement du fichier de placement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
 </context>
 <context>

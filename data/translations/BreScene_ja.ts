@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>ピン</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>すべてのピンをアバターに固定</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>すべてのピンをアバターから外す</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>すべてのピンを削除</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>選択したパターンのピンをすべて削除</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>パターン</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    無効化（パターンのみ）</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    無効化（パターン &amp;&amp; 縫製）</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    フリーズ</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    フリーズ解除</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    強化</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>パターンを非表示</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>すべての3Dパターンを表示</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>3D影を表示</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>テクスチャを更新</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>フォーカスズーム</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>全体表示</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    四角形メッシュ化</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    三角形メッシュ化</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    法線を反転</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    2D配置をリセット（選択）</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    3D配置をリセット（選択）</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    左右反転</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    上下反転</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    逆配置</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    巻き方向を反転</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    重ね合わせ（上）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    重ね合わせ（下）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    重ね合わせ（横）</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>ピンを作成</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>横に巻き上げ</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>縦に巻き上げ</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>選択したピンを削除</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>ピンをアバターに固定</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>ピンをアバターから外す</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>すべてのパイピングを更新</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>無効化（パターンのみ）</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>フリーズ</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>フリーズ解除</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>四角形メッシュ化</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>三角形メッシュ化</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>非表示</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>すべてのパイピングを表示</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>ボタンのロック解除</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>風を無効化</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>風を有効化</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>風コントローラーを表示</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>風のプロパティ</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>すべてのアバターを削除</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>すべてのシーン/小道具を削除</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>関節をリセット</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>アバターを無効化</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>アバターを非表示</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>すべてのアバターを表示</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>アバターを有効化</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 のエクスポートに失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>インデックスをエクスポート</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>一部の名前に制御文字が含まれているか、FBXの読み込み側が保持できる長さ (%1 バイト) を超えているため、その文字を _ に置き換え、その長さに切り詰めて書き出します:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>読み込みに失敗しました。このファイルは上位バージョンで作成されています。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>そのための一時フォルダーを作成できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>内容を読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>ファイルを作成できませんでした: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>ファイルのヘッダーを書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>ファイルを書き込めませんでした: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>内容が長すぎてファイルに収まりません。</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>一部の名前に改行などの制御文字が含まれていますが、OBJファイルの行には含められないため、その箇所を _ に置き換えて書き出します:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 のエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>そのファイル用の一時フォルダーを作成できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>読み込みに失敗しました。このインポートスケールではメッシュが10 kmを超えます。</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>OBJファイルの読み込みに失敗しました。ファイルを開けないか、アーカイブにOBJファイルが含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>。点を含むパターンは読み込まれません。</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>パターンファイルを書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>内部線はパターンの境界と重ねられません。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>パターン「%1」のサイズは %2 mm です。粒子間距離 %3 mm でメッシュ化すると布の頂点数が少なくとも %4 になり、1つのパターンの上限である %5 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>パターン「%1」のサイズは %2 mm で、布の頂点数が %3 あり、1つのパターンの上限である %4 を超えています。</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>ファイルを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>ファイルを所定の場所に配置できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>書き込んだファイルを読み戻せません: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ガーメントをアバターに合わせられません。アバターサイズのデータが見つかりません。アバターサイズのデータを読み込んでください。</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>ファイルを作成できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>ファイルを書き込めませんでした: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>ガーメントのパターンを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>布ファイルを保存中</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>ファイルを書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>ファイルを所定の場所に置けませんでした: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>現在のアバターと互換性がありません。</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>このファイルの一部のボタンまたはボタンホールが、ファイルに含まれていないスタイルを指定しているため、既定のスタイルになっています。</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>保存処理に失敗しました。WriteFileDataInZipFile()。%1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>アーカイブの作成を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>%1 をアーカイブに格納できませんでした。</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>アーカイブの書き込みを完了できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1923,6 +1753,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>サンプルサイズ %1 はファイルのどのサイズでもないため、代わりに %2 を使用します。</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>読み込みに失敗しました。このインポートスケールでは、パターンが図面の原点から %1 m に達し、ガーメントが収まる 10 km の範囲を超えます。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>読み込みに失敗しました。パターンが図面の原点から %1 m に達しており、ガーメントが収まる 10 km の範囲を超えています。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +1896,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>対応していない画像ファイル形式 : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>画像を書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2084,6 +1926,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>配置ファイルを読み込めませんでした。このファイルは上位バージョンで作成されています。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>%1 を保存できませんでした。</translation>
     </message>
 </context>
 <context>

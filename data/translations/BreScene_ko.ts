@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>핀</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>모든 핀을 아바타에 부착</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>모든 핀을 아바타에서 분리</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>모든 핀 삭제</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>선택한 패턴의 모든 핀 삭제</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>패턴</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    비활성화(패턴만)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    비활성화(패턴 &amp;&amp; 봉제)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    고정</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    고정 해제</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    강화</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>패턴 숨기기</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>모든 3D 패턴 표시</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>3D 그림자 표시</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>텍스처 새로 고침</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>초점 확대/축소</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>전체 보기</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    사각형화</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    삼각형화</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    법선 뒤집기</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>배치</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    2D 배치 재설정(선택)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    3D 배치 재설정(선택)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    좌우 뒤집기</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    상하 뒤집기</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    역배치</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>가로</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>세로</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    감싸는 방향 뒤집기</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    겹치기(위)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    겹치기(아래)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    겹치기(옆)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>핀 생성</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>가로로 말기</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>세로로 말기</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>선택한 핀 삭제</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>핀을 아바타에 부착</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>핀을 아바타에서 분리</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>모든 파이핑 새로 고침</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>비활성화(패턴만)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>고정</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>고정 해제</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>사각형화</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>삼각형화</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>숨기기</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>모든 파이핑 표시</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>단추 잠금 해제</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>바람 비활성화</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>바람 활성화</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>바람 컨트롤러 표시</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>바람 속성</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>모든 아바타 삭제</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>모든 장면/소품 삭제</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>관절 재설정</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>아바타 비활성화</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>아바타 숨기기</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>모든 아바타 표시</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>아바타 활성화</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1을(를) 내보내지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>인덱스 내보내기</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>일부 이름에 제어 문자가 있거나 FBX 리더가 유지하는 길이(%1바이트)보다 길어, 해당 문자 자리에 _를 넣고 그 길이로 잘라 기록합니다:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>불러오지 못했습니다. 상위 버전에서 만든 파일입니다.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>이를 위한 임시 폴더를 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>내용을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>파일을 만들 수 없습니다: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>파일 헤더를 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>파일을 기록할 수 없습니다: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>내용이 너무 길어 파일에 담을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>일부 이름에 줄 바꿈 등 제어 문자가 있어 OBJ 파일의 줄에 넣을 수 없으므로 그 자리에 _를 넣어 기록합니다:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1을(를) 내보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>해당 파일을 위한 임시 폴더를 만들 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>불러오지 못했습니다. 이 가져오기 배율에서는 메시가 10km를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>OBJ 파일을 불러오지 못했습니다. 파일을 열 수 없거나 압축 파일에 OBJ 파일이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. 점이 포함된 패턴은 불러오지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>패턴 파일을 기록할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>내부선은 패턴 경계와 겹칠 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>패턴 &quot;%1&quot;의 크기는 %2mm입니다. %3mm 입자 간격으로 메시를 만들면 천의 정점이 최소 %4개가 되어 패턴 하나가 가질 수 있는 %5개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>패턴 &quot;%1&quot;의 크기는 %2mm이고 천의 정점이 %3개로, 패턴 하나가 가질 수 있는 %4개를 넘습니다.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>파일을 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>파일을 기록할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>파일을 대상 위치로 옮길 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>파일을 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>기록한 파일을 다시 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>의상을 아바타에 맞출 수 없습니다. 아바타 사이즈 데이터를 찾을 수 없습니다. 아바타 사이즈 데이터를 불러오십시오.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>파일을 만들 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>파일을 기록할 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>의상의 패턴을 기록할 수 없습니다.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>천 파일 저장 중</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>파일을 기록할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>파일을 제자리에 둘 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>현재 아바타와 호환되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>이 파일의 일부 단추 또는 단춧구멍이 파일에 없는 스타일을 지정하고 있어 기본 스타일이 적용되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>저장 함수가 실패했습니다. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>압축 파일 만들기를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>%1을(를) 압축 파일에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>압축 파일을 마무리할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1923,6 +1753,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>샘플 사이즈 %1은(는) 파일의 사이즈가 아니므로 대신 %2을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>불러오지 못했습니다. 이 가져오기 배율에서는 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>불러오지 못했습니다. 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +1896,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>지원되지 않는 이미지 파일 형식 : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>이미지를 기록할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2084,6 +1926,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>배치 파일을 불러오지 못했습니다. 상위 버전에서 만든 파일입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>%1을(를) 저장하지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>Alfinete</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Prender todos os alfinetes ao avatar</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Soltar todos os alfinetes do avatar</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Excluir todos os alfinetes</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Excluir todos os alfinetes dos moldes selecionados</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Molde</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Desativar (somente molde)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Desativar (molde &amp;&amp; costura)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Congelar</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Descongelar</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Reforçar</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Ocultar molde</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Mostrar todos os moldes 3D</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>Mostrar sombra 3D</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Atualizar texturas</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Zoom no foco</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Zoom em tudo</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Quadrangular</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Triangular</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Inverter normal</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Posicionamento</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    Redefinir posicionamento 2D (seleção)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    Redefinir posicionamento 3D (seleção)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Inverter horizontalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Inverter verticalmente</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Posicionamento inverso</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>Horizontalmente</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>Verticalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Inverter direção de envolvimento</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Sobrepor (acima)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Sobrepor (abaixo)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Sobrepor (lateral)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>Criar alfinete</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Enrolar horizontalmente</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Enrolar verticalmente</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Excluir o alfinete selecionado</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>Prender alfinete ao avatar</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>Soltar alfinete do avatar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Atualizar todos os vivos</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Desativar (somente molde)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Congelar</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Descongelar</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Quadrangular</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Triangular</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Ocultar</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Mostrar todos os vivos</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Destravar botão</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Desativar vento</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Ativar vento</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Mostrar controlador de vento</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Propriedades do vento</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Excluir todos os avatares</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Excluir todas as cenas/objetos</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Redefinir articulações</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Desativar avatar</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Ocultar avatar</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Mostrar todos os avatares</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Ativar avatar</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Falha ao exportar %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Exportar índices</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Alguns nomes contêm caracteres de controle ou são mais longos do que os leitores de FBX guardam (%1 bytes); eles são gravados com _ no lugar desses caracteres e cortados nesse comprimento:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Não foi possível criar uma pasta temporária para ele.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>Não foi possível ler o conteúdo: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Não foi possível criar o arquivo: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>Não foi possível gravar o cabeçalho do arquivo.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Não foi possível gravar o arquivo: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>O conteúdo é longo demais para o arquivo.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Alguns nomes contêm quebras de linha ou outros caracteres de controle, que uma linha de arquivo OBJ não pode conter; eles são gravados com _ no lugar:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Falha ao exportar %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>Não foi possível criar uma pasta temporária para os seus arquivos.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Falha ao carregar. Nesta escala de importação a malha passaria de 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>Falha ao carregar o arquivo OBJ. Ele não pode ser aberto ou o arquivo compactado não contém nenhum arquivo OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. Os moldes que incluem pontos não serão carregados.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo de molde.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>As linhas internas não podem sobrepor o contorno do molde.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>A peça &quot;%1&quot; mede %2 mm: com malha a uma distância entre partículas de %3 mm, seu tecido teria pelo menos %4 vértices, mais do que os %5 que uma peça pode ter. O arquivo está em uma unidade diferente de milímetros?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>A peça &quot;%1&quot; mede %2 mm e seu tecido tem %3 vértices, mais do que os %4 que uma peça pode ter.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Não foi possível criar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Não foi possível gravar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Não foi possível colocar o arquivo no lugar: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>Não foi possível reler o arquivo gravado: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Não é possível ajustar a roupa ao avatar. Dados de tamanho do avatar não encontrados. Carregue os dados de tamanho do avatar.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Não foi possível criar o arquivo: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Não foi possível gravar o arquivo: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>Não foi possível gravar as peças da roupa.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Salvando arquivo da roupa</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Não foi possível gravar o arquivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>Não foi possível colocar o arquivo no lugar: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>Incompatível com o avatar atual.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Alguns botões ou casas de botão deste arquivo indicam um estilo que o arquivo não contém: eles ficam com o estilo padrão.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Falha na função de salvamento. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>Não foi possível criar o arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Não foi possível abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>Não foi possível adicionar %1 ao arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>Não foi possível concluir o arquivo compactado.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1924,6 +1754,14 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>O tamanho base %1 não é nenhum dos tamanhos do arquivo; %2 é usado no lugar.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Falha ao carregar. Nesta escala de importação o molde chegaria a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Falha ao carregar. O molde chega a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa. O arquivo está em uma unidade diferente de milímetros?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +1897,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Unsupported Image file type : </source>
         <translation>Tipo de arquivo de imagem não suportado: </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Não foi possível gravar a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2085,6 +1927,13 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Falha ao carregar o arquivo de posicionamento. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>Falha ao salvar %1.</translation>
     </message>
 </context>
 <context>

@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>Булавка</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Прикрепить все булавки к аватару</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Открепить все булавки от аватара</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Удалить все булавки</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Удалить все булавки на выбранных лекалах</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Лекало</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Отключить (только лекало)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Отключить (лекало &amp;&amp; швы)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Заморозить</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Разморозить</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Усилить</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Скрыть лекало</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Показать все 3D-лекала</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>Показать 3D-тень</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Обновить текстуры</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Масштаб к фокусу</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Показать все</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Четырёхугольная сетка</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Треугольная сетка</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Развернуть нормаль</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Расположение</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    Сбросить 2D-расположение (выбранное)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    Сбросить 3D-расположение (выбранное)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Отразить по вертикали</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Обратное расположение</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>По горизонтали</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>По вертикали</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Обратить направление обёртывания</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Наложить (сверху)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Наложить (снизу)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Наложить (сбоку)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>Создать булавку</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Свернуть по горизонтали</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Свернуть по вертикали</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Удалить выбранную булавку</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>Прикрепить булавку к аватару</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>Открепить булавку от аватара</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Обновить весь кант</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Отключить (только лекало)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Заморозить</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Разморозить</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Четырёхугольная сетка</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Треугольная сетка</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Скрыть</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Показать весь кант</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Разблокировать пуговицу</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Выключить ветер</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Включить ветер</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Показать регулятор ветра</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Свойства ветра</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Удалить все аватары</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Удалить все сцены/реквизит</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Сбросить суставы</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Выключить аватар</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Скрыть аватар</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Показать все аватары</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Включить аватар</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Не удалось экспортировать %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Экспорт индексов</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Некоторые имена содержат управляющие символы или длиннее, чем сохраняют программы чтения FBX (байт: %1); вместо этих символов записан символ _, а имена обрезаны до этой длины:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Для него не удалось создать временную папку.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>Не удалось прочитать содержимое: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Не удалось создать файл: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>Не удалось записать заголовок файла.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Не удалось записать файл: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>Содержимое слишком длинное для файла.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Некоторые имена содержат переносы строк или другие управляющие символы, которых не может быть в строке файла OBJ; вместо них записан символ _:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Не удалось экспортировать %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>Для его файлов не удалось создать временную папку.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Не удалось загрузить. При таком масштабе импорта сетка вышла бы за 10 км.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>Не удалось загрузить файл OBJ. Его не удаётся открыть, или в архиве нет файла OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. Лекала с точками не будут загружены.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>Не удалось записать файл лекал.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>Внутренние линии не могут заходить на контур лекала.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Деталь «%1» имеет размер %2 мм: при сетке с расстоянием между частицами %3 мм число вершин её ткани было бы не меньше %4 — больше предела в %5 для одной детали. Возможно, файл задан не в миллиметрах?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>Деталь «%1» имеет размер %2 мм, а число вершин её ткани — %3, больше предела в %4 для одной детали.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Не удалось создать файл: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Не удалось поместить файл на место: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>Записанный файл не прошёл проверку чтением: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удаётся посадить одежду на аватар. Данные размеров аватара не найдены. Загрузите данные размеров аватара.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Не удалось создать файл: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Не удалось записать файл: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>Не удалось записать детали одежды.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Сохранение файла одежды</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Не удалось записать файл.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>Не удалось поместить файл на место: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>Несовместимо с текущим аватаром.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Некоторые пуговицы или петли этого файла ссылаются на стиль, которого в файле нет: им назначен стиль по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Ошибка функции сохранения. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>Не удалось создать архив.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Не удалось прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>Не удалось добавить %1 в архив.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>Не удалось завершить архив.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1925,6 +1755,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>Базовый размер %1 не входит в размеры файла; вместо него взят %2.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Не удалось загрузить. При таком масштабе импорта лекало простиралось бы на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Не удалось загрузить. Лекало простирается на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда. Возможно, файл задан не в миллиметрах?</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +1898,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>Неподдерживаемый тип файла изображения: </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Не удалось записать изображение.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2086,6 +1928,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Не удалось загрузить файл расположения. Файл создан в более новой версии.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>Не удалось сохранить %1.</translation>
     </message>
 </context>
 <context>

@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>İğne</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Tüm iğneleri avatara tuttur</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Tüm iğneleri avatardan ayır</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Tüm iğneleri sil</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Seçili kalıplardaki tüm iğneleri sil</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Kalıp</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Devre dışı bırak (yalnızca kalıp)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Devre dışı bırak (kalıp &amp;&amp; dikiş)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Dondur</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Çöz</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Güçlendir</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Kalıbı gizle</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Tüm 3D kalıpları göster</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>3D gölgeyi göster</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Dokuları yenile</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Odak yakınlaştırma</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Tümünü sığdır</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Dörtgenleştir</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Üçgenleştir</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Normali çevir</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Yerleşim</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    2D yerleşimi sıfırla (seçili)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    3D yerleşimi sıfırla (seçili)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Yatay çevir</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Dikey çevir</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Ters yerleşim</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>Yatay</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>Dikey</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Sarma yönünü çevir</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Üst üste bindir (üste)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Üst üste bindir (alta)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Üst üste bindir (yana)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>İğne oluştur</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Yatay sar</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Dikey sar</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Seçili iğneyi sil</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>İğneyi avatara tuttur</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>İğneyi avatardan ayır</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Tüm biyeleri yenile</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Devre dışı bırak (yalnızca kalıp)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Dondur</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Çöz</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Dörtgenleştir</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Üçgenleştir</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Gizle</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Tüm biyeleri göster</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Düğme kilidini aç</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Rüzgarı devre dışı bırak</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Rüzgarı etkinleştir</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Rüzgar denetleyicisini göster</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Rüzgar özellikleri</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Tüm avatarları sil</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Tüm sahneleri/nesneleri sil</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Eklemleri sıfırla</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Avatarı devre dışı bırak</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Avatarı gizle</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Tüm avatarları göster</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Avatarı etkinleştir</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Tam</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 dışa aktarılamadı.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Dizinleri dışa aktar</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Bazı adlar denetim karakterleri içeriyor ya da FBX okuyucularının koruduğu uzunluktan (%1 bayt) uzun; bu karakterlerin yerine _ yazıldı ve adlar bu uzunlukta kesildi:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Yüklenemedi. Dosya daha yeni bir sürümde oluşturulmuş.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Bunun için geçici klasör oluşturulamadı.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>İçerik okunamadı: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Dosya oluşturulamadı: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>Dosyanın başlığı yazılamadı.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Dosya yazılamadı: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>İçerik dosya için çok uzun.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Bazı adlar, bir OBJ dosyası satırının tutamayacağı satır sonları ya da başka denetim karakterleri içeriyor; bunların yerine _ yazıldı:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 dışa aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>Dosyaları için geçici klasör oluşturulamadı.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Yüklenemedi. Bu içe aktarma ölçeğinde ağ 10 km&apos;nin ötesine uzanır.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>OBJ dosyası yüklenemedi. Dosya açılamıyor ya da arşivde OBJ dosyası yok.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. Nokta içeren kalıplar yüklenmeyecek.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>Kalıp dosyası yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>İç çizgiler kalıp sınırıyla çakışamaz.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm: %3 mm parçacık mesafesiyle ağ oluşturulduğunda kumaşı en az %4 köşeye sahip olur; bu, bir parçanın sahip olabileceği %5 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm ve kumaşının %3 köşesi var; bu, bir parçanın sahip olabileceği %4 köşeden fazladır.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Dosya oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Dosya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Dosya yerine konamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Dosya yazılamadı.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>Yazılan dosya geri okunamıyor: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Giysi avatara uydurulamıyor. Avatar beden verisi bulunamadı. Lütfen avatar beden verisini yükleyin.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Dosya oluşturulamadı: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Dosya yazılamadı: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>Giysinin parçaları yazılamadı.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Giysi dosyası kaydediliyor</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Dosya yazılamadı.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>Dosya yerine konamadı: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>Geçerli avatarla uyumsuz.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Bu dosyadaki bazı düğmeler ya da ilikler dosyada bulunmayan bir stile başvuruyor: bunlara varsayılan stil verildi.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Kaydetme işlevi başarısız. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>Arşiv oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>%1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 okunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>%1 arşive eklenemedi.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>Arşiv tamamlanamadı.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1923,6 +1753,14 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>%1 örnek bedeni dosyanın bedenlerinden biri değil; yerine %2 alındı.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km&apos;nin ötesine uzanır.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Yüklenemedi. Kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km&apos;nin ötesine uzanıyor. Dosya milimetreden farklı bir birimde mi?</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +1896,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Unsupported Image file type : </source>
         <translation>Desteklenmeyen görüntü dosyası türü: </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Görüntü yazılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2084,6 +1926,13 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Yerleşim dosyası yüklenemedi. Dosya daha yeni bir sürümde oluşturulmuş.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>%1 kaydedilemedi.</translation>
     </message>
 </context>
 <context>

@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>固定針</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>將全部固定針附著到虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>將全部固定針從虛擬模特兒分離</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>刪除全部固定針</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>刪除所選版片上的全部固定針</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>版片</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    停用（僅版片）</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    停用（版片 &amp;&amp; 縫紉）</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    凍結</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    解凍</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    強化</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>隱藏版片</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>顯示全部 3D 版片</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>顯示 3D 陰影</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>重新整理紋理</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>聚焦縮放</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>全部縮放至範圍</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    四邊形化</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    三角化</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    翻轉法線</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>排列</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    重設 2D 排列（所選）</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    重設 3D 排列（所選）</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    水平翻轉</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    垂直翻轉</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    反向排列</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    翻轉包裹方向</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    疊放（上方）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    疊放（下方）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    疊放（側面）</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>建立固定針</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>水平捲起</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>垂直捲起</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>刪除所選固定針</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>將固定針附著到虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>將固定針從虛擬模特兒分離</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>重新整理全部滾邊</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>停用（僅版片）</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>凍結</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>解凍</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>四邊形化</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>三角化</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>隱藏</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>顯示全部滾邊</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>解鎖鈕釦</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>停用風</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>啟用風</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>顯示風控制器</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>風屬性</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>刪除全部虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>刪除全部場景/道具</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>重設關節</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>停用虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>隱藏虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>顯示全部虛擬模特兒</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>啟用虛擬模特兒</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>匯出 %1 失敗。</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>匯出索引</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>某些名稱包含控制字元，或超出 FBX 讀取程式可保留的長度（%1 位元組）；寫入時以 _ 代替這些字元，並截斷至該長度：
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>無法為其建立臨時資料夾。</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>無法讀取內容：%1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>無法建立檔案：%1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>無法寫入檔案頭。</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>無法寫入檔案：%1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>內容過長，檔案無法容納。</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>某些名稱包含換行符或其他控制字元，OBJ 檔案的行中無法包含這些字元；寫入時以 _ 代替：
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>匯出 %1 失敗。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>無法為其檔案建立臨時資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>載入失敗。在此匯入縮放下，網格將超出 10 km。</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>載入 OBJ 檔案失敗。無法開啟該檔案，或壓縮檔中沒有 OBJ 檔案。</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>。包含這些點的版片將不會被載入。</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>無法寫入版片檔案。</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>內部線不能與版片邊界重疊。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>版片“%1”尺寸為 %2 mm：以 %3 mm 的粒子間距產生網格時，其布料將至少有 %4 個頂點，超過單一版片最多可有的 %5 個。檔案是否使用了毫米以外的單位？</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>版片“%1”尺寸為 %2 mm，其布料有 %3 個頂點，超過單一版片最多可有的 %4 個。</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>無法建立檔案：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>無法將檔案放到目標位置：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>無法寫入該檔案。</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>寫入的檔案無法讀回：%1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>無法將服裝適配到虛擬模特兒。未找到虛擬模特兒尺寸資料。請載入虛擬模特兒尺寸資料。</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>無法建立檔案：%1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>無法寫入檔案：%1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>無法寫入服裝的版片。</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>正在儲存布料檔案</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>無法寫入該檔案。</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>無法將檔案放到位：%1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>與當前虛擬模特兒不相容。</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>此檔案中的部分鈕釦或釦眼引用了檔案中不存在的樣式：已改用預設樣式。</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>儲存函式失敗。WriteFileDataInZipFile()。%1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>無法開始建立壓縮檔。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>無法開啟 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>無法將 %1 存入壓縮檔。</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>無法完成壓縮檔的寫入。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1923,6 +1753,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>樣板尺碼 %1 不是檔案中的任何尺碼；改用 %2。</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>載入失敗。在此匯入縮放下，版片將距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>載入失敗。版片距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。檔案是否使用了毫米以外的單位？</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +1896,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>不支援的圖片檔案型別 : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>無法寫入圖片。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2084,6 +1926,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>載入排列檔案失敗。該檔案由更高版本建立。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>無法儲存 %1。</translation>
     </message>
 </context>
 <context>

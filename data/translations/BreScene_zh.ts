@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>固定针</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>将全部固定针附着到虚拟模特</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>将全部固定针从虚拟模特分离</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>删除全部固定针</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>删除所选版片上的全部固定针</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>版片</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    停用（仅版片）</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    停用（版片 &amp;&amp; 缝纫）</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    冻结</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    解冻</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    强化</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>隐藏版片</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>显示全部 3D 版片</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>显示 3D 阴影</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>刷新纹理</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>聚焦缩放</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>全部缩放至范围</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    四边形化</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    三角化</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    翻转法线</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>排列</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    重置 2D 排列（所选）</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    重置 3D 排列（所选）</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    水平翻转</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    垂直翻转</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    反向排列</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>水平</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    翻转包裹方向</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    叠放（上方）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    叠放（下方）</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    叠放（侧面）</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>创建固定针</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>水平卷起</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>垂直卷起</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>删除所选固定针</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>将固定针附着到虚拟模特</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>将固定针从虚拟模特分离</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>刷新全部滚边</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>停用（仅版片）</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>冻结</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>解冻</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>四边形化</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>三角化</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>隐藏</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>显示全部滚边</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>解锁纽扣</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>停用风</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>启用风</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>显示风控制器</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>风属性</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>删除全部虚拟模特</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>删除全部场景/道具</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>重置关节</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>停用虚拟模特</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>隐藏虚拟模特</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>显示全部虚拟模特</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>启用虚拟模特</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>导出 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>导出索引</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>某些名称包含控制字符，或超出 FBX 读取程序可保留的长度（%1 字节）；写入时以 _ 代替这些字符，并截断至该长度：
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>加载失败。该文件由更高版本创建。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>无法为其创建临时文件夹。</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>无法读取内容：%1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>无法创建文件：%1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>无法写入文件头。</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>无法写入文件：%1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>内容过长，文件无法容纳。</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>某些名称包含换行符或其他控制字符，OBJ 文件的行中无法包含这些字符；写入时以 _ 代替：
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>导出 %1 失败。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>无法为其文件创建临时文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>加载失败。在此导入缩放下，网格将超出 10 km。</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>加载 OBJ 文件失败。无法打开该文件，或压缩包中没有 OBJ 文件。</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>。包含这些点的版片将不会被加载。</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>无法写入版片文件。</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>内部线不能与版片边界重叠。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>版片“%1”尺寸为 %2 mm：以 %3 mm 的粒子间距生成网格时，其布料将至少有 %4 个顶点，超过单个版片最多可有的 %5 个。文件是否使用了毫米以外的单位？</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>版片“%1”尺寸为 %2 mm，其布料有 %3 个顶点，超过单个版片最多可有的 %4 个。</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>无法创建文件：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>无法将文件放到目标位置：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>无法写入该文件。</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>写入的文件无法读回：%1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>无法将服装适配到虚拟模特。未找到虚拟模特尺寸数据。请加载虚拟模特尺寸数据。</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>无法创建文件：%1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>无法写入文件：%1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>无法写入服装的版片。</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>正在保存布料文件</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>无法写入该文件。</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>无法将文件放到位：%1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>与当前虚拟模特不兼容。</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>此文件中的部分纽扣或扣眼引用了文件中不存在的样式：已改用默认样式。</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>保存函数失败。WriteFileDataInZipFile()。%1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>无法开始创建压缩包。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>无法将 %1 存入压缩包。</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>无法完成压缩包的写入。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1923,6 +1753,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>样板尺码 %1 不是文件中的任何尺码；改用 %2。</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>加载失败。在此导入缩放下，版片将距图纸原点 %1 m，超出所有服装所在的 10 km 范围。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>加载失败。版片距图纸原点 %1 m，超出所有服装所在的 10 km 范围。文件是否使用了毫米以外的单位？</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +1896,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Unsupported Image file type : </source>
         <translation>不支持的图片文件类型 : </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>无法写入图片。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2084,6 +1926,13 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>加载排列文件失败。该文件由更高版本创建。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>无法保存 %1。</translation>
     </message>
 </context>
 <context>

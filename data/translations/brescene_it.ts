@@ -231,249 +231,14 @@
     </message>
 </context>
 <context>
-    <name>ElementContextMenu</name>
-    <message>
-        <source>Pin</source>
-        <translation>Spillo</translation>
-    </message>
-    <message>
-        <source>Attach All Pins To Avatar</source>
-        <translation>Fissa tutti gli spilli all&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Detach All Pins From Avatar</source>
-        <translation>Stacca tutti gli spilli dall&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Delete All Pins</source>
-        <translation>Elimina tutti gli spilli</translation>
-    </message>
-    <message>
-        <source>Delete All Pins On Selected Patterns</source>
-        <translation>Elimina tutti gli spilli dei cartamodelli selezionati</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Cartamodello</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern Only)</source>
-        <translation>    Disattiva (solo cartamodello)</translation>
-    </message>
-    <message>
-        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation>    Disattiva (cartamodello &amp;&amp; cucitura)</translation>
-    </message>
-    <message>
-        <source>    Freeze</source>
-        <translation>    Congela</translation>
-    </message>
-    <message>
-        <source>    UnFreeze</source>
-        <translation>    Scongela</translation>
-    </message>
-    <message>
-        <source>    Strengthen</source>
-        <translation>    Rinforza</translation>
-    </message>
-    <message>
-        <source>Hide Pattern</source>
-        <translation>Nascondi cartamodello</translation>
-    </message>
-    <message>
-        <source>Show All 3D Patterns</source>
-        <translation>Mostra tutti i cartamodelli 3D</translation>
-    </message>
-    <message>
-        <source>Show 3D Shadow</source>
-        <translation>Mostra ombra 3D</translation>
-    </message>
-    <message>
-        <source>Refresh Textures</source>
-        <translation>Aggiorna texture</translation>
-    </message>
-    <message>
-        <source>Focus Zoom</source>
-        <translation>Zoom sul punto</translation>
-    </message>
-    <message>
-        <source>Zoom Extents All</source>
-        <translation>Zoom su tutto</translation>
-    </message>
-    <message>
-        <source>    Quadrangulate</source>
-        <translation>    Quadrangola</translation>
-    </message>
-    <message>
-        <source>    Triangulate</source>
-        <translation>    Triangola</translation>
-    </message>
-    <message>
-        <source>    Flip Normal</source>
-        <translation>    Inverti normale</translation>
-    </message>
-    <message>
-        <source>Arrangement</source>
-        <translation>Posizionamento</translation>
-    </message>
-    <message>
-        <source>    Reset 2D Arrangement (Selected)</source>
-        <translation>    Ripristina posizionamento 2D (selezione)</translation>
-    </message>
-    <message>
-        <source>    Reset 3D Arrangement (Selected)</source>
-        <translation>    Ripristina posizionamento 3D (selezione)</translation>
-    </message>
-    <message>
-        <source>    Flip Horizontally</source>
-        <translation>    Capovolgi orizzontalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Vertically</source>
-        <translation>    Capovolgi verticalmente</translation>
-    </message>
-    <message>
-        <source>    Reverse-Arrange</source>
-        <translation>    Posizionamento inverso</translation>
-    </message>
-    <message>
-        <source>Horizontally</source>
-        <translation>Orizzontalmente</translation>
-    </message>
-    <message>
-        <source>Vertically</source>
-        <translation>Verticalmente</translation>
-    </message>
-    <message>
-        <source>    Flip Wrap Direction</source>
-        <translation>    Inverti direzione di avvolgimento</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Over)</source>
-        <translation>    Sovrapponi (sopra)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Under)</source>
-        <translation>    Sovrapponi (sotto)</translation>
-    </message>
-    <message>
-        <source>    Superimpose (Side)</source>
-        <translation>    Sovrapponi (lato)</translation>
-    </message>
-    <message>
-        <source>Create Pin</source>
-        <translation>Crea spillo</translation>
-    </message>
-    <message>
-        <source>Roll Up Horizontally</source>
-        <translation>Arrotola orizzontalmente</translation>
-    </message>
-    <message>
-        <source>Roll Up Vertically</source>
-        <translation>Arrotola verticalmente</translation>
-    </message>
-    <message>
-        <source>Delete Selected Pin</source>
-        <translation>Elimina lo spillo selezionato</translation>
-    </message>
-    <message>
-        <source>Attach Pin To Avatar</source>
-        <translation>Fissa lo spillo all&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Detach Pin From Avatar</source>
-        <translation>Stacca lo spillo dall&apos;avatar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Refresh All Pipings</source>
-        <translation>Aggiorna tutti i profili</translation>
-    </message>
-    <message>
-        <source>Deactivate (Pattern Only)</source>
-        <translation>Disattiva (solo cartamodello)</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>Congela</translation>
-    </message>
-    <message>
-        <source>UnFreeze</source>
-        <translation>Scongela</translation>
-    </message>
-    <message>
-        <source>Quadrangulate</source>
-        <translation>Quadrangola</translation>
-    </message>
-    <message>
-        <source>Triangulate</source>
-        <translation>Triangola</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Nascondi</translation>
-    </message>
-    <message>
-        <source>Show All Pipings</source>
-        <translation>Mostra tutti i profili</translation>
-    </message>
-    <message>
-        <source>Button Unlock</source>
-        <translation>Sblocca bottone</translation>
-    </message>
-    <message>
-        <source>Deactivate Wind</source>
-        <translation>Disattiva vento</translation>
-    </message>
-    <message>
-        <source>Activate Wind</source>
-        <translation>Attiva vento</translation>
-    </message>
-    <message>
-        <source>Show Wind Controller</source>
-        <translation>Mostra controller vento</translation>
-    </message>
-    <message>
-        <source>Wind Properties</source>
-        <translation>Proprietà del vento</translation>
-    </message>
-    <message>
-        <source>Delete All Avatars</source>
-        <translation>Elimina tutti gli avatar</translation>
-    </message>
-    <message>
-        <source>Delete All Scenes/Props</source>
-        <translation>Elimina tutte le scene/oggetti</translation>
-    </message>
-    <message>
-        <source>Reset Joints</source>
-        <translation>Ripristina giunti</translation>
-    </message>
-    <message>
-        <source>Deactivate Avatar</source>
-        <translation>Disattiva avatar</translation>
-    </message>
-    <message>
-        <source>Hide Avatar</source>
-        <translation>Nascondi avatar</translation>
-    </message>
-    <message>
-        <source>Show All Avatars</source>
-        <translation>Mostra tutti gli avatar</translation>
-    </message>
-    <message>
-        <source>Activate Avatar</source>
-        <translation>Attiva avatar</translation>
-    </message>
-</context>
-<context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Impossibile esportare %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +334,12 @@
         <source>Export Index</source>
         <translation>Esporta indici</translation>
     </message>
+    <message>
+        <source>Some names hold control characters or are longer than FBX readers keep (%1 bytes); they are written with _ in place of those characters and cut to that length:
+</source>
+        <translation>Alcuni nomi contengono caratteri di controllo o sono più lunghi di quanto conservano i lettori FBX (%1 byte); vengono scritti con _ al posto di quei caratteri e troncati a quella lunghezza:
+</translation>
+    </message>
 </context>
 <context>
     <name>Fabric</name>
@@ -591,6 +362,10 @@
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Caricamento non riuscito. Il file è stato creato con una versione più recente.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Non è stato possibile creare una cartella temporanea per esso.</translation>
     </message>
 </context>
 <context>
@@ -776,12 +551,12 @@
         <translation>Impossibile leggere il contenuto: %1</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Impossibile creare il file: %1</translation>
+        <source>The file&apos;s header could not be written.</source>
+        <translation>Impossibile scrivere l&apos;intestazione del file.</translation>
     </message>
     <message>
-        <source>The file could not be written: %1</source>
-        <translation>Impossibile scrivere il file: %1</translation>
+        <source>The content is too long for the file.</source>
+        <translation>Il contenuto è troppo lungo per il file.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +693,14 @@
         <translation>Alcuni nomi contengono interruzioni di riga o altri caratteri di controllo, che una riga di un file OBJ non può contenere; vengono scritti con _ al loro posto:
 </translation>
     </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Impossibile esportare %1.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for its files.</source>
+        <translation>Non è stato possibile creare una cartella temporanea per i suoi file.</translation>
+    </message>
 </context>
 <context>
     <name>ObjLoader</name>
@@ -956,6 +739,10 @@
     <message>
         <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
         <translation>Caricamento non riuscito. Con questa scala di importazione la mesh supererebbe i 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
+        <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l&apos;archivio non contiene alcun file OBJ.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +784,10 @@
     <message>
         <source>. Patterns including points will not be loaded.</source>
         <translation>. I cartamodelli che includono punti non verranno caricati.</translation>
+    </message>
+    <message>
+        <source>The pattern file could not be written.</source>
+        <translation>Impossibile scrivere il file del cartamodello.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +831,14 @@
     <message>
         <source>Internal lines cannot overlap the pattern boundary.</source>
         <translation>Le linee interne non possono sovrapporsi al bordo del cartamodello.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto avrebbe almeno %4 vertici, più dei %5 che un pezzo può avere. Il file è in un&apos;unità diversa dal millimetro?</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <translation>Il pezzo «%1» misura %2 mm e il suo tessuto ha %3 vertici, più dei %4 che un pezzo può avere.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1148,29 @@
     </message>
 </context>
 <context>
+    <name>ReplacingFile</name>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Impossibile creare il file: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Impossibile mettere il file al suo posto: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>The written file does not read back: %1</source>
+        <translation>Impossibile rileggere il file scritto: %1</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
@@ -1561,28 +1383,12 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Impossibile adattare il capo all&apos;avatar. Dati taglia avatar non trovati. Caricare i dati taglia avatar.</translation>
     </message>
     <message>
-        <source>The file could not be created: %1</source>
-        <translation>Impossibile creare il file: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be written: %1</source>
-        <translation>Impossibile scrivere il file: %1</translation>
-    </message>
-    <message>
         <source>The garment&apos;s pieces could not be written.</source>
         <translation>Non è stato possibile scrivere i pezzi del capo.</translation>
     </message>
     <message>
         <source>Saving Cloth file</source>
         <translation>Salvataggio del file del capo</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>Impossibile scrivere il file.</translation>
-    </message>
-    <message>
-        <source>The file could not be put in place: %1</source>
-        <translation>Impossibile mettere il file al suo posto: %1</translation>
     </message>
     <message>
         <source>Failed to save PAC file.</source>
@@ -1637,6 +1443,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Incompatible with the current Avatar.</source>
         <translation>Non compatibile con l&apos;avatar attuale.</translation>
+    </message>
+    <message>
+        <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
+        <translation>Alcuni bottoni o asole di questo file indicano uno stile che il file non contiene: hanno lo stile predefinito.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1645,26 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
         <translation>Funzione di salvataggio non riuscita. WriteFileDataInZipFile(). %1</translation>
     </message>
+    <message>
+        <source>The archive could not be started.</source>
+        <translation>Impossibile creare l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation>Impossibile aggiungere %1 all&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>The archive could not be finished.</source>
+        <translation>Impossibile completare l&apos;archivio.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1924,6 +1754,14 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
         <translation>La taglia base %1 non è tra le taglie del file; viene presa %2 al suo posto.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <translation>Caricamento non riuscito. Con questa scala di importazione il cartamodello arriverebbe a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Caricamento non riuscito. Il cartamodello arriva a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un&apos;unità diversa dal millimetro?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +1897,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Unsupported Image file type : </source>
         <translation>Tipo di file immagine non supportato: </translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Impossibile scrivere l&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::Library</name>
@@ -2085,6 +1927,13 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
         <translation>Impossibile caricare il file di posizionamento. Il file è stato creato con una versione più recente.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Messages</name>
+    <message>
+        <source>Failed to save %1.</source>
+        <translation>Impossibile salvare %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>تعذّر إنشاء مجلد مؤقت له.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>نمط الدرزة العلوية هذا موجود في قائمة الأنماط بالفعل.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>تعذّر على التصدير كتابة %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>تم التصدير إلى %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>حفظ ملف الصورة</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>لا يوجد ما يمكن تصديره: لم يتم اختيار أي قطعة ملبس أو شكل ذي سطح. لم تُكتب أي ملفات.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>كُتب قبل ذلك: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>كُتب بجانبه أيضًا: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>يكتب التصدير أيضًا هذه الملفات بجانب %1، وهي موجودة بالفعل:
+%2
+هل تريد استبدالها؟</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>تم الحفظ في %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>فشل تصدير %1.</translation>
     </message>
 </context>
 <context>

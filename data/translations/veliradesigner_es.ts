@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>No se pudo crear una carpeta temporal para él.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>Este estilo de pespunte ya está en la lista de estilos.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>La exportación no pudo escribir %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exportado a %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>Guardar archivo de imagen</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>No hay nada que exportar: no hay ninguna pieza de prenda ni forma con superficie seleccionada. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>Archivos escritos antes: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>También se escribieron junto a él: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>La exportación también escribe estos archivos junto a %1, y ya existen:
+%2
+¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Error al exportar %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ L&apos;ouvrir dans le navigateur ?</translation>
         <translation>Ce style de surpiqûre figure déjà dans la liste des styles.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>L&apos;exportation n&apos;a pas pu écrire %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exporté vers %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ L&apos;ouvrir dans le navigateur ?</translation>
     <message>
         <source>Save Image File</source>
         <translation>Enregistrer le fichier image</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>Il n&apos;y a rien à exporter : aucune pièce de vêtement ni forme avec une surface n&apos;est sélectionnée. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>Fichiers écrits auparavant : %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>Également écrits à côté : %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>L&apos;exportation écrit aussi ces fichiers à côté de %1, et ils existent déjà :
+%2
+Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Non è stato possibile creare una cartella temporanea per esso.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Aprirla nel browser?</translation>
         <translation>Questo stile di impuntura è già nell&apos;elenco degli stili.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>L&apos;esportazione non ha potuto scrivere %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Esportato in %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Aprirla nel browser?</translation>
     <message>
         <source>Save Image File</source>
         <translation>Salva file immagine</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>Non c&apos;è nulla da esportare: non è selezionato alcun pezzo del capo né forma con una superficie. Non è stato scritto alcun file.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>File scritti in precedenza: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>File scritti anche accanto: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>L&apos;esportazione scrive anche questi file accanto a %1, che esistono già:
+%2
+Sostituirli?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvato in %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Impossibile esportare %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>そのための一時フォルダーを作成できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Webブラウザーで開きますか？</translation>
         <translation>このトップステッチスタイルは既にスタイルリストにあります。</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>エクスポートで %1 を書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>%1 にエクスポートしました。</translation>
     </message>
@@ -5245,6 +5245,38 @@ Webブラウザーで開きますか？</translation>
     <message>
         <source>Save Image File</source>
         <translation>画像ファイルを保存</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>エクスポートするものがありません。ガーメントのパターンも、面を持つ形状も選択されていません。ファイルは書き出されませんでした。</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>それまでに書き出したファイル: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>同じ場所に書き出したファイル: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>このエクスポートでは %1 と同じ場所に次のファイルも書き出しますが、これらは既に存在します:
+%2
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 のエクスポートに失敗しました。</translation>
     </message>
 </context>
 <context>

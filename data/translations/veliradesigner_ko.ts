@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>이를 위한 임시 폴더를 만들 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>이 탑스티치 스타일은 이미 스타일 목록에 있습니다.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>내보내기에서 %1을(를) 기록하지 못했습니다.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>%1(으)로 내보냈습니다.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>이미지 파일 저장</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>내보낼 항목이 없습니다. 의상 패턴이나 표면이 있는 도형이 선택되지 않았습니다. 파일을 기록하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>그 전에 기록한 파일: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>같은 위치에 함께 기록한 파일: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>내보내기 시 %1과(와) 같은 위치에 다음 파일도 기록되는데, 이 파일들이 이미 있습니다:
+%2
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1에 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1을(를) 내보내지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Não foi possível criar uma pasta temporária para ele.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Abri-la no navegador?</translation>
         <translation>Este estilo de pesponto já está na lista de estilos.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>A exportação não conseguiu gravar %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exportado para %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Abri-la no navegador?</translation>
     <message>
         <source>Save Image File</source>
         <translation>Salvar arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>Não há nada para exportar: nenhuma peça de roupa ou forma com superfície está selecionada. Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>Gravados antes disso: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>Também gravados ao lado: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>A exportação também grava estes arquivos ao lado de %1, e eles já existem:
+%2
+Deseja substituí-los?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvo em %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Falha ao exportar %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Для него не удалось создать временную папку.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>Этот стиль отстрочки уже есть в списке стилей.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>Экспорту не удалось записать %1.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Экспортировано в %1.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>Сохранить файл изображения</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>Нечего экспортировать: не выбрано ни одной детали одежды или формы с поверхностью. Файлы не записаны.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>До этого записаны: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>Рядом с ним также записаны: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>При экспорте рядом с %1 записываются также эти файлы, и они уже существуют:
+%2
+Заменить их?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>Не удалось экспортировать %1.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Bunun için geçici klasör oluşturulamadı.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Web tarayıcısında açılsın mı?</translation>
         <translation>Bu çıma dikişi stili stil listesinde zaten var.</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>Dışa aktarma %1 dosyasını yazamadı.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>%1 konumuna dışa aktarıldı.</translation>
     </message>
@@ -5245,6 +5245,38 @@ Web tarayıcısında açılsın mı?</translation>
     <message>
         <source>Save Image File</source>
         <translation>Görüntü dosyasını kaydet</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>Dışa aktarılacak bir şey yok: yüzeyi olan hiçbir giysi parçası ya da şekil seçili değil. Hiçbir dosya yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>Bundan önce yazılanlar: %1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>Yanına ayrıca yazılanlar: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 dosya daha</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>Dışa aktarma, %1 dosyasının yanına bu dosyaları da yazar ve bunlar zaten var:
+%2
+Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1 konumuna kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>%1 dışa aktarılamadı.</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>無法為其建立臨時資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>此明線樣式已在樣式列表中。</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>匯出時無法寫入 %1。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>已匯出到 %1。</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>儲存圖片檔案</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>沒有可匯出的內容：未選擇任何服裝版片或帶表面的形狀。未寫入任何檔案。</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>此前已寫入：%1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>另在同一資料夾中寫入：%1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>及其他 %1 個</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>匯出時還會在 %1 所在的資料夾中寫入以下檔案，這些檔案已存在：
+%2
+是否取代這些檔案？</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>已儲存到 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>匯出 %1 失敗。</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>无法为其创建临时文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
@@ -5227,10 +5231,6 @@ Open it in the web browser?</source>
         <translation>此明线样式已在样式列表中。</translation>
     </message>
     <message>
-        <source>The export could not write %1.</source>
-        <translation>导出时无法写入 %1。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>已导出到 %1。</translation>
     </message>
@@ -5245,6 +5245,38 @@ Open it in the web browser?</source>
     <message>
         <source>Save Image File</source>
         <translation>保存图片文件</translation>
+    </message>
+    <message>
+        <source>There is nothing to export: no garment piece or shape with a surface is chosen. No file was written.</source>
+        <translation>没有可导出的内容：未选择任何服装版片或带表面的形状。未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Written before that: %1</source>
+        <translation>此前已写入：%1</translation>
+    </message>
+    <message>
+        <source>Also written beside it: %1</source>
+        <translation>另在同一文件夹中写入：%1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>及其他 %1 个</translation>
+    </message>
+    <message>
+        <source>The export also writes these files beside %1, and they already exist:
+%2
+Do you want to replace them?</source>
+        <translation>导出时还会在 %1 所在的文件夹中写入以下文件，这些文件已存在：
+%2
+是否替换这些文件？</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Failed to export %1.</source>
+        <translation>导出 %1 失败。</translation>
     </message>
 </context>
 <context>

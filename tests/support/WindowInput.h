@@ -4,6 +4,7 @@
 // title bar's mode menu, and the pixels of the 2D window where a point of the pattern sheet shows.
 #include "engine/core/math/Vector.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "ui/mainwindow/VLTitleBar.h"
 
@@ -16,7 +17,9 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace VeliraTest {
 
@@ -67,6 +70,36 @@ inline QPoint SheetPixel(Velira::PatternEditor& editor, QWidget& sheet, const Ve
     const Velira::vec2 screen = editor.camera->WorldToScreen(Velira::vec3{world.x, world.y, 0.f});
     return QPoint(static_cast<int>(std::lround(screen.x)),
                   sheet.height() - 1 - static_cast<int>(std::lround(screen.y)));
+}
+
+// A point well inside the piece's outline, off its middle where internal lines such as darts run:
+// a third of the way across the widest stretch of the outline's middle row.
+inline Velira::vec2 Inside(const Velira::Pattern& piece)
+{
+    std::vector<Velira::vec2> outline;
+    piece.GetOutlinePolygon(outline);
+    float low = 1e9f, high = -1e9f;
+    for (const Velira::vec2& p : outline) {
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    }
+    const float y = (low + high) / 2.f;
+    std::vector<float> crossings;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Velira::vec2& a = outline[i];
+        const Velira::vec2& b = outline[(i + 1) % outline.size()];
+        if ((a.y <= y) != (b.y <= y))
+            crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    Velira::vec2 best{0.f, y};
+    float widest = -1.f;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        if (crossings[i + 1] - crossings[i] > widest) {
+            widest = crossings[i + 1] - crossings[i];
+            best.x = crossings[i] + (crossings[i + 1] - crossings[i]) / 3.f;
+        }
+    return best;
 }
 
 } // namespace VeliraTest

@@ -54,7 +54,7 @@ public:
     bool IsShown() const { return shown; }
     void SetShown(bool value) { shown = value; }
 
-    bool IsSubtreeHidden() const override { return !shown; }
+    bool IsSubtreeHidden() const override { return !shown || Transformer3D::IsSubtreeHidden(); }
     bool IsCurrentAvatarRoot() const override;
 
     QString GetAvatarId() const { return avatarId; }

@@ -74,6 +74,10 @@ public:
     {
         return {controller.pickedPattern, controller.pickedVertex};
     }
+    void PickOnMesh(qint32 patternIndex, qint32 triangle, const float* weights, qint32 vertex) override
+    {
+        controller.PickOnMesh(patternIndex, triangle, weights, vertex);
+    }
 
 private:
     ClothController& controller;

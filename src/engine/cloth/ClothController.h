@@ -627,6 +627,10 @@ public:
     // A pick on a pattern's render shape: face is the pattern triangle, weights its u and v, and
     // renderVertex the render vertex nearest the hit. Holds the picked vertex as the 3D tool asks.
     void OnClothPicked(MatMesh* matMesh, qint32 face, const float weights[2], qint32 renderVertex);
+    // A pick on the pattern's own 3D mesh (a click in the 3D window): triangle and weights as above,
+    // vertex the mesh vertex nearest the hit. Goes through the render shape's front mesh as
+    // OnClothPicked; a pattern without a render shape only takes the picked vertex.
+    void PickOnMesh(qint32 patternIndex, qint32 triangle, const float weights[2], qint32 vertex);
     qint32 IndexOfPatternByMatMesh(const MatMesh* matMesh) const;
     Pattern* GetPatternByMatMesh(const MatMesh* matMesh) const;
     qint32 IndexOfPatternByMatShape(const MatShape* matShape) const;

@@ -29,6 +29,19 @@ bool IsTwoSidedShape(const Pattern& pattern)
     return shape != nullptr && shape->IsTwoSided();
 }
 
+// The first vertex of the pattern's render shape that stands for the mesh vertex; -1 for none.
+qint32 RenderVertexOf(const Pattern& pattern, qint32 vertex)
+{
+    const Shape* shape = pattern.matShape != nullptr ? pattern.matShape->GetShape() : nullptr;
+    if (shape == nullptr || !shape->clothVertexMap || vertex < 0)
+        return -1;
+    for (quint32 r = 0; r < shape->GetVertexCount(); ++r) {
+        if (shape->clothVertexMap[r] == static_cast<quint32>(vertex))
+            return static_cast<qint32>(r);
+    }
+    return -1;
+}
+
 } // namespace detail_clothcontrollerpicking
 
 using namespace detail_clothcontrollerpicking;
@@ -233,6 +246,20 @@ void ClothController::OnClothPicked(MatMesh* matMesh, qint32 face, const float w
         }
     }
     pattern.PickedPoint = {face, weights[0], weights[1]};
+}
+
+void ClothController::PickOnMesh(qint32 patternIndex, qint32 triangle, const float weights[2], qint32 vertex)
+{
+    Pattern* pattern = PatternAtIndex(patternIndex);
+    MatMesh* front = pattern != nullptr && pattern->matShape != nullptr ? pattern->GetMatMesh(0) : nullptr;
+    const qint32 renderVertex = pattern != nullptr ? RenderVertexOf(*pattern, vertex) : -1;
+    if (front == nullptr || triangle < 0 || renderVertex < 0) {
+        // Without a render shape there is no simulation to hold the vertex in.
+        pickedPattern = patternIndex;
+        pickedVertex = vertex;
+        return;
+    }
+    OnClothPicked(front, triangle, weights, renderVertex);
 }
 
 // ---- Lookups ----------------------------------------------------------------------------------------

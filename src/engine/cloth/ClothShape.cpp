@@ -15,8 +15,6 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/ThickRegion.h"
 
-#include <QtCore/QDebug>
-
 #include <algorithm>
 #include <cstring>
 
@@ -60,9 +58,10 @@ ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const f
     if (clothVertexNumbers != nullptr && clothVertexMap)
         std::memcpy(clothVertexMap.get(), clothVertexNumbers, sizeof(unsigned int) * vertexCount);
 
+    // Quad lists come only with the two-sided quad meshes, one per triangle list; any other piece
+    // (triangles only, a one-sided quad mesh, which its pattern draws from its own quads, a button)
+    // is drawn from its triangle lists, as it should be: nothing to report.
     const bool useQuads = partIndexLists.size() == partQuadIndexCounts.size();
-    if (!useQuads)
-        qDebug() << "fail to Create Side in Quad Mesh Pattern";
     const size_t parts = std::min(partIndexLists.size(), partIndexCounts.size());
     for (size_t j = 0; j < parts; ++j) {
         const auto n = static_cast<unsigned int>(std::max(partIndexCounts[j], 0));
@@ -342,21 +341,6 @@ void ClothShape::UpdateFromClothMesh(const Pattern* pattern)
     const int count = static_cast<int>(GetVertexCount());
     for (int i = 0; i < count; ++i)
         std::memcpy(positions + 3 * i, cloth + 3 * static_cast<size_t>(map[i]), sizeof(float) * 3);
-    MarkPositionsDirty();
-}
-
-void ClothShape::UpdateFromButtonStyle(const ButtonHead* button)
-{
-    float* positions = GetPositionData();
-    const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
-    const Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
-    const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
-    if (positions == nullptr || headPositions == nullptr)
-        return;
-    // The head shape is the one this shape was copied from; never read past its end.
-    const int count = static_cast<int>(std::min(GetVertexCount(), head->GetVertexCount()));
-    for (int i = 0; i < count; ++i)
-        std::memcpy(positions + 3 * i, headPositions + 3 * i, sizeof(float) * 3);
     MarkPositionsDirty();
 }
 

@@ -71,11 +71,9 @@ public:
     // Moves every vertex by its offset (Shape::SetVertexOffsets) along its direction.
     void ApplyVertexOffsets(const float* directions);
 
-    // Per-frame updates of the cloth controller's step. Position i becomes the pattern's simulated
-    // position of cloth vertex i, or position i of the button's head style shape (only buttons
-    // whose style is a head style are passed).
+    // The per-frame update of the cloth controller's step: position i becomes the pattern's
+    // simulated position of cloth vertex i.
     void UpdateFromClothMesh(const Pattern* pattern);
-    void UpdateFromButtonStyle(const ButtonHead* button);
 
     // ---- Two-sided pattern shapes ----------------------------------------------------------
     // Set when the shape was built with more than one index list (front, back and rim); the shape

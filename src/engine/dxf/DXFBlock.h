@@ -46,16 +46,6 @@ struct DXFAnnotation
     vec2 position;
 };
 
-// One corner-to-corner piece of a converted line, numbered across the block, with the curve points
-// between its corners.
-struct DXFSegment
-{
-    vec2 start;
-    vec2 end;
-    qint32 number = 0;
-    std::vector<vec2> curvePoints;
-};
-
 // What one DXF BLOCK holds: one pattern piece in one size. The loader fills its texts, its lines by
 // AAMA layer, its points and circles; the conversion then assembles and converts the outline and
 // turns every other line into an internal line:
@@ -95,9 +85,6 @@ public:
     // when asked) into target, adds a closed line per circle, and classifies each of them as an open
     // line (one whose ends lie within 0.55 becomes closed). Every list but the cut-outs is emptied.
     void CollectInternalLines(std::vector<DXFLine>& target, bool includeGrainLines);
-    // The corner-to-corner segments of the outline, the converted lines, the fallback lines and the
-    // outline copy, one list per line that has any, numbered from 1 across the block.
-    void BuildSegments(std::vector<std::vector<DXFSegment>>& segments) const;
     // Splits off the stretches where the line runs out and back to where it was (spikes, doubling
     // back) into new internal lines, and removes them from points and kinds.
     void SplitOffBacktracks(std::vector<vec2>& points, std::vector<quint32>& kinds);

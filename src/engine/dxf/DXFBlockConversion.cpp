@@ -90,39 +90,6 @@ void ClassifyInternalLine(DXFLine& line)
         line.kinds.back() = DXFPointKind::Corner;
 }
 
-// The segments of one line: corner to corner with the curve points between, and for a closed line
-// a last one back to the first point.
-void AddSegments(const DXFLine& line, bool closed, qint32& number, std::vector<std::vector<DXFSegment>>& out)
-{
-    std::vector<DXFSegment> segments;
-    std::vector<vec2> curvePoints;
-    std::vector<vec2> corners;
-    for (std::size_t k = 0; k < line.points.size(); ++k) {
-        if (line.kinds[k] != DXFPointKind::Corner) {
-            curvePoints.push_back(line.points[k]);
-            continue;
-        }
-        corners.push_back(line.points[k]);
-        if (corners.size() == 2) {
-            segments.push_back({corners[0], corners[1], number++, curvePoints});
-            curvePoints.clear();
-            corners.erase(corners.begin());
-        }
-    }
-    if (closed && !line.points.empty()) {
-        segments.push_back({line.points.back(), line.points.front(), number++, curvePoints});
-        curvePoints.clear();
-        corners.clear();
-    }
-    if (!segments.empty())
-        out.push_back(std::move(segments));
-}
-
-bool HasCountsAgreeing(const DXFLine& line, std::size_t least)
-{
-    return line.points.size() == line.kinds.size() && line.points.size() >= least;
-}
-
 } // namespace
 
 bool DXFBlock::ConvertOutline()
@@ -276,21 +243,6 @@ void DXFBlock::CollectInternalLines(std::vector<DXFLine>& target, bool includeGr
     }
     for (std::vector<DXFLine>* list : {&sewLines, &cutLines, &internalLines, &otherLines, &grainLines})
         list->clear();
-}
-
-void DXFBlock::BuildSegments(std::vector<std::vector<DXFSegment>>& segments) const
-{
-    qint32 number = 1;
-    if (HasCountsAgreeing(outline, 3))
-        AddSegments(outline, true, number, segments);
-    for (const std::vector<DXFLine>* list : {&convertedLines, &fallbackLines}) {
-        for (const DXFLine& line : *list) {
-            if (HasCountsAgreeing(line, 2))
-                AddSegments(line, line.IsClosed(), number, segments);
-        }
-    }
-    if (HasCountsAgreeing(outlineCopy, 3))
-        AddSegments(outlineCopy, true, number, segments);
 }
 
 void DXFBlock::ApplyGradeRules(const GradeRuleTable& table)

@@ -512,6 +512,10 @@ public:
     // segment to it and internal segments to what they cross (PatternEditorSegmentValidation.cpp).
     // False at the first failing pattern, with message the error and the pattern's name.
     bool ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message);
+    // The summed global length (mm) of the selected outline lines of the patterns and their internal
+    // shapes, labelled beside the cursor in PatternEdit. Measured when asked, so that the label
+    // follows every change of the lines or the selection, an undo or a new garment as much as a click.
+    float SelectedLineLength() const;
     // The length (mm) of the outline a seam line covers: a full loop of a closed outline all of it,
     // else the span from its start to its end in its direction; 0 for an invalid line.
     static float GetCoveredLength(const ParametricLine& line);
@@ -1119,8 +1123,6 @@ public:
     // Every outline line of the pieces shows its length; the pieces show their names.
     bool m_ShowLineLength = false;
     bool m_ShowPatternName = false;
-    // The length (mm) of the line being edited, labelled beside the cursor in PatternEdit; 0 none.
-    float m_SelectedLineLength = 0.f;
     // What the stitch and seam tools are making, drawn as their feedback: the seam line being
     // dragged in SeamModify, the topstitch or hem being laid (shown in SegmentStitching only with
     // its preview flag), the stitch along a seam with its preview flag, and the seam it follows.
@@ -1946,10 +1948,12 @@ public:
     void RemoveOrphanSubLayers(std::vector<SubLayer>& removed);
     // Tacks with an end on a pattern that left.
     void RemoveOrphanBastings(std::vector<Basting*>& removed);
+    // Buttons with a point in use on a pattern that left (out of the tree and the pattern list).
+    void RemoveOrphanButtons(PatternList& removed);
     // Fastenings whose button or buttonhole (or the pattern under either) left.
     void RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& removed);
     // All of them in their order: pairs, pipings, pairs again (a strip that left takes its seams),
-    // sub-layers, bastings, fastenings.
+    // sub-layers, bastings, buttons, fastenings.
     void RemoveItemsOfMissingPatterns(ClothItems& removed);
     void RemoveItemsOffOutlines(ClothItems& removed) override { RemoveItemsOfMissingPatterns(removed); }
     // ---------------------------------------------------------------------------------------
@@ -1977,9 +1981,6 @@ public:
     bool RecordSelectionStep(const SelectionList& before, bool updateCurrent);
     // A box selection starts at point (both corners there).
     void StartRubberBand(const vec2& point);
-    // m_SelectedLineLength becomes the summed global length of the selected outline lines of the
-    // patterns and their internal shapes.
-    void UpdateSelectedLineLength();
     // The input step's state between events: 0 none, 1 panning, 2 zooming.
     int m_Navigation = 0;
     // Shift at the last press or move; set by every press and taken by the drawing.
@@ -2018,10 +2019,10 @@ public:
     void PointAddPress(int& cursorCode);
     // The move of PointAdd: the line under point lights up where a point could go.
     bool PointAddMove(const vec2& point, int& cursorCode);
-    // The presses of ChangeToCurve and EditCurvePoint; false when the press ended early (a line was
-    // bent, or no curve point could go where the press is), which leaves the length total alone.
-    bool ChangeToCurvePress(int& cursorCode);
-    bool EditCurvePointPress(int& cursorCode);
+    // The presses of ChangeToCurve (bends the straight line under the press, else selects) and
+    // EditCurvePoint (picks a point, else puts a curve point on the line under the press).
+    void ChangeToCurvePress(int& cursorCode);
+    void EditCurvePointPress(int& cursorCode);
 
     // Drawing by clicks (PatternEditorDrawByClicks.cpp): polygon patterns and internal polygons
     // point by point, rectangles, darts and circles in one press-drag-release that the 2D window

@@ -182,7 +182,7 @@ bool PatternEditor::PointAddMove(const vec2& point, int& cursorCode)
     return true;
 }
 
-bool PatternEditor::ChangeToCurvePress(int& cursorCode)
+void PatternEditor::ChangeToCurvePress(int& cursorCode)
 {
     cursorCode = 19;
     SelectionList before;
@@ -200,7 +200,7 @@ bool PatternEditor::ChangeToCurvePress(int& cursorCode)
         Library::CollectSelectedElements(after);
         PushBackUndoStack(
             std::make_unique<UnReChangeToCurve>(this, shape, line, point, false, std::move(before), std::move(after)));
-        return false;
+        return;
     }
     if (m_PickedShape != nullptr) {
         m_PickedShape->SelectPicked(false, false);
@@ -211,10 +211,9 @@ bool PatternEditor::ChangeToCurvePress(int& cursorCode)
         StartRubberBand(m_PressPoint);
     }
     RecordSelectionStep(before, true);
-    return true;
 }
 
-bool PatternEditor::EditCurvePointPress(int& cursorCode)
+void PatternEditor::EditCurvePointPress(int& cursorCode)
 {
     SelectionList before;
     Library::CollectSelectedElements(before);
@@ -233,7 +232,7 @@ bool PatternEditor::EditCurvePointPress(int& cursorCode)
         RecordSelectionStep(before, false);
         if (m_Snapping)
             BuildSnapTargets(OwnPatternOf(shape), true);
-        return true;
+        return;
     }
 
     m_PickedShape = PickTopmost(m_PressPoint, PickTolerance(), false, 4);
@@ -241,7 +240,7 @@ bool PatternEditor::EditCurvePointPress(int& cursorCode)
     Shape2D* shape = m_PickedShape;
     Line* line = shape != nullptr ? shape->m_PickedLine : nullptr;
     if (line == nullptr || line->GetKind() == LineKind::CubicBezier || !shape->IsOutlineShape())
-        return false;
+        return;
     shape->m_LineList.RenumberLines();
     KeptControlPoints kept;
     kept.points.assign(line->m_ControlPoints.begin(), line->m_ControlPoints.end());
@@ -257,7 +256,6 @@ bool PatternEditor::EditCurvePointPress(int& cursorCode)
             this, std::vector<Shape2D*>{shape}, std::vector<KeptControlPoints>{std::move(kept)},
             std::vector<Point*>{added}, index, std::vector<std::int32_t>{kind}, std::move(before), std::move(after)));
     }
-    return true;
 }
 
 } // namespace Velira

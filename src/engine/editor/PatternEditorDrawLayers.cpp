@@ -314,8 +314,9 @@ void PatternEditor::DrawLabelLayers()
                 pattern->DrawLineLengthsGL(camera, m_ShowLineLength);
         }
     }
-    if (editMode == EditMode::PatternEdit && m_SelectedLineLength > 0.f)
-        DrawCursorLabel(Fixed(Library::MillimetersToUnit(m_SelectedLineLength)), kLabelBlue);
+    if (editMode == EditMode::PatternEdit)
+        if (const float selected = SelectedLineLength(); selected > 0.f)
+            DrawCursorLabel(Fixed(Library::MillimetersToUnit(selected)), kLabelBlue);
 
     // The distances of dragged points from where they were.
     if (IsDraggingPoints() && m_PickedPreviewIndex >= 0 &&

@@ -1,12 +1,36 @@
 // Fabrics dropped on pattern pieces, from the fabric list or as fabric files, in the 2D and the 3D
 // window: the fabric goes to every selected fabric shape beside the piece under the drop (the piece
-// alone when it was not selected), as one undo step.
+// alone when it was not selected), as one undo step. A fabric that carries a per-vertex value (as
+// the older fabric files do) then hands it to its pieces.
 #include "engine/core/Messages.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/graphic/PrintTexture.h"
 
+#include <algorithm>
+
 namespace Velira {
+
+namespace {
+
+// The fabrics the drop gave to the shapes hand their per-vertex value to the pieces cut from them,
+// which a running drape takes at once. A fabric without one (every fabric the program writes) leaves
+// the pieces' own pressure alone: the drop's undo step would not give it back.
+void HandVertexValues(const std::vector<FabricShape2D*>& shapes)
+{
+    std::vector<Fabric*> handed;
+    for (const FabricShape2D* shape : shapes) {
+        if (shape == nullptr || shape->hasNoFabric || shape->isFabricBorrowed || shape->fabric == nullptr)
+            continue;
+        Fabric* fabric = shape->fabric;
+        if (fabric->physical.vertexValue == 0.f || std::find(handed.begin(), handed.end(), fabric) != handed.end())
+            continue;
+        handed.push_back(fabric);
+        fabric->PushVertexValueToPatterns();
+    }
+}
+
+} // namespace
 
 Shape2D* PatternEditor::PickDropTarget(const vec2& point)
 {
@@ -42,6 +66,7 @@ void PatternEditor::DropFabric(Fabric* fabric, const vec2& point)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*pattern, targets);
     AssignFabricToShapes(targets, fabric);
+    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricFile(const QString& path, const vec2& point)
@@ -54,6 +79,7 @@ void PatternEditor::DropFabricFile(const QString& path, const vec2& point)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*pattern, targets);
     LoadFabricFileOntoShapes(path, targets, before);
+    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricIn3D(Shape2D* shape, Fabric* fabric)
@@ -63,6 +89,7 @@ void PatternEditor::DropFabricIn3D(Shape2D* shape, Fabric* fabric)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*shape, targets);
     AssignFabricToShapes(targets, fabric);
+    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricFileIn3D(Shape2D* shape, const QString& path)
@@ -74,6 +101,7 @@ void PatternEditor::DropFabricFileIn3D(Shape2D* shape, const QString& path)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*shape, targets);
     LoadFabricFileOntoShapes(path, targets, before);
+    HandVertexValues(targets);
 }
 
 void PatternEditor::AssignFabricToShapes(const std::vector<FabricShape2D*>& shapes, Fabric* fabric)

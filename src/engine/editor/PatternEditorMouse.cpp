@@ -123,14 +123,14 @@ bool PatternEditor::RecordSelectionStep(const SelectionList& before, bool update
     return emptyAfter;
 }
 
-void PatternEditor::UpdateSelectedLineLength()
+float PatternEditor::SelectedLineLength() const
 {
-    m_SelectedLineLength = 0.f;
-    const auto add = [this](const Shape2D& shape) {
+    float length = 0.f;
+    const auto add = [&length](const Shape2D& shape) {
         const Matrix3 global = shape.GetGlobalMatrix();
         for (const Line* line : shape.m_LineList) {
             if (line != nullptr && line->IsSelected())
-                m_SelectedLineLength += line->GetLength(global);
+                length += line->GetLength(global);
         }
     };
     for (const Pattern* pattern : patterns) {
@@ -142,6 +142,7 @@ void PatternEditor::UpdateSelectedLineLength()
                 add(*shape);
         }
     }
+    return length;
 }
 
 void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, int& cursorCode, bool doubleClick,
@@ -158,7 +159,6 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     }
     m_ShiftHeld = IsShiftHeld();
     const int mode = editMode;
-    bool endedEarly = false;
     if (IsDrawingMode(mode)) {
         DrawingPress(viewPoint, point, cursorCode);
         return;
@@ -192,10 +192,10 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
         PointAddPress(cursorCode);
         break;
     case EditMode::ChangeToCurve:
-        endedEarly = !ChangeToCurvePress(cursorCode);
+        ChangeToCurvePress(cursorCode);
         break;
     case EditMode::EditCurvePoint:
-        endedEarly = !EditCurvePointPress(cursorCode);
+        EditCurvePointPress(cursorCode);
         break;
     case EditMode::PastePlacement:
         cursorCode = 13;
@@ -226,9 +226,6 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
             ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
         break;
     }
-    if (!endedEarly &&
-        (mode == EditMode::PatternEdit || mode == EditMode::ChangeToCurve || mode == EditMode::EditCurvePoint))
-        UpdateSelectedLineLength();
 }
 
 bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,

@@ -1,5 +1,5 @@
 // What leaves the editor with the patterns it refers to: seam-line pairs, pipings, sub-layer records,
-// tacks and button fastenings whose patterns are gone are moved out of the item lists into a
+// tacks, buttons and button fastenings whose patterns are gone are moved out of the item lists into a
 // removed-items set, which the caller's undo record keeps; nothing is deleted here.
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -160,6 +160,27 @@ void PatternEditor::RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& remo
     });
 }
 
+void PatternEditor::RemoveOrphanButtons(PatternList& removed)
+{
+    // A button goes with a pattern it is sewn on. Left behind it would sit on no pattern of the
+    // garment: the cloth has no vertex to hold it by, and the garment file cannot hold it (its
+    // reader takes such a record for a damaged one).
+    const auto orphan = [this](const Pattern* pattern) {
+        const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+        return button != nullptr && std::any_of(button->placements.begin(), button->placements.end(),
+                                                [this](const ButtonPlacementPoint& placement) {
+                                                    return placement.inUse && !ContainsPattern(placement.point.pattern);
+                                                });
+    };
+    for (Pattern* pattern : std::vector<Pattern*>(patterns.begin(), patterns.end())) {
+        if (!orphan(pattern))
+            continue;
+        patterns.erase(std::find(patterns.begin(), patterns.end(), pattern));
+        pattern->DetachFromParent();
+        removed.push_back(pattern);
+    }
+}
+
 void PatternEditor::RemoveItemsOfMissingPatterns(ClothItems& removed)
 {
     const std::vector<Pattern*> patternsBefore(patterns.begin(), patterns.end());
@@ -170,6 +191,7 @@ void PatternEditor::RemoveItemsOfMissingPatterns(ClothItems& removed)
     RemoveInvalidSeamLinePairs(removed.seamLinePairs);
     RemoveOrphanSubLayers(removed.subLayers);
     RemoveOrphanBastings(removed.bastings);
+    RemoveOrphanButtons(removed.patterns);
     RemoveOrphanButtonArbiters(removed.buttonArbiters);
 
     // The strip and the pairs of a piping that left (here or before, as a selected piping does) go

@@ -100,6 +100,8 @@ void UnReChangeFabric::Refresh()
     if (mainFrame == nullptr)
         return;
     mainFrame->RefreshFabricListImages();
+    // Which fabrics the pieces, and the selected pieces, carry is what the list's rows show.
+    mainFrame->UpdateFabricListState();
     mainFrame->RefreshColorwayList(true);
     SelectionList selection;
     Library::CollectSelectedElements(selection);

@@ -65,10 +65,11 @@ public:
     virtual void SetLocalTransform(const Matrix4& matrix);
     // Draws the node's own marker and its scene objects under the current matrix.
     virtual void DrawSelf(int pass, glShader* shader, bool alternate);
-    // Avatar roots answer these (the avatar code sits above the scene): a hidden root draws nothing
-    // of its subtree in the material, picking and render-data passes, and only the scene's current
-    // avatar root draws the joint marker shape.
-    virtual bool IsSubtreeHidden() const { return false; }
+    // A node whose display flag is off (the garment's node under Show Garment, the avatar's while a
+    // picture leaves it out) draws nothing of its subtree in the material, picking and render-data
+    // passes; avatar roots also while they are hidden (the avatar code sits above the scene). Only
+    // the scene's current avatar root draws the joint marker shape.
+    virtual bool IsSubtreeHidden() const { return !displayed; }
     virtual bool IsCurrentAvatarRoot() const { return false; }
 
     // Scene objects and controllers: each member holds one reference for its membership.

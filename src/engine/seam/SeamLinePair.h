@@ -126,10 +126,6 @@ public:
     // Stores the fold value and writes it to the seam's bending entries when the seam is sewn,
     // active, a fold seam and the simulation is built.
     void SetFoldValue(float value);
-    // The fold from the draped cloth: each seam segment votes by the side its two pieces' triangles
-    // bend to, and the fold becomes +1 when at least half vote that way, else -1. Nothing while a
-    // seam line has no vertices.
-    void SetFoldFromShape();
     // Writes the fold strength to the seam's bending entries when the seam is sewn and the
     // simulation is built.
     void ApplyFoldStrength(ISeamSolver* solver);

@@ -146,14 +146,6 @@ void BoxTree::RefitTop()
         RefitNode(topNodes[k]);
 }
 
-void BoxTree::PlanSelfSearch()
-{
-    PlanSelfSearchTop();
-    for (uint32_t unit = 0; unit < PlanUnits(); ++unit)
-        PlanUnit(unit, *this);
-    FinishPlan();
-}
-
 void BoxTree::PlanSearch(const BoxTree& other)
 {
     PlanSearchTop(other);

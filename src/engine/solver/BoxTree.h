@@ -47,13 +47,12 @@ public:
     void RefitPart(uint32_t part, BoxOf boxOf);
     void RefitTop();
 
-    // The tasks of a search over the refitted boxes: the pairs of elements of this tree whose
-    // boxes overlap, or the pairs of an element of this tree and one of `other` (another tree)
-    // whose boxes overlap. Task k then calls visit(a, b) for its pairs: a and b elements of this
-    // tree, or a of this tree and b of the other.
-    void PlanSelfSearch();
+    // The tasks of a search over the refitted boxes: the pairs of an element of this tree and one
+    // of `other` (another tree) whose boxes overlap. Task k then calls visit(a, b) for its pairs,
+    // a of this tree and b of the other.
     void PlanSearch(const BoxTree& other);
-    // The same plan made on several threads: the top levels first (PlanSelfSearchTop or
+    // A plan made on several threads, of that search or of the pairs of elements of this tree
+    // whose boxes overlap (a and b both of this tree): the top levels first (PlanSelfSearchTop or
     // PlanSearchTop, on one thread), then the units they leave (PlanUnit, each on any thread,
     // `other` the tree of PlanSearchTop or this one), then FinishPlan joins the units' tasks in
     // unit order. The tasks are those of the serial plan, in its order.

@@ -83,7 +83,6 @@ public:
 
     // Life cycle.
     virtual void ResetState();
-    void Reinitialize();
     void ResetVertex(uint32_t vertex, bool releaseConstraint);
     // Previous position = position, no velocity or displacement; with releaseConstraint the
     // vertex is also freed unless it is fixed. No range checks: callers check.
@@ -145,7 +144,6 @@ public:
     void ComputeVertexMasses();
     static void SetRestFrame(DeforTarvicTriangle& triangle, const vec3& p0, const vec3& p1, const vec3& p2,
                              float grainAngle);
-    void UpdateWarpRatios(const vec3* points, const uint32_t* restTriangleIndices, const float* grainAngles);
     float CurrentFold(const BendingWing& wing) const;
     void StoreRestFolds(uint32_t count, const uint32_t* triangles);
 
@@ -208,8 +206,6 @@ public:
     void DetectCollisions();
     // Filtered, block-Jacobi preconditioned conjugate gradient on systemMatrix dx = forces.
     void SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop);
-    // cgProduct = systemMatrix vector, for the active vertices that are not held.
-    void MultiplyMatrix(const vec3* vector);
     void UpdatePositions();
     void UpdateContactStates();
     // The step's end in one pass over the vertices: the velocities kept (KeepVelocitiesOfThisStep),

@@ -4,31 +4,6 @@
 
 namespace Velira {
 
-void DeforTarvic::Reinitialize()
-{
-    // The wind is whatever the wind source last set; only the solver's own values go back.
-    const WindProperty keptWind = parameters.wind;
-    parameters = DeforTarvicProperty();
-    parameters.wind = keptWind;
-
-    vertexCount = 0;
-    triangleCount = 0;
-    positions.clear();
-    vertexNormals.clear();
-    triangleIndices.clear();
-    faceNormals.clear();
-    edgeTable = HashTable();
-    edgeTriangles.clear();
-    triangleEdges.clear();
-    vertexTriangles.clear();
-    broadPhaseBuilt = false;
-    collisionEnabled = true;
-    staticFriction = kDefaultStaticFriction;
-    kineticFriction = kDefaultKineticFriction;
-    ResetCollisionMembers();
-    Reset();
-}
-
 void DeforTarvic::ResetState()
 {
     if (positions.size() < vertexCount || previousPositions.size() < vertexCount)

@@ -33,17 +33,6 @@ struct RowView
         : starts(a.rowStarts.data()), columns(a.columns.data()), entryBlocks(a.entryBlocks.data()),
           blocks(a.blocks.data()), rows(a.rowStarts.size() > a.rowCount ? static_cast<int64_t>(a.rowCount) : 0)
     {}
-
-    vec3 Row(int64_t v, const vec3* x) const
-    {
-        vec3 sum;
-        if (v >= rows)
-            return sum;
-        const uint32_t end = starts[v + 1];
-        for (uint32_t k = starts[v]; k < end; ++k)
-            sum += StepKernels::MultiplyBlock(blocks[entryBlocks[k]], x[columns[k]]);
-        return sum;
-    }
 };
 
 // The dot products of the solve are summed over fixed parts of rows, then the parts' sums in
@@ -71,7 +60,7 @@ constexpr int64_t kRowsPerProductThread = 512;
 
 // The same products over the solve's copy of the entries, in the same order and with the same
 // operations, three components at a time: each component is (m0 x + m1 y) + m2 z, added to the
-// row's sum entry by entry, exactly as MultiplyBlock and the sum of RowView do. The copy leaves
+// row's sum entry by entry, exactly as MultiplyBlock does. The copy leaves
 // out the entries whose block is zero: their products are zeros, which leave a sum that starts
 // from zero as it is.
 struct FlatRowView
@@ -133,26 +122,6 @@ constexpr int kMostIterations = 1001;
 constexpr size_t kMostPhases = 1 + 3 * static_cast<size_t>(kMostIterations);
 
 } // namespace ClothSolveDetail
-
-void DeforTarvic::MultiplyMatrix(const vec3* vector)
-{
-    const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
-    const ConstraintCode* codes = state.constraintCodes.data();
-    vec3* product = workspace.cgProduct.data();
-    const ClothSolveDetail::RowView a(workspace.systemMatrix);
-    const int threads = ThreadsForWork(active, ClothSolveDetail::kRowsPerProductThread, workspace.threads.team);
-    const int shareCount = LoopSlots(active, threads);
-    LoopTeam().Run(threads, shareCount, [&](int slot) {
-        int64_t begin = 0;
-        int64_t end = 0;
-        SolverTeam::Share(slot, shareCount, active, begin, end);
-        for (int64_t v = begin; v < end; ++v) {
-            if (IsHeld(codes[v]))
-                continue;
-            product[v] = a.Row(v, vector);
-        }
-    });
-}
 
 void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop)
 {

@@ -342,21 +342,6 @@ void DeforTarvic::SetRestFrame(DeforTarvicTriangle& triangle, const vec3& p0, co
     SolverTopologyDetail::StoreRestFrame(triangle.restFrame, r1 - r0, r2 - r0);
 }
 
-void DeforTarvic::UpdateWarpRatios(const vec3* points, const uint32_t* restTriangleIndices, const float* grainAngles)
-{
-    if (points == nullptr || restTriangleIndices == nullptr)
-        return;
-    for (uint32_t w = 0; w < static_cast<uint32_t>(elements.bendingWings.size()); ++w) {
-        BendingWing& wing = elements.bendingWings[w];
-        const int tip =
-            SolverTopologyDetail::TipCorner(triangleIndices.data() + 3 * wing.triangleA, wing.hingeA, wing.hingeB);
-        const uint32_t* rest = restTriangleIndices + 3 * wing.triangleA;
-        const uint32_t H1 = rest[(tip + 1) % 3];
-        const uint32_t H2 = rest[(tip + 2) % 3];
-        HingeWarpRatio(wing, points, H2, H1, grainAngles != nullptr ? grainAngles[H2] : 0.0f);
-    }
-}
-
 float DeforTarvic::CurrentFold(const BendingWing& wing) const
 {
     auto unitNormal = [&](uint32_t tri) {

@@ -194,14 +194,6 @@ void InteractiveMesh::ResetContacts()
         std::fill_n(stamps.begin(), std::min<size_t>(triangleCount, stamps.size()), -1);
 }
 
-void InteractiveMesh::ResetVertexStamps()
-{
-    for (InteractiveVertex& v : vertexInfo)
-        v.stamp = -1;
-    for (std::vector<int32_t>& stamps : threadStamps)
-        std::fill_n(stamps.begin(), std::min<size_t>(vertexCount, stamps.size()), -1);
-}
-
 void InteractiveMesh::ResetEdgeStamps()
 {
     for (InteractiveEdge& e : edgeInfo)

@@ -93,8 +93,6 @@ public:
     void GetVertexFrame(int vertex, vec3& tangent, vec3& normal, vec3& bitangent) const override;
     void GetDisplacement(int index, vec3& out) const override;
     void ResetContacts() override;
-    void ResetVertexStamps();
-
     void ResetEdgeStamps();
     // The searches' hierarchies are made again, from the positions then, at their next use.
     void ResetTrees();
@@ -115,11 +113,9 @@ public:
     uint32_t OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) const;
 
     // Element boxes. "Swept" boxes cover the previous and the current position.
-    void UpdateVertexBoxes(float margin);
     void UpdateEdgeBoxes(float margin);
     void UpdateTriangleBoxes(float margin, float& meanSize);
     void UpdateSweptVertexBoxes(float margin);
-    void UpdateSweptEdgeBoxes(float margin, float& meanSize);
     void UpdateSweptTriangleBoxes(float margin, float& meanSize);
     // The body search's boxes of the first `count` vertices (triangles), swept and grown by each
     // element's thickness, into bodyVertexBoxes (bodyTriangleBoxes), not into the records.

@@ -147,18 +147,6 @@ double UpdateAndSum(InteractiveMesh& mesh, int64_t count, Update update)
 
 // --- Element boxes ---
 
-void InteractiveMesh::UpdateVertexBoxes(float margin)
-{
-    const auto count = static_cast<int64_t>(vertexInfo.size());
-    ParallelRange(count, [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i) {
-            InteractiveVertex& v = vertexInfo[i];
-            v.boxMin = v.boxMax = positions[i];
-            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + vertexThickness[i]);
-        }
-    });
-}
-
 void InteractiveMesh::UpdateEdgeBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(edgeInfo.size());
@@ -197,20 +185,6 @@ void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
             ProximityDetail::Grow(v.boxMin, v.boxMax, margin);
         }
     });
-}
-
-void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
-{
-    const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(edgeInfo.size()), [&](int64_t i) {
-        InteractiveEdge& e = edgeInfo[i];
-        e.boxMin = e.boxMax = previousPositions[e.vertices[0]];
-        ProximityDetail::Include(e.boxMin, e.boxMax, previousPositions[e.vertices[1]]);
-        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[0]]);
-        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
-        ProximityDetail::Grow(e.boxMin, e.boxMax, margin);
-        return static_cast<double>(ProximityDetail::Extent(e.boxMin, e.boxMax));
-    });
-    meanSize = ProximityDetail::MeanSize(sum, edgeInfo.size());
 }
 
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)

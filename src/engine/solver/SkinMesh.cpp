@@ -434,42 +434,6 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     });
 }
 
-void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previousPosition, bool near, float tolerance,
-                             std::vector<VertexSolidTriangleCollision>& contacts)
-{
-    namespace D = SkinMeshDetail;
-    const Voxel& grid = vertexGrid;
-    if (grid.kind != Voxel::Triangles || grid.bucketCount == 0 || grid.cellSize <= 0.0f ||
-        grid.counts.size() != grid.bucketCount)
-        return;
-    vec3 lo(std::min(position.x, previousPosition.x), std::min(position.y, previousPosition.y),
-            std::min(position.z, previousPosition.z));
-    vec3 hi(std::max(position.x, previousPosition.x), std::max(position.y, previousPosition.y),
-            std::max(position.z, previousPosition.z));
-    lo -= vec3(tolerance, tolerance, tolerance);
-    hi += vec3(tolerance, tolerance, tolerance);
-    int32_t from[3] = {}, to[3] = {};
-    if (!D::CellRange(grid, lo, hi, from, to))
-        return;
-    triangleStampsUsed = true;
-    grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
-        for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
-            const uint32_t s = grid.buckets[bucket][k];
-            InteractiveTriangle& skin = triangleInfo[s];
-            if (skin.stamp >= stamp)
-                continue;
-            skin.stamp = stamp;
-            if (!BoxTree::Overlap(lo, hi, skin.boxMin, skin.boxMax))
-                continue;
-            float u = 0.0f, v = 0.0f, t = 0.0f;
-            if (!TestVertexTriangle(s, position, previousPosition, near, tolerance, u, v, t))
-                continue;
-            const VertexSolidTriangleCollision contact = D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
-            D::InsertEarliestFirst(contacts, contact, true);
-        }
-    });
-}
-
 float SkinMesh::ClosestPointOnTriangle(int triangle, const vec3& x, float& s, float& u) const
 {
     const uint32_t* c = triangleIndices.data() + 3 * static_cast<size_t>(triangle);

@@ -40,9 +40,6 @@ public:
     // Cloth vertices against the offset surface's triangles and, when asked, the surface's vertices
     // against the cloth's simulated triangles.
     void CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts) override;
-    // One moving point against the skin; `stamp` must grow from call to call (a vertex index).
-    void CollideVertex(int stamp, const vec3& position, const vec3& previousPosition, bool near, float tolerance,
-                       std::vector<VertexSolidTriangleCollision>& contacts);
     void PointOnSurface(vec3& out, int triangle, const float* weights, float offset) const override;
     void GetVertexPosition(int index, vec3& out) const override;
     void GetDisplacement(int index, vec3& out) const override;

@@ -172,13 +172,6 @@ int SolverThreads::UsableProcessors()
     return online > 0 ? static_cast<int>(online) : 1;
 }
 
-SolverThreads::LoadSample SolverThreads::ReadLoad()
-{
-    LoadSample sample;
-    ReadLoad(sample);
-    return sample;
-}
-
 void SolverThreads::ReadLoad(LoadSample& sample)
 {
     // Some 150 bytes a processor, and the lines of the interrupts after them, which are not read.

@@ -69,9 +69,8 @@ public:
         uint64_t ownTicks = 0;
         bool valid = false;
     };
-    // The sample now; not valid when the system does not say.
-    static LoadSample ReadLoad();
-    // The same into `sample`, whose storage it reuses.
+    // The sample now into `sample`, whose storage it reuses; not valid when the system does not
+    // say.
     static void ReadLoad(LoadSample& sample);
     // Every processor's ticks from the "cpuN" lines at the start of `text` (as /proc/stat gives
     // them: user, nice, system, idle, iowait, irq, softirq, steal; idle and iowait are idle, the

@@ -134,7 +134,9 @@ bool AvatarWindowGizmoAction::CanShowGizmo() const
     if (relocating || Library::GetState().applicationMode == 0)
         return false;
     Element* element = GetPickedElement();
-    if (element == nullptr)
+    // The gizmo moves what is selected: however the selection went (a click on nothing, the 2D
+    // window, an undo, a new garment), the element it was shown for keeps no gizmo once it is not.
+    if (element == nullptr || !element->IsSelected())
         return false;
     if (dynamic_cast<Pattern*>(element) != nullptr) {
         ClothController* cloth = Library::GetClothController();

@@ -36,7 +36,7 @@ public:
     bool SetGizmoDisplayMode(int mode) override;
     bool ShowsGizmoOnHover() const override;
 
-    // Whether the gizmo may be shown for the picked element now.
+    // Whether the gizmo may be shown for the picked element now: never once it is not selected.
     bool CanShowGizmo() const;
     // The picked element's matrix with the pick centre as its translation.
     Matrix4 GizmoFrame() const;

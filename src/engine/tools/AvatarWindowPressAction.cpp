@@ -5,38 +5,21 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
-#include "engine/core/ElementType.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/timing/PerformanceTimer.h"
 #include "engine/seam/SeamLinePair.h"
-#include "engine/tools/ToolSupport.h"
-#include "engine/undo/Editor2D.h"
-#include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QKeyEvent>
 
 #include <algorithm>
-#include <memory>
 
 namespace Velira {
 
 namespace {
-
-bool PressableSides(const SeamLinePair& pair)
-{
-    const Shape2D* a = pair.first.shape;
-    const Shape2D* b = pair.second.shape;
-    if (a == nullptr || b == nullptr || pair.first.meshPointIndexes.empty() || pair.second.meshPointIndexes.empty())
-        return false;
-    const bool outlines = a->type == ElementType::PatternOutline && b->type == ElementType::PatternOutline;
-    const bool holes =
-        a->type == ElementType::InternalShape && b->type == ElementType::InternalShape && a->m_IsHole && b->m_IsHole;
-    return outlines || holes;
-}
 
 // The display flags of every simulated pattern: its own and its render shape's.
 struct SavedVisibility
@@ -101,34 +84,6 @@ void DrawPatternFill(const Pattern& pattern)
 }
 
 } // namespace
-
-void PressSeamsBetween(ClothController& cloth, const Pattern* anchor, const std::vector<Pattern*>& chosen,
-                       std::vector<SeamLinePair*>& pressed)
-{
-    pressed.clear();
-    for (SeamLinePair* pair : cloth.seamLinePairs) {
-        if (pair == nullptr || !PressableSides(*pair))
-            continue;
-        const Pattern* a = pair->first.shape->GetPattern();
-        const Pattern* b = pair->second.shape->GetPattern();
-        const auto isChosen = [&](const Pattern* p) {
-            return std::find(chosen.begin(), chosen.end(), p) != chosen.end();
-        };
-        if ((a == anchor && isChosen(b)) || (b == anchor && isChosen(a)))
-            pressed.push_back(pair);
-    }
-    if (pressed.empty())
-        return;
-    std::vector<float> previous;
-    for (SeamLinePair* pair : pressed) {
-        previous.push_back(pair->foldValue);
-        pair->SetFoldFromShape();
-    }
-    if (Editor2D* editor = ToolSupport::UndoEditor())
-        editor->PushBackUndoStack(std::make_unique<UnReSetParameter<SeamLinePair, float>>(
-            editor, pressed, std::move(previous), [](const SeamLinePair& pair) { return pair.foldValue; },
-            [](SeamLinePair& pair, float value) { pair.SetFoldValue(value); }, 0));
-}
 
 AvatarWindowPressAction::AvatarWindowPressAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects)
     : AvatarWindowCameraAction(camera), AvatarWindowPickingBase(sceneObjects)
@@ -228,8 +183,12 @@ bool AvatarWindowPressAction::KeyRelease(QKeyEvent& event, int* cursorCode)
 void AvatarWindowPressAction::PressSeams()
 {
     flashedSeams.clear();
-    if (ClothController* cloth = Library::GetClothController())
-        PressSeamsBetween(*cloth, anchor, chosenPatterns, flashedSeams);
+    if (ClothController* cloth = Library::GetClothController()) {
+        PatternList chosen;
+        for (Pattern* pattern : chosenPatterns)
+            chosen.push_back(pattern);
+        cloth->UpdateSeamFoldDirections(*anchor, chosen, flashedSeams);
+    }
     restartFlash = true;
     anchor = nullptr;
     chosenPatterns.clear();

@@ -48,10 +48,4 @@ public:
     std::vector<SeamLinePair*> flashedSeams;
 };
 
-// Sets the fold of every seam that joins the anchor with one of the chosen patterns (both lines on
-// outlines or both on sewable internal lines, each with mesh vertices) from the draped cloth, as one
-// undo step on the 2D editor; pressed receives those seams. Nothing when none joins them.
-void PressSeamsBetween(ClothController& cloth, const Pattern* anchor, const std::vector<Pattern*>& chosen,
-                       std::vector<SeamLinePair*>& pressed);
-
 } // namespace Velira

@@ -95,8 +95,17 @@ std::unique_ptr<AvatarWindowAction> View3DBase::CreateTool(int id)
 void View3DBase::SetTool(int id)
 {
     using namespace View3DBaseToolsDetail;
-    if (id == MatMesh::currentToolId && currentTool)
+    if (id == MatMesh::currentToolId && currentTool) {
+        // The tool stays. The 2D window may have taken another tool of its own since (the editing
+        // tool after a button was placed): choosing the tool again gives the 2D window its mode back,
+        // as the checked menu entry says it has.
+        const int toolMode = EditorModeOfTool(id);
+        if (toolMode >= 0 && GetEditorMode() >= 0 && GetEditorMode() != toolMode) {
+            SetEditorMode(toolMode);
+            Redraw2D(Frame());
+        }
         return;
+    }
     const auto* oldPicking = dynamic_cast<const AvatarWindowPickingBase*>(currentTool.get());
     const std::uint32_t pickedId = oldPicking != nullptr ? oldPicking->GetPickedId() : 0;
 

@@ -255,11 +255,6 @@ bool CrashHandler::Init(const QString& reportFolder, const QString& product, con
     return true;
 }
 
-bool CrashHandler::IsInstalled() const
-{
-    return detail_crash::GetState().installed.load();
-}
-
 QString CrashHandler::CallStack(int skipFrames)
 {
     using namespace detail_crash;

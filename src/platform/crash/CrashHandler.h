@@ -29,7 +29,6 @@ public:
     // stamped with product and version; paths below homeFolder are written as "~". False, with
     // nothing changed, when a handler is installed already or the folder cannot be made.
     bool Init(const QString& reportFolder, const QString& product, const QString& version, const QString& homeFolder);
-    bool IsInstalled() const;
 
     // Writes a report of the running process now, without crashing; the path of the report, or
     // empty when none could be written (no handler installed, or the file could not be made).

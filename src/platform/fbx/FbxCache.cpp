@@ -123,11 +123,6 @@ void FbxCache::Close()
     mayaCache.reset();
 }
 
-bool FbxCache::IsOpen() const
-{
-    return pointCache != nullptr || mayaCache != nullptr;
-}
-
 bool FbxCache::OpenFileForRead(FbxStatus* status)
 {
     using namespace FbxCacheDetail;

@@ -56,7 +56,6 @@ public:
     // Reads the whole cache (the absolute name, or the relative one when that names no file);
     // false, with the reason, when it is missing or damaged.
     bool OpenFileForRead(FbxStatus* status = nullptr);
-    bool IsOpen() const;
     int GetChannelCount() const;
     // The channel of that name, -1 when there is none; a point cache's only channel has index 0.
     int GetChannelIndex(const QString& name) const;

@@ -294,7 +294,10 @@ void VeliraRuzivodi::OnPrintOn3D(bool /*fromMenu*/)
     QPrintDialog dialog(&target, this);
     if (dialog.exec() == QDialog::Accepted) {
         const QSizeF page = target.paperRect(QPrinter::DevicePixel).size();
-        const QImage picture = view3DWidget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        // The picture the 3D window shows, drawn as a snapshot draws it: the widget's own frame buffer
+        // holds no picture of the scene once the window has painted.
+        QImage picture;
+        GrabFrameImageAsShown(picture, false);
         const QSize size = PrintedPictureSize(picture.size(), page);
         if (!size.isEmpty()) {
             QPainter painter(&target);

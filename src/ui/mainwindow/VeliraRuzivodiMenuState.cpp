@@ -215,7 +215,9 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(FindAction("actionShow_Wind"), wind->IsVisible());
     }
     const Camera* camera = Library::GetCurrentCamera();
-    SetActionChecked(FindAction("actionShow_Camera"), camera != nullptr && camera->IsVisible());
+    // Checked while the cameras draw their icons (Show Camera turns that on), which they do not at
+    // first.
+    SetActionChecked(FindAction("actionShow_Camera"), camera != nullptr && camera->drawEnabled);
     if (view != nullptr) {
         SetActionChecked(FindAction("actionShow_Background_Texture"), view->showBackgroundImage);
         SetActionChecked(FindAction("actionShow_Light"), view->showLights);

@@ -115,16 +115,10 @@ void VeliraRuzivodi::SetOverlaysVisible(const bool& visible)
     QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
     if (scene == nullptr)
         return;
-    for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
+    for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentTogglePanel, scene->avatarTogglePanel,
+                                                              scene->garmentStylePanel, scene->avatarStylePanel})
         if (panel != nullptr)
-            panel->SetHeadIconVisible(visible);
-    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel}) {
-        if (panel == nullptr)
-            continue;
-        panel->SetBackgroundVisible(visible);
-        panel->SetAllIconsVisible(visible);
-        panel->SetExpanded(visible);
-    }
+            panel->SetPanelShown(visible);
     scene->Redraw(true);
 }
 

@@ -631,8 +631,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (editor == nullptr)
             return false;
         PacxLoader writer(editor, true);
-        if (writer.Save(path))
+        if (writer.Save(path)) {
+            // Told as an export's end is told: where the file went.
+            ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
             return true;
+        }
         ShowMessage(tr("Failed to save PacX file.") +
                     (writer.SaveFailure().isEmpty() ? QString() : QLatin1Char(' ') + writer.SaveFailure()));
         return false;
@@ -995,8 +998,12 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
             before.cameraMode = 4;
         }
         if (row->cameraMode == 2)
-            if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+            if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr) {
+                // The picture is taken now: the camera goes straight to where the zoom flies.
                 scene->OnZoomToAllPattern();
+                if (Camera* camera = view->GetCurrentCamera())
+                    camera->FinishFlyTo();
+            }
     }
     if (avatarNode != nullptr) {
         const bool shown = row->avatar < 0 ? before.avatarShown : row->avatar == 1;

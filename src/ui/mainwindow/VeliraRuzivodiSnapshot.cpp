@@ -300,7 +300,9 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
     view->drawOption = second;
-    if (!saved)
+    if (saved)
+        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+    else
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);
     return saved;
@@ -343,7 +345,9 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     ResumeView3DTimer();
     if (view != nullptr)
         view->drawOption = secondDisplay;
-    if (!saved)
+    if (saved)
+        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+    else
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);
     return saved;

@@ -3,13 +3,12 @@
 // with the 360-degree viewer the program ships.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
-#include "engine/avatar/Avatar.h"
-#include "engine/cloth/ClothController.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/view/TurntablePivot.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogSaveHtml.h"
 #include "ui/views/QtView3D.h"
@@ -228,16 +227,9 @@ bool VeliraRuzivodi::RenderTurntableFrame(float stepDegrees, const QString& imag
     Camera* camera = Library::GetCurrentCamera();
     if (camera == nullptr)
         return true;
-    // The figure turns about its own middle: the avatar's, else the garment's, else the origin's.
-    vec3 pivot;
-    Avatar& avatar = Library::GetAvatar();
-    if (avatar.GetAvatarNode() != nullptr && avatar.GetCurrentAvatarRoot() != nullptr)
-        pivot = avatar.GetBoundingBox();
-    else if (ClothController* cloth = Library::GetClothController())
-        pivot = cloth->GetPosition();
-    pivot.y += camera->axisPosition.y;
+    // The figure turns about its own middle.
     const vec3 axis = horizontal ? vec3(0.f, 1.f, 0.f) : vec3(1.f, 0.f, 0.f);
-    camera->RotateAboutAxis(-stepDegrees * 3.1415927f / 180.f, pivot, axis);
+    camera->RotateAboutAxis(-stepDegrees * 3.1415927f / 180.f, TurntablePivot(*camera), axis);
     // The window follows the turn, so the user sees the export advance.
     RenderView3DAndWait();
     return true;

@@ -5,6 +5,7 @@
 #include "engine/undo/editing/UnReSwitchFabricLayer.h"
 #include "ui/properties/VLCheckboxT.h"
 
+#include <functional>
 #include <vector>
 
 // The "Bond" and "Skive" rows of the pattern and internal-shape pages: a check box bound to the
@@ -31,6 +32,15 @@ public:
               caption, parent, true, Velira::UnReSwitchFabricLayer::kLevel),
           kind(layerKind)
     {}
+
+    // A layer made or taken away changes what the page's other rows show (the layer's own values
+    // under the box, the percent): the page binds its targets anew once the click's step is done.
+    void RebindPageOnSwitch(QObject* page, std::function<void()> rebind)
+    {
+        connect(
+            this, &VLPropertyWidget::CheckTriggered, page, [rebind = std::move(rebind)](bool) { rebind(); },
+            Qt::QueuedConnection);
+    }
 
     void OnCheckValue() override
     {

@@ -468,14 +468,16 @@ void PatternPropertyWidget::AddBondSkiveSection()
         return;
     bondSkiveSection = AddLabelItem(tr("Bond/Skive"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
     // Level 5: a layer of its own changes the cloth the region is simulated with.
-    bond = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Bond, tr("Bond"), contentWidget);
+    auto* bondBox = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Bond, tr("Bond"), contentWidget);
+    bond = bondBox;
     bondRow = AddSubPropertyItem(bondSkiveSection, bond, true);
     bondPhysical = new PagePhysical(contentWidget, PagePhysical::BondMode);
     if (explicitSubItemMargins)
         bondRow->AddSubItem(bondPhysical, subItemLeftMargin, subItemRightMargin);
     else
         bondRow->AddSubItem(bondPhysical);
-    skive = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, tr("Skive"), contentWidget);
+    auto* skiveBox = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, tr("Skive"), contentWidget);
+    skive = skiveBox;
     skive->setFocusPolicy(Qt::ClickFocus);
     skiveRow = AddSubPropertyItem(bondSkiveSection, skive, true);
     skivePercent = new VLSpinSliderT<Shape2D, int>(
@@ -484,11 +486,8 @@ void PatternPropertyWidget::AddBondSkiveSection()
         contentWidget);
     skivePercent->SetRange(1, 100);
     AddSubPropertyItem(skiveRow, skivePercent, true);
-    // A layer made or taken away changes what the rows below show: the bond layer's values, the
-    // percent. The page binds anew once the click's step is done.
-    for (VLCheckboxT<Shape2D, bool>* box : {bond, skive})
-        connect(box, &VLPropertyWidget::CheckTriggered, this, &PatternPropertyWidget::OnEditingFinished,
-                Qt::QueuedConnection);
+    for (FabricLayerCheckbox* box : {bondBox, skiveBox})
+        box->RebindPageOnSwitch(this, [this] { OnEditingFinished(); });
 }
 
 void PatternPropertyWidget::RefreshBondSkiveRows()

@@ -104,16 +104,18 @@ ShapePropertyWidget::ShapePropertyWidget(QWidget* parent) : QWidget(parent)
     AddSubPropertyItem(curvedSideRow, doubleSided, true);
 
     if (PlugIn::IsOn(PlugIn::kBondSkive)) {
-        putFabricOver =
+        auto* overBox =
             new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Bond, QStringLiteral("Put Fabric Over"), contentWidget);
+        putFabricOver = overBox;
         putFabricOverRow = AddPropertyItem(putFabricOver, baseLayout, true);
         physicalPage = new PagePhysical(contentWidget, PagePhysical::BondMode);
         if (explicitSubItemMargins)
             putFabricOverRow->AddSubItem(physicalPage, subItemLeftMargin, subItemRightMargin);
         else
             putFabricOverRow->AddSubItem(physicalPage);
-        shaveFabricOff = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, QStringLiteral("Shave Fabric Off"),
-                                                 contentWidget);
+        auto* offBox = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, QStringLiteral("Shave Fabric Off"),
+                                               contentWidget);
+        shaveFabricOff = offBox;
         shaveFabricOffRow = AddPropertyItem(shaveFabricOff, baseLayout, true);
         percent = new VLSpinSliderT<Shape2D, int>(
             [](Shape2D& shape, int value) { SetSkivePercent(&shape, value); },
@@ -121,6 +123,8 @@ ShapePropertyWidget::ShapePropertyWidget(QWidget* parent) : QWidget(parent)
             QStringLiteral("Percent"), contentWidget);
         percent->SetRange(10, 100);
         AddSubPropertyItem(shaveFabricOffRow, percent, true);
+        for (FabricLayerCheckbox* box : {overBox, offBox})
+            box->RebindPageOnSwitch(this, [this] { OnEditingFinished(); });
     }
 
     auto* foldStrength = new VLSpinSliderT<Shape2D, int>(

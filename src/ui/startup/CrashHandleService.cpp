@@ -115,11 +115,6 @@ int CrashHandleService::OfferReports(const QString& folder, SendDefaultDataToSer
     return sent;
 }
 
-ICrashHandleService* GetCrashHandleService()
-{
-    return detail_crash_service::service;
-}
-
 void SetCrashHandleService(ICrashHandleService* service)
 {
     detail_crash_service::service = service;

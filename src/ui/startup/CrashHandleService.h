@@ -33,8 +33,7 @@ public:
     static int OfferReports(const QString& folder, SendDefaultDataToServer& sender);
 };
 
-// The service made at program start; null before.
-ICrashHandleService* GetCrashHandleService();
+// Keeps the service made at program start.
 void SetCrashHandleService(ICrashHandleService* service);
 
 } // namespace Velira

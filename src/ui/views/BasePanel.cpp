@@ -8,6 +8,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QGraphicsScene>
 
+#include <algorithm>
+
 using namespace Velira;
 
 BasePanel::BasePanel(QGraphicsScene* ownerScene, int panelKind) : kind(panelKind), scene(ownerScene)
@@ -48,6 +50,26 @@ void BasePanel::SetHeadIconVisible(bool visible)
     for (BaseIcon* icon : icons)
         if (icon->head)
             icon->setVisible(visible);
+}
+
+void BasePanel::SetPanelShown(bool shown)
+{
+    SetHeadIconVisible(shown);
+    if (shown && IsPointerOver()) {
+        SetExpanded(true);
+        return;
+    }
+    ApplyExpanded(false);
+    // The head shows again whether the panel can unfold now.
+    if (shown)
+        SetIconsInteractive(IsKindAvailable(kind), IsKindEnabled(kind));
+}
+
+bool BasePanel::IsPointerOver() const
+{
+    return isUnderMouse() || std::any_of(icons.begin(), icons.end(), [](const BaseIcon* icon) {
+               return icon->isVisible() && icon->isUnderMouse();
+           });
 }
 
 void BasePanel::ApplyExpanded(bool value)

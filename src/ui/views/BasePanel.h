@@ -32,6 +32,9 @@ public:
     virtual void AddIcon(BaseIcon* icon);
     virtual void SetAllIconsVisible(bool visible);
     virtual void SetHeadIconVisible(bool visible);
+    // Hides the whole panel (while a picture of the window is taken) or shows it again as the
+    // pointer left it: folded, unless the pointer rests on it, for only the pointer unfolds a panel.
+    virtual void SetPanelShown(bool shown);
     // Shows or hides the non-head icons at once, fits the hover area and the frame.
     virtual void ApplyExpanded(bool value);
     virtual void AnimateExpand(bool /*expand*/) {}
@@ -67,6 +70,8 @@ public:
     void paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) override {}
 
 protected:
+    // Whether the pointer rests on the panel or on one of its icons.
+    bool IsPointerOver() const;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     // Unfolds the icons behind the head (expand) or folds them back into it: move(icon, place)

@@ -150,3 +150,9 @@ void GroupIconPanel::SetBackgroundVisible(bool value)
         piece->update();
     }
 }
+
+void GroupIconPanel::SetPanelShown(bool shown)
+{
+    SetBackgroundVisible(shown);
+    BasePanel::SetPanelShown(shown);
+}

@@ -25,6 +25,8 @@ public:
     void MoveSelectedToFront();
     void ReorderIcons();
     void SetBackgroundVisible(bool value);
+    // The frame goes and comes with the icons.
+    void SetPanelShown(bool shown) override;
     // The width (height when vertical) of the frame piece.
     int GetPieceExtent(int index, bool vertical) const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/view/TurntablePivot.h"
 #include "engine/view/View3DBase.h"
 #include "platform/capture/VideoFileWriter.h"
 
@@ -127,9 +128,11 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
         frameTimes.push_back(recordedTime);
         lastFrameTime = recordedTime;
         if (turntable && camera != nullptr && duration > 0.f) {
-            // One whole turn over the duration's frames.
+            // One whole turn over the duration's frames, about the figure's own vertical axis, as the
+            // turntable page turns it: about the world's, a figure away from the origin (or one the
+            // camera was brought close to) would swing out of the picture.
             const float angle = 2.f * std::numbers::pi_v<float> / (duration * kFramesPerSecond);
-            camera->RotateAboutAxis(clockwise ? -angle : angle, vec3{0.f, 0.f, 0.f}, vec3{0.f, 1.f, 0.f});
+            camera->RotateAboutAxis(clockwise ? -angle : angle, TurntablePivot(*camera), vec3{0.f, 1.f, 0.f});
         }
     }
     elapsedTime += elapsedSeconds;

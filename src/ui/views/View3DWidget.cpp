@@ -66,6 +66,14 @@ View3DWidget::~View3DWidget()
     doneCurrent();
 }
 
+void View3DWidget::paintGL()
+{
+    // Left alone, the window would show that cleared grey until something else asked for a picture,
+    // which a window at rest may not do for a long time.
+    if (scene != nullptr)
+        scene->Redraw(true);
+}
+
 void View3DWidget::keyPressEvent(QKeyEvent* event)
 {
     // An ignored key travels on to the inner frame and the main window.

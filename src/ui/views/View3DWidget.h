@@ -38,6 +38,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     // Tab belongs to the 3D tools, not to focus moves.
     bool focusNextPrevChild(bool /*next*/) override { return false; }
+    // Runs only when the widget renders itself rather than through the graphics view: for a picture
+    // of it or of a window holding it (QWidget::grab, grabFramebuffer). That render clears the
+    // buffer the screen shows the window from, so the scene is painted again straight after.
+    void paintGL() override;
 
 private:
     // Null in a probe.

@@ -54,6 +54,10 @@ void WarnLaterUnlessSharing(QOpenGLWidget* widget, QOpenGLWidget* shareWidget, c
 GraphicsView* AttachEventRoutingView(QOpenGLWidget* widget, QWidget* parent, QGraphicsScene* scene)
 {
     auto* view = new GraphicsView(nullptr);
+    // The scene is a map of the widget's pixels from its top left corner in every language: a view
+    // laid out from the right (the program's direction in Arabic) mirrors its scrolling, which
+    // shifted the scene off the widget once the window grew, taking the overlay icons with it.
+    view->setLayoutDirection(Qt::LeftToRight);
     view->setContextMenuPolicy(Qt::PreventContextMenu);
     view->setViewport(widget);
     view->setFocus(Qt::ActiveWindowFocusReason);

@@ -160,22 +160,25 @@ TEST(PatternEditorMouse, ClicksRecordSelectionChangesOnly)
     EXPECT_EQ(board.Records(), 1);
 }
 
-// After a press in PatternEdit the selected outline lines' summed length is at hand for the label.
-TEST(PatternEditorMouse, PressSumsTheSelectedLineLengths)
+// The label's length is the selected outline lines' summed length as they are now: after clicks, and
+// after an undo took a selection back without a click.
+TEST(PatternEditorMouse, TheLabelledLengthFollowsTheSelectedLines)
 {
     MouseBoard board;
     board.editor.editMode = EditMode::PatternEdit;
     board.Press({50, 0});
     board.Release({50, 0});
-    EXPECT_FLOAT_EQ(board.editor.m_SelectedLineLength, 100.f);
+    EXPECT_FLOAT_EQ(board.editor.SelectedLineLength(), 100.f);
     board.SetInput(CurrentInputState::LeftButton, CurrentInputState::Shift);
     board.Press({100, 50});
     board.Release({100, 50});
-    EXPECT_FLOAT_EQ(board.editor.m_SelectedLineLength, 200.f);
+    EXPECT_FLOAT_EQ(board.editor.SelectedLineLength(), 200.f);
+    board.editor.Undo();
+    EXPECT_FLOAT_EQ(board.editor.SelectedLineLength(), 100.f);
     board.SetInput(CurrentInputState::LeftButton, 0);
     board.Press({300, 300});
     board.Release({300, 300});
-    EXPECT_FLOAT_EQ(board.editor.m_SelectedLineLength, 0.f);
+    EXPECT_FLOAT_EQ(board.editor.SelectedLineLength(), 0.f);
 }
 
 // The tool modes hand presses, moves and releases to the tool with the modes' cursors; the

@@ -1,10 +1,12 @@
-// A seam's fold taken from the draped cloth: each segment votes by the side its two pieces bend to.
+// A seam's fold on the draped cloth: the fold taken from it (each segment votes by the side its two
+// pieces bend to), the angle across a segment and turning a piece to an angle.
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +49,9 @@ struct FoldedSeam
 
 } // namespace
 
+// A piece folded up, to the side A's normal points to, opens the seam beyond 180 degrees: fold +1,
+// as SeamLinePair::FoldValueFromAngle of that angle. Which way the seam runs does not matter: the
+// same drape gives the same fold whichever end its lines start at.
 TEST(SeamLinePairFold, TheDrapedSideOfTheSeamGivesTheFold)
 {
     struct Case
@@ -56,28 +61,35 @@ TEST(SeamLinePairFold, TheDrapedSideOfTheSeamGivesTheFold)
         float fold;
     };
     const std::vector<Case> cases = {
-        {"folded up", {60.f, 60.f}, -1.f},
-        {"folded down", {-60.f, -50.f}, 1.f},
-        {"mostly up", {60.f, 40.f, -30.f}, -1.f},
+        {"folded up", {60.f, 60.f}, 1.f},
+        {"folded down", {-60.f, -50.f}, -1.f},
+        {"mostly up", {60.f, 40.f, -30.f}, 1.f},
         {"half up, half down", {60.f, -60.f}, 1.f},
     };
     for (const Case& c : cases) {
         for (const bool sameWinding : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.name << (sameWinding ? ", same winding" : ", opposite winding"));
-            FoldedSeam seam(c.angles, sameWinding);
-            seam.pair.foldValue = 0.f;
-            seam.pair.SetFoldFromShape();
-            EXPECT_EQ(seam.pair.foldValue, c.fold);
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << (sameWinding ? ", same winding" : ", opposite winding")
+                                                << (reversed ? ", run backwards" : ""));
+                FoldedSeam seam(c.angles, sameWinding);
+                if (reversed) {
+                    for (SeamLine* line : {&seam.pair.first, &seam.pair.second})
+                        std::reverse(line->meshPointIndexes.begin(), line->meshPointIndexes.end());
+                }
+                seam.pair.foldValue = 0.f;
+                seam.pair.DetectFoldDirection();
+                EXPECT_EQ(seam.pair.foldValue, c.fold);
+            }
         }
     }
 }
 
-TEST(SeamLinePairFold, ASeamLineWithoutVerticesKeepsItsFold)
+TEST(SeamLinePairFold, ASeamLineWithOneVertexKeepsItsFold)
 {
     FoldedSeam seam({60.f}, false);
-    seam.pair.second.meshPointIndexes.clear();
+    seam.pair.second.meshPointIndexes.resize(1);
     seam.pair.foldValue = 0.25f;
-    seam.pair.SetFoldFromShape();
+    seam.pair.DetectFoldDirection();
     EXPECT_EQ(seam.pair.foldValue, 0.25f);
 }
 

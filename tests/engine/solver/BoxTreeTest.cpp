@@ -62,6 +62,16 @@ using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
 // Every pair the tasks visit, in the order of the tasks taken last to first, each task's in
 // its own order.
+// Plans the search of the tree's own pairs as the cloth's self search does: the top levels, then
+// the units, then the join.
+void PlanSelfSearch(BoxTree& tree)
+{
+    tree.PlanSelfSearchTop();
+    for (uint32_t unit = 0; unit < tree.PlanUnits(); ++unit)
+        tree.PlanUnit(unit, tree);
+    tree.FinishPlan();
+}
+
 Pairs SelfPairs(const BoxTree& tree)
 {
     Pairs pairs;
@@ -130,7 +140,8 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
         {"one", RandomBoxes(1, 10, 3, 2), RandomBoxes(1, 10, 30, 3)},
         {"less than a leaf", RandomBoxes(3, 10, 6, 4), RandomBoxes(2, 10, 6, 5)},
         // Overlapping boxes in every lane of a leaf and of the next, whose last places are empty.
-        {"a leaf and some", RandomBoxes(BoxTree::kLeafSize + 5, 4, 6, 13), RandomBoxes(BoxTree::kLeafSize - 3, 4, 6, 14)},
+        {"a leaf and some", RandomBoxes(BoxTree::kLeafSize + 5, 4, 6, 13),
+         RandomBoxes(BoxTree::kLeafSize - 3, 4, 6, 14)},
         {"dense", RandomBoxes(200, 20, 8, 6), RandomBoxes(77, 20, 8, 7)},
         {"sparse and many", RandomBoxes(2003, 400, 9, 8), RandomBoxes(1501, 400, 9, 9)},
     };
@@ -165,7 +176,7 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
                     expected.emplace_back(a, b);
             }
         }
-        tree.PlanSelfSearch();
+        PlanSelfSearch(tree);
         Pairs found = SelfPairs(tree);
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected);
@@ -203,7 +214,7 @@ TEST(BoxTreeTest, RefittedTreeFollowsBoxesThatMovedFarFromTheirOrder)
         });
     }
     tree.RefitTop();
-    tree.PlanSelfSearch();
+    PlanSelfSearch(tree);
     EXPECT_GT(tree.SearchTasks(), 1u);
 
     Pairs expected;
@@ -239,7 +250,7 @@ TEST(BoxTreeTest, PlanMadeInUnitsOnSeveralThreadsHasTheTasksOfTheWholePlan)
         Fit(tree, c.boxes);
         Fit(other, c.others);
 
-        tree.PlanSelfSearch();
+        PlanSelfSearch(tree);
         const std::vector<Pairs> selfTasks = PairsByTask(tree, nullptr);
         tree.PlanSelfSearchTop();
         const uint32_t selfUnits = tree.PlanUnits();

@@ -9,7 +9,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -325,7 +324,9 @@ TEST(SolverThreadsTest, FreeProcessorsCountOnlyOtherLoadOnTheProcessorsOfTheMask
     EXPECT_EQ(SolverThreads::FreeProcessors(mask, none, close), 2);
     EXPECT_EQ(SolverThreads::FreeProcessors(mask, close, close), 2);
     // This machine does say how busy it is.
-    EXPECT_TRUE(SolverThreads::ReadLoad().valid);
+    SolverThreads::LoadSample now;
+    SolverThreads::ReadLoad(now);
+    EXPECT_TRUE(now.valid);
 }
 
 TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThisProcess)
@@ -380,10 +381,10 @@ TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThi
         }
         return user + system;
     };
-    // Enough work for some ticks, so that a wrong unit shows.
+    // Enough work for some ticks, so that a wrong unit shows. The work is counted in this process's
+    // own processor time, not the clock's: on a busy machine 120 ms of the clock may hold fewer ticks.
     volatile double sink = 0.0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
-    while (std::chrono::steady_clock::now() < until)
+    while (statTicks() < 8u)
         sink = sink + 1.0;
     const uint64_t before = statTicks();
     uint64_t own = 0;
@@ -394,7 +395,8 @@ TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThi
     EXPECT_LE(own, after);
 
     // And the kept-open /proc/stat gives every usable processor's figures on every read, growing.
-    const SolverThreads::LoadSample first = SolverThreads::ReadLoad();
+    SolverThreads::LoadSample first;
+    SolverThreads::ReadLoad(first);
     SolverThreads::LoadSample second;
     second.processors.assign(first.processors.size() + 3, {1u << 30, 1u << 30});
     SolverThreads::ReadLoad(second);

@@ -1,4 +1,5 @@
 #include "ClothStepTestSupport.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,27 @@ std::unique_ptr<DeforTarvic> StretchedSystem()
     return cloth;
 }
 
+// Row v of the assembled matrix times x, block by block.
+vec3 MatrixRowTimes(const DeforTarvic& cloth, uint32_t v, const vec3* x)
+{
+    const BlockSparseMatrix& a = cloth.workspace.systemMatrix;
+    vec3 sum;
+    if (v >= a.rowCount || v + 1 >= a.rowStarts.size())
+        return sum;
+    for (uint32_t k = a.rowStarts[v]; k < a.rowStarts[v + 1]; ++k)
+        sum += StepKernels::MultiplyBlock(a.blocks[a.entryBlocks[k]], x[a.columns[k]]);
+    return sum;
+}
+
 // |S(b - A x)| over the vertices the solve may move.
 float FilteredResidual(DeforTarvic& cloth)
 {
-    cloth.MultiplyMatrix(cloth.workspace.stepDisplacement.data());
     float sum = 0.0f;
     for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
         const ConstraintCode code = cloth.state.constraintCodes[v];
         if (IsHeld(code))
             continue;
-        vec3 r = cloth.workspace.forces[v] - cloth.workspace.cgProduct[v];
+        vec3 r = cloth.workspace.forces[v] - MatrixRowTimes(cloth, v, cloth.workspace.stepDisplacement.data());
         const vec3 n = cloth.state.contactNormals[v];
         if (code == ConstraintCode::Contact)
             r = r - n * Dot(n, r);

@@ -225,12 +225,6 @@ TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
             EXPECT_EQ(contacts[0].time, 1.0f);
     }
     EXPECT_GE(crossed, 4u);
-
-    // One moving point on its own.
-    std::vector<VertexSolidTriangleCollision> contacts;
-    skin.CollideVertex(0, {1, -1, 1}, {1, 2, 1}, false, 0.0f, contacts);
-    ASSERT_FALSE(contacts.empty());
-    EXPECT_NEAR(contacts.front().time, 1.7f / 3.0f, 1e-4f);
 }
 
 TEST(SkinMeshTest, RepeatedSearchesFindTheSameContacts)
@@ -267,12 +261,8 @@ TEST(SkinMeshTest, RepeatedSearchesFindTheSameContacts)
         touching += std::get<0>(f) > 0 ? 1 : 0;
     ASSERT_GT(touching, cloth->vertexCount); // every vertex and some triangles
 
-    // The next step; the step after a point search; a step whose marks would overflow (the
-    // marks are cleared and the search starts again from zero).
-    EXPECT_EQ(search(), first);
-    std::vector<VertexSolidTriangleCollision> contacts;
-    skin.CollideVertex(1000, {1, -1, 1}, {1, 2, 1}, false, 0.0f, contacts);
-    ASSERT_FALSE(contacts.empty());
+    // The next step; a step whose marks would overflow (the marks are cleared and the search
+    // starts again from zero).
     EXPECT_EQ(search(), first);
     skin.clothStampBase = std::numeric_limits<int32_t>::max() - 3;
     EXPECT_EQ(search(), first);

@@ -148,19 +148,3 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
     EXPECT_FALSE(solver->elements.triangleRecords[2].inContact);
     EXPECT_EQ(solver->bodyContacts.triangles[0].size(), 1u);
 }
-
-TEST(SolverSetupTest, ReinitializeEmptiesTheSolverButKeepsTheWind)
-{
-    DeforTarvicSetupInput input;
-    input.parameters.airDamping = 7.0f;
-    auto solver = MakeGridSolver(input);
-    solver->parameters.wind.strength = 123.0f;
-    solver->Clear();
-    solver->ClearCollisionData(true);
-    solver->Reinitialize();
-    EXPECT_EQ(solver->vertexCount, 0u);
-    EXPECT_TRUE(solver->positions.empty());
-    EXPECT_EQ(solver->workspace.threads.count, -1);
-    EXPECT_FLOAT_EQ(solver->parameters.airDamping, 1.0f);
-    EXPECT_FLOAT_EQ(solver->parameters.wind.strength, 123.0f);
-}

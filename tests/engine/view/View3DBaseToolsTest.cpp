@@ -226,6 +226,29 @@ TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurviv
     EXPECT_EQ(tools.log.back(), "cancel 0");
 }
 
+// The button tool placed a button, then the 2D window's editing tool was chosen: the button entry
+// stays checked (the 3D tool is still the button tool), and choosing it again gives the 2D window the
+// button mode back without making the tool anew. A tool of no 2D mode leaves the 2D window's tool.
+TEST_F(ViewToolsTest, AToolChosenAgainGivesThe2DWindowItsModeBack)
+{
+    for (const auto& [id, mode] : {std::pair{23, 44}, std::pair{24, 45}, std::pair{26, 46}, std::pair{3, 9}}) {
+        SCOPED_TRACE(id);
+        view.currentTool.reset();
+        MatMesh::currentToolId = -1;
+        tools.editorMode = 9;
+        view.SetTool(id);
+        const FakeTool* chosen = Tool();
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(tools.editorMode, mode);
+        tools.editorMode = 9;
+        const int created = tools.created;
+        view.SetTool(id);
+        EXPECT_EQ(Tool(), chosen) << "the same tool";
+        EXPECT_EQ(tools.created, created);
+        EXPECT_EQ(tools.editorMode, mode);
+    }
+}
+
 TEST_F(ViewToolsTest, APlainHoverOfTheMoveToolShowsItsGizmoOtherMovesReachTheTool)
 {
     constexpr int kShift = CurrentInputState::Shift;

@@ -128,6 +128,5 @@ TEST(CrashHandler, AReportOnRequestKeepsTheProgramRunning)
 // Without an installed handler nothing is written.
 TEST(CrashHandler, NothingIsWrittenBeforeItIsInstalled)
 {
-    EXPECT_FALSE(Velira::CrashHandler::Instance().IsInstalled());
     EXPECT_TRUE(Velira::CrashHandler::Instance().WriteReportNow().isEmpty());
 }

@@ -627,9 +627,10 @@ TEST_F(MainWindowSave, ThePacxSaveWritesThePiecesAsAPacxFile)
                       saveMenu->actionGeometry(window->ui.actionPacx_Save).center());
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("PACX File (*.pacx)"));
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
-
     const QString path = Path("pieces.pacx");
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))})
+        << "the save's confirmation, as an export gives its own";
+
     EXPECT_TRUE(ReadAll(path).contains("<Pacx Version=\"2\" CurrentSize=\"\">")) << "a garment without sizes";
     PacxLoader reader(nullptr, false);
     ASSERT_TRUE(reader.Load(path, QStringLiteral("read")));
@@ -876,6 +877,8 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("many.png")); }))
         << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("many.png")))})
+        << "the save's confirmation";
     const QImage saved(Path("many.png"));
     ASSERT_FALSE(saved.isNull());
     const int cellWidth = static_cast<int>(dialog->GetOutputWidth());
@@ -978,7 +981,9 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
     EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
     EXPECT_TRUE(window->ui.actionMulti_view_Capture->isEnabled());
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Texts(boxes),
+              QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("colorways.png")))})
+        << "only the save's confirmation";
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores

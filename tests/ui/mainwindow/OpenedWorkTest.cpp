@@ -92,7 +92,7 @@ protected:
                     row = item;
             return row != nullptr;
         }));
-        VeliraTest::DragRowOnto(row, sheet, target);
+        ASSERT_TRUE(VeliraTest::DragRowOnto(row, sheet, target)) << "the row starts a drag";
     }
     // Every piece of the work answers as a drawn one: a click with the transform tool picks it
     // alone, which is no change to save; a right click on it opens the piece's menu; the scene tree

@@ -88,7 +88,16 @@ protected:
         EXPECT_TRUE(QFileInfo::exists(path));
         return path;
     }
-    QString SaveAsPattern(const QString& name) { return WriteThroughFileMenu(window->ui.actionPacx_Save, name); }
+    // Save As > Pattern: the save ends with its confirmation, as an export does, which is answered.
+    QString SaveAsPattern(const QString& name)
+    {
+        const QString path = WriteThroughFileMenu(window->ui.actionPacx_Save, name);
+        const QString said = QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(!boxes.shown.empty() && boxes.shown.back().request.text == said) << "the save's confirmation";
+        if (!boxes.shown.empty() && boxes.shown.back().request.text == said)
+            boxes.shown.pop_back();
+        return path;
+    }
     // The pieces' fabric's row of the Fabric tab clicked (the skirt's pieces are all cut from the
     // default fabric); then the picture chosen with the texture row's open button of the fabric page.
     void ChooseFabricPicture(const QString& picture)

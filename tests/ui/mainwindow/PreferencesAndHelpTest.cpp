@@ -741,8 +741,9 @@ TEST_F(UserSettings, TheStartUpStepsPutTheDisplayPanelsOverThe3DWindow)
 
 // With the default theme the four left-hand panels stand one icon row (28 + 1) apart, the one-to-one
 // panels at the top right; taking a picture hides the heads and folds the style panels, and showing
-// them again leaves the style panels unfolded. The screen shows the switches' heads go and come back.
-TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackUnfoldedAfterAPicture)
+// them again leaves the style panels folded, as the pointer (not on them) left them. The screen shows
+// the switches' heads go and come back.
+TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackFoldedAfterAPicture)
 {
     ASSERT_EQ(g_colorAndStyleSheet.BaseIconSize.height(), 28.) << "the default theme";
     ASSERT_EQ(g_colorAndStyleSheet.BaseIconSpacingValue, 1.f);
@@ -789,8 +790,10 @@ TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackUnfoldedAfterAPictu
     EXPECT_GT(Differing(shown.copy(heads), hidden.copy(heads)), 100) << "the heads leave the picture";
 
     window->SetOverlaysVisible(true);
-    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel})
-        EXPECT_TRUE(panel->IsExpanded());
+    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel}) {
+        EXPECT_FALSE(panel->IsExpanded());
+        EXPECT_TRUE(panel->GetHeadIcon()->isVisible());
+    }
     for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
         EXPECT_TRUE(panel->GetHeadIcon()->isVisible());
     const QImage again = Screen3D(QStringLiteral("overlay-shown-again"));

@@ -54,35 +54,7 @@ namespace started_program {
 
 using namespace Velira;
 
-// A point well inside the piece's outline, off its middle where internal lines such as darts run:
-// a third of the way across the widest stretch of the outline's middle row.
-inline vec2 Inside(const Pattern& piece)
-{
-    std::vector<vec2> outline;
-    piece.GetOutlinePolygon(outline);
-    float low = 1e9f, high = -1e9f;
-    for (const vec2& p : outline) {
-        low = std::min(low, p.y);
-        high = std::max(high, p.y);
-    }
-    const float y = (low + high) / 2.f;
-    std::vector<float> crossings;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const vec2& a = outline[i];
-        const vec2& b = outline[(i + 1) % outline.size()];
-        if ((a.y <= y) != (b.y <= y))
-            crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-    }
-    std::sort(crossings.begin(), crossings.end());
-    vec2 best{0.f, y};
-    float widest = -1.f;
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        if (crossings[i + 1] - crossings[i] > widest) {
-            widest = crossings[i + 1] - crossings[i];
-            best.x = crossings[i] + (crossings[i + 1] - crossings[i]) / 3.f;
-        }
-    return best;
-}
+using VeliraTest::Inside;
 
 // The program's settings store of the name.
 inline QSettings Store(const char* name)

@@ -19,6 +19,7 @@
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/solver/DeforTarvicRecords.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
@@ -41,6 +42,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QOpenGLContext>
@@ -209,6 +211,71 @@ TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
         for (int x = around.left(); x <= around.right(); ++x)
             red += shot.pixelColor(x, y).red() > shot.pixelColor(x, y).green() + 60 ? 1 : 0;
     EXPECT_GT(red, around.width() * around.height() / 2) << "the red weave on the piece about the mouse";
+}
+
+// A fabric of the list dragged onto a piece in the 2D window while the cloth drapes: one that
+// carries a per-vertex value (as the older fabric files leave it) hands it to the piece's pressure
+// and to the piece's triangles in the running solver at once; one without leaves the pressure the
+// piece's own page gave it.
+TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePiecesItsPressureAtOnce)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 70, 90);
+    ASSERT_NE(piece, nullptr);
+    piece->SetPressure(40.f);
+    Fabric* plain = AddFabric();
+    Fabric* carrying = AddFabric();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(carrying, nullptr);
+    carrying->physical.vertexValue = 0.5f;
+
+    UseCommand(window->ui.action_SimStop);
+    const auto stop = qScopeGuard([&] {
+        if (window->ui.action_SimStop->isChecked())
+            UseCommand(window->ui.action_SimStop);
+    });
+    ClothController* cloth = nullptr;
+    const auto solverPressures = [&] {
+        std::vector<float> pressures;
+        if (cloth == nullptr)
+            return pressures;
+        const qint32 index = cloth->IndexOfPattern(piece);
+        for (quint32 t = 0; t < piece->triangleCount; ++t) {
+            const qint32 s = cloth->patterns.LookupTriangleIndex({index, static_cast<qint32>(t)});
+            if (s >= 0)
+                pressures.push_back(cloth->elements.triangleRecords[static_cast<std::size_t>(s)].pressure);
+        }
+        return pressures;
+    };
+    // The drape builds the solver on its first frames.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cloth = Library::GetClothController();
+            return !solverPressures().empty();
+        },
+        5000));
+    for (const float pressure : solverPressures())
+        ASSERT_EQ(pressure, 40.f);
+
+    const QPoint onPiece = UpperSheet();
+    struct Case
+    {
+        const char* what;
+        Fabric* fabric;
+        float pressure;
+    };
+    for (const Case& c : {Case{"a fabric without a vertex value", plain, 40.f},
+                          Case{"a fabric with a vertex value", carrying, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        FabricItemWidget* row = FabricRow(c.fabric);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), window->view2DWidget, onPiece));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetFabric() == c.fabric; }, 2000));
+        ASSERT_EQ(Library::GetClothController(), cloth) << "the drape goes on";
+        EXPECT_EQ(piece->Pressure, c.pressure);
+        for (const float pressure : solverPressures())
+            EXPECT_EQ(pressure, c.pressure);
+    }
+    ExpectNoBox();
 }
 
 // A grab of the 3D window (the picture a save, a sketch page or a colorway keeps) leaves no OpenGL

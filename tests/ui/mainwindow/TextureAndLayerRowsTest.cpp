@@ -336,6 +336,7 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         QWidget* page;
         std::function<QWidget*()> bondRow, skiveRow;
         std::function<void()> open; // shows the rows
+        std::function<QWidget*()> bondValues; // the bond layer's own rows under its box (Preset, Detail)
     };
     const Case cases[] = {
         {"the pattern page of a piece", "texture-rows-piece-bond-undone", piece, window->ui.action_TransformShape,
@@ -346,11 +347,13 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
              ScrollTo(section);
              if (!patternPage->GetBondRow()->isVisible())
                  QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
-         }},
+         },
+         [patternPage] { return patternPage->GetBondPhysicalPage(); }},
         {"the internal-shape page of a region", "texture-rows-region-bond-undone", region,
          window->ui.action_PatternEdit, QPoint(from.x(), (from.y() + to.y()) / 2), shapePage,
          [shapePage] { return shapePage->GetPutFabricOverRow(); },
-         [shapePage] { return shapePage->GetShaveFabricOffRow(); }, [] {}},
+         [shapePage] { return shapePage->GetShaveFabricOffRow(); }, [] {},
+         [shapePage] { return shapePage->GetPhysicalPage(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,10 +374,13 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         };
 
         const int start = Steps();
+        EXPECT_FALSE(c.bondValues()->isVisible());
         click(bond);
         ASSERT_TRUE(IsBond(c.shape));
         Fabric* bondLayer = c.shape->GetOwnFabric();
         ASSERT_NE(bondLayer, nullptr);
+        // The click shows the new layer's own rows at once, without the shape being picked again.
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.bondValues()->isVisible() && c.bondValues()->height() > 20; }));
         // A value of the layer changed as its own values are edited, between the two clicks.
         bondLayer->physical.friction = 0.25f;
         click(skive);

@@ -21,6 +21,7 @@
 #include "ui/properties/ColorwayItemWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
@@ -409,10 +410,15 @@ TEST(ColorwayColumns, UpdateTakesTheSnapshotsWithoutTheOverlayPanels)
     p.w.mainWindow.CreateView3DIconPanels();
     ASSERT_NE(scene->garmentStylePanel, nullptr);
     MainFrameBase& frame = p.w.mainWindow;
+    BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
+    ASSERT_NE(head, nullptr);
     frame.UpdateRenderQuality(false);
     EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_FALSE(head->isVisible());
+    // Back folded, as the pointer (not on the panel) left it: only the pointer unfolds a panel.
     frame.UpdateRenderQuality(true);
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_TRUE(head->isVisible());
 
     // The pattern window's set-up hides the 3D window, which the snapshots are taken from.
     p.w.mainWindow.dockWidget_Avatar->show();
@@ -424,7 +430,8 @@ TEST(ColorwayColumns, UpdateTakesTheSnapshotsWithoutTheOverlayPanels)
     for (const Coordination& colorway : Colorways())
         EXPECT_FALSE(colorway.GetImage().isNull()) << colorway.GetName().toStdString();
     EXPECT_EQ(Current(), 3) << "the current colorway stays";
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded()) << "the panels are back";
+    EXPECT_TRUE(head->isVisible()) << "the panels are back";
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded()) << "folded";
     ASSERT_NE(p.Column(0)->GetSnapshotLabel(), nullptr);
     EXPECT_FALSE(p.Column(0)->GetSnapshotLabel()->pixmap().isNull());
 }

@@ -1280,6 +1280,52 @@ TEST_F(View3DWindowTest, EscapeEndsTheDragOfAPiece)
     EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
 }
 
+// A press on a piece of the running simulation holds the cloth at the pressed vertex: the solver
+// keeps it where it is while the rest falls, until the release lets it go.
+TEST_F(View3DWindowTest, APressOnAPieceOfTheRunningSimulationHoldsItsVertexUntilTheRelease)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    UseProgramTool();
+    main->ui.action_SimStop->setChecked(true);
+    scene->CreateTimer();
+    scene->SetTimerRunning(false);
+    scene->OnPlaySimulationAndAnimation();
+    cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloth->IsSolverReady(); }));
+    Pattern* piece = cloth->patterns[0];
+    const auto code = [&](qint32 vertex) {
+        const qint32 solverVertex = cloth->patterns.LookupIndex({0, vertex});
+        EXPECT_GE(solverVertex, 0);
+        return solverVertex < 0 ? ConstraintCode::Free
+                                : cloth->state.constraintCodes[static_cast<std::size_t>(solverVertex)];
+    };
+    const auto position = [&](qint32 vertex) {
+        const auto v = static_cast<std::size_t>(vertex);
+        return vec3(piece->positions3D[3 * v], piece->positions3D[3 * v + 1], piece->positions3D[3 * v + 2]);
+    };
+    const QPoint at = OnScreen(piece->GetMeshCentre3D());
+    ASSERT_TRUE(widget->rect().contains(at));
+
+    widget->setFocus();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(cloth->pickedPattern, 0) << "the press picks the piece";
+    const qint32 vertex = cloth->pickedVertex;
+    ASSERT_GE(vertex, 0);
+    EXPECT_EQ(code(vertex), ConstraintCode::Fixed);
+    const vec3 held = position(vertex);
+    const vec3 corner = position(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Length(position(0) - corner) > 1.f; })) << "the rest of the piece falls";
+    EXPECT_LT(Length(position(vertex) - held), 1e-3f);
+
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(code(vertex), ConstraintCode::Free) << "the release lets the vertex go";
+    EXPECT_EQ(piece->FixedVertexFlags[static_cast<std::size_t>(vertex)], 0);
+    main->ui.action_SimStop->setChecked(false);
+    scene->OnPlaySimulationAndAnimation();
+}
+
 // In sketch mode Escape in the 3D window steps the current sketch page back through the main
 // window: from waiting for its paste to selecting, and in any other mode it lets go of the item it
 // picked, keeping its mode.
@@ -1331,7 +1377,8 @@ TEST_F(View3DWindowTest, AShownCameraIsPickedInTheWindowAndBecomesTheCurrentOne)
     ASSERT_NO_FATAL_FAILURE(clickOnIcon());
     EXPECT_EQ(scene->GetCurrentCamera(), current) << "an unshown camera is not picked";
 
-    main->ui.actionShow_Camera->setChecked(false);
+    main->OnUpdateMenu();
+    EXPECT_FALSE(main->ui.actionShow_Camera->isChecked()) << "the cameras draw no icon at first";
     main->ui.actionShow_Camera->trigger();
     ASSERT_TRUE(main->ui.actionShow_Camera->isChecked());
     EXPECT_TRUE(other->drawEnabled);
@@ -1344,6 +1391,8 @@ TEST_F(View3DWindowTest, AShownCameraIsPickedInTheWindowAndBecomesTheCurrentOne)
     scene->SetActiveCamera(current);
     main->ui.actionShow_Camera->trigger();
     EXPECT_FALSE(other->drawEnabled);
+    main->OnUpdateMenu();
+    EXPECT_FALSE(main->ui.actionShow_Camera->isChecked());
 }
 
 TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
@@ -2591,7 +2640,9 @@ TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
     const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
     EXPECT_NE(colours(shown), colours(hidden)) << "the head icon is drawn only while the overlay shows";
     main->SetOverlaysVisible(true);
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    // Back folded, as the pointer (not on the panel) left it.
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_TRUE(scene->garmentStylePanel->GetHeadIcon()->isVisible());
     const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
     EXPECT_EQ(colours(again), colours(shown));
 

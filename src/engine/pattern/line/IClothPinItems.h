@@ -50,6 +50,14 @@ public:
     virtual void TogglePinsAtVertices(const VertexSet& /*vertices*/) {}
     // The vertex the last pick hit (SetLastPickedVertex); -1 for each while there is none.
     virtual std::pair<qint32, qint32> GetLastPickedVertex() const { return {-1, -1}; }
+    // A click hit the 3D mesh of the pattern at that position: on its triangle, at the weights of
+    // corners 1 and 2, nearest its mesh vertex. The vertex becomes the picked one, and the
+    // controller holds it in the running simulation as the current 3D tool asks until the tool lets
+    // go.
+    virtual void PickOnMesh(qint32 patternIndex, qint32 /*triangle*/, const float* /*weights*/, qint32 vertex)
+    {
+        SetLastPickedVertex(patternIndex, vertex);
+    }
     // ---------------------------------------------------------------------------------------
 };
 

@@ -100,8 +100,10 @@ bool Pattern::PickClothMesh(const vec3& origin, const vec3& direction)
     if (triangle < 0)
         return false;
     PickedPoint = {triangle, hit.x, hit.y};
-    if (IClothPinItems* cloth = Services::Get<IClothPinItems>())
-        cloth->SetLastPickedVertex(IndexInCloth(*cloth, *this), NearestCornerOfPick(triangle, hit.x, hit.y));
+    if (IClothPinItems* cloth = Services::Get<IClothPinItems>()) {
+        const float weights[2] = {hit.x, hit.y};
+        cloth->PickOnMesh(IndexInCloth(*cloth, *this), triangle, weights, NearestCornerOfPick(triangle, hit.x, hit.y));
+    }
     return true;
 }
 

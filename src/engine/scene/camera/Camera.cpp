@@ -124,7 +124,8 @@ void Camera::ApplyView(bool stereo, bool leftEye, bool animate)
             elapsed = now - flyStartTime;
         }
         const float step = static_cast<float>(std::min(elapsed, 1.0) / flyDuration);
-        SetPlacement(Matrix4Interpolate(flyFrom, flyTo, step));
+        // The transition's own step, which must not end it.
+        Transformer3D::SetLocalTransform(Matrix4RigidInverse(Matrix4Interpolate(flyFrom, flyTo, step)));
         if (elapsed >= flyDuration)
             flyDuration = 0;
     }
@@ -267,6 +268,20 @@ void Camera::StartFlyTo(const vec3& target, const vec3& direction, float radius)
     flyTo = MakeFrameMatrix(target + direction * distance, target, vec3(0.f, 1.f, 0.f));
     flyDuration = 1;
     flyStartPending = true;
+}
+
+void Camera::FinishFlyTo()
+{
+    if (flyDuration == 0)
+        return;
+    SetPlacement(flyTo);
+}
+
+void Camera::SetLocalTransform(const Matrix4& matrix)
+{
+    flyDuration = 0;
+    flyStartPending = false;
+    Transformer3D::SetLocalTransform(matrix);
 }
 
 void Camera::InitAxisSettings(const vec3& position, const vec3& angles)

@@ -57,6 +57,8 @@ public:
     void SetOrientation(const vec3& axis, float angle);
     void RotateAboutAxis(float angle, const vec3& centre, const vec3& axis);
     void StartFlyTo(const vec3& target, const vec3& direction, float radius);
+    // Puts the camera at once where a pending or running fly-to transition was going, and ends it.
+    void FinishFlyTo();
     void InitAxisSettings(const vec3& position, const vec3& angles);
 
     // Preset views around the centre the view centre provider gives, or around the origin without
@@ -98,6 +100,9 @@ public:
     Matrix4 GetPlacement() const { return Matrix4RigidInverse(local); }
     vec3 GetEye() const { return GetPlacement().GetTranslation(); }
     void SetPlacement(const Matrix4& placement) { SetLocalTransform(Matrix4RigidInverse(placement)); }
+    // A view set from outside a fly-to transition (a navigation, a restored or a recorded view) ends
+    // the transition: otherwise its next steps would carry the camera off the view just set.
+    void SetLocalTransform(const Matrix4& matrix) override;
 
     // Puts OpenGL into selection mode with a pick region of width x height pixels around the window
     // point (x, y) (OpenGL convention), seen through this camera. The caller draws its objects with

@@ -593,8 +593,8 @@ TEST(PatternEditorDrawLayersGl, TheWorkStitchShowsInTheStitchModes)
     }
 }
 
-// Lengths and names: every line's length with the length display on, the edited line's length at
-// the cursor, the pieces' names with the name display on; none of them while off.
+// Lengths and names: every line's length with the length display on, the selected lines' summed
+// length at the cursor, the pieces' names with the name display on; none of them while off.
 TEST(PatternEditorDrawLayersGl, LengthAndNameLabelsFollowTheirSwitches)
 {
     for (const bool on : {true, false}) {
@@ -613,10 +613,15 @@ TEST(PatternEditorDrawLayersGl, LengthAndNameLabelsFollowTheirSwitches)
         s.editor.SetEditMode(EditMode::PatternEdit);
         s.editor.m_ShowLineLength = false;
         s.editor.m_ShowPatternName = false;
-        s.editor.m_SelectedLineLength = on ? 123.4f : 0.f;
+        // The left panel's bottom line (100 mm) and its right side (100 mm) selected: 200 beside the cursor.
+        Library::DeselectAll();
+        if (on) {
+            s.left.m_LineList[0]->Select();
+            s.left.m_LineList[1]->Select();
+        }
         s.editor.m_CurrentPoint = {100, 120};
         s.Render(on ? "layers-edited-length" : "layers-edited-length-off");
-        const Host::Text* label = s.host.Find(QStringLiteral("123.40"));
+        const Host::Text* label = s.host.Find(QStringLiteral("200.00"));
         EXPECT_EQ(label != nullptr, on);
         if (label != nullptr) {
             ExpectColour(label->colour, kLabelBlue);

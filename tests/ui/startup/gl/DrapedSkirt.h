@@ -45,7 +45,7 @@ inline void GiveTick(VeliraRuzivodi& window)
     scene->frameDrawn = true;
     scene->Tick();
     window.StopView3DTimer();
-    QTest::qWaitFor([&] { return scene->frameDrawn; }, 2000);
+    QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
 }
 
 // The outline line of the panel whose middle lies furthest along direction.

@@ -6,7 +6,15 @@
 #include "engine/core/VersionInfo.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "support/WindowFrame.h"
 #include "ui/dialogs/DialogPreference.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/BasePanel.h"
+#include "ui/views/CheckIconPanel.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -154,6 +162,31 @@ void CheckFabricPanel(VeliraRuzivodi& window, const QSet<QString>& translations)
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QLatin1String("Look in:"));
 }
 
+// The 3D window's overlay icon panels, in any language and direction: each panel's head lies where
+// the panel stands, inside the window, and the window's drawn picture shows it there.
+void CheckOverlayPanels(VeliraRuzivodi& window, const QString& suffix)
+{
+    View3DWidget* stage = window.view3DWidget;
+    ASSERT_TRUE(stage != nullptr && stage->GetScene() != nullptr);
+    QtView3D* scene = stage->GetScene();
+    const QImage shown =
+        WidgetShots::WindowFrame(stage, QStringLiteral("language-") + suffix + QStringLiteral("-3d-window"));
+    ASSERT_FALSE(shown.isNull());
+    for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentTogglePanel, scene->avatarTogglePanel,
+                                                              scene->garmentStylePanel, scene->avatarStylePanel}) {
+        ASSERT_NE(panel, nullptr);
+        BaseIcon* head = panel->GetHeadIcon();
+        ASSERT_NE(head, nullptr);
+        EXPECT_TRUE(head->isVisible());
+        const QRect area = stage->GetGraphicsView()->mapFromScene(head->sceneBoundingRect()).boundingRect();
+        SCOPED_TRACE(QStringLiteral("head at %1,%2").arg(area.x()).arg(area.y()).toStdString());
+        EXPECT_TRUE(stage->rect().contains(area)) << "the head lies in the window";
+        EXPECT_LE(std::abs(area.left() - panel->GetX()), 2) << "where the panel stands";
+        // The head's picture (white outlines, the chosen style in orange) on the window's even backdrop.
+        EXPECT_GT(WidgetShots::DistinctColours(shown, area), 8) << "the head is drawn";
+    }
+}
+
 void StartIn(const char* actionName, const QString& suffix, Qt::LayoutDirection direction)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
@@ -170,6 +203,7 @@ void StartIn(const char* actionName, const QString& suffix, Qt::LayoutDirection 
     const QImage started =
         WidgetShots::Grab(program.frame, QStringLiteral("language-") + suffix + QStringLiteral("-started"));
     EXPECT_GT(WidgetShots::DistinctColours(started, started.rect()), 50);
+    CheckOverlayPanels(*program.window, suffix);
     CheckMainMenus(*program.window, translations, suffix);
     CheckFabricPanel(*program.window, translations);
     CheckPreferences(*program.window, translations, suffix);

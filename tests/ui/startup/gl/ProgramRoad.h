@@ -77,7 +77,14 @@ struct Watcher
         } else if (auto* box = qobject_cast<DialogMessageBox*>(window)) {
             box->setProperty("answered", true);
             boxes.push_back(box->messageLabel->toPlainText());
-            const QString answer = answers.isEmpty() ? QStringLiteral("NO") : answers.takeFirst();
+            // An internal error is kept apart and answered CANCEL, which lets the program go on, so
+            // that the test can say what came of it instead of ending with the program.
+            const bool internalError = box->type == MessageBoxType::ReportAndQuit;
+            if (internalError)
+                internalErrors.push_back(box->errorCode + QStringLiteral(": ") + box->messageLabel->toPlainText());
+            const QString answer = internalError    ? QStringLiteral("CANCEL")
+                                   : answers.isEmpty() ? QStringLiteral("NO")
+                                                       : answers.takeFirst();
             for (QAbstractButton* button : box->buttonBox->buttons())
                 if (button->text() == answer)
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -104,6 +111,7 @@ struct Watcher
     }
     QTimer timer;
     QStringList boxes;   // the texts of the message boxes shown
+    QStringList internalErrors; // the code and text of each internal-error box shown
     QStringList answers; // the buttons to press, in order
     QString typed;       // the path to type into the next file dialog
     QPointer<QFileDialog> lastFiles;

@@ -3,6 +3,7 @@
 // mouse while the 3D window is shown, undone, redone, saved, and opened again. No message box
 // stands in the way, no internal error shows and no picture is missing on the way.
 #include "ProgramRoad.h"
+#include "RoadSteps.h"
 #include "SavedAndOpened.h"
 #include "ui/startup/ProgramStart.h"
 
@@ -373,34 +374,6 @@ constexpr float kPanelLength = 600.f;
 constexpr float kWaistWidth = 368.f;
 constexpr float kHemWidth = 600.f;
 
-QString ShotFolder()
-{
-    const QString folder = qEnvironmentVariable("VELIRA_ROAD_SHOTS", QStringLiteral("/tmp/velira-road-shots"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
-// The whole main window as the screen shows it, saved for a person to look at.
-QImage Shot(TitleFrame* frame, const QString& name)
-{
-    QTest::qWait(150);
-    const QPoint at = frame->mapToGlobal(QPoint(0, 0));
-    const QImage image = frame->screen()
-                             ->grabWindow(0, at.x(), at.y(), frame->width(), frame->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    image.save(ShotFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-// The 3D window's pixel (y down) of a point of the world.
-QPoint StagePixel(View3DWidget& stage, const vec3& world)
-{
-    const vec2 screen = stage.GetScene()->GetCurrentCamera()->WorldToScreen(world);
-    return QPoint(static_cast<int>(std::lround(screen.x)),
-                  stage.height() - 1 - static_cast<int>(std::lround(screen.y)));
-}
-
 // The pixels of a shot of the main window, in a square of 25 pixels round the 3D window's pixel of a
 // point, in the colour of the shipped button, a light brown (its red a little above its green, its
 // green well above its blue), which neither the body, the default fabric, the backdrop nor the
@@ -418,44 +391,6 @@ int ButtonPixels(const QImage& shot, QWidget* frame, View3DWidget& stage, const 
             count += redOverGreen >= 6 && redOverGreen <= 60 && c.green() - c.blue() > 12 ? 1 : 0;
         }
     return count;
-}
-
-// Answers the next modal dialog of the kind: each number typed into its field, then OK.
-template <typename Dialog>
-void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
-{
-    QTimer::singleShot(0, [fields, answered] {
-        Dialog* dialog = nullptr;
-        if (!QTest::qWaitFor([&] {
-                dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-                return dialog != nullptr && dialog->isVisible();
-            }))
-            return;
-        for (const auto& [name, text] : fields) {
-            auto* field = dialog->template findChild<QDoubleSpinBox*>(name);
-            if (field == nullptr)
-                return;
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-        }
-        *answered = true;
-        QTest::mouseClick(dialog->template findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-    });
-}
-
-std::vector<vec2> Outline(const Pattern& piece)
-{
-    std::vector<vec2> polygon;
-    piece.GetOutlinePolygon(polygon);
-    // Consecutive straight lines repeat their shared point.
-    std::vector<vec2> corners;
-    for (const vec2& point : polygon)
-        if (corners.empty() || Length(point - corners.back()) > 1e-3f)
-            corners.push_back(point);
-    if (corners.size() > 1 && Length(corners.front() - corners.back()) <= 1e-3f)
-        corners.pop_back();
-    return corners;
 }
 
 // Width of the outline at the top and at the bottom of its box, and its height.
@@ -481,23 +416,6 @@ PanelSize SizeOf(const Pattern& piece)
         return right - left;
     };
     return {widthAt(high), widthAt(low), high - low};
-}
-
-vec2 CentreOf(const Pattern& piece)
-{
-    vec2 centre{0.f, 0.f};
-    const std::vector<vec2> corners = Outline(piece);
-    for (const vec2& c : corners)
-        centre = centre + c * (1.f / static_cast<float>(corners.size()));
-    return centre;
-}
-
-std::vector<vec3> Positions3D(const Pattern& piece)
-{
-    std::vector<vec3> out;
-    for (std::size_t i = 0; i + 2 < piece.positions3D.size(); i += 3)
-        out.emplace_back(piece.positions3D[i], piece.positions3D[i + 1], piece.positions3D[i + 2]);
-    return out;
 }
 
 // Mean height of the panel's waist: the 3D positions of the mesh vertices on the top of its 2D
@@ -671,7 +589,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     for (Pattern* panel : {front, back}) {
         FabricItemWidget* row = rowOf(skirtFabric);
         ASSERT_NE(row, nullptr);
-        VeliraTest::DragRowOnto(row, sheet, SheetPixel(*editor, *sheet, CentreOf(*panel)));
+        ASSERT_TRUE(VeliraTest::DragRowOnto(row, sheet, SheetPixel(*editor, *sheet, CentreOf(*panel))));
         EXPECT_EQ(panel->GetFabric(), skirtFabric);
     }
     Shot(frame, QStringLiteral("06-fabric"));
@@ -746,19 +664,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ASSERT_NE(backPoint, nullptr) << pointNames.join(QLatin1String(", ")).toStdString();
     PressKey(stage, Qt::Key_F, Qt::ShiftModifier);
     ASSERT_TRUE(ui.action_ShowArrangement->isChecked()) << "Shift+F shows the arrangement points";
-    const auto pointPixel = [&](const Arrangement& point) {
-        const Pan* pan = Library::FindPanByName(point.GetVolumeName());
-        const Matrix4 surface =
-            pan->GetSurfaceFrame(point.positionX * pan->GetPerimeter(), point.positionY * pan->height);
-        const float out = point.offset + 1.f;
-        const vec3 local{surface.m[12] + surface.m[8] * out, surface.m[13] + surface.m[9] * out,
-                         surface.m[14] + surface.m[10] * out};
-        const Matrix4& w = pan->world;
-        const vec3 world{w.m[0] * local.x + w.m[4] * local.y + w.m[8] * local.z + w.m[12],
-                         w.m[1] * local.x + w.m[5] * local.y + w.m[9] * local.z + w.m[13],
-                         w.m[2] * local.x + w.m[6] * local.y + w.m[10] * local.z + w.m[14]};
-        return StagePixel(*stage, world);
-    };
+    const auto pointPixel = [&](const Arrangement& point) { return ArrangementPointPixel(*stage, point); };
     const auto placeOn = [&](Pattern* panel, Arrangement* point, Qt::Key camera, const QString& shot) {
         const QPoint on = SheetPixel(*editor, *sheet, CentreOf(*panel));
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, on);

@@ -1,0 +1,280 @@
+// Pictures of the 3D window that the started program writes to files, taken through the menus as a
+// person takes them and read back from the files: a turntable video, read with OpenCV as the video
+// tests read it, and the Multiview print, printed to a PDF file whose page picture is read back.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/avatar/Avatar.h"
+#include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogVideoCapture.h"
+#include "ui/views/DialogPreviewWindow.h"
+#include "ui/views/VideoObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <zlib.h>
+
+#include <functional>
+#include <vector>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace started_program_capture_test {
+
+// The figure's pixels in the picture's middle half of columns, above its middle row (the floor's
+// grid runs in below and at the sides as the view turns): those that differ from the backdrop, whose colour the top
+// left corner shows, by more than the backdrop's own shading.
+std::vector<QPoint> FigurePixels(const QImage& image)
+{
+    std::vector<QPoint> figure;
+    const QColor backdrop = image.pixelColor(2, 2);
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - backdrop.red()) > 24 || std::abs(p.green() - backdrop.green()) > 24 ||
+                std::abs(p.blue() - backdrop.blue()) > 24)
+                figure.emplace_back(x, y);
+        }
+    return figure;
+}
+
+// The mean column of those pixels, -1 without any.
+double FigureColumn(const std::vector<QPoint>& figure)
+{
+    double sum = 0.;
+    for (const QPoint& p : figure)
+        sum += p.x();
+    return figure.empty() ? -1. : sum / double(figure.size());
+}
+
+// The pixels at least as bright as the value in every channel: the avatar's white against the
+// window's dark backdrop.
+int BrightPixels(const QImage& image, int value = 200)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qRed(p) >= value && qGreen(p) >= value && qBlue(p) >= value ? 1 : 0;
+        }
+    return count;
+}
+
+// The frames of a video file, as OpenCV reads them.
+std::vector<QImage> VideoFrames(const QString& path)
+{
+    std::vector<QImage> frames;
+    cv::VideoCapture reader(QFile::encodeName(path).toStdString());
+    cv::Mat picture;
+    while (reader.isOpened() && reader.read(picture)) {
+        QImage frame(picture.cols, picture.rows, QImage::Format_RGB32);
+        for (int y = 0; y < picture.rows; ++y)
+            for (int x = 0; x < picture.cols; ++x) {
+                const cv::Vec3b bgr = picture.at<cv::Vec3b>(y, x);
+                frame.setPixel(x, y, qRgb(bgr[2], bgr[1], bgr[0]));
+            }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+// The pictures a PDF file holds, as Qt's PDF writer puts them: image objects whose stream is
+// compressed with zlib (raw RGB samples) or is a JPEG file.
+std::vector<QImage> PdfPictures(const QString& path)
+{
+    std::vector<QImage> pictures;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pictures;
+    const QByteArray pdf = file.readAll();
+    const QRegularExpression number(QStringLiteral("/%1\\s+(\\d+)"));
+    for (qsizetype at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        const qsizetype open = pdf.lastIndexOf("<<", at);
+        const qsizetype streamAt = pdf.indexOf("stream", at);
+        if (open < 0 || streamAt < 0)
+            continue;
+        const QString dictionary = QString::fromLatin1(pdf.mid(open, streamAt - open));
+        const auto value = [&](const char* key) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(number.pattern().arg(QLatin1String(key))).match(dictionary);
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
+        const int width = value("Width");
+        const int height = value("Height");
+        qsizetype start = streamAt + 6;
+        while (start < pdf.size() && (pdf[start] == '\r' || pdf[start] == '\n'))
+            ++start;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (width <= 0 || height <= 0 || end < 0)
+            continue;
+        const QByteArray data = pdf.mid(start, end - start);
+        if (dictionary.contains(QLatin1String("/DCTDecode"))) {
+            pictures.push_back(QImage::fromData(data, "JPG").convertToFormat(QImage::Format_RGB32));
+            continue;
+        }
+        if (!dictionary.contains(QLatin1String("/FlateDecode")) || !dictionary.contains(QLatin1String("/DeviceRGB")))
+            continue;
+        QByteArray samples(qsizetype(width) * height * 3, '\0');
+        uLongf length = uLongf(samples.size());
+        if (uncompress(reinterpret_cast<Bytef*>(samples.data()), &length,
+                       reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size())) != Z_OK ||
+            length != uLongf(samples.size()))
+            continue;
+        QImage picture(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto* s = reinterpret_cast<const uchar*>(samples.constData()) + 3 * (qsizetype(y) * width + x);
+                picture.setPixel(x, y, qRgb(s[0], s[1], s[2]));
+            }
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+class StartedProgramCapture : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        // The shipped avatar on the shipped backdrop.
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        PatternEditor* editor = nullptr;
+        View2DWidget* sheet = nullptr;
+        StartWithNewGarment(editor, sheet);
+    }
+    // File > Import > Collada with the mouse: the file named in the file dialog, then the options
+    // confirmed as they come (loaded as the avatar).
+    void ImportColladaAvatar(const QString& path)
+    {
+        QObject watcher;
+        std::function<void()> accept = [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
+                    options != nullptr && options->isVisible()) {
+                    QTest::mouseClick(options->okButton, Qt::LeftButton);
+                    return;
+                }
+            QTimer::singleShot(20, &watcher, accept);
+        };
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-import-dialog"), shot);
+        QTimer::singleShot(20, &watcher, accept);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportCollada);
+    }
+};
+
+// File > Video Capture > Turntable records one turn: the saved video's every frame shows the figure,
+// which turns in its place, also an avatar standing away from the scene's middle.
+TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
+{
+    // The tube of the Blender fixture stands 3 m along X from the scene's middle; the view faces it.
+    ImportColladaAvatar(
+        QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones-moved.dae")).absoluteFilePath());
+    ASSERT_NE(Library::GetAvatar().GetCurrentAvatarRoot(), nullptr);
+    ExpectNoBox();
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
+    DialogVideoCapture* capture = window->videoCaptureDialog;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+    capture->durationSpinBox->setValue(1.0);
+    QTest::qWait(150);
+    QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+    ASSERT_TRUE(capture->IsRecording());
+    // The 3D window's own ticks record the turn; then the preview shows it.
+    DialogPreviewWindow* preview = window->videoPreviewWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
+    const VideoObject* take = window->GetVideoObject();
+    ASSERT_NE(take, nullptr);
+    ASSERT_EQ(take->cameras.size(), 30u) << "one turn of a second, thirty frames";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("turn.avi"));
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), shot);
+    QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 120000));
+
+    const std::vector<QImage> frames = VideoFrames(path);
+    ASSERT_EQ(frames.size(), 30u);
+    SaveImage(frames[0], QStringLiteral("capture-turntable-first"));
+    SaveImage(frames[15], QStringLiteral("capture-turntable-half"));
+    const std::vector<QPoint> first = FigurePixels(frames[0]);
+    ASSERT_GT(first.size(), 100u) << "the first frame shows the tube";
+    const double column = FigureColumn(first);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<QPoint> figure = FigurePixels(frames[i]);
+        EXPECT_GT(figure.size(), first.size() / 3) << "the tube is in the picture";
+        EXPECT_NEAR(FigureColumn(figure), column, frames[i].width() * 0.05) << "it turns in its place";
+    }
+    boxes.shown.clear();
+}
+
+// File > Print > Multiview prints the 3D window's picture, drawn as a snapshot draws it: printed to
+// a PDF file, the page's picture shows the avatar on the backdrop.
+TEST_F(StartedProgramCapture, TheMultiviewPrintShowsThe3DWindowsPicture)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("multiview.pdf"));
+    QPrinter& printer = window->GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    bool answered = false;
+    std::function<void()> print = [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, print);
+            return;
+        }
+        Grab(dialog, QStringLiteral("capture-print-dialog"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QAbstractButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        answered = ok != nullptr;
+        if (ok != nullptr)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            dialog->reject();
+    };
+    QTimer::singleShot(20, print);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionMulti_view_Print);
+    ASSERT_TRUE(answered) << "the print dialog was answered";
+    ASSERT_TRUE(QFileInfo(path).size() > 0);
+
+    const std::vector<QImage> pictures = PdfPictures(path);
+    ASSERT_EQ(pictures.size(), 1u) << "the page holds the window's picture";
+    const QImage& page = pictures.front();
+    SaveImage(page, QStringLiteral("capture-print-page"));
+    EXPECT_NEAR(double(page.width()) / page.height(),
+                double(window->view3DWidget->width()) / window->view3DWidget->height(), 0.02)
+        << "the window's picture, its sides in the window's proportions";
+    EXPECT_GT(DistinctColours(page, page.rect()), 100) << "no uniform page";
+    EXPECT_GT(BrightPixels(page), page.width() * page.height() / 200) << "the avatar's white";
+    ExpectNoBox();
+}
+
+} // namespace started_program_capture_test

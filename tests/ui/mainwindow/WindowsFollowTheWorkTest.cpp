@@ -1,0 +1,416 @@
+// What the windows of the started program show follows the work, whichever way the work changed: the
+// move gizmo goes with the selection, the 2D window's length label with the lines it sums, the 3D
+// camera comes back from a save's picture, the fabric list marks the fabric the selected piece
+// wears, the overlay panels fold back after an export, Show Garment shows and hides the garment.
+// Each is checked in the windows' drawn pictures as well as in the program's state.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/material/Fabric.h"
+#include "engine/scene/Transformer3D.h"
+#include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
+#include "support/WindowFrame.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace windows_follow_the_work_test {
+
+// The gizmo's handles are drawn in pure red, green and blue; nothing else of the scene is.
+int GizmoPixels(const QImage& frame, const QRect& area)
+{
+    int count = 0;
+    for (const QColor& handle : {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)})
+        count += PixelsNear(frame, area, handle, 40);
+    return count;
+}
+
+// The pixels of the area that differ between two pictures of the same size.
+int Differing(const QImage& a, const QImage& b, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+// The middle of the piece's cloth in the scene.
+vec3 ClothMiddle(const Pattern& piece)
+{
+    vec3 sum;
+    const std::size_t n = piece.positions3D.size() / 3;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += vec3(piece.positions3D[3 * i], piece.positions3D[3 * i + 1], piece.positions3D[3 * i + 2]);
+    return n > 0 ? sum * (1.f / float(n)) : sum;
+}
+
+class WindowsFollowTheWork : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        // The shipped avatar on the shipped backdrop: the garment's white shows against the grey.
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        StartWithNewGarment(editor, sheet);
+        ASSERT_FALSE(HasFatalFailure());
+        stage = window->view3DWidget;
+    }
+    // The 3D window's picture as it drew it last.
+    QImage Stage(const QString& name) const
+    {
+        window->GetView3D()->Redraw(true);
+        return WindowFrame(window->view3DWidget, name);
+    }
+    QImage Sheet(const QString& name) const
+    {
+        window->Redraw2DView();
+        return WindowFrame(window->view2DWidget, name);
+    }
+    // A click of the left button in the 3D window, as the hand gives it: the move there first.
+    void ClickStage(QPoint at)
+    {
+        QTest::mouseMove(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+    void ClickSheet(QPoint at)
+    {
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+
+    // Cancels the next file dialog with its Cancel button, once it shows.
+    static void CancelFileDialog()
+    {
+        QTimer::singleShot(20, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                CancelFileDialog();
+                return;
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("Cancel") && button->isVisible()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    }
+    // Names the file in the next file dialog, once it shows.
+    static void NameInFileDialog(const QString& path)
+    {
+        static QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("follow-file-dialog"), shot);
+    }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    QWidget* stage = nullptr;
+};
+
+// A click on a piece in the 3D window shows the move gizmo on it; a click on nothing clears the
+// selection and the gizmo with it, and turning the view brings no gizmo back.
+TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    const QRect around(on - QPoint(150, 150), QSize(300, 300));
+    ClickStage(on);
+    ASSERT_TRUE(piece->IsSelected());
+    EXPECT_GT(GizmoPixels(Stage(QStringLiteral("follow-gizmo-shown")), around), 100) << "the gizmo is drawn";
+
+    ClickStage(QPoint(stage->width() - 40, 60));
+    EXPECT_FALSE(piece->IsSelected());
+    EXPECT_EQ(GizmoPixels(Stage(QStringLiteral("follow-gizmo-cleared")), around), 0);
+
+    // The view turned with the right button, as a person turns it.
+    const QPoint from(stage->width() / 2, stage->height() / 2);
+    QTest::mouseMove(stage, from);
+    QTest::mousePress(stage, Qt::RightButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(stage, from + QPoint(8 * step, 0));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::RightButton, Qt::NoModifier, from + QPoint(48, 0));
+    const QPoint turned = OnStage(ClothMiddle(*piece));
+    EXPECT_EQ(
+        GizmoPixels(Stage(QStringLiteral("follow-gizmo-turned")), QRect(turned - QPoint(150, 150), QSize(300, 300))),
+        0);
+    ExpectNoBox();
+}
+
+// The label beside the 2D window's cursor sums the selected lines as they are: an undo that takes a
+// selection back changes it at once, and a new garment takes it away.
+TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
+{
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    // Nothing, then the right side alone.
+    ClickSheet(middle + QPoint(150, 150));
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), 0.f);
+    ClickSheet(middle + QPoint(60, 0));
+    const float side = editor->SelectedLineLength();
+    ASSERT_GT(side, 0.f);
+
+    // The whole piece: the label sums its outline.
+    const QPoint inside = middle + QPoint(-20, -30);
+    ClickSheet(inside);
+    const float perimeter = editor->SelectedLineLength();
+    EXPECT_GT(perimeter, 3.f * side);
+    const QRect label(inside + QPoint(0, -30), QSize(200, 110));
+    const QColor blue(10, 22, 190);
+    const QImage whole = Sheet(QStringLiteral("follow-label-perimeter"));
+    EXPECT_GT(PixelsNear(whole, label, blue, 40), 20) << "the label is drawn in blue beside the cursor";
+
+    // Ctrl+Z takes the selection back to the side alone: the label is its length now.
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), side);
+    const QImage undone = Sheet(QStringLiteral("follow-label-undone"));
+    EXPECT_GT(PixelsNear(undone, label, blue, 40), 20);
+    EXPECT_GT(Differing(whole, undone, label), 20) << "the label's text changed with the undo";
+
+    // File > New: nothing is selected and no label is left.
+    boxes.answer = MessageBoxResult::No;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    EXPECT_TRUE(editor->patterns.empty());
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), 0.f);
+    EXPECT_EQ(PixelsNear(Sheet(QStringLiteral("follow-label-new")), label, blue, 40), 0);
+    boxes.shown.clear();
+}
+
+// Saving a garment zooms the 3D camera on its pieces for the file's picture; whatever the save came
+// to (a cancelled name, a written file, an answer to "File not saved"), the camera is back where the
+// person had it and no flight of the zoom is left that would carry it off later.
+TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    // Nothing selected: the gizmo, which a save's end lets go of with the tool's pick, is not drawn.
+    ClickSheet(sheet->rect().center() + QPoint(150, 150));
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 before = camera->GetViewMatrix();
+    const QImage shown = Stage(QStringLiteral("follow-camera-before"));
+    const auto expectCameraBack = [&](const char* after, bool sameScene) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(camera->GetViewMatrix(), before);
+        EXPECT_EQ(camera->flyDuration, 0u) << "no flight is left";
+        // Two seconds pass on the camera's clock, long enough for any flight to end where it went.
+        camera->flyStartTime -= 2.0;
+        const QImage now = Stage(QStringLiteral("follow-camera-after-") + QLatin1String(after));
+        EXPECT_EQ(camera->GetViewMatrix(), before);
+        // The scene, right of the overlay panels' column.
+        if (sameScene)
+            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(80, 0, 0, 0)), 0)
+                << "the window shows the view it showed";
+    };
+
+    // Ctrl+S of a garment never saved asks for a name; the dialog is cancelled.
+    CancelFileDialog();
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    expectCameraBack("cancel", true);
+
+    // Ctrl+S again, the name given: the garment is written with its picture.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("follow.zpac"));
+    NameInFileDialog(path);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    expectCameraBack("save", true);
+
+    // A change, then File > New: "File not saved", answered OVERWRITE, writes the file over.
+    ASSERT_NE(DrawPiece(sheet->rect().center() + QPoint(-150, 0), 40, 50), nullptr);
+    const QDateTime written = QFileInfo(path).lastModified();
+    QTest::qWait(1100);
+    boxes.answer = MessageBoxResult::Overwrite;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("File not saved. Do you want to save?"));
+    EXPECT_GT(QFileInfo(path).lastModified(), written) << "written over";
+    // The new garment has no pieces left to show; the camera is where it was.
+    expectCameraBack("overwrite", false);
+    boxes.shown.clear();
+}
+
+// The fabric list marks the fabric the selected piece wears: giving it another fabric with a row's
+// assign button moves the mark to that row.
+TEST_F(WindowsFollowTheWork, TheFabricListMarksTheFabricTheSelectedPieceWears)
+{
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    FabricListWidget* list = window->fabricList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    const int rows = int(list->GetRows().size());
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(int(list->GetRows().size()), rows + 2);
+    const auto row = [list](int index) { return list->GetRows()[std::size_t(index)]; };
+    const QString marked = g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR;
+    const auto isMarked = [&](int index) { return row(index)->frame->styleSheet().contains(marked); };
+    const auto markPixels = [&](const QImage& shot, int index) {
+        return PixelsNear(shot, AreaIn(list, row(index)->name), QColor(marked), 30);
+    };
+
+    ClickTool(window->ui.action_PatternEdit);
+    // The two new fabrics, one after the other.
+    for (int index : {rows, rows + 1}) {
+        SCOPED_TRACE(index);
+        ClickSheet(middle + QPoint(-20, -30));
+        ASSERT_TRUE(piece->IsSelected());
+        QTest::mouseClick(row(index)->pushButtonAssign, Qt::LeftButton);
+        EXPECT_EQ(piece->GetFabric(), row(index)->GetFabric());
+        const QImage shot = Grab(list, QStringLiteral("follow-fabric-marked-%1").arg(index));
+        for (int other = 0; other < rows + 2; ++other) {
+            EXPECT_EQ(isMarked(other), other == index) << other;
+            if (other == index)
+                EXPECT_GT(markPixels(shot, other), 10) << "the row's name shows the mark";
+            else
+                EXPECT_EQ(markPixels(shot, other), 0) << other;
+        }
+    }
+    ExpectNoBox();
+}
+
+// An export hides the overlay panels while it takes its pictures and shows them again as they were:
+// the render-style panels folded, as the pointer left them, until the pointer comes onto them.
+TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    ASSERT_NE(scene->avatarStylePanel, nullptr);
+    QTest::mouseMove(sheet, sheet->rect().center());
+    // Where the panels' other icons come out when they unfold.
+    const auto unfoldedArea = [&](BasePanel* panel) {
+        const int head = panel->GetHeadIcon() != nullptr ? int(panel->GetHeadIcon()->boundingRect().width()) : 30;
+        return QRect(panel->GetX() + head + 2, panel->GetY(), 5 * head, head);
+    };
+    const QImage before = Stage(QStringLiteral("follow-panels-before"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("follow.fbx"));
+    QObject watcher;
+    std::function<void()> accept = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* options = qobject_cast<DialogImportOBJ*>(widget); options != nullptr && options->isVisible()) {
+                QTest::mouseClick(options->okButton, Qt::LeftButton);
+                return;
+            }
+        QTimer::singleShot(20, &watcher, accept);
+    };
+    NameInFileDialog(path);
+    QTimer::singleShot(20, &watcher, accept);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportFBX);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }));
+    QTest::mouseMove(sheet, sheet->rect().center());
+    QTest::qWait(700);
+    const QImage after = Stage(QStringLiteral("follow-panels-after-export"));
+    for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentStylePanel, scene->avatarStylePanel}) {
+        EXPECT_FALSE(panel->IsExpanded());
+        for (BaseIcon* icon : panel->GetIcons())
+            EXPECT_EQ(icon->isVisible(), icon->head) << "only the head shows";
+        EXPECT_EQ(Differing(before, after, unfoldedArea(panel)), 0) << "nothing unfolded beside the head";
+    }
+
+    // The pointer on a panel unfolds it, and that shows in the picture where the check looked.
+    BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
+    ASSERT_NE(head, nullptr);
+    const QPoint onHead = window->view3DWidget->GetGraphicsView()->mapFromScene(head->sceneBoundingRect().center());
+    QTest::mouseMove(stage, onHead + QPoint(-2, 0));
+    QTest::mouseMove(stage, onHead);
+    QTest::qWait(700);
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_GT(Differing(before, Stage(QStringLiteral("follow-panels-hovered")), unfoldedArea(scene->garmentStylePanel)),
+              50);
+    boxes.shown.clear();
+}
+
+// Show Garment follows the garment's node, and its switch shows and hides the garment in the window.
+TEST_F(WindowsFollowTheWork, ShowGarmentShowsAndHidesTheGarment)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth != nullptr && cloth->clothNode != nullptr);
+    QAction* show = window->ui.action_ShowCloth;
+    EXPECT_TRUE(cloth->clothNode->displayed);
+    EXPECT_TRUE(show->isChecked()) << "the entry says the garment is shown";
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    const QRect around(on - QPoint(20, 20), QSize(40, 40));
+    const QImage shown = Stage(QStringLiteral("follow-garment-shown"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, show);
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_FALSE(cloth->clothNode->displayed);
+    const QImage hidden = Stage(QStringLiteral("follow-garment-hidden"));
+    EXPECT_GT(Differing(shown, hidden, around), 1000) << "the piece is gone from the window";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, show);
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_TRUE(cloth->clothNode->displayed);
+    EXPECT_EQ(Differing(shown, Stage(QStringLiteral("follow-garment-shown-again")), around), 0);
+    ExpectNoBox();
+}
+
+// The 3D window goes on showing the work whatever reads the window's picture meanwhile: a picture of
+// the whole frame (as a screen capture or the tests take one) makes the OpenGL window render itself
+// through its widget, which clears the buffer the screen shows it from; the window paints its scene
+// again straight after, at rest or not, instead of leaving that grey on the screen.
+TEST_F(WindowsFollowTheWork, The3DWindowShowsTheWorkAfterAPictureOfTheFrame)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    // The window comes to rest: no flight or queued step is left.
+    QTest::qWait(1500);
+    const auto colours = [&](const QString& name) {
+        const QImage shown = ScreenShot(stage, name);
+        return DistinctColours(shown, shown.rect());
+    };
+    EXPECT_GT(colours(QStringLiteral("follow-shown")), 50);
+
+    Grab(frame, QStringLiteral("follow-shown-frame"));
+    // Whatever paints the frame next (here the 2D window), the 3D window's part of the screen is its
+    // scene again.
+    window->Redraw2DView();
+    QTest::qWait(500);
+    EXPECT_GT(colours(QStringLiteral("follow-shown-after-frame-picture")), 50) << "not a cleared grey";
+    ExpectNoBox();
+}
+
+} // namespace windows_follow_the_work_test

@@ -1,0 +1,481 @@
+#pragma once
+
+// The steps the road suites share: where a piece lies in the 2D and 3D windows, a tool chosen and
+// the windows clicked and dragged as a hand does, the main window's picture, and whether the 2D and
+// 3D windows still draw each piece the garment has.
+#include "ProgramRoad.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/view/View3DBase.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtGui/QPolygonF>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace program_road {
+
+using namespace Velira;
+
+inline QString ShotFolder()
+{
+    const QString folder = qEnvironmentVariable("VELIRA_ROAD_SHOTS", QStringLiteral("/tmp/velira-road-shots"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The widget as the screen shows it (OpenGL windows included), in RGB32.
+inline QImage ScreenOf(QWidget* widget)
+{
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The whole main window as the screen shows it, saved for a person to look at.
+inline QImage Shot(QWidget* frame, const QString& name)
+{
+    QTest::qWait(150);
+    const QImage image = ScreenOf(frame);
+    image.save(ShotFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+// The 3D window's pixel (y down) of a point of the world.
+inline QPoint StagePixel(View3DWidget& stage, const vec3& world)
+{
+    const vec2 screen = stage.GetScene()->GetCurrentCamera()->WorldToScreen(world);
+    return QPoint(static_cast<int>(std::lround(screen.x)),
+                  stage.height() - 1 - static_cast<int>(std::lround(screen.y)));
+}
+
+// Answers the next modal dialog of the kind: each number typed into its field, then OK.
+template <typename Dialog>
+void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
+{
+    QTimer::singleShot(0, [fields, answered] {
+        Dialog* dialog = nullptr;
+        if (!QTest::qWaitFor([&] {
+                dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }))
+            return;
+        for (const auto& [name, text] : fields) {
+            auto* field = dialog->template findChild<QDoubleSpinBox*>(name);
+            if (field == nullptr)
+                return;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        *answered = true;
+        QTest::mouseClick(dialog->template findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+}
+
+// The corners of the piece's outline in the 2D window, each once.
+inline std::vector<vec2> Outline(const Pattern& piece)
+{
+    std::vector<vec2> polygon;
+    piece.GetOutlinePolygon(polygon);
+    // Consecutive straight lines repeat their shared point.
+    std::vector<vec2> corners;
+    for (const vec2& point : polygon)
+        if (corners.empty() || Length(point - corners.back()) > 1e-3f)
+            corners.push_back(point);
+    if (corners.size() > 1 && Length(corners.front() - corners.back()) <= 1e-3f)
+        corners.pop_back();
+    return corners;
+}
+
+inline vec2 CentreOf(const Pattern& piece)
+{
+    vec2 centre{0.f, 0.f};
+    const std::vector<vec2> corners = Outline(piece);
+    for (const vec2& c : corners)
+        centre = centre + c * (1.f / static_cast<float>(corners.size()));
+    return centre;
+}
+
+inline std::vector<vec3> Positions3D(const Pattern& piece)
+{
+    std::vector<vec3> out;
+    for (std::size_t i = 0; i + 2 < piece.positions3D.size(); i += 3)
+        out.emplace_back(piece.positions3D[i], piece.positions3D[i + 1], piece.positions3D[i + 2]);
+    return out;
+}
+
+// Chooses the tool with its tool button, or with its key where no button shows it; false when the
+// tool did not become the current one.
+inline bool ChooseTool(QWidget* frame, QWidget* sheet, QAction* action)
+{
+    if (!ClickToolButton(frame, action)) {
+        const QKeyCombination key = action->shortcut()[0];
+        PressKey(sheet, key.key(), key.keyboardModifiers());
+    }
+    return action->isChecked();
+}
+
+// The pointer moved over the widget's pixel with the buttons held (none by default), the move
+// handed to the widget at once. QTest's move without a button warps the screen's pointer instead,
+// whose event the X server sends back some time later, after a click that follows it on a busy
+// machine: what the click finds (the edge a tool lit up under the pointer) would depend on the
+// machine's speed, and a seeded road would not be walked the same way twice.
+inline void PointAt(QWidget* widget, const QPoint& at, Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// A click in the 2D window on a point of the pattern sheet, the pointer brought there first.
+inline void ClickSheet(PatternEditor& editor, QWidget& sheet, const vec2& world,
+                       Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = SheetPixel(editor, sheet, world);
+    PointAt(&sheet, at + QPoint(0, 3));
+    PointAt(&sheet, at);
+    QTest::mouseClick(&sheet, button, Qt::NoModifier, at);
+}
+
+// A drag with the button across the widget in the given number of moves, as the hand makes it.
+inline void Drag(QWidget* widget, const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton,
+                 int moves = 5)
+{
+    PointAt(widget, from);
+    QTest::mousePress(widget, button, Qt::NoModifier, from);
+    for (int step = 1; step <= moves; ++step)
+        PointAt(widget, from + (to - from) * step / moves, button);
+    QTest::mouseRelease(widget, button, Qt::NoModifier, to);
+}
+
+// How far the pixel lies from the polygon's edges.
+inline double DistanceToEdges(const QPolygonF& polygon, const QPointF& at)
+{
+    double nearest = 1e30;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(at - a, ab) / length2, 0.0, 1.0) : 0.0;
+        const QPointF d = at - (a + ab * t);
+        nearest = std::min(nearest, std::sqrt(QPointF::dotProduct(d, d)));
+    }
+    return nearest;
+}
+
+// A place of the piece where a click or a drop finds the piece itself: more than margin pixels
+// inside its outline, inside no other piece, away from the marks of the buttons, in the 2D
+// window's view. Inside's point when it is such a place, else the first such place of a grid over
+// the piece; none when the piece has none (it lies under others, or out of the view).
+inline std::optional<vec2> FreePlace(PatternEditor& editor, QWidget& sheet, const Pattern& piece, double margin = 10)
+{
+    const auto pixels = [&](const Pattern& pattern) {
+        QPolygonF polygon;
+        for (const vec2& corner : Outline(pattern))
+            polygon << QPointF(SheetPixel(editor, sheet, corner));
+        return polygon;
+    };
+    const QPolygonF own = pixels(piece);
+    std::vector<QPolygonF> others;
+    std::vector<ButtonHead*> buttons;
+    for (Pattern* pattern : editor.patterns) {
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+            buttons.push_back(button);
+        else if (pattern != &piece && pattern->IsVisible() && !pattern->IsSpecialPattern())
+            others.push_back(pixels(*pattern));
+    }
+    // Pixels per unit of the sheet.
+    const double scale =
+        std::abs(SheetPixel(editor, sheet, vec2{100.f, 0.f}).x() - SheetPixel(editor, sheet, vec2{0.f, 0.f}).x()) /
+        100.0;
+    const QRect view = sheet.rect().adjusted(20, 20, -20, -20);
+    const auto free = [&](const vec2& world) {
+        const QPointF at(SheetPixel(editor, sheet, world));
+        if (!view.contains(at.toPoint()) || !own.containsPoint(at, Qt::OddEvenFill) ||
+            DistanceToEdges(own, at) <= margin)
+            return false;
+        for (const QPolygonF& other : others)
+            if (other.containsPoint(at, Qt::OddEvenFill) || DistanceToEdges(other, at) <= margin)
+                return false;
+        for (ButtonHead* button : buttons)
+            if (button->DistanceTo(world, 0) * scale < 15.0)
+                return false;
+        return true;
+    };
+    const vec2 first = VeliraTest::Inside(piece);
+    if (free(first))
+        return first;
+    float left = 1e30f, right = -1e30f, bottom = 1e30f, top = -1e30f;
+    for (const vec2& corner : Outline(piece)) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    constexpr int kGrid = 8;
+    for (int row = 1; row < kGrid; ++row)
+        for (int column = 1; column < kGrid; ++column) {
+            const vec2 candidate{left + (right - left) * float(column) / kGrid,
+                                 bottom + (top - bottom) * float(row) / kGrid};
+            if (free(candidate))
+                return candidate;
+        }
+    return std::nullopt;
+}
+
+// The 3D window's pixel of an arrangement point as the shown points draw it: on its volume's
+// surface, a millimetre out.
+inline QPoint ArrangementPointPixel(View3DWidget& stage, const Arrangement& point)
+{
+    const Pan* pan = Library::FindPanByName(point.GetVolumeName());
+    if (pan == nullptr)
+        return QPoint(-1, -1);
+    const Matrix4 surface = pan->GetSurfaceFrame(point.positionX * pan->GetPerimeter(), point.positionY * pan->height);
+    const float out = point.offset + 1.f;
+    const vec3 local{surface.m[12] + surface.m[8] * out, surface.m[13] + surface.m[9] * out,
+                     surface.m[14] + surface.m[10] * out};
+    const Matrix4& w = pan->world;
+    const vec3 world{w.m[0] * local.x + w.m[4] * local.y + w.m[8] * local.z + w.m[12],
+                     w.m[1] * local.x + w.m[5] * local.y + w.m[9] * local.z + w.m[13],
+                     w.m[2] * local.x + w.m[6] * local.y + w.m[10] * local.z + w.m[14]};
+    return StagePixel(stage, world);
+}
+
+// ---- Whether the windows draw the pieces ---------------------------------------------------------
+
+// The pieces the garment has (its buttons are drawn as trims, not as pieces).
+inline std::vector<Pattern*> GarmentPieces(const PatternEditor& editor)
+{
+    std::vector<Pattern*> pieces;
+    for (Pattern* pattern : editor.patterns)
+        if (dynamic_cast<ButtonHead*>(pattern) == nullptr && !pattern->IsSpecialPattern())
+            pieces.push_back(pattern);
+    return pieces;
+}
+
+// How far two pixels' colours lie apart (the largest of the channel differences).
+inline int ColourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What a look at the windows found: a line per piece that a window should show and does not.
+struct DrawnPieces
+{
+    std::vector<std::string> missing;
+    int seen2D = 0; // pieces whose inside the 2D window shows
+    int seen3D = 0; // pieces whose mesh lies in the 3D window's view
+    // The pictures compared where a piece was missing, by name, for a person to look at.
+    std::vector<std::pair<QString, QImage>> pictures;
+};
+
+// Whether the 2D window draws each piece that lies in its view: in the piece's inside the window
+// shows other colours than where the piece lies with the piece hidden. Hiding is the window's own
+// flag of a shape, set and put back while the window is grabbed, so that the work is not changed.
+inline void Look2D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& found)
+{
+    View2DWidget* sheet = window.view2DWidget;
+    if (!sheet->isVisible())
+        return;
+    const auto grab = [&] {
+        // The picture of a frame painted from now on: the widget tells when it has put one on the
+        // screen.
+        int swapped = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(sheet, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+        sheet->update();
+        sheet->GetGraphicsView()->viewport()->update();
+        const bool painted = QTest::qWaitFor([&] { return swapped > 0; }, 20000);
+        QObject::disconnect(counting);
+        return painted ? ScreenOf(sheet) : QImage();
+    };
+    const QImage shown = grab();
+    for (Pattern* piece : GarmentPieces(editor)) {
+        if (!piece->IsVisible())
+            continue;
+        // A place where no other piece lies: hiding the piece shows what lies under it there.
+        const std::optional<vec2> place = FreePlace(editor, *sheet, *piece, 6);
+        if (!place)
+            continue;
+        const QPoint at = SheetPixel(editor, *sheet, *place);
+        ++found.seen2D;
+        piece->SetVisible(false);
+        const QImage hidden = grab();
+        piece->SetVisible(true);
+        if (shown.isNull() || hidden.isNull()) {
+            found.missing.push_back("the 2D window painted no frame");
+            break;
+        }
+        int differing = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                differing +=
+                    ColourDistance(shown.pixel(at.x() + dx, at.y() + dy), hidden.pixel(at.x() + dx, at.y() + dy)) > 8
+                        ? 1
+                        : 0;
+        if (differing == 0) {
+            found.missing.push_back("the 2D window does not draw " + piece->GetName().toStdString());
+            found.pictures.emplace_back(QStringLiteral("2d-shown"), shown);
+            found.pictures.emplace_back(QStringLiteral("2d-") + piece->GetName() + QStringLiteral("-hidden"), hidden);
+        }
+    }
+    grab();
+}
+
+// The 3D window's picture as the screen shows it once the window has drawn a frame from now on;
+// a null picture when it draws none.
+inline QImage DrawnStage(VeliraRuzivodi& window)
+{
+    View3DBase* scene = window.GetView3D();
+    const std::uint64_t before = scene->framesDrawn;
+    scene->Redraw(true);
+    if (!QTest::qWaitFor([&] { return scene->framesDrawn > before; }, 20000))
+        return QImage();
+    return ScreenOf(window.view3DWidget);
+}
+
+// Where the piece's mesh lies in the 3D window: the pixels of its triangles' middles and of its
+// vertices (a wire frame draws only the edges through them) that lie in the window's view.
+inline std::vector<QPoint> MeshPixels(View3DWidget& stage, const Pattern& piece)
+{
+    const std::vector<vec3> points = Positions3D(piece);
+    const std::vector<quint32>& corners = piece.Mesh2D::triangles;
+    std::vector<QPoint> pixels;
+    const QRect view = stage.rect().adjusted(2, 2, -2, -2);
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (corners[i] >= points.size() || corners[i + 1] >= points.size() || corners[i + 2] >= points.size())
+            continue;
+        const vec3 middle = (points[corners[i]] + points[corners[i + 1]] + points[corners[i + 2]]) * (1.f / 3.f);
+        const QPoint at = StagePixel(stage, middle);
+        if (view.contains(at))
+            pixels.push_back(at);
+    }
+    for (const vec3& point : points)
+        if (const QPoint at = StagePixel(stage, point); view.contains(at))
+            pixels.push_back(at);
+    return pixels;
+}
+
+// Whether the 3D window draws the garment's pieces: each piece shown in 3D has a finite mesh of its
+// own and a render shape that is shown, and the window's picture, drawn with the avatar hidden, shows
+// the garment where each piece's mesh lies in its view: there the picture differs from the one drawn
+// with the pieces' render shapes and the cloth's own drawing switched off too. The avatar is hidden
+// as Show Avatar hides it; the garment by the switches its drawing reads, not by Show Garment, which
+// hides nothing (the node's flag it sets is not one the drawing reads). All is put back before the
+// next step.
+inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& found)
+{
+    View3DWidget* stage = window.view3DWidget;
+    ClothController* cloth = Library::GetClothController();
+    const std::vector<Pattern*> pieces = GarmentPieces(editor);
+    if (!stage->isVisible() || pieces.empty())
+        return;
+    if (cloth == nullptr || cloth->clothNode == nullptr) {
+        found.missing.push_back("the garment has pieces but no cloth to draw them");
+        return;
+    }
+    if (!cloth->clothNode->displayed)
+        return; // Show Garment is off: the person asked for no garment
+    std::vector<std::pair<Pattern*, std::vector<QPoint>>> inView;
+    for (Pattern* piece : pieces) {
+        if (!piece->ShownIn3D)
+            continue;
+        if (piece->positions3D.empty()) {
+            found.missing.push_back("piece " + piece->GetName().toStdString() + " has no 3D mesh");
+            continue;
+        }
+        if (piece->matShape == nullptr || !piece->matShape->IsVisible()) {
+            found.missing.push_back("the 3D window has no shown render shape of " + piece->GetName().toStdString());
+            continue;
+        }
+        std::vector<QPoint> pixels = MeshPixels(*stage, *piece);
+        if (!pixels.empty())
+            inView.emplace_back(piece, std::move(pixels));
+    }
+    if (inView.empty())
+        return;
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    const bool avatarShown = avatar != nullptr && avatar->IsShown();
+    const bool avatarVisible = avatar != nullptr && avatar->IsVisible();
+    if (avatar != nullptr) {
+        avatar->SetShown(false);
+        avatar->SetVisible(false);
+    }
+    const QImage withGarment = DrawnStage(window);
+    std::vector<std::pair<MatShape*, bool>> shapes;
+    for (Pattern* piece : GarmentPieces(editor))
+        if (piece->matShape != nullptr) {
+            shapes.emplace_back(piece->matShape, piece->matShape->drawEnabled);
+            piece->matShape->drawEnabled = false;
+        }
+    // The cloth draws the pieces itself too (the wire frame, the seams, the selection).
+    const bool clothVisible = cloth->clothNode->IsVisible();
+    cloth->clothNode->SetVisible(false);
+    const QImage without = DrawnStage(window);
+    cloth->clothNode->SetVisible(clothVisible);
+    for (const auto& [shape, enabled] : shapes)
+        shape->drawEnabled = enabled;
+    if (avatar != nullptr) {
+        avatar->SetShown(avatarShown);
+        avatar->SetVisible(avatarVisible);
+    }
+    DrawnStage(window);
+    if (withGarment.isNull() || without.isNull()) {
+        found.missing.push_back("the 3D window drew no frame");
+        return;
+    }
+    for (const auto& [piece, pixels] : inView) {
+        std::size_t differing = 0;
+        for (const QPoint& at : pixels) {
+            // The pixel or one beside it: a wire frame's line may pass a pixel off the rounded one.
+            bool differs = false;
+            for (int dy = -1; dy <= 1 && !differs; ++dy)
+                for (int dx = -1; dx <= 1 && !differs; ++dx)
+                    differs =
+                        ColourDistance(withGarment.pixel(at + QPoint(dx, dy)), without.pixel(at + QPoint(dx, dy))) > 8;
+            differing += differs ? 1 : 0;
+        }
+        // A piece seen edge on, or lying behind others of the garment, still shows the garment
+        // over some of these places; one that is not drawn shows it over none.
+        if (differing == 0) {
+            found.missing.push_back("the 3D window does not draw " + piece->GetName().toStdString() + " (" +
+                                    std::to_string(pixels.size()) + " places looked at)");
+            found.pictures.emplace_back(QStringLiteral("3d-garment"), withGarment);
+            found.pictures.emplace_back(QStringLiteral("3d-no-garment"), without);
+        } else {
+            ++found.seen3D;
+        }
+    }
+}
+
+} // namespace program_road
