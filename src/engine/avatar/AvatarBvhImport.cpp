@@ -100,7 +100,14 @@ bool Avatar::PlayBVH(const BvhMotion& motion, const QString& path, bool transiti
     std::vector<AvatarRoot*> roots;
     GetAvatarRoots(roots);
     if (!motion.loaded) {
-        ShowMessage(QStringLiteral("Failed to Load BVH!"));
+        // Where the reading stopped says what is wrong: at the file, in its skeleton, or in the
+        // motion after it.
+        const QFileInfo file(path);
+        const char* reason =
+            !file.isFile() || file.size() == 0 ? QT_TRANSLATE_NOOP("Avatar", "The file is missing or empty.")
+            : motion.joints.empty() ? QT_TRANSLATE_NOOP("Avatar", "It holds no skeleton: this is no BVH motion file.")
+                                    : QT_TRANSLATE_NOOP("Avatar", "Its motion is cut short or damaged.");
+        ShowMessage(QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') + D::Tr(reason));
         return false;
     }
     std::map<QString, Transformer3D*> nodes;

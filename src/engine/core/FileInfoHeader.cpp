@@ -177,6 +177,13 @@ void FileInfoHeader::BuildKindTable()
     }
 }
 
+QString FileInfoHeader::KindWord(int kindNumber)
+{
+    if (kindNumber < 0 || kindNumber >= FileKindNumber::Count)
+        return QString();
+    return QString::fromLatin1(detail_fileinfo::kKinds[kindNumber].word);
+}
+
 const FileKind* FileInfoHeader::FindKind(int kindNumber) const
 {
     for (const FileKind& entry : kinds) {

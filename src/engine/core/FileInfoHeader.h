@@ -112,6 +112,9 @@ public:
     bool FinishContentStream(FILE* stream, const ReplacingFile::Check& check = {});
 
     const std::vector<FileKind>& KindTable() const { return kinds; }
+    // The word of the kind's signature ("ZPRJ" for a project), which is also the suffix its files
+    // carry; empty for a number outside the table.
+    static QString KindWord(int kindNumber);
 
     // The whole write of a native file of the kind whose content write(stream) writes through the
     // C stream (access kind 1): the file at path is replaced only once the new one is whole and the

@@ -483,6 +483,87 @@ void PatternEditor::SwapClothItems(ClothItems& items)
     std::swap(buttonArbiters, items.buttonArbiters);
 }
 
+namespace {
+
+// The editor as a garment read beside the work found it.
+struct EditorReadMark final : IPatternEditorLink::ReadMark
+{
+    std::size_t patterns = 0;
+    std::size_t seamLinePairs = 0;
+    std::size_t pipings = 0;
+    std::size_t bastings = 0;
+    std::size_t subLayers = 0;
+    std::size_t buttonArbiters = 0;
+    QStringList sizeNames;
+    int currentSize = 0;
+    BoundingRectangle uvGuideBox;
+    bool uvGuideSelectable = false;
+};
+
+// The entries of the list past its first count, taken off it (newest last).
+template <typename List>
+auto TakeTail(List& list, std::size_t count)
+{
+    std::vector<typename List::value_type> tail;
+    if (list.size() > count) {
+        tail.assign(list.begin() + std::ptrdiff_t(count), list.end());
+        list.erase(list.begin() + std::ptrdiff_t(count), list.end());
+    }
+    return tail;
+}
+
+} // namespace
+
+std::unique_ptr<IPatternEditorLink::ReadMark> PatternEditor::MarkBeforeRead() const
+{
+    auto mark = std::make_unique<EditorReadMark>();
+    mark->patterns = patterns.size();
+    mark->seamLinePairs = seamLinePairs.size();
+    mark->pipings = pipings.size();
+    mark->bastings = bastings.size();
+    mark->subLayers = subLayers.size();
+    mark->buttonArbiters = buttonArbiters.size();
+    mark->sizeNames = m_SizeNames;
+    mark->currentSize = m_CurrentSize;
+    mark->uvGuideBox = uvGuideBox;
+    mark->uvGuideSelectable = uvGuideSelectable;
+    return mark;
+}
+
+void PatternEditor::TakeBackRead(const ReadMark& readMark)
+{
+    const auto* mark = dynamic_cast<const EditorReadMark*>(&readMark);
+    if (!vlAssert(mark != nullptr, __FILE__, __LINE__))
+        return;
+    // As the garment is cleared, but only of what came after the mark: the trims first, then the
+    // references on the pairs and the pieces, which the library then deletes.
+    std::vector<Piping*> addedPipings = TakeTail(pipings, mark->pipings);
+    std::vector<Basting*> addedBastings = TakeTail(bastings, mark->bastings);
+    std::vector<ButtonArbiter*> addedArbiters = TakeTail(buttonArbiters, mark->buttonArbiters);
+    DeleteTrims(addedPipings, addedBastings, addedArbiters);
+    if (subLayers.size() > mark->subLayers)
+        subLayers.resize(mark->subLayers);
+    for (SeamLinePair* pair : TakeTail(seamLinePairs, mark->seamLinePairs)) {
+        if (pair != nullptr)
+            pair->MinusRefer();
+    }
+    PatternList added;
+    for (Pattern* piece : TakeTail(patterns, mark->patterns)) {
+        if (piece != nullptr)
+            added.push_back(piece);
+    }
+    DropReadPieces(added);
+    {
+        BorrowedPatternList all;
+        all.insert(all.end(), patterns.begin(), patterns.end());
+        all.UpdatePatternIndices();
+    }
+    m_SizeNames = mark->sizeNames;
+    m_CurrentSize = mark->currentSize;
+    uvGuideBox = mark->uvGuideBox;
+    uvGuideSelectable = mark->uvGuideSelectable;
+}
+
 void PatternEditor::SetSeamTaping(Shape2D* shape, Line* line, bool on)
 {
     if (shape == nullptr || line == nullptr)

@@ -362,6 +362,8 @@ public:
     // The fold values the cloth gave the pairs are one property step over the pairs.
     void RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues) override;
     void SwapClothItems(ClothItems& items) override;
+    std::unique_ptr<ReadMark> MarkBeforeRead() const override;
+    void TakeBackRead(const ReadMark& mark) override;
     void AddSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, true); }
     void RemoveSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, false); }
     // On the line and on the line of the same index of the shape's twin.

@@ -83,9 +83,14 @@ void ColladaLoader::CreateBodyAnimation(daeElement* colladaElement)
             CreateAnimation(animations[a], *body);
     }
     bodyAnimation = body.get();
-    AnimationController& timeLine = AnimationController::GetMainTimeLine();
     // Without any key the motion has no start: it then starts where the time line does.
     const float start = body->channels.empty() ? 0.0f : -body->startTime;
+    if (motionForCaller) {
+        motion = std::move(body);
+        motionStart = start;
+        return;
+    }
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
     timeLine.AddAnimation(body.release(), start, true);
     timeLine.currentTime = timeLine.rangeStart;
 }

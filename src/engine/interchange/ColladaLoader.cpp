@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
@@ -113,10 +114,14 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     unitScale = 1.0f;
     upAxis = 1;
     GetFolderOfFile(path, folder);
-    const auto fail = [this](const char* log) {
+    // A document that cannot be read says why, in the user's terms.
+    const auto fail = [this](const char* log, const char* reason) {
         dom->clear();
         ClearTables();
         Logger::Print("%s", log);
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")) + QLatin1Char('\n') +
+                           Tr(reason),
+                       2);
         return false;
     };
 
@@ -147,11 +152,15 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     auto* collada = text.isEmpty() ? nullptr : As<domCOLLADA>(OpenDocument(*dom, address, text));
     Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Reading COLLADA File"), 20);
     if (collada == nullptr)
-        return fail("Load failed in COLLADA DOM\n");
+        return fail(
+            "Load failed in COLLADA DOM\n",
+            text.isEmpty()
+                ? QT_TRANSLATE_NOOP("ColladaLoader", "The file is empty or cannot be read.")
+                : QT_TRANSLATE_NOOP("ColladaLoader", "Its XML is cut short or not well formed: the file is damaged."));
 
     const domCOLLADA::domSceneRef scene = collada->getScene();
     if (scene == nullptr || scene->getInstance_visual_scene() == nullptr)
-        return fail("No scene found! \n");
+        return fail("No scene found! \n", QT_TRANSLATE_NOOP("ColladaLoader", "It holds no scene."));
 
     if (const domAssetRef asset = collada->getAsset()) {
         const domAsset::domContributor_Array& contributors = asset->getContributor_array();
@@ -181,7 +190,8 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
 
     auto* visualScene = As<domVisual_scene>(ResolveUriElement(scene->getInstance_visual_scene()->getUrl()));
     if (visualScene == nullptr)
-        return fail("Unable to locate visual scene!");
+        return fail("Unable to locate visual scene!",
+                    QT_TRANSLATE_NOOP("ColladaLoader", "Its scene names a visual scene the file does not hold."));
 
     Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Materials"), 40);
     const domLibrary_materials_Array& materialLibraries = collada->getLibrary_materials_array();

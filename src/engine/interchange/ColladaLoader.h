@@ -128,8 +128,13 @@ public:
     // The animations (ColladaAnimations.cpp): every channel of the document's animations that
     // moves a node's translate, rotate, scale or matrix becomes one channel of a joint motion named
     // after the file, placed on the main time line with its first key at 0; the nodes no channel
-    // moves hold their rest transform over the motion. The motion belongs to the time line.
+    // moves hold their rest transform over the motion. The motion belongs to the time line, or with
+    // motionForCaller is kept in motion (with the time of its first key in motionStart) for the
+    // caller to place once the body it moves is in the scene.
     ArticulatedBodyAnimation* bodyAnimation = nullptr;
+    bool motionForCaller = false;
+    std::unique_ptr<ArticulatedBodyAnimation> motion;
+    float motionStart = 0.0f;
     void CreateBodyAnimation(daeElement* collada);
     // Also reads the animations nested in it (depth counts the levels above).
     void CreateAnimation(daeElement* animation, ArticulatedBodyAnimation& body, int depth = 0);

@@ -19,6 +19,8 @@
 #include "platform/fbx/FbxScene.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -116,9 +118,19 @@ bool FBXLoader::Load(QStringList& errors, bool autoScale, float scale)
     ImportScene(errors);
     CreateReaders();
     if (scene == nullptr) {
-        // Paths in any script open here, so the reason is the file itself; the error list says more.
-        ShowMessage(FbxText(
-            QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. The file is missing or is not a readable FBX file.")));
+        // Paths in any script open here, so the reason is the file itself: one that is not there,
+        // one that is no FBX file, or one the reader stopped in (cut short or damaged). The error
+        // list keeps the reader's own words, for the log.
+        QFile file(path);
+        const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+        const bool fbx = start.startsWith("Kaydara FBX Binary") || start.contains("FBX");
+        ShowMessage(
+            !QFileInfo::exists(path) ? FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. The file is missing."))
+            : start.isEmpty()        ? FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. The file is empty."))
+            : !fbx
+                ? FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. This is not an FBX file."))
+                : FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. Corrupted file: the FBX file is cut short or "
+                                                         "damaged.")));
         return false;
     }
     PrepareScene(autoScale, scale);

@@ -1,6 +1,7 @@
 #include "engine/interchange/ModelFileReaders.h"
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/Messages.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/interchange/FBXLoader.h"
@@ -20,9 +21,11 @@ namespace Velira {
 
 std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
                                                          int ySource, int zSource, bool invertX, bool invertY,
-                                                         bool invertZ)
+                                                         bool invertZ, bool* declined)
 {
     ObjLoader loader(path, scale, true, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ, false);
+    if (declined != nullptr)
+        *declined = loader.declined;
     if (!loader.loaded)
         return nullptr;
     auto shape = std::make_unique<MatShape>(loader, false);
@@ -86,10 +89,18 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadStlShape(const QString& path, fl
     return std::make_unique<MatShape>(loader);
 }
 
-Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry)
+Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry,
+                                                  ColladaMotion* motion)
 {
     ColladaLoader loader;
-    return loader.Load(path, rigidSkins, scale, keepGeometry) ? loader.root : nullptr;
+    loader.motionForCaller = motion != nullptr;
+    if (!loader.Load(path, rigidSkins, scale, keepGeometry))
+        return nullptr;
+    if (motion != nullptr) {
+        motion->animation = std::move(loader.motion);
+        motion->start = loader.motionStart;
+    }
+    return loader.root;
 }
 
 std::unique_ptr<IFbxAvatarImport> ModelFileReaders::MakeFbxImport(const QString& path)

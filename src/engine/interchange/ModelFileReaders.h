@@ -12,11 +12,13 @@ class ModelFileReaders : public IModelFileReaders
 {
 public:
     std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
-                                           int zSource, bool invertX, bool invertY, bool invertZ) override;
+                                           int zSource, bool invertX, bool invertY, bool invertZ,
+                                           bool* declined = nullptr) override;
     std::unique_ptr<MatShape> ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ,
                                            bool& binaryRefused) override;
-    Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
+    Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry,
+                                    ColladaMotion* motion = nullptr) override;
     std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
 };
 

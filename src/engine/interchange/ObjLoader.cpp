@@ -473,11 +473,20 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
                            2);
             return;
         }
-        ShowMessageBox(
-            Tr(QT_TRANSLATE_NOOP("ObjLoader",
-                                 "The OBJ file may be cut short: its last line has no line end. Check that the mesh is "
-                                 "whole.")),
-            2);
+        const QString warning = Tr(QT_TRANSLATE_NOOP(
+            "ObjLoader",
+            "The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole."));
+        // What the file holds replaces nothing of the scene unless the user takes it as it is.
+        if (!simulationMode) {
+            if (ShowMessageBox(
+                    warning + QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("ObjLoader", "Import what it holds?")), 3) !=
+                0) {
+                declined = true;
+                return;
+            }
+        } else {
+            ShowMessageBox(warning, 2);
+        }
     }
 
     if (meshes.empty()) {

@@ -24,7 +24,9 @@ public:
     // simulationMode the group names give the meshes their roles and no progress is reported.
     // Problems are shown in the program's message boxes; loaded tells whether the file could be
     // used. A file that cannot be opened, and axes that are not a permutation of 0, 1 and 2, leave
-    // loaded false without a message.
+    // loaded false without a message. A file that may be cut short is used only when the user says
+    // so (declined is set when not); a model read for the simulation is used as it is, with a
+    // warning.
     ObjLoader(const QString& path, float scale, bool loadMaterials, bool detectUnits, int axisX, int axisY, int axisZ,
               bool negateX, bool negateY, bool negateZ, bool simulationMode);
     // A loaded model of the piece's triangles (one mesh, no texture coordinates, no materials); the
@@ -33,6 +35,7 @@ public:
     ~ObjLoader() override = default;
 
     bool loaded = false;
+    bool declined = false;
     // Whether the OBJ file (that of the archive) could be opened: a caller tells the user when not.
     bool opened = false;
     MtlLoader materials;

@@ -83,6 +83,18 @@ public:
     // After a garment of an old file version is read: the mesh vertices of seam lines on internal
     // shapes are found again from the geometry.
     virtual void RebuildInternalSeamLineIndices() {}
+    // A garment read beside the work (merging, only to see whether the file reads) is taken back
+    // whole: the mark records the editor as the read found it, and TakeBackRead deletes every item
+    // added since (the pieces leave the 2D tree, the library deletes what nobody holds any more) and
+    // gives back what the item block set: the UV guide and the graded sizes.
+    class ReadMark
+    {
+    public:
+        virtual ~ReadMark() = default;
+    };
+    // An editor without a garment of its own marks nothing and has nothing to take back.
+    virtual std::unique_ptr<ReadMark> MarkBeforeRead() const { return std::make_unique<ReadMark>(); }
+    virtual void TakeBackRead(const ReadMark& /*mark*/) {}
     // ---------------------------------------------------------------------------------------
     // Empties the garment side of the editor (items, undo stack, selection), takes the cloth
     // controller out of the library, makes the default fabric again and returns to the default edit

@@ -371,6 +371,28 @@ public:
     // seam-line pairs, fabrics, button and buttonhole styles, material shapes, shapes, materials,
     // textures, images, cameras and the topstitch style store.
     static void PurgeUnreferencedElements();
+    // While it lives, every element of the purged lists that nobody holds (a fabric the user made
+    // and gave to no piece, say) is held once, so that the purges of a reading beside the work
+    // delete only what that reading made. It lets them go without purging.
+    class UnheldElementsKept
+    {
+    public:
+        UnheldElementsKept();
+        ~UnheldElementsKept();
+        UnheldElementsKept(const UnheldElementsKept&) = delete;
+        UnheldElementsKept& operator=(const UnheldElementsKept&) = delete;
+        // Lets the button, buttonhole and topstitch styles that joined the lists since it was made
+        // go at the next purge, once a reading beside the work took back every item it read:
+        // nothing of the work holds them, and a button that went (read whole or not) kept its
+        // style's reference.
+        void ReleaseStylesAdded();
+
+    private:
+        std::vector<Element*> kept;
+        std::size_t buttonStyles = 0;
+        std::size_t buttonHoleStyles = 0;
+        std::size_t topStitchStyles = 0;
+    };
     // Empties the garment side (patterns, seam-line pairs, sketches, cloth controller, colorways back
     // to "Colorway_A") and stops the time line; avatar, arrangements, presets and settings stay.
     static void ClearGarment();
@@ -956,9 +978,12 @@ public:
     // position (-1 for none).
     static void WriteSketches(FILE* file);
     // Reads the block; with merge the editors are added after the present ones, else they replace
-    // them. False, with the user told, for a damaged block or when no sketch reader is registered
-    // (the editors read before stay in the list).
+    // them. False, with the user told and the sketches as they were, for a damaged block or when no
+    // sketch reader is registered.
     static bool ReadSketches(FILE* file, unsigned int version, Camera* camera, bool merge);
+    // Reads the sketch block past, only to see whether it reads (the user is told when not); the
+    // library keeps none of it.
+    static bool CheckSketches(FILE* file, unsigned int version, Camera* camera);
     // ---------------------------------------------------------------------------------------------
 
 private:
@@ -988,6 +1013,10 @@ private:
     // The webcam's image, with the library's reference on it; null until first asked for.
     static inline Image* webcamImage = nullptr;
     // ---- Sketch editors ----
+    // The sketch block's records: the editors read and the position of the current one among them
+    // (-1 for none). False for a damaged block.
+    static bool ReadSketchRecords(FILE* file, unsigned int version, Camera* camera,
+                                  std::vector<std::unique_ptr<ISketchEditor>>& read, qint32& current);
     static inline std::vector<std::unique_ptr<ISketchEditor>> sketchEditors;
     static inline ISketchEditor* current2DEditor = nullptr;
     static inline Transformer* sketchDesignNode = nullptr;

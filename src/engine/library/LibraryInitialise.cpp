@@ -12,6 +12,7 @@
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,6 +45,16 @@ void DropSketchDesignNode()
         Library::SetSketchDesignNode(nullptr);
     defaults.editorRoot->RemoveChild(defaults.sketchDesignNode.get());
     defaults.sketchDesignNode.reset();
+}
+
+// The store the garment's style list is linked to: the one a garment's style block is read into
+// and the garment list is made again from, the library's own store when no list is linked.
+ElementPointerLibrary<TopStitchStyleProperty>* LinkedTopStitchStyleStore()
+{
+    if (const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList())
+        if (list->linkedLibrary != nullptr)
+            return list->linkedLibrary;
+    return Library::GetTopStitchStyleStore();
 }
 
 // Deletes the unreferenced styles of the master list; the shown and saving lists forget them.
@@ -132,6 +143,57 @@ void Library::PurgeUnreferencedElements()
     PurgeTopStitchStyles();
 }
 
+Library::UnheldElementsKept::UnheldElementsKept()
+{
+    const auto keep = [this](auto& list) {
+        for (auto* element : list) {
+            if (element != nullptr && element->referCount == 0) {
+                ++element->referCount;
+                kept.push_back(element);
+            }
+        }
+    };
+    keep(controllers);
+    keep(patterns);
+    keep(seamLinePairs);
+    keep(fabrics);
+    keep(ButtonStyles().master);
+    keep(ButtonHoleStyles().master);
+    keep(materialShapes);
+    keep(shapes);
+    keep(materials);
+    keep(textures);
+    keep(images);
+    keep(cameras);
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles =
+            detail_library_initialise::LinkedTopStitchStyleStore()) {
+        keep(*styles);
+        topStitchStyles = styles->size();
+    }
+    buttonStyles = ButtonStyles().master.size();
+    buttonHoleStyles = ButtonHoleStyles().master.size();
+}
+
+void Library::UnheldElementsKept::ReleaseStylesAdded()
+{
+    const auto release = [](auto& list, std::size_t before) {
+        for (std::size_t i = before; i < list.size(); ++i) {
+            if (list[i] != nullptr)
+                list[i]->referCount = 0;
+        }
+    };
+    release(ButtonStyles().master, buttonStyles);
+    release(ButtonHoleStyles().master, buttonHoleStyles);
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = detail_library_initialise::LinkedTopStitchStyleStore())
+        release(*styles, topStitchStyles);
+}
+
+Library::UnheldElementsKept::~UnheldElementsKept()
+{
+    for (Element* element : kept)
+        --element->referCount;
+}
+
 void Library::ClearGarment()
 {
     MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
@@ -177,7 +239,8 @@ Transformer& Library::GetEditorRoot()
 
 void Library::PurgeTopStitchStyles()
 {
-    ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore();
+    // The garment list is made again from the store it reads its styles into.
+    ElementPointerLibrary<TopStitchStyleProperty>* styles = detail_library_initialise::LinkedTopStitchStyleStore();
     if (styles != nullptr)
         DeleteUnreferencedElements(*styles);
     if (TopStitchStylePropertyLibrary* garmentStyles = GetTopStitchStyleList()) {

@@ -122,41 +122,58 @@ void Library::WriteSketches(FILE* file)
 
 bool Library::ReadSketches(FILE* file, unsigned int version, Camera* camera, bool merge)
 {
+    // The whole block is read before the library takes any of it: a damaged one changes nothing.
+    std::vector<std::unique_ptr<ISketchEditor>> read;
+    qint32 current = -1;
+    if (!ReadSketchRecords(file, version, camera, read, current))
+        return RefuseCorrupted();
     if (!merge)
         ClearSketches();
     const std::size_t before = sketchEditors.size();
-    qint32 count = 0;
-    // Every record takes at least a byte, and the current position follows them.
-    if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count) + 4, 1))
-        return RefuseCorrupted();
-    const SketchEditorReader reader = Services::Get<SketchEditorReader>();
-    if (count > 0 && reader == nullptr)
-        return RefuseCorrupted();
-    for (qint32 i = 0; i < count; ++i) {
-        std::unique_ptr<ISketchEditor> editor = reader(file, version, camera, GetState().sketchEditMode);
-        if (editor == nullptr)
-            return RefuseCorrupted();
+    for (std::unique_ptr<ISketchEditor>& editor : read) {
         ISketchEditor* added = AddSketchEditor(std::move(editor));
         SetCurrentSketchEditor(added);
         if (sketchDesignNode != nullptr)
             sketchDesignNode->AddChild(&added->GetNode());
     }
-    qint32 current = -1;
-    if (!BinaryRecord::Read(file, current))
-        return RefuseCorrupted();
-    if (current != -1) {
-        // A position outside the list can only come from a damaged file.
-        const qint64 position = qint64(current) + qint64(before);
-        if (current < 0 || position >= qint64(sketchEditors.size()))
-            return RefuseCorrupted();
-        current2DEditor = sketchEditors[std::size_t(position)].get();
-    } else if (!merge) {
+    if (current != -1)
+        current2DEditor = sketchEditors[before + std::size_t(current)].get();
+    else if (!merge)
         current2DEditor = nullptr;
-    }
     SetCurrentSketchEditor(current2DEditor);
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->UnselectAllSketches();
     return true;
+}
+
+bool Library::CheckSketches(FILE* file, unsigned int version, Camera* camera)
+{
+    std::vector<std::unique_ptr<ISketchEditor>> read;
+    qint32 current = -1;
+    return ReadSketchRecords(file, version, camera, read, current) || RefuseCorrupted();
+}
+
+bool Library::ReadSketchRecords(FILE* file, unsigned int version, Camera* camera,
+                                std::vector<std::unique_ptr<ISketchEditor>>& read, qint32& current)
+{
+    qint32 count = 0;
+    // Every record takes at least a byte, and the current position follows them.
+    if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count) + 4, 1))
+        return false;
+    const SketchEditorReader reader = Services::Get<SketchEditorReader>();
+    if (count > 0 && reader == nullptr)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        std::unique_ptr<ISketchEditor> editor = reader(file, version, camera, GetState().sketchEditMode);
+        if (editor == nullptr)
+            return false;
+        read.push_back(std::move(editor));
+    }
+    current = -1;
+    if (!BinaryRecord::Read(file, current))
+        return false;
+    // A position outside the block can only come from a damaged file.
+    return current == -1 || (current >= 0 && std::size_t(current) < read.size());
 }
 
 } // namespace Velira

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/avatar/animation/Animation.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <memory>
 
 namespace Velira {
+
+// The motion a COLLADA body brings, which the caller puts on the main time line once the body it
+// moves is in the scene: the motion and the time its first key goes to.
+struct ColladaMotion
+{
+    std::unique_ptr<Animation> animation;
+    float start = 0.0f;
+};
 
 class AvatarRoot;
 class MatShape;
@@ -46,10 +56,11 @@ public:
     // archive at path), one material mesh per mesh with the material its MTL file gives it. The file's
     // positions are scaled by scale, or with autoScale by the unit its size suggests; the file axis
     // xSource (0 x, 1 y, 2 z) becomes X, and so on, and the inversions negate the results. Null when
-    // the file could not be used (the reader told the user where it had something to say).
+    // the file could not be used (the reader told the user where it had something to say), or when
+    // the user declined a file that may be cut short (declined, when given, is set then).
     virtual std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
-                                                   int ySource, int zSource, bool invertX, bool invertY,
-                                                   bool invertZ) = 0;
+                                                   int ySource, int zSource, bool invertX, bool invertY, bool invertZ,
+                                                   bool* declined = nullptr) = 0;
     // A material shape of the facets of the ASCII STL file at path, one material mesh with a
     // default material. The file's positions are multiplied by scale unless keepUnits; the axes and
     // inversions are as for OBJ files. Null when the file could not be used (the reader told the
@@ -61,8 +72,10 @@ public:
     // The node tree of the COLLADA file at path under an avatar root, owned by the caller; null when
     // it could not be read. With rigidSkins every mesh without a skin gets a one-joint skin on its
     // node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file gives
-    // them instead of giving every vertex one index and turning them into triangles.
-    virtual Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) = 0;
+    // them instead of giving every vertex one index and turning them into triangles. The document's
+    // motion goes on the main time line, or, with motion given, to the caller there.
+    virtual Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry,
+                                            ColladaMotion* motion = nullptr) = 0;
     // A new import of the FBX file at path.
     virtual std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
@@ -30,6 +31,7 @@
 #include <GL/glew.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 
 #include <cstring>
@@ -386,14 +388,36 @@ bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternE
                         .arg(projectPath));
         return false;
     }
+    const QString failed = QCoreApplication::translate("SceneGraph", "Failed to read the Project file.");
+    {
+        // A file of the program that is of another kind, and one that is no archive at all, say so.
+        const FileInfoHeader probe(projectPath);
+        if (probe.valid && probe.kind != FileKindNumber::ZPRJ) {
+            ShowMessage(failed + QLatin1Char('\n') +
+                        QCoreApplication::translate("SceneGraph", "This is not a project file: it is a .%1 file.")
+                            .arg(FileInfoHeader::KindWord(probe.kind).toLower()));
+            return false;
+        }
+        QFile file(projectPath);
+        if (!probe.valid && !probe.damaged && file.open(QIODevice::ReadOnly) && file.read(2) != "PK") {
+            ShowMessage(failed + QLatin1Char('\n') +
+                        QCoreApplication::translate("SceneGraph", "This is not a project file."));
+            return false;
+        }
+    }
     QString contentPath;
     bool temporary = false;
     QString log;
     if (!MakeContentToFile(projectPath, FileKindNumber::ZPRJ, contentPath, temporary, log)) {
-        ShowErrorWithLog(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file - %1, log=%2")
-                                 .arg(projectPath, log) +
-                             QStringLiteral(" (E12013)"),
-                         QStringLiteral("E12013"), __FILE__, __LINE__);
+        // The code goes with the reason: support knows the failure by it.
+        ShowErrorWithLog(
+            failed + QLatin1Char('\n') +
+                (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail="))
+                     ? QCoreApplication::translate("SceneGraph",
+                                                   "The file is cut short: it ends before its content does.")
+                     : QCoreApplication::translate("SceneGraph", "The file cannot be read.")) +
+                QStringLiteral(" (E12013)"),
+            QStringLiteral("E12013"), __FILE__, __LINE__);
         return false;
     }
     // Always into a folder of its own: a project without a container is its own content, and
@@ -404,6 +428,19 @@ bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternE
     if (temporary)
         RemovePath(contentPath);
     return loaded;
+}
+
+bool SceneGraph::CheckProjectFile(const QString& projectPath, QString& refusal)
+{
+    // The open as far as it goes before anything of the work is replaced: the container, the
+    // archive, the manifest and every member read beside the work.
+    MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+    checkingProject = true;
+    const bool read = OpenProject(projectPath, Library::GetPatternEditor(), nullptr, QString(), {});
+    checkingProject = false;
+    refusal = read ? QString() : gathered.Joined();
+    gathered.Drop();
+    return read;
 }
 
 } // namespace Velira

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/core/util/FileRecord.h"
 #include "engine/library/IAvatarScene.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
@@ -181,6 +182,14 @@ public:
     // the whole file was read and checked, right before the scene takes the project.
     bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, const std::function<void()>& beforeLoad = {});
+    // Reads the project file beside the work, only to see whether it opens: what OpenProject does
+    // before anything of the work is replaced (the container, the archive, the manifest and every
+    // member it would load). False, with refusal holding what the readers said, when it would not
+    // open. Nothing is shown.
+    bool CheckProjectFile(const QString& projectPath, QString& refusal);
+    // Set while CheckProjectFile runs: the project reader stops once every member was read beside
+    // the work.
+    bool checkingProject = false;
 
     // ---- Project file -----------------------------------------------------------------------------
     // Opens a whole project from its extracted content (a zip archive): the manifest is read first,
@@ -189,9 +198,10 @@ public:
     // the garment ID go to the garment loader with garmentReadOption; fitRange and spare go to the
     // animation loader; createFolder extracts into a new temporary folder. False, with a message and
     // the scene as it was, when the archive cannot be extracted or the manifest is missing, newer,
-    // damaged or names a member by anything but a bare file name. A member whose loader fails is
-    // reported by that loader and the rest still loads; the answer is then true. beforeLoad, when
-    // given, runs after the checks and before the first change to the scene.
+    // damaged or names a member by anything but a bare file name, and when a member it would load
+    // (an avatar, the garment, a scene prop, the animation) does not open when read beside the work:
+    // the message names the member and says why. beforeLoad, when given, runs after the checks and
+    // before the first change to the scene.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, bool fitRange, bool spare, bool createFolder, bool garmentReadOption,
                      const std::function<void()>& beforeLoad = {});
@@ -243,6 +253,9 @@ public:
     // recorded cloth plays over the cloth's frames. A file that cannot be read is told to the user
     // and leaves the time line as it was (false). The camera turns to the front view.
     bool LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
+    // Reads the animation file onto a time line of its own, only to see whether it reads; the
+    // scene's time line and records stay as they were. False, with refusal saying why, when not.
+    bool CheckAnimationFile(const QString& path, QString& refusal);
     // Writes the main time line to an animation file (whole: every animation; else only what
     // overlaps the range, cut to it). False when the file could not be written.
     bool SaveAnimation(const QString& path, bool whole);
@@ -310,8 +323,18 @@ public:
     // scene stay. A member is skipped when it is the very file its last-loaded record names. False,
     // with a message and the scene unchanged, for a container or archive that cannot be read, a
     // higher version, an unreadable model parameter, a member name that is not a plain file name,
-    // or no usable body model; false without a message for an empty archive.
+    // or no usable body model (an empty archive is one without a body model).
     bool LoadAvatar(const QString& path, bool add);
+    // Reads the avatar file beside the scene, only to see whether it opens: its container, archive
+    // and meta file, and its body model read as the import reads it (CheckModelFile). Nothing of
+    // the scene changes; false, with refusal saying why, when it would not open.
+    bool CheckAvatarFile(const QString& path, QString& refusal);
+    // Reads a body or prop model file (COLLADA, OBJ, STL, FBX, or an avatar file) beside the scene
+    // with the import's options, only to see whether it reads: what the reader made is deleted
+    // again, and a question it would ask counts as answered yes. False, with refusal holding the
+    // reader's words, when it does not read.
+    bool CheckModelFile(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                        bool invertX, bool invertY, bool invertZ, QString& refusal);
     // Removes one avatar (or one attached accessory model) from the scene: its skin controllers
     // leave the cloth's collision bodies and their nodes, the subtree and the root are deleted, and
     // the library is purged of what no longer has a reference.
@@ -357,14 +380,22 @@ public:
     // the library. merge adds it to the open garment; fileInfoOwner (may be none) receives the save
     // history; garmentId the stream's garment ID; fitToAvatar gives the nearest avatar the sizes
     // saved with the garment; a project member records no last-loaded garment; readOption goes to
-    // the pattern reader. False, with the user told, when the file cannot be read: a damaged
-    // container, form, version or history leaves the patterns, the history and the ID as they were.
-    // makeWay, when given, runs once the container and the stream's head have been read and
-    // checked, before anything of the garment is read: an open that replaces the work clears it
-    // there.
+    // the pattern reader. The whole file is read beside the work first (CheckGarmentFile's read):
+    // a file that is no garment, is damaged anywhere or was made by a later version is refused in
+    // one box saying which, and the work, the history and the ID stay as they were. makeWay, when
+    // given, runs once that read succeeded, before the garment is read into the work: an open that
+    // replaces the work clears it there.
     bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                      std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
                      bool projectMember, bool readOption, const std::function<void()>& makeWay = {});
+    // Reads the garment file at path beside the work, with the reader LoadGarment uses, only to see
+    // whether it opens: the container, the form, the head and every block; what the read brought is
+    // taken back, so that the work, its selection and the library stay as they were. False, with
+    // refusal set to what is wrong in the user's terms (the readers' own words gathered in it),
+    // when the file would not open. Nothing is shown.
+    bool CheckGarmentFile(const QString& path, QString& refusal);
+    // What CheckGarmentFile finds wrong with the garment file a save wrote; empty when it opens.
+    QString ReadBack(const QString& garmentPath);
     // The bodies a new cloth collides with: the library's ground plane first, then the collision
     // mesh of every skin under the avatar node.
     void CollectCollisionMeshes(std::vector<Mesh*>& meshes) const;
@@ -382,7 +413,9 @@ public:
     // Writes the garment file in the zip form: the stream, the avatar pose, the fabrics' texture
     // images, the topstitch styles' stitch images and the button and buttonhole style files. A
     // member missing on disk is left out and named in garmentFilesLeftOut (the user is told); a
-    // failed save leaves an earlier file at path as it was. The thumbnail path plays no part.
+    // failed save leaves an earlier file at path as it was. The new file is read back with the
+    // garment reader (CheckGarmentFile) before it replaces the old one: one the reader refuses is
+    // not put in place, and the user is told why. The thumbnail path plays no part.
     bool SaveGarmentContainer(const QString& path, const QString& thumbnailPath);
 
     // The save history of the open garment, which the writer extends and the garment information
@@ -394,6 +427,9 @@ public:
     std::vector<float> garmentAvatarSizes;
     // The members the last garment save had to leave out because they could not be opened.
     QStringList garmentFilesLeftOut;
+    // The garment file CheckGarmentFile last found whole: the open that follows it reads the file
+    // into the work without reading it beside the work once more, as long as it has not changed.
+    FileRecord checkedGarmentFile;
     // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------

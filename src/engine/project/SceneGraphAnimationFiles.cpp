@@ -1,10 +1,12 @@
 // Animation files on the main time line, and pose files applied to the avatar they belong to.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
@@ -41,6 +43,25 @@ void ResetKeepingPlayback(AnimationController& timeLine)
 } // namespace SceneGraphAnimationDetail
 
 using namespace SceneGraphAnimationDetail;
+
+bool SceneGraph::CheckAnimationFile(const QString& path, QString& refusal)
+{
+    refusal.clear();
+    MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+    const CurrentFileRecords records = CurrentFileRecords::Instance();
+    std::map<QString, Transformer3D*> nodes;
+    if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode())
+        avatarNode->CollectByName(nodes);
+    AnimationController loaded;
+    const bool read = loaded.LoadTimeLine(path, nodes);
+    CurrentFileRecords::Instance() = records;
+    if (!read)
+        refusal = gathered.IsEmpty()
+                      ? SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file."))
+                      : gathered.Joined();
+    gathered.Drop();
+    return read;
+}
 
 bool SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /*spare*/)
 {

@@ -78,88 +78,147 @@ QString FindMetaFile(const QStringList& files)
     return QString();
 }
 
+// An avatar file opened for reading: its content out of the container and unzipped, its meta file
+// read and the paths of its members resolved in the extraction folder. The content goes with it.
+struct AvatarFileReading
+{
+    AvatarFileReading() = default;
+    AvatarFileReading(const AvatarFileReading&) = delete;
+    AvatarFileReading& operator=(const AvatarFileReading&) = delete;
+    ~AvatarFileReading()
+    {
+        if (temporary)
+            RemovePath(contentPath);
+    }
+
+    // False, with refusal saying what is wrong in the user's terms, when the file cannot be read
+    // or names no avatar model. A member that is missing is told on the way and left out.
+    bool Open(const QString& path, QString& refusal)
+    {
+        const FileInfoHeader probe(path);
+        if (probe.valid && probe.kind != FileKindNumber::AVT) {
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph",
+                                                       "Failed to load. This is not an avatar file: it is a .%1 file."))
+                          .arg(FileInfoHeader::KindWord(probe.kind).toLower());
+            return false;
+        }
+        QString log;
+        if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
+            if (!probe.damaged && !log.contains(QLatin1String("[GetContent fail="))) {
+                refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
+                return false;
+            }
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) +
+                      QLatin1Char('\n') +
+                      SceneGraphText(
+                          QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does.")) +
+                      QStringLiteral(" (E12013)");
+            code = QStringLiteral("E12013");
+            return false;
+        }
+        if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file.")) +
+                      QLatin1Char('\n') + DescribeUnzipFailure(log) + QStringLiteral(" (W14009)");
+            code = QStringLiteral("W14009");
+            return false;
+        }
+        if (files.isEmpty()) {
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found."));
+            return false;
+        }
+        QString metaPath = FindMetaFile(files);
+        if (!metaPath.isEmpty()) {
+            ResolveFilePath(metaPath);
+            QFile metaFile(metaPath);
+            if (metaFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                switch (meta.Read(metaFile.readAll())) {
+                case AvatarMetaFile::Result::HigherVersion:
+                    refusal = SceneGraphText(
+                        QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version."));
+                    return false;
+                case AvatarMetaFile::Result::NoModelParameter:
+                    refusal = SceneGraphText(
+                        QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar meta file - avatarModelPath"));
+                    return false;
+                case AvatarMetaFile::Result::Read:
+                    break;
+                }
+            }
+        }
+        // Member names are joined to the extraction folder: a name with a folder part could reach
+        // any file on the disk, so such a file is refused as a whole before anything is loaded.
+        for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
+            if (!AvatarMetaFile::IsSafeMemberName(meta.members[std::size_t(member)])) {
+                refusal = SceneGraphText(InvalidMemberMessage(member));
+                return false;
+            }
+        }
+        const QDir extraction(folder);
+        for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
+            const QString& name = meta.members[std::size_t(member)];
+            paths[std::size_t(member)] = name == QLatin1String("NULL") ? name : extraction.filePath(name);
+        }
+        for (int member = AvatarMetaFile::Model; member <= AvatarMetaFile::Pose; ++member) {
+            QString& memberPath = paths[std::size_t(member)];
+            if (memberPath == QLatin1String("NULL") || IsExistingFile(memberPath))
+                continue;
+            ShowMessage(SceneGraphText(InvalidMemberMessage(member)));
+            if (member <= AvatarMetaFile::RightShoe)
+                memberPath = QStringLiteral("NULL");
+        }
+        const QString& model = paths[AvatarMetaFile::Model];
+        if (model == QLatin1String("NULL") || !IsExistingFile(model)) {
+            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found."));
+            return false;
+        }
+        return true;
+    }
+
+    QString contentPath;
+    bool temporary = false;
+    // The code of a file that could not be unpacked (E12013, W14009), which support knows it by;
+    // the refusal then ends in it.
+    QString code;
+    QStringList files;
+    QString folder;
+    AvatarMetaFile meta;
+    std::array<QString, AvatarMetaFile::MemberCount> paths;
+};
+
 } // namespace SceneGraphAvatarFileDetail
 
 using namespace SceneGraphAvatarFileDetail;
 
+bool SceneGraph::CheckAvatarFile(const QString& path, QString& refusal)
+{
+    refusal.clear();
+    AvatarFileReading file;
+    if (!file.Open(path, refusal))
+        return false;
+    const AvatarMetaFile& meta = file.meta;
+    const bool read =
+        CheckModelFile(file.paths[AvatarMetaFile::Model], meta.scale, meta.autoScale, meta.axes[0], meta.axes[1],
+                       meta.axes[2], meta.invert[0], meta.invert[1], meta.invert[2], refusal);
+    RemovePath(file.folder);
+    return read;
+}
+
 bool SceneGraph::LoadAvatar(const QString& path, bool add)
 {
-    QString contentPath;
-    bool temporary = false;
-    QString log;
-    if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
-        ShowErrorWithLog(
-            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file - unzip error - %1, log=%2"))
-                    .arg(path, log) +
-                QStringLiteral(" (E12013)"),
-            QStringLiteral("E12013"), __FILE__, __LINE__);
+    AvatarFileReading file;
+    QString refusal;
+    if (!file.Open(path, refusal)) {
+        if (file.code.isEmpty())
+            ShowMessageBox(refusal, 2);
+        else
+            ShowErrorWithLog(refusal, file.code, __FILE__, __LINE__);
         return false;
     }
-    const auto removeContent = qScopeGuard([&] {
-        if (temporary)
-            RemovePath(contentPath);
-    });
-
-    QStringList files;
-    QString folder;
-    if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
-        ShowErrorWithLog(
-            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file - unzip error")) +
-                QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
-            QStringLiteral("W14009"), __FILE__, __LINE__);
-        return false;
-    }
-    if (files.isEmpty())
-        return false;
-
-    AvatarMetaFile meta;
-    QString metaPath = FindMetaFile(files);
-    if (!metaPath.isEmpty()) {
-        ResolveFilePath(metaPath);
-        QFile metaFile(metaPath);
-        if (metaFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            switch (meta.Read(metaFile.readAll())) {
-            case AvatarMetaFile::Result::HigherVersion:
-                ShowMessage(SceneGraphText(
-                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
-                return false;
-            case AvatarMetaFile::Result::NoModelParameter:
-                ShowMessage(SceneGraphText(
-                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar meta file - avatarModelPath")));
-                return false;
-            case AvatarMetaFile::Result::Read:
-                break;
-            }
-        }
-    }
-
-    // Member names are joined to the extraction folder: a name with a folder part could reach any
-    // file on the disk, so such a file is refused as a whole before anything is loaded.
-    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
-        if (!AvatarMetaFile::IsSafeMemberName(meta.members[std::size_t(member)])) {
-            ShowMessage(SceneGraphText(InvalidMemberMessage(member)));
-            return false;
-        }
-    }
-
-    const QDir extraction(folder);
-    std::array<QString, AvatarMetaFile::MemberCount> paths;
-    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
-        const QString& name = meta.members[std::size_t(member)];
-        paths[std::size_t(member)] = name == QLatin1String("NULL") ? name : extraction.filePath(name);
-    }
-    for (int member = AvatarMetaFile::Model; member <= AvatarMetaFile::Pose; ++member) {
-        QString& memberPath = paths[std::size_t(member)];
-        if (memberPath == QLatin1String("NULL") || IsExistingFile(memberPath))
-            continue;
-        ShowMessage(SceneGraphText(InvalidMemberMessage(member)));
-        if (member <= AvatarMetaFile::RightShoe)
-            memberPath = QStringLiteral("NULL");
-    }
-
+    const AvatarMetaFile& meta = file.meta;
+    const std::array<QString, AvatarMetaFile::MemberCount>& paths = file.paths;
     const QString& modelPath = paths[AvatarMetaFile::Model];
-    if (modelPath == QLatin1String("NULL") || !IsExistingFile(modelPath) ||
-        Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
+    // The very model the scene shows already is not loaded again.
+    if (Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
         ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found.")), 2);
         return false;
     }

@@ -1,7 +1,10 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/Logger.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
@@ -101,16 +104,11 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     };
 
     const QString suffix = path.right(4).toLower();
-    // A mesh file, and an FBX file, is read before the avatars it replaces go: one that cannot be
-    // read leaves them as they were. A COLLADA body is read into the avatar node, with its motion on
-    // the time line, so the old avatars go first.
-    const bool readFirst = suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip") ||
-                           suffix == QLatin1String(".stl") || suffix == QLatin1String(".fbx");
+    // Every kind of file is read, and shown to hold a body, before the avatars it replaces go: one
+    // that cannot be read, or holds no body, leaves them as they were.
     if (add) {
         for (const Library::CurrentFile kind : kAvatarSideRecords)
             Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
-    } else if (!readFirst) {
-        RemoveAllAvatars();
     }
     if (avatar.GetAvatarNode() == nullptr)
         add = false; // nothing to add to
@@ -119,46 +117,72 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         restoreDisplay();
         return false;
     }
-    Transformer3D& avatarNode = *EnsureAvatarNode();
     const auto replaceAvatars = [this, add] {
         if (!add)
             RemoveAllAvatars();
     };
+    // What the readers say is gathered: an import that fails says in one box that the avatar did
+    // not load, and why.
+    MessageGathering gathered;
+    const auto refuse = [&gathered](const char* text, const char* reason = nullptr) {
+        QStringList lines = gathered.Texts();
+        gathered.Drop();
+        if (reason != nullptr)
+            lines.prepend(SceneGraphText(reason));
+        lines.prepend(SceneGraphText(text));
+        ShowMessageBox(lines.join(QLatin1Char('\n')), 2);
+    };
     AvatarRoot* candidate = nullptr;
-    bool readerSpoke = false;
+    // The user declined a file that may be cut short: nothing failed, nothing changes.
+    bool declined = false;
+    // A COLLADA body's motion goes on the time line only with the body, once the avatars it
+    // replaces are gone with theirs.
+    ColladaMotion motion;
     if (suffix == QLatin1String(".dae")) {
-        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false));
+        IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+        Transformer3D* read =
+            readers != nullptr ? readers->ReadColladaModel(path, true, scale, false, &motion) : nullptr;
+        candidate = dynamic_cast<AvatarRoot*>(read);
+        if (read != nullptr && candidate == nullptr) {
+            read->DeleteChildrenRecursive();
+            delete read;
+        }
+        // What a document that gave no tree made for the library goes with it.
+        if (candidate == nullptr)
+            Library::PurgeUnreferencedElements();
     } else if (suffix == QLatin1String(".avt")) {
-        if (LoadAvatar(path, add)) {
-            restoreDisplay();
-            return true;
-        }
+        // The avatar file says itself what failed.
+        const bool loaded = LoadAvatar(path, add);
+        restoreDisplay();
+        return loaded;
     } else if (suffix == QLatin1String(".fbx")) {
-        if (ImportFbxAvatar(path, 1.0f, true, false, false, true, true)) {
-            restoreDisplay();
-            return true;
-        }
+        const bool loaded = ImportFbxAvatar(path, 1.0f, true, false, false, true, true);
+        restoreDisplay();
+        return loaded;
     } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
         IModelFileReaders* readers = Services::Get<IModelFileReaders>();
-        std::unique_ptr<MatShape> shape =
-            readers != nullptr
-                ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)
-                : nullptr;
+        std::unique_ptr<MatShape> shape = readers != nullptr
+                                              ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource,
+                                                                      invertX, invertY, invertZ, &declined)
+                                              : nullptr;
         if (shape != nullptr) {
             replaceAvatars();
-            candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Obj_Avatar_Shape"), path, avatarNode);
+            candidate =
+                BuildMeshAvatar(std::move(shape), QStringLiteral("Obj_Avatar_Shape"), path, *EnsureAvatarNode());
             VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading OBJ")), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {
         // The import's auto-scale keeps the file's units: STL files name none to detect.
         IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+        bool binaryRefused = false;
         std::unique_ptr<MatShape> shape = readers != nullptr
                                               ? readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource,
-                                                                      invertX, invertY, invertZ, readerSpoke)
+                                                                      invertX, invertY, invertZ, binaryRefused)
                                               : nullptr;
         if (shape != nullptr) {
             replaceAvatars();
-            candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Stl_Avatar_Shape"), path, avatarNode);
+            candidate =
+                BuildMeshAvatar(std::move(shape), QStringLiteral("Stl_Avatar_Shape"), path, *EnsureAvatarNode());
         }
         VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading STL")), 90);
     }
@@ -169,9 +193,24 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     const bool hasBody = candidate != nullptr && candidate->FindMainSkinController() &&
                          (suffix != QLatin1String(".dae") || candidate->mainSkinController->skinReady);
     if (candidate != nullptr && !hasBody) {
-        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."));
+        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."),
+               QT_TRANSLATE_NOOP("SceneGraph", "The file holds no body that a skeleton moves."));
         DeleteAvatar(candidate);
     } else if (candidate != nullptr) {
+        if (suffix == QLatin1String(".dae")) {
+            // The body is whole: it takes the place of the avatars it replaces, with its motion.
+            replaceAvatars();
+            EnsureAvatarNode()->AddChild(candidate);
+            for (Controller* controller : Library::Controllers()) {
+                if (auto* skin = dynamic_cast<SkinController*>(controller))
+                    skin->UpdateSkinning(true, 0.0333f);
+            }
+            if (motion.animation != nullptr) {
+                AnimationController& timeLine = Library::GetMainTimeLine();
+                timeLine.AddAnimation(motion.animation.release(), motion.start, true);
+                timeLine.currentTime = timeLine.rangeStart;
+            }
+        }
         candidate->avatarId = avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId;
         if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip") || suffix == QLatin1String(".stl"))
             StandOnGround(*candidate);
@@ -200,16 +239,61 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         if (currentCamera != nullptr)
             currentCamera->SetFrontView(kFrontViewDistance);
         added = true;
-    } else {
-        if (!readerSpoke)
-            ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."));
-        if (!readFirst)
-            replaceAvatars();
+    } else if (!declined) {
+        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."));
     }
     RefreshEditorAvatarDisplay();
     restoreDisplay();
     VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return added;
+}
+
+bool SceneGraph::CheckModelFile(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                                bool invertX, bool invertY, bool invertZ, QString& refusal)
+{
+    refusal.clear();
+    const QString suffix = path.right(4).toLower();
+    if (suffix == QLatin1String(".avt"))
+        return CheckAvatarFile(path, refusal);
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    if (readers == nullptr)
+        return true;
+    // Only whether the file reads is asked: the readers' words go into the refusal, and a question
+    // is asked when the file is read into the scene.
+    MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+    const Library::UnheldElementsKept unheld;
+    const auto filesBefore = Library::GetState().currentFiles;
+    bool read = true;
+    if (suffix == QLatin1String(".dae")) {
+        ColladaMotion motion;
+        Transformer3D* root = readers->ReadColladaModel(path, true, scale, false, &motion);
+        read = root != nullptr;
+        if (auto* avatarRoot = dynamic_cast<AvatarRoot*>(root)) {
+            DeleteAvatar(avatarRoot);
+        } else if (root != nullptr) {
+            root->DeleteChildrenRecursive();
+            delete root;
+        }
+    } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
+        read = readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ) !=
+               nullptr;
+    } else if (suffix == QLatin1String(".stl")) {
+        bool binaryRefused = false;
+        read = readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ,
+                                     binaryRefused) != nullptr;
+    } else if (suffix == QLatin1String(".fbx")) {
+        std::unique_ptr<IFbxAvatarImport> reading = readers->MakeFbxImport(path);
+        QStringList messages;
+        read = reading != nullptr && reading->Load(messages, autoScale, scale) && reading->HasStartNode() &&
+               reading->HoldsMesh();
+    }
+    Library::PurgeUnreferencedElements();
+    Library::GetState().currentFiles = filesBefore;
+    if (!read)
+        refusal = gathered.IsEmpty() ? SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."))
+                                     : gathered.Joined();
+    gathered.Drop();
+    return read;
 }
 
 bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras,
@@ -227,20 +311,28 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
         ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The import scale must be greater than 0."));
         return false;
     }
+    // The reader's own words (its parser's, say) go to the log; the user is told in one box that
+    // the avatar did not load and what is wrong with the file.
+    MessageGathering gathered;
+    const auto refuse = [&gathered](const char* reason) {
+        QStringList lines = gathered.Texts();
+        gathered.Drop();
+        if (reason != nullptr)
+            lines.prepend(SceneGraphText(reason));
+        lines.prepend(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")));
+        ShowMessageBox(lines.join(QLatin1Char('\n')), 2);
+        return false;
+    };
     QStringList messages;
     const bool loaded = reading->Load(messages, autoScale, scale);
     for (const QString& message : messages)
-        ShowMessage(message);
+        Logger::Print("FBX import of %s: %s\n", qPrintable(path), qPrintable(message));
     if (!loaded)
-        return false;
-    if (!reading->HasStartNode()) {
-        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Error root node."));
-        return false;
-    }
-    if (!reading->HoldsMesh()) {
-        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. File does not have any mesh nodes."));
-        return false;
-    }
+        return refuse(nullptr);
+    if (!reading->HasStartNode())
+        return refuse(QT_TRANSLATE_NOOP("SceneGraph", "Error root node."));
+    if (!reading->HoldsMesh())
+        return refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. File does not have any mesh nodes."));
     RemoveAllAvatars();
     fbxLoader = std::move(reading);
     if (importCameras)

@@ -10,8 +10,10 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/StringRecord.h"
@@ -21,8 +23,10 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/garment/ClothItems.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
@@ -41,7 +45,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
+#include <QtGui/QImageReader>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -165,6 +173,213 @@ HeadResult ReadStreamHead(FILE* stream, bool gzipForm, StreamHead& head, QString
     return HeadResult::Read;
 }
 
+// The highest stream version a garment of a later program could carry: a first number beyond it in
+// a file without the program's container is no version at all but the start of another kind of
+// data.
+constexpr qint32 kHighestPlausibleVersion = 0xFFFF;
+
+// What a file without the program's container is when its bytes cannot start a garment stream: a
+// picture, a text, or data the program knows nothing of; empty when they may start one.
+QString ForeignContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray start = file.read(512);
+    file.close();
+    if (const QByteArray format = QImageReader::imageFormat(path); !format.isEmpty())
+        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file: it is a picture (%1)."))
+            .arg(QString::fromLatin1(format).toUpper());
+    // Letters, digits, punctuation and line ends only: a text, which no garment stream is.
+    const bool text = !start.isEmpty() && std::all_of(start.begin(), start.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\n' || byte == '\r' || byte == '\t' || byte >= 0x20;
+    });
+    if (text)
+        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file: it is a text file."));
+    if (start.size() >= 4) {
+        qint32 first = 0;
+        std::memcpy(&first, start.constData(), sizeof first);
+        first = qFromLittleEndian(first);
+        if (first <= 0 || first > kHighestPlausibleVersion)
+            return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file."));
+    }
+    return QString();
+}
+
+// What failed in taking the content out of the file's container, by the steps' log, for the user.
+QString DescribeContentFailure(const QString& path, const QString& log)
+{
+    if (log.contains(QLatin1String("[Not exist=")))
+        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Invalid file path."));
+    if (log.contains(QLatin1String("[IsReadableFilePath fail=")))
+        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
+               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The program is not allowed to read the file."));
+    if (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail=")) ||
+        FileInfoHeader(path).damaged)
+        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) + QLatin1Char('\n') +
+               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does."));
+    return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
+           Tr(QT_TRANSLATE_NOOP("SceneGraph", "Its content could not be written to the program's temporary folder."));
+}
+
+// A garment file opened for reading: the content taken out of its container, unpacked into its
+// form, the stream open and its head read. What was unpacked for it (the content, a gzip stream,
+// the archive's stream and pose members) is removed when it goes; the archive's other members
+// (textures and styles the garment refers to) stay in their folder.
+class GarmentFileReading
+{
+public:
+    GarmentFileReading() = default;
+    GarmentFileReading(const GarmentFileReading&) = delete;
+    GarmentFileReading& operator=(const GarmentFileReading&) = delete;
+    ~GarmentFileReading()
+    {
+        DropStream();
+        if (!posePath.isEmpty())
+            RemoveFile(posePath);
+        if (extracted)
+            RemovePath(contentPath);
+    }
+
+    // False, with refusal saying what is wrong in the user's terms, for a file that is no garment
+    // or whose container, form or head cannot be read. With history the save history is kept.
+    bool Open(const QString& filePath, bool keepHistory, QString& refusal)
+    {
+        path = filePath;
+        // A file of the program that is of another kind says so before anything is unpacked.
+        {
+            const FileInfoHeader probe(path);
+            if (probe.valid && probe.kind != FileKindNumber::ZPAC) {
+                refusal =
+                    Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file: it is a .%1 file."))
+                        .arg(FileInfoHeader::KindWord(probe.kind).toLower());
+                return false;
+            }
+        }
+        QString log;
+        if (!MakeContentToFile(path, FileKindNumber::ZPAC, contentPath, extracted, log)) {
+            refusal = DescribeContentFailure(path, log);
+            return false;
+        }
+        GetTemporaryFilePath(contentPath, scratchPath);
+        QString unzipLog;
+        if (!UnpackGarmentFile(contentPath, scratchPath, form, members, folder, true, &unzipLog)) {
+            QByteArray start;
+            QFile probe(contentPath);
+            if (probe.open(QIODevice::ReadOnly))
+                start = probe.read(2);
+            if (start == "PK")
+                refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load ZPAC file.")) + QLatin1Char('\n') +
+                          DescribeUnzipFailure(unzipLog);
+            else if (start == "\x1f\x8b")
+                refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load PAC file.")) + QLatin1Char('\n') +
+                          Tr(QT_TRANSLATE_NOOP("SceneGraph", "Its compressed content is cut short or damaged."));
+            else
+                refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
+            return false;
+        }
+        if (form == GarmentFileForm::Zip) {
+            for (const QString& member : members) {
+                if (EndsWith(member, ".pac"))
+                    streamPath = member;
+                else if (EndsWith(member, ".pos"))
+                    posePath = member;
+            }
+            // Every garment the program writes holds its stream: an archive without one is another
+            // kind of archive.
+            if (streamPath.isEmpty()) {
+                refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph",
+                                               "Failed to load. This is not a garment file: its archive holds no "
+                                               "garment."));
+                return false;
+            }
+        } else {
+            streamPath = form == GarmentFileForm::Gzip ? scratchPath : contentPath;
+        }
+        // A file of no container whose bytes cannot begin a garment is named for what it is,
+        // rather than read as a garment of some impossible version.
+        if (!extracted && form == GarmentFileForm::Plain) {
+            refusal = ForeignContent(contentPath);
+            if (!refusal.isEmpty())
+                return false;
+        }
+        stream.reset(OpenStream(streamPath, "rb"));
+        if (stream == nullptr) {
+            refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
+            return false;
+        }
+        switch (ReadStreamHead(stream.get(), form == GarmentFileForm::Gzip, head, garmentId,
+                               keepHistory ? &history : nullptr)) {
+        case HeadResult::Read:
+            break;
+        case HeadResult::Corrupted:
+            refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) + QLatin1Char('\n') +
+                      Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's first record is cut short or damaged."));
+            return false;
+        case HeadResult::HigherVersion:
+            refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version."));
+            return false;
+        case HeadResult::BadHistory:
+            refusal = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Corrupted file.")) + QLatin1Char('\n') +
+                      Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's save history is damaged."));
+            return false;
+        }
+        bodyStart = std::ftell(stream.get());
+        return bodyStart >= 0;
+    }
+
+    // Back to the first block after the head, for a second read of the same stream.
+    bool Rewind() { return stream != nullptr && std::fseek(stream.get(), bodyStart, SEEK_SET) == 0; }
+
+    // The stream of the gzip and zip forms is a file of our own, deleted once read.
+    void DropStream()
+    {
+        stream.reset();
+        if (form != GarmentFileForm::Plain && !streamPath.isEmpty())
+            RemoveFile(streamPath);
+        streamPath.clear();
+    }
+
+    // Where the garment's style and texture files are looked for.
+    QString SourcePath() const
+    {
+        return form == GarmentFileForm::Zip ? folder + QLatin1Char('/') + QFileInfo(contentPath).fileName()
+               : extracted                  ? path
+                                            : contentPath;
+    }
+
+    QString path;
+    QString contentPath;
+    bool extracted = false;
+    int form = GarmentFileForm::Plain;
+    QStringList members;
+    QString folder;
+    QString scratchPath;
+    QString streamPath;
+    QString posePath;
+    Stream stream;
+    StreamHead head;
+    QString garmentId;
+    std::vector<ClothFileInfo> history;
+    long bodyStart = 0;
+};
+
+// The selection as it was before, put back when a read beside the work changed it.
+void PutSelectionBack(const SelectionList& before)
+{
+    SelectionList now;
+    Library::CollectSelectedElements(now);
+    if (IsSameSelection(now, before))
+        return;
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element != nullptr)
+            element->Deselect();
+    }
+    for (const SelectedElement& entry : before)
+        RestoreSelection(entry);
+}
+
 // The sizes of the avatar nearest to the garment (to the origin without a cloth), when it has any.
 void WriteAvatarSizes(FILE* stream)
 {
@@ -270,78 +485,145 @@ void SceneGraph::AppendToRunningCloth(ClothController& cloth, const ClothItems& 
     cloth.SyncRenderShapes(version > 42, addedPatterns, clothNode);
 }
 
+namespace {
+
+// Reads the stream's blocks after the head into the editor and the library as a merge would, only to
+// see whether they read, and takes back whatever they brought: the editor's items and the values
+// its item block set, the fabrics, styles and materials they made (which the library deletes once
+// nobody holds them), the records of the files last read and the selection. clothBlocks: whether
+// the blocks after the items (the avatar sizes, the sketches) are read, as they are when the
+// stream brings pieces or joins a running cloth. False, with refusal saying what is wrong, when a
+// block does not read; the readers' own boxes are gathered into it.
+bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, bool readOption, bool joinsRunningCloth,
+                       Camera* camera, QString& refusal)
+{
+    MessageGathering gathered;
+    Library::UnheldElementsKept unheld;
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    const auto filesBefore = Library::GetState().currentFiles;
+    const std::int32_t styleIndexBase = Library::GetState().topStitchStyleIndexBase;
+    const std::size_t piecesBefore = editor.GetPatterns().size();
+    const std::unique_ptr<IPatternEditorLink::ReadMark> mark = editor.MarkBeforeRead();
+
+    FILE* stream = file.stream.get();
+    const unsigned int v = file.head.version;
+    PatternImportOption option;
+    option.addToScene = true;
+    option.sourceFormat = PatternImportOption::NativeGarment;
+    option.sourcePath = file.SourcePath();
+    bool read = editor.ImportPatternFile(stream, v, option, 0, readOption);
+    if (read && v <= 49) {
+        int end = -1;
+        read = std::fscanf(stream, "DeforTarvic\n%n", &end) >= 0 && end >= 0;
+    }
+    if (read && (joinsRunningCloth || editor.GetPatterns().size() > piecesBefore)) {
+        std::vector<float> sizes;
+        bool stored = false;
+        if (v >= 200)
+            read = ClothController::ReadAvatarSizeBlock(stream, v, sizes, stored) &&
+                   Library::CheckSketches(stream, v, camera);
+        else
+            // Older streams keep the sizes behind the solver's state, which a reader lets go when
+            // it cannot read it; nothing after them is read.
+            ClothController::ReadOldAvatarSizes(stream, v, sizes, stored);
+    }
+
+    editor.TakeBackRead(*mark);
+    unheld.ReleaseStylesAdded();
+    Library::PurgeUnreferencedElements();
+    Library::UpdateAllColorwayMaterials();
+    Library::GetState().currentFiles = filesBefore;
+    Library::GetState().topStitchStyleIndexBase = styleIndexBase;
+    PutSelectionBack(selection);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->RefreshFabricList();
+        frame->RefreshButtonStyleList();
+        frame->RefreshButtonHoleStyleList();
+        frame->RefreshPropertyPage();
+    }
+    if (!read) {
+        // The first line says that the file is damaged; the readers' own words say where, and
+        // without them the place the reading stopped does: at the end of a file cut short, or
+        // inside it.
+        QStringList lines = gathered.Texts();
+        const QString corrupted = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file."));
+        lines.removeAll(corrupted);
+        if (lines.isEmpty())
+            lines.append(
+                std::feof(stream) != 0
+                    ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file ends before the garment does: it was cut short."))
+                    : Tr(QT_TRANSLATE_NOOP("SceneGraph", "A part of the garment (its pieces, seams or "
+                                                         "trims) cannot be read: the file is damaged.")));
+        lines.prepend(corrupted);
+        refusal = lines.join(QLatin1Char('\n'));
+    }
+    // What the readers said of a file that reads, they say again when it is read into the work.
+    gathered.Drop();
+    return read;
+}
+
+} // namespace
+
+bool SceneGraph::CheckGarmentFile(const QString& path, QString& refusal)
+{
+    refusal.clear();
+    // Checked just before and unchanged since: it reads.
+    if (checkedGarmentFile.path == path && checkedGarmentFile.IsSameFile(QFileInfo(path)))
+        return true;
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
+    GarmentFileReading file;
+    if (!file.Open(path, false, refusal))
+        return false;
+    // Without an editor nothing can be read beside the work: the container and the head are all
+    // there is to check.
+    const bool read = editor == nullptr || ReadGarmentBeside(file, *editor, true, false, GetCurrentCamera(), refusal);
+    // A folder of this check's own goes with it: nothing it read is kept.
+    if (file.form == GarmentFileForm::Zip && !file.folder.isEmpty()) {
+        file.DropStream();
+        RemovePath(file.folder);
+    }
+    checkedGarmentFile = FileRecord();
+    if (read)
+        checkedGarmentFile.SetFile(path);
+    return read;
+}
+
+QString SceneGraph::ReadBack(const QString& garmentPath)
+{
+    QString refusal;
+    return CheckGarmentFile(garmentPath, refusal) ? QString() : refusal;
+}
+
 bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                              std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar,
                              bool /*unusedFlag*/, bool projectMember, bool readOption,
                              const std::function<void()>& makeWay)
 {
-    QString contentPath;
-    bool extracted = false;
-    QString log;
-    if (!MakeContentToFile(path, FileKindNumber::ZPAC, contentPath, extracted, log)) {
-        if (FileInfoHeader(path).damaged) {
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
-            return false;
-        }
-        ShowErrorWithLog(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the ZPac file - unzip error - %1, log=%2"))
-                                 .arg(contentPath, log) +
-                             QStringLiteral(" (E12013)"),
-                         QStringLiteral("E12013"), __FILE__, __LINE__);
+    GarmentFileReading file;
+    QString refusal;
+    if (!file.Open(path, fileInfoOwner != nullptr, refusal)) {
+        ShowMessage(refusal);
         return false;
     }
     IPatternEditorLink* editor = patternEditor != nullptr ? Services::Get<IPatternEditorLink>() : nullptr;
-    const auto dropContent = [&]() {
-        if (extracted)
-            RemovePath(contentPath);
-    };
-    if (editor == nullptr) {
-        dropContent();
+    if (editor == nullptr)
         return false;
-    }
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 1);
 
-    QString scratchPath;
-    GetTemporaryFilePath(contentPath, scratchPath);
-    int form = GarmentFileForm::Plain;
-    QStringList members;
-    QString folder;
-    if (!UnpackGarmentFile(contentPath, scratchPath, form, members, folder, true)) {
-        QByteArray start;
-        QFile probe(contentPath);
-        if (probe.open(QIODevice::ReadOnly))
-            start = probe.read(2);
-        if (start.size() < 2)
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
-        else if (start == "PK")
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load ZPAC file.")));
-        else if (start == "\x1f\x8b")
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load PAC file.")));
-        else
-            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
-        dropContent();
+    // The whole file is read beside the work first: one that does not read is told and leaves the
+    // work as it was, whatever block it fails in. A file the open checked just before, unchanged
+    // since, is not read twice.
+    ClothController* running = Library::GetClothController();
+    const bool checked = !merge && checkedGarmentFile.path == path && checkedGarmentFile.IsSameFile(QFileInfo(path));
+    checkedGarmentFile = FileRecord();
+    if (!checked &&
+        (!ReadGarmentBeside(file, *editor, readOption, merge && running != nullptr, GetCurrentCamera(), refusal) ||
+         !file.Rewind())) {
+        ShowMessage(refusal.isEmpty() ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) : refusal);
         return false;
     }
-
-    QString streamPath;
-    QString posePath;
-    if (form == GarmentFileForm::Zip) {
-        for (const QString& member : members) {
-            if (EndsWith(member, ".pac"))
-                streamPath = member;
-            else if (EndsWith(member, ".pos"))
-                posePath = member;
-        }
-    } else {
-        streamPath = form == GarmentFileForm::Gzip ? scratchPath : contentPath;
-    }
-    // The stream of the gzip and zip forms is a file of our own, deleted once read.
-    const auto dropStream = [&]() {
-        if (form != GarmentFileForm::Plain && !streamPath.isEmpty())
-            RemoveFile(streamPath);
-    };
     const auto finish = [&]() {
-        if (!posePath.isEmpty())
-            RemoveFile(posePath);
         if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
             frame->RefreshFabricList();
             if (!projectMember) {
@@ -350,49 +632,23 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
             }
         }
         VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
-        dropContent();
         return true;
     };
-
-    Stream stream(streamPath.isEmpty() ? nullptr : OpenStream(streamPath, "rb"));
-    if (stream == nullptr) {
-        // Nothing to read: the garment file holds no stream, and its garment is an empty one.
-        if (makeWay)
-            makeWay();
-        return finish();
-    }
+    // A damaged block is found by the read beside the work; one read into the work can fail only
+    // where the work itself differs from what that read found.
     const auto fail = [&](const QString& message) {
         ShowMessage(message);
-        stream.reset();
-        dropStream();
-        if (!posePath.isEmpty())
-            RemoveFile(posePath);
-        dropContent();
         return false;
     };
 
-    // The head goes to the garment only once it has been read whole.
-    StreamHead head;
-    QString readId;
-    std::vector<ClothFileInfo> history;
-    switch (ReadStreamHead(stream.get(), form == GarmentFileForm::Gzip, head, readId,
-                           fileInfoOwner != nullptr ? &history : nullptr)) {
-    case HeadResult::Read:
-        break;
-    case HeadResult::Corrupted:
-        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
-    case HeadResult::HigherVersion:
-        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
-    case HeadResult::BadHistory:
-        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Corrupted file.")));
-    }
-    // A garment of a version this program reads: the work it replaces makes way.
+    // The file reads whole: the work it replaces makes way.
     if (makeWay)
         makeWay();
-    garmentId = readId;
+    garmentId = file.garmentId;
     if (fileInfoOwner != nullptr)
-        *fileInfoOwner = std::move(history);
-    const unsigned int v = head.version;
+        *fileInfoOwner = std::move(file.history);
+    FILE* const stream = file.stream.get();
+    const unsigned int v = file.head.version;
     if (v < 43)
         ShowMessage(Tr(QT_TRANSLATE_NOOP(
             "SceneGraph", "This file was created in very initial version. For safety drape again patterns using "
@@ -403,7 +659,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     // with: the running cloth's, else the scene's.
     ClothItems before;
     editor->CollectClothItems(before);
-    ClothController* running = Library::GetClothController();
+    running = Library::GetClothController();
     std::vector<Mesh*> collisionMeshes;
     if (running != nullptr)
         collisionMeshes = running->GetCollisionBodies();
@@ -413,24 +669,22 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     PatternImportOption option;
     option.addToScene = merge;
     option.sourceFormat = PatternImportOption::NativeGarment;
-    option.sourcePath = form == GarmentFileForm::Zip ? folder + QLatin1Char('/') + QFileInfo(contentPath).fileName()
-                        : extracted                  ? path
-                                                     : contentPath;
+    option.sourcePath = file.SourcePath();
     // Stored style positions count from the styles this garment brings (files without a style
     // block from the start of the list).
     Library::GetState().topStitchStyleIndexBase = 0;
     TrimPatternItems* trims = TrimPatternItems::Current();
     if (trims != nullptr)
         trims->stylesGuessed = 0;
-    if (!editor->ImportPatternFile(stream.get(), v, option, 0, readOption))
+    if (!editor->ImportPatternFile(stream, v, option, 0, readOption))
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     const int stylesGuessed = trims != nullptr ? std::exchange(trims->stylesGuessed, 0) : 0;
     if (!merge)
-        editor->SetSaveMode(head.saveMode);
+        editor->SetSaveMode(file.head.saveMode);
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 40);
     if (v <= 49) {
         int end = -1;
-        if (std::fscanf(stream.get(), "DeforTarvic\n%n", &end) < 0 || end < 0)
+        if (std::fscanf(stream, "DeforTarvic\n%n", &end) < 0 || end < 0)
             return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     }
 
@@ -440,11 +694,11 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     garmentAvatarSizes.clear();
     if (merge && running != nullptr) {
         bool stored = false;
-        if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream.get(), v, garmentAvatarSizes, stored))
+        if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream, v, garmentAvatarSizes, stored))
             return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
         // Older streams keep the sizes behind the solver's state; nothing after them is read.
         if (v < 200)
-            ClothController::ReadOldAvatarSizes(stream.get(), v, garmentAvatarSizes, stored);
+            ClothController::ReadOldAvatarSizes(stream, v, garmentAvatarSizes, stored);
         ClothItems added;
         ClothItems all;
         editor->CollectClothItems(all);
@@ -455,7 +709,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         editor->CollectClothItems(items);
         bool readFailed = false;
         auto* cloth =
-            new ClothController(stream.get(), v, items, collisionMeshes, Library::GetSimulationSettings().parameters,
+            new ClothController(stream, v, items, collisionMeshes, Library::GetSimulationSettings().parameters,
                                 Library::GetClothDisplayState(), readFailed);
         if (readFailed) {
             delete cloth;
@@ -481,7 +735,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 70);
         if (v < 77) {
             Library::ClearSketches();
-        } else if (!Library::ReadSketches(stream.get(), v, GetCurrentCamera(), merge)) {
+        } else if (!Library::ReadSketches(stream, v, GetCurrentCamera(), merge)) {
             return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
         }
     }
@@ -491,8 +745,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         editor->RebuildInternalSeamLineIndices();
     if (!merge)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(projectMember ? QStringLiteral("NULL") : path);
-    stream.reset();
-    dropStream();
+    file.DropStream();
     if (ClothController* cloth = Library::GetClothController())
         cloth->ClearSimulationData();
     if (stylesGuessed > 0)
@@ -500,8 +753,8 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                                                        "file does not hold: they have the default style.")));
     // The pose saved with the garment, on the avatar it names, when the garment is to fit its
     // avatar (asked how unless the garment is a project's member).
-    if (fitToAvatar && !posePath.isEmpty())
-        ApplyPoseFile(posePath, 0, !projectMember, false, false);
+    if (fitToAvatar && !file.posePath.isEmpty())
+        ApplyPoseFile(file.posePath, 0, !projectMember, false, false);
     return finish();
 }
 
@@ -603,9 +856,20 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
                     (zipFailure.isEmpty() ? QString() : QStringLiteral("\n") + zipFailure));
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
-        saved = container.TakeContentFromFile(archivePath) && container.Write();
+        // Read back by the garment reader before it takes the place of the file there.
+        bool refused = false;
+        const ReplacingFile::Check readBack = ReadBackCheck(path, [this, &refused](const QString& written) {
+            QString why = ReadBack(written);
+            refused = !why.isEmpty();
+            return why;
+        });
+        saved = container.TakeContentFromFile(archivePath) && container.Write(readBack);
+        if (!saved && refused)
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file")) + QStringLiteral(" : ") + path +
+                        QStringLiteral("\n") + container.writeError + QStringLiteral("\n") +
+                        Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file there is kept as it was.")));
         // What failed follows: a folder that cannot be written to, a full disk.
-        if (!saved)
+        else if (!saved)
             ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
                         QStringLiteral(" : ") + path +
                         (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));

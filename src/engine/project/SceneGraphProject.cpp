@@ -168,11 +168,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     QString folder;
     QString log;
     if (!UnzipToTemporaryFolder(contentPath, files, folder, log, createFolder)) {
-        ShowErrorWithLog(
-            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file : ")) +
-                SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Unzip error - %1, log=%2")).arg(folder, log) +
-                QStringLiteral(" (W14009)"),
-            QStringLiteral("W14009"), __FILE__, __LINE__);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file.")) +
+                    QLatin1Char('\n') + DescribeUnzipFailure(log));
         // What a failed extraction wrote into a folder of this load's own goes with the folder.
         if (createFolder && !folder.isEmpty())
             RemovePath(folder);
@@ -232,11 +229,6 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     }
     if (version >= 4 && !CheckMemberNames(manifest, flags))
         return false;
-    if (beforeLoad)
-        beforeLoad();
-    links = flags;
-
-    groundVisible = true;
 
     // Versions 1 to 3 name outside files only; their avatar mesh is read but never loaded.
     QStringList avatars;
@@ -276,6 +268,52 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
                 props.push_back(prop);
         }
     }
+
+    // Every member the project would load is read beside the work first: a project with a member
+    // that does not open is refused whole, saying which and why, and nothing of the work changes.
+    QString refusal;
+    const auto refuse = [&refusal](const QString& member) {
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file - %1"))
+                        .arg(QFileInfo(member).fileName()) +
+                    QLatin1Char('\n') + refusal);
+        return false;
+    };
+    for (const QString& path : avatars) {
+        const ModelParameter& model = manifest.avatarModelParameter;
+        const bool read =
+            version < 6
+                ? !IsExistingDifferentFile(path, Library::CurrentFile::AvatarModelMesh) ||
+                      CheckModelFile(path, model.GetScale(), model.IsAutoScale(), model.GetXAxis(), model.GetYAxis(),
+                                     model.GetZAxis(), model.IsInvertX(), model.IsInvertY(), model.IsInvertZ(), refusal)
+                : !IsExistingFile(path) || CheckAvatarFile(path, refusal);
+        if (!read)
+            return refuse(path);
+    }
+    // The garment is read only into a pattern editor.
+    if (patternEditor != nullptr && IsExistingDifferentFile(garment, Library::CurrentFile::Garment) &&
+        !CheckGarmentFile(garment, refusal))
+        return refuse(garment);
+    for (const ProjectManifest::SceneProp& prop : props) {
+        const ModelParameter& p = prop.parameter;
+        if (IsExistingFile(prop.path) &&
+            !CheckModelFile(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(),
+                            p.IsInvertX(), p.IsInvertY(), p.IsInvertZ(), refusal))
+            return refuse(prop.path);
+    }
+    if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation) && HasSuffix(animation, "anm") &&
+        !CheckAnimationFile(animation, refusal))
+        return refuse(animation);
+    // A check ends here: the project opens.
+    if (checkingProject) {
+        if (createFolder)
+            RemovePath(folder);
+        return true;
+    }
+
+    if (beforeLoad)
+        beforeLoad();
+    links = flags;
+    groundVisible = true;
 
     Avatar& avatar = Avatar::Instance();
     if (version < 6) {

@@ -6,6 +6,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 
 #include <QtCore/QFile>
@@ -58,9 +59,18 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
         FileInfoHeader header(destination, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("w"));
         if (thumbnail != nullptr && !thumbnail->isNull())
             header.SetThumbnail(*thumbnail);
-        if (!header.TakeContentFromFile(archivePath) || !header.Write(check)) {
+        // Written whole beside the destination, read back, and only then put in its place.
+        bool refused = false;
+        ReplacingFile::Check readBack;
+        if (check)
+            readBack = [&refused, read = ReadBackCheck(destination, check)](const QString& written) {
+                QString why = read(written);
+                refused = !why.isEmpty();
+                return why;
+            };
+        if (!header.TakeContentFromFile(archivePath) || !header.Write(readBack)) {
             say(header.writeError);
-            result = ContainerFailed;
+            result = refused ? ReadBackFailed : ContainerFailed;
         }
     }
     QFile::remove(archivePath);

@@ -28,6 +28,7 @@ public:
         DataFileFailed,  // the data file could not be created
         ArchiveFailed,   // the archive could not be written
         ContainerFailed, // the container could not be written
+        ReadBackFailed,  // the written preset does not read back: the file there was kept
     };
     enum OpenResult
     {
@@ -41,8 +42,9 @@ public:
     // through writeData, archives it with members and frames the archive in a container of
     // fileKind with the thumbnail (when not null). The archive is made in the temporary folder and
     // the destination is replaced only once the whole container is written (and the check, when
-    // given, accepted it), so a failed save keeps the file that was there; failure (when given) then
-    // says why, in a sentence for the user. The data file is deleted afterwards.
+    // given, read it back: an answer other than empty says why it does not read, ReadBackFailed),
+    // so a failed save keeps the file that was there; failure (when given) then says why, in a
+    // sentence for the user. The data file is deleted afterwards.
     static SaveResult Save(const QString& destination, int fileKind, const QString& dataSuffix,
                            const std::function<void(FILE*)>& writeData, std::set<QString> members,
                            const QImage* thumbnail, QString* failure = nullptr, const ReplacingFile::Check& check = {});

@@ -2,10 +2,12 @@
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/seam/PresetArchive.h"
 #include "engine/seam/SeamAllowanceProperty.h"
@@ -128,8 +130,25 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
     const QImage thumbnail = BuildFilePreview();
     if (stitchDefinition)
         stitchDefinition->UpdatePreview();
+    // The written preset is read back into a style of its own, as the style list would read it.
+    const auto readBack = [](const QString& written) {
+        MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+        TopStitchStyleProperty scratch;
+        PresetArchive archive;
+        const bool read = scratch.LoadFromFile(written, archive);
+        // The files the check unpacked go with it: nothing of the written preset is kept.
+        if (!archive.folder.isEmpty())
+            RemovePath(archive.folder);
+        QString refusal = read                 ? QString()
+                          : gathered.IsEmpty() ? detail_style::Translate(QT_TRANSLATE_NOOP(
+                                                     "TopStitchStyleProperty", "Failed to load. Corrupted file."))
+                                               : gathered.Joined();
+        gathered.Drop();
+        return refusal;
+    };
     QString cause;
-    // What failed follows the message: a full disk, a folder that cannot be written to.
+    // What failed follows the message: a full disk, a folder that cannot be written to, a written
+    // preset that does not read back.
     const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };
     switch (PresetArchive::Save(
         path, FileKindNumber::SEW, QStringLiteral("sst.tmp"),
@@ -137,7 +156,15 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
             BinaryRecord::Write(data, qint32(StitchProperty::kRecordVersion));
             WriteBinary(data);
         },
-        members, &thumbnail, &cause)) {
+        members, &thumbnail, &cause, readBack)) {
+    case PresetArchive::ReadBackFailed:
+        ShowMessageBox(detail_style::Translate(
+                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
+                           because() + QLatin1Char('\n') +
+                           detail_style::Translate(
+                               QT_TRANSLATE_NOOP("TopStitchStyleProperty", "The file there is kept as it was.")),
+                       2);
+        return false;
     case PresetArchive::DataFileFailed:
         ShowMessage(detail_style::Translate(
                         QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")) +
@@ -163,6 +190,11 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
 bool TopStitchStyleProperty::LoadFromFile(const QString& path)
 {
     PresetArchive archive;
+    return LoadFromFile(path, archive);
+}
+
+bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& archive)
+{
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SEW);
     if (opened == PresetArchive::ContentFailed)
         return false;

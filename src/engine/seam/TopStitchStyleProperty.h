@@ -13,6 +13,7 @@
 namespace Velira {
 
 class Material2D;
+class PresetArchive;
 
 // A named, shareable stitch look (type 42): a multi-stitch property and the small picture the
 // style lists show. Lines that carry a band refer to one style each and hold a reference on it.
@@ -114,6 +115,8 @@ public:
     // Reads an ".sst" or older ".sew" preset; true when a data file was read. The style is named
     // after the file whatever the record holds.
     bool LoadFromFile(const QString& path) override;
+    // LoadFromFile through archive, whose folder holds the files it unpacked afterwards.
+    bool LoadFromFile(const QString& path, PresetArchive& archive);
 
     std::unique_ptr<MultiStitchProperty> stitchDefinition;
     std::unique_ptr<QImage> preview;

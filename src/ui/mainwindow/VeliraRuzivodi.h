@@ -563,6 +563,12 @@ public:
     void SetRenderImageSize(double width, double height) override;
     // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
     static bool ReplacesGarment(int code);
+    // A garment file (code 0) that would not open, read beside the work first, is told to the user
+    // before anything is asked (true then); false for every other file and for a garment that opens.
+    bool RefusesGarment(int code, const QString& path);
+    // The open dialog: the file chosen with the filter (the one chosen last in selectedFilter), or
+    // empty when the user cancelled.
+    QString AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
     // added to it; true when pieces came in. A DXF file chosen in the open dialog (askOptions) first
     // asks its options.
@@ -579,8 +585,9 @@ public:
     // 16, 29, 31, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
     // (27), 2D first; other types leave both names.
     void SetWindowTitlesAfterOpen(int code, const QString& path);
-    // Opens the file by its suffix's type, after the save question for the garment-replacing types;
-    // false when the file does not exist or another open by path runs.
+    // Opens the file by its suffix's type, after the save question for the garment-replacing types
+    // (a garment that will be refused is refused before it); whether the file opened: false as well
+    // when it does not exist, another open by path runs, the user cancels or the file is refused.
     bool OpenFileByPath(const QString& path);
     // The file added to the open scene by the open command's handling of the type, without a file
     // dialog; then the views redrawn. The update flag changes nothing.
@@ -664,8 +671,9 @@ public:
     bool SaveGarment(const QString& path, int kind, bool keepGarmentKind) override;
     bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
     // The question before a modified garment is replaced or the program quits, with the save the
-    // user chose: 3 nothing modified or OVERWRITE saved, 4 SAVE AS saved, 1 NO, 2 CANCEL. A save
-    // that was cancelled or failed answers 2 too, so that no caller goes on and loses the work.
+    // user chose: 3 nothing modified (or no piece to save) or OVERWRITE saved, 4 SAVE AS saved,
+    // 1 NO, 2 CANCEL. A save that was cancelled or failed answers 2 too, so that no caller goes on
+    // and loses the work.
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;

@@ -291,8 +291,12 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
             const bool launchArgument =
                 item == QLatin1String("-View_Shadow") || (!tokens.isEmpty() && item == tokens.first());
             VLProgressManager::EndProgress();
-            if (OpenFileByPath(QFileInfo(item).absoluteFilePath()))
+            // A file that exists is the start's business whether it opens or not: one refused has
+            // told the user why, and the program goes on with the work it has.
+            if (const QString file = QFileInfo(item).absoluteFilePath(); IsExistingFile(file)) {
+                OpenFileByPath(file);
                 return;
+            }
             if (laterStart && !launchArgument) {
                 // The hand-over let only existing files through: this one went before it could be
                 // opened. The program the user works in goes on.

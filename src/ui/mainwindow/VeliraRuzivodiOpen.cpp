@@ -7,6 +7,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/VLProgressManager.h"
@@ -36,6 +37,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
@@ -118,6 +121,29 @@ bool FitsFilter(const QString& filter, const QString& path)
     return QDir::match(filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts),
                        QFileInfo(path).fileName());
 }
+
+// The garment filter offers a garment's picture only where it stands for a garment: a .png with a
+// .pac or .zpac file of its name beside it. Any other picture is no garment to open.
+class GarmentPicturesOnly final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        if (!info.isFile() || info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+            return true;
+        const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+        return QFileInfo::exists(stem + QStringLiteral(".pac")) || QFileInfo::exists(stem + QStringLiteral(".zpac"));
+    }
+};
+
+constexpr const char* kGarmentFilter = "Garment File (*.pac *.zpac *.png)";
 
 // What the options dialog's import-as choice names.
 constexpr int kImportAsAvatar = 0;
@@ -243,7 +269,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     // takes the options kept from the last time.
     const bool chosen = path.isEmpty() && store != nullptr;
     if (chosen)
-        path = QFileDialog::getOpenFileName(this, tr("Open File"), folder, filter, &selectedFilter);
+        path = AskFileToOpen(folder, filter, selectedFilter);
     if (path.isEmpty()) {
         ResumeView3DTimer();
         return false;
@@ -282,6 +308,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         if (store != nullptr)
             store->setValue(QLatin1String(key), folder);
     };
+    // What the readers say of the file comes to the user in one box, once the open is over.
+    MessageGathering gathered;
     bool loaded = true;
     switch (code) {
     case 0: {
@@ -294,6 +322,15 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         }
         if (!IsExistingFile(garment)) {
             ShowMessage(tr("File not found - ") + garment);
+            loaded = false;
+            break;
+        }
+        // What opens, is remembered and names the window is the garment, not its picture.
+        path = garment;
+        // A file that is no garment, a damaged one and one of a later version say so before the
+        // pose question: the whole file is read beside the work first.
+        if (QString refusal; !merge && !view3D->CheckGarmentFile(garment, refusal)) {
+            ShowMessage(refusal);
             loaded = false;
             break;
         }
@@ -556,6 +593,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     if (store != nullptr)
         store->setValue(QStringLiteral("LastFilePath"), folder);
     VLProgressManager::EndProgress();
+    gathered.ShowAsOne();
     if (loaded) {
         // Only a file that opened is worth opening again from the menu.
         AddRecentFile(path);
@@ -563,7 +601,36 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             SetWindowTitlesAfterOpen(code, path);
     }
     ResumeView3DTimer();
+    return loaded;
+}
+
+bool VeliraRuzivodi::RefusesGarment(int code, const QString& path)
+{
+    View3DBase* view3D = GetView3D();
+    QString refusal;
+    if (code != 0 || view3D == nullptr || view3D->CheckGarmentFile(path, refusal))
+        return false;
+    ShowMessage(refusal);
     return true;
+}
+
+QString VeliraRuzivodi::AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter)
+{
+    QFileDialog dialog(this, tr("Open File"), folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!selectedFilter.isEmpty())
+        dialog.selectNameFilter(selectedFilter);
+    // A picture that stands for no garment is not offered as one (the filter shows the program's
+    // own dialog, whose list can be narrowed).
+    if (filter.contains(QLatin1String(kGarmentFilter))) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new GarmentPicturesOnly(&dialog));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool VeliraRuzivodi::ReplacesGarment(int code)
@@ -816,7 +883,8 @@ void VeliraRuzivodi::OnOpenRecentFile()
     const int code = FileTypeFromPath(path);
     // A file that replaces the garment asks first whether the work is to be saved, as every other
     // way of opening it does.
-    if (TellNoReader(code) || ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
+    if (TellNoReader(code) || RefusesGarment(code, path) ||
+        ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
         return;
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
@@ -894,16 +962,19 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     ReleaseViewInteraction();
     QString opened = path;
     const bool asks = code == 27 || ReplacesGarment(code);
-    if (code == 51)
-        ImportFbx(path, &store);
+    bool loaded = false;
+    if (RefusesGarment(code, path))
+        ;
+    else if (code == 51)
+        loaded = ImportFbx(path, &store);
     else if (!TellNoReader(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
-        OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
+        loaded = OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     if (View3DBase* view3D = GetView3D())
         view3D->Redraw(false);
     fileOpenInProgress = false;
-    return true;
+    return loaded;
 }
 
 int VeliraRuzivodi::FileTypeFromFilter(const QString& filter)

@@ -11,6 +11,7 @@
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -22,7 +23,10 @@
 
 #include "platform/ReplacingFile.h"
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 
 #include <set>
@@ -134,7 +138,16 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
         avatarPaths.append(kNull);
 
     QString garmentPath = kNull;
-    const PatternEditor* editor = Library::GetPatternEditor();
+    PatternEditor* editor = Library::GetPatternEditor();
+    // The garment member's write counts the garment as saved: a project that is not saved in the
+    // end leaves the work to be saved, as it was.
+    const int savedPosition = editor != nullptr ? editor->savedStackPos : -1;
+    const bool wasModified = garmentModified;
+    auto keepUnsaved = qScopeGuard([&] {
+        if (editor != nullptr)
+            editor->savedStackPos = savedPosition;
+        garmentModified = wasModified;
+    });
     if (editor != nullptr && !editor->GetPatterns().empty()) {
         garmentPath = stagedWithSuffix("zpac");
         if (!WriteGarmentFile(garmentPath, ReplaceFileSuffix(garmentPath, QStringLiteral("png"))))
@@ -208,14 +221,28 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     }
     missing += leftOut;
 
-    const bool written = container.TakeContentFromFile(archivePath) && container.Write();
+    // Read back (its manifest and every member) before it takes the place of the project file there.
+    bool refused = false;
+    const ReplacingFile::Check readBack = ReadBackCheck(path, [view3D, &refused](const QString& saved) {
+        QString refusal;
+        refused = !view3D->CheckProjectFile(saved, refusal);
+        return refused && refusal.isEmpty() ? tr("Failed to load. Corrupted file.") : refused ? refusal : QString();
+    });
+    const bool written = container.TakeContentFromFile(archivePath) && container.Write(readBack);
     RemovePath(archiveFolder);
+    if (!written && refused) {
+        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
+                           container.writeError + QLatin1Char('\n') + tr("The file there is kept as it was."),
+                       2);
+        return false;
+    }
     if (!written) {
         ShowMessageBox(tr("Failed to save ZPRJ file") +
                            (container.writeError.isEmpty() ? QString() : QLatin1Char('\n') + container.writeError),
                        2);
         return false;
     }
+    keepUnsaved.dismiss();
     PathStore().setValue(QStringLiteral("CurrentProjectFilePath"), folder);
     Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
     if (!missing.isEmpty())

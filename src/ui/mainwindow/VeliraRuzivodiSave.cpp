@@ -11,6 +11,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -861,6 +862,8 @@ bool VeliraRuzivodi::SaveSelectedStitchStyle(const QString& path, const QString&
             break;
         }
     const QString failure = sewingPreset ? tr("Failed to save SEW file.") : tr("Failed to save SST file.");
+    // What the writer says of a failed save comes with the failure, in one box.
+    MessageGathering gathered;
     if (style == nullptr) {
         ShowMessageBox(failure, MessageBoxType::WarningReport);
         return true;
@@ -1141,7 +1144,9 @@ int VeliraRuzivodi::SaveGarmentAs()
 {
     SuspendView3DTimer();
     int result = MessageBoxResult::Overwrite;
-    if (IsModified()) {
+    // A garment without pieces has nothing a save could write (it says "No patterns."): a new
+    // garment is not offered for saving.
+    if (IsModified() && (GetView2D() == nullptr || EditorWithoutPieces() == nullptr)) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         const bool neverSaved = garment.path.isEmpty() || IsNullPath(garment.path);
         result = ShowMessageBox(tr("File not saved. Do you want to save?"),

@@ -236,7 +236,8 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     // A file the reader refuses leaves the time line as it was.
     WriteFile("cut.bvh", "HIERARCHY\nROOT Hips\n{\n}\n");
     EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
-    EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
+    // The skeleton reads, its motion does not: the box says which.
+    EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!\nIts motion is cut short or damaged."});
     EXPECT_EQ(timeLine.instances.size(), 2u);
 
     // An import without a transition records that it made none.

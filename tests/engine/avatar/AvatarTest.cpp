@@ -160,7 +160,7 @@ TEST(Avatar, BvhMotionThatCannotBeReadSaysSo)
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].request.text, noAvatar);
     EXPECT_EQ(boxes.shown[1].request.text, noAvatar);
-    EXPECT_EQ(boxes.shown[2].request.text, "Failed to Load BVH!");
+    EXPECT_EQ(boxes.shown[2].request.text, "Failed to Load BVH!\nThe file is missing or empty.");
     avatar.SetAvatarNode(nullptr);
     root->DetachFromParent();
     delete root;

@@ -51,7 +51,8 @@ TEST_F(GarmentFileCut, CutInsideTheHeaderIsACorruptedFile)
         QString id;
         EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. Corrupted file.");
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  "Failed to load. Corrupted file.\nThe file is cut short: it ends before its content does.");
         EXPECT_TRUE(editor.patterns.empty());
     }
 }

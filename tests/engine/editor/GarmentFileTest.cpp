@@ -3,9 +3,11 @@
 #include "engine/project/SceneGraph.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "platform/ReplacingFile.h"
@@ -342,9 +344,11 @@ TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
         QString textStart;
     };
     const Case cases[] = {
-        {"cut.zpac", file.left(file.size() - 60), "Failed to read the ZPac file - unzip error - "},
-        {"half.zpac", file.left(file.size() / 2), "Failed to read the ZPac file - unzip error - "},
-        {"flipped.zpac", flipped, "Failed to load ZPAC file."},
+        {"cut.zpac", file.left(file.size() - 60),
+         "Failed to load. Corrupted file.\nThe file is cut short: it ends before its content does."},
+        {"half.zpac", file.left(file.size() / 2),
+         "Failed to load. Corrupted file.\nThe file is cut short: it ends before its content does."},
+        {"flipped.zpac", flipped, "Failed to load ZPAC file.\nA part of its archive is damaged."},
         {"newer.pac", newer + QByteArray(64, '\0'), "Failed to load. The file was created in a higher version."},
         {"short.pac", QByteArray("\x09\x01", 2), "Failed to load. Corrupted file."},
         {"history.pac", badHistory, "Corrupted file."},
@@ -369,9 +373,12 @@ TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
         ASSERT_EQ(history.size(), 1u);
         EXPECT_EQ(history[0].ID, QStringLiteral("kept"));
         EXPECT_EQ(id, QStringLiteral("G-kept"));
-        ASSERT_FALSE(boxes.shown.empty());
+        // One box, in the user's terms: no log of the steps, no temporary path.
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown.back().request.text.startsWith(c.textStart))
             << boxes.shown.back().request.text.toStdString();
+        EXPECT_FALSE(boxes.shown.back().request.coded);
+        EXPECT_FALSE(boxes.shown.back().request.text.contains(QStringLiteral("log=")));
         EXPECT_EQ(editor.patterns, open);
         EXPECT_EQ(Library::Fabrics().size(), 3u);
         EXPECT_EQ(ColorwayNames(), (std::vector<QString>{"Colorway_A", "Navy"}));
@@ -379,19 +386,108 @@ TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
     }
 }
 
-// A zip content without a garment stream reads nothing, says nothing and succeeds.
-TEST_F(GarmentFile, ArchiveWithoutAStreamLoadsNothing)
+// A garment stream cut short anywhere past its head, in any of its blocks (the colorways, the
+// fabrics, the styles, every item list, the avatar sizes, the sketches), is refused in one box, and
+// the garment open before is exactly as it was: its pieces, seams and trims, its fabrics and
+// colorways, its sketches, the library's lists, the selection, the history and the ID. The open
+// never makes way for such a file.
+TEST_F(GarmentFile, AStreamCutShortInAnyBlockLeavesTheOpenGarmentAsItWas)
+{
+    const QString full = Path("full.pac");
+    {
+        WindowlessScene scene;
+        MakeGarment(scene);
+        AddEveryItemList();
+        Library::AddSketchEditor(std::make_unique<SketchEditor>(nullptr, 25));
+        std::set<QString> files;
+        ASSERT_TRUE(scene.WriteGarmentStream(full, files));
+    }
+    const QByteArray stream = ReadAll(full);
+    ClearGarment();
+    Library::ClearSketches();
+
+    // The open garment: two pieces of its own, its fabrics and colorways, a sketch, a selection.
+    WindowlessScene scene;
+    MakeGarment(scene);
+    Library::AddSketchEditor(std::make_unique<SketchEditor>(nullptr, 25));
+    editor.patterns[1]->Select();
+    const std::vector<Pattern*> pieces = editor.patterns;
+    const std::vector<Element*> fabrics(Library::Fabrics().begin(), Library::Fabrics().end());
+    const std::size_t libraryPieces = Library::Patterns().size();
+    const std::size_t libraryPairs = Library::SeamLinePairs().size();
+    const std::size_t materials = Library::Materials().size();
+    const std::size_t styles = Library::GetTopStitchStyleList()->size();
+    const std::size_t buttonStyles = Library::ShownButtonStyles().size();
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    const BoundingRectangle guide = editor.uvGuideBox;
+
+    // Some sixty cuts past the head (which ends at the history: the garment ID and one entry), and
+    // every byte of the blocks behind the items: the avatar sizes and the sketch.
+    std::vector<qsizetype> cuts;
+    const qsizetype step = std::max<qsizetype>(7, stream.size() / 60);
+    for (qsizetype cut = 40; cut < stream.size() - 48; cut += step)
+        cuts.push_back(cut);
+    for (qsizetype cut = stream.size() - 48; cut < stream.size(); ++cut)
+        cuts.push_back(cut);
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(WriteAll(Path("cut.pac"), stream.left(cut)));
+        boxes.shown.clear();
+        std::vector<ClothFileInfo> history(1);
+        history[0].ID = QStringLiteral("kept");
+        QString id = QStringLiteral("G-kept");
+        int madeWay = 0;
+        EXPECT_FALSE(scene.LoadGarment(Path("cut.pac"), &editor, false, &history, id, false, false, false, true,
+                                       [&madeWay] { ++madeWay; }));
+        EXPECT_EQ(madeWay, 0);
+        ASSERT_EQ(boxes.shown.size(), 1u) << Texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("Corrupted file.")))
+            << boxes.shown[0].request.text.toStdString();
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0].ID, QStringLiteral("kept"));
+        EXPECT_EQ(id, QStringLiteral("G-kept"));
+        EXPECT_EQ(editor.patterns, pieces);
+        EXPECT_TRUE(editor.seamLinePairs.empty());
+        EXPECT_TRUE(editor.pipings.empty());
+        EXPECT_TRUE(editor.bastings.empty());
+        EXPECT_TRUE(editor.subLayers.empty());
+        EXPECT_EQ(editor.uvGuideBox.m_Min, guide.m_Min);
+        EXPECT_EQ(editor.uvGuideBox.m_Max, guide.m_Max);
+        EXPECT_EQ(std::vector<Element*>(Library::Fabrics().begin(), Library::Fabrics().end()), fabrics);
+        EXPECT_EQ(Library::Patterns().size(), libraryPieces);
+        EXPECT_EQ(Library::SeamLinePairs().size(), libraryPairs);
+        EXPECT_EQ(Library::Materials().size(), materials);
+        EXPECT_EQ(Library::GetTopStitchStyleList()->size(), styles);
+        EXPECT_EQ(Library::ShownButtonStyles().size(), buttonStyles);
+        EXPECT_EQ(ColorwayNames(), (std::vector<QString>{"Colorway_A", "Navy"}));
+        EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), 1);
+        EXPECT_EQ(Library::SketchEditors().size(), 1u);
+        SelectionList now;
+        Library::CollectSelectedElements(now);
+        EXPECT_TRUE(IsSameSelection(now, selection));
+        EXPECT_EQ(Library::GetClothController(), nullptr);
+    }
+    Library::ClearSketches();
+}
+
+// Every garment the program writes holds its stream: a zip content without one is another kind of
+// archive, refused as no garment, and the open garment stays.
+TEST_F(GarmentFile, ArchiveWithoutAStreamIsNoGarment)
 {
     const QString member = Path("notes.txt");
     ASSERT_TRUE(WriteAll(member, "no stream here"));
     const QString path = Path("empty.zpac");
     ASSERT_TRUE(ZipFiles(path, {member}));
     WindowlessScene scene;
+    MakeGarment(scene);
+    const std::vector<Pattern*> open = editor.patterns;
     std::vector<ClothFileInfo> history;
     QString id;
-    EXPECT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(editor.patterns.empty());
+    EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. This is not a garment file: its archive holds no garment.");
+    EXPECT_EQ(editor.patterns, open);
 }
 
 // A stream that cannot be written is reported as a failure and leaves the earlier file as it was.

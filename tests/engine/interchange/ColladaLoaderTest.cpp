@@ -23,25 +23,28 @@
 using namespace Velira;
 using namespace ColladaLoaderTestDetail;
 
-// The steps of a load that ends early: only a visual scene that gives no tree tells the user, and
+// The steps of a load that ends early: each tells the user what is wrong with the document, and
 // what was made before stays with the library.
 TEST_F(ColladaLoading, LoadsThatEndEarlySayWhereTheyStopped)
 {
     const QByteArray geometry = ColladaTest::Geometries(ColladaTest::SquareGeometry(kTriangleElement));
+    const QString failed = QStringLiteral("Failed to load the COLLADA file.");
     const struct
     {
         const char* what;
         QByteArray document;
         const char* log;
-        bool box;
+        QString box;
     } cases[] = {
-        {"not a document", "<COLLADA><library_geometries>", "Load failed in COLLADA DOM\n", false},
-        {"an empty file", "", "Load failed in COLLADA DOM\n", false},
-        {"no scene", ColladaTest::Document(geometry, "<node/>", "", false), "No scene found! \n", false},
+        {"not a document", "<COLLADA><library_geometries>", "Load failed in COLLADA DOM\n",
+         failed + "\nIts XML is cut short or not well formed: the file is damaged."},
+        {"an empty file", "", "Load failed in COLLADA DOM\n", failed + "\nThe file is empty or cannot be read."},
+        {"no scene", ColladaTest::Document(geometry, "<node/>", "", false), "No scene found! \n",
+         failed + "\nIt holds no scene."},
         {"a scene of another id",
          QByteArray(ColladaTest::Document(geometry, "<node/>")).replace("url=\"#scene\"", "url=\"#elsewhere\""),
-         "Unable to locate visual scene!", false},
-        {"a scene without nodes", ColladaTest::Document(geometry, ""), "#Nodes not found in Visual Scene\n", true},
+         "Unable to locate visual scene!", failed + "\nIts scene names a visual scene the file does not hold."},
+        {"a scene without nodes", ColladaTest::Document(geometry, ""), "#Nodes not found in Visual Scene\n", failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,15 +53,15 @@ TEST_F(ColladaLoading, LoadsThatEndEarlySayWhereTheyStopped)
         const std::size_t shapesBefore = Library::Shapes().size();
         EXPECT_FALSE(Load(c.document));
         EXPECT_TRUE(log.Contains(c.log));
-        EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
-                  c.box ? std::vector<QString>{"Failed to load the COLLADA file."} : std::vector<QString>{});
-        if (c.box) { // the geometry was read before the scene came up empty
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{c.box});
+        if (c.box == failed) { // the geometry was read before the scene came up empty
             EXPECT_EQ(Library::Shapes().size(), shapesBefore + 1);
         }
     }
     boxes.shown.clear();
     EXPECT_FALSE(LoadPath(folder.Path(QStringLiteral("absent.dae"))));
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
+              std::vector<QString>{failed + "\nThe file is empty or cannot be read."});
 }
 
 // A document whose numbers no scene holds, or whose indices name what its sources do not have, is

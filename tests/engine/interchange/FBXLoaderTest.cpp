@@ -347,19 +347,22 @@ TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
     EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
               std::vector<QString>{"Failed to load. File does not have any mesh nodes."});
 
-    const QString pathMessage = "Failed to load. The file is missing or is not a readable FBX file.";
     const struct
     {
         const char* what;
         QString path;
         QStringList leading;
+        // The box says which it is: a file cut short or damaged, or none there.
+        QString shown;
     } cases[] = {
         {"damaged",
          folder.Write(QStringLiteral("damaged.fbx"), QByteArray("Kaydara FBX Binary  \0\x1a", 23)),
-         {"Failed to load the FBX scene."}},
+         {"Failed to load the FBX scene."},
+         "Failed to load. Corrupted file: the FBX file is cut short or damaged."},
         {"missing",
          folder.Path(QStringLiteral("missing.fbx")),
-         {"Failed FBX Importer Initialization", "Failed to load the FBX scene."}},
+         {"Failed FBX Importer Initialization", "Failed to load the FBX scene."},
+         "Failed to load. The file is missing."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,7 +374,7 @@ TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
             EXPECT_EQ(errors[2 * i], c.leading[i]);
             EXPECT_FALSE(errors[2 * i + 1].isEmpty());
         }
-        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{pathMessage});
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{c.shown});
         EXPECT_EQ(loader.GetScene(), nullptr);
         EXPECT_EQ(loader.BuildAvatar(true, true), nullptr);
     }

@@ -315,9 +315,9 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
     }
 }
 
-// The suffix decides the reader whatever its case, and only a reader that could not read tells the
-// user why. In replace mode a mesh file that cannot be read leaves the avatar there was, since it is
-// read before the avatars go; a kind read into the avatar node (an avatar file) leaves none.
+// The suffix decides the reader whatever its case, and a file that cannot be read is told in one
+// box: that the avatar did not load, then the reader's reason. In replace mode every file is read
+// before the avatars go, so one that cannot be read leaves the avatar there was.
 TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
 {
     const QString firstPath = Write("first.obj", kSquareObj);
@@ -336,15 +336,13 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
         {Write("model.ply", kSquareObj), "", {"Failed to Load Avatar."}},
         {Write("damaged.obj", "v 0 0 0\nv 1 0 0\n"),
          "",
-         {"No Object data found. Please check the OBJ file.", "Failed to Load Avatar."}},
+         {"Failed to Load Avatar.\nNo Object data found. Please check the OBJ file."}},
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
-         {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+         {"Failed to Load Avatar.\nFailed to load. Corrupted file."}},
         // Empty: nothing to load, which is no binary file.
-        {Write("empty.stl", ""), "", {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
-        {dir.filePath("missing.avt"),
-         "",
-         {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
+        {Write("empty.stl", ""), "", {"Failed to Load Avatar.\nFailed to load. Corrupted file."}},
+        {dir.filePath("missing.avt"), "", {"Failed to load file."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.path));
@@ -352,17 +350,10 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
         boxes.shown.clear();
         const bool imported = Import(c.path, false);
         EXPECT_EQ(imported, !c.shapeName.isEmpty());
-        // Messages naming paths are compared by their fixed beginning.
-        const std::vector<QString> shown = ShownTexts();
-        ASSERT_EQ(shown.size(), c.messages.size());
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << qPrintable(shown[i]);
+        EXPECT_EQ(ShownTexts(), c.messages);
         if (c.shapeName.isEmpty()) {
-            const bool mesh = !c.path.endsWith(QLatin1String(".avt")) && !c.path.endsWith(QLatin1String(".ply"));
-            ASSERT_EQ(Roots().size(), mesh ? 1u : 0u);
-            if (mesh) {
-                EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));
-            }
+            ASSERT_EQ(Roots().size(), 1u);
+            EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));
             continue;
         }
         ASSERT_EQ(Roots().size(), 1u);
@@ -371,6 +362,28 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0]->name, c.shapeName);
     }
+}
+
+// An OBJ file whose last line has no line end may be cut short: the user is asked whether to take
+// what it holds. Declined, the avatar there was stays and nothing more is said; taken, the file's
+// body replaces it.
+TEST_F(AvatarImport, AnObjFileThatMayBeCutShortReplacesTheAvatarOnlyWhenTheUserSaysSo)
+{
+    const QString cut = Write("cut.obj", QByteArray(kSquareObj).chopped(1));
+    for (const int answer : {MessageBoxResult::No, MessageBoxResult::Yes}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
+        boxes.shown.clear();
+        boxes.answer = answer;
+        EXPECT_EQ(Import(cut, false), answer == MessageBoxResult::Yes);
+        ASSERT_EQ(boxes.shown.size(), 1u) << "the question alone";
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  "The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.\n"
+                  "Import what it holds?");
+        EXPECT_EQ(RootNames(), QStringList{answer == MessageBoxResult::Yes ? "cut" : "first"});
+    }
+    boxes.answer = MessageBoxResult::Ok;
 }
 
 // Add mode keeps the avatars and clears the avatar-side file records (the garment and measure
@@ -435,7 +448,8 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     binary[80] = 1;
     EXPECT_FALSE(Import(Write("body.stl", binary), false));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QString("Failed to load. Binary STL not supported - W14004"));
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QString("Failed to Load Avatar.\nFailed to load. Binary STL not supported - W14004"));
     EXPECT_TRUE(Roots().empty());
 }
 
@@ -444,33 +458,33 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
 // already when the importer is set up.
 TEST_F(AvatarImport, DamagedFbxFailsAndKeepsTheAvatars)
 {
-    const std::vector<std::pair<const char*, QByteArray>> cases = {
-        {"binary header only", QByteArray("Kaydara FBX Binary  \0", 21)},
-        {"ascii cut short", QByteArray("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n FBXHeaderVersion: 1003\n")},
-        {"empty", QByteArray()},
+    const QString failed = QStringLiteral("Failed to Load Avatar.\n");
+    const QString damaged = failed + "Failed to load. Corrupted file: the FBX file is cut short or damaged.";
+    const struct
+    {
+        const char* label;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"binary header only", QByteArray("Kaydara FBX Binary  \0", 21), damaged},
+        {"ascii cut short", QByteArray("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n FBXHeaderVersion: 1003\n"),
+         damaged},
+        {"empty", QByteArray(), failed + "Failed to load. The file is empty."},
     };
-    for (const auto& [label, bytes] : cases) {
-        SCOPED_TRACE(label);
+    // One box each, in the user's terms: the reader's parser's words go to the log only.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
         boxes.shown.clear();
-        EXPECT_FALSE(Import(Write("Body.FBX", bytes), true));
-        const std::vector<QString> texts = ShownTexts();
-        ASSERT_EQ(texts.size(), 4u);
-        EXPECT_EQ(texts[0], "Failed to load. The file is missing or is not a readable FBX file.");
-        EXPECT_EQ(texts[1], "Failed to load the FBX scene.");
-        EXPECT_FALSE(texts[2].isEmpty());
-        EXPECT_EQ(texts[3], "Failed to Load Avatar.");
+        EXPECT_FALSE(Import(Write("Body.FBX", c.bytes), true));
+        EXPECT_EQ(ShownTexts(), std::vector<QString>{c.text});
         EXPECT_EQ(scene.fbxLoader, nullptr);
         ASSERT_EQ(Roots().size(), 1u);
         EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));
     }
     boxes.shown.clear();
     EXPECT_FALSE(Import(dir.filePath("Missing.fbx"), true));
-    const std::vector<QString> texts = ShownTexts();
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[1], "Failed FBX Importer Initialization");
-    EXPECT_FALSE(texts[2].isEmpty());
-    EXPECT_EQ(texts[3], "Failed to load the FBX scene.");
+    EXPECT_EQ(ShownTexts(), std::vector<QString>{failed + "Failed to load. The file is missing."});
 }
 
 // The avatars' display mode and skeleton display are the same after an import, and the new

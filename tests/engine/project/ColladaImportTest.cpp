@@ -263,17 +263,18 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
     VectorExpectations::ExpectNear(fbx->boundsMax, {50.0f, 300.0f, 50.0f}, 1e-1f);
 }
 
-// Damaged documents and a missing file fail and leave no avatar. A document the DOM cannot read
-// tells the user only through the import; one whose broken parts are passed over leaves a tree
-// whose skin cannot move it, which the import refuses. Values the DOM reads leniently, and counts the primitives
-// do not need, are no damage.
+// Damaged documents and a missing file fail and leave the avatars as they were, each in one box
+// that says the avatar did not load and why. One whose broken parts are passed over leaves a tree
+// whose skin cannot move it, which the import refuses. Values the DOM reads leniently, and counts
+// the primitives do not need, are no damage.
 TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
 {
     const QByteArray good = VeliraTest::ColladaStrip();
-    const QStringList unreadable = {QStringLiteral("Failed to Load Avatar.")};
-    const QStringList noSkin = {QStringLiteral("Failed to Load Avatar - No Body Skin Controller.")};
-    const QStringList corrupted = {QStringLiteral("Failed to load. Corrupted file."),
-                                   QStringLiteral("Failed to Load Avatar.")};
+    const QStringList unreadable = {QStringLiteral("Failed to Load Avatar.\nFailed to load the COLLADA file.\nIts XML "
+                                                   "is cut short or not well formed: the file is damaged.")};
+    const QStringList noSkin = {QStringLiteral(
+        "Failed to Load Avatar - No Body Skin Controller.\nThe file holds no body that a skeleton moves.")};
+    const QStringList corrupted = {QStringLiteral("Failed to Load Avatar.\nFailed to load. Corrupted file.")};
     struct Case
     {
         const char* what;
@@ -310,6 +311,8 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
         ASSERT_TRUE(damaged.contains(each.from));
         damaged.replace(each.from, each.to);
         boxes.shown.clear();
+        // The avatars there were stay when the file fails: it is read before they go.
+        const std::vector<AvatarRoot*> before = Roots();
         EXPECT_EQ(Import(Write(damaged), 1.0f), each.shown.isEmpty());
         if (each.shown.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
@@ -320,12 +323,13 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
         for (const auto& box : boxes.shown)
             shown.append(box.request.text);
         EXPECT_EQ(shown, each.shown);
-        EXPECT_TRUE(Roots().empty());
+        EXPECT_EQ(Roots(), before);
     }
     boxes.shown.clear();
     EXPECT_FALSE(Import(dir.filePath(QStringLiteral("missing.dae")), 1.0f));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, unreadable.front());
+    EXPECT_EQ(boxes.shown[0].request.text,
+              "Failed to Load Avatar.\nFailed to load the COLLADA file.\nThe file is empty or cannot be read.");
 }
 
 // A COLLADA body takes the arrangement volumes of the ".pan" file of its name; without one it loads

@@ -111,8 +111,9 @@ TEST_F(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
     ASSERT_TRUE(VeliraTest::WriteFbxWithoutMeshes(path));
 
     EXPECT_FALSE(scene.ImportFbxAvatar(path, 1.0f, true, false, false, true, true));
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().request.text, "Failed to load. File does not have any mesh nodes.");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().request.text,
+              "Failed to Load Avatar.\nFailed to load. File does not have any mesh nodes.");
     EXPECT_EQ(scene.fbxLoader, nullptr);
     EXPECT_TRUE(Roots().empty());
 }

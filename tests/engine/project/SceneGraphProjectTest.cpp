@@ -48,9 +48,10 @@ protected:
         return file.readAll();
     }
 
-    bool Load(WindowlessScene& scene, const QString& archive)
+    // Without a pattern editor the garment member is neither read nor loaded.
+    bool Load(WindowlessScene& scene, const QString& archive, PatternEditor* editor = nullptr)
     {
-        return scene.LoadProject(archive, nullptr, nullptr, QString(), false, false, true, true);
+        return scene.LoadProject(archive, editor, nullptr, QString(), false, false, true, true);
     }
 
     QTemporaryDir folder;
@@ -84,7 +85,8 @@ TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
     const QString missing = Path(QStringLiteral("missing.zip"));
     const Case cases[] = {
         {"missing content", missing, "Failed to read the ZPrj file, " + missing + " file is not exist.", QString()},
-        {"truncated archive", truncated, "Failed to read the Project file : Unzip error - ", QStringLiteral("W14009")},
+        {"truncated archive", truncated,
+         "Failed to read the Project file.\nIts archive cannot be read: the file is cut short or damaged.", QString()},
         {"no manifest", Archive(QStringLiteral("nomanifest.zip"), {{QStringLiteral("scene.xml"), "<environment/>"}}),
          "Failed to read the Project file - ", QString()},
         {"newer version", Archive(QStringLiteral("newer.zip"), {{QStringLiteral("scene.osw"), newer.Text()}}),
@@ -101,6 +103,12 @@ TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
          Archive(QStringLiteral("avatar.zip"),
                  {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "sub/a.avt", "NULL", "NULL")}}),
          "Failed to read the Project meta file - avatarModelPath", QString()},
+        // The garment member is read beside the work before anything is replaced.
+        {"a garment member that is no garment",
+         Archive(QStringLiteral("text.zip"),
+                 {{QStringLiteral("scene.osw"), linkedAll}, {QStringLiteral("dress.zpac"), QByteArray(3000, 'g')}}),
+         "Failed to read the Project file - dress.zpac\nFailed to load. This is not a garment file: it is a text file.",
+         QString()},
         {"animation member named ..",
          Archive(QStringLiteral("dots.zip"),
                  {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "NULL", "NULL", "..")}}),
@@ -114,7 +122,8 @@ TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
         WindowlessScene scene;
         scene.groundVisible = false;
 
-        EXPECT_FALSE(Load(scene, c.archive));
+        // Refused before the editor's garment is touched.
+        EXPECT_FALSE(Load(scene, c.archive, Library::GetPatternEditor()));
         ASSERT_EQ(boxes.shown.size(), 1u);
         const QString text = boxes.shown[0].request.text;
         EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
@@ -131,9 +140,11 @@ TEST_F(SceneGraphProject, OutsideEntriesAreUsedOnlyWhenTheyNameAReadableFileAndA
 {
     const QString outsideGarment = Path(QStringLiteral("outside.zpac"));
     {
+        // The head of a garment stream (version 265, save mode 3, no ID, no history) and nothing
+        // after it: a garment file, as far as a scene without a pattern editor reads one.
         QFile file(outsideGarment);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("garment");
+        file.write(QByteArray::fromHex("09010000030000000000000000000000"));
     }
     // The animation entry names a folder: it exists but is no file.
     const QString folderEntry = Path(QStringLiteral("members"));
@@ -217,9 +228,8 @@ TEST_F(SceneGraphProject, AnArchiveWithNothingToExtractInPlaceLeavesItsFolderAlo
     WindowlessScene scene;
     EXPECT_FALSE(scene.LoadProject(archive, nullptr, nullptr, QString(), false, false, false, true));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.code, "W14009");
-    EXPECT_TRUE(boxes.shown[0].request.text.contains("[every entry refused],"))
-        << boxes.shown[0].request.text.toStdString();
+    EXPECT_EQ(boxes.shown[0].request.text,
+              "Failed to read the Project file.\nIts archive names no file the program may take out of it.");
     EXPECT_TRUE(QFileInfo::exists(archive));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("members"))));
 }

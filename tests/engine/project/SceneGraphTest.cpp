@@ -12,6 +12,8 @@
 #include "engine/scene/wind/WindController.h"
 
 #include "../scene/VectorExpectations.h"
+#include "support/FileBytes.h"
+#include "support/GarmentFileScene.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -276,7 +278,8 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
     };
     const Case cases[] = {
         {missing, "Failed to read the ZPrj file, " + missing + " file is not exist.", QString()},
-        {cut, "Failed to read the ZPrj file - " + cut + ", log=", QStringLiteral("E12013")},
+        {cut, "Failed to read the Project file.\nThe file is cut short: it ends before its content does.",
+         QStringLiteral("E12013")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -306,11 +309,22 @@ TEST(SceneGraph, ADefaultProjectWithoutContainerOpensWithoutTouchingTheFilesBesi
     ASSERT_TRUE(folder.isValid());
     QDir(folder.path()).mkdir(QStringLiteral("members"));
     SceneGraphTest::ProjectLibraryState libraryState;
+    // The project's garment is a real one, which the open reads before it replaces the work.
+    VeliraTest::GarmentFileScene garment;
+    // What the scenes before left in the library goes first: the garment's colorways are its own.
+    garment.ClearGarment();
+    const QString saved = folder.filePath(QStringLiteral("saved.zpac"));
+    {
+        WindowlessScene maker;
+        garment.MakeGarment(maker);
+        ASSERT_TRUE(maker.SaveGarmentContainer(saved, QString()));
+    }
+    garment.ClearGarment();
     const QString project = folder.filePath(QStringLiteral("default.zprj"));
     ASSERT_TRUE(VeliraTest::WriteProjectArchive(
         project, folder.filePath(QStringLiteral("members")),
         {{QStringLiteral("default.osw"), SceneGraphTest::Version7Manifest({1, 1, 1, 1}, "NULL", "dress.zpac", "NULL")},
-         {QStringLiteral("dress.zpac"), "the project's garment"}}));
+         {QStringLiteral("dress.zpac"), VeliraTest::ReadAll(saved)}}));
     const QString neighbour = folder.filePath(QStringLiteral("dress.zpac"));
     {
         QFile mine(neighbour);

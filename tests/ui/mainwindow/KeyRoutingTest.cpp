@@ -9,6 +9,7 @@
 #include "engine/core/MessageBoxService.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "support/RecordingMessageBoxService.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView2D.h"
@@ -252,6 +253,16 @@ TEST_F(KeyRouting, ARemoteQuitEndsTheEventLoopUnlessTheSavingIsCancelled)
         int quits = 0;
     } catcher;
     qApp->installEventFilter(&catcher);
+    // Work with a piece: a garment without any has nothing to save and is not offered.
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    std::vector<Pattern*>& pieces = Library::GetPatternEditor()->patterns;
+    pieces.push_back(&piece);
+    struct PieceTakenBack
+    {
+        std::vector<Pattern*>& pieces;
+        Pattern* piece;
+        ~PieceTakenBack() { std::erase(pieces, piece); }
+    } const takenBack{pieces, &piece};
     window->OnChangeToColorwayMode(true);
     window->OnChangeToSimulationMode(true);
     ASSERT_TRUE(window->IsModified());

@@ -54,6 +54,7 @@
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -1130,12 +1131,24 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 using MainWindowScreen::AnswerBoxes;
 using MainWindowScreen::ClickOnNextBox;
 
+// A piece of the test's own leaves the editor however the test ends (a failed ASSERT returns early).
+struct PieceTakenBack
+{
+    std::vector<Pattern*>& pieces;
+    Pattern* piece;
+    ~PieceTakenBack() { std::erase(pieces, piece); }
+};
+
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
 {
     // The program's own message box, answered with the mouse.
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
-    // A modified garment, and an autosave to be deleted when the program ends.
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    // A modified garment (with a piece: one without has nothing to save and is not offered), and
+    // an autosave to be deleted when the program ends.
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    const PieceTakenBack takenBack{editor->patterns, &piece};
     window->OnChangeToColorwayMode(true);
     window->OnChangeToSimulationMode(true);
     ASSERT_TRUE(window->IsModified());
@@ -1184,7 +1197,7 @@ TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
                       ui().menu_File->actionGeometry(ui().action_AppExit).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
     EXPECT_FALSE(QFile::exists(autosave));
-    InstallMessageBoxService(previous);
+    installed.PutBack();
 
     // The next window starts in simulation mode with the layout and tool bars of this one.
     window.reset();
@@ -1248,7 +1261,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/somewhere/coat.zpac"));
 
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
     QStringList seen;
     QImage shot;
     AnswerBoxes({QStringLiteral("OK"), QStringLiteral("YES")}, seen, [&](DialogMessageBox* box) {
@@ -1325,7 +1338,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     }
     EXPECT_TRUE(window->projectInitialized);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
-    InstallMessageBoxService(previous);
+    installed.PutBack();
     window->SetStartUpCommandLine(QString());
     Library::ClearGarment();
     Library::SetTopStitchStyleList(previousStyles);
@@ -1600,7 +1613,7 @@ TEST_F(MainWindowCommands, ADamagedProjectIsToldAndTheOpenWorkStays)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("PK\x03\x04 not a whole archive");
     }
-    EXPECT_TRUE(window->OpenFileByPath(project));
+    EXPECT_FALSE(window->OpenFileByPath(project)) << "a damaged project did not open";
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().request.text.startsWith(QLatin1String("Failed to read the Project file")))
         << boxes.shown.back().request.text.toStdString();
@@ -1732,7 +1745,7 @@ TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAva
         QImage shot;
         double scale = 0.0;
         AnswerImportOptions(c.accept, shot, scale, QLatin1String(c.shot));
-        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        EXPECT_EQ(window->OpenFileByPath(c.path), c.accept) << "cancelled options import nothing";
         ASSERT_FALSE(shot.isNull()) << "the options dialog showed";
         EXPECT_GE(shot.width(), 200);
         EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
@@ -1785,7 +1798,7 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     // A pose without an avatar: told, and neither recorded nor remembered.
     const QString pose = write(QStringLiteral("stand.pos"), "a pose");
     VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
-    EXPECT_TRUE(window->OpenFileByPath(pose));
+    EXPECT_FALSE(window->OpenFileByPath(pose));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
@@ -1796,8 +1809,8 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
         EXPECT_TRUE(window->OpenFileByPath(note));
     // Files that do not open are not recorded: one the reader refuses, and a motion capture while
     // there is no avatar to move, which is told.
-    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
-    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
+    EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
+    EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
@@ -2036,7 +2049,7 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     // without a file beside it, and YES puts the avatar back in that pose.
     const QString packed = strip.folder.filePath(QStringLiteral("skirt.zpac"));
     ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(packed, QString()));
-    // A garment that does not open brings no pose either.
+    // A garment that does not open is refused before the question and brings no pose.
     const QString damaged = WriteFile(strip.folder, QStringLiteral("torn.pac"), "not a garment the reader takes");
     strip.SavePose(QStringLiteral("torn.pos"));
     struct Case
@@ -2055,7 +2068,7 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         {"automated", garment, true, false, false, true},
         {"zpac no", packed, false, false, true, false},
         {"zpac", packed, false, true, true, true},
-        {"damaged", damaged, false, true, true, false},
+        {"damaged", damaged, false, true, false, false},
         // clang-format on
     };
     for (const Case& c : cases) {
@@ -2065,9 +2078,9 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         window->automatedTestMode = c.automated;
         QImage shot;
         QString text;
-        if (!c.automated)
+        if (c.asked)
             AnswerPoseQuestion(c.answer, shot, text);
-        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        EXPECT_EQ(window->OpenFileByPath(c.path), c.path != damaged);
         window->automatedTestMode = false;
         EXPECT_EQ(!shot.isNull(), c.asked);
         EXPECT_EQ(strip.AtRest(), c.posed);
@@ -2277,7 +2290,7 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
     EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     EXPECT_EQ(animationNames(), (QStringList{QStringLiteral("walk.pc2"), QStringLiteral("walk.mdd")}));
     AcceptImportOptions(optionsShot, QStringLiteral("maya_cache_import_options"));
-    EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("other.mc"))));
+    EXPECT_FALSE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("other.mc"))));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Failed to load file. Difference in vertex")));
     EXPECT_EQ(animationNames().size(), 2);
@@ -2461,14 +2474,16 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     // A DXF or PacX file that does not load is told, not recorded, and leaves the work as it was.
     const QStringList recorded = VeliraRuzivodi::RecentFiles();
     const std::vector<Pattern*> work = editor->patterns;
-    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
+    EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
     EXPECT_EQ(editor->patterns, work);
-    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
-    // The reader tells where the file breaks, the import that it did not load.
-    ASSERT_GE(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Failed to load PacX file"));
+    EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
+    // One box: the reader tells where the file breaks, the import that it did not load.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].request.text.startsWith(QLatin1String("Parse error at line 1")) &&
+                boxes.shown[1].request.text.endsWith(QLatin1String("\nFailed to load PacX file")))
+        << boxes.shown[1].request.text.toStdString();
     EXPECT_EQ(editor->patterns, work);
     boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);
@@ -2504,7 +2519,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
         SCOPED_TRACE(kind.name);
         boxes.shown.clear();
         const QString path = WriteFile(folder, QLatin1String(kind.name), "content of another program");
-        EXPECT_TRUE(window->OpenFileByPath(path));
+        EXPECT_FALSE(window->OpenFileByPath(path));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(kind.message));
         EXPECT_EQ(editor->patterns, before);
@@ -2601,7 +2616,15 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
         boxes.shown.clear();
     };
 
-    // Import > TRZ with changed work: the save question (answered No), then the AMX file's pieces.
+    // Import > TRZ with changed work (a piece: a garment without any is not offered for saving):
+    // the save question (answered No), then the AMX file's pieces in place of the piece.
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    auto* piece = new Pattern(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    ++piece->referCount;
+    editor->patterns.push_back(piece);
+    Library::AddFabricShape(piece);
+    Library::GetEditorRoot().AddChild(piece);
     window->garmentModified = true;
     const QString trz = WriteFile(folder, QStringLiteral("front.amx"), kAmxFront);
     ChooseFile(trz);
@@ -2636,7 +2659,7 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     ASSERT_NE(PieceNamed(*editor, "Waistband"), nullptr);
     EXPECT_NEAR(Width(*PieceNamed(*editor, "Waistband")), waistband, 0.5f);
     const std::vector<Pattern*> pieces = editor->patterns;
-    ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")));
+    EXPECT_FALSE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 "
@@ -2659,8 +2682,8 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     ASSERT_EQ(styles->size(), stylesBefore + 1);
     EXPECT_EQ(window->topStitchStyleList->GetRowCount(), rowsBefore + 1) << "the list shows it";
     EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), sst);
-    // The list takes no second copy of a style it shows, and says so.
-    ASSERT_TRUE(window->OpenFileByPath(sst));
+    // The list takes no second copy of a style it shows, and says so: the file did not open.
+    EXPECT_FALSE(window->OpenFileByPath(sst));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("This topstitch style is in the style list already."));
     boxes.shown.clear();
@@ -2697,11 +2720,14 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     QImage fbxShot;
     double fbxScale = 0.0;
     AnswerImportOptions(true, fbxShot, fbxScale, QStringLiteral("import_damaged_fbx"));
-    ASSERT_TRUE(window->OpenFileByPath(fbx));
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto& shown) {
-        return shown.request.text == QStringLiteral("Failed to load the FBX scene.");
-    }));
+    EXPECT_FALSE(window->OpenFileByPath(fbx));
+    QStringList fbxTexts;
+    for (const auto& shown : boxes.shown)
+        fbxTexts << shown.request.text;
+    // One box: the avatar did not load, and why.
+    EXPECT_EQ(fbxTexts, QStringList{QStringLiteral("Failed to Load Avatar.\nFailed to load. Corrupted file: the FBX "
+                                                   "file is cut short or damaged.")})
+        << fbxTexts.join('|').toStdString();
     boxes.shown.clear();
     ASSERT_EQ(AvatarRoots().size(), 1u);
     EXPECT_EQ(AvatarRoots()[0]->name, QStringLiteral("body-rigged"));
@@ -2822,13 +2848,16 @@ TEST_F(MainWindowCommands, RefreshPatternsTakesTheChangedSourceFileIntoThePieces
 TEST_F(MainWindowCommands, AGarmentReopenedFromTheRecentMenuAsksToSaveTheWorkFirst)
 {
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    // A garment that opens: one that would be refused is told before any question.
     QTemporaryDir folder;
-    const QString garment = WriteFile(folder, QStringLiteral("jacket.zpac"), "a garment");
+    const QString garment = folder.filePath(QStringLiteral("jacket.zpac"));
+    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(garment, QString()));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     window->AddRecentFile(garment);
     Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
     editor->patterns.push_back(&piece);
+    const PieceTakenBack takenBack{editor->patterns, &piece};
     window->garmentModified = true;
     ASSERT_TRUE(window->IsModified());
 
@@ -2852,8 +2881,7 @@ TEST_F(MainWindowCommands, AGarmentReopenedFromTheRecentMenuAsksToSaveTheWorkFir
     ASSERT_EQ(editor->patterns.size(), 1u);
     EXPECT_EQ(editor->patterns[0], &piece) << "the work stays";
     EXPECT_TRUE(window->IsModified());
-    InstallMessageBoxService(previous);
-    editor->patterns.pop_back();
+    installed.PutBack();
     window->garmentModified = false;
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
 }
@@ -2965,7 +2993,8 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
         if (c.byType >= 0)
             window->OpenFileOfType(c.byType, c.path, false);
         else
-            EXPECT_TRUE(window->OpenFileByPath(c.path));
+            // The damaged accessory does not open, and the open says so.
+            EXPECT_EQ(window->OpenFileByPath(c.path), c.path != accessory);
         poseTypeAnswer.start();
         c.check();
         if (c.key == nullptr)

@@ -44,6 +44,7 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/RefusedWrites.h"
@@ -450,7 +451,7 @@ TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
 TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
 {
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
     const QString unwritable = Path("no such folder/camera");
     ScriptedNames names({{unwritable, {}}, {unwritable, {}}, {Path("camera"), {}}});
     PathStore().setValue(QStringLiteral("CurrentCameraProjectionFilePath"), Folder());
@@ -461,7 +462,7 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
             shot = Grab(box, QStringLiteral("save_write_permission_question"));
     });
     EXPECT_TRUE(window->SaveFile(36, false, QString(), 1));
-    InstallMessageBoxService(previous);
+    installed.PutBack();
 
     const QString question =
         QStringLiteral("No write permission. Are you going to move on User Folder - %1 ?").arg(GetHomeFolderPath());
@@ -488,7 +489,7 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
 TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
 {
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
     ScriptedNames names({{}, {Path("coat"), {}}});
     AddPiece();
     ASSERT_FALSE(window->IsModified());
@@ -537,7 +538,6 @@ TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
     AnswerBoxes({QStringLiteral("OVERWRITE")}, seen);
     EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Cancel);
     EXPECT_EQ(names.requests.size(), 3u);
-    InstallMessageBoxService(previous);
 }
 
 // The avatar save of the avatar commands asks for an AVT file; without an avatar the user is told.

@@ -107,9 +107,16 @@ inline void AnswerBoxes(QStringList answers, QStringList& seen,
         const QString answer = rest.takeFirst();
         // The next box may open from within this click's handling.
         AnswerBoxes(rest, seen, whileShown);
-        for (QAbstractButton* button : box->buttonBox->buttons())
-            if (button->text() == answer)
+        for (QAbstractButton* button : box->buttonBox->buttons()) {
+            if (button->text() == answer) {
                 QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        // A box without the answer would wait for a click forever: the test fails and goes on.
+        ADD_FAILURE() << "the box \"" << seen[seen.size() - 2].toStdString() << "\" offers "
+                      << seen.back().toStdString() << ", not " << answer.toStdString();
+        box->reject();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/Breket.h"
 #include "engine/view/View3DBase.h"
@@ -297,6 +298,15 @@ TEST_F(RemoteCommands, HideAndSaveTheAvatar)
 TEST_F(RemoteCommands, QuitAsksFirstAndCancelKeepsTheProgram)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Cancel);
+    // Work with a piece: a garment without any has nothing to save and is not offered.
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    struct PieceTakenBack
+    {
+        std::vector<Pattern*>& pieces;
+        Pattern* piece;
+        ~PieceTakenBack() { std::erase(pieces, piece); }
+    } const takenBack{editor->patterns, &piece};
     window->MarkGarmentModified();
     ASSERT_TRUE(Send(RemotePacketBytes().Bytes(667)));
     ASSERT_FALSE(boxes.shown.empty());

@@ -9,6 +9,7 @@
 #include "engine/scene/PatternEditorPieces.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -130,13 +131,39 @@ bool ButtonStyleBase::SaveToFile(const QString& path, QString* failure) const
         if (IsStyleFileSet(*file) && QFileInfo(*file).isFile())
             packed.insert(*file);
     }
-    return PresetArchive::Save(
-               path, fileKind, dataSuffix,
-               [this](FILE* data) {
-                   BinaryRecord::Write(data, kDataFileVersion);
-                   WriteDataRecord(data);
-               },
-               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, failure) == PresetArchive::Saved;
+    // The written style is read back into a style of its kind, as the style list would read it.
+    const bool button = isButtonStyle;
+    const auto readBack = [button](const QString& written) {
+        MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+        bool loaded = false;
+        if (button)
+            const ButtonHeadStyle scratch(written, false, 0u, loaded, false);
+        else
+            const ButtonHoleStyle scratch(written, false, 0u, loaded, false);
+        // The reader's own words name the scratch file it read; the user saved another.
+        gathered.Drop();
+        return loaded
+                   ? QString()
+                   : detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file."));
+    };
+    QString cause;
+    const PresetArchive::SaveResult saved = PresetArchive::Save(
+        path, fileKind, dataSuffix,
+        [this](FILE* data) {
+            BinaryRecord::Write(data, kDataFileVersion);
+            WriteDataRecord(data);
+        },
+        std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, &cause, readBack);
+    if (saved == PresetArchive::ReadBackFailed)
+        cause += QLatin1Char('\n') +
+                 detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "The file there is kept as it was."));
+    if (failure != nullptr)
+        *failure = cause;
+    // A caller that takes no cause still hears of a style that would not have read back.
+    else if (saved == PresetArchive::ReadBackFailed)
+        ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to save the style file")) +
+                    QStringLiteral(" : ") + path + QLatin1Char('\n') + cause);
+    return saved == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)

@@ -452,7 +452,7 @@ FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& w
 }
 
 bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
-                       bool useNewTemporaryFolder)
+                       bool useNewTemporaryFolder, QString* unzipLog)
 {
     using namespace ArchivesDetail;
     std::array<unsigned char, 2> bytes{0, 0};
@@ -472,12 +472,8 @@ bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& for
         form = GarmentFileForm::Zip;
         QString log;
         if (!UnzipToTemporaryFolder(path, files, folder, log, useNewTemporaryFolder)) {
-            const QString message =
-                Translate(
-                    QT_TRANSLATE_NOOP("Velira::Archives", "Failed to read the pac file. Unzip error - %1, log=%2"))
-                    .arg(folder, log) +
-                QStringLiteral(" (W14009)");
-            ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
+            if (unzipLog != nullptr)
+                *unzipLog = log;
             return false;
         }
         return true;
@@ -487,6 +483,25 @@ bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& for
         return false;
     }
     return true;
+}
+
+QString DescribeUnzipFailure(const QString& log)
+{
+    using ArchivesDetail::Translate;
+    const auto says = [&log](const char* token) { return log.contains(QLatin1String(token)); };
+    if (says("[extraction limit="))
+        return Translate(
+            QT_TRANSLATE_NOOP("Velira::Archives", "Its content would take more room than the disk has free."));
+    if (says("[!fout]") || says("[fwrite len=") || says("[folder fail=") || says("temporary folder"))
+        return Translate(QT_TRANSLATE_NOOP("Velira::Archives",
+                                           "Its content could not be written to the program's temporary folder."));
+    if (says("[every entry refused]"))
+        return Translate(
+            QT_TRANSLATE_NOOP("Velira::Archives", "Its archive names no file the program may take out of it."));
+    if (log.isEmpty() || says("[uf==0]") || says("[unzGetCurrentFileInfo") || says("[unzGoToNextFile"))
+        return Translate(
+            QT_TRANSLATE_NOOP("Velira::Archives", "Its archive cannot be read: the file is cut short or damaged."));
+    return Translate(QT_TRANSLATE_NOOP("Velira::Archives", "A part of its archive is damaged."));
 }
 
 qint64 GetExtractionLimit(const QString& folder)

@@ -39,9 +39,13 @@ FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& w
 
 // Tells the form of a garment file and unpacks it: a gzip file into scratchPath, a zip archive
 // into folder (or a new temporary folder), appending the extracted files to files. False when the
-// file cannot be read, the form is refused, or unpacking failed (a W14009 box has then been shown).
+// file cannot be read, the form is refused, or unpacking failed; a failed extraction leaves its
+// log in unzipLog (when given) for DescribeUnzipFailure. Nothing is shown.
 bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
-                       bool useNewTemporaryFolder);
+                       bool useNewTemporaryFolder, QString* unzipLog = nullptr);
+// What the log of a failed UnzipToTemporaryFolder says, in a sentence for the user about the
+// file ("A part of its archive is damaged.").
+QString DescribeUnzipFailure(const QString& log);
 
 // The most one extraction (or one gzip file) may write, in bytes: the preference
 // "Etc/MaxExtractedBytes" (512 MiB when unset, room for the largest files the program writes), and

@@ -136,16 +136,18 @@ TEST_F(UtilArchives, UnpackGarmentFileTellsTheForms)
         }
     }
 
-    // An unreadable archive tells the user with W14009.
+    // An unreadable archive leaves the extraction's log for the reader to say what is wrong, and
+    // shows nothing itself.
     ASSERT_TRUE(WriteFile(root + "broken.pac", "PK but nothing more"));
     int form = -1;
     QStringList files;
     QString folder;
-    EXPECT_FALSE(UnpackGarmentFile(root + "broken.pac", root + "scratch.txt", form, files, folder, false));
+    QString log;
+    EXPECT_FALSE(UnpackGarmentFile(root + "broken.pac", root + "scratch.txt", form, files, folder, false, &log));
     EXPECT_EQ(form, GarmentFileForm::Zip);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown.front().request.code, "W14009");
-    EXPECT_TRUE(boxes.shown.front().request.text.endsWith("log=[uf==0], (W14009)"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(log, "[uf==0],");
+    EXPECT_EQ(DescribeUnzipFailure(log), "Its archive cannot be read: the file is cut short or damaged.");
 }
 
 TEST_F(UtilArchives, UnzipSkipsListedTargetsAndMakesSubFolders)

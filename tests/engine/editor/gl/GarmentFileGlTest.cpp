@@ -11,6 +11,7 @@
 #include "support/GarmentMembers.h"
 
 #include "engine/library/Library.h"
+#include "engine/library/LibraryColorwaySets.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
@@ -111,6 +112,14 @@ void StartAsTheProgramDoes(VeliraTest::GarmentFileScene& garment)
     ASSERT_NE(Library::GetDefaultButtonStyle(), nullptr) << "the program's default button style";
 }
 
+// The garment's colorways were set in place after the default button style was made: the style
+// gets its face set in each, as the program's colorway commands give one (a save reads the style
+// back, and a reader of a fabric record brings every owner's sets up to date).
+void GiveEveryOwnerTheColorways()
+{
+    LibraryColorwaySets::MatchOwnersToColorways();
+}
+
 } // namespace garment_file_gl_test
 
 // A garment with a textured fabric and a button of the default style, saved, opened again with its
@@ -129,6 +138,7 @@ TEST(GarmentFileGl, AGarmentSavedAfterItWasOpenedOpensAgainWithItsButtonAndPictu
     SceneGraphTest::WindowlessScene scene;
     ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes(garment));
     garment.MakeGarment(scene);
+    GiveEveryOwnerTheColorways();
 
     const QString texturePath = folder.filePath(QStringLiteral("denim-weave.png"));
     QImage picture(8, 8, QImage::Format_RGB32);
@@ -215,6 +225,7 @@ TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheStyleTheFileGive
         own->name = QStringLiteral("Own");
         Library::AddButtonStyle(own, false);
         garment.MakeGarment(scene);
+        GiveEveryOwnerTheColorways();
         auto* button = new PlacedButton;
         ParametricPoint at;
         at.pattern = garment.editor.patterns[0];

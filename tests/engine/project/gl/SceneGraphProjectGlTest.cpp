@@ -59,7 +59,8 @@ TEST(SceneGraphProjectGl, AVersion9ProjectBringsItsCameraBackgroundAndSimulation
         {QStringLiteral("scene.cmt"), FileBytes(folder.filePath(QStringLiteral("saved.cmt")))},
         {QStringLiteral("scene.smp"), settings.ToRecord()},
         {QStringLiteral("scene.xml"), "<environment/>"},
-        {QStringLiteral("scene.zpac"), "garment"},
+        // The head of a garment stream and nothing after it (the scene has no pattern editor).
+        {QStringLiteral("scene.zpac"), QByteArray::fromHex("09010000030000000000000000000000")},
         {QStringLiteral("studio.png"), png},
     };
     QDir(folder.path()).mkdir(QStringLiteral("with"));

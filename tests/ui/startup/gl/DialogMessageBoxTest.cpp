@@ -9,6 +9,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/LocalHttpsServer.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/TitleBar.h"
@@ -196,7 +197,7 @@ TEST(DialogMessageBox, DoNotShowAgainIsRememberedAtOnce)
         EXPECT_EQ(box.result, 1);
     }
     DialogMessageBoxService service;
-    MessageBoxService* previous = InstallMessageBoxService(&service);
+    VeliraTest::InstalledMessageBoxService installed(service);
     QElapsedTimer clock;
     clock.start();
     ShowMessageBoxOnce(QStringLiteral("x"), 5, key);
@@ -218,7 +219,7 @@ TEST(DialogMessageBox, DoNotShowAgainIsRememberedAtOnce)
     }
     ClickOnNextBox(QStringLiteral("NO"));
     EXPECT_EQ(service.Run(request), 1) << "shown again and answered";
-    InstallMessageBoxService(previous);
+    installed.PutBack();
     MessageBoxStore().remove(key);
 }
 
@@ -305,7 +306,7 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
         void RequestProgramEnd() override { ++ends; }
         int ends = 0;
     } service;
-    MessageBoxService* previous = InstallMessageBoxService(&service);
+    VeliraTest::InstalledMessageBoxService installed(service);
     // Answers every fatal box that shows with the button of the plan's next entry; a failed check
     // inside the open box counts the boxes then visible.
     QStringList plan;
@@ -348,7 +349,6 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
     EXPECT_TRUE(vlAssert(true, "drawing.cpp", 44));
     EXPECT_EQ(boxes, 2);
     watcher.stop();
-    InstallMessageBoxService(previous);
 }
 
 namespace report_box_test {

@@ -5,6 +5,7 @@
 // selection, the undo history and the windows' names stay as they were.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
+#include "SavedAndOpened.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
@@ -425,6 +426,8 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
             writtenBox.Add(p);
         EXPECT_LT(writtenBox.Off(recordedBox), 5.f * option.scale);
     }
+    // Saved after the recording and the cache exports, the garment opens again as it was saved.
+    ASSERT_NO_FATAL_FAILURE(saved_and_opened::SaveAndOpenAgain(*window, watcher, Path("exported.zpac")));
 }
 
 // Undone back to the sewing with the keyboard, the recording still on the time line: every export
@@ -463,6 +466,8 @@ TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecording
         EXPECT_GT(QFileInfo(written).size(), 0) << "the file is written";
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
     }
+    // Saved after the exports, the garment opens again as it was saved.
+    ASSERT_NO_FATAL_FAILURE(saved_and_opened::SaveAndOpenAgain(*window, watcher, Path("undone.zpac")));
 }
 
 // File > Export > LXO, with the garment shown thick (Alt+1) and thin (Alt+2): the scene holds every

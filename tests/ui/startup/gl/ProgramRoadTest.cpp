@@ -4,6 +4,7 @@
 // stands in the way, no internal error shows and no picture is missing on the way.
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
+#include "SavedAndOpened.h"
 #include "ui/startup/ProgramStart.h"
 
 #include "engine/avatar/Avatar.h"
@@ -1078,6 +1079,62 @@ void SendUnmarkedReturnRepeat()
 }
 
 } // namespace program_road_test
+
+// The six steps a new user took: a 300 x 400 rectangle, a button on it, saved as A; A opened (NO at
+// the pose question) and saved as B; B opened. Each file the program saved opens again with the
+// piece and the button as they were saved.
+TEST(ProgramRoadButton, ARectangleWithAButtonSavedOpenedAndSavedAgainOpensEachTime)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-button-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    PatternEditor* editor = Library::GetPatternEditor();
+    View2DWidget* sheet = window->view2DWidget;
+
+    // S, then a click in the 2D window, and the size typed into the rectangle tool's dialog.
+    ASSERT_TRUE(ClickToolButton(frame, ui.action_CreateRectanglePattern));
+    ASSERT_EQ(editor->GetEditMode(), EditMode::CreateRectanglePattern);
+    bool answered = false;
+    AnswerNext<DialogCreateRectangle>(
+        {{QStringLiteral("RectWidth"), QStringLiteral("300")}, {QStringLiteral("RectHeight"), QStringLiteral("400")}},
+        &answered);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, sheet->rect().center());
+    ASSERT_TRUE(answered) << "the rectangle tool asks for the size";
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+
+    // Materials > Button > Button, and a click on the piece, the button's dialog answered with OK.
+    ClickMenuEntry(ui.myMenuBar, {ui.menuMaterials, ui.menu_Materials_Button}, ui.actionCreate_Button);
+    const QPoint onPiece = SheetPixel(*editor, *sheet, CentreOf(*piece));
+    QTest::mouseMove(sheet, onPiece);
+    bool placed = false;
+    QTimer::singleShot(0, [&placed] {
+        DialogCreateButtonHeadHole* ask = nullptr;
+        if (!QTest::qWaitFor([&] {
+                ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+                return ask != nullptr && ask->isVisible();
+            }))
+            return;
+        placed = true;
+        QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(placed) << "the button tool asks for the button's face and layers";
+    ASSERT_EQ(editor->patterns.size(), 2u) << "the piece and its button";
+    ASSERT_TRUE(ClickToolButton(frame, ui.action_PatternEdit));
+
+    QTemporaryDir folder;
+    for (const char* name : {"A.zpac", "B.zpac"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(
+            saved_and_opened::SaveAndOpenAgain(*window, program.watcher, folder.filePath(QLatin1String(name))));
+        ASSERT_EQ(editor->patterns.size(), 2u);
+    }
+    Shot(frame, QStringLiteral("button-road-B-opened"));
+}
 
 // A Return held down a moment too long in the save dialog: the question that follows waits for its
 // answer instead of taking the key's repeats for one and opening the next dialog unseen.

@@ -5,6 +5,7 @@
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
+#include "SavedAndOpened.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
@@ -89,6 +90,11 @@ TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
     // The animation mode tells once that it simulates at the best quality; nothing else stands in the way.
     EXPECT_EQ(program.watcher.boxes,
               QStringList{QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation.")});
+
+    // Saved after the recording, the garment opens again as it was saved.
+    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(
+        saved_and_opened::SaveAndOpenAgain(*window, program.watcher, folder.filePath(QStringLiteral("recorded.zpac"))));
 }
 
 // A sewn skirt not yet draped needs a settle, and a recording stopped before the settle is done

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/MessageBoxService.h"
+
+#include <QtCore/QStringList>
+
+namespace Velira {
+
+// The boxes that readers show while one file is opened, gathered so that the user meets one box
+// per open: while an object of this class lives, information and warning boxes (and the coded
+// problem boxes of the readers' failures) are kept instead of shown. Questions, boxes with "Do not
+// show again" and the fatal-error box go to the screen at once, since their answer is needed now.
+// Gatherings nest: an inner one hands what it shows to the outer one.
+//
+//     MessageGathering gathered;
+//     const bool read = ReadTheFile(path); // its boxes are kept
+//     gathered.ShowAsOne();                // one box, each text once
+class MessageGathering final : public MessageBoxService
+{
+public:
+    // What a question meets: the user, or, while a file is only read to see whether it opens, its
+    // yes (the question is asked again when the file is read into the work).
+    enum class Questions
+    {
+        Asked,
+        AnsweredYes,
+    };
+    explicit MessageGathering(Questions questions = Questions::Asked);
+    // Anything still kept is shown as one box.
+    ~MessageGathering() override;
+    MessageGathering(const MessageGathering&) = delete;
+    MessageGathering& operator=(const MessageGathering&) = delete;
+
+    int Run(const MessageBoxRequest& request) override;
+    void RequestProgramEnd() override;
+
+    // The texts kept so far, each once, in the order they came.
+    const QStringList& Texts() const { return texts; }
+    bool IsEmpty() const { return texts.isEmpty(); }
+    // The kept texts as one, a line each.
+    QString Joined() const { return texts.join(QLatin1Char('\n')); }
+    // Shows the kept texts as one box through the service that was in place before, and forgets them.
+    void ShowAsOne();
+    // Forgets the kept texts without showing them.
+    void Drop();
+
+private:
+    int PassOn(const MessageBoxRequest& request);
+
+    MessageBoxService* previous = nullptr;
+    Questions questions = Questions::Asked;
+    QStringList texts;
+    // The strongest kind of box kept: a warning stays a warning when shown with the others.
+    int boxType = MessageBoxType::Information;
+    MessageBoxRequest coded;
+};
+
+} // namespace Velira

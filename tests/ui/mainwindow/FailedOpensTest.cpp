@@ -1,0 +1,580 @@
+// Files that do not open, as a person meets them in the started program: whichever way they come in
+// (the open dialog, a second start, a drop on the 2D window, the recent list, the program's own
+// start), a damaged file, one of another kind or one that is no file of the program leaves the work
+// exactly as it was, its pieces, fabrics, avatar, window titles and the change to save, and is told
+// in one box saying what is wrong with it. An import that fails, or that the user declines after its
+// warning, keeps the avatar. A file that is no garment says so before anything is asked. A save the
+// program's reader refuses keeps the file it would have replaced.
+#include "StartedProgram.h"
+
+#include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/util/ReadBack.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "support/FileBytes.h"
+#include "support/ProjectArchive.h"
+#include "support/TestData.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/startup/HandedOverCommandLine.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/SelectTreeCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+using namespace Velira;
+
+namespace failed_opens_test {
+
+constexpr const char* kSaveQuestion = "File not saved. Do you want to save?";
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(VeliraTest::WriteAll(path, bytes));
+    return path;
+}
+
+// The share of pixels in which two pictures of one size differ.
+double DifferingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    return double(differing) / double(qint64(first.width()) * first.height());
+}
+
+// The work as a person sees it: the pieces, the fabric list, the avatars and the scene tree's rows
+// of them, the 3D window, the window titles and whether the work is to be saved.
+struct WorkSeen
+{
+    std::vector<Pattern*> pieces;
+    std::vector<Element*> fabrics;
+    Fabric* currentFabric = nullptr;
+    std::vector<AvatarRoot*> avatars;
+    int avatarRows = 0;
+    bool modified = false;
+    QString title2D;
+    QString title3D;
+    QString garmentFile;
+    QImage stage;
+};
+
+class FailedOpens : public started_program::StartedProgram
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+        StartedProgram::TearDown();
+    }
+
+    // The program started with a new garment and the shipped avatar.
+    void StartWithAvatar()
+    {
+        VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+        StartWithNewGarment(editor, sheet);
+        const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+        ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
+        ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
+        window->RefreshAllObjectTrees(nullptr);
+        boxes.shown.clear();
+    }
+
+    WorkSeen Seen(const QString& shotName)
+    {
+        WorkSeen seen;
+        seen.pieces = editor->patterns;
+        seen.fabrics.assign(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
+        seen.currentFabric = Library::GetCurrentFabric();
+        Avatar::Instance().GetAvatarRoots(seen.avatars);
+        for (AvatarRoot* root : seen.avatars)
+            seen.avatarRows += window->objectBrowserTree->FindItem(root) != nullptr ? 1 : 0;
+        seen.modified = window->IsModified();
+        seen.title2D = window->dockWidget_Pattern->windowTitle();
+        seen.title3D = window->dockWidget_Avatar->windowTitle();
+        seen.garmentFile = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
+        seen.stage = ScreenShot(window->view3DWidget, shotName);
+        return seen;
+    }
+
+    void ExpectSame(const WorkSeen& before, const WorkSeen& after)
+    {
+        EXPECT_EQ(after.pieces, before.pieces) << "the pieces";
+        EXPECT_EQ(after.fabrics, before.fabrics) << "the fabric list";
+        EXPECT_EQ(after.currentFabric, before.currentFabric);
+        EXPECT_EQ(after.avatars, before.avatars) << "the avatar";
+        EXPECT_EQ(after.avatarRows, before.avatarRows) << "the scene tree's avatar rows";
+        EXPECT_EQ(after.modified, before.modified) << "the change to save";
+        EXPECT_EQ(after.title2D, before.title2D);
+        EXPECT_EQ(after.title3D, before.title3D);
+        EXPECT_EQ(after.garmentFile, before.garmentFile);
+        EXPECT_LT(DifferingShare(before.stage, after.stage), 0.01) << "the 3D window shows what it showed";
+    }
+
+    // The boxes shown, but for the question whether the work is to be saved (answered NO).
+    QStringList ReasonBoxes() const
+    {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            if (shown.request.text != QLatin1String(kSaveQuestion))
+                texts.append(shown.request.text);
+        return texts;
+    }
+
+    void OpenWithDialog(QAction* entry, const QString& path)
+    {
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("failed_opens_dialog"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+        QTest::qWait(50);
+    }
+    // A later start of the program hands the file over to this one.
+    void HandOver(const QString& path)
+    {
+        const QString accepted =
+            HandedOverCommandLine::Accepted(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), path}));
+        ASSERT_FALSE(accepted.isEmpty());
+        window->LaterStartMessage(accepted);
+        QTest::qWait(50);
+    }
+    // Dragged from another program onto the 2D window: the enter, move and drop events Qt delivers.
+    void DropOnSheet(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget* viewport = sheet->GetGraphicsView()->viewport();
+        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QTest::qWait(50);
+    }
+    // Chosen from File, Recent, where an earlier open put it.
+    void OpenRecent(const QString& path)
+    {
+        QSettings store = VeliraRuzivodi::PathStore();
+        store.remove(QStringLiteral("Recent"));
+        store.setValue(QStringLiteral("Recent/0"), path);
+        store.sync();
+        window->FillRecentMenu();
+        ASSERT_FALSE(window->ui.menuRecent->actions().isEmpty());
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.menuRecent->actions().value(0));
+        QTest::qWait(50);
+    }
+    // The import options dialog, when it shows, answered with OK (the mesh as the avatar).
+    void AcceptImportOptions()
+    {
+        QTimer::singleShot(20, window, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
+                    options != nullptr && options->isVisible()) {
+                    QTest::mouseClick(options->okButton, Qt::LeftButton);
+                    return;
+                }
+            AcceptImportOptions();
+        });
+    }
+
+    // The file dialog, once it shows, cancelled.
+    void RejectFileDialog()
+    {
+        QTimer::singleShot(20, window, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                RejectFileDialog();
+                return;
+            }
+            dialog->reject();
+        });
+    }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    QTemporaryDir folder;
+};
+
+} // namespace failed_opens_test
+
+using namespace failed_opens_test;
+
+// Damaged garments and projects, and files of another kind named as garments, from each way a file
+// comes in: each is told in one box with its reason, and the work is as it was.
+TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
+{
+    StartWithAvatar();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    // The files of this garment, made before the work goes on.
+    const QString good = folder.filePath(QStringLiteral("good.zpac"));
+    ASSERT_TRUE(window->SaveGarment(good, 0, true));
+    const QString stream = folder.filePath(QStringLiteral("pieces.pac"));
+    std::set<QString> styleFiles;
+    ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(stream, styleFiles));
+    const QByteArray pieces = VeliraTest::ReadAll(stream);
+    const QByteArray container = VeliraTest::ReadAll(good);
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
+
+    const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    const struct
+    {
+        const char* what;
+        QString path;
+        QString reason;
+        bool project;
+        // What the 2D window says of it when it is dropped there, when that differs: a picture
+        // dropped on the window is one to put on a piece.
+        QString dropReason;
+    } files[] = {
+        {"a garment cut in its pieces", WriteFile(folder, "cut.pac", pieces.left(pieces.size() * 6 / 10)), corrupted,
+         false},
+        {"a garment cut short", WriteFile(folder, "short.zpac", container.left(container.size() - 80)),
+         corrupted + "\nThe file is cut short: it ends before its content does.", false},
+        {"a picture named as a garment",
+         WriteFile(folder, "picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("picture.png")))),
+         "Failed to load. This is not a garment file: it is a picture (PNG).", false,
+         "Texture must be placed on patterns."},
+        {"a text named as a garment", WriteFile(folder, "notes.zpac", "a shopping list, not a garment\n"),
+         "Failed to load. This is not a garment file: it is a text file.", false},
+        {"a text named as a project", WriteFile(folder, "notes.ZPrj", "no project\n"),
+         "Failed to read the Project file.\nThis is not a project file.", true},
+    };
+    // A project whose garment member does not read: the project is refused whole.
+    {
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("members"))));
+        VeliraTest::ProjectManifestText manifest;
+        manifest.garment = QStringLiteral("dress.zpac");
+        ASSERT_TRUE(VeliraTest::WriteProjectArchive(
+            folder.filePath(QStringLiteral("member.ZPrj")), folder.filePath(QStringLiteral("members")),
+            {{QStringLiteral("scene.osw"), manifest.Text()},
+             {QStringLiteral("dress.zpac"), pieces.left(pieces.size() * 6 / 10)}}));
+    }
+
+    // The work goes on: a second piece and a fabric of its own, not saved.
+    DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    ASSERT_TRUE(window->IsModified());
+    boxes.answer = MessageBoxResult::No;
+    const WorkSeen before = Seen(QStringLiteral("failed_opens_before"));
+
+    const struct
+    {
+        const char* entry;
+        std::function<void(const QString&, bool)> open;
+    } entries[] = {
+        {"the open dialog",
+         [&](const QString& path, bool project) {
+             OpenWithDialog(project ? window->ui.actionOpen_Project : window->ui.action_FileLoadCloth, path);
+         }},
+        {"a second start", [&](const QString& path, bool) { HandOver(path); }},
+        {"a drop on the 2D window", [&](const QString& path, bool) { DropOnSheet(path); }},
+        {"the recent list", [&](const QString& path, bool) { OpenRecent(path); }},
+    };
+    int shots = 0;
+    for (const auto& entry : entries) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
+            boxes.shown.clear();
+            entry.open(file.path, file.project);
+            const QStringList reasons = ReasonBoxes();
+            ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
+            const bool dropped = std::string(entry.entry) == "a drop on the 2D window";
+            EXPECT_TRUE(reasons[0].startsWith(dropped && !file.dropReason.isEmpty() ? file.dropReason : file.reason))
+                << reasons[0].toStdString();
+            ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
+        }
+        SCOPED_TRACE(std::string(entry.entry) + ": a project whose garment does not read");
+        boxes.shown.clear();
+        entry.open(folder.filePath(QStringLiteral("member.ZPrj")), true);
+        const QStringList reasons = ReasonBoxes();
+        ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(reasons[0].startsWith(QStringLiteral("Failed to read the Project file - dress.zpac\n") + corrupted))
+            << reasons[0].toStdString();
+        ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
+    }
+    EXPECT_TRUE(VeliraRuzivodi::RecentFiles().filter(QStringLiteral("cut.pac")).isEmpty() ||
+                VeliraRuzivodi::RecentFiles().size() == 1)
+        << "a file that did not open is not added to the recent list";
+}
+
+// The program started with a file that does not open comes up with its own work, after one box.
+TEST_F(FailedOpens, AStartWithAFileThatDoesNotOpenBringsUpTheProgramsOwnWork)
+{
+    const QString notes = WriteFile(folder, "notes.zpac", "a shopping list, not a garment\n");
+    Start({notes});
+    QTest::qWait(100);
+    EXPECT_EQ(ReasonBoxes(), QStringList{"Failed to load. This is not a garment file: it is a text file."});
+    EXPECT_TRUE(window->isVisible()) << "the program goes on after the refusal";
+    EXPECT_TRUE(Library::GetPatternEditor()->patterns.empty());
+    EXPECT_NE(Library::GetCurrentFile(Library::CurrentFile::Garment).path, notes);
+    EXPECT_FALSE(window->IsModified());
+}
+
+// The damaged imports of a body: COLLADA cut short (over the shipped avatar and over an avatar
+// imported from OBJ), STL, FBX and BVH files that cannot be read, each through its menu or by path:
+// one box with the reason, and the avatar stays in the scene tree and the 3D window. An OBJ file
+// that may be cut short replaces the avatar only when the user takes it.
+TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
+{
+    StartWithAvatar();
+    const QByteArray tube = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/blender/tube-three-bones.dae"));
+    ASSERT_GT(tube.size(), 4275);
+    const QString cutDae = WriteFile(folder, "tube.dae", tube.left(4275));
+    const QString brokenStl = WriteFile(folder, "body.stl", "solid x\nfacet\nendsolid x\n");
+    const QString brokenFbx = WriteFile(folder, "body.fbx", QByteArray("Kaydara FBX Binary  \0\x1a\0", 23));
+    const QString brokenBvh = WriteFile(folder, "walk.bvh", "HIERARCHY\nROOT Hips\n{\n OFFSET 0 0 0\n");
+    const QString square = WriteFile(folder, "square.obj", "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n");
+    const QString cutObj = WriteFile(folder, "cut.obj", "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4");
+    const QString failed = QStringLiteral("Failed to Load Avatar.\n");
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> import;
+        QString reason;
+    } imports[] = {
+        {"COLLADA cut short, File, Import, Collada",
+         [&] {
+             AcceptImportOptions();
+             OpenWithDialog(window->ui.action_ImportCollada, cutDae);
+         },
+         failed + "Failed to load the COLLADA file.\nIts XML is cut short or not well formed: the file is damaged."},
+        {"STL that cannot be read, File, Open, Avatar",
+         [&] {
+             AcceptImportOptions();
+             OpenWithDialog(window->ui.action_LoadAvatar, brokenStl);
+         },
+         failed + "Failed to load. Corrupted file."},
+        {"FBX that cannot be read, File, Import, FBX",
+         [&] {
+             AcceptImportOptions();
+             OpenWithDialog(window->ui.action_ImportFBX, brokenFbx);
+         },
+         failed + "Failed to load. Corrupted file: the FBX file is cut short or damaged."},
+        {"BVH cut short, by path", [&] { window->OpenFileByPath(brokenBvh); },
+         "Failed to Load BVH!\nIts motion is cut short or damaged."},
+    };
+    for (int round = 0; round < 2; ++round) {
+        // The second round stands on an avatar imported from an OBJ file.
+        if (round == 1) {
+            AcceptImportOptions();
+            OpenWithDialog(window->ui.action_ImportOBJ, square);
+            std::vector<AvatarRoot*> roots;
+            Avatar::Instance().GetAvatarRoots(roots);
+            ASSERT_EQ(roots.size(), 1u);
+            ASSERT_EQ(roots[0]->name, QStringLiteral("square"));
+        }
+        const WorkSeen before = Seen(QStringLiteral("failed_imports_before_%1").arg(round));
+        int shots = 0;
+        for (const auto& each : imports) {
+            SCOPED_TRACE(std::string(each.what) + (round == 1 ? " over an OBJ avatar" : ""));
+            boxes.shown.clear();
+            each.import();
+            const QStringList reasons = ReasonBoxes();
+            ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(reasons[0], each.reason);
+            ExpectSame(before, Seen(QStringLiteral("failed_imports_%1_%2").arg(round).arg(++shots)));
+        }
+    }
+
+    // A file that may be cut short asks; declined, nothing changes and nothing more is said.
+    const WorkSeen before = Seen(QStringLiteral("failed_imports_before_cut_obj"));
+    for (const int answer : {MessageBoxResult::No, MessageBoxResult::Yes}) {
+        SCOPED_TRACE(answer == MessageBoxResult::Yes ? "taken" : "declined");
+        boxes.shown.clear();
+        boxes.answer = answer;
+        AcceptImportOptions();
+        OpenWithDialog(window->ui.action_ImportOBJ, cutObj);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_TRUE(boxes.shown[0].request.text.endsWith(QLatin1String("Import what it holds?")));
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        ASSERT_EQ(roots.size(), 1u);
+        if (answer == MessageBoxResult::No)
+            ExpectSame(before, Seen(QStringLiteral("failed_imports_declined")));
+        else
+            EXPECT_EQ(roots[0]->name, QStringLiteral("cut")) << "taken, the file's body replaces the avatar";
+    }
+}
+
+// Files that are no garment, opened as garments while an avatar is loaded: each says what it is
+// before any question (the pose and size question never shows). The garment dialog offers a
+// garment's picture only where the garment stands beside it, and the picture opens that garment.
+TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
+{
+    StartWithAvatar();
+    DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 3),
+                  QPoint(sheet->width() * 2 / 3, sheet->height() * 2 / 3));
+    const QString garment = folder.filePath(QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(window->SaveGarment(garment, 0, true));
+    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("coat.png")))) << "the garment's picture";
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("lone.png"))));
+    {
+        // A project named as a garment is a file of the program of another kind.
+        const QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+        ASSERT_TRUE(QFile::copy(project, folder.filePath(QStringLiteral("scene.zpac"))));
+    }
+
+    // Every pose question that shows is counted and answered NO.
+    int asked = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+        if (question == nullptr || !question->isVisible())
+            return;
+        ++asked;
+        question->reject();
+    });
+    watch.start();
+
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } foreign[] = {
+        {"picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("lone.png"))),
+         "Failed to load. This is not a garment file: it is a picture (PNG)."},
+        {"notes.zpac", "a shopping list, not a garment\n",
+         "Failed to load. This is not a garment file: it is a text file."},
+        {"scene.zpac", QByteArray(), "Failed to load. This is not a garment file: it is a .zprj file."},
+    };
+    const WorkSeen before = Seen(QStringLiteral("no_garment_before"));
+    for (const auto& file : foreign) {
+        SCOPED_TRACE(file.name);
+        const QString path = file.bytes.isEmpty() ? folder.filePath(QLatin1String(file.name))
+                                                  : WriteFile(folder, QLatin1String(file.name), file.bytes);
+        boxes.shown.clear();
+        OpenWithDialog(window->ui.action_FileLoadCloth, path);
+        EXPECT_EQ(asked, 0) << "nothing is asked of a file that is no garment";
+        EXPECT_EQ(ReasonBoxes(), QStringList{file.reason});
+        ExpectSame(before, Seen(QStringLiteral("no_garment_%1").arg(QLatin1String(file.name))));
+    }
+
+    // The dialog's list: the garment's picture, not the lone one.
+    QStringList listed;
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(folder.filePath(QStringLiteral("coat.png")), QStringLiteral("no_garment_dialog"),
+                                       shot, [&](QFileDialog* dialog) {
+                                           dialog->setDirectory(folder.path());
+                                           QTest::qWait(300);
+                                           for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+                                               if (!view->isVisible() || view->model() == nullptr)
+                                                   continue;
+                                               const QModelIndex root = view->rootIndex();
+                                               for (int row = 0; row < view->model()->rowCount(root); ++row)
+                                                   listed << view->model()->index(row, 0, root).data().toString();
+                                           }
+                                       });
+    boxes.shown.clear();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    QTest::qWait(100);
+    EXPECT_TRUE(listed.contains(QStringLiteral("coat.png"))) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("coat.zpac")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("lone.png"))) << "a picture that stands for no garment";
+    EXPECT_EQ(asked, 1) << "the garment's picture opens the garment, which asks about its pose";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+}
+
+// A save whose file the program's reader refuses keeps the file it would have replaced, byte for
+// byte, and says why, for the garment and the project saved over their files from the File menu.
+// File, Import right after File, New asks nothing: a new garment has nothing to save.
+TEST_F(FailedOpens, ASaveThatDoesNotReadBackKeepsTheFileItWouldReplace)
+{
+    StartWithAvatar();
+    DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 3),
+                  QPoint(sheet->width() * 2 / 3, sheet->height() * 2 / 3));
+    const QString garment = folder.filePath(QStringLiteral("coat.zpac"));
+    const QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
+    boxes.answer = MessageBoxResult::Ok;
+    // Each file saved with its dialog first, then saved over with a change while the writer loses
+    // the end of its file.
+    const struct
+    {
+        const char* what;
+        QString path;
+        QString suffix;
+        QAction* saveAs;
+        QAction* saveOver;
+        QString text;
+    } saves[] = {
+        {"the garment", garment, QStringLiteral(".zpac"), window->ui.action_FileSaveCloth, window->ui.actionSave_Over,
+         "Failed to save ZPAC file : " + garment},
+        {"the project", project, QStringLiteral(".ZPrj"), window->ui.actionSave_Project,
+         window->ui.actionSaveProject_Over, "Failed to save ZPRJ file : " + project},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(save.path, QStringLiteral("read_back_save_as"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, save.saveAs);
+        ASSERT_TRUE(QFile::exists(save.path));
+        const QByteArray kept = VeliraTest::ReadAll(save.path);
+        DrawRectangle(QPoint(sheet->width() / 8, sheet->height() / 8), QPoint(sheet->width() / 5, sheet->height() / 5));
+        boxes.shown.clear();
+        {
+            const ScopedWrittenFileCut cut(save.suffix, 200);
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, save.saveOver);
+            QTest::qWait(50);
+            EXPECT_GE(cut.Cuts(), 1);
+        }
+        EXPECT_EQ(VeliraTest::ReadAll(save.path), kept) << "byte for byte";
+        const QStringList reasons = ReasonBoxes();
+        ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(reasons[0].startsWith(save.text)) << reasons[0].toStdString();
+        EXPECT_TRUE(reasons[0].contains(QLatin1String("does not read back")));
+        EXPECT_TRUE(reasons[0].contains(QLatin1String("The file there is kept as it was.")));
+        EXPECT_TRUE(window->IsModified()) << "the work is still to be saved";
+        const QStringList left = QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(left.isEmpty()) << "nothing half-written is left: " << left.join(QLatin1Char(' ')).toStdString();
+    }
+
+    // File, New, then File, Import: no question about a garment with nothing in it.
+    boxes.answer = MessageBoxResult::No;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    boxes.shown.clear();
+    RejectFileDialog();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+    ExpectNoBox();
+}
