@@ -191,7 +191,12 @@ void MatShape::DrawByType(int drawType, glShader* shader)
         glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     } else if (polygonMode == GL_FILL) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    } else if (IsClothShape() && !shape->HasBackLayer()) {
+        // Lines or points of a single layer of cloth: both of its sides are the piece, and a piece
+        // seen from behind would vanish with its back faces culled.
+        glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     } else {
+        // A closed surface (a body, a cloth with its back layer) shows the side facing the camera.
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glPolygonMode(GL_FRONT, polygonMode);

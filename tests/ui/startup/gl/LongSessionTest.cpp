@@ -87,17 +87,15 @@ using namespace program_road;
 //   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
 //   map-modes        the garment vanished from the 3D window after an edit in a map mode (mended;
 //                    walked by default). Avoided: the stress and strain maps are not chosen.
-//   wire-frame       with the garment drawn as its mesh ("Mesh", Alt+4), a piece drawn in the 2D
-//                    window is not drawn in the 3D window, though the cloth has it and its mesh
-//                    lies in the view (seed 2040 step 79, seed 2014 step 126; not on a plain road
-//                    of two rectangles). Kept off: the mesh surface is not chosen.
+//   wire-frame       with the garment drawn as its mesh ("Mesh", Alt+4), a piece seen from behind
+//                    was not drawn in the 3D window (mended; walked by default). Avoided: the mesh
+//                    surface is not chosen.
 //   edit-menu-undo   Edit > Undo in the menu redid (mended; walked by default). Avoided: undo and
 //                    redo go by their keys.
 const QStringList kKnownFaults = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
                                   QStringLiteral("map-modes"), QStringLiteral("wire-frame"),
                                   QStringLiteral("edit-menu-undo")};
-const QStringList kAvoidedByDefault = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
-                                       QStringLiteral("wire-frame")};
+const QStringList kAvoidedByDefault = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import")};
 
 QSet<QString> AvoidedFaults()
 {
@@ -1347,6 +1345,42 @@ TEST_F(FoundRoadButtonTool, AClickIn3DAfterAButtonWasPlacedPicksAndPlacesNoButto
     TurnView(s);
     Arrange(s);
     EXPECT_EQ(s.Summary().buttons, 1);
+    CheckAfterStep(s);
+}
+
+// Seed 2014, steps 111 to 126 (and seed 2040, step 79): with the garment drawn as its mesh, the
+// 3D window seen from the back drew none of the pieces, though it drew them from the front and in
+// every other surface: the mesh's lines were drawn on the front faces only and the back faces
+// culled, so a piece of one layer of cloth seen from behind vanished.
+using FoundRoadWireFrame = FoundRoad;
+TEST_F(FoundRoadWireFrame, APieceSeenFromBehindIsDrawnAsItsMesh)
+{
+    // Every piece of the garment is drawn in the 3D window's picture.
+    const auto expectAllDrawn = [this](const char* view) {
+        DrawnPieces drawn;
+        Look3D(s.Window(), s.Editor(), drawn);
+        for (const std::string& missing : drawn.missing)
+            ADD_FAILURE() << view << ": " << missing;
+        EXPECT_EQ(drawn.seen3D, int(GarmentPieces(s.Editor()).size())) << view;
+    };
+    DrawRectangle(s);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    if (!ClickToolButton(s.Frame(), s.Ui().action_ClothWireFrame))
+        s.Key(Qt::Key_4, Qt::AltModifier);
+    s.Settle();
+    ASSERT_TRUE(s.Ui().action_ClothWireFrame->isChecked()) << "the mesh surface is chosen";
+    expectAllDrawn("from the front");
+    Camera* camera = s.Stage()->GetScene()->GetCurrentCamera();
+    const vec3 front = camera->GetPlacement().GetColumn(2);
+    s.Key(Qt::Key_8);
+    s.Settle();
+    ASSERT_LT(Dot(camera->GetPlacement().GetColumn(2), front), 0.f) << "the back view looks the other way";
+    expectAllDrawn("from the back");
+    // A piece drawn while the garment shows its mesh, seen from behind as well.
+    DrawPolygon(s);
+    s.Settle();
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    expectAllDrawn("from the back, a second piece drawn");
     CheckAfterStep(s);
 }
 
