@@ -82,9 +82,10 @@ using namespace program_road;
 // Faults being mended elsewhere, each with the name that keeps the road off it. Until a fault is
 // mended the CI road keeps off it (kAvoidedByDefault); a hand run with VELIRA_SESSION_AVOID=none
 // walks into it.
-//   damaged-open     a garment file that fails to open changes the work. Kept off: no damaged
-//                    garment is opened.
-//   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
+//   damaged-open     a garment file that failed to open changed the work (mended; walked by
+//                    default). Avoided: no damaged garment is opened.
+//   damaged-import   a damaged mesh import deleted the avatar (mended; walked by default).
+//                    Avoided: no damaged OBJ import.
 //   map-modes        the garment vanished from the 3D window after an edit in a map mode (mended;
 //                    walked by default). Avoided: the stress and strain maps are not chosen.
 //   wire-frame       with the garment drawn as its mesh ("Mesh", Alt+4), a piece seen from behind
@@ -95,7 +96,7 @@ using namespace program_road;
 const QStringList kKnownFaults = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
                                   QStringLiteral("map-modes"), QStringLiteral("wire-frame"),
                                   QStringLiteral("edit-menu-undo")};
-const QStringList kAvoidedByDefault = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import")};
+const QStringList kAvoidedByDefault = {};
 
 QSet<QString> AvoidedFaults()
 {
