@@ -395,6 +395,8 @@ inline std::vector<QPoint> MeshPixels(View3DWidget& stage, const Pattern& piece)
 // next step.
 inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& found)
 {
+    // The most a see-through tint of a fifth of its colour changes a channel of a place.
+    constexpr int kMostTintChange = 255 / 5;
     View3DWidget* stage = window.view3DWidget;
     ClothController* cloth = Library::GetClothController();
     const std::vector<Pattern*> pieces = GarmentPieces(editor);
@@ -442,6 +444,19 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
     const bool clothVisible = cloth->clothNode->IsVisible();
     cloth->clothNode->SetVisible(false);
     const QImage without = DrawnStage(window);
+    // What the 3D window's tool draws over the pieces is in both pictures: the outline of the
+    // selection hides what lies under it, and a place there tells nothing. A third picture, with
+    // the pieces taken out of the 3D window for the tool too, shows where it lies. The selection's
+    // see-through tint (a fifth of its colour) hides nothing and is told apart by how little it
+    // changes a place.
+    std::vector<std::pair<Pattern*, bool>> shownIn3D;
+    for (Pattern* piece : GarmentPieces(editor)) {
+        shownIn3D.emplace_back(piece, piece->ShownIn3D);
+        piece->ShownIn3D = false;
+    }
+    const QImage bare = DrawnStage(window);
+    for (const auto& [piece, shown] : shownIn3D)
+        piece->ShownIn3D = shown;
     cloth->clothNode->SetVisible(clothVisible);
     for (const auto& [shape, enabled] : shapes)
         shape->drawEnabled = enabled;
@@ -450,13 +465,17 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
         avatar->SetVisible(avatarVisible);
     }
     DrawnStage(window);
-    if (withGarment.isNull() || without.isNull()) {
+    if (withGarment.isNull() || without.isNull() || bare.isNull()) {
         found.missing.push_back("the 3D window drew no frame");
         return;
     }
     for (const auto& [piece, pixels] : inView) {
         std::size_t differing = 0;
+        std::size_t open = 0; // places no overlay covers
         for (const QPoint& at : pixels) {
+            if (ColourDistance(without.pixel(at), bare.pixel(at)) > kMostTintChange)
+                continue;
+            ++open;
             // The pixel or one beside it: a wire frame's line may pass a pixel off the rounded one.
             bool differs = false;
             for (int dy = -1; dy <= 1 && !differs; ++dy)
@@ -466,12 +485,16 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
             differing += differs ? 1 : 0;
         }
         // A piece seen edge on, or lying behind others of the garment, still shows the garment
-        // over some of these places; one that is not drawn shows it over none.
+        // over some of these places; one that is not drawn shows it over none. One whose places
+        // in the view all lie under an overlay is not seen either way.
+        if (open == 0)
+            continue;
         if (differing == 0) {
             found.missing.push_back("the 3D window does not draw " + piece->GetName().toStdString() + " (" +
-                                    std::to_string(pixels.size()) + " places looked at)");
+                                    std::to_string(open) + " places looked at)");
             found.pictures.emplace_back(QStringLiteral("3d-garment"), withGarment);
             found.pictures.emplace_back(QStringLiteral("3d-no-garment"), without);
+            found.pictures.emplace_back(QStringLiteral("3d-no-overlay"), bare);
         } else {
             ++found.seen3D;
         }
