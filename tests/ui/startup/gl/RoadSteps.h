@@ -397,6 +397,8 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
 {
     // The most a see-through tint of a fifth of its colour changes a channel of a place.
     constexpr int kMostTintChange = 255 / 5;
+    // The fewest places of a piece in the view that tell whether it is drawn.
+    constexpr std::size_t kFewestPlaces = 3;
     View3DWidget* stage = window.view3DWidget;
     ClothController* cloth = Library::GetClothController();
     const std::vector<Pattern*> pieces = GarmentPieces(editor);
@@ -433,9 +435,16 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
         avatar->SetShown(false);
         avatar->SetVisible(false);
     }
-    const QImage withGarment = DrawnStage(window);
+    // The shapes of what is not a piece (the buttons) are drawn in none of the pictures: one lies
+    // on its piece and would hide it in both.
     std::vector<std::pair<MatShape*, bool>> shapes;
-    for (Pattern* piece : GarmentPieces(editor))
+    for (Pattern* pattern : editor.patterns)
+        if (pattern->matShape != nullptr && std::find(pieces.begin(), pieces.end(), pattern) == pieces.end()) {
+            shapes.emplace_back(pattern->matShape, pattern->matShape->drawEnabled);
+            pattern->matShape->drawEnabled = false;
+        }
+    const QImage withGarment = DrawnStage(window);
+    for (Pattern* piece : pieces)
         if (piece->matShape != nullptr) {
             shapes.emplace_back(piece->matShape, piece->matShape->drawEnabled);
             piece->matShape->drawEnabled = false;
@@ -472,10 +481,12 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
     for (const auto& [piece, pixels] : inView) {
         std::size_t differing = 0;
         std::size_t open = 0; // places no overlay covers
+        QPoint first;         // the first of them, for a person to find in the pictures
         for (const QPoint& at : pixels) {
             if (ColourDistance(without.pixel(at), bare.pixel(at)) > kMostTintChange)
                 continue;
-            ++open;
+            if (open++ == 0)
+                first = at;
             // The pixel or one beside it: a wire frame's line may pass a pixel off the rounded one.
             bool differs = false;
             for (int dy = -1; dy <= 1 && !differs; ++dy)
@@ -485,13 +496,16 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
             differing += differs ? 1 : 0;
         }
         // A piece seen edge on, or lying behind others of the garment, still shows the garment
-        // over some of these places; one that is not drawn shows it over none. One whose places
-        // in the view all lie under an overlay is not seen either way.
-        if (open == 0)
+        // over some of these places; one that is not drawn shows it over none. One of which only a
+        // corner or two lie in the view, or not under an overlay, is not seen either way: at the
+        // window's edge the pixel a vertex falls on and the one its drawing fills may lie two
+        // apart.
+        if (open < kFewestPlaces)
             continue;
         if (differing == 0) {
             found.missing.push_back("the 3D window does not draw " + piece->GetName().toStdString() + " (" +
-                                    std::to_string(open) + " places looked at)");
+                                    std::to_string(open) + " places looked at, the first at " +
+                                    std::to_string(first.x()) + "," + std::to_string(first.y()) + ")");
             found.pictures.emplace_back(QStringLiteral("3d-garment"), withGarment);
             found.pictures.emplace_back(QStringLiteral("3d-no-garment"), without);
             found.pictures.emplace_back(QStringLiteral("3d-no-overlay"), bare);
