@@ -969,10 +969,16 @@ void TurnView(Session& s)
     }
     const QRect area = s.Stage()->rect().adjusted(40, 40, -40, -40);
     const QPoint from(s.Number(area.left(), area.right()), s.Number(area.top(), area.bottom()));
-    const QPoint to = from + QPoint(s.Number(-40, 40), s.Number(-20, 20));
+    QPoint by(s.Number(-40, 40), s.Number(-20, 20));
     const Qt::MouseButton button = s.Chance(0.5f) ? Qt::RightButton : Qt::LeftButton;
     s.Note(std::string(button == Qt::RightButton ? "right" : "left") + " drag from " + std::to_string(from.x()) + "," +
            std::to_string(from.y()));
+    // The window takes a drag of a pixel or two for a click, and a right click opens its menu.
+    if (std::abs(by.x()) <= 2 && std::abs(by.y()) <= 2) {
+        s.Note("by " + std::to_string(by.x()) + "," + std::to_string(by.y()) + ", lengthened");
+        by.setX(by.x() < 0 ? -10 : 10);
+    }
+    const QPoint to = from + by;
     s.Select3D();
     Drag(s.Stage(), from, to, button, 4);
 }
