@@ -386,6 +386,34 @@ inline std::vector<QPoint> MeshPixels(View3DWidget& stage, const Pattern& piece)
     return pixels;
 }
 
+// How broad the piece's mesh shows in the 3D window, in pixels: the area of its triangles as the
+// camera projects them (those whose middle lies in the view) over the longer side of the box
+// around them. A piece seen edge on shows as a line of next to no breadth.
+inline float MeshBreadth(View3DWidget& stage, const Pattern& piece)
+{
+    const std::vector<vec3> points = Positions3D(piece);
+    const std::vector<quint32>& corners = piece.Mesh2D::triangles;
+    const Camera* camera = stage.GetScene()->GetCurrentCamera();
+    const QRect view = stage.rect();
+    float area = 0.f;
+    QRectF box;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (corners[i] >= points.size() || corners[i + 1] >= points.size() || corners[i + 2] >= points.size())
+            continue;
+        const vec2 a = camera->WorldToScreen(points[corners[i]]);
+        const vec2 b = camera->WorldToScreen(points[corners[i + 1]]);
+        const vec2 c = camera->WorldToScreen(points[corners[i + 2]]);
+        const vec2 middle = (a + b + c) * (1.f / 3.f);
+        if (!view.contains(QPoint(int(std::lround(middle.x)), stage.height() - 1 - int(std::lround(middle.y)))))
+            continue;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.f;
+        for (const vec2& corner : {a, b, c})
+            box |= QRectF(corner.x, corner.y, 0.01, 0.01);
+    }
+    const double longer = std::max(box.width(), box.height());
+    return longer > 0.0 ? float(area / longer) : 0.f;
+}
+
 // Whether the 3D window draws the garment's pieces: each piece shown in 3D has a finite mesh of its
 // own and a render shape that is shown, and the window's picture, drawn with the avatar hidden, shows
 // the garment where each piece's mesh lies in its view: there the picture differs from the one drawn
@@ -397,8 +425,10 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
 {
     // The most a see-through tint of a fifth of its colour changes a channel of a place.
     constexpr int kMostTintChange = 255 / 5;
-    // The fewest places of a piece in the view that tell whether it is drawn.
+    // The fewest places of a piece in the view, and the least breadth in pixels, that tell whether
+    // it is drawn: a piece narrower than the selection's outline on both its sides hides under it.
     constexpr std::size_t kFewestPlaces = 3;
+    constexpr float kLeastBreadth = 4.f;
     View3DWidget* stage = window.view3DWidget;
     ClothController* cloth = Library::GetClothController();
     const std::vector<Pattern*> pieces = GarmentPieces(editor);
@@ -422,8 +452,9 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
             found.missing.push_back("the 3D window has no shown render shape of " + piece->GetName().toStdString());
             continue;
         }
+        // One seen edge on shows next to nothing: it is not judged.
         std::vector<QPoint> pixels = MeshPixels(*stage, *piece);
-        if (!pixels.empty())
+        if (!pixels.empty() && MeshBreadth(*stage, *piece) >= kLeastBreadth)
             inView.emplace_back(piece, std::move(pixels));
     }
     if (inView.empty())
