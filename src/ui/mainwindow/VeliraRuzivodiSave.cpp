@@ -450,7 +450,9 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             existedBefore = QFileInfo::exists(target);
             result = SaveGarment(target, 29, true);
             savedGarment = target;
-            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
+            // A failed save leaves the garment with the file it had, so that the next save goes there.
+            if (result)
+                Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
             store.setValue(QStringLiteral("CurrentPacFilePath"), folder);
         } else if (kind == 27) {
             target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
@@ -547,7 +549,10 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 29: {
         const QString garment = GarmentFileFor(path, kind);
         const bool saved = SaveGarment(garment, kind, false);
-        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
+        // A failed Save As leaves the garment with the file it had: the next Ctrl+S writes there,
+        // not into the place that just failed.
+        if (saved)
+            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
         remember("CurrentPacFilePath");
         return saved;
     }

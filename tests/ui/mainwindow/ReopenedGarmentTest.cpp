@@ -388,7 +388,8 @@ struct BoxReader
 // Each road a person takes to save the garment ends with the program's box saying where it went,
 // taken note of with a click on its OK: Ctrl+S of a garment never saved (through the file dialog),
 // Ctrl+S over its file, File > Save As > Garment. A save whose write fails says why, once, and not
-// "Saved to"; the file there stays as it was. OVERWRITE in "File not saved" before File > New saves
+// "Saved to"; the file there stays as it was, and after a failed Save As the next Ctrl+S writes the
+// garment's own file. OVERWRITE in "File not saved" before File > New saves
 // without a box of its own, since the new garment follows at once. Every file opens again with the
 // pieces it was saved with.
 TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
@@ -447,7 +448,7 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
 
     // The disk fills while the garment is written over its file: the reason, and no "Saved to".
     ASSERT_TRUE(drawPiece());
-    const QByteArray kept = VeliraTest::ReadAll(second);
+    QByteArray kept = VeliraTest::ReadAll(second);
     reader.texts.clear();
     {
         const ReplacingFile::ScopedWriteFault fault(
@@ -462,6 +463,34 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     EXPECT_EQ(VeliraTest::ReadAll(second), kept) << "byte for byte";
     EXPECT_TRUE(window->IsModified()) << "the work is still to be saved";
 
+    // A Save As whose write fails leaves the garment with its own file: the next Ctrl+S saves there.
+    const QString third = folder.filePath(QStringLiteral("third.zpac"));
+    reader.texts.clear();
+    {
+        const ReplacingFile::ScopedWriteFault fault(
+            {ReplacingFile::Fault::Step::Write, 100, ENOSPC, QStringLiteral("*.zpac"), 0});
+        QImage dialogShot;
+        MainWindowScreen::AnswerFileDialog(third, QStringLiteral("saved_garment_dialog"), dialogShot);
+        saveAs();
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(reader.texts.size(), 1) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader.texts[0].startsWith(QStringLiteral("Failed to save ZPAC file")))
+        << reader.texts[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(third));
+    // The window comes back to the front as the window manager brings it when the box goes (the
+    // test's X server has none).
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    reader.texts.clear();
+    ctrlS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.texts.isEmpty(); }, 5000)) << "no box";
+    EXPECT_EQ(reader.texts, savedTo(second)) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(third));
+    EXPECT_FALSE(window->IsModified());
+    ASSERT_TRUE(drawPiece());
+    kept = VeliraTest::ReadAll(second);
+
     // File > New: OVERWRITE writes the garment over its file without a word of its own.
     reader.texts.clear();
     reader.answers = {QStringLiteral("OVERWRITE")};
@@ -472,7 +501,7 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     EXPECT_NE(VeliraTest::ReadAll(second), kept) << "written over";
 
     // What each file was saved with.
-    for (const auto& [path, pieces] : {std::pair{first, 2u}, std::pair{second, 4u}}) {
+    for (const auto& [path, pieces] : {std::pair{first, 2u}, std::pair{second, 5u}}) {
         SCOPED_TRACE(path.toStdString());
         reader.texts.clear();
         Open(path, false);
