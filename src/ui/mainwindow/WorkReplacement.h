@@ -34,8 +34,7 @@ public:
     };
     WorkReplacement(VeliraRuzivodi& window, Scope scope, Question question = NoQuestion)
         : window(window), scope(scope), asks(question == AskFirst)
-    {
-    }
+    {}
     WorkReplacement(const WorkReplacement&) = delete;
     WorkReplacement& operator=(const WorkReplacement&) = delete;
 

@@ -635,7 +635,8 @@ TEST_F(GarmentFile, AFullDiskAtAnyStepOfTheSaveNamesTheCauseAndKeepsTheSavedGarm
     WindowlessScene reader;
     std::vector<ClothFileInfo> history;
     QString garmentId;
-    ASSERT_TRUE(reader.LoadGarment(saved, &editor, false, &history, garmentId, false, false, false, true, [] { return true; }))
-        << Texts(boxes).join('\n').toStdString();
+    ASSERT_TRUE(reader.LoadGarment(saved, &editor, false, &history, garmentId, false, false, false, true, [] {
+        return true;
+    })) << Texts(boxes).join('\n').toStdString();
     EXPECT_NE(editor.patterns.front()->name, "Changed after the save");
 }

@@ -171,13 +171,21 @@ protected:
     }
     void AcceptDxfOptions()
     {
-        QTimer::singleShot(20, window, [this] {
-            auto* options = qobject_cast<DialogImportDXF*>(QApplication::activeModalWidget());
-            if (options == nullptr || !options->isVisible()) {
-                AcceptDxfOptions();
+        WhenShown<DialogImportDXF>(
+            [](DialogImportDXF& options) { QTest::mouseClick(options.okButton, Qt::LeftButton); });
+    }
+    // What act does to the modal window of the kind once it shows. It waits from a timer, so that
+    // the modal windows shown before it (the open dialog) keep working.
+    template <class Dialog>
+    void WhenShown(std::function<void(Dialog&)> act)
+    {
+        QTimer::singleShot(20, window, [this, act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                WhenShown<Dialog>(act);
                 return;
             }
-            QTest::mouseClick(options->okButton, Qt::LeftButton);
+            act(*dialog);
         });
     }
     // Every pose question that shows is counted and answered NO.
@@ -246,14 +254,7 @@ protected:
     // The file dialog, once it shows, cancelled.
     void RejectFileDialog()
     {
-        QTimer::singleShot(20, window, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                RejectFileDialog();
-                return;
-            }
-            dialog->reject();
-        });
+        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     }
 
     PatternEditor* editor = nullptr;
@@ -323,20 +324,17 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Failed to read the Project file.\nThis is not a project file.", projectEntry},
         {"a garment named as a project", WriteFile(folder, "garment.ZPrj", container),
          "Failed to read the Project file.\nThis is not a project file: it is a .zpac file.", projectEntry},
-        {"a DXF file damaged in a block", QFileInfo(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf"))
-                                              .absoluteFilePath(),
-         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.",
-         dxfEntry},
-        {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted,
-         dxfEntry},
+        {"a DXF file damaged in a block",
+         QFileInfo(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")).absoluteFilePath(),
+         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
+        {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
          "Parse error at line 1, column 255:\nPremature end of document. - W14003\nFailed to load PacX file",
          pacxEntry},
         {"a text named as a PacX file", WriteFile(folder, "notes.pacx", "a shopping list, not a pattern\n"),
          "Parse error at line 1, column 1:\nStart tag expected. - W14003\nFailed to load PacX file", pacxEntry},
         {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
-         "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.",
-         amxEntry},
+         "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.", amxEntry},
     };
     // A project whose garment member does not read: the project is refused whole.
     {
@@ -424,8 +422,7 @@ TEST_F(FailedOpens, AFileThatOpensOffersTheWorkForSavingBeforeItReplacesIt)
     } files[] = {
         {"a garment", garment, window->ui.action_FileLoadCloth, 1},
         {"a DXF file", dxf, window->ui.action_ImportDXF, 3},
-        {"a PacX file", WriteFile(folder, "front.pacx", PatternFileTexts::kPacxOneSize), window->ui.actionPacx_Load,
-         1},
+        {"a PacX file", WriteFile(folder, "front.pacx", PatternFileTexts::kPacxOneSize), window->ui.actionPacx_Load, 1},
         {"an AMX file, named in the garment dialog", WriteFile(folder, "front.amx", PatternFileTexts::kAmxFront),
          window->ui.action_FileLoadCloth, 2},
         {"a project", project, window->ui.actionOpen_Project, 2},
@@ -590,18 +587,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
         ASSERT_TRUE(QFile::copy(project, folder.filePath(QStringLiteral("scene.zpac"))));
     }
 
-    // Every pose question that shows is counted and answered NO.
-    int asked = 0;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
-        auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
-        if (question == nullptr || !question->isVisible())
-            return;
-        ++asked;
-        question->reject();
-    });
-    watch.start();
+    AnswerPoseQuestionsNo();
 
     const struct
     {
@@ -622,7 +608,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
                                                   : WriteFile(folder, QLatin1String(file.name), file.bytes);
         boxes.shown.clear();
         OpenWithDialog(window->ui.action_FileLoadCloth, path);
-        EXPECT_EQ(asked, 0) << "nothing is asked of a file that is no garment";
+        EXPECT_EQ(poseQuestions, 0) << "nothing is asked of a file that is no garment";
         EXPECT_EQ(ReasonBoxes(), QStringList{file.reason});
         ExpectSame(before, Seen(QStringLiteral("no_garment_%1").arg(QLatin1String(file.name))));
     }
@@ -648,7 +634,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
     EXPECT_TRUE(listed.contains(QStringLiteral("coat.png"))) << listed.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("coat.zpac")));
     EXPECT_FALSE(listed.contains(QStringLiteral("lone.png"))) << "a picture that stands for no garment";
-    EXPECT_EQ(asked, 1) << "the garment's picture opens the garment, which asks about its pose";
+    EXPECT_EQ(poseQuestions, 1) << "the garment's picture opens the garment, which asks about its pose";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
 }
