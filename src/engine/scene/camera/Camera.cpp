@@ -304,6 +304,37 @@ vec3 Camera::GetPresetCentre() const
     return viewCentreProvider != nullptr ? viewCentreProvider->GetViewCentre() : vec3();
 }
 
+void Camera::BackAwayToShowPresetBox()
+{
+    // The preset distances suit a body of a person's size. A larger one, say a box of 2 m around a
+    // centre at floor level, would fill the window edge to edge at them, and show nothing of what
+    // lies inside it or of the floor.
+    constexpr float kMargin = 1.1f;
+    const vec3 half = viewCentreProvider != nullptr ? viewCentreProvider->GetViewHalfSize() : vec3();
+    if (projectionMode != Perspective || viewportWidth <= 0 || viewportHeight <= 0 ||
+        !(std::max({half.x, half.y, half.z}) > 0.f))
+        return;
+    const float tanVertical = std::tan(fieldOfView * CameraDetail::kPi / 360.f);
+    const float tanHorizontal = tanVertical * static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
+    if (!(tanVertical > 0.f) || !(tanHorizontal > 0.f))
+        return;
+    const vec3 centre = viewCentre;
+    const Matrix4& view = GetViewMatrix();
+    float back = 0.f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 point(centre.x + ((corner & 1) != 0 ? half.x : -half.x),
+                         centre.y + ((corner & 2) != 0 ? half.y : -half.y),
+                         centre.z + ((corner & 4) != 0 ? half.z : -half.z));
+        // In the eye's frame the view looks along -z: the corner's depth is -q.z.
+        const vec3 q = view.TransformPoint(point);
+        const float needed =
+            std::max(nearPlane, kMargin * std::max(std::fabs(q.x) / tanHorizontal, std::fabs(q.y) / tanVertical));
+        back = std::max(back, needed + q.z);
+    }
+    if (back > 0.f && std::isfinite(back))
+        Move(GetPlacement().GetColumn(2) * back);
+}
+
 void Camera::SetFrontView(float distance)
 {
     const vec3 c = GetPresetCentre();
@@ -313,24 +344,28 @@ void Camera::SetFrontView(float distance)
     SetPosition(vec3(c.x, c.y + ay, c.z + distance));
     SetOrientation(vec3(0.f, 1.f, 0.f), 0.f);
     RotateAboutAxis(tilt, vec3(c.x, c.y + ay, c.z), vec3(1.f, 0.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetBackView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(CameraDetail::kPi, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetLeftView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(CameraDetail::kHalfPi, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetRightView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(4.712389f, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetFrontRightView(float distance)
@@ -343,6 +378,7 @@ void Camera::SetFrontRightView(float distance)
     SetOrientation(vec3(0.f, 1.f, 0.f), 0.f);
     RotateAboutAxis(tilt, vec3(c.x, c.y + ay, c.z), vec3(1.f, 0.f, 0.f));
     RotateAboutAxis(5.4977875f, vec3(c.x, 0.f, c.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetTopView()
@@ -351,6 +387,7 @@ void Camera::SetTopView()
     viewCentre = c;
     SetPosition(vec3(c.x, 3500.f, c.z));
     SetOrientation(vec3(1.f, 0.f, 0.f), -CameraDetail::kHalfPi);
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetBottomView()
@@ -359,6 +396,7 @@ void Camera::SetBottomView()
     viewCentre = c;
     SetPosition(vec3(c.x, -1500.f, c.z));
     SetOrientation(vec3(1.f, 0.f, 0.f), CameraDetail::kHalfPi);
+    BackAwayToShowPresetBox();
 }
 
 // ---------------------------------------------------------------------------------------------
