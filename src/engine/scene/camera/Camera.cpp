@@ -25,6 +25,8 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr float kIconOutline[10][2] = {{5.f, 10.5f},   {-8.f, 9.5f},    {-8.f, 12.5f},  {-11.f, 15.5f}, {-28.f, 15.5f},
                                        {-28.f, -9.5f}, {-25.f, -12.5f}, {-8.f, -12.5f}, {-8.f, -9.5f},  {5.f, -10.5f}};
 constexpr float kIconHalfDepth = 4.5f;
+// The distance from the eye up to which the icon keeps its own size: the preset views' distance.
+constexpr float kIconFullSizeDepth = 3000.f;
 } // namespace CameraDetail
 
 Camera::Camera()
@@ -517,6 +519,17 @@ void Camera::DrawAlternate(int /*mode*/, bool /*pickNames*/)
     glPushMatrix();
     const Matrix4 placement = GetPlacement();
     glMultMatrixf(placement.m);
+    // The icon is some 40 mm long: beside the avatar, seen from the preset distance, it is large
+    // enough to see and to click, but a camera further away, such as one imported with a scene
+    // of several metres, would shrink to a pixel. Further than that distance from the eye it grows
+    // with the distance, so that it keeps the size on the screen it has there.
+    GLfloat modelView[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    const float depth = -modelView[14];
+    if (depth > CameraDetail::kIconFullSizeDepth && std::isfinite(depth)) {
+        const float grown = depth / CameraDetail::kIconFullSizeDepth;
+        glScalef(grown, grown, grown);
+    }
     glRotatef(90.f, 0.f, 1.f, 0.f);
     for (float z : {kIconHalfDepth, -kIconHalfDepth}) {
         glBegin(GL_LINE_LOOP);

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
 #include <cmath>
@@ -75,14 +78,15 @@ CubePixels PixelsOf(View3DWidget& stage, const Box& box)
 void ExpectTheWholeCubeIsDrawn(VeliraRuzivodi& window, const Box& box, const QString& name)
 {
     View3DWidget& stage = *window.view3DWidget;
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    // Drawn first: a camera just made the window's own takes the window's size as it draws.
+    const QImage shown = DrawnStage(window);
     const CubePixels pixels = PixelsOf(stage, box);
     for (const QPoint& corner : pixels.corners)
         EXPECT_TRUE(stage.rect().contains(corner))
             << "a corner of the cube at " << corner.x() << "," << corner.y() << " lies outside the window of "
             << stage.width() << " x " << stage.height();
-    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_NE(avatar, nullptr);
-    const QImage shown = DrawnStage(window);
     avatar->SetShown(false);
     avatar->SetVisible(false);
     const QImage hidden = DrawnStage(window);
@@ -181,6 +185,87 @@ TEST_F(FbxCubeImportRoad, BlendersDefaultCubeIsTheAvatarAndTheWindowShowsItWhole
 TEST_F(ObjCubeImportRoad, BlendersDefaultCubeIsTheAvatarAndTheWindowShowsItWholeAndThePieces)
 {
     ImportTheCube("default-cube.obj", window->ui.action_ImportOBJ, true, 0.f);
+}
+
+} // namespace avatar_import_road_test
+
+namespace avatar_import_road_test {
+
+using CameraImportRoad = AvatarImportRoad;
+
+// Blender's start-up scene with its camera, imported with Camera ticked in the options dialog: the
+// camera comes in where Blender has it, some 11 m from the cube, behind the window's eye. With
+// Display > Show Camera on, the wheel zooms the window out until the camera's icon lies in its
+// view, large enough to be seen and clicked; a click on it makes it the window's camera, and the
+// window then shows the cube through it.
+TEST_F(CameraImportRoad, TheImportedCameraIsShownPickedInTheWindowAndLookedThrough)
+{
+    const QString path = QFileInfo(QStringLiteral("tests/fixtures/blender/default-cube-camera.fbx")).absoluteFilePath();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    bool ticked = false;
+    UseFileMenu(
+        *window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, path, [&](DialogImportOBJ& options) {
+            QCheckBox* box = options.cameraCheckBox;
+            QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+            ticked = box->isChecked();
+        });
+    ASSERT_TRUE(ticked);
+    View3DBase* scene = window->GetView3D();
+    Camera* own = scene->GetCurrentCamera();
+    ASSERT_NE(own, nullptr);
+    Camera* imported = nullptr;
+    for (Camera* camera : scene->GetSceneCameras())
+        if (camera != own)
+            imported = camera;
+    ASSERT_NE(imported, nullptr) << "the file's camera";
+    // Blender's camera stands at (7.36, -6.93, 4.96) m with Z up.
+    const vec3 eye = imported->GetEye();
+    EXPECT_NEAR(eye.x, 7358.9f, 1.f);
+    EXPECT_NEAR(eye.y, 4958.3f, 1.f);
+    EXPECT_NEAR(eye.z, 6925.8f, 1.f);
+    const Box box = AvatarBox();
+
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay}, window->ui.actionShow_Camera);
+    ASSERT_TRUE(window->ui.actionShow_Camera->isChecked());
+    View3DWidget* stage = window->view3DWidget;
+    const auto iconPixel = [&] { return StagePixel(*stage, imported->GetEye()); };
+    const auto inView = [&] {
+        const float depth = Dot(imported->GetEye() - own->GetEye(), -own->GetPlacement().GetColumn(2));
+        return depth > own->nearPlane && stage->rect().adjusted(20, 20, -20, -20).contains(iconPixel());
+    };
+    EXPECT_FALSE(inView()) << "right after the import the camera stands behind the window's eye";
+    for (int turn = 0; turn < 60 && !inView(); ++turn) {
+        const QPointF at(stage->width() / 2.0, stage->height() / 2.0);
+        QWheelEvent wheel(at, stage->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stage, &wheel);
+    }
+    ASSERT_TRUE(inView()) << "the wheel zooms out until the camera lies in the view";
+
+    // The icon is drawn: the picture differs about the camera's place with its icon hidden.
+    const QPoint at = iconPixel();
+    const QImage shown = DrawnStage(*window);
+    imported->drawEnabled = false;
+    const QImage hidden = DrawnStage(*window);
+    imported->drawEnabled = true;
+    shown.save(ShotFolder() + QStringLiteral("/camera-icon.png"));
+    int differing = 0;
+    for (int dy = -15; dy <= 15; ++dy)
+        for (int dx = -15; dx <= 15; ++dx)
+            differing += ColourDistance(shown.pixel(at + QPoint(dx, dy)), hidden.pixel(at + QPoint(dx, dy))) > 8;
+    EXPECT_GT(differing, 20) << "the icon shows as more than a dot about " << at.x() << "," << at.y();
+
+    // The 3D window's Select/Move tool, which the skirt's placement left on.
+    ASSERT_TRUE(window->ui.actionMove_Pattern->isChecked() ||
+                ClickToolButton(program.frame, window->ui.actionMove_Pattern));
+    PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetCurrentCamera() == imported; }, 5000))
+        << "a click on the icon picks the camera";
+    EXPECT_TRUE(imported->isActive);
+    EXPECT_FALSE(own->isActive);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheWholeCubeIsDrawn(*window, box, QStringLiteral("through-the-imported-camera")));
 }
 
 } // namespace avatar_import_road_test
