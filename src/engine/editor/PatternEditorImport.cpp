@@ -530,6 +530,11 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(refused);
             return;
         }
+        if (!AmxPartsBringAPiece(amx.parts)) {
+            refuse(QCoreApplication::translate("PatternEditor",
+                                               "Failed to load AMX file. It holds no piece that can be made."));
+            return;
+        }
     } else if (kind == PatternImportOption::PacX) {
         if (readers == nullptr ||
             !readers->ReadPacx(option.sourcePath, option.secondPath.isEmpty() ? option.sourcePath : option.secondPath,
