@@ -241,13 +241,10 @@ function(velira_module_tests name)
     velira_test_code(${target})
     velira_precompiled_headers(${target} tests)
     if(VELIRA_SANITIZE)
-        # A position-dependent program: a sanitized test program has some two million relocations
-        # of its own (the instrumented globals' descriptors), which the loader would otherwise
-        # apply at every start, and CTest starts each program once per suite. --as-needed as in
-        # the normal build (GCC leaves it out when linking with a sanitizer): a library that no
-        # linked object uses is not loaded at each start (OpenCV's video input alone loads some
-        # two hundred).
-        target_link_options(${target} PRIVATE -no-pie -Wl,--as-needed)
+        # --as-needed as in the normal build (GCC leaves it out when linking with a sanitizer): a
+        # library that no linked object uses is not loaded at each start (OpenCV's video input
+        # alone loads some two hundred), and CTest starts each program once per suite.
+        target_link_options(${target} PRIVATE -Wl,--as-needed)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.

@@ -87,6 +87,28 @@ if(VELIRA_SANITIZE)
         add_compile_options("$<${_velira_program}:${option}>")
     endforeach()
     add_link_options(-fsanitize=address,undefined)
+    # Disk: CI machines share a disk whose free space varies, and this build folder had grown to
+    # some 11 GB, most of it the sanitizers' data of each check site in every test program.
+    #
+    # Debug sections, line tables only here, are compressed in objects and binaries; the
+    # sanitizers' symbolizers read them so. -pipe: the compiler hands its assembly to the assembler
+    # through a pipe instead of a temporary file in /tmp, where CI ran out of space: the assembly
+    # of a sanitized unity unit takes tens of megabytes, one for each compile running. The test
+    # code keeps the normal build's options, and so its compiler cache entries.
+    foreach(option -gz -pipe)
+        add_compile_options("$<${_velira_program}:${option}>")
+    endforeach()
+    add_link_options(-gz)
+    # Executables position-dependent: a sanitized program has millions of pointers in that check
+    # site data and in AddressSanitizer's descriptors of the globals, and a position-independent
+    # one carries a dynamic relocation (24 bytes) for each, which the loader applies at every
+    # start (CTest starts a test program once per suite).
+    add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+    # Thin static archives: an archive names its objects instead of holding a second copy of each.
+    foreach(lang C CXX)
+        set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+        set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    endforeach()
     # Mesa's software driver, which the GL tests get under Xvfb. The driver is loaded with dlopen
     # and unloaded when the context goes; LeakSanitizer then sees what the driver's globals held as
     # leaked from an unknown module.
