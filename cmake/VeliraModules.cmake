@@ -263,7 +263,14 @@ function(velira_module_tests name)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
-    set(props TIMEOUT 600)
+    # Under the sanitizers a suite runs about three times as long as in the normal build (the
+    # main-window suites take some 450 s alone), so their limit is wider; a suite that hangs still
+    # stops.
+    if(VELIRA_SANITIZE)
+        set(props TIMEOUT 1500)
+    else()
+        set(props TIMEOUT 600)
+    endif()
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
         # Without an X server (the offscreen platform) every test skips with a message instead of
