@@ -104,15 +104,30 @@ function(velira_precompiled_headers target kind)
     endif()
 endfunction()
 
-# velira_module(<name> [COMPUTE] [DEPS targets...]) -> target velira_<name>
+# velira_module(<name> [COMPUTE] [PROGRAM] [DEPS targets...]) -> target velira_<name>
 # COMPUTE: the module's tests spend their time in its own arithmetic (geometry, meshes, the
 # solver), so the sanitizer build optimises it like the normal one (VeliraToolchain).
+# PROGRAM: the objects an executable is made of (its main): a static library in every build.
+#
+# The sanitizer build makes the other modules shared libraries. Sanitized code is large (most of
+# it the sanitizers' data of each check site, see VeliraToolchain), and statically linked, each of
+# the some fifty test programs carried its own copy of every module below its own: 150 to 420 MB
+# each, 8 GB in all. Shared, each module's code is on disk once. What changes for a program: every
+# object of a module it loads is there and runs its static initialisers, not only those that its
+# references pull out of an archive (a registration that relies on being linked shows up in the
+# normal build's suite), its symbols are bound when it starts, and it loads every library the
+# modules below it name: OpenCV's video input (the platform module's camera) in every test
+# program, some 0.4 s more at each start of a suite here.
 function(velira_module name)
-    cmake_parse_arguments(ARG "COMPUTE" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "COMPUTE;PROGRAM" "" "DEPS" ${ARGN})
     set(target velira_${name})
     _velira_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(sources)
-        add_library(${target} STATIC ${sources})
+        set(kind STATIC)
+        if(VELIRA_SANITIZE AND NOT ARG_PROGRAM)
+            set(kind SHARED)
+        endif()
+        add_library(${target} ${kind} ${sources})
         set_target_properties(${target} PROPERTIES VELIRA_COMPUTE ${ARG_COMPUTE})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE velira_warnings)
@@ -241,17 +256,21 @@ function(velira_module_tests name)
     velira_test_code(${target})
     velira_precompiled_headers(${target} tests)
     if(VELIRA_SANITIZE)
-        # A position-dependent program: a sanitized test program has some two million relocations
-        # of its own (the instrumented globals' descriptors), which the loader would otherwise
-        # apply at every start, and CTest starts each program once per suite. --as-needed as in
-        # the normal build (GCC leaves it out when linking with a sanitizer): a library that no
-        # linked object uses is not loaded at each start (OpenCV's video input alone loads some
-        # two hundred).
-        target_link_options(${target} PRIVATE -no-pie -Wl,--as-needed)
+        # --as-needed as in the normal build (GCC leaves it out when linking with a sanitizer): a
+        # library that none of the program's own objects uses is not named by it, and so loaded
+        # at each start (CTest starts each program once per suite) only where a module needs it.
+        target_link_options(${target} PRIVATE -Wl,--as-needed)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
-    set(props TIMEOUT 600)
+    # Under the sanitizers a suite runs about three times as long as in the normal build (the
+    # main-window suites take some 450 s alone), so their limit is wider; a suite that hangs still
+    # stops.
+    if(VELIRA_SANITIZE)
+        set(props TIMEOUT 1500)
+    else()
+        set(props TIMEOUT 600)
+    endif()
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
         # Without an X server (the offscreen platform) every test skips with a message instead of

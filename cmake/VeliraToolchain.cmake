@@ -87,6 +87,37 @@ if(VELIRA_SANITIZE)
         add_compile_options("$<${_velira_program}:${option}>")
     endforeach()
     add_link_options(-fsanitize=address,undefined)
+    # Disk: CI machines share a disk whose free space varies, and this build folder had grown to
+    # some 11 GB. Most of a sanitized program is UndefinedBehaviorSanitizer's data of its check
+    # sites (a source location and type descriptors each), and AddressSanitizer instruments each
+    # such datum as a global of its own with a descriptor of 64 bytes; at -O0 a unit has tens of
+    # thousands of them, most for the inline functions of the headers. GCC emits that data outside
+    # the COMDAT group of the function, and every unit's descriptor table, which the unit's
+    # constructor registers, names all of it: the data of each copy of an inline function stays
+    # in the program even where the link keeps another unit's copy, and no --gc-sections can drop
+    # any of it (tried: a section per function and per datum made the objects a fifth larger and
+    # their data no smaller). So the modules are shared libraries in this build (velira_module),
+    # each on disk once instead of once in every test program.
+    #
+    # Debug sections, line tables only here, are compressed in objects and binaries; the
+    # sanitizers' symbolizers read them so. -pipe: the compiler hands its assembly to the assembler
+    # through a pipe instead of a temporary file in /tmp, where CI ran out of space: the assembly
+    # of a sanitized unity unit takes tens of megabytes, one for each compile running. The test
+    # code keeps the normal build's options, and so its compiler cache entries.
+    foreach(option -gz -pipe)
+        add_compile_options("$<${_velira_program}:${option}>")
+    endforeach()
+    add_link_options(-gz)
+    # Executables position-dependent: what is linked into them needs no dynamic relocations, which
+    # the loader would apply at every start (CTest starts a test program once per suite). The
+    # shared libraries carry one for each pointer of that check site data and of the descriptors.
+    add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+    # Thin static archives (the test support and the program's main): an archive names its
+    # objects instead of holding a second copy of each.
+    foreach(lang C CXX)
+        set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+        set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    endforeach()
     # Mesa's software driver, which the GL tests get under Xvfb. The driver is loaded with dlopen
     # and unloaded when the context goes; LeakSanitizer then sees what the driver's globals held as
     # leaked from an unknown module.

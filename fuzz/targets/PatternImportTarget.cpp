@@ -80,6 +80,7 @@ bool RunImport(const char* target, int format, const char* suffix, const std::ui
             madeWay = true;
             board.ReleaseFirst();
             Library::ClearGarment();
+            return true;
         };
     board.editor.ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option,
                                    format == PatternImportOption::PacX ? 1 : 0, true);

@@ -12,10 +12,11 @@ using namespace Velira;
 
 namespace main_window_start_up_test {
 
-QSettings& Store()
+// A store of its own for each use, written when it goes: one kept until the program's end would
+// write its last change after the test folder is removed, and leave that folder behind.
+QSettings Store()
 {
-    static QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
-    return store;
+    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
 }
 
 // The bindings of the 3D window come from the settings, the defaults filling what the user never

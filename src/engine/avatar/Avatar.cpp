@@ -51,22 +51,30 @@ std::vector<Element*> CollectSelectedElements()
     return selected;
 }
 
-// The centre of the box around the bounds of every skin controller in the node's subtree; the
-// origin without any.
-vec3 CentreOfSkinBounds(Transformer3D& node)
+// The box around the bounds of every skin controller in the node's subtree; a box of no size at
+// the origin without any.
+void SkinBounds(Transformer3D& node, vec3& lo, vec3& hi)
 {
     std::vector<SkinController*> skins;
     node.CollectControllers(skins);
+    lo = hi = vec3();
     if (skins.empty())
-        return vec3();
-    vec3 lo = skins.front()->boundsMin;
-    vec3 hi = skins.front()->boundsMax;
+        return;
+    lo = skins.front()->boundsMin;
+    hi = skins.front()->boundsMax;
     for (const SkinController* skin : skins) {
         for (int axis = 0; axis < 3; ++axis) {
             lo[axis] = std::min(lo[axis], skin->boundsMin[axis]);
             hi[axis] = std::max(hi[axis], skin->boundsMax[axis]);
         }
     }
+}
+
+vec3 CentreOfSkinBounds(Transformer3D& node)
+{
+    vec3 lo;
+    vec3 hi;
+    SkinBounds(node, lo, hi);
     return (lo + hi) * 0.5f;
 }
 
@@ -275,6 +283,17 @@ vec3 Avatar::GetBoundingBox() const
 {
     AvatarRoot* root = GetCurrentAvatarRoot();
     return root != nullptr ? AvatarDetail::CentreOfSkinBounds(*root) : vec3();
+}
+
+vec3 Avatar::GetBoundingBoxHalfSize() const
+{
+    AvatarRoot* root = GetCurrentAvatarRoot();
+    if (root == nullptr)
+        return vec3();
+    vec3 lo;
+    vec3 hi;
+    AvatarDetail::SkinBounds(*root, lo, hi);
+    return (hi - lo) * 0.5f;
 }
 
 void Avatar::GetMeasures(std::vector<Measure*>& list) const

@@ -85,6 +85,8 @@ public:
     vec3 GetBoundingBoxCenter() const;
     // The same over the skin controllers of the current avatar only; the origin without any.
     vec3 GetBoundingBox() const;
+    // Half the size of that box along each axis; zero without any.
+    vec3 GetBoundingBoxHalfSize() const;
 
     // ---- Measures and avatar tapes ---------------------------------------------------------------
     void GetMeasures(std::vector<Measure*>& list) const;

@@ -34,9 +34,11 @@ struct PatternImportOption
     QString sourcePath = QStringLiteral("");
     QString secondPath = QStringLiteral(""); // read together with the source by the PacX reader
     // When the patterns replace the garment: run once the file has been read, in place of the plain
-    // clearing of the garment (the open command starts its new garment there), so that a file that
-    // does not load leaves the work as it was. Empty: the garment is cleared.
-    std::function<void()> makeWay;
+    // clearing of the garment (the open command asks whether the work is to be saved and starts its
+    // new garment there), so that a file that does not load leaves the work as it was and is refused
+    // before anything is asked. False: the user keeps the work, and the import ends with nothing
+    // changed and nothing said. Empty: the garment is cleared.
+    std::function<bool()> makeWay;
 };
 
 } // namespace Velira

@@ -474,13 +474,16 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
 
     // The file is read whole before anything of the garment goes: a file that does not load leaves
     // the work as it was.
-    const auto refuse = [&](const QString& message) {
-        if (interactive)
-            ShowMessage(message);
+    const auto keepWork = [&] {
         for (const SelectedElement& entry : selectionBefore)
             RestoreSelection(entry);
         if (frame != nullptr)
             frame->RefreshObjectBrowser();
+    };
+    const auto refuse = [&](const QString& message) {
+        if (interactive)
+            ShowMessage(message);
+        keepWork();
     };
     PacxDocument pacx;
     AmxDocument amx;
@@ -527,6 +530,11 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(refused);
             return;
         }
+        if (!AmxPartsBringAPiece(amx.parts)) {
+            refuse(QCoreApplication::translate("PatternEditor",
+                                               "Failed to load AMX file. It holds no piece that can be made."));
+            return;
+        }
     } else if (kind == PatternImportOption::PacX) {
         if (readers == nullptr ||
             !readers->ReadPacx(option.sourcePath, option.secondPath.isEmpty() ? option.sourcePath : option.secondPath,
@@ -539,8 +547,10 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             int size = int(pacx.currentSizeIndex);
             int rotation = 0;
             if (frame == nullptr ||
-                !frame->ChoosePatternSize(QStringLiteral("Import Pattern"), pacx.sizeNames, size, rotation))
+                !frame->ChoosePatternSize(QStringLiteral("Import Pattern"), pacx.sizeNames, size, rotation)) {
+                keepWork();
                 return;
+            }
             if (size >= 0 && size < pacx.sizeNames.size()) {
                 pacx.SelectSize(quint32(size));
                 pacx.currentSizeIndex = quint32(size);
@@ -558,9 +568,12 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     }
 
     if (!merge) {
-        if (option.makeWay)
-            option.makeWay();
-        else
+        if (option.makeWay && !option.makeWay()) {
+            // The user kept the work: the file was read for nothing, and that is no news to tell.
+            keepWork();
+            return;
+        }
+        if (!option.makeWay)
             Library::ClearGarment();
         Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
     } else if (editMode != EditMode::PatternEdit) {

@@ -26,6 +26,9 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, fl
     ObjLoader loader(path, scale, true, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ, false);
     if (declined != nullptr)
         *declined = loader.declined;
+    // The loader tells what it refused in a file it read, not a file it could not open.
+    if (!loader.opened)
+        ShowMessageBox(ObjLoader::NotOpenedMessage(), 2);
     if (!loader.loaded)
         return nullptr;
     auto shape = std::make_unique<MatShape>(loader, false);

@@ -24,8 +24,7 @@ bool AddObjAsGarmentPiece(PatternEditor& editor, const QString& path, float scal
     // The reader tells what it refused, but not a file it could not open (nor an archive without
     // an OBJ file).
     if (!loader.opened) {
-        ShowMessage(QCoreApplication::translate(
-            "ObjLoader", "Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file."));
+        ShowMessage(ObjLoader::NotOpenedMessage());
         return false;
     }
     if (!loader.loaded || loader.meshes.empty() || loader.positions.empty())

@@ -435,6 +435,12 @@ bool IndicesWithin(const std::vector<std::int32_t>& indices, std::size_t count)
 
 using namespace ObjLoaderDetail;
 
+QString ObjLoader::NotOpenedMessage()
+{
+    return Tr(QT_TRANSLATE_NOOP("ObjLoader",
+                                "Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file."));
+}
+
 ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool detectUnits, int axisX, int axisY,
                      int axisZ, bool negateX, bool negateY, bool negateZ, bool simulationMode)
 {

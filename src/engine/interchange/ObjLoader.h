@@ -36,8 +36,10 @@ public:
 
     bool loaded = false;
     bool declined = false;
-    // Whether the OBJ file (that of the archive) could be opened: a caller tells the user when not.
+    // Whether the OBJ file (that of the archive) could be opened: a caller tells the user when not,
+    // in the words of NotOpenedMessage().
     bool opened = false;
+    static QString NotOpenedMessage();
     MtlLoader materials;
 };
 

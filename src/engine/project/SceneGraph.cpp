@@ -381,7 +381,7 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
 }
 
 bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                             const QString& garmentIdText, const std::function<void()>& beforeLoad)
+                             const QString& garmentIdText, const std::function<bool()>& beforeLoad)
 {
     if (!IsExistingFile(projectPath)) {
         ShowMessage(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file, %1 file is not exist.")

@@ -179,9 +179,10 @@ public:
                     const QString& garmentIdText, bool loadProject);
     // Opens the project file at projectPath (a missing file, or one that cannot be unpacked, is told
     // to the user and changes nothing); false when it did not load. beforeLoad, when given, runs once
-    // the whole file was read and checked, right before the scene takes the project.
+    // the whole file was read and checked, right before the scene takes the project; when it gives
+    // false (the user keeps the work) the project is not taken and nothing is said.
     bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                     const QString& garmentIdText, const std::function<void()>& beforeLoad = {});
+                     const QString& garmentIdText, const std::function<bool()>& beforeLoad = {});
     // Reads the project file beside the work, only to see whether it opens: what OpenProject does
     // before anything of the work is replaced (the container, the archive, the manifest and every
     // member it would load). False, with refusal holding what the readers said, when it would not
@@ -201,10 +202,10 @@ public:
     // damaged or names a member by anything but a bare file name, and when a member it would load
     // (an avatar, the garment, a scene prop, the animation) does not open when read beside the work:
     // the message names the member and says why. beforeLoad, when given, runs after the checks and
-    // before the first change to the scene.
+    // before the first change to the scene; false from it leaves the scene as it was.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, bool fitRange, bool spare, bool createFolder, bool garmentReadOption,
-                     const std::function<void()>& beforeLoad = {});
+                     const std::function<bool()>& beforeLoad = {});
     // Loads an animation by the last characters of its path, compared without regard to case:
     // ".anm" animation files, ".mtn" motions onto the current avatar, ".bvh" motions with the import
     // settings given; the vertex caches (".mdd", ".pc2", ".mc") load nothing here.
@@ -384,10 +385,11 @@ public:
     // a file that is no garment, is damaged anywhere or was made by a later version is refused in
     // one box saying which, and the work, the history and the ID stay as they were. makeWay, when
     // given, runs once that read succeeded, before the garment is read into the work: an open that
-    // replaces the work clears it there.
+    // replaces the work clears it there; when it gives false (the user keeps the work) nothing is
+    // read into the work and nothing is said.
     bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                      std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
-                     bool projectMember, bool readOption, const std::function<void()>& makeWay = {});
+                     bool projectMember, bool readOption, const std::function<bool()>& makeWay = {});
     // Reads the garment file at path beside the work, with the reader LoadGarment uses, only to see
     // whether it opens: the container, the form, the head and every block; what the read brought is
     // taken back, so that the work, its selection and the library stay as they were. False, with

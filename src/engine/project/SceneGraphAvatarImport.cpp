@@ -8,6 +8,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/library/Library.h"
 #include "engine/project/IModelFileReaders.h"
 #include "engine/project/RigidSkins.h"
@@ -15,6 +16,7 @@
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 
@@ -33,6 +35,32 @@ void ShowError(const char* text)
 }
 
 constexpr float kFrontViewDistance = 3000.0f;
+
+// Whether every skin of the body, posed as the file sets its nodes, keeps its vertices inside the
+// scene: a node matrix that flattens a mesh to nothing has no inverse to bind it by, and one that
+// stretches it past the coordinate bound makes lengths no grid or solver can work with.
+bool SkinsStayInScene(Transformer3D& body)
+{
+    std::vector<SkinController*> skins;
+    body.CollectControllers(skins);
+    for (SkinController* skin : skins) {
+        skin->UpdateSkinning(true, 0.0333f);
+        if (!std::all_of(skin->positions.begin(), skin->positions.end(),
+                         [](const vec3& position) { return IsWithinBound(position); }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the shape's meshes make a triangle for a body's skin: faces of fewer than three corners
+// make none, and a body without one could neither be drawn nor collided with.
+bool MakesATriangle(const MatShape& read)
+{
+    const Shape* shape = read.GetShape();
+    return shape != nullptr && std::any_of(shape->meshes.begin(), shape->meshes.end(), [](const IndexedMesh* mesh) {
+               return mesh != nullptr && mesh->TriangleCount() > 0;
+           });
+}
 
 // The avatar-side records that an added avatar makes meaningless.
 constexpr Library::CurrentFile kAvatarSideRecords[] = {
@@ -135,6 +163,8 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     AvatarRoot* candidate = nullptr;
     // The user declined a file that may be cut short: nothing failed, nothing changes.
     bool declined = false;
+    // Why a file that was read gave no body, where the reader did not say.
+    const char* reason = nullptr;
     // A COLLADA body's motion goes on the time line only with the body, once the avatars it
     // replaces are gone with theirs.
     ColladaMotion motion;
@@ -165,6 +195,10 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
                                               ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                       invertX, invertY, invertZ, &declined)
                                               : nullptr;
+        if (shape != nullptr && !MakesATriangle(*shape)) {
+            shape.reset();
+            reason = QT_TRANSLATE_NOOP("SceneGraph", "Its faces make no triangle.");
+        }
         if (shape != nullptr) {
             replaceAvatars();
             candidate =
@@ -179,6 +213,10 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
                                               ? readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                       invertX, invertY, invertZ, binaryRefused)
                                               : nullptr;
+        if (shape != nullptr && !MakesATriangle(*shape)) {
+            shape.reset();
+            reason = QT_TRANSLATE_NOOP("SceneGraph", "Its faces make no triangle.");
+        }
         if (shape != nullptr) {
             replaceAvatars();
             candidate =
@@ -195,6 +233,10 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     if (candidate != nullptr && !hasBody) {
         refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."),
                QT_TRANSLATE_NOOP("SceneGraph", "The file holds no body that a skeleton moves."));
+        DeleteAvatar(candidate);
+    } else if (candidate != nullptr && !SkinsStayInScene(*candidate)) {
+        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."),
+               QT_TRANSLATE_NOOP("SceneGraph", "Its nodes place the body beyond any scene: the file is damaged."));
         DeleteAvatar(candidate);
     } else if (candidate != nullptr) {
         if (suffix == QLatin1String(".dae")) {
@@ -240,7 +282,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             currentCamera->SetFrontView(kFrontViewDistance);
         added = true;
     } else if (!declined) {
-        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."));
+        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."), reason);
     }
     RefreshEditorAvatarDisplay();
     restoreDisplay();

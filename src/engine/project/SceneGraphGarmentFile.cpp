@@ -598,7 +598,7 @@ QString SceneGraph::ReadBack(const QString& garmentPath)
 bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                              std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar,
                              bool /*unusedFlag*/, bool projectMember, bool readOption,
-                             const std::function<void()>& makeWay)
+                             const std::function<bool()>& makeWay)
 {
     GarmentFileReading file;
     QString refusal;
@@ -641,9 +641,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         return false;
     };
 
-    // The file reads whole: the work it replaces makes way.
-    if (makeWay)
-        makeWay();
+    // The file reads whole: the work it replaces makes way, unless the user keeps it.
+    if (makeWay && !makeWay())
+        return false;
     garmentId = file.garmentId;
     if (fileInfoOwner != nullptr)
         *fileInfoOwner = std::move(file.history);

@@ -155,7 +155,7 @@ bool IsExistingDifferentFile(const QString& path, Library::CurrentFile kind)
 
 bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                              const QString& /*garmentIdText*/, bool fitRange, bool spare, bool createFolder,
-                             bool garmentReadOption, const std::function<void()>& beforeLoad)
+                             bool garmentReadOption, const std::function<bool()>& beforeLoad)
 {
     projectOutsideFiles.clear();
     if (!IsExistingFile(contentPath)) {
@@ -303,15 +303,12 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation) && HasSuffix(animation, "anm") &&
         !CheckAnimationFile(animation, refusal))
         return refuse(animation);
-    // A check ends here: the project opens.
-    if (checkingProject) {
+    // A check ends here: the project opens. So does an open whose user keeps the work after all.
+    if (checkingProject || (beforeLoad && !beforeLoad())) {
         if (createFolder)
             RemovePath(folder);
-        return true;
+        return checkingProject;
     }
-
-    if (beforeLoad)
-        beforeLoad();
     links = flags;
     groundVisible = true;
 

@@ -17,4 +17,9 @@ vec3 SceneViewCentre::GetViewCentre() const
     return vec3();
 }
 
+vec3 SceneViewCentre::GetViewHalfSize() const
+{
+    return Avatar::Instance().GetBoundingBoxHalfSize();
+}
+
 } // namespace Velira

@@ -10,6 +10,8 @@ class SceneViewCentre : public ViewCentreProvider
 {
 public:
     vec3 GetViewCentre() const override;
+    // The current avatar's body box; nothing without an avatar.
+    vec3 GetViewHalfSize() const override;
 };
 
 } // namespace Velira

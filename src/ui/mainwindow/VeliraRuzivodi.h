@@ -518,8 +518,9 @@ public:
     static constexpr int kAnyFileType = 41;
     // What a path of a suffix no type has gives: it has no loading step.
     static constexpr int kUnknownFileType = -1;
-    // The open dialog of the file type (the garment-replacing types ask to save first), then the
-    // dispatcher, then the views redrawn. merge adds to the scene; update changes nothing.
+    // The open dialog of the file type, then the dispatcher, then the views redrawn. merge adds to
+    // the scene; update changes nothing. A file that replaces the work offers it for saving only
+    // once the file has been read and found to open: one that will not open asks nothing.
     void OpenFileDialog(int code, int merge, int update) override;
     // Where the open dialog of the type starts and its filter.
     void OpenDialogStart(int code, QString& folder, QString& filter) const;
@@ -561,11 +562,6 @@ public:
     void SendRendererCommand(const QByteArray& command) override;
     void ResumeRendererPreview() override;
     void SetRenderImageSize(double width, double height) override;
-    // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
-    static bool ReplacesGarment(int code);
-    // A garment file (code 0) that would not open, read beside the work first, is told to the user
-    // before anything is asked (true then); false for every other file and for a garment that opens.
-    bool RefusesGarment(int code, const QString& path);
     // The open dialog: the file chosen with the filter (the one chosen last in selectedFilter), or
     // empty when the user cancelled.
     QString AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter);
@@ -585,9 +581,9 @@ public:
     // 16, 29, 31, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
     // (27), 2D first; other types leave both names.
     void SetWindowTitlesAfterOpen(int code, const QString& path);
-    // Opens the file by its suffix's type, after the save question for the garment-replacing types
-    // (a garment that will be refused is refused before it); whether the file opened: false as well
-    // when it does not exist, another open by path runs, the user cancels or the file is refused.
+    // Opens the file by its suffix's type (a file that replaces the work offers it for saving once
+    // it has been read and found to open); whether the file opened: false as well when it does not
+    // exist, another open by path runs, the user cancels or the file is refused.
     bool OpenFileByPath(const QString& path);
     // The file added to the open scene by the open command's handling of the type, without a file
     // dialog; then the views redrawn. The update flag changes nothing.
@@ -630,9 +626,11 @@ public:
                               const QString& animationPath, const QStringList& scenePropNames,
                               const std::vector<Velira::SceneProp*>& sceneProps, const QString& simulationPath);
     // Opens the project file into the scene: the whole file is read and checked first, and only
-    // then the open garment, avatars and scene props make way for it. False, with the user told and
-    // the scene as it was, when the file is missing or damaged.
-    bool OpenProjectFile(const QString& path);
+    // then (after the question whether changed work is to be saved, with askToSave) the open
+    // garment, avatars and scene props make way for it. False, with the user told and the scene as
+    // it was, when the file is missing or damaged; false and nothing said when the user keeps the
+    // work.
+    bool OpenProjectFile(const QString& path, bool askToSave = false);
 
     // ---- Avatar file (VeliraRuzivodiAvatarFile.cpp) --------------------------------------------------
     // The avatar written as an avatar file (see Velira::SaveAvatarFile). With askProperties the
@@ -733,6 +731,9 @@ public:
     QString saveFilterList;
     // Set by the OBJ export commands: their next successful save leaves the window names alone.
     bool keepTitleOnSave = false;
+    // Set while the save that answers "File not saved" runs: the New, Open or quit the user asked
+    // for follows at once, so that save adds no "Saved to" box after the question's.
+    bool savingBeforeReplace = false;
 
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.

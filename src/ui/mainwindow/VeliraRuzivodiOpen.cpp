@@ -225,11 +225,10 @@ void VeliraRuzivodi::OpenDialogStart(int code, QString& folder, QString& filter)
 
 void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
 {
-    // A file that replaces the garment first asks whether the work is to be saved.
-    // A kind without a reader says so before the work is offered for saving.
+    // A kind without a reader says so before a file is asked for. The work that a file replaces is
+    // offered for saving once that file has been read and found to open (the dispatcher's step of
+    // its kind): a file that will not open asks nothing.
     if (code != kAnyFileType && TellNoReader(code))
-        return;
-    if (ReplacesGarment(code) && merge == 0 && SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
     QSettings store = PathStore();
     QString folder;
@@ -277,23 +276,17 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     folder = FolderOf(path);
     if (code == kAnyFileType) {
         code = FileTypeFromFilter(selectedFilter);
-        // A kind that replaces the work is known only now: the work is offered for saving as every
-        // other way of opening such a file does.
-        if (!CheckAvatarPresent(code) || TellNoReader(code) ||
-            (!merge && (code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
+        if (!CheckAvatarPresent(code) || TellNoReader(code)) {
             ResumeView3DTimer();
             return false;
         }
     }
     // A name typed into the dialog of one kind may name a file of another: it opens as what it is
-    // (a garment dialog never reads a PacX file as a garment), after the save question that kind
-    // asks when the dialog's did not.
+    // (a garment dialog never reads a PacX file as a garment).
     if (const int named = FileTypeFromPath(path);
         chosen && named != code && named != kUnknownFileType &&
         !FitsFilter(selectedFilter.isEmpty() ? filter : selectedFilter, path)) {
-        const auto asks = [merge](int kind) { return kind == 27 || (!merge && ReplacesGarment(kind)); };
-        if (!CheckAvatarPresent(named) || TellNoReader(named) ||
-            (asks(named) && !asks(code) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
+        if (!CheckAvatarPresent(named) || TellNoReader(named)) {
             ResumeView3DTimer();
             return false;
         }
@@ -327,10 +320,17 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         }
         // What opens, is remembered and names the window is the garment, not its picture.
         path = garment;
-        // A file that is no garment, a damaged one and one of a later version say so before the
-        // pose question: the whole file is read beside the work first.
+        // A file that is no garment, a damaged one and one of a later version say so before any
+        // question: the whole file is read beside the work first (the read into the work that
+        // follows does not read it again). Only then is the work it replaces offered for saving,
+        // and then the pose asked for.
+        WorkReplacement replacement(*this, WorkReplacement::Garment);
         if (QString refusal; !merge && !view3D->CheckGarmentFile(garment, refusal)) {
             ShowMessage(refusal);
+            loaded = false;
+            break;
+        }
+        if (!merge && !replacement.Ask()) {
             loaded = false;
             break;
         }
@@ -344,10 +344,9 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         if (merge)
             UnlockAllShapes();
         VLProgressManager::StartProgress(true);
-        WorkReplacement replacement(*this, WorkReplacement::Garment);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
                                      Library::GetState().garmentId, withPose, false, false, true,
-                                     merge ? std::function<void()>() : replacement.Step());
+                                     merge ? std::function<bool()>() : replacement.Step());
         if (loaded && withPose && pac)
             view3D->ApplyPoseFile(posePath, 0, true, false, false);
         replacement.Finish(loaded);
@@ -531,7 +530,9 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         break;
     case 27:
         VLProgressManager::StartProgress(true);
-        loaded = OpenProjectFile(path);
+        // A project replaces the whole work: once it has been read and found to open, the work is
+        // offered for saving.
+        loaded = OpenProjectFile(path, true);
         RefreshAvatarEditor();
         StopTimeLine();
         storeKey("CurrentProjectFilePath");
@@ -550,8 +551,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 15:
     case 16:
     case 31:
-        // Pattern files come in through the pattern import, which replaces the garment (starting a
-        // new one once the file has been read) or adds to it.
+        // Pattern files come in through the pattern import, which replaces the garment (offering the
+        // work for saving and starting a new garment once the file has been read) or adds to it.
         loaded = ImportPatternFileOfType(code, path, merge, chosen);
         storeKey(code == 31 ? "CurrentPacxFilePath" : "CurrentDxfFilePath");
         RefreshObjectBrowserForSelection();
@@ -604,16 +605,6 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     return loaded;
 }
 
-bool VeliraRuzivodi::RefusesGarment(int code, const QString& path)
-{
-    View3DBase* view3D = GetView3D();
-    QString refusal;
-    if (code != 0 || view3D == nullptr || view3D->CheckGarmentFile(path, refusal))
-        return false;
-    ShowMessage(refusal);
-    return true;
-}
-
 QString VeliraRuzivodi::AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter)
 {
     QFileDialog dialog(this, tr("Open File"), folder, filter);
@@ -633,11 +624,6 @@ QString VeliraRuzivodi::AskFileToOpen(const QString& folder, const QString& filt
     return dialog.selectedFiles().constFirst();
 }
 
-bool VeliraRuzivodi::ReplacesGarment(int code)
-{
-    return code == 0 || code == 15 || code == 16 || code == 31 || code == 38 || code == 39 || code == 40;
-}
-
 bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool merge, bool askOptions)
 {
     const PatternEditor* editor = Library::GetPatternEditor();
@@ -653,8 +639,9 @@ bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool
                                        : PatternImportOption::PacX;
     option.isAmx = code == 16;
     option.sourcePath = path;
-    // The new garment (with its empty save history) comes once the file has been read.
-    WorkReplacement replacement(*this, WorkReplacement::Garment);
+    // The work is offered for saving, and the new garment (with its empty save history) comes, once
+    // the file has been read and found to open.
+    WorkReplacement replacement(*this, WorkReplacement::Garment, WorkReplacement::AskFirst);
     if (!merge)
         option.makeWay = replacement.Step();
     else if (View3DBase* view3D = GetView3D())
@@ -881,11 +868,8 @@ void VeliraRuzivodi::OnOpenRecentFile()
         return;
     QString path = action->data().toString();
     const int code = FileTypeFromPath(path);
-    // A file that replaces the garment asks first whether the work is to be saved, as every other
-    // way of opening it does.
-    if (TellNoReader(code) || RefusesGarment(code, path) ||
-        ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
-        return;
+    // A file that replaces the work offers it for saving once it has been read, as every other way
+    // of opening it does.
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
     ReleaseViewInteraction();
@@ -961,13 +945,11 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     const int code = FileTypeFromPath(path);
     ReleaseViewInteraction();
     QString opened = path;
-    const bool asks = code == 27 || ReplacesGarment(code);
+    // The dispatcher offers the work a file replaces for saving once that file has been read.
     bool loaded = false;
-    if (RefusesGarment(code, path))
-        ;
-    else if (code == 51)
+    if (code == 51)
         loaded = ImportFbx(path, &store);
-    else if (!TellNoReader(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
+    else
         loaded = OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
@@ -1120,9 +1102,6 @@ void VeliraRuzivodi::OnLoadBackgroundTexture()
 
 void VeliraRuzivodi::OnFileOpenProject()
 {
-    if (GetView3D() != nullptr && GetView2D() != nullptr && Library::GetPatternEditor() != nullptr &&
-        SaveGarmentAs() == MessageBoxResult::Cancel)
-        return;
     OpenFileDialog(27, 0, 0);
 }
 

@@ -303,14 +303,17 @@ bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QSt
     return true;
 }
 
-bool VeliraRuzivodi::OpenProjectFile(const QString& path)
+bool VeliraRuzivodi::OpenProjectFile(const QString& path, bool askToSave)
 {
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
         return false;
     // The open garment, the avatars' state and the scene props make way only once the whole file
-    // was read and checked: a missing or damaged project is told and leaves the work as it was.
-    WorkReplacement replacement(*this, WorkReplacement::Scene);
+    // was read and checked: a missing or damaged project is told, asks nothing and leaves the work
+    // as it was. The file is read once: the question whether the work is to be saved comes between
+    // the check and the load.
+    WorkReplacement replacement(*this, WorkReplacement::Scene,
+                                askToSave ? WorkReplacement::AskFirst : WorkReplacement::NoQuestion);
     const bool loaded =
         view3D->OpenProject(path, Library::GetPatternEditor(), this, Library::GetState().garmentId, replacement.Step());
     // What was just opened is saved as it is.

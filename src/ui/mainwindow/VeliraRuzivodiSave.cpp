@@ -53,6 +53,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtWidgets/QButtonGroup>
@@ -227,6 +228,18 @@ QString WithSuffixFor(const QString& path, const char* suffix)
     if (path.right(4).compare(QLatin1String(".png"), Qt::CaseInsensitive) == 0)
         return ReplaceFileSuffix(path, QLatin1String(suffix));
     return path;
+}
+
+bool IsGarmentSaveKind(int kind)
+{
+    return kind == 0 || kind == 28 || kind == 29;
+}
+
+// The garment file a save of the kind writes for the chosen name: a picture's name stands for the
+// garment beside it.
+QString GarmentFileFor(const QString& path, int kind)
+{
+    return WithSuffixFor(path, kind == 29 ? "zpac" : "pac");
 }
 
 // Runs the save dialog until the chosen path can be written or the user cancels (empty); a path
@@ -423,6 +436,8 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     QString target;
     bool result = true;
     bool existedBefore = false;
+    // The garment file this save writes itself (a save handed on to the dialog tells its own).
+    QString savedGarment;
     if (overwrite) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         if (kind == 29) {
@@ -434,7 +449,10 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 target = ReplaceFileSuffix(target, QStringLiteral("zpac"));
             existedBefore = QFileInfo::exists(target);
             result = SaveGarment(target, 29, true);
-            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
+            savedGarment = target;
+            // A failed save leaves the garment with the file it had, so that the next save goes there.
+            if (result)
+                Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
             store.setValue(QStringLiteral("CurrentPacFilePath"), folder);
         } else if (kind == 27) {
             target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
@@ -449,6 +467,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 existedBefore = QFileInfo::exists(target);
                 PatternEditor* editor = Library::GetPatternEditor();
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
+                savedGarment = target;
             } else {
                 // A garment of no file of its own, or one in a scratch folder, gets a name first.
                 result = SaveFileOfKind(29, false);
@@ -484,6 +503,8 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             VLProgressManager::StartProgress(true);
         existedBefore = QFileInfo::exists(target);
         result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
+        if (IsGarmentSaveKind(kind))
+            savedGarment = GarmentFileFor(target, kind);
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
         if (result) {
             if (keepTitleOnSave)
@@ -504,6 +525,11 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
         QFile::remove(target);
+    // A garment saved is told as an export's end is told, once the windows are back: where the file
+    // went. It is said only of a file that read back and stands in its place; a failed save has said
+    // why instead.
+    if (result && !savedGarment.isEmpty() && !savingBeforeReplace && QFileInfo(savedGarment).isFile())
+        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(savedGarment)));
     return result;
 }
 
@@ -521,9 +547,12 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 0:
     case 28:
     case 29: {
-        const QString garment = WithSuffixFor(path, kind == 29 ? "zpac" : "pac");
+        const QString garment = GarmentFileFor(path, kind);
         const bool saved = SaveGarment(garment, kind, false);
-        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
+        // A failed Save As leaves the garment with the file it had: the next Ctrl+S writes there,
+        // not into the place that just failed.
+        if (saved)
+            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
         remember("CurrentPacFilePath");
         return saved;
     }
@@ -1143,6 +1172,7 @@ void VeliraRuzivodi::SaveHQImage(const QImage& image)
 int VeliraRuzivodi::SaveGarmentAs()
 {
     SuspendView3DTimer();
+    const QScopedValueRollback quiet(savingBeforeReplace, true);
     int result = MessageBoxResult::Overwrite;
     // A garment without pieces has nothing a save could write (it says "No patterns."): a new
     // garment is not offered for saving.

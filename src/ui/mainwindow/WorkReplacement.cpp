@@ -1,21 +1,42 @@
 #include "ui/mainwindow/WorkReplacement.h"
 
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 namespace Velira {
 
-void WorkReplacement::MakeWay()
+bool WorkReplacement::Ask()
+{
+    if (asked)
+        return workMayGo;
+    asked = true;
+    // The question comes with no progress open: the 3D window draws behind it and a save it leads
+    // to takes the garment's picture. The open's progress goes on afterwards.
+    const int open = VLProgressManager::GetDepth();
+    for (int level = 0; level < open; ++level)
+        VLProgressManager::EndProgress();
+    workMayGo = window.SaveGarmentAs() != MessageBoxResult::Cancel;
+    for (int level = 0; level < open; ++level)
+        VLProgressManager::StartProgress(true);
+    return workMayGo;
+}
+
+bool WorkReplacement::MakeWay()
 {
     if (replaced)
-        return;
+        return true;
+    if (asks && !Ask())
+        return false;
     replaced = true;
     window.NewGarment();
     if (scope == Scene) {
         Library::ResetAvatarState();
         Library::RemoveAllSceneProps();
     }
+    return true;
 }
 
 void WorkReplacement::Finish(bool loaded)

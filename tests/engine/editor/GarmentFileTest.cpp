@@ -92,6 +92,7 @@ TEST_F(GarmentFile, SavedGarmentOpensIntoAnEmptySceneFieldByField)
     ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, garmentId, false, false, false, true, [&] {
         ++madeWay;
         EXPECT_TRUE(editor.patterns.empty());
+        return true;
     })) << Texts(boxes).join('\n').toStdString();
     EXPECT_EQ(madeWay, 1);
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
@@ -368,7 +369,7 @@ TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
         QString id = QStringLiteral("G-kept");
         int madeWay = 0;
         EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true,
-                                       [&madeWay] { ++madeWay; }));
+                                       [&madeWay] { return ++madeWay > 0; }));
         EXPECT_EQ(madeWay, 0);
         ASSERT_EQ(history.size(), 1u);
         EXPECT_EQ(history[0].ID, QStringLiteral("kept"));
@@ -439,7 +440,7 @@ TEST_F(GarmentFile, AStreamCutShortInAnyBlockLeavesTheOpenGarmentAsItWas)
         QString id = QStringLiteral("G-kept");
         int madeWay = 0;
         EXPECT_FALSE(scene.LoadGarment(Path("cut.pac"), &editor, false, &history, id, false, false, false, true,
-                                       [&madeWay] { ++madeWay; }));
+                                       [&madeWay] { return ++madeWay > 0; }));
         EXPECT_EQ(madeWay, 0);
         ASSERT_EQ(boxes.shown.size(), 1u) << Texts(boxes).join('\n').toStdString();
         EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("Corrupted file.")))
@@ -634,7 +635,8 @@ TEST_F(GarmentFile, AFullDiskAtAnyStepOfTheSaveNamesTheCauseAndKeepsTheSavedGarm
     WindowlessScene reader;
     std::vector<ClothFileInfo> history;
     QString garmentId;
-    ASSERT_TRUE(reader.LoadGarment(saved, &editor, false, &history, garmentId, false, false, false, true, [] {}))
-        << Texts(boxes).join('\n').toStdString();
+    ASSERT_TRUE(reader.LoadGarment(saved, &editor, false, &history, garmentId, false, false, false, true, [] {
+        return true;
+    })) << Texts(boxes).join('\n').toStdString();
     EXPECT_NE(editor.patterns.front()->name, "Changed after the save");
 }

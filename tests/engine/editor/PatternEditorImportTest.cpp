@@ -394,6 +394,48 @@ TEST(PatternEditorImport, APieceTooLargeToMeshIsRefusedWithItsSizeBeforeTheWorkI
     EXPECT_TRUE(HasCorner(*board.editor.patterns.front(), {100, 100}));
 }
 
+// An AMX file whose parts make no piece (none placed, or an outline that fails validation) is
+// refused with a message before anything of the work goes, rather than replacing it with nothing.
+TEST(PatternEditorImport, AnAmxFileThatMakesNoPieceIsRefusedBeforeTheWorkIsReplaced)
+{
+    const auto amx = [](const char* far, const char* arrangement) {
+        return QByteArray("<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+                          "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+                          "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
+                          "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
+                          "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"") +
+               far + "\" y=\"0\" type=\"1\"/></l></g><g gid=\"22\" mirGid=\"32\"><l><startpt x=\"" + far +
+               "\" y=\"0\" type=\"1\"/><pt x=\"" + far + "\" y=\"" + far +
+               "\" type=\"1\"/></l></g><g gid=\"23\" mirGid=\"33\"><l><startpt x=\"" + far + "\" y=\"" + far +
+               "\" type=\"1\"/><pt x=\"0\" y=\"0\" type=\"1\"/></l></g></sewlines></parts>" + arrangement + "</amx>";
+    };
+    const char* const placed = "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/></e></arrangement>";
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+    };
+    for (const Case& c : {Case{"unplaced", amx("100", "")}, Case{"collapsed", amx("0.001", placed)}}) {
+        SCOPED_TRACE(c.name);
+        ImportBoard board;
+        board.Load(PatternImportOption::PacX, board.Write("front.pacx", kPacx));
+        const std::vector<Pattern*> work = board.editor.patterns;
+        ASSERT_EQ(work.size(), 2u);
+        const int records = board.Records();
+        board.messages.shown.clear();
+        board.Load(PatternImportOption::Amx, board.Write("none.amx", c.text));
+        ASSERT_EQ(board.messages.shown.size(), 1u);
+        EXPECT_EQ(board.messages.shown[0].request.text,
+                  QStringLiteral("Failed to load AMX file. It holds no piece that can be made."));
+        EXPECT_EQ(board.editor.patterns, work) << "the work keeps its pieces";
+        EXPECT_EQ(board.Records(), records) << "and its history";
+    }
+    // The same part placed comes in.
+    ImportBoard board;
+    board.Load(PatternImportOption::Amx, board.Write("front.amx", amx("100", placed)));
+    EXPECT_EQ(board.editor.patterns.size(), 1u);
+}
+
 TEST(PatternEditorImport, FoldAnglesGiveFoldValuesFromMinusOneToOne)
 {
     EXPECT_NEAR(PatternEditor::FoldValueOfAngle(180.f), 0.f, 1e-6f);

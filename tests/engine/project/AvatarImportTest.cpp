@@ -324,6 +324,8 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
     const QString zipMember = Write("inner.obj", kSquareObj);
     const QString zipPath = dir.filePath("Packed.ZIP");
     ASSERT_TRUE(ZipFiles(zipPath, {zipMember}));
+    const QString notesPath = dir.filePath("notes.zip");
+    ASSERT_TRUE(ZipFiles(notesPath, {Write("notes.txt", "not a model\n")}));
     const struct
     {
         QString path;
@@ -337,6 +339,13 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
         {Write("damaged.obj", "v 0 0 0\nv 1 0 0\n"),
          "",
          {"Failed to Load Avatar.\nNo Object data found. Please check the OBJ file."}},
+        {Write("edges.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\nf 2 3\n"),
+         "",
+         {"Failed to Load Avatar.\nIts faces make no triangle."}},
+        {notesPath,
+         "",
+         {"Failed to Load Avatar.\nFailed to load the OBJ file. It cannot be opened, or the archive holds no OBJ "
+          "file."}},
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
          {"Failed to Load Avatar.\nFailed to load. Corrupted file."}},

@@ -332,6 +332,34 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
               "Failed to Load Avatar.\nFailed to load the COLLADA file.\nThe file is empty or cannot be read.");
 }
 
+// A node matrix that flattens a mesh to nothing leaves its rigid skin no inverse to bind by, and one
+// that stretches it past the coordinate bound gives lengths no solver takes: either file is refused
+// as damaged before the avatars go. The file as Blender wrote it comes in.
+TEST_F(ColladaImport, ANodeThatFlattensOrStretchesItsMeshBeyondTheSceneIsRefused)
+{
+    QFile fixture(QStringLiteral("tests/fixtures/blender/box-moving.dae"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray good = fixture.readAll();
+    const QByteArray still = "<matrix sid=\"transform\">1 0 0 0 0 1 0 1 0 0 1 0 0 0 0 1</matrix>";
+    ASSERT_TRUE(good.contains(still));
+    ASSERT_TRUE(Import(Write(good), 1.0f));
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::vector<AvatarRoot*> before = Roots();
+    ASSERT_EQ(before.size(), 1u);
+    for (const char* matrix : {"1 0 0 0 0 0 0 1 0 0 1 0 0 0 0 1", "1 0 0 0 0 1e9 0 1 0 0 1 0 0 0 0 1"}) {
+        SCOPED_TRACE(matrix);
+        QByteArray damaged = good;
+        damaged.replace(still, QByteArray("<matrix sid=\"transform\">") + matrix + "</matrix>");
+        boxes.shown.clear();
+        EXPECT_FALSE(Import(Write(damaged), 1.0f));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("Failed to Load Avatar.\nIts nodes place the body beyond any scene: the file is "
+                                 "damaged."));
+        EXPECT_EQ(Roots(), before);
+    }
+}
+
 // A COLLADA body takes the arrangement volumes of the ".pan" file of its name; without one it loads
 // without them.
 TEST_F(ColladaImport, TheCompanionVolumeFileIsLoadedWithTheBody)

@@ -7,6 +7,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
 #include "engine/project/VertexCacheExport.h"
 #include "engine/scene/Transformer3D.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 using namespace Velira;
@@ -289,6 +291,25 @@ TEST_F(PropImport, MorphTargetOfAnotherVertexCountIsRefused)
         EXPECT_FALSE(scene.LoadMorphTarget(Write(c.name, c.text), 1.f, 30, false, 0, 1, 2, false, false, false));
         EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Incompatible with the current Avatar.")});
         EXPECT_TRUE(Instances().empty());
+    }
+}
+
+// A file the OBJ reader cannot open, or an archive without an OBJ file, says so, and the morph
+// that plays stays on the time line.
+TEST_F(PropImport, MorphTargetThatDoesNotOpenIsToldAndKeepsTheTimeLine)
+{
+    Library::GetMainTimeLine().AddAnimation(new DeformableBodyAnimation(QStringLiteral("old"), skin), 0.f, true);
+    const QString notes = Write("notes.txt", "not a model\n");
+    const QString archive = dir.filePath("notes.zip");
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>{notes}));
+    for (const QString& path : {archive, dir.filePath("gone.obj")}) {
+        SCOPED_TRACE(path.toStdString());
+        boxes.shown.clear();
+        EXPECT_FALSE(scene.LoadMorphTarget(path, 1.f, 30, false, 0, 1, 2, false, false, false));
+        EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral(
+                               "Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.")});
+        ASSERT_EQ(Instances().size(), 1u);
+        EXPECT_EQ(Instances()[0].animation->name, QStringLiteral("old"));
     }
 }
 

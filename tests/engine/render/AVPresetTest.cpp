@@ -27,11 +27,9 @@ protected:
         InstallViewControlBindings(nullptr);
         CurrentInputState::Get() = CurrentInputState();
     }
-    static QSettings& Store()
-    {
-        static QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
-        return store;
-    }
+    // A store of its own for each use, written when it goes: one kept until the program's end
+    // would write its last change after the test folder is removed, and leave that folder behind.
+    static QSettings Store() { return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference")); }
     static void Write(const char* key, const QVariant& value)
     {
         Store().setValue(QStringLiteral("View Control/3D ViewControl/") + QLatin1String(key), value);

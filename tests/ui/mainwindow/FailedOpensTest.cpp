@@ -8,6 +8,7 @@
 #include "StartedProgram.h"
 
 #include "MainWindowScreen.h"
+#include "PatternFileTexts.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/util/ReadBack.h"
@@ -17,6 +18,7 @@
 #include "support/ProjectArchive.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -139,7 +141,7 @@ protected:
         EXPECT_LT(DifferingShare(before.stage, after.stage), 0.01) << "the 3D window shows what it showed";
     }
 
-    // The boxes shown, but for the question whether the work is to be saved (answered NO).
+    // The boxes shown, but for the question whether the work is to be saved.
     QStringList ReasonBoxes() const
     {
         QStringList texts;
@@ -148,13 +150,56 @@ protected:
                 texts.append(shown.request.text);
         return texts;
     }
+    int SaveQuestions() const
+    {
+        int asked = 0;
+        for (const auto& shown : boxes.shown)
+            asked += shown.request.text == QLatin1String(kSaveQuestion) ? 1 : 0;
+        return asked;
+    }
 
+    // The entry of the File menu's tree clicked, the file typed into the open dialog and, for a DXF
+    // import, the options dialog that follows it answered with OK.
     void OpenWithDialog(QAction* entry, const QString& path)
     {
         QImage shot;
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("failed_opens_dialog"), shot);
+        if (entry == window->ui.action_ImportDXF)
+            AcceptDxfOptions();
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
         QTest::qWait(50);
+    }
+    void AcceptDxfOptions()
+    {
+        WhenShown<DialogImportDXF>(
+            [](DialogImportDXF& options) { QTest::mouseClick(options.okButton, Qt::LeftButton); });
+    }
+    // What act does to the modal window of the kind once it shows. It waits from a timer, so that
+    // the modal windows shown before it (the open dialog) keep working.
+    template <class Dialog>
+    void WhenShown(std::function<void(Dialog&)> act)
+    {
+        QTimer::singleShot(20, window, [this, act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                WhenShown<Dialog>(act);
+                return;
+            }
+            act(*dialog);
+        });
+    }
+    // Every pose question that shows is counted and answered NO.
+    void AnswerPoseQuestionsNo()
+    {
+        poseWatch.setInterval(20);
+        QObject::connect(&poseWatch, &QTimer::timeout, [this] {
+            auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+            if (question == nullptr || !question->isVisible())
+                return;
+            ++poseQuestions;
+            question->reject();
+        });
+        poseWatch.start();
     }
     // A later start of the program hands the file over to this one.
     void HandOver(const QString& path)
@@ -209,19 +254,14 @@ protected:
     // The file dialog, once it shows, cancelled.
     void RejectFileDialog()
     {
-        QTimer::singleShot(20, window, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                RejectFileDialog();
-                return;
-            }
-            dialog->reject();
-        });
+        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     }
 
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
     QTemporaryDir folder;
+    QTimer poseWatch;
+    int poseQuestions = 0;
 };
 
 } // namespace failed_opens_test
@@ -248,28 +288,53 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
 
     const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
+    const QByteArray pacx(PatternFileTexts::kPacxOneSize);
+    const QByteArray amx(PatternFileTexts::kAmxFront);
+    ASSERT_FALSE(dxf.isEmpty());
+    QAction* const garmentEntry = window->ui.action_FileLoadCloth;
+    QAction* const projectEntry = window->ui.actionOpen_Project;
+    QAction* const dxfEntry = window->ui.action_ImportDXF;
+    QAction* const pacxEntry = window->ui.actionPacx_Load;
+    // TRZ patterns (AMX files) have no entry of their own in the menus: their name typed into the
+    // garment dialog opens them as what they are.
+    QAction* const amxEntry = garmentEntry;
     const struct
     {
         const char* what;
         QString path;
         QString reason;
-        bool project;
+        // The File menu's entry whose open dialog opens it.
+        QAction* entry;
         // What the 2D window says of it when it is dropped there, when that differs: a picture
         // dropped on the window is one to put on a piece.
         QString dropReason;
     } files[] = {
         {"a garment cut in its pieces", WriteFile(folder, "cut.pac", pieces.left(pieces.size() * 6 / 10)), corrupted,
-         false},
+         garmentEntry},
         {"a garment cut short", WriteFile(folder, "short.zpac", container.left(container.size() - 80)),
-         corrupted + "\nThe file is cut short: it ends before its content does.", false},
+         corrupted + "\nThe file is cut short: it ends before its content does.", garmentEntry},
         {"a picture named as a garment",
          WriteFile(folder, "picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("picture.png")))),
-         "Failed to load. This is not a garment file: it is a picture (PNG).", false,
+         "Failed to load. This is not a garment file: it is a picture (PNG).", garmentEntry,
          "Texture must be placed on patterns."},
         {"a text named as a garment", WriteFile(folder, "notes.zpac", "a shopping list, not a garment\n"),
-         "Failed to load. This is not a garment file: it is a text file.", false},
+         "Failed to load. This is not a garment file: it is a text file.", garmentEntry},
         {"a text named as a project", WriteFile(folder, "notes.ZPrj", "no project\n"),
-         "Failed to read the Project file.\nThis is not a project file.", true},
+         "Failed to read the Project file.\nThis is not a project file.", projectEntry},
+        {"a garment named as a project", WriteFile(folder, "garment.ZPrj", container),
+         "Failed to read the Project file.\nThis is not a project file: it is a .zpac file.", projectEntry},
+        {"a DXF file damaged in a block",
+         QFileInfo(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")).absoluteFilePath(),
+         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
+        {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
+        {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
+         "Parse error at line 1, column 255:\nPremature end of document. - W14003\nFailed to load PacX file",
+         pacxEntry},
+        {"a text named as a PacX file", WriteFile(folder, "notes.pacx", "a shopping list, not a pattern\n"),
+         "Parse error at line 1, column 1:\nStart tag expected. - W14003\nFailed to load PacX file", pacxEntry},
+        {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
+         "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.", amxEntry},
     };
     // A project whose garment member does not read: the project is refused whole.
     {
@@ -288,28 +353,27 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
     ASSERT_EQ(editor->patterns.size(), 2u);
     ASSERT_TRUE(window->IsModified());
+    // Were the work offered for saving, NO would let a refused open go on to the point of replacing it.
     boxes.answer = MessageBoxResult::No;
     const WorkSeen before = Seen(QStringLiteral("failed_opens_before"));
 
     const struct
     {
         const char* entry;
-        std::function<void(const QString&, bool)> open;
+        std::function<void(const QString&, QAction*)> open;
     } entries[] = {
-        {"the open dialog",
-         [&](const QString& path, bool project) {
-             OpenWithDialog(project ? window->ui.actionOpen_Project : window->ui.action_FileLoadCloth, path);
-         }},
-        {"a second start", [&](const QString& path, bool) { HandOver(path); }},
-        {"a drop on the 2D window", [&](const QString& path, bool) { DropOnSheet(path); }},
-        {"the recent list", [&](const QString& path, bool) { OpenRecent(path); }},
+        {"the open dialog", [&](const QString& path, QAction* entry) { OpenWithDialog(entry, path); }},
+        {"a second start", [&](const QString& path, QAction*) { HandOver(path); }},
+        {"a drop on the 2D window", [&](const QString& path, QAction*) { DropOnSheet(path); }},
+        {"the recent list", [&](const QString& path, QAction*) { OpenRecent(path); }},
     };
     int shots = 0;
     for (const auto& entry : entries) {
         for (const auto& file : files) {
             SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
             boxes.shown.clear();
-            entry.open(file.path, file.project);
+            entry.open(file.path, file.entry);
+            EXPECT_EQ(SaveQuestions(), 0) << "a file that does not open asks nothing about the work";
             const QStringList reasons = ReasonBoxes();
             ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
             const bool dropped = std::string(entry.entry) == "a drop on the 2D window";
@@ -319,7 +383,8 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
         }
         SCOPED_TRACE(std::string(entry.entry) + ": a project whose garment does not read");
         boxes.shown.clear();
-        entry.open(folder.filePath(QStringLiteral("member.ZPrj")), true);
+        entry.open(folder.filePath(QStringLiteral("member.ZPrj")), projectEntry);
+        EXPECT_EQ(SaveQuestions(), 0);
         const QStringList reasons = ReasonBoxes();
         ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(reasons[0].startsWith(QStringLiteral("Failed to read the Project file - dress.zpac\n") + corrupted))
@@ -329,6 +394,75 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     EXPECT_TRUE(VeliraRuzivodi::RecentFiles().filter(QStringLiteral("cut.pac")).isEmpty() ||
                 VeliraRuzivodi::RecentFiles().size() == 1)
         << "a file that did not open is not added to the recent list";
+}
+
+// Files that open, each over changed work, from its File menu entry's dialog and from a second
+// start: the question whether the work is to be saved comes once the file has been read; CANCEL
+// keeps the work as it was, NO lets the file replace it.
+TEST_F(FailedOpens, AFileThatOpensOffersTheWorkForSavingBeforeItReplacesIt)
+{
+    StartWithAvatar();
+    AnswerPoseQuestionsNo();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    const QString garment = folder.filePath(QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(window->SaveGarment(garment, 0, true));
+    DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
+    const QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    const QString dxf = folder.filePath(QStringLiteral("skirt.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"), dxf));
+
+    const struct
+    {
+        const char* what;
+        QString path;
+        QAction* entry;
+        std::size_t pieces;
+    } files[] = {
+        {"a garment", garment, window->ui.action_FileLoadCloth, 1},
+        {"a DXF file", dxf, window->ui.action_ImportDXF, 3},
+        {"a PacX file", WriteFile(folder, "front.pacx", PatternFileTexts::kPacxOneSize), window->ui.actionPacx_Load, 1},
+        {"an AMX file, named in the garment dialog", WriteFile(folder, "front.amx", PatternFileTexts::kAmxFront),
+         window->ui.action_FileLoadCloth, 2},
+        {"a project", project, window->ui.actionOpen_Project, 2},
+    };
+    const struct
+    {
+        const char* road;
+        std::function<void(const QString&, QAction*)> open;
+    } roads[] = {
+        {"the open dialog", [&](const QString& path, QAction* entry) { OpenWithDialog(entry, path); }},
+        {"a second start", [&](const QString& path, QAction*) { HandOver(path); }},
+    };
+    int shots = 0;
+    for (const auto& road : roads) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(road.road) + ": " + file.what);
+            // The work changed since the last open: one more piece.
+            DrawRectangle(QPoint(w / 8, h / 8), QPoint(w / 5, h / 5));
+            ASSERT_TRUE(window->IsModified());
+            const WorkSeen before = Seen(QStringLiteral("opens_asked_before_%1").arg(++shots));
+
+            boxes.shown.clear();
+            boxes.answer = MessageBoxResult::Cancel;
+            road.open(file.path, file.entry);
+            EXPECT_EQ(SaveQuestions(), 1);
+            EXPECT_EQ(ReasonBoxes(), QStringList());
+            ExpectSame(before, Seen(QStringLiteral("opens_kept_%1").arg(shots)));
+
+            boxes.shown.clear();
+            boxes.answer = MessageBoxResult::No;
+            road.open(file.path, file.entry);
+            EXPECT_EQ(SaveQuestions(), 1);
+            EXPECT_EQ(ReasonBoxes(), QStringList());
+            EXPECT_EQ(editor->patterns.size(), file.pieces) << "the file's pieces in place of the work's";
+            EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QFileInfo(file.path).fileName());
+            EXPECT_FALSE(window->IsModified()) << "the work is the file's, as it was saved";
+            ASSERT_FALSE(VeliraRuzivodi::RecentFiles().isEmpty());
+            EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), file.path);
+        }
+    }
 }
 
 // The program started with a file that does not open comes up with its own work, after one box.
@@ -453,18 +587,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
         ASSERT_TRUE(QFile::copy(project, folder.filePath(QStringLiteral("scene.zpac"))));
     }
 
-    // Every pose question that shows is counted and answered NO.
-    int asked = 0;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
-        auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
-        if (question == nullptr || !question->isVisible())
-            return;
-        ++asked;
-        question->reject();
-    });
-    watch.start();
+    AnswerPoseQuestionsNo();
 
     const struct
     {
@@ -485,7 +608,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
                                                   : WriteFile(folder, QLatin1String(file.name), file.bytes);
         boxes.shown.clear();
         OpenWithDialog(window->ui.action_FileLoadCloth, path);
-        EXPECT_EQ(asked, 0) << "nothing is asked of a file that is no garment";
+        EXPECT_EQ(poseQuestions, 0) << "nothing is asked of a file that is no garment";
         EXPECT_EQ(ReasonBoxes(), QStringList{file.reason});
         ExpectSame(before, Seen(QStringLiteral("no_garment_%1").arg(QLatin1String(file.name))));
     }
@@ -511,7 +634,7 @@ TEST_F(FailedOpens, AFileThatIsNoGarmentSaysSoBeforeAnythingIsAsked)
     EXPECT_TRUE(listed.contains(QStringLiteral("coat.png"))) << listed.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("coat.zpac")));
     EXPECT_FALSE(listed.contains(QStringLiteral("lone.png"))) << "a picture that stands for no garment";
-    EXPECT_EQ(asked, 1) << "the garment's picture opens the garment, which asks about its pose";
+    EXPECT_EQ(poseQuestions, 1) << "the garment's picture opens the garment, which asks about its pose";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
 }

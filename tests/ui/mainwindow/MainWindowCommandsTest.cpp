@@ -2408,7 +2408,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
 
     // The open command's dialog (the tool bar's open button, not built yet, runs it) with the PacX
     // filter chosen with the keys. The kind replaces the work, changed here: the save question
-    // comes once the kind is known, and CANCEL keeps the work.
+    // comes once the file has been read and its size chosen, and CANCEL keeps the work.
     const auto choosePacx = [&] {
         QTimer::singleShot(20, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -2436,6 +2436,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     const std::vector<Pattern*> amxWork = editor->patterns;
     window->garmentModified = true;
     boxes.answer = MessageBoxResult::Cancel;
+    AnswerSizeChoice();
     choosePacx();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));

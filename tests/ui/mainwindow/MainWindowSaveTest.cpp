@@ -187,6 +187,11 @@ protected:
         const QString text = QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path));
         return {beside.isEmpty() ? text : text + QStringLiteral("\nAlso written beside it: ") + beside};
     }
+    // What the user is told when a save has written its file.
+    static QStringList SavedTo(const QString& path)
+    {
+        return {QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))};
+    }
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {
         QStringList texts;
@@ -234,9 +239,9 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     EXPECT_EQ(names.requests[0].caption, QStringLiteral("Save File"));
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
     EXPECT_EQ(names.requests[0].folder, startFolder);
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
-
     const QString garment = Path("shirt.zpac");
+    EXPECT_EQ(Texts(boxes), SavedTo(garment)) << "the save says where the garment went, suffix and all";
+
     ASSERT_TRUE(QFileInfo::exists(garment));
     EXPECT_TRUE(FileInfoHeader(garment).valid) << "the garment file has its container";
     const QImage picture(Path("shirt.png"));
@@ -264,6 +269,7 @@ TEST_F(MainWindowSave, AQuickSaveWritesOverTheCurrentGarmentFile)
     EXPECT_TRUE(window->SaveFile(29, true, QString(), 1));
     EXPECT_TRUE(names.requests.empty());
     EXPECT_TRUE(FileInfoHeader(Path("shirt.zpac")).valid);
+    EXPECT_EQ(Texts(boxes), SavedTo(Path("shirt.zpac"))) << "the file written, not the one the garment came from";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, Path("shirt.zpac"));
     EXPECT_EQ(editor->GetSaveMode(), 5) << "writing over the garment's own file keeps its kind";
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(),
@@ -306,6 +312,8 @@ TEST_F(MainWindowSave, ASavedGarmentOpensAgain)
     ScriptedNames names({{Path("shirt"), {}}});
     ASSERT_TRUE(window->SaveFile(29, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(Path("shirt.zpac")));
+    EXPECT_EQ(Texts(boxes), SavedTo(Path("shirt.zpac")));
+    boxes.shown.clear();
     editor->patterns.clear();
     made->MinusRefer();
     delete made;

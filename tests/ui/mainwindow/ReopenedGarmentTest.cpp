@@ -4,7 +4,8 @@
 // open, after the reopened piece was lengthened and after a new piece was sewn to it, fail no
 // check; files an earlier release refused open with what they hold; a garment's fabric texture and
 // its topstitch's thread picture travel through two saves and opens while the pictures the user
-// chose are gone from the disk.
+// chose are gone from the disk; each save a person makes says where the garment went, a failed one
+// only why.
 #include "StartedProgram.h"
 
 #include "MainWindowScreen.h"
@@ -13,6 +14,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/FileInfoHeader.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
@@ -22,7 +24,11 @@
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "platform/ReplacingFile.h"
+#include "support/FileBytes.h"
 #include "support/GarmentMembers.h"
+#include "support/ImageShots.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/RoundTripGarment.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
@@ -35,21 +41,28 @@
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/startup/DialogMessageBox.h"
 #include "ui/widgets/VLListItemWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -210,7 +223,8 @@ protected:
         ClickTool(window->ui.action_PatternEdit);
     }
 
-    // File > Save As > Garment, the path typed into the file dialog.
+    // File > Save As > Garment, the path typed into the file dialog; the save says where the
+    // garment went and nothing else.
     void SaveAs(const QString& path)
     {
         QImage shot;
@@ -218,6 +232,11 @@ protected:
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
         EXPECT_FALSE(shot.isNull()) << "the save dialog";
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000)) << path.toStdString();
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
+        boxes.shown.clear();
     }
 
     // Whether the scene has an avatar, which a garment's pose goes on.
@@ -330,6 +349,165 @@ TEST_F(ReopenedGarment, ASaveAfterAnOpenKeepsEveryPictureAndOpensAgain)
 
     PressAndDragInThe3DWindow(StagePoints(*Pieces().front()));
     ExpectNoBox();
+}
+
+// Reads each program box that shows as a person does: its text and a picture of it go to texts and
+// pictures, then a click on the button of the next answer (OK when none is given).
+struct BoxReader
+{
+    BoxReader()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
+        timer.start();
+    }
+    void Look()
+    {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("read").toBool())
+            return;
+        box->setProperty("read", true);
+        texts.push_back(box->messageLabel->toPlainText());
+        pictures.push_back(WidgetShots::Grab(box, QStringLiteral("saved_garment_box_%1").arg(++shown)));
+        const QString answer = answers.isEmpty() ? QStringLiteral("OK") : answers.takeFirst();
+        for (QAbstractButton* button : box->buttonBox->buttons())
+            if (button->text() == answer) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "the box \"" << texts.back().toStdString() << "\" has no " << answer.toStdString();
+        box->reject();
+    }
+    QTimer timer;
+    QStringList answers;
+    QStringList texts;
+    std::vector<QImage> pictures;
+    int shown = 0;
+};
+
+// Each road a person takes to save the garment ends with the program's box saying where it went,
+// taken note of with a click on its OK: Ctrl+S of a garment never saved (through the file dialog),
+// Ctrl+S over its file, File > Save As > Garment. A save whose write fails says why, once, and not
+// "Saved to"; the file there stays as it was, and after a failed Save As the next Ctrl+S writes the
+// garment's own file. OVERWRITE in "File not saved" before File > New saves
+// without a box of its own, since the new garment follows at once. Every file opens again with the
+// pieces it was saved with.
+TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
+{
+    StartWithNewGarment(editor, sheet);
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    BoxReader reader;
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.zpac"));
+    const QString second = folder.filePath(QStringLiteral("second.zpac"));
+    const auto savedTo = [](const QString& path) {
+        return QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))};
+    };
+    int drawn = 0;
+    const auto drawPiece = [&] {
+        const QPoint at(sheet->width() / 6 + 70 * drawn, sheet->height() / 2);
+        ++drawn;
+        return DrawRectangle(at, 100, 150 + 10 * drawn) != nullptr;
+    };
+    const auto ctrlS = [&] { VeliraTest::PressKey(sheet, Qt::Key_S, Qt::ControlModifier); };
+    const auto saveAs = [&] {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+    };
+    const struct
+    {
+        const char* road;
+        QString path;
+        bool asksName;
+        std::function<void()> save;
+    } roads[] = {
+        {"Ctrl+S of a garment never saved", first, true, ctrlS},
+        {"Ctrl+S over its file", first, false, ctrlS},
+        {"File > Save As > Garment", second, true, saveAs},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_TRUE(drawPiece());
+        ASSERT_TRUE(window->IsModified());
+        reader.texts.clear();
+        reader.pictures.clear();
+        QImage dialogShot;
+        if (road.asksName)
+            MainWindowScreen::AnswerFileDialog(road.path, QStringLiteral("saved_garment_dialog"), dialogShot);
+        road.save();
+        EXPECT_EQ(!dialogShot.isNull(), road.asksName) << "the file dialog";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.texts.isEmpty(); }, 5000)) << "no box";
+        EXPECT_EQ(reader.texts, savedTo(road.path)) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(reader.pictures.size(), 1u);
+        EXPECT_GT(WidgetShots::DistinctColours(reader.pictures[0], reader.pictures[0].rect()), 3) << "the box is drawn";
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000))
+            << "the box went with the click";
+        EXPECT_TRUE(FileInfoHeader(road.path).valid);
+        EXPECT_FALSE(window->IsModified());
+    }
+
+    // The disk fills while the garment is written over its file: the reason, and no "Saved to".
+    ASSERT_TRUE(drawPiece());
+    QByteArray kept = VeliraTest::ReadAll(second);
+    reader.texts.clear();
+    {
+        const ReplacingFile::ScopedWriteFault fault(
+            {ReplacingFile::Fault::Step::Write, 100, ENOSPC, QStringLiteral("*.zpac"), 0});
+        ctrlS();
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(reader.texts.size(), 1) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader.texts[0].startsWith(QStringLiteral("Failed to save ZPAC file")))
+        << reader.texts[0].toStdString();
+    EXPECT_TRUE(reader.texts[0].contains(QStringLiteral("No space left on device"))) << reader.texts[0].toStdString();
+    EXPECT_EQ(VeliraTest::ReadAll(second), kept) << "byte for byte";
+    EXPECT_TRUE(window->IsModified()) << "the work is still to be saved";
+
+    // A Save As whose write fails leaves the garment with its own file: the next Ctrl+S saves there.
+    const QString third = folder.filePath(QStringLiteral("third.zpac"));
+    reader.texts.clear();
+    {
+        const ReplacingFile::ScopedWriteFault fault(
+            {ReplacingFile::Fault::Step::Write, 100, ENOSPC, QStringLiteral("*.zpac"), 0});
+        QImage dialogShot;
+        MainWindowScreen::AnswerFileDialog(third, QStringLiteral("saved_garment_dialog"), dialogShot);
+        saveAs();
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(reader.texts.size(), 1) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader.texts[0].startsWith(QStringLiteral("Failed to save ZPAC file")))
+        << reader.texts[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(third));
+    // The window comes back to the front as the window manager brings it when the box goes (the
+    // test's X server has none).
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    reader.texts.clear();
+    ctrlS();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.texts.isEmpty(); }, 5000)) << "no box";
+    EXPECT_EQ(reader.texts, savedTo(second)) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(third));
+    EXPECT_FALSE(window->IsModified());
+    ASSERT_TRUE(drawPiece());
+    kept = VeliraTest::ReadAll(second);
+
+    // File > New: OVERWRITE writes the garment over its file without a word of its own.
+    reader.texts.clear();
+    reader.answers = {QStringLiteral("OVERWRITE")};
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
+    EXPECT_TRUE(editor->patterns.empty()) << "the new garment";
+    EXPECT_EQ(reader.texts, QStringList{QStringLiteral("File not saved. Do you want to save?")})
+        << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(VeliraTest::ReadAll(second), kept) << "written over";
+
+    // What each file was saved with.
+    for (const auto& [path, pieces] : {std::pair{first, 2u}, std::pair{second, 5u}}) {
+        SCOPED_TRACE(path.toStdString());
+        reader.texts.clear();
+        Open(path, false);
+        EXPECT_EQ(Pieces().size(), pieces);
+        EXPECT_TRUE(reader.texts.isEmpty()) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 // Files an earlier release wrote after an open, which it then refused ("Failed to load. Corrupted

@@ -27,6 +27,7 @@
 #include <initializer_list>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -250,6 +251,9 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
     NameInFileDialog(path);
     PressKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+    boxes.shown.clear();
     expectCameraBack("save", true);
 
     // A change, then File > New: "File not saved", answered OVERWRITE, writes the file over.
@@ -259,7 +263,7 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
     boxes.answer = MessageBoxResult::Overwrite;
     ChooseFromFileMenu(window->ui.action_NewFile);
     QTest::qWait(100);
-    ASSERT_FALSE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the save that answers the question adds no notice before the New";
     EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("File not saved. Do you want to save?"));
     EXPECT_GT(QFileInfo(path).lastModified(), written) << "written over";
     // The new garment has no pieces left to show; the camera is where it was.

@@ -420,8 +420,13 @@ void Line::InitFromLineElement(const LineElement& record, int first, int last, c
         setEnds();
         break;
     case static_cast<qint32>(LineKind::QuadraticCurve):
-        if (record.points.size() < 2)
-            return;
+        // A curve the file gives no control point for (its end shared with the next line's start
+        // leaves it its start alone) runs straight between its ends: every line has both.
+        if (record.points.size() < 2) {
+            m_Kind = static_cast<qint32>(LineKind::Straight);
+            setEnds();
+            break;
+        }
         addControl(*record.points[1], 1);
         setEnds();
         markFollowing(1, 1);
@@ -441,6 +446,9 @@ void Line::InitFromLineElement(const LineElement& record, int first, int last, c
         break;
     }
     default:
+        // A kind the program does not draw joins its ends straight.
+        m_Kind = static_cast<qint32>(LineKind::Straight);
+        setEnds();
         break;
     }
 }

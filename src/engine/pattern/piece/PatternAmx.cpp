@@ -124,7 +124,48 @@ std::vector<vec2> PointsOf(const AmxLine& line, std::vector<qint32>* kinds)
     return points;
 }
 
+// The outline of a part as its pieces take it: the sewing lines' points, without a last point
+// that repeats the first. A part whose outline has fewer than three points or two corners is a
+// single open line (its rectangle piece carries it as drawn, with two points or more).
+bool IsSingleLine(const CollectedLines& outline)
+{
+    return outline.points.size() < 3 || std::count(outline.kinds.begin(), outline.kinds.end(), 0) < 2;
+}
+
+void DropClosingPoint(CollectedLines& outline)
+{
+    if (Length(outline.points.front() - outline.points.back()) < kSamePoint) {
+        outline.points.pop_back();
+        outline.kinds.pop_back();
+    }
+}
+
 } // namespace detail_pattern_amx
+
+bool AmxPartsBringAPiece(const std::vector<AmxPart>& parts)
+{
+    using namespace detail_pattern_amx;
+    for (const AmxPart& part : parts) {
+        CollectedLines outline = CollectLines(part.sewLines);
+        if (outline.points.empty() || outline.lineIds.empty())
+            continue;
+        if (IsSingleLine(outline)) {
+            if (outline.points.size() >= 2)
+                return true;
+            continue;
+        }
+        DropClosingPoint(outline);
+        for (const AmxPosition& position : part.positions) {
+            if (!position.normalPlaced && !position.mirrorPlaced)
+                continue;
+            std::vector<vec2> placed = outline.points;
+            PlaceAmxPoints(placed, position);
+            if (Pattern(placed, outline.kinds).ValidateOutline(false))
+                return true;
+        }
+    }
+    return false;
+}
 
 float PlaceAmxPoints(std::vector<vec2>& points, const AmxPosition& placement)
 {
@@ -159,8 +200,7 @@ void PatternList::AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transform
             ShowMessage(QCoreApplication::translate("PatternList", "Invalid file format."));
             continue;
         }
-        const auto corners = std::count(outline.kinds.begin(), outline.kinds.end(), 0);
-        if (outline.points.size() < 3 || corners < 2) {
+        if (IsSingleLine(outline)) {
             if (outline.points.size() < 2)
                 continue;
             // A single open line: a rectangle piece 15 mm around it carries it as a drawn line.
@@ -181,10 +221,7 @@ void PatternList::AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transform
             add(piece);
             continue;
         }
-        if (Length(outline.points.front() - outline.points.back()) < kSamePoint) {
-            outline.points.pop_back();
-            outline.kinds.pop_back();
-        }
+        DropClosingPoint(outline);
 
         // The pieces and the direction of each placement.
         std::vector<PlacedPieces> pieces(part->positions.size());

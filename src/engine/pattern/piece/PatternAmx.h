@@ -7,8 +7,14 @@
 namespace Velira {
 
 class PatternList;
+struct AmxPart;
 struct AmxPlacement;
 struct AmxPosition;
+
+// Whether the parts make at least one piece (PatternList::AddPatternsFromAmxParts adds one): a
+// part of one open line, or one placed outline that passes validation. A file whose parts make
+// none is refused before anything of the work goes.
+bool AmxPartsBringAPiece(const std::vector<AmxPart>& parts);
 
 // The direction of a placed part (radians, from the placement line's start to its end; 0 with no
 // points); a mirrored placement reflects the points about the vertical through the line's start.

@@ -25,6 +25,8 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr float kIconOutline[10][2] = {{5.f, 10.5f},   {-8.f, 9.5f},    {-8.f, 12.5f},  {-11.f, 15.5f}, {-28.f, 15.5f},
                                        {-28.f, -9.5f}, {-25.f, -12.5f}, {-8.f, -12.5f}, {-8.f, -9.5f},  {5.f, -10.5f}};
 constexpr float kIconHalfDepth = 4.5f;
+// The distance from the eye up to which the icon keeps its own size: the preset views' distance.
+constexpr float kIconFullSizeDepth = 3000.f;
 } // namespace CameraDetail
 
 Camera::Camera()
@@ -304,6 +306,37 @@ vec3 Camera::GetPresetCentre() const
     return viewCentreProvider != nullptr ? viewCentreProvider->GetViewCentre() : vec3();
 }
 
+void Camera::BackAwayToShowPresetBox()
+{
+    // The preset distances suit a body of a person's size. A larger one, say a box of 2 m around a
+    // centre at floor level, would fill the window edge to edge at them, and show nothing of what
+    // lies inside it or of the floor.
+    constexpr float kMargin = 1.1f;
+    const vec3 half = viewCentreProvider != nullptr ? viewCentreProvider->GetViewHalfSize() : vec3();
+    if (projectionMode != Perspective || viewportWidth <= 0 || viewportHeight <= 0 ||
+        !(std::max({half.x, half.y, half.z}) > 0.f))
+        return;
+    const float tanVertical = std::tan(fieldOfView * CameraDetail::kPi / 360.f);
+    const float tanHorizontal = tanVertical * static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
+    if (!(tanVertical > 0.f) || !(tanHorizontal > 0.f))
+        return;
+    const vec3 centre = viewCentre;
+    const Matrix4& view = GetViewMatrix();
+    float back = 0.f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 point(centre.x + ((corner & 1) != 0 ? half.x : -half.x),
+                         centre.y + ((corner & 2) != 0 ? half.y : -half.y),
+                         centre.z + ((corner & 4) != 0 ? half.z : -half.z));
+        // In the eye's frame the view looks along -z: the corner's depth is -q.z.
+        const vec3 q = view.TransformPoint(point);
+        const float needed =
+            std::max(nearPlane, kMargin * std::max(std::fabs(q.x) / tanHorizontal, std::fabs(q.y) / tanVertical));
+        back = std::max(back, needed + q.z);
+    }
+    if (back > 0.f && std::isfinite(back))
+        Move(GetPlacement().GetColumn(2) * back);
+}
+
 void Camera::SetFrontView(float distance)
 {
     const vec3 c = GetPresetCentre();
@@ -313,24 +346,28 @@ void Camera::SetFrontView(float distance)
     SetPosition(vec3(c.x, c.y + ay, c.z + distance));
     SetOrientation(vec3(0.f, 1.f, 0.f), 0.f);
     RotateAboutAxis(tilt, vec3(c.x, c.y + ay, c.z), vec3(1.f, 0.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetBackView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(CameraDetail::kPi, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetLeftView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(CameraDetail::kHalfPi, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetRightView(float distance)
 {
     SetFrontView(distance);
     RotateAboutAxis(4.712389f, vec3(viewCentre.x, 0.f, viewCentre.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetFrontRightView(float distance)
@@ -343,6 +380,7 @@ void Camera::SetFrontRightView(float distance)
     SetOrientation(vec3(0.f, 1.f, 0.f), 0.f);
     RotateAboutAxis(tilt, vec3(c.x, c.y + ay, c.z), vec3(1.f, 0.f, 0.f));
     RotateAboutAxis(5.4977875f, vec3(c.x, 0.f, c.z), vec3(0.f, 1.f, 0.f));
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetTopView()
@@ -351,6 +389,7 @@ void Camera::SetTopView()
     viewCentre = c;
     SetPosition(vec3(c.x, 3500.f, c.z));
     SetOrientation(vec3(1.f, 0.f, 0.f), -CameraDetail::kHalfPi);
+    BackAwayToShowPresetBox();
 }
 
 void Camera::SetBottomView()
@@ -359,6 +398,7 @@ void Camera::SetBottomView()
     viewCentre = c;
     SetPosition(vec3(c.x, -1500.f, c.z));
     SetOrientation(vec3(1.f, 0.f, 0.f), CameraDetail::kHalfPi);
+    BackAwayToShowPresetBox();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,6 +519,17 @@ void Camera::DrawAlternate(int /*mode*/, bool /*pickNames*/)
     glPushMatrix();
     const Matrix4 placement = GetPlacement();
     glMultMatrixf(placement.m);
+    // The icon is some 40 mm long: beside the avatar, seen from the preset distance, it is large
+    // enough to see and to click, but a camera further away, such as one imported with a scene
+    // of several metres, would shrink to a pixel. Further than that distance from the eye it grows
+    // with the distance, so that it keeps the size on the screen it has there.
+    GLfloat modelView[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    const float depth = -modelView[14];
+    if (depth > CameraDetail::kIconFullSizeDepth && std::isfinite(depth)) {
+        const float grown = depth / CameraDetail::kIconFullSizeDepth;
+        glScalef(grown, grown, grown);
+    }
     glRotatef(90.f, 0.f, 1.f, 0.f);
     for (float z : {kIconHalfDepth, -kIconHalfDepth}) {
         glBegin(GL_LINE_LOOP);

@@ -164,6 +164,9 @@ public:
 private:
     // Centre of the preset views.
     vec3 GetPresetCentre() const;
+    // Moves the eye back along its view direction until the preset views' box lies whole in the
+    // view; a view that shows it already stays as it is.
+    void BackAwayToShowPresetBox();
 
     const ViewCentreProvider* viewCentreProvider = nullptr;
     vec3 GetForward(const Matrix4& placement) const;

@@ -343,6 +343,30 @@ QString IndexedMesh::GetModeName(unsigned int meshKind)
     }
 }
 
+unsigned int IndexedMesh::TriangleCount() const
+{
+    const unsigned int n = indexCount;
+    switch (kind) {
+    case PrimitiveKind::Triangles:
+        return n / 3;
+    case PrimitiveKind::Lines:
+    case PrimitiveKind::LineStrip:
+        return 0;
+    case PrimitiveKind::Polygon: {
+        unsigned int triangles = 0;
+        std::size_t e = 0;
+        for (const unsigned int size : primitiveSizes) {
+            if (size >= 3 && e + size <= n)
+                triangles += size - 2;
+            e += size;
+        }
+        return triangles;
+    }
+    default:
+        return n >= 3 ? n - 2 : 0;
+    }
+}
+
 bool IndexedMesh::Triangulate()
 {
     if (kind == PrimitiveKind::Triangles)
@@ -354,11 +378,7 @@ bool IndexedMesh::Triangulate()
     std::vector<unsigned int> order;
     const unsigned int n = indexCount;
     if (kind == PrimitiveKind::Polygon) {
-        size_t triangles = 0;
-        for (unsigned int size : primitiveSizes)
-            if (size >= 3)
-                triangles += size - 2;
-        order.reserve(3 * triangles);
+        order.reserve(3 * std::size_t{TriangleCount()});
         size_t e = 0;
         for (unsigned int size : primitiveSizes) {
             // Polygon sizes come from files: a polygon running past the index list is dropped.

@@ -72,6 +72,9 @@ public:
 
     // Turns strips, fans and polygons into a plain triangle list; false for lines and line strips.
     bool Triangulate();
+    // The triangles Triangulate makes of the mesh as it stands (a polygon of fewer than three
+    // corners, or one running past the index list, makes none).
+    unsigned int TriangleCount() const;
     // Points every attribute at the owner's (rebuilt) sources through the position list.
     void RebindToSources();
     void WriteObjFaces(FILE* file, int positionOffset, int normalOffset, int texCoordOffset) const;

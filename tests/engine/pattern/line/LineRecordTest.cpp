@@ -552,12 +552,18 @@ TEST(LineFromInterchange, ControlPointsFromTheRecordsAndPointKindsOnTheOutline)
         EXPECT_EQ(outline.list[static_cast<std::size_t>(c.first)]->kind, 0);
     }
 
-    // A quadratic record without its control point keeps only kind and identity.
-    LineElement bare;
-    bare.type = 1;
-    bare.points = {element.points[0]};
-    Line line;
-    line.InitFromLineElement(bare, 0, 1, outline.list, true, false, shapeGid);
-    EXPECT_EQ(line.m_Kind, 1);
-    EXPECT_EQ(line.m_StartPoint, nullptr);
+    // A quadratic record without its control point, and one of a kind the program does not draw,
+    // join their ends straight: a line without an end would be followed by every later check.
+    for (const qint32 kind : {1, 7}) {
+        SCOPED_TRACE(kind);
+        LineElement bare;
+        bare.type = kind;
+        bare.points = {element.points[0]};
+        Line line;
+        line.InitFromLineElement(bare, 0, 1, outline.list, true, false, shapeGid);
+        EXPECT_EQ(line.m_Kind, 0);
+        EXPECT_EQ(line.m_StartPoint, outline.list[0]);
+        EXPECT_EQ(line.m_EndPoint, outline.list[1]);
+        EXPECT_TRUE(line.m_ControlPoints.empty());
+    }
 }

@@ -181,6 +181,35 @@ TEST(PatternPacxImport, AnInstanceWithAnInvalidOutlineIsReportedAndTheNextOnesSt
               QStringLiteral("Failed to load. Invalid Shape. Pattern/InternalShape GID = 4 Pattern Name : Nothing"));
 }
 
+// A line whose record leaves it no control point (a quadratic curve of its start alone), or of a
+// kind the program does not draw, on the outline or an internal shape, joins its ends straight: the
+// piece comes in, every line with both ends.
+TEST(PatternPacxImport, ALineWithoutItsControlPointOrOfAnUnknownKindComesInStraight)
+{
+    PacxDocument document;
+    PatternElement element = ThreePlacedPieces();
+    element.instances.resize(1);
+    element.boundaryShape.lines[1].type = 1;
+    element.boundaryShape.lines[3].type = 7;
+    element.internalShapes.front().lines[2].type = 1;
+    document.patterns = {element};
+    VeliraTest::RecordingMessageBoxService boxes;
+    Import import(document);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(import.list.size(), 1u);
+    const Pattern& piece = *import.list.front();
+    ASSERT_EQ(piece.InternalShapes.size(), 1u);
+    const Shape2D* inner = piece.InternalShapes[0];
+    for (const Shape2D* shape : {static_cast<const Shape2D*>(&piece), inner}) {
+        for (const Line* line : shape->m_LineList) {
+            ASSERT_NE(line->m_StartPoint, nullptr);
+            ASSERT_NE(line->m_EndPoint, nullptr);
+            EXPECT_FALSE(line->IsCurved());
+        }
+    }
+    EXPECT_FLOAT_EQ(piece.m_LineList[1]->m_EndPoint->position.y, 80.f);
+}
+
 TEST(PatternPacxImport, EachMirrorLineThatNamesAnOutlineLineUnfoldsThePiece)
 {
     PacxDocument document;

@@ -10,14 +10,16 @@ using namespace Velira;
 
 namespace camera_test {
 
-// A view that centres its preset views at a chosen point.
+// A view that centres its preset views at a chosen point, on a box of a chosen size.
 class FixedCentre : public ViewCentreProvider
 {
 public:
-    explicit FixedCentre(const vec3& centre) : centre(centre) {}
+    explicit FixedCentre(const vec3& centre, const vec3& halfSize = vec3()) : centre(centre), halfSize(halfSize) {}
     vec3 GetViewCentre() const override { return centre; }
+    vec3 GetViewHalfSize() const override { return halfSize; }
 
     vec3 centre;
+    vec3 halfSize;
 };
 
 void ExpectVecNear(const vec3& actual, const vec3& expected, float tolerance = 1e-3f)
@@ -99,6 +101,68 @@ TEST(Camera, PresetViewsLookAtTheGarmentCentre)
     ExpectVecNear(camera.GetEye(), vec3(3000.f, 900.f, 0.f), 0.05f);
     camera.SetRightView(3000.f);
     ExpectVecNear(camera.GetEye(), vec3(-3000.f, 900.f, 0.f), 0.05f);
+}
+
+// Every preset view shows the whole box of the view: one of a person's size at the preset distance,
+// one of 2 m around a centre at floor level (Blender's default cube) further back along the same
+// line of sight, every corner inside the window and in front of the eye.
+TEST(Camera, PresetViewsBackAwayUntilTheWholeBoxIsInView)
+{
+    using Preset = void (*)(Camera&);
+    const std::pair<const char*, Preset> presets[] = {
+        {"front", [](Camera& c) { c.SetFrontView(3000.f); }},
+        {"back", [](Camera& c) { c.SetBackView(3000.f); }},
+        {"left", [](Camera& c) { c.SetLeftView(3000.f); }},
+        {"right", [](Camera& c) { c.SetRightView(3000.f); }},
+        {"front right", [](Camera& c) { c.SetFrontRightView(3000.f); }},
+        {"top", [](Camera& c) { c.SetTopView(); }},
+        {"bottom", [](Camera& c) { c.SetBottomView(); }},
+    };
+    struct Box
+    {
+        vec3 centre;
+        vec3 half;
+        bool fitsAtThePresetDistance;
+    };
+    const Box boxes[] = {
+        {vec3(0.f, 850.f, 0.f), vec3(250.f, 850.f, 150.f), true},
+        {vec3(0.f, 0.f, 0.f), vec3(1000.f, 1000.f, 1000.f), false},
+    };
+    for (const Box& box : boxes) {
+        FixedCentre view(box.centre, box.half);
+        Camera camera;
+        camera.SetViewCentreProvider(&view);
+        // A tall window, as the 3D window is beside the 2D one.
+        camera.SetViewport(0, 0, 450, 850);
+        for (const auto& [name, preset] : presets) {
+            SCOPED_TRACE(name);
+            FixedCentre point(box.centre);
+            camera.SetViewCentreProvider(&point);
+            preset(camera);
+            const vec3 unboxedEye = camera.GetEye();
+            camera.SetViewCentreProvider(&view);
+            preset(camera);
+            const vec3 eye = camera.GetEye();
+            const vec3 away = eye - box.centre;
+            EXPECT_NEAR(Dot(away * (1.f / Length(away)), ViewDirection(camera)), -1.f, 1e-4f)
+                << "the eye stays on the line of sight through the centre";
+            if (box.fitsAtThePresetDistance)
+                ExpectVecNear(eye, unboxedEye, 0.05f);
+            else
+                EXPECT_GT(Length(away), Length(unboxedEye - box.centre) + 1000.f);
+            for (int corner = 0; corner < 8; ++corner) {
+                const vec3 point(box.centre.x + ((corner & 1) != 0 ? box.half.x : -box.half.x),
+                                 box.centre.y + ((corner & 2) != 0 ? box.half.y : -box.half.y),
+                                 box.centre.z + ((corner & 4) != 0 ? box.half.z : -box.half.z));
+                EXPECT_GT(Dot(point - eye, ViewDirection(camera)), camera.nearPlane) << corner;
+                const vec2 at = camera.WorldToScreen(point);
+                EXPECT_GE(at.x, 0.f) << corner;
+                EXPECT_LE(at.x, 450.f) << corner;
+                EXPECT_GE(at.y, 0.f) << corner;
+                EXPECT_LE(at.y, 850.f) << corner;
+            }
+        }
+    }
 }
 
 TEST(Camera, HeightOffsetAndTiltApplyToSomePresetsOnly)

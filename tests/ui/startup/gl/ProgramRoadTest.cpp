@@ -274,6 +274,7 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
     watcher.typed = path;
     ClickMenuEntry(ui.myMenuBar, {ui.menu_File}, ui.actionSave_Over);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000));
+    EXPECT_EQ(watcher.boxes.count(SavedTo(path)), 1) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_FALSE(window->IsModified());
     ClickMenuEntry(ui.myMenuBar, {ui.menu_File}, ui.action_NewFile);
     EXPECT_TRUE(editor->patterns.empty());
@@ -354,7 +355,8 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
     EXPECT_FALSE(placement->isChecked());
     EXPECT_FALSE(window->placementOnFabricDock->isVisible());
 
-    // The only boxes on the whole road are the questions of the new garment and of the opening.
+    // The only boxes on the whole road are the save's notice and the questions of the new garment and
+    // of the opening.
     for (const QString& text : watcher.boxes)
         EXPECT_FALSE(text.contains(QLatin1String("E11000"))) << text.toStdString();
     EXPECT_TRUE(pictures.seen.isEmpty()) << pictures.seen.join(QLatin1String(" | ")).toStdString();
@@ -923,7 +925,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     EXPECT_FALSE(window->IsModified());
     Shot(frame, QStringLiteral("15-saved"));
     watcher.typed.clear();
-    EXPECT_TRUE(watcher.boxes.isEmpty()) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList{SavedTo(path)}) << "the save says where the garment went, and nothing else";
+    watcher.boxes.clear();
     QuitProgram(start, startUp);
 
     StartProgram(commandLine, peer, false, start, startUp);
@@ -1019,6 +1022,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     EXPECT_TRUE(window->IsModified());
     PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, 20000)) << "Ctrl+S saves over the file";
+    EXPECT_EQ(watcher.boxes, QStringList{SavedTo(path)}) << "the save over the file says so too";
+    watcher.boxes.clear();
     watcher.typed = path;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
                    window->ui.action_FileLoadCloth);

@@ -44,9 +44,13 @@ namespace program_road {
 
 using namespace Velira;
 
+// Pictures and files kept for a person to look at after the run: in the build folder, beside the
+// test program (VELIRA_ROAD_SHOTS names another folder), where they go with the build instead of
+// piling up in the machine's temporary folder run after run.
 inline QString ShotFolder()
 {
-    const QString folder = qEnvironmentVariable("VELIRA_ROAD_SHOTS", QStringLiteral("/tmp/velira-road-shots"));
+    const QString folder = qEnvironmentVariable("VELIRA_ROAD_SHOTS",
+                                                QCoreApplication::applicationDirPath() + QStringLiteral("/road-shots"));
     QDir().mkpath(folder);
     return folder;
 }
