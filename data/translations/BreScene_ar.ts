@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>فشل تحميل ملف مقاسات الأفاتار. أُنشئ الملف بإصدار أحدث.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>الملف مفقود أو فارغ.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>لا يحتوي على هيكل عظمي: هذا ليس ملف حركة BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>حركته مقطوعة أو تالفة.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>فشل التحميل. الملف تالف.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>فشل حفظ ملف النمط</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>فشل تحميل ملف COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>الملف فارغ أو تتعذّر قراءته.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>بيانات XML فيه مقطوعة أو غير سليمة البنية: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>لا يحتوي على مشهد.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>يشير مشهده إلى مشهد مرئي لا يحتويه الملف.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>فشل تحميل مشهد FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>فشل التحميل. الملف مفقود أو ليس ملف FBX قابلًا للقراءة.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>جارٍ تحميل الأشكال</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>جارٍ بناء مخطط المشهد</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>فشل التحميل. الملف مفقود.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>فشل التحميل. الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>فشل التحميل. هذا ليس ملف FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>فشل التحميل. الملف تالف: ملف FBX مقطوع أو تالف.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>فشل تحميل ملف OBJ. لا يمكن فتحه، أو لا يحتوي الأرشيف على ملف OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>هل تريد استيراد ما يحتويه؟</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>تعذّر حفظ صورة الكاميرا.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>فشل تحميل ملف AMX. لا يحتوي على أي قطعة يمكن إنشاؤها.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>فشلت قراءة ملف ZPrj، الملف %1 غير موجود.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>فشلت قراءة ملف ZPrj - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>فشل حفظ ملف AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>مسار ملف الوضعية غير صالح.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف الأفاتار - خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>فشلت قراءة ملف الأفاتار - خطأ في فك الضغط</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>استيراد ذاكرة MDD المؤقتة</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف ZPac - خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>جارٍ تحميل القماش</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشلت قراءة ملف تعريف المشروع - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>فشلت قراءة ملف المشروع : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>فشلت قراءة ملف المشروع - </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>تشير بعض الأزرار أو العرى في هذا الملف إلى نمط لا يحتويه الملف: أُعطيت النمط الافتراضي.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>فشل قراءة ملف المشروع.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>هذا ليس ملف مشروع: إنه ملف .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>هذا ليس ملف مشروع.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>الملف مقطوع: ينتهي قبل أن ينتهي محتواه.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>تتعذّر قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>فشل التحميل. هذا ليس ملف أفاتار: إنه ملف .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>فشل قراءة ملف الأفاتار.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>لا تُكوِّن أوجهه أي مثلث.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>لا يحتوي الملف على جسم يحرّكه هيكل عظمي.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>تضع عُقده الجسمَ خارج أي مشهد: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>فشل التحميل. هذا ليس ملف ملبس: إنه صورة (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>فشل التحميل. هذا ليس ملف ملبس: إنه ملف نصي.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>فشل التحميل. هذا ليس ملف ملبس.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>فشل التحميل. مسار الملف غير صالح.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>لا يُسمح للبرنامج بقراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>فشل التحميل. هذا ليس ملف ملبس: إنه ملف .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>محتواه المضغوط مقطوع أو تالف.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>فشل التحميل. هذا ليس ملف ملبس: أرشيفه لا يحتوي على أي ملبس.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>السجل الأول للملبس مقطوع أو تالف.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>سجل حفظ الملبس تالف.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>ينتهي الملف قبل أن ينتهي الملبس: لقد اقتُطع.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>تتعذّر قراءة جزء من الملبس (قطعه أو درزاته أو إكسسواراته): الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>فشل حفظ ملف ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>فشل قراءة ملف المشروع - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>فشلت قراءة إعداد نمط الخياطة المسبق. خطأ في فك الضغط.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>فشل التحميل. الملف تالف.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف pac. خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>فشلت وظيفة الحفظ. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>تعذّر إنهاء الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>يحتاج محتواه إلى مساحة أكبر من المساحة الحرة على القرص.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>لا يذكر أرشيفه أي ملف يمكن للبرنامج استخراجه منه.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>تتعذّر قراءة أرشيفه: الملف مقطوع أو تالف.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>جزء من أرشيفه تالف.</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Error al cargar el archivo de talla del avatar. El archivo se creó con una versión posterior.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>El archivo no existe o está vacío.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>No contiene ningún esqueleto: no es un archivo de movimiento BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>Su movimiento está incompleto o dañado.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Error al cargar. Archivo dañado.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Error al guardar el archivo de estilo</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>Error al cargar el archivo COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>El archivo está vacío o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Su XML está incompleto o mal formado: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>No contiene ninguna escena.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>Su escena hace referencia a una escena visual que el archivo no contiene.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>Error al cargar la escena FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Error al cargar. El archivo no existe o no es un archivo FBX legible.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Cargando formas</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Construyendo el grafo de escena</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Error al cargar. El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Error al cargar. El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Error al cargar. No es un archivo FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Error al cargar. Archivo dañado: el archivo FBX está incompleto o dañado.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>Error al cargar el archivo OBJ. No se puede abrir o el archivo comprimido no contiene ningún archivo OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>¿Importar lo que contiene?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>No se pudo guardar la foto de la cámara.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>Error al cargar el archivo AMX. No contiene ninguna pieza que se pueda crear.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>Error al leer el archivo ZPrj: el archivo %1 no existe.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>Error al leer el archivo ZPrj - %1, registro=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>Error al guardar el archivo AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Ruta del archivo de pose no válida.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo del avatar - error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Error al leer el archivo del avatar - error de descompresión</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Importar caché MDD</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo ZPac - error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Cargando prenda</translation>
     </message>
@@ -1415,14 +1455,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al leer el metarchivo del proyecto - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Error al leer el archivo de proyecto: </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Error al leer el archivo de proyecto - </translation>
     </message>
@@ -1447,6 +1479,110 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Algunos botones u ojales de este archivo indican un estilo que el archivo no contiene: tienen el estilo predeterminado.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Error al leer el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>No es un archivo de proyecto: es un archivo .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>No es un archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>El archivo está incompleto: termina antes que su contenido.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Error al cargar. No es un archivo de avatar: es un archivo .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Error al leer el archivo de avatar.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Sus caras no forman ningún triángulo.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>El archivo no contiene ningún cuerpo que mueva un esqueleto.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>Sus nodos sitúan el cuerpo fuera de toda escena: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Error al cargar. No es un archivo de prenda: es una imagen (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Error al cargar. No es un archivo de prenda: es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Error al cargar. No es un archivo de prenda.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Error al cargar. Ruta de archivo no válida.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>El programa no tiene permiso para leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Error al cargar. No es un archivo de prenda: es un archivo .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>Su contenido comprimido está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Error al cargar. No es un archivo de prenda: su archivo comprimido no contiene ninguna prenda.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>El primer registro de la prenda está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>El historial de guardado de la prenda está dañado.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>El archivo termina antes que la prenda: está incompleto.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>No se puede leer una parte de la prenda (sus piezas, costuras o avíos): el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>Error al guardar el archivo ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Error al leer el archivo de proyecto - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Error al leer el ajuste predefinido de estilo de costura. Error de descompresión.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Error al cargar. Archivo dañado.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo pac. Error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Error en la función de guardado. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>The archive could not be finished.</source>
         <translation>No se pudo finalizar el archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>Su contenido ocuparía más espacio del que queda libre en el disco.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>Su archivo comprimido no nombra ningún archivo que el programa pueda extraer.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>No se puede leer su archivo comprimido: el archivo está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Una parte de su archivo comprimido está dañada.</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Échec du chargement du fichier de taille d&apos;avatar. Le fichier a été créé dans une version plus récente.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>Le fichier est introuvable ou vide.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>Il ne contient aucun squelette : ce n&apos;est pas un fichier de mouvement BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>Son mouvement est tronqué ou endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Échec de l&apos;enregistrement du fichier de style</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>Échec du chargement du fichier COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>Le fichier est vide ou illisible.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Son XML est tronqué ou mal formé : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>Il ne contient aucune scène.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>Sa scène désigne une scène visuelle que le fichier ne contient pas.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>Échec du chargement de la scène FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Échec du chargement. Le fichier est absent ou n&apos;est pas un fichier FBX lisible.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Chargement des formes</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Construction du graphe de scène</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Échec du chargement. Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Échec du chargement. Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Échec du chargement. Fichier corrompu : le fichier FBX est tronqué ou endommagé.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>Échec du chargement du fichier OBJ. Il ne peut pas être ouvert, ou l&apos;archive ne contient aucun fichier OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>Importer ce qu&apos;il contient ?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>La photo de la caméra n&apos;a pas pu être enregistrée.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>Échec du chargement du fichier AMX. Il ne contient aucune pièce pouvant être créée.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>Échec de la lecture du fichier ZPrj : le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier ZPrj - %1, journal=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>Échec de l&apos;enregistrement du fichier AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Chemin du fichier de pose non valide.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier d&apos;avatar - erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Échec de la lecture du fichier d&apos;avatar - erreur de décompression</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Importer un cache MDD</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier ZPac - erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Chargement du tissu</translation>
     </message>
@@ -1415,14 +1455,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Échec de la lecture du fichier méta du projet - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Échec de la lecture du fichier de projet : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Échec de la lecture du fichier de projet - </translation>
     </message>
@@ -1447,6 +1479,110 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Certains boutons ou boutonnières de ce fichier font référence à un style absent du fichier : ils reçoivent le style par défaut.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Échec de la lecture du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>Ce n&apos;est pas un fichier de projet : c&apos;est un fichier .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>Ce n&apos;est pas un fichier de projet.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Le fichier est tronqué : il se termine avant la fin de son contenu.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier d&apos;avatar : c&apos;est un fichier .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Échec de la lecture du fichier d&apos;avatar.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Ses faces ne forment aucun triangle.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>Le fichier ne contient aucun corps animé par un squelette.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>Ses nœuds placent le corps hors de toute scène : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est une image (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est un fichier texte.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Échec du chargement. Chemin de fichier non valide.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Le programme n&apos;est pas autorisé à lire le fichier.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : c&apos;est un fichier .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>Son contenu compressé est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement : son archive ne contient aucun vêtement.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>Le premier enregistrement du vêtement est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>L&apos;historique d&apos;enregistrement du vêtement est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>Le fichier se termine avant le vêtement : il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>Une partie du vêtement (ses pièces, coutures ou garnitures) ne peut pas être lue : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Échec de la lecture du fichier de projet - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Échec de la lecture du préréglage de style de couture. Erreur de décompression.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier pac. Erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>The archive could not be finished.</source>
         <translation>L&apos;archive n&apos;a pas pu être finalisée.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>Son contenu occuperait plus d&apos;espace que le disque n&apos;en a de libre.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>Son archive ne désigne aucun fichier que le programme puisse en extraire.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>Son archive ne peut pas être lue : le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Une partie de son archive est endommagée.</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>アバターサイズファイルを読み込めませんでした。このファイルは上位バージョンで作成されています。</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>ファイルが存在しないか、空です。</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>スケルトンが含まれていません: これはBVHモーションファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>モーションが途中で切れているか、破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>スタイルファイルの保存に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>COLLADAファイルの読み込みに失敗しました。</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>ファイルが空か、読み込めません。</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XMLが途中で切れているか、正しい形式ではありません: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>シーンが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>シーンが、ファイルに含まれていないビジュアルシーンを参照しています。</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>FBXシーンの読み込みに失敗しました。</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>読み込みに失敗しました。ファイルが見つからないか、読み込み可能なFBXファイルではありません。</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>形状を読み込み中</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>シーングラフを構築中</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>読み込みに失敗しました。ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>読み込みに失敗しました。ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>読み込みに失敗しました。これはFBXファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>読み込みに失敗しました。ファイルが破損しています: FBXファイルが途中で切れているか、破損しています。</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>OBJファイルの読み込みに失敗しました。ファイルを開けないか、アーカイブにOBJファイルが含まれていません。</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>含まれている内容をインポートしますか？</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>カメラ画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>AMXファイルの読み込みに失敗しました。作成できるパターンが含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>ZPrjファイルを読み込めませんでした。%1 ファイルが存在しません。</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>ZPrjファイルを読み込めませんでした - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>AVTファイルの保存に失敗しました。</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>ポーズのファイルパスが無効です。</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>アバターファイルを読み込めませんでした - 解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>アバターファイルを読み込めませんでした - 解凍エラー</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>MDDキャッシュをインポート</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>ZPacファイルを読み込めませんでした - 解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>布を読み込み中</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>プロジェクトのメタファイルを読み込めませんでした - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>プロジェクトファイルを読み込めませんでした : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>プロジェクトファイルを読み込めませんでした - </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>このファイルの一部のボタンまたはボタンホールが、ファイルに含まれていないスタイルを指定しているため、既定のスタイルになっています。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>プロジェクトファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>これはプロジェクトファイルではありません: .%1 ファイルです。</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>これはプロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>読み込みに失敗しました。これはアバターファイルではありません: .%1 ファイルです。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>アバターファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>面から三角形を作成できません。</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>スケルトンで動かすボディがファイルに含まれていません。</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>ノードがボディをシーンの範囲外に配置しています: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>読み込みに失敗しました。これはガーメントファイルではありません: 画像 (%1) です。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>読み込みに失敗しました。これはガーメントファイルではありません: テキストファイルです。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>読み込みに失敗しました。これはガーメントファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>読み込みに失敗しました。ファイルパスが無効です。</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>プログラムにはこのファイルを読み込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>読み込みに失敗しました。これはガーメントファイルではありません: .%1 ファイルです。</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>圧縮された内容が途中で切れているか、破損しています。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>読み込みに失敗しました。これはガーメントファイルではありません: アーカイブにガーメントが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>ガーメントの最初のレコードが途中で切れているか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>ガーメントの保存履歴が破損しています。</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>ガーメントの途中でファイルが終わっています: ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>ガーメントの一部 (パターン、縫い目、トリム) を読み込めません: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>ZPACファイルの保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>プロジェクトファイルの読み込みに失敗しました - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>縫製スタイルのプリセットを読み込めませんでした。解凍エラー。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>PACファイルを読み込めませんでした。解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>保存処理に失敗しました。WriteFileDataInZipFile()。</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>アーカイブの書き込みを完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>内容を展開するには、ディスクの空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>アーカイブに、プログラムが取り出せるファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>アーカイブを読み込めません: ファイルが途中で切れているか、破損しています。</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>アーカイブの一部が破損しています。</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>아바타 사이즈 파일을 불러오지 못했습니다. 상위 버전에서 만든 파일입니다.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>파일이 없거나 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>스켈레톤이 없습니다: BVH 모션 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>모션이 잘렸거나 손상되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>스타일 파일을 저장하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>COLLADA 파일을 불러오지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>파일이 비어 있거나 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XML이 잘렸거나 형식이 올바르지 않습니다: 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>장면이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>장면이 파일에 없는 비주얼 장면을 가리킵니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>FBX 장면을 불러오지 못했습니다.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>불러오지 못했습니다. 파일이 없거나 읽을 수 있는 FBX 파일이 아닙니다.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>도형 불러오는 중</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>장면 그래프 구성 중</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>불러오지 못했습니다. 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>불러오지 못했습니다. 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>불러오지 못했습니다. FBX 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>불러오지 못했습니다. 파일이 손상되었습니다: FBX 파일이 잘렸거나 손상되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>OBJ 파일을 불러오지 못했습니다. 파일을 열 수 없거나 압축 파일에 OBJ 파일이 없습니다.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>포함된 내용을 가져오시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>카메라 이미지를 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>AMX 파일을 불러오지 못했습니다. 만들 수 있는 패턴이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>ZPrj 파일을 읽지 못했습니다. %1 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>ZPrj 파일을 읽지 못했습니다 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>AVT 파일을 저장하지 못했습니다.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>포즈 파일 경로가 잘못되었습니다.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>아바타 파일을 읽지 못했습니다 - 압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>아바타 파일을 읽지 못했습니다 - 압축 해제 오류</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>MDD 캐시 가져오기</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>ZPac 파일을 읽지 못했습니다 - 압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>천 불러오는 중</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>프로젝트 메타 파일을 읽지 못했습니다 - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>프로젝트 파일을 읽지 못했습니다 : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>프로젝트 파일을 읽지 못했습니다 - </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>이 파일의 일부 단추 또는 단춧구멍이 파일에 없는 스타일을 지정하고 있어 기본 스타일이 적용되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>프로젝트 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>프로젝트 파일이 아닙니다: .%1 파일입니다.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>프로젝트 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>파일이 잘렸습니다: 내용이 끝나기 전에 파일이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>불러오지 못했습니다. 아바타 파일이 아닙니다: .%1 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>아바타 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>면으로 삼각형을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>파일에 스켈레톤이 움직이는 바디가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>노드가 바디를 장면 범위 밖에 배치합니다: 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>불러오지 못했습니다. 의상 파일이 아닙니다: 이미지(%1)입니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>불러오지 못했습니다. 의상 파일이 아닙니다: 텍스트 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>불러오지 못했습니다. 의상 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>불러오지 못했습니다. 파일 경로가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>프로그램에 파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>불러오지 못했습니다. 의상 파일이 아닙니다: .%1 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>압축된 내용이 잘렸거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>불러오지 못했습니다. 의상 파일이 아닙니다: 아카이브에 의상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>의상의 첫 번째 레코드가 잘렸거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>의상의 저장 기록이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>의상이 끝나기 전에 파일이 끝납니다: 파일이 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>의상의 일부(패턴, 봉제선 또는 트림)를 읽을 수 없습니다: 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>ZPAC 파일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>프로젝트 파일을 읽지 못했습니다 - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>봉제 스타일 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>PAC 파일을 읽지 못했습니다. 압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>저장 함수가 실패했습니다. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>압축 파일을 마무리할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>내용에 필요한 공간이 디스크의 여유 공간보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>아카이브에 프로그램이 꺼낼 수 있는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>아카이브를 읽을 수 없습니다: 파일이 잘렸거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>아카이브의 일부가 손상되었습니다.</translation>
     </message>
 </context>
 <context>

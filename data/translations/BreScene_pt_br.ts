@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Falha ao carregar o arquivo de tamanho do avatar. O arquivo foi criado em uma versão mais recente.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>O arquivo não existe ou está vazio.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>Não contém nenhum esqueleto: este não é um arquivo de movimento BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>O movimento está truncado ou danificado.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Falha ao salvar o arquivo de estilo</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>Falha ao carregar o arquivo COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>O arquivo está vazio ou não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>O XML está truncado ou malformado: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>Não contém nenhuma cena.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>A cena faz referência a uma cena visual que o arquivo não contém.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>Falha ao carregar a cena FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Falha ao carregar. O arquivo não existe ou não é um arquivo FBX legível.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Carregando formas</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Construindo o grafo de cena</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Falha ao carregar. O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Falha ao carregar. O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Falha ao carregar. Este não é um arquivo FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Falha ao carregar. Arquivo corrompido: o arquivo FBX está truncado ou danificado.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>Falha ao carregar o arquivo OBJ. Ele não pode ser aberto ou o arquivo compactado não contém nenhum arquivo OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>Importar o que ele contém?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>Não foi possível salvar a foto da câmera.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>Falha ao carregar o arquivo AMX. Ele não contém nenhuma peça que possa ser criada.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>Falha ao ler o arquivo ZPrj: o arquivo %1 não existe.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo ZPrj - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>Falha ao salvar o arquivo AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Caminho do arquivo de pose inválido.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo do avatar - erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Falha ao ler o arquivo do avatar - erro de descompactação</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Importar cache MDD</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo ZPac - erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Carregando roupa</translation>
     </message>
@@ -1415,14 +1455,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao ler o metarquivo do projeto - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Falha ao ler o arquivo de projeto: </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Falha ao ler o arquivo de projeto - </translation>
     </message>
@@ -1447,6 +1479,110 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Alguns botões ou casas de botão deste arquivo indicam um estilo que o arquivo não contém: eles ficam com o estilo padrão.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Falha ao ler o arquivo de projeto.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>Este não é um arquivo de projeto: é um arquivo .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>Este não é um arquivo de projeto.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>O arquivo está truncado: termina antes do fim do seu conteúdo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Não é possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Falha ao carregar. Este não é um arquivo de avatar: é um arquivo .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Falha ao ler o arquivo de avatar.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Suas faces não formam nenhum triângulo.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>O arquivo não contém nenhum corpo movido por um esqueleto.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>Seus nós colocam o corpo fora de qualquer cena: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Falha ao carregar. Este não é um arquivo de roupa: é uma imagem (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Falha ao carregar. Este não é um arquivo de roupa: é um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Falha ao carregar. Este não é um arquivo de roupa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Falha ao carregar. Caminho de arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>O programa não tem permissão para ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Falha ao carregar. Este não é um arquivo de roupa: é um arquivo .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>O conteúdo compactado está truncado ou danificado.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Falha ao carregar. Este não é um arquivo de roupa: seu arquivo compactado não contém nenhuma roupa.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>O primeiro registro da roupa está truncado ou danificado.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>O histórico de salvamento da roupa está danificado.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>O arquivo termina antes da roupa: ele foi truncado.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>Não é possível ler uma parte da roupa (peças, costuras ou aviamentos): o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>Falha ao salvar o arquivo ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Falha ao ler o arquivo de projeto - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Falha ao ler a predefinição de estilo de costura. Erro de descompactação.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo pac. Erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Falha na função de salvamento. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>The archive could not be finished.</source>
         <translation>Não foi possível concluir o arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>O conteúdo ocuparia mais espaço do que o disco tem livre.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>O arquivo compactado não indica nenhum arquivo que o programa possa extrair.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>Não é possível ler o arquivo compactado: o arquivo está truncado ou danificado.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Uma parte do arquivo compactado está danificada.</translation>
     </message>
 </context>
 <context>

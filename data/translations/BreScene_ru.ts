@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Не удалось загрузить файл размеров аватара. Файл создан в более новой версии.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>Файл отсутствует или пуст.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>В нём нет скелета: это не файл движения BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>Его движение обрезано или повреждено.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Не удалось сохранить файл стиля</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>Не удалось загрузить файл COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>Файл пуст или не может быть прочитан.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Его XML обрезан или имеет неверную структуру: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>В нём нет сцены.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>Его сцена ссылается на визуальную сцену, которой нет в файле.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>Не удалось загрузить сцену FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Не удалось загрузить. Файл отсутствует или не является читаемым файлом FBX.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Загрузка форм</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Построение графа сцены</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Не удалось загрузить. Файл отсутствует.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Не удалось загрузить. Файл пуст.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Не удалось загрузить. Это не файл FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Не удалось загрузить. Файл повреждён: файл FBX обрезан или повреждён.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>Не удалось загрузить файл OBJ. Его не удаётся открыть, или в архиве нет файла OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>Импортировать его содержимое?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>Не удалось сохранить снимок с камеры.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>Не удалось загрузить файл AMX. В нём нет ни одной детали, которую можно создать.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>Не удалось прочитать файл ZPrj: файл %1 не существует.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>Не удалось прочитать файл ZPrj — %1, журнал=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>Не удалось сохранить файл AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Недопустимый путь к файлу позы.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать файл аватара — ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Не удалось прочитать файл аватара — ошибка распаковки</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Импортировать кэш MDD</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать файл ZPac — ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Загрузка одежды</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось прочитать метафайл проекта — </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Не удалось прочитать файл проекта: </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Не удалось прочитать файл проекта — </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Некоторые пуговицы или петли этого файла ссылаются на стиль, которого в файле нет: им назначен стиль по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Не удалось прочитать файл проекта.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>Это не файл проекта: это файл .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>Это не файл проекта.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Файл обрезан: он заканчивается раньше, чем его содержимое.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Не удалось загрузить. Это не файл аватара: это файл .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Не удалось прочитать файл аватара.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Его грани не образуют ни одного треугольника.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>В файле нет тела, которое двигает скелет.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>Его узлы помещают тело за пределы любой сцены: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Не удалось загрузить. Это не файл одежды: это изображение (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Не удалось загрузить. Это не файл одежды: это текстовый файл.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Не удалось загрузить. Это не файл одежды.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Не удалось загрузить. Недопустимый путь к файлу.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Программе не разрешено читать этот файл.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Не удалось записать его содержимое во временную папку программы.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Не удалось загрузить. Это не файл одежды: это файл .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>Его сжатое содержимое обрезано или повреждено.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Не удалось загрузить. Это не файл одежды: в его архиве нет одежды.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>Первая запись одежды обрезана или повреждена.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>История сохранений одежды повреждена.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>Файл заканчивается раньше, чем одежда: он обрезан.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>Не удалось прочитать часть одежды (детали, швы или фурнитуру): файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>Не удалось сохранить файл ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Не удалось прочитать файл проекта — %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Не удалось прочитать предустановку стиля шва. Ошибка распаковки.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать файл pac. Ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Ошибка функции сохранения. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>Не удалось завершить архив.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>Его содержимое заняло бы больше места, чем свободно на диске.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Не удалось записать его содержимое во временную папку программы.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>В его архиве нет ни одного файла, который программа может извлечь.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>Не удалось прочитать его архив: файл обрезан или повреждён.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Часть его архива повреждена.</translation>
     </message>
 </context>
 <context>

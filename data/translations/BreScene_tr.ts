@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Avatar beden dosyası yüklenemedi. Dosya daha yeni bir sürümde oluşturulmuş.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>Dosya eksik veya boş.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>İskelet içermiyor: bu bir BVH hareket dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>Hareketi yarıda kesilmiş veya hasarlı.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Yüklenemedi. Dosya bozuk.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Stil dosyası kaydedilemedi</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>COLLADA dosyası yüklenemedi.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>Dosya boş veya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XML&apos;i yarıda kesilmiş veya düzgün biçimlendirilmemiş: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>Sahne içermiyor.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>Sahnesi, dosyanın içermediği bir görsel sahneye başvuruyor.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>FBX sahnesi yüklenemedi.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Yüklenemedi. Dosya yok ya da okunabilir bir FBX dosyası değil.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Şekiller yükleniyor</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Sahne grafiği oluşturuluyor</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Yüklenemedi. Dosya eksik.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Yüklenemedi. Dosya boş.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Yüklenemedi. Bu bir FBX dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Yüklenemedi. Dosya bozuk: FBX dosyası yarıda kesilmiş veya hasarlı.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>OBJ dosyası yüklenemedi. Dosya açılamıyor ya da arşivde OBJ dosyası yok.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>İçeriği içe aktarılsın mı?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>Kamera görüntüsü kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>AMX dosyası yüklenemedi. Oluşturulabilecek bir parça içermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>ZPrj dosyası okunamadı, %1 dosyası yok.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>ZPrj dosyası okunamadı - %1, günlük=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>AVT dosyası kaydedilemedi.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Geçersiz poz dosyası yolu.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Avatar dosyası okunamadı - açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Avatar dosyası okunamadı - açma hatası</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>MDD önbelleği içe aktar</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>ZPac dosyası okunamadı - açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Giysi yükleniyor</translation>
     </message>
@@ -1415,14 +1455,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Proje meta dosyası okunamadı - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Proje dosyası okunamadı: </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Proje dosyası okunamadı - </translation>
     </message>
@@ -1447,6 +1479,110 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Bu dosyadaki bazı düğmeler ya da ilikler dosyada bulunmayan bir stile başvuruyor: bunlara varsayılan stil verildi.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Proje dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>Bu bir proje dosyası değil: bu bir .%1 dosyası.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>Bu bir proje dosyası değil.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Dosya yarıda kesilmiş: içeriği bitmeden sona eriyor.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Yüklenemedi. Bu bir avatar dosyası değil: bu bir .%1 dosyası.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Avatar dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Yüzleri hiçbir üçgen oluşturmuyor.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>Dosya, bir iskeletin hareket ettirdiği bir gövde içermiyor.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>Düğümleri gövdeyi herhangi bir sahnenin dışına yerleştiriyor: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Yüklenemedi. Bu bir giysi dosyası değil: bu bir resim (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Yüklenemedi. Bu bir giysi dosyası değil: bu bir metin dosyası.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Yüklenemedi. Bu bir giysi dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Yüklenemedi. Geçersiz dosya yolu.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Programın dosyayı okuma izni yok.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Yüklenemedi. Bu bir giysi dosyası değil: bu bir .%1 dosyası.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>Sıkıştırılmış içeriği yarıda kesilmiş veya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Yüklenemedi. Bu bir giysi dosyası değil: arşivi hiçbir giysi içermiyor.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>Giysinin ilk kaydı yarıda kesilmiş veya hasarlı.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>Giysinin kayıt geçmişi hasarlı.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>Dosya, giysi bitmeden sona eriyor: yarıda kesilmiş.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>Giysinin bir bölümü (parçaları, dikişleri veya aksesuarları) okunamıyor: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>ZPAC dosyası kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Proje dosyası okunamadı - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Dikiş türü hazır ayarı okunamadı. Açma hatası.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Yüklenemedi. Dosya bozuk.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>pac dosyası okunamadı. Açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Kaydetme işlevi başarısız. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>The archive could not be finished.</source>
         <translation>Arşiv tamamlanamadı.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>İçeriği, diskteki boş alandan daha fazla yer kaplar.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>Arşivi, programın içinden çıkarabileceği hiçbir dosya belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>Arşivi okunamıyor: dosya yarıda kesilmiş veya hasarlı.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Arşivinin bir bölümü hasarlı.</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>載入虛擬模特兒尺寸檔案失敗。該檔案由更高版本建立。</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>檔案不存在或為空。</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>其中沒有骨架：這不是 BVH 動作檔案。</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>其動作資料不完整或已損壞。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>載入失敗。檔案已損壞。</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>該位置的檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>儲存樣式檔案失敗</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>載入 COLLADA 檔案失敗。</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>檔案為空或無法讀取。</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>其 XML 不完整或格式不正確：檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>其中沒有場景。</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>其場景參照了檔案中不存在的視覺場景。</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>載入 FBX 場景失敗。</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>載入失敗。檔案不存在或不是可讀取的 FBX 檔案。</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>正在載入形狀</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>正在構建場景圖</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>載入失敗。檔案不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>載入失敗。檔案為空。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>載入失敗。這不是 FBX 檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>載入失敗。檔案已損壞：FBX 檔案不完整或已損壞。</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>載入 OBJ 檔案失敗。無法開啟該檔案，或壓縮檔中沒有 OBJ 檔案。</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>是否匯入其中的內容？</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>無法儲存相機圖片。</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>載入 AMX 檔案失敗。其中沒有可建立的版片。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>讀取 ZPrj 檔案失敗，%1 檔案不存在。</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>讀取 ZPrj 檔案失敗 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>儲存 AVT 檔案失敗。</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>姿勢檔案路徑無效。</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>讀取虛擬模特兒檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>讀取虛擬模特兒檔案失敗 - 解壓錯誤</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>匯入 MDD 快取</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>讀取 ZPac 檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>正在載入布料</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>讀取專案元檔案失敗 - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>讀取專案檔案失敗 : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>讀取專案檔案失敗 - </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>此檔案中的部分鈕釦或釦眼引用了檔案中不存在的樣式：已改用預設樣式。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>讀取專案檔案失敗。</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>這不是專案檔案：這是 .%1 檔案。</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>這不是專案檔案。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>檔案不完整：檔案在內容結束之前就結束了。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>無法讀取檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>載入失敗。這不是虛擬模特兒檔案：這是 .%1 檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>讀取虛擬模特兒檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>其面無法構成三角形。</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>檔案中沒有由骨架驅動的身體。</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>其節點將身體放置在任何場景之外：檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>載入失敗。這不是服裝檔案：這是圖片（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>載入失敗。這不是服裝檔案：這是文字檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>載入失敗。這不是服裝檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>載入失敗。檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>程式無權讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>無法將其內容寫入程式的臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>載入失敗。這不是服裝檔案：這是 .%1 檔案。</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>其壓縮內容不完整或已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>載入失敗。這不是服裝檔案：其壓縮檔中沒有服裝。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>服裝的第一筆記錄不完整或已損壞。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>服裝的儲存記錄已損壞。</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>檔案在服裝資料結束之前就結束了：檔案不完整。</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>服裝的某一部分（版片、縫合線或輔料）無法讀取：檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>儲存 ZPAC 檔案失敗</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>該位置的檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>讀取專案檔案失敗 - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>讀取縫紉樣式預設失敗。解壓錯誤。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>該位置的檔案保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>讀取 pac 檔案失敗。解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>儲存函式失敗。WriteFileDataInZipFile()。</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>無法完成壓縮檔的寫入。</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>其內容所需空間超過磁碟的可用空間。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>無法將其內容寫入程式的臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>其壓縮檔中沒有程式可以擷取的檔案。</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>無法讀取其壓縮檔：檔案不完整或已損壞。</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>其壓縮檔的某一部分已損壞。</translation>
     </message>
 </context>
 <context>

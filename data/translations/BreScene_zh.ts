@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>加载虚拟模特尺寸文件失败。该文件由更高版本创建。</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>文件不存在或为空。</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>其中没有骨骼：这不是 BVH 动作文件。</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>其动作数据不完整或已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>加载失败。文件已损坏。</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>该位置的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>保存样式文件失败</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>加载 COLLADA 文件失败。</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>文件为空或无法读取。</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>其 XML 不完整或格式不正确：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>其中没有场景。</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>其场景引用了文件中不存在的视觉场景。</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>加载 FBX 场景失败。</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>加载失败。文件不存在或不是可读取的 FBX 文件。</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>正在加载形状</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>正在构建场景图</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>加载失败。文件不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>加载失败。文件为空。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>加载失败。这不是 FBX 文件。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>加载失败。文件已损坏：FBX 文件不完整或已损坏。</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>加载 OBJ 文件失败。无法打开该文件，或压缩包中没有 OBJ 文件。</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>是否导入其中的内容？</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>无法保存相机图片。</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>加载 AMX 文件失败。其中没有可创建的版片。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>读取 ZPrj 文件失败，%1 文件不存在。</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>读取 ZPrj 文件失败 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>保存 AVT 文件失败。</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>姿势文件路径无效。</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>读取虚拟模特文件失败 - 解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>读取虚拟模特文件失败 - 解压错误</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>导入 MDD 缓存</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>读取 ZPac 文件失败 - 解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>正在加载布料</translation>
     </message>
@@ -1415,14 +1455,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>读取项目元文件失败 - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>读取项目文件失败 : </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>读取项目文件失败 - </translation>
     </message>
@@ -1447,6 +1479,110 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>此文件中的部分纽扣或扣眼引用了文件中不存在的样式：已改用默认样式。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>读取项目文件失败。</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>这不是项目文件：这是 .%1 文件。</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>这不是项目文件。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>文件不完整：文件在内容结束之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>无法读取文件。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>加载失败。这不是虚拟模特文件：这是 .%1 文件。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>读取虚拟模特文件失败。</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>其面无法构成三角形。</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>文件中没有由骨骼驱动的身体。</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>其节点将身体放置在任何场景之外：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>加载失败。这不是服装文件：这是图片（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>加载失败。这不是服装文件：这是文本文件。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>加载失败。这不是服装文件。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>加载失败。文件路径无效。</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>程序无权读取该文件。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>无法将其内容写入程序的临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>加载失败。这不是服装文件：这是 .%1 文件。</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>其压缩内容不完整或已损坏。</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>加载失败。这不是服装文件：其压缩包中没有服装。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>服装的首条记录不完整或已损坏。</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>服装的保存历史已损坏。</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>文件在服装数据结束之前就结束了：文件不完整。</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>服装的某一部分（版片、缝合线或辅料）无法读取：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>保存 ZPAC 文件失败</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>该位置的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>读取项目文件失败 - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>读取缝纫样式预设失败。解压错误。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>加载失败。文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>该位置的文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>读取 pac 文件失败。解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>保存函数失败。WriteFileDataInZipFile()。</translation>
     </message>
@@ -1664,6 +1804,26 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>The archive could not be finished.</source>
         <translation>无法完成压缩包的写入。</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>其内容所需空间超过磁盘的可用空间。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>无法将其内容写入程序的临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>其压缩包中没有程序可以提取的文件。</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>无法读取其压缩包：文件不完整或已损坏。</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>其压缩包的某一部分已损坏。</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,18 @@
         <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
         <translation>Impossibile caricare il file taglia avatar. Il file è stato creato con una versione più recente.</translation>
     </message>
+    <message>
+        <source>The file is missing or empty.</source>
+        <translation>Il file è mancante o vuoto.</translation>
+    </message>
+    <message>
+        <source>It holds no skeleton: this is no BVH motion file.</source>
+        <translation>Non contiene uno scheletro: non è un file di movimento BVH.</translation>
+    </message>
+    <message>
+        <source>Its motion is cut short or damaged.</source>
+        <translation>Il movimento è troncato o danneggiato.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -176,6 +188,14 @@
         <source>Failed to load. Corrupted file.</source>
         <translation>Caricamento non riuscito. File danneggiato.</translation>
     </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Failed to save the style file</source>
+        <translation>Impossibile salvare il file di stile</translation>
+    </message>
 </context>
 <context>
     <name>ClothController</name>
@@ -222,6 +242,22 @@
         <source>Failed to load the COLLADA file.</source>
         <translation>Impossibile caricare il file COLLADA.</translation>
     </message>
+    <message>
+        <source>The file is empty or cannot be read.</source>
+        <translation>Il file è vuoto o non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>L&apos;XML è troncato o non ben formato: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>It holds no scene.</source>
+        <translation>Non contiene alcuna scena.</translation>
+    </message>
+    <message>
+        <source>Its scene names a visual scene the file does not hold.</source>
+        <translation>La scena fa riferimento a una scena visiva che il file non contiene.</translation>
+    </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
@@ -260,10 +296,6 @@
         <translation>Impossibile caricare la scena FBX.</translation>
     </message>
     <message>
-        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
-        <translation>Caricamento non riuscito. Il file manca o non è un file FBX leggibile.</translation>
-    </message>
-    <message>
         <source>Loading Shapes</source>
         <translation>Caricamento forme</translation>
     </message>
@@ -282,6 +314,22 @@
     <message>
         <source>Constructing Scene Graph</source>
         <translation>Costruzione del grafo della scena</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing.</source>
+        <translation>Caricamento non riuscito. Il file è mancante.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is empty.</source>
+        <translation>Caricamento non riuscito. Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an FBX file.</source>
+        <translation>Caricamento non riuscito. Non è un file FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file: the FBX file is cut short or damaged.</source>
+        <translation>Caricamento non riuscito. File danneggiato: il file FBX è troncato o danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -744,6 +792,10 @@
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
         <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l&apos;archivio non contiene alcun file OBJ.</translation>
     </message>
+    <message>
+        <source>Import what it holds?</source>
+        <translation>Importare il contenuto?</translation>
+    </message>
 </context>
 <context>
     <name>PacxLoader</name>
@@ -1009,6 +1061,10 @@
         <source>The camera picture could not be saved.</source>
         <translation>Impossibile salvare la foto della camera.</translation>
     </message>
+    <message>
+        <source>Failed to load AMX file. It holds no piece that can be made.</source>
+        <translation>Impossibile caricare il file AMX. Non contiene alcun pezzo che possa essere creato.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>
@@ -1177,10 +1233,6 @@
         <translation>Impossibile leggere il file ZPrj: il file %1 non esiste.</translation>
     </message>
     <message>
-        <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation>Impossibile leggere il file ZPrj - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save AVT file.</source>
         <translation>Impossibile salvare il file AVT.</translation>
     </message>
@@ -1259,14 +1311,6 @@
     <message>
         <source>Invalid Pose file path.</source>
         <translation>Percorso del file di posa non valido.</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file dell&apos;avatar - errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Avatar file - unzip error</source>
-        <translation>Impossibile leggere il file dell&apos;avatar - errore di decompressione</translation>
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
@@ -1355,10 +1399,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Importa cache MDD</translation>
     </message>
     <message>
-        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file ZPac - errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Loading Cloth</source>
         <translation>Caricamento capo</translation>
     </message>
@@ -1415,14 +1455,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Impossibile leggere il meta file del progetto - </translation>
     </message>
     <message>
-        <source>Failed to read the Project file : </source>
-        <translation>Impossibile leggere il file di progetto: </translation>
-    </message>
-    <message>
-        <source>Unzip error - %1, log=%2</source>
-        <translation>Errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to read the Project file - </source>
         <translation>Impossibile leggere il file di progetto - </translation>
     </message>
@@ -1447,6 +1479,110 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
         <translation>Alcuni bottoni o asole di questo file indicano uno stile che il file non contiene: hanno lo stile predefinito.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file.</source>
+        <translation>Impossibile leggere il file di progetto.</translation>
+    </message>
+    <message>
+        <source>This is not a project file: it is a .%1 file.</source>
+        <translation>Non è un file di progetto: è un file .%1.</translation>
+    </message>
+    <message>
+        <source>This is not a project file.</source>
+        <translation>Non è un file di progetto.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Il file è troncato: termina prima del suo contenuto.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
+        <translation>Caricamento non riuscito. Non è un file avatar: è un file .%1.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file.</source>
+        <translation>Impossibile leggere il file avatar.</translation>
+    </message>
+    <message>
+        <source>Its faces make no triangle.</source>
+        <translation>Le sue facce non formano alcun triangolo.</translation>
+    </message>
+    <message>
+        <source>The file holds no body that a skeleton moves.</source>
+        <translation>Il file non contiene alcun corpo mosso da uno scheletro.</translation>
+    </message>
+    <message>
+        <source>Its nodes place the body beyond any scene: the file is damaged.</source>
+        <translation>I suoi nodi collocano il corpo al di fuori di qualsiasi scena: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
+        <translation>Caricamento non riuscito. Non è un file di capo: è un&apos;immagine (%1).</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a text file.</source>
+        <translation>Caricamento non riuscito. Non è un file di capo: è un file di testo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file.</source>
+        <translation>Caricamento non riuscito. Non è un file di capo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Caricamento non riuscito. Percorso del file non valido.</translation>
+    </message>
+    <message>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Il programma non è autorizzato a leggere il file.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
+        <translation>Caricamento non riuscito. Non è un file di capo: è un file .%1.</translation>
+    </message>
+    <message>
+        <source>Its compressed content is cut short or damaged.</source>
+        <translation>Il contenuto compresso è troncato o danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
+        <translation>Caricamento non riuscito. Non è un file di capo: l&apos;archivio non contiene alcun capo.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <translation>Il primo record del capo è troncato o danneggiato.</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s save history is damaged.</source>
+        <translation>La cronologia dei salvataggi del capo è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The file ends before the garment does: it was cut short.</source>
+        <translation>Il file termina prima del capo: è stato troncato.</translation>
+    </message>
+    <message>
+        <source>A part of the garment (its pieces, seams or trims) cannot be read: the file is damaged.</source>
+        <translation>Impossibile leggere una parte del capo (pezzi, cuciture o finiture): il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file</source>
+        <translation>Impossibile salvare il file ZPAC</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - %1</source>
+        <translation>Impossibile leggere il file di progetto - %1</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1736,14 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Failed to read the Sewing Style preset. Unzip error.</source>
         <translation>Impossibile leggere la preimpostazione dello stile di cucitura. Errore di decompressione.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Caricamento non riuscito. File danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
@@ -1634,10 +1778,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
 <context>
     <name>Velira::Archives</name>
     <message>
-        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file pac. Errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
         <source>Failed to save function. WriteFileDataInZipFile().</source>
         <translation>Funzione di salvataggio non riuscita. WriteFileDataInZipFile().</translation>
     </message>
@@ -1664,6 +1804,26 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>The archive could not be finished.</source>
         <translation>Impossibile completare l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Its content would take more room than the disk has free.</source>
+        <translation>Il contenuto occuperebbe più spazio di quello libero sul disco.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
+    </message>
+    <message>
+        <source>Its archive names no file the program may take out of it.</source>
+        <translation>L&apos;archivio non indica alcun file che il programma possa estrarre.</translation>
+    </message>
+    <message>
+        <source>Its archive cannot be read: the file is cut short or damaged.</source>
+        <translation>Impossibile leggere l&apos;archivio: il file è troncato o danneggiato.</translation>
+    </message>
+    <message>
+        <source>A part of its archive is damaged.</source>
+        <translation>Una parte dell&apos;archivio è danneggiata.</translation>
     </message>
 </context>
 <context>

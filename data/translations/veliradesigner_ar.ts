@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>فشل تصدير %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>فشل التحميل. الملف تالف.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>Error al exportar %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Error al cargar. Archivo dañado.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Voulez-vous les remplacer ?</translation>
         <source>Failed to export %1.</source>
         <translation>Échec de l&apos;exportation de %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Sostituirli?</translation>
         <source>Failed to export %1.</source>
         <translation>Impossibile esportare %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Caricamento non riuscito. File danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

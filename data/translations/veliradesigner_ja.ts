@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>%1 のエクスポートに失敗しました。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

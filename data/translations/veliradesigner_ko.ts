@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>%1을(를) 내보내지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

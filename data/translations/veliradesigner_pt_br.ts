@@ -5282,6 +5282,14 @@ Deseja substituí-los?</translation>
         <source>Failed to export %1.</source>
         <translation>Falha ao exportar %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

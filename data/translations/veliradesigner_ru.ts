@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>Не удалось экспортировать %1.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Değiştirilsin mi?</translation>
         <source>Failed to export %1.</source>
         <translation>%1 dışa aktarılamadı.</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Yüklenemedi. Dosya bozuk.</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>匯出 %1 失敗。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>該位置的檔案保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5282,6 +5282,14 @@ Do you want to replace them?</source>
         <source>Failed to export %1.</source>
         <translation>导出 %1 失败。</translation>
     </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>加载失败。文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The file there is kept as it was.</source>
+        <translation>该位置的文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>
