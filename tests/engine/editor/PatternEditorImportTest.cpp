@@ -436,6 +436,27 @@ TEST(PatternEditorImport, AnAmxFileThatMakesNoPieceIsRefusedBeforeTheWorkIsRepla
     EXPECT_EQ(board.editor.patterns.size(), 1u);
 }
 
+// A button's circle across a piece's straight edge: the edge's stretch between the two crossings
+// and the arc above it share both ends but not their points, and are no seam of their own. The
+// file comes in without a failed check.
+TEST(PatternEditorImport, AnAmxButtonAcrossTheOutlineMakesNoSeamWithTheEdge)
+{
+    const QByteArray text =
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Back\" gid=\"6\"><pos gid=\"14\"/><sewlines><g gid=\"1\">"
+        "<l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"0\" y=\"10\" type=\"1\"/></l>"
+        "<l><startpt x=\"9\" y=\"20\" type=\"6\"/><pt x=\"9\" y=\"0\" type=\"1\"/></l></g></sewlines>"
+        "<button><unibutton><ellipse x=\"4\" y=\"0\" width=\"2\" height=\"2\"/></unibutton></button></parts>"
+        "<arrangement><e><normalPos gid=\"14\" visible=\"true\"/></e></arrangement></amx>";
+    ImportBoard board;
+    board.Load(PatternImportOption::Amx, board.Write("back.amx", text));
+    EXPECT_TRUE(board.messages.shown.empty()) << board.messages.shown.front().request.text.toStdString();
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& piece = *board.editor.patterns.front();
+    EXPECT_EQ(piece.InternalShapes.size(), 1u) << "the button's circle";
+}
+
 TEST(PatternEditorImport, FoldAnglesGiveFoldValuesFromMinusOneToOne)
 {
     EXPECT_NEAR(PatternEditor::FoldValueOfAngle(180.f), 0.f, 1e-6f);

@@ -593,6 +593,26 @@ bool PlaceOnSegment(const Segment& segment, bool forward, SeamLine& seam)
     return seam.IsValid(false);
 }
 
+// Two segments with the same ends run along each other only when they pass through the same
+// points: a chord and the arc over it share their ends but not their way, and a seam between
+// them would tie sides of different point counts.
+bool RunAlong(const Segment& one, const Segment& other, bool along)
+{
+    std::vector<UBP*> a;
+    std::vector<UBP*> b;
+    for (const UBPOnSegment* entry : one.points) {
+        if (!entry->isInserted)
+            a.push_back(entry->GetRoot());
+    }
+    for (const UBPOnSegment* entry : other.points) {
+        if (!entry->isInserted)
+            b.push_back(entry->GetRoot());
+    }
+    if (!along)
+        std::reverse(b.begin(), b.end());
+    return a == b;
+}
+
 } // namespace
 
 void Shape2D::GatherSegmentPoints(SegmentEndMap& ends) const
@@ -634,6 +654,8 @@ void Shape2D::CreateJoiningSeamPairs(const SegmentEndMap& ends, std::vector<Seam
             UBP* otherLast = there.points.back()->GetRoot();
             const bool along = otherFirst == first && otherLast == last;
             if (!along && !(otherFirst == last && otherLast == first))
+                continue;
+            if (!RunAlong(*segment, there, along))
                 continue;
             SeamLine a;
             SeamLine b;
