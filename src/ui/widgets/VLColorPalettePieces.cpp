@@ -1732,7 +1732,10 @@ void VLColorSwatchPaletteFrame::RestoreOpenedPalettes()
     const int keys = static_cast<int>(store.childKeys().size());
     bool lastFailed = false;
     for (int i = 0; i < keys; ++i) {
-        const bool opened = OpenPalette(store.value(QString::number(i)).toString());
+        // An entry without a path (a store edited or damaged outside the program) opens nothing:
+        // an empty path would ask for a file, which only the add button does.
+        const QString path = store.value(QString::number(i)).toString();
+        const bool opened = !path.isEmpty() && OpenPalette(path);
         lastFailed = !opened;
         if (opened)
             continue;

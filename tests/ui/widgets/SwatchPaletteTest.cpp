@@ -19,8 +19,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -190,11 +192,24 @@ TEST_F(SwatchLibrary, ReopensTheLastPalettesAndDropsThoseThatNoLongerOpen)
         {"remembered one gone", {Palette("b.aco"), gone, Palette("c.aco")}, 1, {"b", "c", ""}, 0},
         {"last key gone", {Palette("b.aco"), gone}, 0, {"b", "Default_Palette", ""}, 0},
         {"names lose their suffix", {Palette("my.aco"), Palette("a.aco.aco")}, 1, {"my", "a", ""}, 1},
+        {"an entry without a path", {Palette("b.aco"), QString(), Palette("c.aco")}, 2, {"b", "c", ""}, 1},
     };
     for (const Case& c : cases) {
         PaletteSettings().clear();
         Remember(c.paths, c.last);
+        // Reopening asks nothing: a file dialog that comes up is noted and closed.
+        bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                chooser->reject();
+            }
+        });
+        watch.start(20);
         VLColorPalette dialog(nullptr, Qt::white);
+        watch.stop();
+        EXPECT_FALSE(asked) << c.what;
         VLColorSwatchPaletteFrame* frame = dialog.libraryFrame;
         EXPECT_EQ(TabTitles(frame->tabs), c.titles) << c.what;
         EXPECT_EQ(frame->tabs->tabs->currentIndex(), c.current) << c.what;
