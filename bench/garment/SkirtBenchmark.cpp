@@ -395,8 +395,10 @@ void SkirtStep(benchmark::State& state)
 // anew), then frames until the skirt is at rest (its fastest vertex slower than kRestSpeed for
 // kRestFrames frames in a row) or kMostFrames have passed. One iteration is the whole drape from a
 // fresh set-up. Besides the time it reports the frames it took, settling included, how far the
-// waistband ended below where it was placed after the settling and at rest, and how far the lowest
-// point ended below where it was placed.
+// waistband ended below where it was placed after the settling and at rest, how far the lowest
+// point ended below where it was placed, and how many vertices were still faster than kRestSpeed
+// at the end: a drape that reaches kMostFrames with a handful of them has a few vertices chattering
+// in a fold, not a skirt still sliding.
 constexpr float kRestSpeed = 10.0f; // mm/s
 constexpr int kRestFrames = 5;
 constexpr int kMostFrames = 300;
@@ -413,6 +415,7 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
     float settleDrop = 0.0f;
     float waistDrop = 0.0f;
     float lowestDrop = 0.0f;
+    int moving = 0;
     uint64_t checksum = 0;
     double stepSeconds = 0.0;
     for (auto _ : state) {
@@ -453,6 +456,9 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
         state.PauseTiming();
         waistDrop = placedWaist - WaistHeight(*skirt);
         lowestDrop = placedLowest - LowestPoint(cloth);
+        moving = 0;
+        for (uint32_t i = 0; i < cloth.vertexCount; ++i)
+            moving += Length(cloth.velocities[i]) >= kRestSpeed ? 1 : 0;
         checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
         skirt.reset();
         state.ResumeTiming();
@@ -462,10 +468,11 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
     state.counters["settle_drop_mm"] = benchmark::Counter(settleDrop);
     state.counters["waist_drop_mm"] = benchmark::Counter(waistDrop);
     state.counters["lowest_drop_mm"] = benchmark::Counter(lowestDrop);
-    char label[128];
+    state.counters["moving"] = benchmark::Counter(moving);
+    char label[160];
     std::snprintf(label, sizeof label,
-                  "drape=%.3fs frames=%d settle_drop=%.1fmm waist_drop=%.1fmm checksum=%016" PRIx64, stepSeconds / runs,
-                  frames, settleDrop, waistDrop, checksum);
+                  "drape=%.3fs frames=%d settle_drop=%.1fmm waist_drop=%.1fmm moving=%d checksum=%016" PRIx64,
+                  stepSeconds / runs, frames, settleDrop, waistDrop, moving, checksum);
     state.SetLabel(label);
 }
 
