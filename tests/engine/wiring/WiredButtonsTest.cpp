@@ -49,6 +49,17 @@ ButtonHeadStyle* MakeStyle()
     return style;
 }
 
+// The garment file opened into the garment's editor, with no box shown.
+void OpenWithoutABox(SceneGraph& scene, VeliraTest::GarmentFileScene& garment, const QString& path,
+                     const VeliraTest::RecordingMessageBoxService& boxes)
+{
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+}
+
 void ExpectNearPoint(const vec2& actual, const vec2& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -98,11 +109,7 @@ TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
     garment.ClearGarment();
 
     SceneGraphTest::WindowlessScene scene;
-    std::vector<ClothFileInfo> history;
-    QString garmentId;
-    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
     ASSERT_EQ(garment.editor.patterns.size(), 3u);
     auto* button = dynamic_cast<ButtonHead*>(garment.editor.patterns[2]);
     ASSERT_NE(button, nullptr);
@@ -160,11 +167,7 @@ TEST(WiredButtons, AnOpenedGarmentsButtonIsTiedToItsPieceInTheSimulation)
     garment.ClearGarment();
 
     SceneGraphTest::WindowlessScene scene;
-    std::vector<ClothFileInfo> history;
-    QString garmentId;
-    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
     ASSERT_EQ(garment.editor.patterns.size(), 3u);
     Pattern* front = garment.editor.patterns[0];
     auto* button = dynamic_cast<ButtonHead*>(garment.editor.patterns[2]);
@@ -310,11 +313,7 @@ TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
     garment.ClearGarment();
 
     SceneGraphTest::WindowlessScene scene;
-    std::vector<ClothFileInfo> history;
-    QString garmentId;
-    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
     ASSERT_EQ(garment.editor.patterns.size(), 3u);
     Pattern& front = *garment.editor.patterns[0];
     ASSERT_EQ(front.PrintTextures.size(), 1u);
