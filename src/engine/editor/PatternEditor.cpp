@@ -817,6 +817,7 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
         m_SizeNames = pieces.sizeNames;
         m_CurrentSize = pieces.currentSizeIndex;
     }
+    const std::vector<Pattern*> piecesRead(pieces.begin(), pieces.end());
     pieces.clear();
     pipings.insert(pipings.end(), items.pipings.begin(), items.pipings.end());
     items.pipings.clear();
@@ -824,6 +825,17 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
     items.bastings.clear();
     buttonArbiters.insert(buttonArbiters.end(), items.buttonArbiters.begin(), items.buttonArbiters.end());
     items.buttonArbiters.clear();
+    // The buttons and buttonholes found their pieces while those were still on the reading list,
+    // where a placement counts as off the garment, and made no tacks: now that the pieces are the
+    // editor's they are placed and tied to the cloth.
+    for (Pattern* piece : piecesRead) {
+        if (auto* button = dynamic_cast<ButtonHead*>(piece))
+            button->PlaceAfterRead();
+        for (FabricShape2D* graphic : piece->PrintTextures) {
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                hole->RebuildTacks();
+        }
+    }
     return true;
 }
 

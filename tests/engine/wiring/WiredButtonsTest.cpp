@@ -25,6 +25,8 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Velira;
 
 namespace WiredButtonsTestDetail {
@@ -45,6 +47,17 @@ ButtonHeadStyle* MakeStyle()
     style->size = 4.f;
     style->visible = true;
     return style;
+}
+
+// The garment file opened into the garment's editor, with no box shown.
+void OpenWithoutABox(SceneGraph& scene, VeliraTest::GarmentFileScene& garment, const QString& path,
+                     const VeliraTest::RecordingMessageBoxService& boxes)
+{
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
 }
 
 void ExpectNearPoint(const vec2& actual, const vec2& expected)
@@ -96,11 +109,7 @@ TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
     garment.ClearGarment();
 
     SceneGraphTest::WindowlessScene scene;
-    std::vector<ClothFileInfo> history;
-    QString garmentId;
-    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
     ASSERT_EQ(garment.editor.patterns.size(), 3u);
     auto* button = dynamic_cast<ButtonHead*>(garment.editor.patterns[2]);
     ASSERT_NE(button, nullptr);
@@ -119,6 +128,78 @@ TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
         EXPECT_NEAR(button->positions3D[i], placedMesh[i], 1e-4f) << i;
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(button->PlacementMatrix[i], placedMatrix[i], 1e-4f) << i;
+}
+
+// An opened garment's button is tied to its piece as a placed one is: its tack runs from its bottom
+// anchor to its point on the piece, and the cloth built over the opened garment turns that tack into
+// a spring of the thread's length between the button's triangle and the piece's. Without it the
+// button falls off the garment at the first step.
+TEST(WiredButtons, AnOpenedGarmentsButtonIsTiedToItsPieceInTheSimulation)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tied.zpac"));
+    ParametricPoint on;
+    on.triangleIndex = 1;
+    on.weights = vec3(0.2f, 0.3f, 0.5f);
+    {
+        SceneGraphTest::WindowlessScene scene;
+        garment.MakeGarment(scene);
+        Pattern& front = *garment.editor.patterns[0];
+        on.pattern = &front;
+        // A style with its model, which the garment file carries and the open reads back.
+        auto* style = new ButtonHeadStyle;
+        style->name = QStringLiteral("Round");
+        style->sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+        ASSERT_TRUE(style->LoadModel(style->sourceFile));
+        style->visible = true;
+        Library::AddButtonStyle(style, false);
+        auto* button = new PlacedButton;
+        button->InitializeFromStyle(style, {on}, {0});
+        button->threadLength = 1.5f;
+        ++button->referCount;
+        garment.editor.patterns.push_back(button);
+        button->Rebuild(ParametricPoint());
+        ASSERT_EQ(button->tacks.size(), 1u) << "a button placed on a piece of the garment is tied to it";
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    garment.ClearGarment();
+
+    SceneGraphTest::WindowlessScene scene;
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
+    ASSERT_EQ(garment.editor.patterns.size(), 3u);
+    Pattern* front = garment.editor.patterns[0];
+    auto* button = dynamic_cast<ButtonHead*>(garment.editor.patterns[2]);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsPlacementValid());
+    ASSERT_EQ(button->tacks.size(), 1u) << "the opened button is tied to its piece";
+    const Tack& tack = *button->tacks.front();
+    ASSERT_EQ(tack.firstEnds.size(), 1u);
+    ASSERT_EQ(tack.secondEnds.size(), 1u);
+    EXPECT_EQ(tack.firstEnds[0].pattern, button);
+    EXPECT_EQ(tack.firstEnds[0].triangleIndex, button->anchors[0].triangleIndex);
+    EXPECT_EQ(tack.secondEnds[0].pattern, front);
+    EXPECT_EQ(tack.secondEnds[0].triangleIndex, on.triangleIndex);
+    EXPECT_NEAR(tack.secondEnds[0].weights.z, on.weights.z, 1e-5f);
+
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr) << "the open builds the scene's cloth over the pieces read";
+    cloth->SetUpSimulation();
+    ASSERT_TRUE(cloth->IsSolverReady());
+    const qint32 onButton =
+        cloth->patterns.LookupTriangleIndex({button->patternIndex, button->anchors[0].triangleIndex});
+    const qint32 onPiece = cloth->patterns.LookupTriangleIndex({front->patternIndex, on.triangleIndex});
+    ASSERT_GE(onButton, 0);
+    ASSERT_GE(onPiece, 0);
+    const auto thread = std::find_if(cloth->elements.tackSprings.begin(), cloth->elements.tackSprings.end(),
+                                     [&](const TackSpring& spring) {
+                                         return spring.first.triangle == static_cast<uint32_t>(onButton) &&
+                                                spring.second.triangle == static_cast<uint32_t>(onPiece);
+                                     });
+    ASSERT_NE(thread, cloth->elements.tackSprings.end()) << "the solver holds the button to its piece";
+    EXPECT_FLOAT_EQ(thread->restLength, ClothController::ThreadLengthInDisplayUnit(1.5f));
+    EXPECT_NEAR(thread->second.weights[2], on.weights.z, 1e-5f);
 }
 
 // A button style file carries the style's model: the writer packs the OBJ file, the reader
@@ -232,11 +313,7 @@ TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
     garment.ClearGarment();
 
     SceneGraphTest::WindowlessScene scene;
-    std::vector<ClothFileInfo> history;
-    QString garmentId;
-    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(WiredButtonsTestDetail::OpenWithoutABox(scene, garment, path, boxes));
     ASSERT_EQ(garment.editor.patterns.size(), 3u);
     Pattern& front = *garment.editor.patterns[0];
     ASSERT_EQ(front.PrintTextures.size(), 1u);

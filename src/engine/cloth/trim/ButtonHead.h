@@ -79,11 +79,17 @@ public:
     bool Read(FILE* stream, unsigned int fileVersion, const QString& filePath, qint32 startPosition,
               int internalShapeBase, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
               int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
-    // Drops the records not in use, finds the pieces of the others and places the button: files
-    // before version 255 again at its point, later ones where the file put it.
+    // Drops the records not in use, finds the pieces of the others and takes the placed mesh the
+    // file kept. The pieces are still on the reader's list then, where a placement counts as off the
+    // garment: the button is placed and tied by PlaceAfterRead.
     bool ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pattern*>& pieces, qint32 firstIndex) override;
+    // Once the pieces read are the editor's: a button whose file kept no placed mesh (before version
+    // 255, or a mesh that does not fit its style) is placed at its point; every button is tied to
+    // the cloth again, without which it falls off the garment at the first step.
+    void PlaceAfterRead();
     // Set by Read when the record's placed mesh does not fit the style the button took in place of
-    // the one it named: the button is placed at its point once the pieces are there.
+    // the one it named, and by ResolveAfterLoad for files that kept none: the button is placed at its
+    // point once the pieces are there.
     bool placeAgainAfterRead = false;
     // ---------------------------------------------------------------------------------------
 

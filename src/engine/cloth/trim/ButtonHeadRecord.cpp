@@ -5,6 +5,8 @@
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/util/BinaryRecord.h"
 
+#include <utility>
+
 namespace Velira {
 
 namespace detail_button_record {
@@ -126,14 +128,20 @@ bool ButtonHead::ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pa
     if (placements.empty())
         return true;
     if (fileVersion < kPlacedMeshVersion || placeAgainAfterRead) {
-        placeAgainAfterRead = false;
-        Rebuild(ParametricPoint());
+        placeAgainAfterRead = true;
     } else {
         UnfoldMeshTo2D();
         TransformStyleVertices();
-        RebuildTacks();
     }
     return true;
+}
+
+void ButtonHead::PlaceAfterRead()
+{
+    if (std::exchange(placeAgainAfterRead, false))
+        Rebuild(ParametricPoint());
+    else
+        RebuildTacks();
 }
 
 } // namespace Velira

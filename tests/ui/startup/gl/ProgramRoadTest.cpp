@@ -41,6 +41,7 @@
 #include "support/BodyDepth.h"
 #include "support/RowDrag.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
@@ -439,6 +440,26 @@ float WaistHeight(const Pattern& panel)
     return count > 0 ? sum / static_cast<float>(count) : std::numeric_limits<float>::quiet_NaN();
 }
 
+// The middle of a piece's 3D mesh.
+vec3 MeshCentre(const Pattern& piece)
+{
+    vec3 sum;
+    const std::vector<vec3> points = Positions3D(piece);
+    for (const vec3& p : points)
+        sum += p / static_cast<float>(points.size());
+    return sum;
+}
+
+// One tick of the 3D window, given by the test, and the window's own timer stopped after it, so that
+// the cloth runs the same steps however fast the machine draws (see the skirt's road).
+void GiveTick(VeliraRuzivodi& window, View3DBase& scene)
+{
+    scene.frameDrawn = true;
+    scene.Tick();
+    window.StopView3DTimer();
+    QTest::qWaitFor([&] { return scene.frameDrawn; }, 2000);
+}
+
 } // namespace program_road_test
 
 // A suite of its own: CTest starts it in a process of its own, at the program's first start.
@@ -802,13 +823,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ASSERT_EQ(buttons.size(), 1u);
     ButtonHead* button = buttons.front();
     EXPECT_GT(buttonStyle->size, 5.f) << "the default style has a size";
-    const auto centreOf = [](const Pattern& piece) {
-        vec3 sum;
-        const std::vector<vec3> points = Positions3D(piece);
-        for (const vec3& p : points)
-            sum += p / static_cast<float>(points.size());
-        return sum;
-    };
+    const auto centreOf = MeshCentre;
     ASSERT_FALSE(Positions3D(*button).empty()) << "the button has its model's mesh";
     EXPECT_LT(Length(centreOf(*button) - onPanelAt(buttonAt)), 20.f) << "the button on the panel";
     QTest::qWait(200);
@@ -833,12 +848,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     QTest::keyClick(stage->window()->windowHandle(), Qt::Key_Space);
     window->StopView3DTimer();
     ASSERT_TRUE(ui.action_SimStop->isChecked()) << "Space starts the simulation";
-    const auto giveTick = [&] {
-        scene->frameDrawn = true;
-        scene->Tick();
-        window->StopView3DTimer();
-        QTest::qWaitFor([&] { return scene->frameDrawn; }, 2000);
-    };
+    const auto giveTick = [&] { GiveTick(*window, *scene); };
     // Starting synchronises the scene with the pieces, which may make the cloth anew: it is looked
     // up once the simulation runs. The settle is some forty ticks; a settle that never ends fails.
     ClothController* cloth = Library::GetClothController();
@@ -1139,6 +1149,94 @@ TEST(ProgramRoadButton, ARectangleWithAButtonSavedOpenedAndSavedAgainOpensEachTi
         ASSERT_EQ(editor->patterns.size(), 2u);
     }
     Shot(frame, QStringLiteral("button-road-B-opened"));
+}
+
+// The skirt an earlier release saved draped on the avatar, a button on its front a hand below the
+// waist, opened at the program's first start (NO at the pose question) and simulated with the play
+// button of the 3D window's tool bar; then saved as a new garment, that opened and simulated again.
+// Each time the skirt hangs on the avatar and the button stays sewn where it sits, drawn there in
+// the 3D window, instead of sliding down the skirt and dropping off it to the floor.
+TEST(ProgramRoadOpenedButton, AnOpenedSkirtKeepsItsButtonWhileItIsSimulated)
+{
+    using namespace program_road_test;
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-opened-button-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    PatternEditor* editor = Library::GetPatternEditor();
+    View3DWidget* stage = window->view3DWidget;
+    View3DBase* scene = window->GetView3D();
+    ASSERT_FALSE(Avatar::Instance().GetAvatarNode()->children.empty()) << "the default project's avatar";
+    QTemporaryDir folder;
+    const QString fixture =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"));
+    const QString resaved = folder.filePath(QStringLiteral("resaved.zpac"));
+    for (const QString& path : {fixture, resaved}) {
+        SCOPED_TRACE(path.toStdString());
+        if (path == resaved) {
+            program.watcher.typed = resaved;
+            ClickMenuEntry(ui.myMenuBar, {ui.menu_File, ui.menu_SaveFile}, ui.action_FileSaveCloth);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(resaved); }, 20000));
+            program.watcher.typed.clear();
+        }
+        program.watcher.typed = path;
+        ClickMenuEntry(ui.myMenuBar, {ui.menu_File, ui.menu_OpenFile}, ui.action_FileLoadCloth);
+        // The two panels and the button.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000))
+            << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+        program.watcher.typed.clear();
+        ButtonHead* button = nullptr;
+        for (Pattern* piece : editor->patterns)
+            if (auto* found = dynamic_cast<ButtonHead*>(piece))
+                button = found;
+        ASSERT_NE(button, nullptr);
+        Pattern* front = button->GetPlacementPattern(0);
+        ASSERT_NE(front, nullptr) << "the button opened on its panel";
+        const auto offItsPoint = [&] {
+            return Length(button->anchors[0].GetPosition3D() - button->placements.front().point.GetPosition3D());
+        };
+        EXPECT_LT(offItsPoint(), 10.f) << "the opened button sits on the point it is sewn to";
+        const vec3 sewnBefore = button->placements.front().point.GetPosition3D();
+
+        // Seen from the front, nothing picked; the play button, then the settle and the frames, the
+        // test giving the ticks; the play button again.
+        PressKey(stage, Qt::Key_2);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(stage->width() - 15, 15));
+        ASSERT_TRUE(ClickToolButton(frame, ui.action_SimStop));
+        window->StopView3DTimer();
+        ASSERT_TRUE(ui.action_SimStop->isChecked()) << "the play button starts the simulation";
+        ClothController* cloth = nullptr;
+        int settleTicks = 0;
+        for (; settleTicks < 200; ++settleTicks) {
+            cloth = Library::GetClothController();
+            if (cloth != nullptr && cloth->IsActive() && !scene->settling && settleTicks > 0)
+                break;
+            GiveTick(*window, *scene);
+        }
+        ASSERT_NE(cloth, nullptr);
+        ASSERT_TRUE(cloth->IsActive() && !scene->settling) << "the settle ends within " << settleTicks << " ticks";
+        // Three seconds of frames: a button held by nothing slides down the skirt, some 10 cm in
+        // that time, and falls off it.
+        const int frames = static_cast<int>(std::lround(3.f / SimulationProperties::GetActive().timeStep));
+        for (int i = 0; i < frames; ++i)
+            GiveTick(*window, *scene);
+        window->StartView3DTimer();
+        ASSERT_TRUE(ClickToolButton(frame, ui.action_SimStop));
+        EXPECT_FALSE(cloth->IsActive()) << "the play button stops it";
+        const QImage simulated = Shot(frame, QFileInfo(path).completeBaseName() + QStringLiteral("-simulated"));
+
+        const vec3 sewnAt = button->placements.front().point.GetPosition3D();
+        EXPECT_LT(std::abs(sewnAt.y - sewnBefore.y), 50.f) << "the skirt hangs on the avatar";
+        EXPECT_LT(offItsPoint(), 10.f) << "the button stays on the point it is sewn to";
+        EXPECT_LT(Length(MeshCentre(*button) - sewnAt), 20.f) << "the button on the panel";
+        EXPECT_GT(ButtonPixels(simulated, frame, *stage, MeshCentre(*button)), 4)
+            << "the 3D window draws the button on the skirt";
+    }
+    program.watcher.boxes.removeAll(QStringLiteral("Load Pose & Size"));
+    program.watcher.boxes.removeAll(SavedTo(resaved));
+    EXPECT_TRUE(program.watcher.boxes.isEmpty()) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
 }
 
 // A Return held down a moment too long in the save dialog: the question that follows waits for its
