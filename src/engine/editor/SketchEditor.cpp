@@ -86,17 +86,18 @@ bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
     for (qint32 i = 0; i < comments; ++i) {
         vec2 anchor;
         float z = 0.f;
-        double width = 0.;
-        double height = 0.;
+        double commentWidth = 0.;
+        double commentHeight = 0.;
         qint32 length = 0;
         if (!BinaryRecord::Read(file, anchor.x) || !BinaryRecord::Read(file, anchor.y) ||
-            !BinaryRecord::Read(file, z) || !BinaryRecord::Read(file, width) || !BinaryRecord::Read(file, height) ||
-            !BinaryRecord::Read(file, length) || length < 0 || !BinaryRecord::Fits(file, quint64(length), 1))
+            !BinaryRecord::Read(file, z) || !BinaryRecord::Read(file, commentWidth) ||
+            !BinaryRecord::Read(file, commentHeight) || !BinaryRecord::Read(file, length) || length < 0 ||
+            !BinaryRecord::Fits(file, quint64(length), 1))
             return false;
         QByteArray text(length, '\0');
         if (length > 0 && std::fread(text.data(), 1, std::size_t(length), file) != std::size_t(length))
             return false;
-        Comment* comment = AddComment(QString::fromLocal8Bit(text), anchor, width, height, z, true);
+        Comment* comment = AddComment(QString::fromLocal8Bit(text), anchor, commentWidth, commentHeight, z, true);
         // From version 87 the arrows name their comment by its place in the list.
         if (version >= 87) {
             for (Shape2D* shape : m_ShapeList)

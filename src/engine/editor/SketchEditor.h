@@ -112,7 +112,7 @@ public:
     // The pick radius: 12 view units (6 screen pixels) in sketch units.
     float PickRadius() const;
     // Draws the sketch over the 3D scene into the current OpenGL context.
-    void Draw(int width, int height);
+    void DrawOverScene(int width, int height);
     // ---------------------------------------------------------------------------------------
 
     // A sketch editor from its record of a garment stream, or null when the record is damaged: what

@@ -53,7 +53,7 @@ void DrawPolylineInProgress(const std::vector<vec2>& points, const vec2& mouse, 
 
 using namespace detail_sketchdraw;
 
-void SketchEditor::Draw(int width, int height)
+void SketchEditor::DrawOverScene(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;

@@ -296,6 +296,9 @@ void MultiStitchProperty::SaveToFile(const QString& path)
                     because());
         break;
     case PresetArchive::ContainerFailed:
+    // This save gives no read-back check, so the written file is never refused; were it, the
+    // container's message says what failed.
+    case PresetArchive::ReadBackFailed:
         ShowMessageBox(
             translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")) + because(), 2);
         break;

@@ -642,6 +642,9 @@ void StitchProperty::SaveToFile(const QString& path)
                     because());
         break;
     case PresetArchive::ContainerFailed:
+    // This save gives no read-back check, so the written file is never refused; were it, the
+    // container's message says what failed.
+    case PresetArchive::ReadBackFailed:
         ShowMessageBox(
             detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset(.STP)")) +
                 because(),

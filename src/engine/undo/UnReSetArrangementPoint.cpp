@@ -53,8 +53,8 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
     ShowSelectionOnPage(editor, selection);
-    if (ClothController* cloth = ClothController::Current())
-        cloth->UpdatePipings();
+    if (ClothController* current = ClothController::Current())
+        current->UpdatePipings();
 }
 
 } // namespace Velira

@@ -230,8 +230,14 @@ bool CrashHandler::Init(const QString& reportFolder, const QString& product, con
         return false;
     QFile::setPermissions(reportFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     state.folder = QDir::cleanPath(reportFolder).toStdString();
-    state.header = std::string(kReportTitle) + "\nProduct: " + product.toStdString() +
-                   "\nVersion: " + version.toStdString() + "\n";
+    // Appended piece by piece: GCC 12 takes the chain of operator+ on a short title for a copy
+    // past the string's end (-Warray-bounds).
+    const std::string productText = product.toStdString();
+    const std::string versionText = version.toStdString();
+    std::string header(kReportTitle);
+    header.reserve(header.size() + productText.size() + versionText.size() + 32);
+    header.append("\nProduct: ").append(productText).append("\nVersion: ").append(versionText).append("\n");
+    state.header = std::move(header);
     state.home = QDir::cleanPath(homeFolder).toStdString();
     if (homeFolder.isEmpty() || state.home == "/")
         state.home.clear();

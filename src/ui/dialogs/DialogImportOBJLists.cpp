@@ -239,13 +239,13 @@ void DialogImportOBJ::FillObjectLists(Transformer3D* root)
         }
         // A vertex cache moves the garment as well as an avatar mesh; unticked, so that the first
         // avatar mesh stays the choice it was.
-        ClothController* cloth = Library::GetClothController();
+        ClothController* garment = Library::GetClothController();
         const std::uint32_t garmentCount =
-            cloth != nullptr ? DeformableBodyAnimation::FrameVertexCount(*cloth) : std::uint32_t{0};
+            garment != nullptr ? DeformableBodyAnimation::FrameVertexCount(*garment) : std::uint32_t{0};
         if (mode >= IMPORT_MAYACACHE && mode <= IMPORT_MDDCACHE && garmentCount > 0) {
-            avatarMeshEntries.push_back(cloth);
+            avatarMeshEntries.push_back(garment);
             AddRow(ui_SelectAllAvatarsList,
-                   GarmentRowName(*cloth) + QStringLiteral("     ") + QString::number(garmentCount),
+                   GarmentRowName(*garment) + QStringLiteral("     ") + QString::number(garmentCount),
                    skins.empty() ? Tick::Ticked : Tick::Unticked);
         }
     }

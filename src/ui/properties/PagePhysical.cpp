@@ -163,6 +163,7 @@ public:
                                    [](const Fabric&) { return Fabric::GetPhysicalPresetNames(); }, QString(), parent)
     {}
 
+    using VLComboBoxT<Fabric, int>::OnCurrentIndexChanged;
     void OnCurrentIndexChanged(int /*index*/) override
     {
         // The presets the fabric's own preset accessors read.

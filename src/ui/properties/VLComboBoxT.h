@@ -66,6 +66,8 @@ public:
         this->ConnectSignals(true);
     }
 
+    // The combo edits by index; the text slot stays the base's, as callers through the base see it.
+    using VLPropertyWidget::OnCurrentIndexChanged;
     void OnCurrentIndexChanged(int /*index*/) override
     {
         this->ConnectSignals(false);

@@ -387,7 +387,7 @@ void QtView3D::OnDeleteSketchShape()
 void QtView3D::DrawSketchOverlay(int width, int height)
 {
     if (SketchEditor* sketch = CurrentSketch())
-        sketch->Draw(width, height);
+        sketch->DrawOverScene(width, height);
 }
 
 // ---- Comment balloons -------------------------------------------------------------------------------

@@ -187,8 +187,9 @@ TEST_F(AvatarSizeFile, RefusalsAreToldToTheUser)
         VeliraTest::RecordingMessageBoxService boxes;
         EXPECT_FALSE(Avatar::Instance().LoadAvatarSize(path, false));
         ASSERT_EQ(boxes.shown.size(), c.message != nullptr ? 1u : 0u);
-        if (c.message != nullptr)
+        if (c.message != nullptr) {
             EXPECT_EQ(boxes.shown[0].request.text, QString::fromLatin1(c.message));
+        }
     }
     avatarNode.RemoveChild(&root);
     Avatar::Instance().SetAvatarNode(previous);

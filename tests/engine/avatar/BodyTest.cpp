@@ -38,8 +38,9 @@ std::vector<unsigned char> Written(const Record& record)
     record.Write(file.get());
     std::vector<unsigned char> bytes(static_cast<std::size_t>(std::ftell(file.get())));
     std::rewind(file.get());
-    if (!bytes.empty())
+    if (!bytes.empty()) {
         EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+    }
     return bytes;
 }
 

@@ -23,7 +23,7 @@
 using namespace Velira;
 using namespace MeasureAvatarScene;
 
-namespace {
+namespace measure_files_test {
 
 struct FileCloser
 {
@@ -154,8 +154,6 @@ protected:
     QTemporaryDir folder;
     VeliraTest::RecordingMessageBoxService messages;
 };
-
-} // namespace
 
 TEST_F(MeasureFiles, SavedMeasuresReadBackFieldByField)
 {
@@ -372,3 +370,5 @@ TEST_F(MeasureFiles, AFileThatCannotBeWrittenLeavesNothingBehind)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(CurrentFileRecords::Instance().measure.path, before);
 }
+
+} // namespace measure_files_test

@@ -415,9 +415,10 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Front", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
         << "no size, no SIZE text; quantity 0 is written as 1; no category, no CATEGORY text";
     for (const Entity& entity : block)
-        if (entity.type == "TEXT" && entity.Value(1).startsWith("ANNOTATION"))
+        if (entity.type == "TEXT" && entity.Value(1).startsWith("ANNOTATION")) {
             EXPECT_TRUE(Near(entity.Position(),
                              front.GetGlobalMatrix().TransformPoint(vec2(10, 20)) - front.m_BoundingRectangle.m_Min));
+        }
 
     const Entity* insert = nullptr;
     for (const Entity& entity : entities)
@@ -847,8 +848,9 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTe
                 EXPECT_TRUE(texts.contains(QStringLiteral("PIECE NAME: ") + pattern.GetName()))
                     << texts.join(" | ").toStdString();
                 EXPECT_TRUE(texts.contains(QStringLiteral("MATERIAL: Denim"))) << texts.join(" | ").toStdString();
-                if (sizeCount > 1)
+                if (sizeCount > 1) {
                     EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + sizeNames[k]));
+                }
                 // The grain line runs through the middle of the size's own outline, at the piece's
                 // grain angle from the up direction; the block's frame is that of the size shown.
                 ASSERT_EQ(grain.size(), 2u);

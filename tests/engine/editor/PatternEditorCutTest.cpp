@@ -205,8 +205,9 @@ TEST(PatternEditorCut, SelectionsThatCannotCutAreRefusedAndChangeNothing)
             panel->SetTwin(twin);
         }
         const std::vector<Pattern*> before = board.Patterns();
-        if (c.hole || c.secondLine || c.outlineLine || c.locked)
+        if (c.hole || c.secondLine || c.outlineLine || c.locked) {
             EXPECT_FALSE(board.editor.CanCutPattern());
+        }
 
         // The command checks the selection itself; only a lock and an outline line need the menu.
         if (!c.locked && !c.outlineLine) {
@@ -220,8 +221,9 @@ TEST(PatternEditorCut, SelectionsThatCannotCutAreRefusedAndChangeNothing)
                 EXPECT_EQ(board.messages.shown[0].request.text, c.message);
             }
         }
-        if (twin != nullptr)
+        if (twin != nullptr) {
             EXPECT_EQ(panel->GetTwin(), twin);
+        }
     }
 }
 

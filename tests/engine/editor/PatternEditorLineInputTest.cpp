@@ -145,8 +145,9 @@ TEST(PatternEditorLineInput, RefusedShapesLeaveTheGarmentAlone)
         for (const vec2& click : c.clicks)
             f.Click(click);
         ASSERT_EQ(f.messages.shown.size(), 1u);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(f.messages.shown.front().request.text, c.message);
+        }
         EXPECT_TRUE(f.editor.m_InputPoints.empty());
         EXPECT_FALSE(f.editor.m_InputInsidePattern);
         EXPECT_TRUE(f.panel->InternalShapes.empty());

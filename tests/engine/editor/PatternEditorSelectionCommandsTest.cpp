@@ -115,8 +115,9 @@ TEST(PatternEditorAlignPoints, PointsMoveOntoTheLineThroughThePickedPoint)
             EXPECT_EQ(board.Corners(), kHouse);
             EXPECT_TRUE(board.editor.undoStack.empty());
             EXPECT_FALSE(board.boxes.shown.empty());
-            if (c.apartMessage && !board.boxes.shown.empty())
+            if (c.apartMessage && !board.boxes.shown.empty()) {
                 EXPECT_EQ(board.boxes.shown[0].request.text, kApart + "Pattern Name :House");
+            }
             continue;
         }
         EXPECT_TRUE(board.boxes.shown.empty());

@@ -227,8 +227,9 @@ TEST(PatternEditorSynchronisation, ThePushedLevelDecidesThe3DWork)
 
         EXPECT_EQ(garment.reports, c.reports);
         EXPECT_EQ(Garment::ClothId() != clothId, c.clothRecreated);
-        if (!c.clothRecreated)
+        if (!c.clothRecreated) {
             EXPECT_EQ(cloth->subLayers.size(), c.subLayersApplied ? 1u : 0u);
+        }
         EXPECT_EQ(garment.frame.browserRefreshes, c.browserRefreshes);
         EXPECT_EQ(autosaves, c.autosaves);
         EXPECT_EQ(garment.frame.view2D.redraws, c.level >= 3 ? 1 : 0);
@@ -379,8 +380,9 @@ TEST(PatternEditorSynchronisation, WithoutAClothTheLevelsStillClearAndRedrawAndF
         EXPECT_EQ(garment.frame.view2D.redraws, 1);
         const ClothController* cloth = Library::GetClothController();
         EXPECT_EQ(cloth != nullptr, level >= 5);
-        if (cloth != nullptr)
+        if (cloth != nullptr) {
             EXPECT_EQ(cloth->patterns.size(), 2u);
+        }
     }
 }
 

@@ -68,8 +68,9 @@ TEST(SketchEditorUndo, AddedShapesComeAndGoWithTheirStepAndAreFreedOnce)
             EXPECT_TRUE(Holds(*editor, first));
             // The editor's shapes take the selection of the step's direction.
             EXPECT_EQ(first->IsSelected(), undo);
-            if (!undo)
+            if (!undo) {
                 EXPECT_TRUE(added->IsSelected());
+            }
         }
         const bool done = steps % 2 == 0;
         if (!done) {

@@ -185,6 +185,6 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(ParticleDistances, SkirtFromOutlines, ::testing::Values(20.f, 10.f),
-                         [](const ::testing::TestParamInfo<float>& info) {
-                             return std::to_string(static_cast<int>(info.param)) + "mm";
+                         [](const ::testing::TestParamInfo<float>& tested) {
+                             return std::to_string(static_cast<int>(tested.param)) + "mm";
                          });

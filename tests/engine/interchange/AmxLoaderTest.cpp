@@ -172,8 +172,9 @@ TEST(AmxLoader, TheSizeTableAndTheViewChooseTheSize)
         ASSERT_TRUE(loader.ReadDocument(c.file, "front.amx"));
         EXPECT_EQ(loader.document.currentSize, c.size);
         ASSERT_EQ(int(messages.shown.size()), c.messages);
-        if (c.messages > 0)
+        if (c.messages > 0) {
             EXPECT_EQ(messages.shown[0].request.text, "Failed to load Size data.");
+        }
     }
     // Without a view only a part of size -1 is read; a tag in other letters is not a part.
     AmxLoader unsized;

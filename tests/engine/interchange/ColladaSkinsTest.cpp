@@ -178,8 +178,9 @@ TEST_F(ColladaSkins, UnusableSkinsStayWithTheLibraryAndTheirMesh)
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0]->parent, Node(QStringLiteral("body")));
         EXPECT_EQ(skin->renderShape, shapes[0]->shape);
-        if (c.log != nullptr)
+        if (c.log != nullptr) {
             EXPECT_TRUE(log.Contains(QString::fromLatin1(c.log))) << log.texts.join(QString()).toStdString();
+        }
     }
 }
 

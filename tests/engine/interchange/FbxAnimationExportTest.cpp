@@ -205,9 +205,10 @@ TEST(FbxVertexCacheExport, AFullDiskKeepsTheEarlierFilesAndNamesTheCause)
             EXPECT_TRUE(outcome.failure.endsWith(QString::fromLatin1(cause))) << outcome.failure.toStdString();
             EXPECT_FALSE(outcome.written.contains(folder.Path(refused)));
             for (const QString& name : files) {
-                if (!outcome.written.contains(folder.Path(name)))
+                if (!outcome.written.contains(folder.Path(name))) {
                     EXPECT_EQ(VeliraTest::ReadAll(folder.Path(name)), "earlier " + name.toLatin1())
                         << name.toStdString();
+                }
             }
             EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
         }
@@ -392,8 +393,9 @@ TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
             for (std::size_t p = 0; p < target.size(); ++p)
                 for (int k = 0; k < 3; ++k)
                     EXPECT_DOUBLE_EQ(copied[p][k], target[p][k] + (halfFirst && k == 0 ? 1.0 : 0.0)) << p << " " << k;
-            if (c.twoTargets && round == 0)
+            if (c.twoTargets && round == 0) {
                 EXPECT_DOUBLE_EQ(channel->GetTargetShape(0)->controlPoints[0][0], target[0][0] + 1.0);
+            }
 
             // The take's keys are the file's again, on a layer of their own.
             FbxAnimStack* stack = loader.GetScene()->FindAnimStack(record.name);

@@ -172,8 +172,9 @@ TEST_F(FbxSkeletonMeshes, PolygonsAreGroupedByTheirMaterial)
             EXPECT_EQ(Indices(part->positionIndices, part->indexCount), c.parts[p].positions);
             EXPECT_EQ(part->primitiveSizes, std::vector<unsigned int>(part->indexCount / 3, 3));
             ASSERT_EQ(part->texCoordIndices.size(), 1u);
-            if (!c.parts[p].texCoords.empty())
+            if (!c.parts[p].texCoords.empty()) {
                 EXPECT_EQ(Indices(part->texCoordIndices[0], part->indexCount), c.parts[p].texCoords);
+            }
         }
     }
 }

@@ -23,7 +23,7 @@
 using namespace Velira;
 using namespace VeliraTest;
 
-namespace {
+namespace library_colorways_test {
 
 // Records the requests a colorway switch makes of the main window, in order.
 class RecordingFrame : public MainFrameBase
@@ -119,8 +119,6 @@ protected:
     std::vector<Material2D*> made;
     std::array<Fabric*, 2> fabrics{};
 };
-
-} // namespace
 
 TEST_F(LibraryColorways, TheDefaultColorwayIsMadeOnlyForAnEmptyList)
 {
@@ -337,8 +335,9 @@ TEST_F(LibraryColorways, StitchSetsAreFivePerTopstitchStyle)
     for (std::size_t m = 0; m < 5; ++m) {
         SCOPED_TRACE(m);
         EXPECT_EQ(full.stitchDefinition->m_Stitches[m]->GetMaterial2D(1), stitchSetsMade[m]);
-        if (m < 2)
+        if (m < 2) {
             EXPECT_EQ(stitches[m]->GetMaterial2D(1), stitchSetsMade[10 + m]);
+        }
     }
     EXPECT_EQ(Colorways().m_Coordinations[1].m_StitchMaterials[12], nullptr);
     undo.steps.back()->Undo();
@@ -386,8 +385,9 @@ TEST_F(LibraryColorways, DeletingAColorwayIsUndoneWithItsSetsNameAndThumbnail)
         EXPECT_EQ(Sets(fabrics[1]), sets);
         EXPECT_EQ(Colorways().m_Coordinations[std::size_t(c.deleted)].m_FabricMaterials[1],
                   sets[std::size_t(c.deleted)]);
-        if (c.deleted == 2)
+        if (c.deleted == 2) {
             EXPECT_EQ(Colorways().m_Coordinations[2].GetImage(), thumbnail);
+        }
 
         undo.steps.back()->Redo();
         EXPECT_EQ(Colorways().m_Coordinations.size(), 2u);
@@ -462,3 +462,5 @@ TEST_F(LibraryColorways, AButtonStylesFabricTakesItsColorwaySet)
     undo.steps.clear();
     Library::ShownButtonStyles().clear();
 }
+
+} // namespace library_colorways_test

@@ -229,8 +229,9 @@ TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
         ASSERT_EQ(boxes.shown.size(), c.messages.size());
         for (std::size_t m = 0; m < c.messages.size(); ++m)
             EXPECT_EQ(boxes.shown[m].request.text.toStdString().substr(0, c.messages[m].size()), c.messages[m]);
-        if (c.messages.size() > 1)
+        if (c.messages.size() > 1) {
             EXPECT_TRUE(boxes.shown[0].request.text.endsWith(QString::fromStdString("\n" + full)));
+        }
         ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(keptFile.readAll(), kept);
         keptFile.close();

@@ -330,8 +330,9 @@ TEST_F(ObjFiles, AFailedFileStopsTheExportKeepsTheOldFilesAndNamesTheCause)
                   "Failed to export " + here.filePath(c.file).toStdString() + ".\n" + c.cause);
         for (const char* name : {"coat.obj", "coat.mtl", "coat.zip"}) {
             const bool written = outcome.written.contains(here.filePath(name));
-            if (!written)
+            if (!written) {
                 EXPECT_EQ(VeliraTest::ReadAll(here.filePath(name)), QByteArray("old ") + name) << name;
+            }
         }
         EXPECT_EQ(Names(here.path()), (QStringList{"coat.mtl", "coat.obj", "coat.zip"}));
     }

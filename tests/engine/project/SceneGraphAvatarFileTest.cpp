@@ -125,10 +125,11 @@ protected:
                             ? QByteArray("v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n")
                             : "member " + member.toUtf8());
             const QString written = QDir(staging).filePath(member);
-            if (member.endsWith(QStringLiteral(".pan")))
+            if (member.endsWith(QStringLiteral(".pan"))) {
                 EXPECT_TRUE(Library::SaveArrangementBoundingVolume(written));
-            else if (member.endsWith(QStringLiteral(".arr")))
+            } else if (member.endsWith(QStringLiteral(".arr"))) {
                 EXPECT_TRUE(Library::SaveArrangementPoint(written));
+            }
         }
         const QString zip = folder.filePath(name + QStringLiteral(".zip"));
         EXPECT_TRUE(ZipFiles(zip, files));

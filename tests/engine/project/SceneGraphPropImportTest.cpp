@@ -375,8 +375,9 @@ TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
         Library::GetMainTimeLine().ClearAnimations();
         const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
         ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames));
-        if (rest)
+        if (rest) {
             ASSERT_TRUE(VeliraTest::AddMddRestFrame(path));
+        }
         ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
         DeformableBodyAnimation* animation = Only();
         ASSERT_NE(animation, nullptr);

@@ -437,8 +437,9 @@ TEST_F(RecordedGarment, AFailedFileOfACacheExportKeepsTheOldFilesAndNamesTheCaus
         EXPECT_TRUE(outcome.failure.endsWith(": No space left on device")) << outcome.failure.toStdString();
         for (const QString& name : files) {
             const QString path = Path(name.toLatin1().constData());
-            if (!outcome.written.contains(path))
+            if (!outcome.written.contains(path)) {
                 EXPECT_EQ(VeliraTest::ReadAll(path), "earlier " + name.toLatin1()) << name.toStdString();
+            }
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
     }

@@ -161,8 +161,9 @@ TEST(VertexCacheImport, ReadsWhatTheExportWrites)
     for (const bool rest : {false, true}) {
         SCOPED_TRACE(rest ? "with rest frame" : "without rest frame");
         ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames));
-        if (rest)
+        if (rest) {
             ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
+        }
         const MddFile file = ReadMdd(Bytes(dir.filePath("c.mdd")), 3, mdd, 2.f, rest, {});
         EXPECT_EQ(file.frameCount, 4);
         ASSERT_EQ(file.frames.size(), 4u);

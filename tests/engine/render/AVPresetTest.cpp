@@ -50,8 +50,9 @@ TEST_F(AVPresetTest, StoredCodesBecomeModifierAndButtonBitsAndBack)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(AVPreset::KeyFromCode(c.code), c.key);
         EXPECT_EQ(AVPreset::MouseFromCode(c.code), c.mouse);
-        if (c.code >= 0 && c.code <= 4)
+        if (c.code >= 0 && c.code <= 4) {
             EXPECT_EQ(AVPreset::KeyCodeOf(c.key), c.code);
+        }
     }
     EXPECT_EQ(AVPreset::KeyCodeOf(kShift | kControl), 0);
 

@@ -130,8 +130,9 @@ public:
             const auto found = names.find(index);
             const QByteArray name = found != names.end() ? found->second : "?" + QByteArray::number(index);
             const std::uint32_t type = U2(at);
-            if (action)
+            if (action) {
                 EXPECT_EQ(VX(at), 0u) << "an action value's envelope";
+            }
             if (type == 1)
                 return name + " = " + QByteArray::number(qint32(U4(at)));
             if (type == 2)

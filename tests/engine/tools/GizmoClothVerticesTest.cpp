@@ -64,9 +64,10 @@ TEST(GizmoClothVertices, WithoutAnElementTheSelectedVerticesMoveAtMost100Millime
         EXPECT_NEAR(moved.y, 0.f, 1e-4f);
         EXPECT_NEAR(centre.x, step.x, 1e-3f) << "the centre follows the mouse";
         for (std::size_t v = 0; v < 9; ++v) {
-            if (v != 4)
+            if (v != 4) {
                 EXPECT_EQ(Length(Vertex(*piece, v) - vec3(before[3 * v], before[3 * v + 1], before[3 * v + 2])), 0.f)
                     << v;
+            }
         }
     }
 }

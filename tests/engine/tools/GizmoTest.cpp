@@ -108,8 +108,9 @@ TEST_F(GizmoTest, MoveHandlesGiveTheirDisplacementsForEachKind)
         }
         ASSERT_GT(Length(d), 1e-3f);
         EXPECT_NEAR(Dot(d / Length(d), c.direction / Length(c.direction)), 1.f, 1e-4f);
-        if (c.realScale)
+        if (c.realScale) {
             EXPECT_NEAR(Length(d), Length(c.to - c.from), 1e-3f) << "a millimetre per pixel";
+        }
         if (c.followsMouse) {
             // The point under the press lands under the release: at the centre's depth.
             vec3 origin;

@@ -169,8 +169,9 @@ TEST(LineEditRecords, ACurveThroughAPointAndItsStraighteningSwitchBackAndForth)
                 const bool curved = (steps % 2 == 1) == toStraight;
                 EXPECT_EQ(ControlPoints(*line), curved ? std::vector<Point*>{point} : std::vector<Point*>{});
                 EXPECT_EQ(line->IsCurved(), curved);
-                if (curved)
+                if (curved) {
                     EXPECT_FALSE(line->m_Samples.empty());
+                }
             }
             // Leaving the pattern's scope frees the line's points; AddressSanitizer reports a point
             // freed twice or not at all.

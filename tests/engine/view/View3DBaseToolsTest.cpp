@@ -192,8 +192,9 @@ TEST_F(ViewToolsTest, EachToolIdMakesItsToolSetsItsSwitchesEditorModeAndProperty
         view.SetTool(c.id);
         EXPECT_EQ(MatMesh::currentToolId, c.id);
         ASSERT_EQ(view.currentTool != nullptr, c.tool);
-        if (c.tool)
+        if (c.tool) {
             EXPECT_EQ(Tool()->id, c.id);
+        }
         EXPECT_EQ(View3DBase::showMeasures, c.measures);
         EXPECT_EQ(View3DBase::showAvatarTapes, c.tapes);
         EXPECT_EQ(tools.editorMode, c.editorMode);

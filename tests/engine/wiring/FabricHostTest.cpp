@@ -311,8 +311,9 @@ TEST(FabricHost, TheHandlerReadsTheFrontMaterialOfOldPieceRecords)
         BinaryRecord::Write(stream.get(), qint32(4711));
         const long size = std::ftell(stream.get());
         std::fflush(stream.get());
-        if (cut)
+        if (cut) {
             ASSERT_EQ(ftruncate(fileno(stream.get()), 60), 0);
+        }
         std::rewind(stream.get());
         Fabric fabric;
         ASSERT_NE(fabric.GetMaterial(0), nullptr);

@@ -115,14 +115,16 @@ TEST(GarmentClothEndToEnd, TheClothGoesWithItsScene)
         scene.CollectCollisionMeshes(bodies);
         ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
         Services::ForEachSlot([](const Services::SlotState& slot) {
-            if (VeliraTest::kClothSlots.count(slot.name) != 0)
+            if (VeliraTest::kClothSlots.count(slot.name) != 0) {
                 EXPECT_TRUE(slot.filled && !slot.standIn) << slot.name << " is not the cloth's";
+            }
         });
     }
     EXPECT_EQ(Library::GetClothController(), nullptr);
     Services::ForEachSlot([](const Services::SlotState& slot) {
-        if (VeliraTest::kClothSlots.count(slot.name) != 0)
+        if (VeliraTest::kClothSlots.count(slot.name) != 0) {
             EXPECT_FALSE(slot.filled) << slot.name << " outlives the cloth";
+        }
     });
     EXPECT_EQ(garment.pieces[0]->clothController, nullptr);
     EXPECT_EQ(garment.pieces[0]->matShape, nullptr);

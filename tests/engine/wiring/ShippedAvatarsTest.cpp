@@ -266,8 +266,9 @@ TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMes
                     if (Length(bone) > 1e-3f)
                         best = std::max(best, Dot(Normalized3(bone), x));
                 }
-            if (hasJointChild)
+            if (hasJointChild) {
                 EXPECT_GT(best, 0.999f) << "a child lies along the joint's x axis";
+            }
         }
         EXPECT_GT(turned, 20) << "the joints are turned along their bones";
     }

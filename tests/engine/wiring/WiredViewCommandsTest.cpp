@@ -231,8 +231,9 @@ TEST_F(WiredViewCommandsTest, ADropSelectsWhatItLandsOnAsOneUndoStep)
         EXPECT_EQ(tool->lastPoint, vec2(30.f, 40.f)) << c.name;
         EXPECT_EQ(tool->lastRegion, std::make_pair(12, 12)) << c.name;
         EXPECT_EQ(RecordCount() - before, c.records) << c.name;
-        if (c.target != nullptr)
+        if (c.target != nullptr) {
             EXPECT_TRUE(c.target->IsSelected()) << c.name;
+        }
     }
 
     // The step undoes and redoes the selection.

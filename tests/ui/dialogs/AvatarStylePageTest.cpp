@@ -53,8 +53,9 @@ protected:
     {
         const QString target = Asset(itemPath);
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFileInfo::exists(target))
+        if (!QFileInfo::exists(target)) {
             ASSERT_TRUE(QFile::copy(source, target)) << qPrintable(target);
+        }
     }
 
     static void InstallModel(const QString& itemPath, const char* nodeName)

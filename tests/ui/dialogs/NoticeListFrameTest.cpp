@@ -75,8 +75,9 @@ TEST(NoticeListFrame, ListsTheNoticesAndOpensOnlyTheServicesPages)
         EXPECT_EQ(items[i]->findChild<QLabel*>(QStringLiteral("titleDescriptionLabel"))->text(),
                   QLatin1String(titles[i]));
         EXPECT_EQ(items[i]->findChild<QLabel*>(QStringLiteral("titleDatetimeLabel"))->text(), QLatin1String(dates[i]));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(items[i - 1]->y(), items[i]->y()) << "in the list's order";
+        }
     }
     const QImage shot = WidgetShots::Grab(host, QStringLiteral("notice-panel"));
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(host, items[0])), 3);

@@ -414,8 +414,9 @@ TEST_F(Browser, EveryRebuildStartsABusyPeriodThatTheRefreshThreadEnds)
     finder->RefreshCurrentFolder();
     const bool busy = finder->IsViewBusy();
     // The thread sleeps 100 ms from the end of the rebuild: a rebuild that took less is still busy.
-    if (clock.elapsed() < 90)
+    if (clock.elapsed() < 90) {
         EXPECT_TRUE(busy);
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 2000));
     // The browser can go while a refresh thread still sleeps.
     finder->RefreshCurrentFolder();

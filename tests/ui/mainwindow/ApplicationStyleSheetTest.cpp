@@ -48,8 +48,9 @@ TEST(ApplicationStyleSheet, TakesTheThemeValuesInTheBlocksOrder)
     EXPECT_TRUE(sheet.startsWith(QStringLiteral("QMainWindow {background: %1;}").arg(theme.VL_BG_BASE_1DEPTH_COLOR)))
         << sheet.left(80).toStdString();
     // The built-in theme's window ground.
-    if (theme.VL_BG_BASE_1DEPTH_COLOR == QLatin1String("#252526"))
+    if (theme.VL_BG_BASE_1DEPTH_COLOR == QLatin1String("#252526")) {
         EXPECT_TRUE(sheet.startsWith(QStringLiteral("QMainWindow {background: #252526;}")));
+    }
     EXPECT_TRUE(sheet.contains(QStringLiteral("QTabBar::tab {font: %1; color: %2; height: 20px;")
                                    .arg(theme.VL_FONT_BASE_NORMAL_SIZE, theme.VL_FONT_TAB_NORMAL_COLOR)));
     // The compact tabs' left border takes the bottom-border colour.

@@ -220,8 +220,9 @@ TEST_F(CommandPictures, EveryCommandShowsAPictureOfItsOwn)
         const Seen seen = SeenOn(image);
         // A picture a person can see: a few dozen pixels at least.
         EXPECT_GT(DrawnPixels(seen), 24) << "shows no picture";
-        if (place.inMenu)
+        if (place.inMenu) {
             EXPECT_TRUE(place.action->isIconVisibleInMenu()) << "shows no picture in its menu";
+        }
         if (!shapes.contains(place.action)) {
             shapes.insert(place.action, seen);
             order.push_back(place.action);

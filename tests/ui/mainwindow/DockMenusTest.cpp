@@ -193,9 +193,10 @@ TEST_F(DockMenus, ToolTipsNameTheShortcutOfEnabledActionsOnly)
     for (size_t i = 0; i < actions.size(); ++i)
         EXPECT_EQ(actions[i]->toolTip(), QLatin1String(cases[i].expected));
     // The form's own Undo entry as well.
-    if (window->ui.action_EditUndo->isEnabled())
+    if (window->ui.action_EditUndo->isEnabled()) {
         EXPECT_TRUE(window->ui.action_EditUndo->toolTip().endsWith(QStringLiteral(" ( Ctrl+Z )")))
             << window->ui.action_EditUndo->toolTip().toStdString();
+    }
 }
 
 TEST(PrintedPicture, FillsThePageWidthUnlessThatRunsPastTheBottom)
@@ -279,8 +280,9 @@ TEST_F(DockMenus, TheCommentsEntriesOutsideSketchModeOnlySayCommentModeOnly)
         c.action->trigger();
         QCoreApplication::processEvents();
         ASSERT_EQ(boxes.shown.size(), c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Comment mode only."));
+        }
         EXPECT_EQ(comments->isVisible(), c.visibleAfter);
     }
 }

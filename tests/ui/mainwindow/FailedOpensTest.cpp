@@ -307,8 +307,8 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
         // The File menu's entry whose open dialog opens it.
         QAction* entry;
         // What the 2D window says of it when it is dropped there, when that differs: a picture
-        // dropped on the window is one to put on a piece.
-        QString dropReason;
+        // dropped on the window is one to put on a piece; empty in the rows that do not give it.
+        QString dropReason{};
     } files[] = {
         {"a garment cut in its pieces", WriteFile(folder, "cut.pac", pieces.left(pieces.size() * 6 / 10)), corrupted,
          garmentEntry},

@@ -175,8 +175,9 @@ TEST_F(KeyRouting, QWAndEChooseThePartOfTheDividedGizmo)
         const int before = scene3D.presses;
         QTest::keyClick(window->dummyWin1, c.key);
         EXPECT_EQ(window->gizmoKeyMode, c.mode);
-        if (c.gizmoType == 1)
+        if (c.gizmoType == 1) {
             EXPECT_EQ(scene3D.presses, before + 1) << "the key goes on to the 3D window";
+        }
     }
     Library::GetState().gizmoType = typeBefore;
     window->ApplyGizmoType(typeBefore);

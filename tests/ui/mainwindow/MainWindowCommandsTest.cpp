@@ -1764,8 +1764,9 @@ TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAva
         EXPECT_EQ(VeliraRuzivodi::PathStore().value(QLatin1String(c.key)).toString(),
                   QFileInfo(c.path).absolutePath() + "/")
             << "folder of the last file of the type";
-        if (c.path == obj)
+        if (c.path == obj) {
             EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Body_01.obj"));
+        }
     }
     // The whole window after the FBX body came in.
     QRect area;

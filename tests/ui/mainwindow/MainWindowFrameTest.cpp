@@ -132,8 +132,9 @@ TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheO
         EXPECT_EQ(store.value(QStringLiteral("viewShadow")).toBool(), c.shadow);
         EXPECT_EQ(store.value(QStringLiteral("useShader")).toBool(), c.shader);
         EXPECT_EQ(store.value(QStringLiteral("samples")).toInt(), c.samples);
-        if (c.firstStart)
+        if (c.firstStart) {
             EXPECT_TRUE(store.value(QStringLiteral("UseVBOs")).toBool()) << "the first start's default stays";
+        }
     }
     EXPECT_FALSE(VeliraRuzivodi::NamesGraphicOption(QStringLiteral("/opt/velira^-view_shadow^true^")));
 

@@ -1323,10 +1323,11 @@ TEST_F(MainWindowSave, ASavedFilesPictureSetsTheViewUpAndPutsItBack)
         avatar.SetDisplayMode(1);
         window->PrepareViewForThumbnail(c.kind);
         EXPECT_EQ(view->gridVisible, !c.handled);
-        if (c.during == Front)
+        if (c.during == Front) {
             EXPECT_TRUE(camera->GetViewMatrix() == front);
-        else if (c.kind != 29)
+        } else if (c.kind != 29) {
             EXPECT_TRUE(camera->GetViewMatrix() == user);
+        }
         EXPECT_EQ(avatarNode.displayed, c.avatar);
         EXPECT_EQ(avatarNode.jointMarker, c.skeleton);
         EXPECT_EQ(garmentNode.displayed, c.garment);

@@ -86,8 +86,9 @@ TEST_F(MenuCapture, EachTimeOutSavesOneMenuAndTheLastStartsTheComparison)
         window->OnCaptureTimerOut();
         QMenu* menu = window->menusToCapture[done - 1];
         EXPECT_TRUE(menu->isVisible());
-        if (done > 1)
+        if (done > 1) {
             EXPECT_FALSE(window->menusToCapture[done - 2]->isVisible());
+        }
         EXPECT_EQ(QDir(results).entryList({QStringLiteral("*.png")}, QDir::Files).size(), done);
         const QImage picture(results + menu->objectName() + QStringLiteral(".png"));
         ASSERT_FALSE(picture.isNull()) << menu->objectName().toStdString();

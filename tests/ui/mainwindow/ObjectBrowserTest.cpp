@@ -223,8 +223,9 @@ TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)
                         EXPECT_EQ(tree->FindItem(object)->parent(), item);
                     }
                 for (Controller* controller : node3D->controllers)
-                    if (controller != nullptr)
+                    if (controller != nullptr) {
                         EXPECT_NE(tree->FindItem(controller), nullptr);
+                    }
             }
             visit(child);
         }

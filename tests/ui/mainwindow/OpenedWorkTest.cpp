@@ -112,8 +112,9 @@ protected:
             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
             EXPECT_TRUE(piece->IsSelected()) << "a click picks it";
             for (const Pattern* other : pieces)
-                if (other != piece)
+                if (other != piece) {
                     EXPECT_FALSE(other->IsSelected());
+                }
             EXPECT_EQ(window->IsModified(), modified) << "a pick is no change to save";
 
             QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Pattern2D);
@@ -200,8 +201,9 @@ TEST_F(OpenedWork, PiecesOfEveryOpenAnswerTheWindowsAsDrawnOnesDo)
     for (const auto& s : sources) {
         s.open();
         QTest::qWait(100);
-        if (s.pieces != 0)
+        if (s.pieces != 0) {
             EXPECT_EQ(editor->patterns.size(), s.pieces) << s.source;
+        }
         // Every piece in sight, as the menu's Zoom Extents All shows them.
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
         const QImage shot = WidgetShots::Grab(frame, QStringLiteral("opened_work_%1").arg(++shown));
@@ -301,15 +303,15 @@ TEST_F(OpenedWork, AFileThatDoesNotOpenLeavesTheWorkAsItWas)
     const QString file = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
 
     const auto dropOnSheet = [this](const QString& path) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
         QWidget* viewport = sheet->GetGraphicsView()->viewport();
         const QPoint at(viewport->width() / 2, viewport->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &drop);
     };
     const auto typedIntoGarmentDialog = [this](const QString& path) {

@@ -177,8 +177,9 @@ TEST_F(Pictures, NothingTheWindowShowsAsksForAMissingPicture)
         EXPECT_FALSE(box.buttonBox->buttons().isEmpty());
         // Every button but the plain-text REPORT shows its picture.
         for (QAbstractButton* button : box.buttonBox->buttons())
-            if (button->text() != QLatin1String("REPORT"))
+            if (button->text() != QLatin1String("REPORT")) {
                 EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << button->text().toStdString();
+            }
     }
     CheckToUpdate update(1, QStringLiteral("https://example.invalid/download"), QStringLiteral("A new version"));
     update.show();

@@ -667,10 +667,12 @@ TEST_F(ProjectFile, ASourceOfAnotherFormatIsReadOnlyAfterASuccessfulConversion)
         boxes.shown.clear();
         window->ui.actionRefresh_Pattern->trigger();
         EXPECT_EQ(Told(boxes, {QString::fromLatin1(unreadable)}), entry.read);
-        if (entry.staleFile && !entry.read)
+        if (entry.staleFile && !entry.read) {
             EXPECT_FALSE(QFileInfo::exists(converted));
-        if (entry.read)
+        }
+        if (entry.read) {
             EXPECT_EQ(Bytes(converted), entry.source) << "the editor read this run's file";
+        }
     }
     // The paths reached the converter as one argument each, blanks and all.
     EXPECT_EQ(QString::fromUtf8(Bytes(argumentLog)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),

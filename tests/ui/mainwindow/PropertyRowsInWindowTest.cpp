@@ -413,7 +413,8 @@ TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNega
             return nullptr;
         QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
         ButtonStylePropertyWidget* shown = nullptr;
-        QTest::qWaitFor([&] {
+        // A page that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (auto* page : window->findChildren<ButtonStylePropertyWidget*>())
                 if (page->isVisible() && page->IsButtonMode() == list->IsButtonMode())
                     shown = page;

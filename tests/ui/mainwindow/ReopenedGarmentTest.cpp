@@ -653,7 +653,8 @@ TEST_F(ReopenedGarmentPictures, AFabricTextureAndAThreadPictureTravelThroughTwoS
     Fabric* fabric = Library::Fabrics().back();
     const auto rowOf = [&](Fabric* wanted) {
         FabricItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
+        // A row that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
                 if (item->GetFabric() == wanted && item->isVisible())
                     row = item;
@@ -804,8 +805,9 @@ TEST_F(ReopenedGarmentUndone, TwoButtonsUndonePastTheOpenSaveAndOpenAgain)
     for (const ButtonHead* button : Buttons()) {
         const ButtonHeadStyle* style = button->GetHeadStyle();
         ASSERT_NE(style, nullptr);
-        if (!style->simulationTriangles.empty())
+        if (!style->simulationTriangles.empty()) {
             EXPECT_EQ(button->positions3D.size(), style->simulationPositions.size()) << "the placed mesh";
+        }
     }
     const VeliraTest::GarmentContent saved = VeliraTest::ContentOf(*editor);
     const QString b = folder.filePath(QStringLiteral("saved-again.zpac"));

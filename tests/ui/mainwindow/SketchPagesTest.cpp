@@ -265,7 +265,8 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
     });
     look.start();
     QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(140, 130));
-    QTest::qWaitFor([&] { return !look.isActive(); }, 2000);
+    // A menu that never comes shows in the entries checked below.
+    (void)QTest::qWaitFor([&] { return !look.isActive(); }, 2000);
     look.stop();
     EXPECT_TRUE(entries.contains(QStringLiteral("Delete Sketch"))) << entries.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(sketch->m_ShapeList.size(), 1u);

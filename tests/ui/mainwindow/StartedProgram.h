@@ -280,7 +280,8 @@ protected:
     {
         window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
         FabricItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
+        // A row that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
                 if (item->GetFabric() == fabric && item->isVisible())
                     row = item;
@@ -294,7 +295,8 @@ protected:
     {
         window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
         VLListItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
+        // A row that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
                 if (item->isVisible() && (row == nullptr || item->y() < row->y()))
                     row = item;

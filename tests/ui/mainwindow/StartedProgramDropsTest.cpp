@@ -124,7 +124,8 @@ protected:
         else if (!list->IsButtonMode() && Library::MasterButtonHoleStyles().size() == before + 1)
             added = Library::MasterButtonHoleStyles().back();
         ButtonStyleItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
+        // A row that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (ButtonStyleItemWidget* item : list->findChildren<ButtonStyleItemWidget*>())
                 if (added != nullptr && item->GetStyle() == added && item->isVisible())
                     row = item;
@@ -537,8 +538,9 @@ TEST_F(StartedProgramDrops, TheLibraryOffersAFabricForEachPresetAndOneDroppedOnA
         EXPECT_EQ(read.physical.name, preset.name);
         EXPECT_TRUE(read.physical.IsEqual(preset)) << "the preset's physics";
         EXPECT_EQ(read.GetPhysicalPresetIndex(), read.GetPhysicalPresetNames().indexOf(preset.name));
-        if (preset.name != QLatin1String("Default"))
+        if (preset.name != QLatin1String("Default")) {
             EXPECT_NE(read.GetMaterial(0)->GetColor(), defaults.GetColor()) << "a colour of its own";
+        }
     }
     ExpectNoBox();
 

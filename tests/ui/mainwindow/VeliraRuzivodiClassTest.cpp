@@ -457,10 +457,12 @@ TEST(Form, TheLaterMenusAndTheActionsOutsideThemStartAsTheFormSays)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.action->objectName().toStdString());
         EXPECT_EQ(row.action->text(), QString::fromUtf8(row.caption));
-        if (row.toolTip != nullptr)
+        if (row.toolTip != nullptr) {
             EXPECT_EQ(row.action->toolTip(), QString::fromUtf8(row.toolTip));
-        if (row.iconText != nullptr)
+        }
+        if (row.iconText != nullptr) {
             EXPECT_EQ(row.action->iconText(), QString::fromUtf8(row.iconText));
+        }
         EXPECT_EQ(row.action->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     // The Russian caption keeps its combining accent as its own code point.

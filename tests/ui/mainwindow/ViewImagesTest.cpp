@@ -126,12 +126,15 @@ TEST_F(ViewImages, AContentImageShowsAgainWhatItHid)
         const QString path = Path(QStringLiteral("kind%1.jpg").arg(kind));
         window->SaveAvatarImages(path, kind);
         EXPECT_EQ(avatar.displayMode, modeBefore);
-        if (avatarNode != nullptr)
+        if (avatarNode != nullptr) {
             EXPECT_TRUE(avatarNode->displayed);
-        if (clothNode != nullptr)
+        }
+        if (clothNode != nullptr) {
             EXPECT_TRUE(clothNode->displayed);
-        if (view->garmentTogglePanel != nullptr && !view->garmentTogglePanel->GetIcons().isEmpty())
+        }
+        if (view->garmentTogglePanel != nullptr && !view->garmentTogglePanel->GetIcons().isEmpty()) {
             EXPECT_TRUE(view->garmentTogglePanel->GetIcons().front()->isVisible());
+        }
         const QImage saved(path, "JPG");
         ASSERT_FALSE(saved.isNull());
         EXPECT_EQ(saved.size(), window->view3DWidget->size());

@@ -234,9 +234,10 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
         const QImage now = Stage(QStringLiteral("follow-camera-after-") + QLatin1String(after));
         EXPECT_EQ(camera->GetViewMatrix(), before);
         // The scene, right of the overlay panels' column.
-        if (sameScene)
+        if (sameScene) {
             EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(80, 0, 0, 0)), 0)
                 << "the window shows the view it showed";
+        }
     };
 
     // Ctrl+S of a garment never saved asks for a name; the dialog is cancelled.

@@ -328,7 +328,8 @@ TEST_F(PatternValueControls, TheComboFlagsDecideWhetherAndHowAChoiceIsRecorded)
         EXPECT_EQ(left.Layer, 1);
         EXPECT_EQ(right.Layer, 1) << "the twin follows";
         ASSERT_EQ(UndoStackPosition(*editor) - before, c.steps);
-        if (c.steps > 0)
+        if (c.steps > 0) {
             EXPECT_EQ(editor->GetSyncLevel(false, UndoStackPosition(*editor)), c.level);
+        }
     }
 }

@@ -103,7 +103,8 @@ protected:
         page->setStyleSheet(VeliraRuzivodi::PropertyPageStyleSheet());
         ShowActive(*page, QSize(320, 420));
         page->move(place);
-        QTest::qWaitFor([this, place] { return page->pos() == place; });
+        // Only waited for: the cases check what the page shows wherever it stands.
+        (void)QTest::qWaitFor([this, place] { return page->pos() == place; });
         page->SetTargetElements(styles);
         select = page->GetPresetSelect();
         ASSERT_NE(select, nullptr);

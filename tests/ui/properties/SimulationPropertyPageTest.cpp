@@ -229,8 +229,9 @@ TEST_F(SimulationPropertyPage, TypedValuesAreStoredWithTheSettersLimitsAsOneUndo
         Type(box, c.typed);
         EXPECT_FLOAT_EQ(c.read(), c.stored);
         EXPECT_EQ(Steps(), before + 1);
-        if (c.row == SelfIterations)
+        if (c.row == SelfIterations) {
             EXPECT_EQ(Count(SelfIterations)->value(), 8) << "the box is not read back";
+        }
     }
     EXPECT_EQ(active().parameters.gravity, vec3(0.f, -5000.f, 0.f)) << "gravity points straight down";
     for (auto c = cases.rbegin(); c != cases.rend(); ++c) {

@@ -35,7 +35,7 @@
 using namespace Velira;
 using namespace WidgetShots;
 
-namespace {
+namespace spin_slider_test {
 
 using ShapeSpinSlider = VLSpinSliderT<Shape2D, int>;
 
@@ -131,8 +131,6 @@ protected:
     QSpinBox* spin = nullptr;
     int startPosition = 0;
 };
-
-} // namespace
 
 TEST(PropertyPage, BuildsItsColumnInAFramelessScrollAreaOrAsItsOwnLayout)
 {
@@ -382,3 +380,5 @@ TEST_F(SpinSlider, AClickSelectsTheNumberOnceTheStateIconFocusesItAndAReadOnlyOn
     EXPECT_FALSE(edit->hasSelectedText());
     EXPECT_TRUE(spin->isReadOnly());
 }
+
+} // namespace spin_slider_test

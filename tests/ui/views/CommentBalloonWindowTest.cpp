@@ -112,7 +112,8 @@ protected:
         QTest::mouseMove(widget, at);
         // The pointer's own moves arrive first, so that none comes in the middle of a drag.
         const QPoint global = widget->mapToGlobal(at);
-        QTest::qWaitFor([&] { return QCursor::pos() == global; });
+        // Only waited for: the moves below are sent to the point whatever the pointer does.
+        (void)QTest::qWaitFor([&] { return QCursor::pos() == global; });
         QTest::qWait(20);
         SendMove(at, Qt::NoButton);
     }
@@ -141,7 +142,8 @@ protected:
     {
         QToolButton* shown = nullptr;
         // The bar lays its buttons out once the mode change has been shown.
-        QTest::qWaitFor([&] {
+        // A button that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (QToolButton* button : main->findChildren<QToolButton*>())
                 if (button->defaultAction() == action && button->isVisible())
                     shown = button;

@@ -66,7 +66,8 @@ struct PreviewOfTwoClips
     static QMenu* MenuShown()
     {
         QMenu* menu = nullptr;
-        QTest::qWaitFor([&] {
+        // A menu that never shows is the empty one returned.
+        (void)QTest::qWaitFor([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu != nullptr && menu->isVisible();
         });

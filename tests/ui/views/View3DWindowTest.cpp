@@ -736,8 +736,9 @@ TEST_F(View3DWindowTest, ImageCodesShowTheirPicturesWithTheirHotSpots)
     // Every image the table names exists.
     for (int code = 0; code <= 120; ++code) {
         const View3DCursorLook look = View3DCursorFor(code);
-        if (look.shape < 0)
+        if (look.shape < 0) {
             EXPECT_FALSE(QImage(look.image).isNull()) << code << " " << look.image.toStdString();
+        }
     }
 }
 
@@ -864,10 +865,10 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndIts
         int stray = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
-                const QPoint at(x, y);
-                const bool onAPiece = std::any_of(piecesOnScreen.begin(), piecesOnScreen.end(), [&at](const QRect& r) {
-                    return r.adjusted(-2, -2, 2, 2).contains(at);
-                });
+                const QPoint pixel(x, y);
+                const bool onAPiece =
+                    std::any_of(piecesOnScreen.begin(), piecesOnScreen.end(),
+                                [&pixel](const QRect& r) { return r.adjusted(-2, -2, 2, 2).contains(pixel); });
                 stray += !onAPiece && fabricBlue(x, y) ? 1 : 0;
             }
         EXPECT_EQ(stray, 0);

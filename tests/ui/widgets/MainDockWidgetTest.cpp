@@ -15,7 +15,7 @@
 
 using namespace WidgetShots;
 
-namespace {
+namespace main_dock_widget_test {
 
 class MainDockWidget : public ::testing::Test
 {
@@ -49,8 +49,6 @@ protected:
     QMainWindow host;
     VLMainDockWidget* dock = nullptr;
 };
-
-} // namespace
 
 TEST_F(MainDockWidget, ANewDockShowsItsTitleWithTheFloatAndCloseButtons)
 {
@@ -167,3 +165,5 @@ TEST_F(MainDockWidget, TheCloseButtonHidesTheDockBeforeItTellsTheMainWindow)
     EXPECT_FALSE(visibleWhenTold);
     EXPECT_FALSE(dock->isVisible());
 }
+
+} // namespace main_dock_widget_test

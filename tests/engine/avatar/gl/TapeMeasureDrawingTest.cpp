@@ -11,7 +11,7 @@
 
 using namespace Velira;
 
-namespace {
+namespace tape_measure_drawing_test {
 
 MeasurePointList Horizontal(float y)
 {
@@ -56,8 +56,6 @@ std::vector<int> Level(const vec4& colour)
 {
     return Level(colour.x, colour.y, colour.z);
 }
-
-} // namespace
 
 TEST_F(TapeMeasureDrawing, EachDrawTypeHasItsColoursAndTheRubberBandKeepsTheKindColour)
 {
@@ -112,3 +110,5 @@ TEST_F(TapeMeasureDrawing, AHiddenTapeDrawsNothing)
     EXPECT_EQ(Pixel(9, 10), (std::vector<int>{0, 0, 255}));
     EXPECT_EQ(Pixel(16, 26), (std::vector<int>{0, 0, 255}));
 }
+
+} // namespace tape_measure_drawing_test

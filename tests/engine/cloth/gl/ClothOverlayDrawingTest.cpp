@@ -25,7 +25,7 @@
 using namespace Velira;
 using namespace ClothGarmentTest;
 
-namespace {
+namespace cloth_overlay_drawing_test {
 
 using Rgb = std::vector<int>;
 
@@ -99,8 +99,6 @@ bool AnyLit(const std::vector<Rgb>& pixels)
     }
     return false;
 }
-
-} // namespace
 
 // Five points sewn to nine: nine lines, the shorter side's points repeated by rounding; the
 // sewing thread is red on a pair with its option flag, faint white on one without; nothing at all
@@ -486,8 +484,6 @@ TEST_F(ClothOverlayDrawing, CartoonOutlinesFollowTheBorderAndTheFolds)
     }
 }
 
-namespace {
-
 class ThreadedButton : public ButtonHead
 {
 public:
@@ -515,8 +511,6 @@ bool RowHas(int y, int x0, int x1, const Rgb& colour, const std::function<Rgb(in
     }
     return false;
 }
-
-} // namespace
 
 // A button's thread: blue, without its first tack, while the button is not selected; red and
 // whole while it is; nothing while the sewing lines are hidden or the placement is not valid.
@@ -560,8 +554,6 @@ TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
     EXPECT_FALSE(RowHas(4, 5, 7, red, pixel)) << "placement not valid";
 }
 
-namespace {
-
 // Keeps the texts the overlay drawing hands to the 3D text drawer.
 class LabelHost : public IPatternHost
 {
@@ -574,8 +566,6 @@ public:
     mutable std::vector<std::pair<vec3, QString>> labels;
     ScopedService<IPatternHost> slot{this};
 };
-
-} // namespace
 
 // With a pick on the cloth the map's value there is written 50 off the cloth along the picked
 // solver triangle's normal, also over a fit map without regions; a pick on a triangle the solver
@@ -658,3 +648,5 @@ TEST_F(ClothOverlayDrawing, TheMeshOverlayDrawsTheActivePiecesMeshAndThePickedVe
     EXPECT_EQ(Pixel(19, 13), (Rgb{255, 0, 0})) << "the picked vertex";
     EXPECT_EQ(Pixel(22, 10), kBlue);
 }
+
+} // namespace cloth_overlay_drawing_test

@@ -368,8 +368,9 @@ TEST_F(UtilArchives, ArchiveOfMoreEntriesThanTheLimitIsRefusedAndLeavesNothing)
             EXPECT_EQ(files, QStringList{root + "earlier.txt"});
             EXPECT_FALSE(QFileInfo::exists(root + "empty0.txt"));
             // A temporary folder made for the extraction goes with it.
-            if (newFolder && !folder.isEmpty())
+            if (newFolder && !folder.isEmpty()) {
                 EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+            }
         }
     }
 

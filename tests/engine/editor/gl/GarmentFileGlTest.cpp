@@ -263,8 +263,9 @@ TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheStyleTheFileGive
         ASSERT_NE(buttons.front()->GetButtonHostPattern(), nullptr) << "the button sits on its piece";
         EXPECT_FALSE(buttons.front()->positions3D.empty());
         ASSERT_EQ(boxes.shown.size(), c.told ? 1u : 0u);
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(boxes.shown.front().request.text.contains(QStringLiteral("default style")))
                 << boxes.shown.front().request.text.toStdString();
+        }
     }
 }

@@ -136,8 +136,8 @@ TEST(Camera, PresetViewsBackAwayUntilTheWholeBoxIsInView)
         camera.SetViewport(0, 0, 450, 850);
         for (const auto& [name, preset] : presets) {
             SCOPED_TRACE(name);
-            FixedCentre point(box.centre);
-            camera.SetViewCentreProvider(&point);
+            FixedCentre fixed(box.centre);
+            camera.SetViewCentreProvider(&fixed);
             preset(camera);
             const vec3 unboxedEye = camera.GetEye();
             camera.SetViewCentreProvider(&view);

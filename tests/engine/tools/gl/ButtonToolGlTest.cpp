@@ -196,8 +196,9 @@ TEST_F(ButtonToolTest, AClickSewsThroughTheCloseLayersBeneathIt)
         std::vector<qint32> faces;
         tool->CollectLayerPlacements(PointOn(*stack[0], MiddleTriangle(*stack[0])), candidates, faces, true, true);
         EXPECT_EQ(DialogScript::calls, c.dialogs);
-        if (c.dialogs > 0)
+        if (c.dialogs > 0) {
             EXPECT_FALSE(DialogScript::lastShowFace);
+        }
         ASSERT_EQ(candidates.size(), c.placed);
         for (std::size_t l = 0; l < candidates.size(); ++l) {
             EXPECT_EQ(candidates[l].pattern, stack[l]) << "layer " << l;

@@ -95,8 +95,9 @@ TEST_F(GlueToolTest, TheSecondPressGluesTheFirstPieceFlatOnTheOtherAsOneUndoStep
     const int drawMode = source->matShape != nullptr ? source->matShape->GetMeshDrawMode() : -1;
     const QImage frame = DrawFrame();
     ASSERT_EQ(frame.size(), QSize(800, 600));
-    if (source->matShape != nullptr)
+    if (source->matShape != nullptr) {
         EXPECT_EQ(source->matShape->GetMeshDrawMode(), drawMode);
+    }
     const vec3 targetPoint = tool->TargetPoint();
     const vec3 sourceVertexWeights = tool->sourceWeights;
     const int sourceTriangle = tool->sourceTriangle;

@@ -193,8 +193,9 @@ TEST_F(StyleScene, PointerFormOwnsItsRegistrationInEveryState)
         record.reset();
         EXPECT_EQ(HoldsStyle(list, fresh), c.survives);
         EXPECT_EQ(HoldsStyle(*Library::GetTopStitchStyleStore(), fresh), c.survives);
-        if (c.survives)
+        if (c.survives) {
             EXPECT_EQ(fresh->referCount, 2) << "the two lines'";
+        }
         first.SetStyle(nullptr, false);
         second.SetStyle(nullptr, false);
         for (TopStitchStyleProperty* style : list)

@@ -206,7 +206,8 @@ TEST_F(CameraImportRoad, TheImportedCameraIsShownPickedInTheWindowAndLookedThrou
     UseFileMenu(
         *window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, path, [&](DialogImportOBJ& options) {
             QCheckBox* box = options.cameraCheckBox;
-            QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
+            // A box that never shows takes no click, and the tick checked below says so.
+            (void)QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
             ticked = box->isChecked();
         });

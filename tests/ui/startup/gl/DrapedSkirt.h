@@ -45,7 +45,8 @@ inline void GiveTick(VeliraRuzivodi& window)
     scene->frameDrawn = true;
     scene->Tick();
     window.StopView3DTimer();
-    QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
+    // Only waited for: the callers check what the ticks drew and moved.
+    (void)QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
 }
 
 // The outline line of the panel whose middle lies furthest along direction.

@@ -412,8 +412,9 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
         ASSERT_GT(sequence.size(), points.size()) << name;
         sequence.resize(points.size());
         EXPECT_LT(Furthest(sequence, points), 1e-3f * option.scale) << name;
-        if (k == 0)
+        if (k == 0) {
             EXPECT_LT(Furthest(companion, points), 1e-3f * option.scale) << "the garment as it stands";
+        }
         // The recorded garment of the frame's time: its box, which the shown garment's thickness
         // widens by a few millimetres at most.
         std::vector<vec3> frameAt;
@@ -849,14 +850,16 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
             if (!animated) {
                 // A click on the box's mark, once the dialog has laid itself out.
                 QCheckBox* box = options.animationCheckBox;
-                QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
+                // A box that never shows takes no click, and the tick checked below says so.
+                (void)QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
                 QTest::qWait(50);
                 QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
                 unticked = !box->isChecked();
             }
         });
-        if (!animated)
+        if (!animated) {
             EXPECT_TRUE(unticked) << "the click takes the animation out";
+        }
         EXPECT_TRUE(offered) << "the dialog offers the avatar's animation";
         const std::unique_ptr<FbxScene> back = ReadFbx(path);
         ASSERT_NE(back, nullptr);

@@ -155,8 +155,9 @@ inline void StartProgram(CommandLine& commandLine, LocalPeer& peer, bool firstSt
             return avatarEditor != nullptr;
         },
         firstStart ? 10000 : 1000);
-    if (firstStart)
+    if (firstStart) {
         ASSERT_TRUE(opened);
+    }
     if (avatarEditor != nullptr) {
         QTest::mouseClick(avatarEditor->findChild<QAbstractButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
         EXPECT_FALSE(avatarEditor->isVisible());

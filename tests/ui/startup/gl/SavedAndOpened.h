@@ -87,8 +87,9 @@ inline void ExpectEqual(const GarmentSeen& saved, const GarmentSeen& opened)
         const PieceSeen& is = opened.pieces[i];
         SCOPED_TRACE(std::to_string(i) + " " + was.name.toStdString() + (was.button ? " (a button)" : ""));
         // A button's record keeps no name: the open names it anew.
-        if (!was.button)
+        if (!was.button) {
             EXPECT_EQ(is.name, was.name);
+        }
         EXPECT_EQ(is.button, was.button);
         EXPECT_LT(Furthest(is.outline, was.outline), 0.01f) << "the outline";
         EXPECT_LT(Furthest(is.positions3D, was.positions3D), 0.01f) << "where it stands in the 3D window";
