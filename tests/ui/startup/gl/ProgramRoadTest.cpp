@@ -457,7 +457,8 @@ void GiveTick(VeliraRuzivodi& window, View3DBase& scene)
     scene.frameDrawn = true;
     scene.Tick();
     window.StopView3DTimer();
-    QTest::qWaitFor([&] { return scene.frameDrawn; }, 2000);
+    // A frame not drawn in time only means the next tick waits for it: the cloth took its step.
+    (void)QTest::qWaitFor([&] { return scene.frameDrawn; }, 2000);
 }
 
 } // namespace program_road_test
@@ -601,7 +602,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     // The list shows its rows anew after each drop.
     const auto rowOf = [&](Fabric* fabric) -> FabricItemWidget* {
         FabricItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
+        // A row that never shows is the null returned.
+        (void)QTest::qWaitFor([&] {
             for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
                 if (item->GetFabric() == fabric && item->isVisible())
                     row = item;
@@ -962,12 +964,13 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
         ASSERT_TRUE(panel->HasFabric());
         EXPECT_TRUE(panel->GetFabric()->GetPhysicalProperty().IsEqual(skirtPhysical));
     }
-    for (const auto& [panel, draped] : {std::pair{frontAgain, &frontDraped}, std::pair{backAgain, &backDraped}}) {
+    for (const auto& [panel, drapedPositions] :
+         {std::pair{frontAgain, &frontDraped}, std::pair{backAgain, &backDraped}}) {
         const std::vector<vec3> now = Positions3D(*panel);
-        ASSERT_EQ(now.size(), draped->size());
+        ASSERT_EQ(now.size(), drapedPositions->size());
         float furthest = 0.f;
         for (std::size_t i = 0; i < now.size(); ++i)
-            furthest = std::max(furthest, Length(now[i] - (*draped)[i]));
+            furthest = std::max(furthest, Length(now[i] - (*drapedPositions)[i]));
         EXPECT_LT(furthest, 0.01f) << "the draped positions come back";
     }
     EXPECT_GT(ColoursOf3DWindow(*window, QStringLiteral("program-road-skirt-reopened")), 50);
@@ -1010,11 +1013,11 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
         EXPECT_LT(Length(corners(*frontAgain)[i] - openedCorners[i]), 1e-3f) << "and no other corner";
     Shot(frame, QStringLiteral("18-reopened-corner-moved"));
     PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
-    const auto sameOutline = [](const std::vector<vec2>& a, const std::vector<vec2>& b) {
-        if (a.size() != b.size())
+    const auto sameOutline = [](const std::vector<vec2>& a, const std::vector<vec2>& other) {
+        if (a.size() != other.size())
             return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (Length(a[i] - b[i]) > 1e-3f)
+            if (Length(a[i] - other[i]) > 1e-3f)
                 return false;
         return true;
     };
