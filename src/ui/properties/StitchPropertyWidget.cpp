@@ -569,6 +569,7 @@ void StitchPropertyWidget::OnSelectedSPI(int index)
         RecordEdit(
             [](StitchProperty& after, const StitchProperty&, float, int n) {
                 after.m_SpiIndex = n;
+                const StitchProperty::ImageHold hold(after);
                 after.SetLength(Library::MillimetersToUnit(25.4f / float(n)));
                 after.SetSpace(0.f);
             },
@@ -591,6 +592,7 @@ void StitchPropertyWidget::OnSelectedPickStitch(int index)
     RecordEdit(
         [](StitchProperty& after, const StitchProperty&, float, int n) {
             after.m_PickIntervalIndex = n;
+            const StitchProperty::ImageHold hold(after);
             after.SetLength(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));
             after.SetSpace(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));
         },
@@ -702,6 +704,7 @@ void StitchPropertyWidget::OnThicknessChangedByUser()
 {
     RecordEdit(
         [](StitchProperty& after, const StitchProperty& target, float shown, int) {
+            const StitchProperty::ImageHold hold(after);
             after.SetStitchWidth(shown);
             if (StitchProperty::IsStraightType(target.m_TypeName)) {
                 ClearThreadChoice(after);
