@@ -1,7 +1,8 @@
 // Two pieces drawn and sewn in the started program's 2D window, and what the windows around them
 // show of the seam and its stitches: the property rows' own right-click menu on the pattern page and
 // on the page of a stitch along the seam, given through the window system as a person's right click
-// (the press brings the context-menu event). Real mouse and key events; screenshots checked.
+// (the press brings the context-menu event); the style of a selected stitch along the seam marked in
+// the stitch style list as a topstitch line's is. Real mouse and key events; screenshots checked.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
@@ -207,6 +208,82 @@ TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
     ASSERT_NE(extend, nullptr);
     ScrollTo(extend);
     EXPECT_EQ(RightClick(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    ExpectNoBox();
+}
+
+// A stitch along the seam picked with the topstitch editing tool marks its style in the stitch
+// style list, and no other, and opens ASSIGN, as a topstitch line picked on a piece does; a click
+// beside takes the mark and ASSIGN away again.
+TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
+{
+    SeamLineStitchPair* seamStitch = StitchTheSeam();
+    ASSERT_NE(seamStitch, nullptr);
+    // The new stitch, selected, takes a style from its page's style row (one the row does not show:
+    // a stitch without a style shows the first).
+    auto* stitchPage = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(stitchPage, nullptr);
+    QComboBox* styles = stitchPage->selector->comboBoxTopStitchStylePropertyList;
+    ScrollTo(styles);
+    QTest::mouseClick(styles, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([styles] { return styles->view()->isVisible(); }));
+    ASSERT_GE(styles->count(), 2);
+    // The list's keys: the next style, taken with Return.
+    QAbstractItemView* choices = styles->view();
+    QTest::keyClick(choices, styles->currentIndex() == styles->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(choices, Qt::Key_Return);
+    ASSERT_NE(seamStitch->GetStyle(), nullptr) << "the stitch took the style";
+    // A topstitch along the left piece's top edge, laid with the segment topstitch tool.
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint onTop(box.center().x(), box.top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+
+    const QPoint beside(sheet->width() - 20, sheet->height() - 20);
+    const struct
+    {
+        const char* picked;
+        QPoint at;
+        TopStitchStyleProperty* style;
+        const Element* element;
+    } cases[] = {
+        {"a topstitch line on a piece", onTop, topstitch->style, topstitch},
+        {"a stitch along the seam", RightEdge(*left) + QPoint(0, 20), seamStitch->GetStyle(), seamStitch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        ASSERT_NE(c.style, nullptr);
+        const auto row = [&]() -> VLListItemWidget* {
+            const auto& list = *window->topStitchStyleList;
+            for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
+                const int entry = list.GetEntryOfRow(item->m_ItemIndex);
+                if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
+                    (*list.m_Library)[std::size_t(entry)] == c.style)
+                    return item;
+            }
+            return nullptr;
+        };
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        ClickOnSheet(c.at);
+        ASSERT_TRUE(c.element->IsSelected()) << "picked";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row() != nullptr && row()->m_InUse; })) << "the style is marked";
+        EXPECT_TRUE(window->topStitchStyleList->pushButtonAssign->isEnabled()) << "ASSIGN";
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible() && item != row()) {
+                EXPECT_FALSE(item->m_InUse) << item->Name->text().toStdString() << " is no style of the pick";
+            }
+        const QImage marked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list"));
+
+        ClickOnSheet(beside);
+        ASSERT_FALSE(c.element->IsSelected());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row() != nullptr && !row()->m_InUse; })) << "the mark goes";
+        EXPECT_FALSE(window->topStitchStyleList->pushButtonAssign->isEnabled());
+        const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list-after"));
+        const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, row()->Name);
+        EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
+    }
     ExpectNoBox();
 }
 
