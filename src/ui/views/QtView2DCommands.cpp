@@ -213,7 +213,7 @@ void QtView2D::OnShowLineLength()
     if (editor == nullptr)
         return;
     editor->m_ShowLineLength = IsActionChecked("action_ShowLineLength");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowSeamLineLength()
@@ -221,7 +221,7 @@ void QtView2D::OnShowSeamLineLength()
     if (editor == nullptr)
         return;
     editor->m_ShowSeamLineLength = IsActionChecked("actionShow_Seam_Line_Length");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnCheckSewingLength()
@@ -237,7 +237,7 @@ void QtView2D::OnShowMesh()
     if (editor == nullptr)
         return;
     SetBit(editor->m_DisplayFlags, kMeshBit, IsActionChecked("action_ShowMesh"));
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowPatternTexture()
@@ -261,7 +261,7 @@ void QtView2D::OnShowPickedPoint()
     if (editor == nullptr)
         return;
     SetBit(editor->m_DisplayFlags, kPickedPointBit, IsActionChecked("actionShow_PickedPoint"));
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnPatterneditorProperty()
@@ -280,7 +280,7 @@ void QtView2D::OnViewGrid()
     if (editor == nullptr)
         return;
     editor->m_ShowGrid = IsActionChecked("action_ViewGrid");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnActivateGrid()
@@ -288,7 +288,7 @@ void QtView2D::OnActivateGrid()
     if (editor == nullptr)
         return;
     editor->m_SnapToGrid = IsActionChecked("action_ActivateGrid");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowPatternName()
@@ -296,7 +296,7 @@ void QtView2D::OnShowPatternName()
     if (editor == nullptr)
         return;
     editor->m_ShowPatternName = IsActionChecked("actionShow_Pattern_Name");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowSeamAllowance()
@@ -342,7 +342,14 @@ void QtView2D::OnActivateSnapping()
         if (Shape2D* pattern = editor->GetPickedPattern())
             editor->BuildSnapTargets(pattern, false);
     }
+    ShowSwitched();
+}
+
+void QtView2D::ShowSwitched()
+{
     Redraw();
+    if (MainFrameBase* frame = Library::GetMainFrame())
+        frame->RefreshPropertyPage();
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
