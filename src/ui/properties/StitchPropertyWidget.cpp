@@ -39,7 +39,6 @@ namespace {
 using Combo = VLComboBoxT<StitchProperty, int>;
 using Value = VLDoubleSpinboxT<StitchProperty, float>;
 
-constexpr const char* kAssertSource = "PropertyGrid/StitchPropertyWidget";
 const QString kPickStitch = QStringLiteral("Pick Stitch");
 
 // The choices the page carries out itself: the control writes nothing.
@@ -502,7 +501,7 @@ void StitchPropertyWidget::PushBackUndoStack(std::vector<StitchProperty*> after,
                                              bool record)
 {
     const std::vector<StitchProperty*> targets = CollectTargets();
-    if (!targets.empty() && vlAssert(after.size() == targets.size(), kAssertSource, 1245)) {
+    if (!targets.empty() && vlAssert(after.size() == targets.size())) {
         for (std::size_t j = 0; j < targets.size(); ++j) {
             if (after[j] != targets[j])
                 targets[j]->Assign(*after[j]);

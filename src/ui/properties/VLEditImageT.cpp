@@ -211,7 +211,7 @@ void SplitByImage(const std::vector<Element*>& targets, int side, int textureTyp
     for (Fabric* fabric : fabrics) {
         // A face without a material of its own shows, and so takes, the front's.
         Material* face = fabric->GetMaterial(side);
-        if (!vlAssert(face != nullptr, "VLWidget/VLEditImageT", 314))
+        if (!vlAssert(face != nullptr))
             continue;
         const Texture* current = face->FindTexture(textureType);
         if (current != nullptr && current->GetImagePath() == path)
