@@ -11,6 +11,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WindowInput.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/TitleFrame.h"
@@ -31,6 +32,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -42,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -197,6 +200,25 @@ protected:
         }
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(50);
+    }
+    // An import of the File menu's tree with the mouse: the file named in the file dialog, then its
+    // options confirmed as they come (an avatar, for a mesh or a scene file).
+    void ImportWithOptions(QAction* entry, const QString& path)
+    {
+        QObject watcher;
+        std::function<void()> accept = [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
+                    options != nullptr && options->isVisible()) {
+                    QTest::mouseClick(options->okButton, Qt::LeftButton);
+                    return;
+                }
+            QTimer::singleShot(20, &watcher, accept);
+        };
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started-program-import-file"), shot);
+        QTimer::singleShot(20, &watcher, accept);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
     }
     // The row scrolled into the property dock's view, as a person scrolls to it.
     static void ScrollTo(QWidget* row)

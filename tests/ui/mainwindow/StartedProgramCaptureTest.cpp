@@ -167,24 +167,22 @@ protected:
         View2DWidget* sheet = nullptr;
         StartWithNewGarment(editor, sheet);
     }
-    // File > Import > Collada with the mouse: the file named in the file dialog, then the options
-    // confirmed as they come (loaded as the avatar).
-    void ImportColladaAvatar(const QString& path)
+    // File > Import > Collada with the mouse, loaded as the avatar.
+    void ImportColladaAvatar(const QString& path) { ImportWithOptions(window->ui.action_ImportCollada, path); }
+    // File > Video Capture > Turntable with the mouse, a take of one second started with START; the
+    // capture dialog, and the preview once the take is recorded.
+    void RecordTurntable(DialogVideoCapture*& capture, DialogPreviewWindow*& preview)
     {
-        QObject watcher;
-        std::function<void()> accept = [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
-                    options != nullptr && options->isVisible()) {
-                    QTest::mouseClick(options->okButton, Qt::LeftButton);
-                    return;
-                }
-            QTimer::singleShot(20, &watcher, accept);
-        };
-        QImage shot;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-import-dialog"), shot);
-        QTimer::singleShot(20, &watcher, accept);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportCollada);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
+        capture = window->videoCaptureDialog;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+        capture->durationSpinBox->setValue(1.0);
+        QTest::qWait(150);
+        QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+        ASSERT_TRUE(capture->IsRecording());
+        // The 3D window's own ticks record the turn; then the preview shows it.
+        preview = window->videoPreviewWindow;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
     }
 };
 
@@ -198,16 +196,9 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
     ASSERT_NE(Library::GetAvatar().GetCurrentAvatarRoot(), nullptr);
     ExpectNoBox();
 
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
-    DialogVideoCapture* capture = window->videoCaptureDialog;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
-    capture->durationSpinBox->setValue(1.0);
-    QTest::qWait(150);
-    QTest::mouseClick(capture->startBtn, Qt::LeftButton);
-    ASSERT_TRUE(capture->IsRecording());
-    // The 3D window's own ticks record the turn; then the preview shows it.
-    DialogPreviewWindow* preview = window->videoPreviewWindow;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
+    DialogVideoCapture* capture = nullptr;
+    DialogPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
     const VideoObject* take = window->GetVideoObject();
     ASSERT_NE(take, nullptr);
     ASSERT_EQ(take->cameras.size(), 30u) << "one turn of a second, thirty frames";
@@ -387,14 +378,9 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
         {"File > Snapshot > Multiview, CANCEL", [&] { multiview("cancelled.png", false); }},
         {"File > Video Capture > Turntable, the preview closed",
          [&] {
-             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
-             DialogVideoCapture* capture = window->videoCaptureDialog;
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
-             capture->durationSpinBox->setValue(1.0);
-             QTest::qWait(150);
-             QTest::mouseClick(capture->startBtn, Qt::LeftButton);
-             DialogPreviewWindow* preview = window->videoPreviewWindow;
-             ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
+             DialogVideoCapture* capture = nullptr;
+             DialogPreviewWindow* preview = nullptr;
+             ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
              // The preview let go, the capture dialog comes back for another take; Escape ends it.
              QTest::keyClick(preview, Qt::Key_Escape);
              ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible() && capture->isVisible(); }));
