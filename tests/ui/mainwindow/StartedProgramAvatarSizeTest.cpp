@@ -1,10 +1,14 @@
 // The avatar's size changed in the avatar editor of the program as it starts with the shipped
-// project: each change is one step of the work's undo history.
+// project: each change is one step of the work's undo history, and the measures on the body are
+// taken again on the body of the new size.
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
 
 #include "engine/avatar/Body.h"
+#include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/Measure.h"
 #include "engine/scene/mesh/Mesh.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -188,6 +193,69 @@ TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
         EXPECT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "undone whole";
         EXPECT_EQ(editor->curStackPos, position);
+    }
+    ExpectNoBox();
+}
+
+// A basic circumference laid round the waist with three clicks, beside the measures the shipped
+// project brings (a height among them); then the avatar is made 170 cm tall. Every measure lies on
+// the body of the new size: each point of its paths where the body's triangle under it now is, its
+// lengths those of its paths, the height measure as long as the taller body; undo takes them back.
+TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
+{
+    UseCommand(window->ui.actionBasic_Circumference_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 4) << "the circumference tool";
+    const std::size_t count = avatar->measures.size();
+    const QPoint waist = OnBody(0.6f);
+    const int step = std::max(8, std::abs(OnBody(0.55f).y() - OnBody(0.5f).y()));
+    for (const QPoint& at : {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)})
+        Click(at);
+    ASSERT_EQ(avatar->measures.size(), count + 1) << "the three clicks made a circumference";
+    std::size_t tall = avatar->measures.size();
+    for (std::size_t i = 0; i < avatar->measures.size(); ++i)
+        if (dynamic_cast<const HeightMeasure*>(avatar->measures[i]) != nullptr)
+            tall = i;
+    ASSERT_LT(tall, avatar->measures.size()) << "the shipped project measures the height";
+    std::vector<std::array<float, 2>> lengthsBefore;
+    for (const Measure* measure : avatar->measures)
+        lengthsBefore.push_back(measure->lengths);
+    const float bodyBefore = avatar->body.GetTotalHeight();
+
+    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
+    Type(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
+    ASSERT_NO_FATAL_FAILURE(CloseEditor());
+    const float grown = avatar->body.GetTotalHeight() - bodyBefore;
+    ASSERT_GT(grown, 100.f);
+
+    for (const Measure* measure : avatar->measures) {
+        SCOPED_TRACE(measure->GetName().toStdString());
+        ASSERT_NE(measure->mesh, nullptr);
+        for (int type : {Measure::kBasic, Measure::kSurface}) {
+            float walked = 0.f;
+            for (const MeasurePointList& path : measure->committedPaths[std::size_t(type)]) {
+                walked += path.GetLength();
+                for (const MeasurePoint& point : path.points) {
+                    if (point.triangle == MeasurePoint::kNoTriangle)
+                        continue;
+                    MeasurePoint onBody = point;
+                    onBody.UpdateFromMesh(*measure->mesh);
+                    ASSERT_LT(Length(onBody.position - point.position), 0.05f) << "a point left off the body";
+                }
+            }
+            EXPECT_NEAR(measure->lengths[std::size_t(type)], walked, 0.05f) << "the length is its path's";
+        }
+    }
+    EXPECT_NEAR(avatar->measures[tall]->lengths[Measure::kSurface] - lengthsBefore[tall][Measure::kSurface], grown,
+                grown * 0.2f)
+        << "the height grew with the body";
+
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(avatar->body.GetTotalHeight() - bodyBefore) < 1e-3f; }, 2000));
+    for (std::size_t i = 0; i < avatar->measures.size(); ++i) {
+        SCOPED_TRACE(avatar->measures[i]->GetName().toStdString());
+        EXPECT_NEAR(avatar->measures[i]->lengths[Measure::kSurface], lengthsBefore[i][Measure::kSurface], 0.5f)
+            << "the old body's length again";
     }
     ExpectNoBox();
 }
