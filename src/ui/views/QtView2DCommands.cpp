@@ -299,6 +299,14 @@ void QtView2D::OnShowPatternName()
     Redraw();
 }
 
+void QtView2D::OnShowAnnotation()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowAnnotation = IsActionChecked("actionShow_Annotation");
+    Redraw();
+}
+
 void QtView2D::OnShowSeamAllowance()
 {
     if (editor == nullptr)
