@@ -148,6 +148,9 @@ void QtView2D::OnTransformShape()
         return;
     editor->SetEditMode(EditMode::TransformShape);
     editor->FitTransformBoxToSelection(viewportWidth);
+    // The tool starts turning and scaling about the middle of the selection, wherever a pivot was
+    // dragged to before.
+    editor->CenterPivotOnSelection();
     RedrawBoth();
 }
 
