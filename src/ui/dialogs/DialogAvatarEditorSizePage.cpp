@@ -174,6 +174,14 @@ bool HasBodySpaceData(const AvatarRoot& root)
     return root.HasValidBodySpace(root.bodySpace) && HasSizeTables(root.body);
 }
 
+// Whether the avatar is still one of the scene's (a change under way may outlive it).
+bool InScene(const AvatarRoot* root)
+{
+    std::vector<AvatarRoot*> roots;
+    Velira::Avatar::Instance().GetAvatarRoots(roots);
+    return std::find(roots.begin(), roots.end(), root) != roots.end();
+}
+
 // Two bodies of the same sizes: the refit makes the same avatar of both.
 bool SameSizes(const Body& a, const Body& b)
 {
@@ -310,7 +318,7 @@ void DialogAvatarEditor::EndSizeChange(bool finish)
     sizeChangeTyped = false;
     Body before = std::move(sizeChangeBefore);
     sizeChangeBefore = Body();
-    if (SameSizes(before, root->body))
+    if (!InScene(root) || SameSizes(before, root->body))
         return;
     if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
         editor->PushBackUndoStack(std::make_unique<Velira::UnReChangeAvatarSize>(root, std::move(before)));
@@ -382,7 +390,7 @@ void DialogAvatarEditor::RefreshSizePage()
     std::vector<AvatarRoot*> roots;
     avatar.GetAvatarRoots(roots);
     // A change under way of an avatar that left the scene has nothing left to take back.
-    if (sizeChangeRoot != nullptr && std::find(roots.begin(), roots.end(), sizeChangeRoot) == roots.end()) {
+    if (sizeChangeRoot != nullptr && !InScene(sizeChangeRoot)) {
         sizeChangeRoot = nullptr;
         sizeChangeTyped = false;
     }
