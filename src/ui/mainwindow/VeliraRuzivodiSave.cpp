@@ -758,8 +758,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
                 path);
         default:
             return ReportCacheResult(
-                VertexCacheExport::ExportMddCache(path, *animation, first, last, options->option, &outcome), outcome,
-                path);
+                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option, &outcome),
+                outcome, path);
         }
     }
     case 54: {

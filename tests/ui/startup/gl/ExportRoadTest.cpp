@@ -374,21 +374,34 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
     VertexCacheImport::PointMapping mddMapping;
     mddMapping.negateZ = true;
     std::vector<VertexCacheImport::MddFile> mdds;
-    for (const auto& [entry, name] : {std::pair{window->ui.actionMDD_Cache_File, "max.mdd"},
-                                      std::pair{window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd"}}) {
+    QList<QByteArray> mddBytes;
+    const struct
+    {
+        QAction* entry;
+        const char* name;
+        bool restFrame;
+    } mddForms[] = {{window->ui.actionMDD_Cache_File, "max.mdd", true},
+                    {window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", false}};
+    for (const auto& [entry, name, restFrame] : mddForms) {
         ExportFromMenu(*window, watcher, entry, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        // The header counts every point set the file holds: a reader that trusts it (as the
-        // program's does without a rest frame) reads every frame, and the file ends there.
+        // The header counts every point set the file holds, the Maya and 3ds Max form's leading rest
+        // frame among them, and the file ends there; the program's reader of the form, as its
+        // import of the same entry reads it, gives back every frame.
         const QByteArray bytes = ReadAll(Path(name));
-        mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, false, {}));
-        EXPECT_EQ(mdds.back().frameCount, kTicks + 1) << name;
+        const int sets = kTicks + 1 + (restFrame ? 1 : 0);
+        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), sets) << name;
+        EXPECT_EQ(bytes.size(), 8 + sets * (4 + 12 * qsizetype(n))) << name;
+        mddBytes << bytes;
+        mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, restFrame, {}));
+        EXPECT_FALSE(mdds.back().cutShort) << name;
         ASSERT_EQ(mdds.back().frames.size(), std::size_t(kTicks + 1)) << name;
-        EXPECT_EQ(bytes.size(), 8 + (kTicks + 1) * (4 + 12 * qsizetype(n))) << name;
         ASSERT_EQ(mdds.back().times.size(), before.frameTimes.size()) << name;
         for (std::size_t k = 0; k < before.frameTimes.size(); ++k)
             EXPECT_NEAR(mdds.back().times[k], before.frameTimes[k], 1e-4f) << name << " " << k;
     }
+
+    EXPECT_NE(mddBytes.front(), mddBytes.back()) << "the two MDD entries write their own forms";
 
     ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("seq.obj"));
     ExpectTheWorkKept(before, WorkOf(*window, skirt));
@@ -778,15 +791,16 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
     ASSERT_GT(n, 0u);
     VertexCacheImport::PointMapping mddMapping;
     mddMapping.negateZ = true;
+    // The Maya and 3ds Max form, read as its import reads it.
     const VertexCacheImport::MddFile mdd =
-        VertexCacheImport::ReadMdd(ReadAll(Path("both.mdd")), n, mddMapping, 1.f, false, {});
+        VertexCacheImport::ReadMdd(ReadAll(Path("both.mdd")), n, mddMapping, 1.f, true, {});
     const VertexCacheImport::PointMapping asWritten;
     const VertexCacheImport::PointCacheFile pc2 =
         VertexCacheImport::ReadPointCache(ReadAll(Path("points.pc2")), n, asWritten, {});
     const VertexCacheImport::MayaCacheBlocks maya =
         VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
     ASSERT_EQ(mdd.frames.size(), frames) << "both recordings' frames";
-    EXPECT_EQ(mdd.frameCount, int(frames));
+    EXPECT_EQ(mdd.frameCount, int(frames) + 1) << "its header counts the rest frame";
     ASSERT_EQ(pc2.samples.size(), frames);
     ASSERT_EQ(maya.points.size(), frames);
     for (std::size_t k = 0; k < frames; ++k) {
