@@ -604,14 +604,15 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.takeInfos.clear();
         return false;
     }
-    // Blend shapes with their curves, and vertex caches, are in the file's records only. Records this reader cannot
-    // follow (older files) leave the scene as the library below gave it.
+    // Blend shapes with their curves, vertex caches and camera rolls are in the file's records only.
+    // Records this reader cannot follow (older files) leave the scene as the library below gave it.
     FbxRecord document;
     QString ignored;
     if (!bytes.isEmpty() && ReadFbxDocument(bytes, document, ignored)) {
         scene.settings.unitGiven = DeclaresUnit(document);
         AddBlendShapesFromRecords(document, scene);
         AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());
+        AddCameraRollsFromRecords(document, scene);
     }
     return true;
 }
