@@ -27,11 +27,16 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/BlenderRead.h"
 #include "support/FbxTestFiles.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -354,6 +359,113 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
                     connection->values[2].AsInteger() == written->Value(0)->AsInteger())
                     coloured.insert(connection->values[3].text);
         EXPECT_EQ(coloured, (std::set<QByteArray>{"DiffuseColor", "AmbientColor"}));
+    }
+}
+
+// The pictures of the materials are written beside the file, which names them there, once the
+// export asked about them, and are listed among the files written; two pictures of one name from
+// different folders take a name each. A second export into the folder finds them there and asks
+// about nothing; one into a folder holding another picture of the name writes nothing when the
+// answer is no. Moved to another folder with its pictures, their first place gone, the file is read
+// back by the program's importer and by Blender with every picture found.
+TEST(FbxMeshExport, ThePicturesGoBesideTheFileAndMoveWithIt)
+{
+    InterchangeTest::Folder folder;
+    QDir root(folder.Path(QString()));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("first/a")) && root.mkpath(QStringLiteral("first/b")) &&
+                root.mkpath(QStringLiteral("out")));
+    const struct
+    {
+        const char* source;
+        int type;
+        QSize size;
+        const char* beside;
+    } pictures[] = {{"first/a/denim.png", Texture::kBaseTexture, {8, 8}, "denim.png"},
+                    {"first/b/denim.png", Texture::kDiffuseMap, {4, 2}, "denim_2.png"}};
+    std::vector<std::unique_ptr<Image>> images;
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const auto& picture : pictures) {
+        QImage pixels(picture.size, QImage::Format_RGB32);
+        pixels.fill(Qt::darkBlue);
+        ASSERT_TRUE(pixels.save(folder.Path(QLatin1String(picture.source))));
+        images.push_back(std::make_unique<Image>());
+        images.back()->m_FilePath = folder.Path(QLatin1String(picture.source));
+        textures.push_back(std::make_unique<Texture>());
+        textures.back()->SetImageElement(images.back().get());
+        textures.back()->m_Type = picture.type;
+    }
+    DrivenSquare body;
+    body.skin.SetTexture(textures[0].get());
+    body.nails.SetTexture(textures[1].get());
+    const auto release = qScopeGuard([&body] {
+        body.skin.ReleaseTextures();
+        body.nails.ReleaseTextures();
+    });
+    MeshExportOption options;
+    options.objects = {body.matShape.get()};
+    const QString out = folder.Path(QStringLiteral("out"));
+    QStringList asked;
+    ExportOutcome outcome;
+    ASSERT_TRUE(ExportFbxFile(out + QStringLiteral("/body.fbx"), options, false, false, nullptr, &outcome,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }))
+        << outcome.failure.toStdString();
+    const QStringList beside = {out + QStringLiteral("/denim.png"), out + QStringLiteral("/denim_2.png")};
+    EXPECT_EQ(asked, beside);
+    EXPECT_EQ(outcome.written, QStringList{out + QStringLiteral("/body.fbx")} + beside);
+    ExportOutcome again;
+    ASSERT_TRUE(ExportFbxFile(out + QStringLiteral("/again.fbx"), options, false, false, nullptr, &again,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(again.written, QStringList{out + QStringLiteral("/again.fbx")});
+    ASSERT_TRUE(root.mkpath(QStringLiteral("taken")));
+    const QString other = folder.Write(QStringLiteral("taken/denim.png"), "another picture");
+    ExportOutcome declined;
+    EXPECT_TRUE(ExportFbxFile(folder.Path(QStringLiteral("taken/body.fbx")), options, false, false, nullptr, &declined,
+                              [](const QStringList&) { return false; }));
+    EXPECT_TRUE(declined.written.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("taken/body.fbx"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("taken/denim_2.png"))));
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("another picture"));
+
+    const QString moved = folder.Path(QStringLiteral("moved"));
+    ASSERT_TRUE(root.rename(QStringLiteral("out"), QStringLiteral("moved")));
+    ASSERT_TRUE(QDir(folder.Path(QStringLiteral("first"))).removeRecursively());
+    const QString path = moved + QStringLiteral("/body.fbx");
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* node = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Body"));
+    ASSERT_NE(node, nullptr);
+    std::map<QString, QSize> read;
+    for (const auto& phong : node->materials)
+        for (const auto& [property, texture] : phong->textures)
+            read[texture->GetFileName()] = QImage(texture->sourcePath).size();
+    EXPECT_EQ(read, (std::map<QString, QSize>{{QStringLiteral("denim.png"), QSize(8, 8)},
+                                              {QStringLiteral("denim_2.png"), QSize(4, 2)}}));
+
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(path, why).value(QStringLiteral("meshes")).toObject();
+    ASSERT_TRUE(meshes.contains(QStringLiteral("Body"))) << why.toStdString();
+    const QJsonObject shown =
+        meshes.value(QStringLiteral("Body")).toObject().value(QStringLiteral("pictures")).toObject();
+    for (const auto& [material, picture] : {std::pair{"Skin", pictures[0]}, std::pair{"Nails", pictures[1]}}) {
+        SCOPED_TRACE(material);
+        const QJsonArray files = shown.value(QLatin1String(material)).toArray();
+        ASSERT_FALSE(files.isEmpty());
+        for (const QJsonValue file : files) {
+            EXPECT_EQ(file[QStringLiteral("file")].toString(), QLatin1String(picture.beside));
+            EXPECT_TRUE(file[QStringLiteral("found")].toBool());
+            const QJsonArray size = file[QStringLiteral("size")].toArray();
+            EXPECT_EQ(QSize(size[0].toInt(), size[1].toInt()), picture.size);
+        }
     }
 }
 

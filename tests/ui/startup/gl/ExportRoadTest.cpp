@@ -839,7 +839,8 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
 // An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's
 // dialog offers its animation. With the animation the file holds the body's mesh once, skinned to
 // the skeleton it came with, and the take that moves the skeleton; without, the same mesh and
-// skeleton and no take.
+// skeleton and no take. The body's picture goes beside the first file, where the message names
+// it, and the second export into the folder finds it there.
 TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
@@ -911,10 +912,12 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
         EXPECT_NEAR(widest, 90.0, 5.0);
     }
     EXPECT_EQ(watcher.boxes,
-              (QStringList{QStringLiteral("Exported to %1.")
+              (QStringList{QStringLiteral("Exported to %1.\nAlso written beside it: body-skin.png")
                                .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("walking.fbx")))),
                            QStringLiteral("Exported to %1.")
                                .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("still.fbx"))))}));
+    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("body-skin.png"))),
+              ReadAll(QStringLiteral("tests/fixtures/blender/body-skin.png")));
 }
 
 } // namespace export_road_test
