@@ -13,6 +13,7 @@
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -37,6 +38,9 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QImage>
+#include <assimp/cimport.h>
+#include <assimp/material.h>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -211,7 +215,7 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
 
         const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
-        // The file keeps a mesh per material of a node (here one per piece) below the node.
+        // The file keeps the merged mesh, every polygon of it.
         EXPECT_EQ(MeshesOf(*back, QStringLiteral("dress")).polygons, 32);
     }
 }
@@ -270,6 +274,87 @@ TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
     const WrittenMeshes written = MeshesOf(*back, QStringLiteral("Body"));
     EXPECT_EQ(written.polygons, 3);
     EXPECT_EQ(written.materials, (std::set<QString>{QStringLiteral("Skin"), QStringLiteral("Nails")}));
+}
+
+// One mesh per shape, each polygon carrying the material it is drawn with: an avatar's mesh of two
+// material meshes written as an object of its own, and the merged garment whose two pieces are of
+// two fabrics. The program's importer, assimp and Blender each read one mesh of the node with the
+// materials on the polygons they were written with.
+TEST(FbxMeshExport, EachPolygonCarriesItsMaterialInTheOneMeshOfItsShape)
+{
+    InterchangeTest::Folder folder;
+    DrivenSquare body;
+    // Before the garment, whose piece holds it until the garment goes.
+    Fabric lining;
+    lining.GetMaterial(0)->name = QStringLiteral("Lining");
+    SewnGarment garment;
+    garment.garment.fabric.GetMaterial(0)->name = QStringLiteral("Shell");
+    garment.b->SetFabric(&lining);
+    MeshExportOption apart;
+    apart.objects = {body.matShape.get()};
+    MeshExportOption merged;
+    merged.singleObject = true;
+    merged.objects = {garment.a->matShape, garment.b->matShape};
+    using Counts = std::map<QString, int>;
+    const struct
+    {
+        const char* file;
+        const MeshExportOption& options;
+        const char* node;
+        Counts polygons;
+    } exports[] = {{"body.fbx", apart, "Body", {{QStringLiteral("Skin"), 2}, {QStringLiteral("Nails"), 1}}},
+                   {"dress.fbx", merged, "dress", {{QStringLiteral("Shell"), 16}, {QStringLiteral("Lining"), 16}}}};
+    QStringList files;
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        files << folder.Path(QLatin1String(e.file));
+        ASSERT_TRUE(ExportFbxFile(files.back(), e.options, false, false, nullptr));
+
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(files.back());
+        ASSERT_NE(back, nullptr);
+        const FbxNode* node = InterchangeTest::FindFbxNode(back->GetRootNode(), QLatin1String(e.node));
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetMesh(), nullptr);
+        EXPECT_EQ(node->GetChildCount(), 0) << "no node below the shape's for a material";
+        Counts read;
+        for (int p = 0; p < node->GetMesh()->GetPolygonCount(); ++p) {
+            const int material = node->GetMesh()->GetMaterialIndex(p);
+            ASSERT_TRUE(material >= 0 && material < int(node->materialNames.size())) << p;
+            ++read[node->materialNames[std::size_t(material)]];
+        }
+        EXPECT_EQ(read, e.polygons);
+
+        const aiScene* independent = aiImportFile(QFile::encodeName(files.back()).constData(), 0);
+        ASSERT_NE(independent, nullptr) << aiGetErrorString();
+        const auto release = qScopeGuard([independent] { aiReleaseImport(independent); });
+        const aiNode* holder = independent->mRootNode->FindNode(e.node);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->mNumChildren, 0u);
+        Counts faces;
+        for (unsigned int m = 0; m < holder->mNumMeshes; ++m) {
+            const aiMesh* part = independent->mMeshes[holder->mMeshes[m]];
+            aiString name;
+            independent->mMaterials[part->mMaterialIndex]->Get(AI_MATKEY_NAME, name);
+            faces[QString::fromUtf8(name.C_Str())] += int(part->mNumFaces);
+        }
+        EXPECT_EQ(faces, e.polygons);
+    }
+
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const std::vector<QJsonObject> reads = VeliraTest::ReadFbxFilesWithBlender(files, why);
+    ASSERT_EQ(reads.size(), files.size()) << why.toStdString();
+    for (std::size_t k = 0; k < reads.size(); ++k) {
+        SCOPED_TRACE(exports[k].file);
+        const QJsonObject meshes = reads[k].value(QStringLiteral("meshes")).toObject();
+        ASSERT_EQ(meshes.size(), 1) << "one mesh object for the shape";
+        const QJsonObject polygons =
+            meshes.value(QLatin1String(exports[k].node)).toObject().value(QStringLiteral("polygons")).toObject();
+        Counts read;
+        for (auto it = polygons.begin(); it != polygons.end(); ++it)
+            read[it.key()] = it.value().toInt();
+        EXPECT_EQ(read, exports[k].polygons);
+    }
 }
 
 // Each material mesh's material becomes a Phong of its node: colours times their factors, the
