@@ -26,6 +26,7 @@
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
 #include "support/BlenderRead.h"
+#include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/ShippedAssets.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -186,54 +187,6 @@ std::vector<vec3> ObjVertices(const QString& path)
     if (!VeliraTest::ReadObj(QFile::encodeName(path).toStdString(), soup))
         return {};
     return soup.positions;
-}
-
-// A mesh of an LXO scene as the file lays it out: its surface's vertices and triangles, whether it
-// has a UV map, and the material it is tagged with.
-struct LxoMesh
-{
-    std::vector<vec3> positions;
-    std::vector<std::uint32_t> triangles;
-    bool uvMap = false;
-    QByteArray material;
-};
-
-std::vector<LxoMesh> LxoMeshes(const QByteArray& bytes)
-{
-    std::vector<LxoMesh> meshes;
-    if (bytes.size() < 12 || !bytes.startsWith("FORM") || bytes.mid(8, 4) != "LXOB")
-        return meshes;
-    const auto word = [](const QByteArray& body, qsizetype at) {
-        return qFromBigEndian<quint32>(body.constData() + at);
-    };
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = word(bytes, at + 4);
-        const QByteArray body = bytes.mid(at + 8, size);
-        at += 8 + size;
-        if (id == "3GRP") {
-            meshes.emplace_back();
-        } else if (meshes.empty()) {
-            continue;
-        } else if (id == "VRTS") {
-            for (qsizetype v = 0; v + 12 <= body.size(); v += 12) {
-                float xyz[3];
-                for (int c = 0; c < 3; ++c) {
-                    const quint32 bits = word(body, v + 4 * c);
-                    std::memcpy(&xyz[c], &bits, 4);
-                }
-                meshes.back().positions.emplace_back(xyz[0], xyz[1], xyz[2]);
-            }
-        } else if (id == "TRIS") {
-            for (qsizetype i = 0; i + 4 <= body.size(); i += 4)
-                meshes.back().triangles.push_back(word(body, i));
-        } else if (id == "VVEC" && body.startsWith("TXUV")) {
-            meshes.back().uvMap = true;
-        } else if (id == "TTGS" && body.startsWith("MATR")) {
-            meshes.back().material = QByteArray(body.constData() + 4);
-        }
-    }
-    return meshes;
 }
 
 // The started program with the recorded skirt and the time line at its start; the sewing is the
@@ -498,7 +451,7 @@ TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
         const TheWork before = WorkOf(*window, skirt);
         ExportFromMenu(*window, watcher, window->ui.actionExport_LXO, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        const std::vector<LxoMesh> meshes = LxoMeshes(ReadAll(Path(name)));
+        const std::vector<VeliraTest::LxoMesh> meshes = VeliraTest::LxoMeshes(ReadAll(Path(name)));
         std::size_t next = 0;
         for (const Pattern* piece : cloth->patterns) {
             SCOPED_TRACE(piece->GetName().toStdString());
@@ -515,7 +468,7 @@ TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
                     indexed->GetPrimitiveCount() == 0)
                     continue;
                 ASSERT_LT(next, meshes.size()) << "a mesh for every material of the piece";
-                const LxoMesh& mesh = meshes[next++];
+                const VeliraTest::LxoMesh& mesh = meshes[next++];
                 EXPECT_EQ(mesh.positions, vertices);
                 EXPECT_EQ(mesh.triangles,
                           std::vector<std::uint32_t>(indexed->positionIndices,
