@@ -139,15 +139,13 @@ struct Pictures
     std::vector<std::pair<QString, QString>> copies;
 };
 
-// Whether the file at target holds the picture already: it is the source, or a copy of it (an
-// earlier export into the same folder).
+// Whether the file at target holds the picture already, a copy of an earlier export into the
+// folder.
 bool AlreadyThere(const QFileInfo& source, const QString& target)
 {
     const QFileInfo there(target);
     if (!there.isFile() || there.size() != source.size())
         return false;
-    if (there.canonicalFilePath() == source.canonicalFilePath())
-        return true;
     QFile a(source.filePath());
     QFile b(target);
     return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
@@ -155,33 +153,38 @@ bool AlreadyThere(const QFileInfo& source, const QString& target)
 
 Pictures PlanPictures(const FbxScene& scene, const QString& folder)
 {
-    Pictures plan;
+    std::vector<std::pair<const FbxFileTexture*, QFileInfo>> shown;
+    for (const FbxNode* node : scene.Nodes())
+        for (const auto& phong : node->materials)
+            if (phong != nullptr)
+                for (const auto& [property, texture] : phong->textures)
+                    if (texture != nullptr && !texture->sourcePath.isEmpty() && QFileInfo(texture->sourcePath).isFile())
+                        shown.emplace_back(texture.get(), QFileInfo(texture->sourcePath));
+    // The pictures in the folder already keep their names, which no picture from elsewhere takes:
+    // it would be written over them before they are read.
     std::map<QString, QString> nameOfSource;
     std::set<QString> taken;
-    for (const FbxNode* node : scene.Nodes())
-        for (const auto& phong : node->materials) {
-            if (phong == nullptr)
-                continue;
-            for (const auto& [property, texture] : phong->textures) {
-                const QFileInfo source(texture != nullptr ? texture->sourcePath : QString());
-                if (texture == nullptr || texture->sourcePath.isEmpty() || !source.isFile())
-                    continue;
-                const QString key = source.canonicalFilePath();
-                auto found = nameOfSource.find(key);
-                if (found == nameOfSource.end()) {
-                    QString name = source.fileName();
-                    for (int n = 2; taken.count(name.toLower()) > 0; ++n)
-                        name = source.completeBaseName() + QStringLiteral("_%1").arg(n) +
-                               (source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix());
-                    taken.insert(name.toLower());
-                    found = nameOfSource.emplace(key, name).first;
-                    const QString target = folder + QLatin1Char('/') + name;
-                    if (!AlreadyThere(source, target))
-                        plan.copies.emplace_back(key, target);
-                }
-                plan.nameOf[texture.get()] = found->second;
-            }
+    const QString here = QFileInfo(folder).canonicalFilePath();
+    for (const auto& [texture, source] : shown)
+        if (source.canonicalPath() == here &&
+            nameOfSource.emplace(source.canonicalFilePath(), source.fileName()).second)
+            taken.insert(source.fileName().toLower());
+    Pictures plan;
+    for (const auto& [texture, source] : shown) {
+        const QString key = source.canonicalFilePath();
+        auto found = nameOfSource.find(key);
+        if (found == nameOfSource.end()) {
+            QString name = source.fileName();
+            for (int n = 2; taken.count(name.toLower()) > 0; ++n)
+                name = source.completeBaseName() + QStringLiteral("_%1").arg(n) +
+                       (source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix());
+            taken.insert(name.toLower());
+            found = nameOfSource.emplace(key, name).first;
+            if (!AlreadyThere(source, folder + QLatin1Char('/') + name))
+                plan.copies.emplace_back(key, folder + QLatin1Char('/') + name);
         }
+        plan.nameOf[texture] = found->second;
+    }
     return plan;
 }
 

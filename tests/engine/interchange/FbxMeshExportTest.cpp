@@ -451,8 +451,9 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
 // export asked about them, and are listed among the files written; two pictures of one name from
 // different folders take a name each. A second export into the folder finds them there and asks
 // about nothing; one into a folder holding another picture of the name writes nothing when the
-// answer is no. Moved to another folder with its pictures, their first place gone, the file is read
-// back by the program's importer and by Blender with every picture found.
+// answer is no; one into the folder of one of the pictures leaves it as it is and gives the other
+// a name of its own. Moved to another folder with its pictures, their first place gone, the file
+// is read back by the program's importer and by Blender with every picture found.
 TEST(FbxMeshExport, ThePicturesGoBesideTheFileAndMoveWithIt)
 {
     InterchangeTest::Folder folder;
@@ -519,6 +520,16 @@ TEST(FbxMeshExport, ThePicturesGoBesideTheFileAndMoveWithIt)
     QFile kept(other);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("another picture"));
+    const QString own = folder.Path(QStringLiteral("first/b"));
+    ExportOutcome home;
+    ASSERT_TRUE(ExportFbxFile(own + QStringLiteral("/body.fbx"), options, false, false, nullptr, &home,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }));
+    EXPECT_EQ(asked, QStringList{own + QStringLiteral("/denim_2.png")});
+    EXPECT_EQ(QImage(own + QStringLiteral("/denim.png")).size(), QSize(4, 2));
+    EXPECT_EQ(QImage(own + QStringLiteral("/denim_2.png")).size(), QSize(8, 8));
 
     const QString moved = folder.Path(QStringLiteral("moved"));
     ASSERT_TRUE(root.rename(QStringLiteral("out"), QStringLiteral("moved")));
