@@ -4,15 +4,28 @@
 #include "GarmentOnScreen.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLListItemWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +59,149 @@ protected:
         QTest::qWait(100);
     }
     vec3 SheetEye() const { return editor->camera->GetEye(); }
+
+    // What a person can tell of the work: each piece's outline and pins, its cloth's vertices, the
+    // seams, and the names the object browser's fabric and stitch style lists show, row by row.
+    struct Work
+    {
+        std::vector<std::vector<vec2>> outlines;
+        std::vector<int> pins;
+        std::vector<std::vector<float>> cloth;
+        std::size_t seams = 0;
+        QStringList fabricRows;
+        QStringList styleRows;
+    };
+    Work Take() const
+    {
+        Work work;
+        for (const Pattern* piece : editor->patterns) {
+            work.outlines.emplace_back();
+            piece->GetOutlinePolygon(work.outlines.back());
+            int pins = piece->Pins != nullptr ? int(piece->Pins->size()) : 0;
+            for (const Line* line : piece->m_LineList)
+                pins += line != nullptr ? int(line->m_Pins.size()) : 0;
+            work.pins.push_back(pins);
+            work.cloth.push_back(piece->positions3D);
+        }
+        work.seams = editor->seamLinePairs.size();
+        const auto rows = [](QWidget* list) {
+            QStringList names;
+            for (const VLListItemWidget* row : list->findChildren<VLListItemWidget*>())
+                if (row->isVisibleTo(list))
+                    names.push_back(row->Name != nullptr ? row->Name->text() : QString());
+            return names;
+        };
+        QList<FabricItemWidget*> fabrics = window->fabricList->findChildren<FabricItemWidget*>();
+        std::sort(fabrics.begin(), fabrics.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        for (const FabricItemWidget* row : fabrics)
+            if (row->isVisibleTo(window->fabricList))
+                work.fabricRows.push_back(row->GetFabric() != nullptr ? row->GetFabric()->GetName() : QString());
+        work.styleRows = rows(window->topStitchStyleList);
+        return work;
+    }
+    // The two works are the same to the eye: equal outlines, pins, seams and rows, and cloth
+    // vertices within a tenth of a millimetre.
+    static void ExpectSame(const Work& now, const Work& expected, const char* when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(now.seams, expected.seams);
+        EXPECT_EQ(now.pins, expected.pins);
+        EXPECT_EQ(now.fabricRows.join(QStringLiteral(" | ")).toStdString(),
+                  expected.fabricRows.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_EQ(now.styleRows.join(QStringLiteral(" | ")).toStdString(),
+                  expected.styleRows.join(QStringLiteral(" | ")).toStdString());
+        ASSERT_EQ(now.outlines.size(), expected.outlines.size());
+        for (std::size_t i = 0; i < now.outlines.size(); ++i) {
+            ASSERT_EQ(now.outlines[i].size(), expected.outlines[i].size()) << "piece " << i;
+            for (std::size_t k = 0; k < now.outlines[i].size(); ++k)
+                EXPECT_LT(Length(now.outlines[i][k] - expected.outlines[i][k]), 0.01f) << "piece " << i;
+            ASSERT_EQ(now.cloth[i].size(), expected.cloth[i].size()) << "piece " << i;
+            float apart = 0.f;
+            for (std::size_t k = 0; k < now.cloth[i].size(); ++k)
+                apart = std::max(apart, std::abs(now.cloth[i][k] - expected.cloth[i][k]));
+            EXPECT_LT(apart, 0.1f) << "piece " << i << "'s cloth";
+        }
+    }
+
+    // Two 300 x 400 rectangles side by side, the right side of the left one sewn to the left side of
+    // the right one with segment sewing.
+    void DrawSewnPair()
+    {
+        Pattern* left = DrawRectangle(sheet->rect().center() - QPoint(sheet->width() / 5, 0), 300, 400);
+        Pattern* right = DrawRectangle(sheet->rect().center() + QPoint(sheet->width() / 5, 0), 300, 400);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        Sew(Bounds(*left).second.x, Bounds(*right).first.x, Bounds(*left).first.y + 250.f);
+        ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    }
+    // Segment sewing: a click on the vertical edge at x, then on the one at otherX, both at height y.
+    void Sew(float x, float otherX, float y)
+    {
+        Tool(window->ui.actionSegment_Sewing);
+        for (const float at : {x, otherX}) {
+            const QPoint pixel = OnSheet(vec2(at, y));
+            QTest::mouseMove(sheet, pixel + QPoint(0, 3));
+            QTest::mouseMove(sheet, pixel);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, pixel);
+            QTest::qWait(50);
+        }
+        ClickTool(window->ui.action_PatternEdit);
+        QTest::qWait(200);
+    }
+    // A row of the list (the object browser's tab showing it) clicked, as a person selects it.
+    void ClickRow(QWidget* list, int row)
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        std::vector<VLListItemWidget*> rows;
+        for (VLListItemWidget* item : list->findChildren<VLListItemWidget*>())
+            if (item->isVisible())
+                rows.push_back(item);
+        std::sort(rows.begin(), rows.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        ASSERT_LT(std::size_t(row), rows.size());
+        QTest::mouseClick(rows[std::size_t(row)]->Name, Qt::LeftButton);
+        QTest::qWait(100);
+    }
+    // A header button of the list (ADD, COPY) clicked.
+    void ClickListButton(QWidget* list, const QString& text)
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(50);
+        for (QPushButton* button : list->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text().contains(text)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::qWait(150);
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    // The shown property page's line edit that holds the name, a new name typed into it and Return.
+    void Rename(const QString& name, const QString& newName)
+    {
+        QLineEdit* field = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == name)
+                    field = edit;
+            return field != nullptr;
+        })) << "the Name row of "
+            << name.toStdString();
+        ScrollTo(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, newName);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::qWait(150);
+    }
+    QString FabricName(int row) const
+    {
+        const QStringList rows = Take().fabricRows;
+        return row < rows.size() ? rows[row] : QString();
+    }
+    QString StyleName(int row) const
+    {
+        const QStringList rows = Take().styleRows;
+        return row < rows.size() ? rows[row] : QString();
+    }
 };
 
 // A corner dragged up against the 2D window's right border pans the view while the drag lasts and
@@ -105,6 +261,112 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
         Key(Qt::Key_Y);
     EXPECT_EQ(editor->patterns.size(), 2u) << "the third redo brings back nothing from before New";
     EXPECT_EQ(editor->curStackPos, 1);
+    ExpectNoBox();
+}
+
+// One action of every kind is one undo step, on a garment drawn in the session and on the same
+// garment saved and opened again: each row's action changes the work and marks it changed; one
+// Ctrl+Z gives back the work as it was before (pieces, pins, seams, the cloth, the object browser's
+// rows), one Ctrl+Y the work as the action left it.
+TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
+{
+    struct Row
+    {
+        const char* name;
+        // What a person does first and is no part of the action (selecting what it works on).
+        std::function<void()> prepare;
+        std::function<void()> act;
+    };
+    const auto nothing = [] {};
+    const auto firstPiece = [this] { return editor->patterns.front(); };
+    const Row rows[] = {
+        {"a piece moved in 2D",
+         [&] {
+             const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
+             QTest::mouseMove(sheet, at);
+             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+         },
+         [&] {
+             const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
+             DragOnSheet(at, at + QPoint(0, 30));
+         }},
+        {"the other sides sewn in 2D", nothing,
+         [&] {
+             Sew(Bounds(*editor->patterns[0]).first.x, Bounds(*editor->patterns[1]).second.x,
+                 Bounds(*editor->patterns[0]).first.y + 250.f);
+         }},
+        {"pins of Pin (Box) in 3D", nothing,
+         [&] {
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool);
+             QTest::qWait(200);
+             QWidget* stage = window->view3DWidget;
+             const QPoint centre = OnStage(firstPiece()->GetMeshCentre3D());
+             QTest::mouseMove(stage, centre - QPoint(30, 30));
+             QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, centre - QPoint(30, 30));
+             for (int step = 1; step <= 6; ++step) {
+                 QTest::mouseMove(stage, centre - QPoint(30, 30) + QPoint(10, 10) * step);
+                 QTest::qWait(30);
+             }
+             QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 30));
+             QTest::qWait(200);
+         }},
+        {"a fabric added", nothing, [&] { ClickListButton(window->fabricList, QStringLiteral("ADD")); }},
+        {"a fabric renamed",
+         [&] {
+             window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+             QTest::qWait(50);
+             FabricItemWidget* first = nullptr;
+             for (FabricItemWidget* row : window->fabricList->findChildren<FabricItemWidget*>())
+                 if (row->isVisible() && (first == nullptr || row->y() < first->y()))
+                     first = row;
+             ASSERT_NE(first, nullptr);
+             QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+             QTest::qWait(100);
+         },
+         [&] { Rename(FabricName(0), QStringLiteral("Renamed fabric")); }},
+        {"a stitch style added", nothing, [&] { ClickListButton(window->topStitchStyleList, QStringLiteral("ADD")); }},
+        {"a stitch style copied", [&] { ClickRow(window->topStitchStyleList, 0); },
+         [&] { ClickListButton(window->topStitchStyleList, QStringLiteral("COPY")); }},
+        {"a stitch style renamed", [&] { ClickRow(window->topStitchStyleList, 0); },
+         [&] { Rename(StyleName(0), QStringLiteral("Renamed style")); }},
+    };
+
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QTemporaryDir folder;
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "drawn");
+        if (opened) {
+            const QString path = folder.filePath(QStringLiteral("pair.zpac"));
+            SaveAs(path);
+            Open(path, false);
+            ASSERT_EQ(editor->patterns.size(), 2u);
+            ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+        }
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            ClickTool(window->ui.action_PatternEdit);
+            UseCommand(window->ui.actionMove_Pattern);
+            Library::DeselectAll();
+            row.prepare();
+            const Work before = Take();
+            editor->savedStackPos = editor->curStackPos;
+            window->garmentModified = false;
+            const int steps = editor->curStackPos;
+            row.act();
+            const Work done = Take();
+            EXPECT_TRUE(window->IsModified()) << "the work is marked changed";
+            ASSERT_EQ(editor->curStackPos, steps + 1) << "the action is one step";
+            Key(Qt::Key_Z);
+            ExpectSame(Take(), before, "undone");
+            EXPECT_EQ(editor->curStackPos, steps) << "one undo takes back the whole action";
+            Key(Qt::Key_Y);
+            ExpectSame(Take(), done, "done again");
+            Key(Qt::Key_Z);
+            ExpectSame(Take(), before, "undone again");
+        }
+    }
     ExpectNoBox();
 }
 
