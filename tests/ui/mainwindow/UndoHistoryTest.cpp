@@ -7,9 +7,11 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/view/View3DBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/widgets/VLElementList.h"
@@ -192,6 +194,54 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
         QTest::qWait(150);
     }
+    // Pins over the middle of the piece with Pin (Box) in the 3D window.
+    void PinBox(const Pattern& piece)
+    {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool);
+        QTest::qWait(200);
+        QWidget* stage = window->view3DWidget;
+        const QPoint centre = OnStage(piece.GetMeshCentre3D());
+        QTest::mouseMove(stage, centre - QPoint(30, 30));
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, centre - QPoint(30, 30));
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(stage, centre - QPoint(30, 30) + QPoint(10, 10) * step);
+            QTest::qWait(30);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 30));
+        QTest::qWait(200);
+    }
+    // One tick of the 3D window, its timer held: the simulation steps once and the window draws.
+    void Tick(int ticks = 1)
+    {
+        View3DBase* scene = window->GetView3D();
+        for (int i = 0; i < ticks; ++i) {
+            scene->frameDrawn = true;
+            scene->Tick();
+            window->StopView3DTimer();
+            (void)QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
+        }
+    }
+    std::vector<std::vector<float>> Cloth() const
+    {
+        std::vector<std::vector<float>> cloth;
+        for (const Pattern* piece : editor->patterns)
+            cloth.push_back(piece->positions3D);
+        return cloth;
+    }
+    // The largest distance, millimetres, between a vertex of the two clothes.
+    static float Apart(const std::vector<std::vector<float>>& a, const std::vector<std::vector<float>>& b)
+    {
+        float apart = a.size() == b.size() ? 0.f : 1e9f;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i].size() != b[i].size())
+                return 1e9f;
+            for (std::size_t k = 0; k + 2 < a[i].size(); k += 3)
+                apart = std::max(apart,
+                                 Length(vec3(a[i][k] - b[i][k], a[i][k + 1] - b[i][k + 1], a[i][k + 2] - b[i][k + 2])));
+        }
+        return apart;
+    }
+
     QString FabricName(int row) const
     {
         const QStringList rows = Take().fabricRows;
@@ -264,6 +314,63 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
     ExpectNoBox();
 }
 
+// The road of an opened garment: Pin (Box) on a piece, Select/Move, Space, the pinned patch
+// dragged sideways while the drape runs, the drape let go on, Space. Ctrl+Z gives back the whole
+// cloth as the press found it, not the pinned vertices alone with the rest stretched after them;
+// Ctrl+Y the cloth as the drag left it.
+TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pair.zpac"));
+    SaveAs(path);
+    Open(path, false);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    Pattern* piece = editor->patterns.front();
+    PinBox(*piece);
+    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
+    const Pin* pin = piece->Pins->front();
+    UseCommand(window->ui.actionMove_Pattern);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+    window->StopView3DTimer();
+    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+    Tick(60);
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
+
+    QWidget* stage = window->view3DWidget;
+    const auto pinAt = [&] {
+        const std::size_t v = 3 * std::size_t(pin->vertexIndex);
+        return vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]);
+    };
+    const QPoint from = OnStage(pinAt());
+    QTest::mouseMove(stage, from);
+    const std::vector<std::vector<float>> atPress = Cloth();
+    const int steps = editor->curStackPos;
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(stage, from + QPoint(10 * step, 0));
+        Tick(3);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 0));
+    const std::vector<std::vector<float>> atRelease = Cloth();
+    ASSERT_GT(editor->curStackPos, steps) << "the drag is a step";
+    EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
+    Tick(30);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+    ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
+
+    Key(Qt::Key_Z);
+    EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
+    Key(Qt::Key_Y);
+    EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
+    ExpectNoBox();
+}
+
 // One action of every kind is one undo step, on a garment drawn in the session and on the same
 // garment saved and opened again: each row's action changes the work and marks it changed; one
 // Ctrl+Z gives back the work as it was before (pieces, pins, seams, the cloth, the object browser's
@@ -296,20 +403,18 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
              Sew(Bounds(*editor->patterns[0]).first.x, Bounds(*editor->patterns[1]).second.x,
                  Bounds(*editor->patterns[0]).first.y + 250.f);
          }},
-        {"pins of Pin (Box) in 3D", nothing,
+        {"pins of Pin (Box) in 3D", nothing, [&] { PinBox(*firstPiece()); }},
+        {"a drape", nothing,
          [&] {
-             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool);
-             QTest::qWait(200);
-             QWidget* stage = window->view3DWidget;
-             const QPoint centre = OnStage(firstPiece()->GetMeshCentre3D());
-             QTest::mouseMove(stage, centre - QPoint(30, 30));
-             QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, centre - QPoint(30, 30));
-             for (int step = 1; step <= 6; ++step) {
-                 QTest::mouseMove(stage, centre - QPoint(30, 30) + QPoint(10, 10) * step);
-                 QTest::qWait(30);
-             }
-             QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 30));
-             QTest::qWait(200);
+             frame->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+             window->StopView3DTimer();
+             ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+             Tick(60);
+             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+             window->StartView3DTimer();
+             ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
          }},
         {"a fabric added", nothing, [&] { ClickListButton(window->fabricList, QStringLiteral("ADD")); }},
         {"a fabric renamed",
