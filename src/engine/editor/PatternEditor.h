@@ -1110,7 +1110,7 @@ public:
     // The paste buffer's items where a click in PastePlacement would place them.
     void DrawPastePreview();
     // The layers over everything else: the offset preview, line lengths, the distances of dragged
-    // points and the pieces' names.
+    // points, the pieces' names and the texts placed on them.
     void DrawLabelLayers();
     // While the 3D view's piping tool is on, every piping's path.
     void DrawPipings();
@@ -1126,6 +1126,8 @@ public:
     // Every outline line of the pieces shows its length; the pieces show their names.
     bool m_ShowLineLength = false;
     bool m_ShowPatternName = false;
+    // Every piece shows the texts placed on it.
+    bool m_ShowAnnotation = false;
     // What the stitch and seam tools are making, drawn as their feedback: the seam line being
     // dragged in SeamModify, the topstitch or hem being laid (shown in SegmentStitching only with
     // its preview flag), the stitch along a seam with its preview flag, and the seam it follows.
