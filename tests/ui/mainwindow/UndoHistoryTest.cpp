@@ -448,6 +448,9 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             Open(path, false);
             ASSERT_EQ(editor->patterns.size(), 2u);
             ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+            // The opened garment's history begins at the open: nothing to undo or redo yet.
+            EXPECT_FALSE(editor->CanUndo());
+            EXPECT_FALSE(editor->CanRedo());
         }
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
@@ -472,6 +475,25 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             ExpectSame(Take(), before, "undone again");
         }
     }
+    ExpectNoBox();
+}
+
+// Return in a fabric's Name row without a new name, or the name typed again, changes nothing and
+// records no step: the next Ctrl+Z takes back the step before, here the fabric's ADD.
+TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
+{
+    StartWithNewGarment(editor, sheet);
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::qWait(100);
+    const QStringList rowsBefore = Take().fabricRows;
+    ClickListButton(window->fabricList, QStringLiteral("ADD"));
+    const QStringList added = Take().fabricRows;
+    ASSERT_EQ(added.size(), rowsBefore.size() + 1);
+    const int steps = editor->curStackPos;
+    Rename(added.back(), added.back());
+    EXPECT_EQ(editor->curStackPos, steps) << "the same name again is no step";
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
     ExpectNoBox();
 }
 
