@@ -878,6 +878,9 @@ public:
     // side clears the three flags and stops the window's timer, else auto-pan becomes active and
     // the timer runs.
     void UpdateAutoPan(const QPoint& cursor);
+    // The drag ended or was dropped: the view stays where the drag left it, wherever the mouse
+    // goes next (the three flags clear and the window's timer stops).
+    void StopAutoPan();
     // The same for a drag at m_CurrentPoint (the pattern window's coordinates).
     void UpdateEdgeScroll();
     // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
