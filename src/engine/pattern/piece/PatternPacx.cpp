@@ -218,6 +218,7 @@ void Pattern::BuildFromPacx(const PatternElement& element, const InstanceElement
     for (const PlaceholderShapeElement& placeholder : element.placeholderShapes) {
         auto* shape = new DummyShape2D;
         shape->parent = this;
+        shape->m_Pattern = this;
         shape->BuildFromInterchange(ToElementGID(placeholder.gid), placeholder.matrix, placeholder.lines, true, false,
                                     placeholder.closed);
         shape->dummyType = placeholder.kind;
