@@ -491,7 +491,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
-            RestoreViewAfterThumbnail(kind);
+            RestoreViewAfterThumbnail(kind, false);
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
@@ -520,7 +520,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ResumeView3DTimer();
     if (kind != 42 && kind != 43)
         UpdateRenderQuality(true);
-    RestoreViewAfterThumbnail(kind);
+    RestoreViewAfterThumbnail(kind, result);
     // A writer that failed may have left a part-written file behind; a file that stood there before
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
@@ -945,7 +945,9 @@ namespace {
 // The distance of the front and back views of the saved files' pictures.
 constexpr float kThumbnailViewDistance = 3000.f;
 
-// What a file kind's picture shows; -1 keeps what is shown now.
+// What a file kind's picture shows; -1 keeps what is shown now. The thumbnails of saved files are
+// drawn in a frame of their own (GrabThumbnail), so that the window need not show their set-up;
+// the images and the turntable page are pictures the user sets up in the window.
 struct ThumbnailView
 {
     int kind;
@@ -955,20 +957,21 @@ struct ThumbnailView
     int garment;
     int eachAvatar;
     int displayMode;
+    bool ownFrame;
 };
 
 constexpr ThumbnailView kThumbnailViews[] = {
-    {2, 0, 1, true, 0, 1, 2},       // motion
-    {3, 0, 1, false, 0, 1, 2},      // pose
-    {4, 0, 1, false, 0, 1, -1},     // avatar
-    {8, 0, 1, false, 1, 1, -1},     // animation
-    {18, 4, -1, false, -1, -1, -1}, // screen image
-    {43, 4, -1, false, -1, -1, -1}, // colorway image
-    {42, 3, -1, false, -1, -1, -1}, // multiview image
-    {55, 3, -1, false, -1, -1, -1}, // turntable web page
-    {27, 4, 1, false, 1, 1, -1},    // project
-    {29, 2, 0, false, 1, 0, -1},    // garment
-    {46, 0, 0, false, 1, 0, -1},
+    {2, 0, 1, true, 0, 1, 2, true},        // motion
+    {3, 0, 1, false, 0, 1, 2, true},       // pose
+    {4, 0, 1, false, 0, 1, -1, true},      // avatar
+    {8, 0, 1, false, 1, 1, -1, true},      // animation
+    {18, 4, -1, false, -1, -1, -1, false}, // screen image
+    {43, 4, -1, false, -1, -1, -1, false}, // colorway image
+    {42, 3, -1, false, -1, -1, -1, false}, // multiview image
+    {55, 3, -1, false, -1, -1, -1, false}, // turntable web page
+    {27, 4, 1, false, 1, 1, -1, true},     // project
+    {29, 2, 0, false, 1, 0, -1, true},     // garment
+    {46, 0, 0, false, 1, 0, -1, true},
 };
 
 const ThumbnailView* FindThumbnailView(int kind)
@@ -1007,6 +1010,12 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
     ViewBeforeThumbnail& before = thumbnailView;
     before = ViewBeforeThumbnail{};
     before.cameraMode = row->cameraMode;
+    // The window keeps the picture it shows until everything is back: the set-up below only reaches
+    // the thumbnail's own frame.
+    if (row->ownFrame) {
+        before.drawingHeld = true;
+        before.drawingEnabled = std::exchange(View3DDrawingEnabled, false);
+    }
     before.gridShown = view->gridVisible;
     view->gridVisible = false;
     before.avatarShown = avatarNode != nullptr && avatarNode->displayed;
@@ -1064,11 +1073,11 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
         if (gizmo->gizmoShown)
             gizmo->ShowGizmo(false);
     }
-    if (view3DWidget != nullptr)
+    if (view3DWidget != nullptr && !before.drawingHeld)
         view3DWidget->repaint();
 }
 
-void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
+void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind, bool saved)
 {
     View3DBase* view = GetView3D();
     if (view == nullptr || FindThumbnailView(kind) == nullptr)
@@ -1091,7 +1100,8 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
     }
     // A saved project or garment is a garment on show: it stays shown.
     Transformer3D* garment = GarmentNode();
-    if (garment != nullptr && kind != 27 && kind != 29 && garment->displayed != before.garmentShown) {
+    const bool staysShown = saved && (kind == 27 || kind == 29);
+    if (garment != nullptr && !staysShown && garment->displayed != before.garmentShown) {
         garment->displayed = before.garmentShown;
         Redraw3DView();
     }
@@ -1104,6 +1114,10 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
     if (before.gizmoTool != nullptr && before.gizmoTool == view->currentTool.get())
         before.gizmoTool->ShowGizmo(before.gizmoShown);
     thumbnailView.gizmoTool = nullptr;
+    if (before.drawingHeld) {
+        View3DDrawingEnabled = before.drawingEnabled;
+        thumbnailView.drawingHeld = false;
+    }
     if (view3DWidget != nullptr)
         view3DWidget->repaint();
 }
