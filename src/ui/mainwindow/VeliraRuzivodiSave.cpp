@@ -436,8 +436,9 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     QString target;
     bool result = true;
     bool existedBefore = false;
-    // The garment file this save writes itself (a save handed on to the dialog tells its own).
-    QString savedGarment;
+    // The garment or project file this save writes itself (a save handed on to the dialog tells its
+    // own).
+    QString savedFile;
     if (overwrite) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         if (kind == 29) {
@@ -449,7 +450,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 target = ReplaceFileSuffix(target, QStringLiteral("zpac"));
             existedBefore = QFileInfo::exists(target);
             result = SaveGarment(target, 29, true);
-            savedGarment = target;
+            savedFile = target;
             // A failed save leaves the garment with the file it had, so that the next save goes there.
             if (result)
                 Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
@@ -458,6 +459,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
             existedBefore = QFileInfo::exists(target);
             result = SaveProjectFile(target, folder);
+            savedFile = target;
             store.setValue(QStringLiteral("CurrentProjectFilePath"), folder);
         } else if (kind == 0) {
             // A copy: the record must not change under the test.
@@ -467,7 +469,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 existedBefore = QFileInfo::exists(target);
                 PatternEditor* editor = Library::GetPatternEditor();
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
-                savedGarment = target;
+                savedFile = target;
             } else {
                 // A garment of no file of its own, or one in a scratch folder, gets a name first.
                 result = SaveFileOfKind(29, false);
@@ -504,7 +506,9 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         existedBefore = QFileInfo::exists(target);
         result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
         if (IsGarmentSaveKind(kind))
-            savedGarment = GarmentFileFor(target, kind);
+            savedFile = GarmentFileFor(target, kind);
+        else if (kind == 27)
+            savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
         if (result) {
             if (keepTitleOnSave)
@@ -525,11 +529,11 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
         QFile::remove(target);
-    // A garment saved is told as an export's end is told, once the windows are back: where the file
-    // went. It is said only of a file that read back and stands in its place; a failed save has said
-    // why instead.
-    if (result && !savedGarment.isEmpty() && !savingBeforeReplace && QFileInfo(savedGarment).isFile())
-        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(savedGarment)));
+    // A garment or project saved is told as an export's end is told, once the windows are back:
+    // where the file went. It is said only of a file that read back and stands in its place; a
+    // failed save has said why instead.
+    if (result && !savedFile.isEmpty() && !savingBeforeReplace && QFileInfo(savedFile).isFile())
+        ShowSavedTo(savedFile);
     return result;
 }
 
@@ -662,7 +666,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         PacxLoader writer(editor, true);
         if (writer.Save(path)) {
             // Told as an export's end is told: where the file went.
-            ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+            ShowSavedTo(path);
             return true;
         }
         ShowMessage(tr("Failed to save PacX file.") +
