@@ -66,6 +66,8 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
             if (first != nullptr && first->isDefaultFabric && first->GetName() == records[i]->GetName()) {
                 first->CopyFrom(*records[i], 0);
                 first->UpdateMaterialNames();
+                // Its swatch is drawn again from what it now holds.
+                first->UpdatePreview();
                 continue;
             }
             firstIndex = int(fabrics.size());

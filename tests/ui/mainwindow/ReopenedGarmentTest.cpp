@@ -1048,14 +1048,17 @@ TEST_F(ReopenedKinds, EveryKindOfFileOpenedSavesAsAGarmentAndAProjectThatOpenAga
         ASSERT_TRUE(editor->patterns.empty());
         boxes.shown.clear();
     };
-    // The work as the file must give it back: its content and the fabric list's names, each once.
-    const auto expectSame = [&](const VeliraTest::GarmentContent& saved, const QStringList& fabrics, const char* how) {
+    // The work as the file must give it back: its content, the fabric list's names, each once, and the
+    // swatches its rows show.
+    const auto expectSame = [&](const VeliraTest::GarmentContent& saved, const QStringList& fabrics,
+                                const std::vector<QImage>& swatches, const char* how) {
         SCOPED_TRACE(how);
         VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(*editor), saved, {true, true, true});
         QStringList listed = ListedRows(window->fabricList);
         listed.sort();
         EXPECT_EQ(listed.join(QStringLiteral(", ")).toStdString(), fabrics.join(QStringLiteral(", ")).toStdString())
             << "each fabric once";
+        EXPECT_TRUE(ListedSwatches(window->fabricList) == swatches) << "each fabric's row shows its swatch";
         ExpectNoBox();
     };
     StartWithNewGarment(editor, sheet);
@@ -1069,6 +1072,7 @@ TEST_F(ReopenedKinds, EveryKindOfFileOpenedSavesAsAGarmentAndAProjectThatOpenAga
         const VeliraTest::GarmentContent saved = VeliraTest::ContentOf(*editor);
         QStringList fabrics = ListedRows(window->fabricList);
         fabrics.sort();
+        const std::vector<QImage> swatches = ListedSwatches(window->fabricList);
         const QString garment = folder.filePath(QLatin1String(k.kind) + QStringLiteral(".zpac"));
         const QString project = folder.filePath(QLatin1String(k.kind) + QStringLiteral(".ZPrj"));
         SaveAs(garment);
@@ -1084,9 +1088,9 @@ TEST_F(ReopenedKinds, EveryKindOfFileOpenedSavesAsAGarmentAndAProjectThatOpenAga
         ASSERT_TRUE(QFileInfo::exists(garment) && QFileInfo::exists(project)) << "both files saved";
         ASSERT_NO_FATAL_FAILURE(fresh());
         Open(garment, false);
-        expectSame(saved, fabrics, "the garment");
+        expectSame(saved, fabrics, swatches, "the garment");
         OpenProject(project);
-        expectSame(saved, fabrics, "the project");
+        expectSame(saved, fabrics, swatches, "the project");
     }
 }
 

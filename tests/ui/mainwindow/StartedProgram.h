@@ -346,6 +346,22 @@ protected:
             names.push_back(row.second);
         return names;
     }
+    // The swatches the rows of a list of the object browser show, top to bottom, its tab shown.
+    std::vector<QImage> ListedSwatches(QWidget* list) const
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(100);
+        std::vector<std::pair<int, QImage>> rows;
+        for (SwatchItemWidget* item : list->findChildren<SwatchItemWidget*>())
+            if (item->isVisible() && item->GetElement() != nullptr)
+                rows.emplace_back(item->mapTo(list, QPoint(0, 0)).y(),
+                                  item->textureImage->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<QImage> swatches;
+        for (const auto& row : rows)
+            swatches.push_back(row.second);
+        return swatches;
+    }
     void ExpectNoBox()
     {
         for (const auto& shown : boxes.shown)
