@@ -91,6 +91,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -2639,6 +2641,12 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), trz);
 
     // Import > DXF-AAMA: the options, Centimeter chosen with the mouse, for a file that names no unit.
+    // Read in centimetres the skirt is ten times its size: new pieces are meshed at 40 mm here, since
+    // at the 20 mm of a first start its pieces together could pass the vertices one file's pieces
+    // may have, and the file would be refused.
+    const float particleDistance = Library::GetState().particleDistance;
+    const auto restore = qScopeGuard([particleDistance] { Library::GetState().particleDistance = particleDistance; });
+    Library::GetState().particleDistance = 40.f;
     const float waistband = 10.f * (76.f + 3.f + 2.f); // the drafted band of size M, in millimetres
     QImage optionsShot;
     ChooseFile(absolute("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
