@@ -2975,8 +2975,10 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
         {accessory, nullptr,
          [&] {
              ASSERT_EQ(boxes.shown.size(), 1u);
-             EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QLatin1String("Failed to read the Accessory file")))
-                 << boxes.shown[0].request.text.toStdString();
+             EXPECT_EQ(boxes.shown[0].request.text,
+                       QStringLiteral("Failed to load Accessory.\nIts archive cannot be read: the file is cut short or "
+                                      "damaged."));
+             EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
          }},
     };
     for (const Case& c : cases) {
