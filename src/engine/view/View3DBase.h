@@ -262,6 +262,8 @@ public:
     bool settling = false;
     // The settling sequence's progress level is open (it stays open across ticks).
     bool settleLevelOpen = false;
+    // Settling sequences in a row that ended with a seam still open, since the simulation started.
+    int openSettles = 0;
     std::array<bool, 4> buttonsPressed{};
     // The cursor code the tools set: 0 none, 1 panning, 2 zooming, 3 rotating.
     int interactionMode = 0;
