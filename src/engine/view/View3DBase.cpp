@@ -281,6 +281,13 @@ void View3DBase::StepSimulation(float& target)
         settleCount = 0;
         VLProgressManager::StartProgress(false);
         settleLevelOpen = true;
+        // Escape on the settling's bar, or in the 2D or 3D window, stops it as the simulation
+        // command does, and the command shows it stopped at once.
+        VLProgressManager::SetStopAction([this] {
+            StopSimulation();
+            if (mainFrame != nullptr)
+                mainFrame->UpdateMenusAndToolBars();
+        });
     }
     float substepTime = 0.f;
     std::uint32_t substepCount = 0;

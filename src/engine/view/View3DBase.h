@@ -108,6 +108,9 @@ public:
     // Switches the simulation on or off; switching on may ask about buttons with negative thread
     // lengths and stays off when the user declines.
     void SetSimulation(bool on);
+    // Switches the simulation off as the user's command does; the window's view also shows the
+    // garment as it now stands.
+    virtual void StopSimulation() { SetSimulation(false); }
     // Stores a request for batch images, which the tick hands to the main frame once the time line
     // has reached its end with no avatar size morph running.
     void ScheduleBatchImage(const QString& path, int width, int height, float angle, bool eightDirections,

@@ -16,6 +16,7 @@
 #include "engine/view/AvatarWindowAction.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -485,6 +486,29 @@ TEST_F(View3DBaseTest, SwitchingTheSimulationOffWhileSettlingClosesTheProgressAn
     view.SetSimulation(true);
     EXPECT_TRUE(cloth.IsActive());
     EXPECT_EQ(view.synchronizations, std::vector<int>{1});
+}
+
+TEST_F(View3DBaseTest, EscapeStopsASettlingDrapeAtOnceAndNothingElse)
+{
+    SetMode(1);
+    ClothGarmentTest::SewnPanels panels(20.f, false);
+    ClothController& cloth = panels.garment.Build();
+    Library::SetClothController(&cloth);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // Not settling yet: Escape leaves the simulation on.
+    view.OnKeyPress(escape);
+    EXPECT_TRUE(cloth.IsActive());
+    for (int tick = 0; tick < 3; ++tick)
+        view.DrawnTick();
+    ASSERT_TRUE(view.settling);
+    ASSERT_EQ(VLProgressManager::GetDepth(), 1);
+
+    view.OnKeyPress(escape);
+    EXPECT_FALSE(view.settling);
+    EXPECT_FALSE(cloth.IsActive());
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    // Once it has stopped, Escape stops nothing more.
+    EXPECT_FALSE(VLProgressManager::Stop());
 }
 
 TEST_F(View3DBaseTest, AButtonWithANegativeThreadLengthIsQuestionedBeforeTheSimulationStarts)
