@@ -359,6 +359,12 @@ void AvatarRoot::RefreshMeasures()
 
 void AvatarRoot::RefreshLegacyMeasures()
 {
+    // Their paths were read as triangles and weights only: they are placed as after a body change.
+    FitMeasuresToBody();
+}
+
+void AvatarRoot::FitMeasuresToBody()
+{
     for (Measure* measure : measures) {
         if (measure == nullptr)
             continue;

@@ -406,6 +406,9 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     if (table != nullptr) {
         m_SizeNames += table->SizeNames();
         m_CurrentSize = table->SampleSizeIndex();
+        // The rules grade the points they name; the curves between them follow.
+        for (Pattern* pattern : made)
+            pattern->FillGradedPositions(m_CurrentSize);
     } else if (!pieces.empty()) {
         // The sizes every piece of the file was given, whichever of them has blocks of which.
         m_SizeNames += loader.GetSizeNames();
@@ -616,6 +619,11 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
                 frame->RefreshAllObjectTrees();
         }
         AddPacxPatterns(pacx);
+        // Points the file gives fewer sizes than the others follow their graded neighbours.
+        if (pacx.sizeNames.size() >= 2) {
+            for (std::size_t i = patternsBefore; i < patterns.size(); ++i)
+                patterns[i]->FillGradedPositions(m_CurrentSize);
+        }
         AddSeamsOfImport(pacx.sewing);
         AddPacxButtons(pacx.buttons,
                        Lent(std::vector<Pattern*>(patterns.begin() + std::ptrdiff_t(patternsBefore), patterns.end())));

@@ -236,4 +236,47 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     ExpectNoBox();
 }
 
+// The texts a piece carries (older garment files keep them on their pieces) show in the 2D window
+// in blue while Display > 2D Pattern > Show Annotation is checked, and go when it is unchecked.
+TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.30, 0.25, 0.70, 0.60);
+    ASSERT_NE(piece, nullptr);
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    vec2 low = outline.front();
+    vec2 high = outline.front();
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    const vec2 at(low.x + 0.1f * (high.x - low.x), low.y + 0.3f * (high.y - low.y));
+    piece->AddText(QStringLiteral("CUT 2 ON FOLD"), at);
+    ASSERT_FALSE(editor->m_ShowAnnotation);
+    // The text runs to the right of its place and stands on it.
+    const QRect label = QRect(OnSheet(at) - QPoint(2, 22), QSize(170, 28)) & sheet->rect();
+    const auto annotationPixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += c.blue() > 170 && c.red() < 110 && c.green() < 110 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_off"))), 0);
+
+    UseCommand(window->ui.actionShow_Annotation);
+    EXPECT_TRUE(window->ui.actionShow_Annotation->isChecked());
+    EXPECT_TRUE(editor->m_ShowAnnotation);
+    EXPECT_GT(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_on"))), 30)
+        << "the text is drawn in blue where it lies";
+
+    UseCommand(window->ui.actionShow_Annotation);
+    EXPECT_FALSE(editor->m_ShowAnnotation);
+    EXPECT_EQ(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_off_again"))), 0);
+    ExpectNoBox();
+}
+
 } // namespace started_program_drawing_test

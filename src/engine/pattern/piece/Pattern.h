@@ -821,6 +821,12 @@ public:
     // With a buttonhole among the children: the buttonholes move behind the other children (both
     // in their order), every child is renumbered and the graphics are sorted by the new numbers.
     void PutButtonHolesLast();
+    // After a graded load: every point between the ends of a line of the outline, of an internal
+    // shape or of a drawn line that came without a position in every size (a curve's control
+    // points, which grading rules seldom name) takes one per size, blended from its graded
+    // neighbours on the line about the base size baseSize, so that curves keep their shape in
+    // every size. Lines whose ends are not graded are left as they are.
+    void FillGradedPositions(int baseSize);
     // Before the delete command: a snapshot listing the internal shapes (wholly selected, left
     // degenerate by the deletion, or with such a twin), graphics (wholly selected) and placeholder
     // shapes (all lines selected or left degenerate) that the caller removes goes to snapshots when
