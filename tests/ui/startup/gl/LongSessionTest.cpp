@@ -347,10 +347,13 @@ struct Session
     }
 };
 
-// How a piece's cloth is blown up, or nothing when it is not: its 3D size against its size in 2D,
-// and its longest mesh edge in 3D against its longest in 2D. No step of the cloth stretches an edge
-// beyond kMostEdgeStretch times its length (its shrinkage lengthening it), and so the cloth no
-// further than that either; a 2D edit that the cloth has not followed yet moves little.
+// How a piece's cloth is blown up, or nothing when it is not: larger in 3D than kMostEdgeStretch
+// times its size in 2D (its shrinkage lengthening it), or with an edge longer in 3D than both the
+// whole piece in 2D and kMostEdgeStretch times its longest edge there. No step of the cloth
+// stretches an edge further. A cloth torn into a star of shards can keep within a few times its
+// size, its edges not; a corner of a draped piece dragged out in 2D leaves the edges its cloth gains
+// there longer until the next drape, but not longer than the piece (seed 8102, step 81: an edge 6.3
+// times its length).
 std::string BlowUpOf(const Pattern& piece)
 {
     const std::vector<vec2>& flat = piece.Mesh2D::positions;
@@ -369,9 +372,6 @@ std::string BlowUpOf(const Pattern& piece)
             longestCloth = std::max(longestCloth, Length(cloth[a] - cloth[b]));
         }
     }
-    const float most =
-        1.01f * kMostEdgeStretch *
-        std::max({1.f, piece.GetShrinkageWeftPercent() / 100.f, piece.GetShrinkageWarpPercent() / 100.f});
     vec2 flatLow = flat.front(), flatHigh = flat.front();
     for (const vec2& p : flat) {
         flatLow = vec2(std::min(flatLow.x, p.x), std::min(flatLow.y, p.y));
@@ -384,7 +384,10 @@ std::string BlowUpOf(const Pattern& piece)
     }
     const float flatSize = Length(flatHigh - flatLow);
     const float clothSize = Length(clothHigh - clothLow);
-    if (!(clothSize <= most * flatSize) || !(longestCloth <= most * longestFlat))
+    const float most =
+        1.01f * kMostEdgeStretch *
+        std::max({1.f, piece.GetShrinkageWeftPercent() / 100.f, piece.GetShrinkageWarpPercent() / 100.f});
+    if (!(clothSize <= most * flatSize) || !(longestCloth <= std::max(flatSize, most * longestFlat)))
         return piece.GetName().toStdString() + " is blown up: " + std::to_string(clothSize) + " mm across in 3D, " +
                std::to_string(flatSize) + " in 2D; its longest edge " + std::to_string(longestCloth) + " mm in 3D, " +
                std::to_string(longestFlat) + " in 2D";
