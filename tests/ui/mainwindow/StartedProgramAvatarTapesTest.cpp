@@ -138,4 +138,33 @@ TEST_F(StartedProgramAvatarTapes, TheEditingToolSelectsTapesOnTheBodyAndOpensThe
     ExpectNoBox();
 }
 
+// Delete in the 3D window on a tape the editing tool selected deletes it as one undo step: the
+// window's Delete entry asks the tool, the measure panel and the tape list in turn, and those that
+// find nothing to delete record nothing. One Ctrl+Z brings the tape back, one Ctrl+Y takes it away
+// again.
+TEST_F(StartedProgramAvatarTapes, DeleteOnASelectedTapeIsOneStep)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* chest = LayTapeAcross(0.72f);
+    ASSERT_NE(chest, nullptr);
+    Measure* waist = LayTapeAcross(0.62f);
+    ASSERT_NE(waist, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    Click(MiddleOf(*chest));
+    ASSERT_TRUE(chest->IsSelected());
+    PatternEditor* editor = Library::GetPatternEditor();
+    const int steps = editor->curStackPos;
+
+    QTest::mouseMove(stage, MiddleOf(*waist) + QPoint(40, 0));
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "the chest tape deleted";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(avatar->avatarTapes.size(), 2u) << "one undo brings the tape back";
+    EXPECT_EQ(avatar->avatarTapes.front(), chest);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "one redo deletes it again";
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_tapes_test
