@@ -11,6 +11,7 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/seam/SeamLinePair.h"
@@ -116,8 +117,9 @@ bool RunAmx(const std::uint8_t* data, std::size_t size)
 }
 
 // The first byte chooses: a DXF file resolved by its blocks' sizes, else a rule file that grades
-// one square piece. Every outline and line keeps one kind per point and either no graded
-// positions or one list per point.
+// the two top corners of one piece whose top is a curve. Every outline and line keeps one kind per
+// point and either no graded positions or one list per point; after the rules, the curve's points
+// take a position in every size of the rules.
 bool RunDxf(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -129,9 +131,13 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
     QByteArray dxf = rest;
     if (rules) {
         table.Read(rest);
-        dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nTEXT\n10\n10\n20\n0\n1\n#1\n0\nPOLYLINE\n70\n1\n"
-              "0\nVERTEX\n8\n1\n10\n0\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n10\n"
-              "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nTEXT\n10\n60\n20\n40\n1\n#1\n"
+              "0\nTEXT\n10\n0\n20\n40\n1\n#1\n0\nPOLYLINE\n70\n1\n";
+        for (const char* at : {"0 0", "60 0", "60 40", "50 44", "40 46", "30 47", "20 46", "10 44", "0 40"}) {
+            const QList<QByteArray> xy = QByteArray(at).split(' ');
+            dxf += "0\nVERTEX\n8\n1\n10\n" + xy[0] + "\n20\n" + xy[1] + "\n";
+        }
+        dxf += "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
     }
     PatternImportOption option;
     option.sourcePath = QDir(FreshWorkFolder()).filePath(QStringLiteral("input.dxf"));
@@ -180,6 +186,19 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
             notches += line->m_Notches.size();
         if (piece.SampleBlock() != nullptr && notches > piece.SampleBlock()->notches.size())
             OracleFailed(kDxf, "a piece holds more notches than its block has marks");
+        if (!rules)
+            continue;
+        made.pattern->FillGradedPositions(table.SampleSizeIndex());
+        for (const Line* line : made.pattern->m_LineList) {
+            const std::size_t sizes = line->m_StartPoint->sizePositions.size();
+            if (sizes < 2 || line->m_EndPoint->sizePositions.size() != sizes ||
+                std::size_t(table.SampleSizeIndex()) >= sizes)
+                continue;
+            for (const Point* point : line->m_ControlPoints) {
+                if (point->sizePositions.size() != sizes)
+                    OracleFailed(kDxf, "a curve point between graded ends has no position in every size");
+            }
+        }
     }
     return true;
 }
@@ -368,19 +387,23 @@ void WriteDxfSeeds(std::vector<QByteArray>& seeds)
         "0\r\nLWPOLYLINE\r\n10\r\n0\r\n20\r\n0\r\n10\r\n3\r\n20\r\n4\r\n0\r\nLINE\r\n8\r\n7\r\n11\r\n0\r\n21\r\n5\r\n"
         "0\r\nENDSEC\r\n0\r\nEOF\r\n");
     // Pattern files another pattern program wrote (tests/fixtures/dxf/make_valentina_fixtures.py and
-    // make_skirt_fixtures.py): AAMA, ASTM and flat, POLYLINEs and LWPOLYLINEs, one and two sizes.
+    // make_skirt_fixtures.py): AAMA, ASTM and flat, POLYLINEs and LWPOLYLINEs, one and two sizes; and
+    // the piece graded by rules of make_graded_curves.py.
     for (const char* fixture :
          {"tests/fixtures/dxf/valentina_dart_aama.dxf", "tests/fixtures/dxf/valentina_dart_astm.dxf",
           "tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf", "tests/fixtures/dxf/skirt_S_aama_r10.dxf",
           "tests/fixtures/dxf/skirt_M_aama_2013.dxf", "tests/fixtures/dxf/skirt_S_astm_r12.dxf",
           "tests/fixtures/dxf/skirt_S_flat_r12.dxf", "tests/fixtures/dxf/skirt_sizes_aama_r12.dxf",
-          "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf"}) {
+          "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf", "tests/fixtures/dxf/graded_curves_aama.dxf"}) {
         const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
         if (!path.isEmpty())
             seeds.push_back(QByteArray(1, '\0') + ReadBytes(path));
     }
     seeds.push_back(QByteArray("\x01", 1) +
                     "UNITS: METRIC\nSIZE LIST: S M\nSAMPLE SIZE: S\nRULE: DELTA 1, 0, 0, 1.5, -2\n");
+    if (const QString rules = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.rul"));
+        !rules.isEmpty())
+        seeds.push_back(QByteArray("\x01", 1) + ReadBytes(rules));
 }
 
 } // namespace

@@ -654,8 +654,10 @@ public:
     static float FoldValueOfAngle(float degrees);
     // The pairs of the records that resolve, with one reference each; the caller adds them.
     std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
-    // One piece per instance of every pattern element, through the instance's matrix.
-    void AddPacxPatterns(const PacxDocument& document);
+    // One piece per instance of every pattern element, through the instance's matrix, then the
+    // fabrics of the file's textures; a file opened as a new garment (intoNewGarment) gives its
+    // fabric names back to the fabrics the new garment holds by those names.
+    void AddPacxPatterns(const PacxDocument& document, bool intoNewGarment);
     // The seams of an import, sewn as one undo step with its pieces unless they overlap.
     void AddSeamsOfImport(const std::vector<SewingRecord>& records);
     // The buttons of a PacX file on the pieces just read, each of its style by name (the default
@@ -670,9 +672,14 @@ public:
     // unfolded without an undo step of their own, then the fabrics of the file's textures. The
     // placements get the ends of the lines the halves were unfolded on.
     void AddAmxPatterns(AmxDocument& document);
-    // The fabric of an AMX texture image: a new fabric in the library, without an undo step of its
-    // own, with the image on its front material; none when the image does not load.
-    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath);
+    // The fabric of a pattern file's texture image: a new fabric in the library, without an undo
+    // step of its own, with the image on its front material; none when the image does not load. It
+    // is named name (made unique when another fabric has it), or gets the library's next fabric name
+    // without one. With takeNamed, a fabric the library holds by that name takes the image instead
+    // while it shows no picture: a garment opened from a file gets back the fabric it was saved with
+    // where the new garment's fabric of that name stood, rather than a second one beside it.
+    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath, const QString& name = QString(),
+                                                        bool takeNamed = false);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 
@@ -878,6 +885,9 @@ public:
     // side clears the three flags and stops the window's timer, else auto-pan becomes active and
     // the timer runs.
     void UpdateAutoPan(const QPoint& cursor);
+    // The drag ended or was dropped: the view stays where the drag left it, wherever the mouse
+    // goes next (the three flags clear and the window's timer stops).
+    void StopAutoPan();
     // The same for a drag at m_CurrentPoint (the pattern window's coordinates).
     void UpdateEdgeScroll();
     // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
@@ -1107,7 +1117,7 @@ public:
     // The paste buffer's items where a click in PastePlacement would place them.
     void DrawPastePreview();
     // The layers over everything else: the offset preview, line lengths, the distances of dragged
-    // points and the pieces' names.
+    // points, the pieces' names and the texts placed on them.
     void DrawLabelLayers();
     // While the 3D view's piping tool is on, every piping's path.
     void DrawPipings();
@@ -1123,6 +1133,8 @@ public:
     // Every outline line of the pieces shows its length; the pieces show their names.
     bool m_ShowLineLength = false;
     bool m_ShowPatternName = false;
+    // Every piece shows the texts placed on it.
+    bool m_ShowAnnotation = false;
     // What the stitch and seam tools are making, drawn as their feedback: the seam line being
     // dragged in SeamModify, the topstitch or hem being laid (shown in SegmentStitching only with
     // its preview flag), the stitch along a seam with its preview flag, and the seam it follows.
@@ -1285,8 +1297,10 @@ public:
     void HighlightAt(const vec2& point, int& cursor, bool shift);
     // Highlights the selected points and lines of every pattern.
     void RefreshShapes();
-    // The seam-line pairs on the line under point light up (not over a piping pattern).
+    // The seam-line pairs on the line under point light up (not over a piping pattern); the second
+    // with the shape already hit, its picked line and parameter set (none: every pair goes dark).
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
+    void HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float tolerance);
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
     // Appends everything selected that the editor holds, in this order: the placeholder shapes'
@@ -2089,6 +2103,14 @@ public:
     // shows (20 segment sewing, 21 free sewing). True when the step was taken.
     bool SewingMove(const vec2& point, bool shift, int& cursor);
     bool SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor);
+    // The same from the 3D window, which finds what is under the cursor on the garment itself:
+    // hover is the shape whose line the cursor is over, its picked line and parameter set (null off
+    // every line), point the place of the cursor on the pattern layout (mm), near the reach of the
+    // seam highlight and snap that of the snapping, both in mm at the cursor. False outside the
+    // sewing modes.
+    bool SewingMoveOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift, int& cursor);
+    bool SewingPressOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift, bool doubleClick,
+                              int& cursor);
     // The stretch being drawn follows the hovered outline (m_HoverShape with its picked line and
     // parameter), its end snapping within tolerance (mm) to line ends, to the ends of the garment's
     // and the pending seam lines and, one to several, to where the stretches would match the single
@@ -2106,8 +2128,16 @@ public:
     // to 1 or backward from 1 to 0) in the seam colour of colourIndex, and the finish that adds
     // copies of the pending pairs with one undo step, or refuses them with the sewing message,
     // resetting the interaction either way (true when they were added).
-    bool SegmentSewingMove(const vec2& point, bool shift);
+    // The move's step with the shape under the cursor (SewingHover: false when segment sewing has
+    // no line under the cursor, so that no seam lights up) and the free modes' press with it; while a
+    // stretch is open only the stretch's shape (OpenStretchShape) takes the cursor.
+    bool SegmentSewingMove(Shape2D* hover, float near, bool shift);
     bool SegmentSewingPress(bool shift);
+    bool SewingHover(Shape2D* hover, float near, float snap, bool shift, int& cursor);
+    bool FreeSewingPress(Shape2D* hover, const vec2& point, float snap, bool shift, bool doubleClick);
+    Shape2D* OpenStretchShape();
+    bool IsSegmentSewing() const;
+    bool IsFreeSewing() const;
     Shape2D* PickSewingShape(const vec2& point, float tolerance);
     Shape2D* PickFreeSewingShape(const vec2& point, float tolerance);
     static void SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picked, bool forward, int colourIndex);

@@ -350,6 +350,12 @@ void PatternEditor::DrawLabelLayers()
                 pattern->DrawNameLabel();
         }
     }
+    if (m_ShowAnnotation) {
+        for (const Pattern* pattern : patterns) {
+            if (pattern != nullptr)
+                pattern->texts.Draw();
+        }
+    }
 }
 
 void PatternEditor::DrawPipings()

@@ -226,10 +226,11 @@ void DeforTarvic::KeepVelocitiesOfThisStep()
 void DeforTarvic::EndStep(bool withNormals)
 {
     namespace D = StepDriverDetail;
+    HoldBackOverstretchedEdges();
+    UpdateMaxSpeed();
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)
         ComputeNormalsInParallel();
-    UpdateMaxSpeed();
 }
 
 } // namespace Velira

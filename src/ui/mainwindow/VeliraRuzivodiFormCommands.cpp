@@ -151,6 +151,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionTurn_Right_in_90, &QtView2D::OnTurnRightIn90},
             {ui.actionShow_PrintLayout_Grid, &QtView2D::OnViewPrintLayoutGrid},
             {ui.actionShow_Pattern_Name, &QtView2D::OnShowPatternName},
+            {ui.actionShow_Annotation, &QtView2D::OnShowAnnotation},
             {ui.actionShow_UVGuide, &QtView2D::OnShowUVGuide},
             {ui.actionEdit_UV, &QtView2D::OnEditUVGuide},
             {ui.action_ShowLineLength, &QtView2D::OnShowLineLength},

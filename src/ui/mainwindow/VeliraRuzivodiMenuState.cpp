@@ -241,6 +241,7 @@ void VeliraRuzivodi::OnUpdateMenu()
 
     if (editor != nullptr) {
         SetActionChecked(FindAction("actionShow_Pattern_Name"), editor->m_ShowPatternName);
+        SetActionChecked(FindAction("actionShow_Annotation"), editor->m_ShowAnnotation);
         SetActionChecked(FindAction("actionShow_Base_Line"), editor->GetShowBaseLine());
         SetActionChecked(FindAction("action_ShowLineLength"), editor->m_ShowLineLength);
         SetActionChecked(FindAction("actionShow_UVGuide"), editor->showUVGuide);

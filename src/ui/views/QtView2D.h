@@ -122,6 +122,7 @@ public slots:
     void OnPatterneditorProperty();
     void OnActivateGrid();
     void OnShowPatternName();
+    void OnShowAnnotation();
     void OnShowSeamAllowance();
     void OnShowStitchLines();
     void OnShowUVGuide();

@@ -148,6 +148,9 @@ void QtView2D::OnTransformShape()
         return;
     editor->SetEditMode(EditMode::TransformShape);
     editor->FitTransformBoxToSelection(viewportWidth);
+    // The tool starts turning and scaling about the middle of the selection, wherever a pivot was
+    // dragged to before.
+    editor->CenterPivotOnSelection();
     RedrawBoth();
 }
 
@@ -297,6 +300,14 @@ void QtView2D::OnShowPatternName()
         return;
     editor->m_ShowPatternName = IsActionChecked("actionShow_Pattern_Name");
     ShowSwitched();
+}
+
+void QtView2D::OnShowAnnotation()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowAnnotation = IsActionChecked("actionShow_Annotation");
+    Redraw();
 }
 
 void QtView2D::OnShowSeamAllowance()

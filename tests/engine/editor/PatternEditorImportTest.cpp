@@ -6,6 +6,7 @@
 #include "engine/core/interchange/SewingRecord.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -18,7 +19,9 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace Velira;
 
@@ -96,6 +99,15 @@ using PatternEditorTest::GlobalPoints;
 bool Near(const vec2& a, const vec2& b)
 {
     return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
+
+// The first line of the shape that has control points; null when none has.
+const Line* CurvedLine(const Shape2D& shape)
+{
+    for (const Line* line : shape.m_LineList)
+        if (line != nullptr && !line->m_ControlPoints.empty())
+            return line;
+    return nullptr;
 }
 
 bool HasCorner(const Pattern& pattern, const vec2& corner)
@@ -209,6 +221,79 @@ TEST(PatternEditorImport, ADxfBesideItsRuleFileBringsTheRulesSizes)
     ASSERT_EQ(board.messages.shown.size(), 1u);
     EXPECT_EQ(board.messages.shown[0].request.text, "Failed to load DXF file.");
     EXPECT_EQ(board.editor.patterns.size(), 1u) << "a file that does not load leaves the garment as it was";
+}
+
+// A file graded by rules names the points the rules move and none of the points between them
+// (tests/fixtures/dxf/make_graded_curves.py): the waist curve's ends rise by 10 mm in L and sink by
+// 10 in S, the dart line's by 5. In each size the curves between them move with their ends, their
+// shape kept, and come back to the sample size's place.
+TEST(PatternEditorImport, TheCurvesOfADxfGradedByRulesKeepTheirShapeInEverySize)
+{
+    ImportBoard board;
+    board.Load(PatternImportOption::Dxf, QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
+    EXPECT_TRUE(board.messages.shown.empty());
+    ASSERT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+    ASSERT_EQ(board.editor.m_CurrentSize, 1);
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    Pattern& front = *board.editor.patterns[0];
+    const Line* waist = CurvedLine(front);
+    const Line* dart = nullptr;
+    for (const Shape2D* shape : front.InternalShapes)
+        dart = dart != nullptr ? dart : CurvedLine(*shape);
+    for (const Shape2D* shape : front.DummyShapes)
+        dart = dart != nullptr ? dart : CurvedLine(*shape);
+    ASSERT_NE(waist, nullptr) << "the waist comes in as a curve";
+    ASSERT_NE(dart, nullptr) << "the dart line comes in as a curve";
+    const std::vector<vec2> waistM = waist->m_Samples;
+    const std::vector<vec2> dartM = dart->m_Samples;
+
+    struct Case
+    {
+        int size;
+        float waistLift;
+        float dartLift;
+    };
+    for (const Case& c : {Case{2, 10.f, 5.f}, Case{0, -10.f, -5.f}, Case{1, 0.f, 0.f}}) {
+        SCOPED_TRACE(board.editor.m_SizeNames[c.size].toStdString());
+        board.editor.ChangeSize(c.size, false);
+        for (const auto& [line, sample, lift] :
+             {std::tuple{waist, &waistM, c.waistLift}, std::tuple{dart, &dartM, c.dartLift}}) {
+            ASSERT_EQ(line->m_Samples.size(), sample->size());
+            float worst = 0.f;
+            for (std::size_t i = 0; i < sample->size(); ++i)
+                worst = std::max(worst, Length(line->m_Samples[i] - ((*sample)[i] + vec2(0.f, lift))));
+            EXPECT_LT(worst, 0.01f) << "the sample size's curve moved by its ends' " << lift << " mm";
+        }
+    }
+}
+
+// A PacX file whose second size lists only the corners: the curve's control point, given in the
+// first size only, follows the curve's ends, which rise by 10 mm.
+TEST(PatternEditorImport, APacxControlPointGivenInOneSizeFollowsItsGradedCurve)
+{
+    ImportBoard board;
+    const QByteArray pacx =
+        "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+        "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+        "<BoundaryShape>"
+        "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/><P X=\"100\" Y=\"50\"/>"
+        "<P X=\"0\" Y=\"50\"/><P X=\"50\" Y=\"70\"/></PointList>"
+        "<PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/><P X=\"100\" Y=\"60\"/>"
+        "<P X=\"0\" Y=\"60\"/></PointList>"
+        "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+        "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+        "<Line GID=\"13\" Type=\"2\"><I Index=\"2\"/><I Index=\"4\"/><I Index=\"3\"/></Line>"
+        "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+        "</BoundaryShape></Pattern></PacX>";
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", pacx));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Line* top = CurvedLine(*board.editor.patterns[0]);
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->m_ControlPoints.size(), 1u);
+    board.editor.ChangeSize(1, false);
+    EXPECT_TRUE(Near(top->m_ControlPoints[0]->position, {50, 80})) << "M";
+    board.editor.ChangeSize(0, false);
+    EXPECT_TRUE(Near(top->m_ControlPoints[0]->position, {50, 70})) << "S";
 }
 
 // A file Valentina wrote (tests/fixtures/dxf): its piece with the seam line inside; and a hand-laid

@@ -75,8 +75,6 @@ namespace form_actions_connected_test {
 // command fails the test until it is taken out.
 const std::map<std::string, std::string> kWaitingEntries = {
     {"action_2D_Show_Memo", "the 2D window's memo display: the 2D window draws no memos yet (no open issue)"},
-    {"actionShow_Annotation",
-     "the 2D window's annotation display: the 2D window draws no annotations yet (no open issue)"},
 };
 
 // Entries the form creates for no command: neither placed nor connected (a tool-bar button whose

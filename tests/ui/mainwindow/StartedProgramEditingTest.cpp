@@ -14,6 +14,7 @@
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/light/Light.h"
@@ -668,6 +669,33 @@ TEST_F(StartedProgramEditing, CtrlZInThe3DWindowUndoesAMenuCommand)
     ASSERT_TRUE(stage->hasFocus() || stage->parentWidget()->isAncestorOf(QApplication::focusWidget()));
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([piece] { return !piece->IsFrozen(); }, 1000)) << "Ctrl+Z undid the freeze";
+    ExpectNoBox();
+}
+
+// The transform tool starts with its pivot in the middle of the selection, also when the pivot
+// was dragged aside the last time the tool was on.
+TEST_F(StartedProgramEditing, TheTransformToolStartsWithThePivotInTheMiddleOfTheSelection)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PatternEditor* editor = Library::GetPatternEditor();
+    const BoundingRectangle& box = editor->m_TransformBox;
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+        QTest::qWait(50);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::TransformShape);
+        EXPECT_LT(Length(box.m_Pivot - box.GetCentre()), 0.01f) << "the pivot starts in the middle";
+        EXPECT_LT(Length(editor->m_ScaleAnchor - box.GetCentre()), 0.01f);
+        // The pivot dragged towards a corner of the piece, then another tool chosen.
+        const QPoint pivot = OnSheet(box.m_Pivot);
+        DragOnSheet(pivot, pivot + QPoint(35, 45));
+        ASSERT_GT(Length(box.m_Pivot - box.GetCentre()), 5.f) << "the drag moved the pivot";
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+    }
     ExpectNoBox();
 }
 

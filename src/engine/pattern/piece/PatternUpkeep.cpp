@@ -1,3 +1,4 @@
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -50,6 +51,19 @@ void Pattern::RebuildBoundaryPoints()
     for (Shape2D* shape : InternalShapes) {
         if (shape != nullptr)
             shape->BuildBoundaryPoints(boundaryPoints);
+    }
+}
+
+void Pattern::FillGradedPositions(int baseSize)
+{
+    m_LineList.GradeControlPoints(baseSize);
+    for (Shape2D* shape : InternalShapes) {
+        if (shape != nullptr)
+            shape->m_LineList.GradeControlPoints(baseSize);
+    }
+    for (DummyShape2D* shape : DummyShapes) {
+        if (shape != nullptr)
+            shape->m_LineList.GradeControlPoints(baseSize);
     }
 }
 

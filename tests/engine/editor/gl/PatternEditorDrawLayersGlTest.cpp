@@ -77,6 +77,7 @@ public:
         texts.push_back({position, text, vec3{colour[0], colour[1], colour[2]}});
         return true;
     }
+    bool DrawWideText2D(const vec2& position, const QString& text) const override { return DrawText2D(position, text); }
     const Text* Find(const QString& text) const
     {
         const auto at = std::find_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; });
@@ -593,22 +594,32 @@ TEST(PatternEditorDrawLayersGl, TheWorkStitchShowsInTheStitchModes)
     }
 }
 
-// Lengths and names: every line's length with the length display on, the selected lines' summed
-// length at the cursor, the pieces' names with the name display on; none of them while off.
-TEST(PatternEditorDrawLayersGl, LengthAndNameLabelsFollowTheirSwitches)
+// Lengths, names and texts: every line's length with the length display on, the selected lines'
+// summed length at the cursor, the pieces' names with the name display on and the texts on the
+// pieces, in blue where they lie, with the annotation display on; none of them while off.
+TEST(PatternEditorDrawLayersGl, LengthNameAndAnnotationLabelsFollowTheirSwitches)
 {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
         Scene s;
         ASSERT_EQ(s.made, "");
         s.left.name = QStringLiteral("Front");
+        s.left.AddText(QStringLiteral("Cut 2"), {20, 30});
         s.editor.m_ShowLineLength = on;
         s.editor.m_ShowPatternName = on;
+        s.editor.m_ShowAnnotation = on;
         s.editor.SetEditMode(EditMode::CreatePattern);
         s.Render(on ? "layers-lengths-names" : "layers-lengths-names-off");
         EXPECT_EQ(s.host.Find(QStringLiteral("100.00")) != nullptr, on);
         EXPECT_EQ(s.host.Find(QStringLiteral("90.00")) != nullptr, on);
         EXPECT_EQ(s.host.Find(QStringLiteral("Front")) != nullptr, on);
+        const Host::Text* annotation = s.host.Find(QStringLiteral("Cut 2"));
+        EXPECT_EQ(annotation != nullptr, on);
+        if (annotation != nullptr) {
+            ExpectColour(annotation->colour, QColor::fromRgbF(0.1f, 0.1f, 1.f));
+            EXPECT_NEAR(annotation->at.x, 20.f, 0.01f);
+            EXPECT_NEAR(annotation->at.y, 30.f, 0.01f);
+        }
 
         s.editor.SetEditMode(EditMode::PatternEdit);
         s.editor.m_ShowLineLength = false;
