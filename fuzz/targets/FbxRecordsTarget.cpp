@@ -8,6 +8,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <cmath>
+
 namespace VeliraFuzz {
 
 using namespace Velira;
@@ -18,7 +20,7 @@ namespace {
 constexpr const char* kTarget = "fbx_records";
 
 // The input is the bytes of an FBX file, binary or ASCII, read as records and bound to a scene
-// that holds one mesh of each model name the records give.
+// that holds one camera of each camera model name the records give and one mesh of each other.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     QuietMessages quiet(kTarget);
@@ -40,15 +42,22 @@ bool Run(const std::uint8_t* data, std::size_t size)
             if (name.contains("::"))
                 name = name.mid(name.indexOf("::") + 2);
             auto node = std::make_unique<FbxNode>(QString::fromUtf8(name));
-            auto mesh = std::make_unique<FbxMesh>();
-            mesh->controlPoints = {FbxVector4(0, 0, 0), FbxVector4(1, 0, 0)};
-            node->SetNodeAttribute(std::move(mesh));
+            if (object->values.size() > 2 && object->values[2].text == "Camera") {
+                node->SetNodeAttribute(std::make_unique<FbxCamera>());
+            } else {
+                auto mesh = std::make_unique<FbxMesh>();
+                mesh->controlPoints = {FbxVector4(0, 0, 0), FbxVector4(1, 0, 0)};
+                node->SetNodeAttribute(std::move(mesh));
+            }
             scene.GetRootNode()->AddChild(std::move(node));
         }
     }
     AddBlendShapesFromRecords(root, scene);
     AddVertexCachesFromRecords(root, scene, QString());
+    AddCameraRollsFromRecords(root, scene);
     for (const FbxNode* node : scene.Nodes()) {
+        if (const FbxCamera* camera = node->GetCamera(); camera != nullptr && !std::isfinite(camera->roll))
+            OracleFailed(kTarget, "a camera's roll is not a finite number");
         const FbxMesh* mesh = node->GetMesh();
         for (int b = 0; mesh != nullptr && b < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++b) {
             for (const auto& channel : mesh->GetBlendShape(b)->channels) {
@@ -76,7 +85,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     for (const char* fixture :
          {"tests/fixtures/blender/face-blend-shape.fbx", "tests/fixtures/blender/tube-three-bones.fbx",
-          "tests/fixtures/interchange/sphere.fbx"}) {
+          "tests/fixtures/blender/default-cube-camera-rolled.fbx", "tests/fixtures/interchange/sphere.fbx"}) {
         QFile file(QString::fromLatin1(fixture));
         if (file.open(QIODevice::ReadOnly))
             seeds.push_back(file.readAll());

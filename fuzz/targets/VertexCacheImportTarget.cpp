@@ -59,15 +59,10 @@ QByteArray WrittenCache(int reader)
     case 2:
         VertexCacheExport::WritePointCache2File(dir.filePath("c.pc2"), frames);
         return Bytes(dir.filePath("c.pc2"));
-    default: {
-        VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), frames);
-        QByteArray mdd = Bytes(dir.filePath("c.mdd"));
-        // The rest-frame form other tools write: the first frame's points once more after the times.
-        const int firstSet = 8 + 4 * int(times.size());
-        if (reader == 4 && mdd.size() >= firstSet + int(12 * kPoints))
-            mdd.insert(firstSet, mdd.mid(firstSet, int(12 * kPoints)));
-        return mdd;
-    }
+    default:
+        // The rest-frame form as the Maya and 3ds Max export writes it, the header counting it.
+        VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), frames, reader == 4);
+        return Bytes(dir.filePath("c.mdd"));
     }
 }
 

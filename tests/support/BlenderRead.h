@@ -4,7 +4,8 @@
 // tests/fixtures/blender/read_fbx_export.py imports it in background mode (several files one after
 // another in one run) and writes what it
 // holds as JSON: {"meshes": {name: {"vertices": n, "size": [x, y, z] in metres, "materials":
-// [names], "groups": {bone: vertices it weighs}, "shapes": [{"name", "keys": [[frame, value]]}]}},
+// [names], "groups": {bone: vertices it weighs}, "polygons": {material: polygons}, "pictures":
+// {material: [{"file", "found", "size": [w, h]}]}, "shapes": [{"name", "keys": [[frame, value]]}]}},
 // "armatures": {name: {"bones": [names]}}}. A test that reads with it starts with VELIRA_REQUIRE_BLENDER().
 #include "support/OutsideReader.h"
 #include "support/TestData.h"

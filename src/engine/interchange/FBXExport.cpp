@@ -114,7 +114,8 @@ std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<
 }
 
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
-                   IFbxAvatarImport* kept, ExportOutcome* outcome)
+                   IFbxAvatarImport* kept, ExportOutcome* outcome,
+                   const std::function<bool(const QStringList&)>& mayReplace)
 {
     ExportOutcome local;
     ExportOutcome& out = outcome != nullptr ? *outcome : local;
@@ -129,38 +130,46 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
     writer.ExportSkeletons(options);
     if (reuse)
         writer.UpdateSkeletonPose();
-    if (cacheAnimation && ClothController::Current() != nullptr) {
-        std::vector<DeformableBodyAnimation*> recorded;
+    std::vector<DeformableBodyAnimation*> recorded;
+    if (cacheAnimation && ClothController::Current() != nullptr)
         AnimationController::GetMainTimeLine().GetClothAnimations(recorded);
-        if (!recorded.empty()) {
-            const KeptDrape drape;
-            const QString cachePath = FbxCachePath(path);
-            const std::unique_ptr<DeformableBodyAnimation> merged =
-                MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
-            QString cacheFailure;
-            QStringList cacheFiles;
-            const bool written = merged != nullptr &&
-                                 ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure, &cacheFiles);
-            if (!cacheFailure.isEmpty()) {
-                // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
-                // The description may already stand new beside the old FBX: the message says so.
-                out.failure = cacheFailure;
-                out.written = cacheFiles;
-                return false;
-            }
-            if (written && !writer.AttachVertexCache(cachePath)) {
-                // Only the files this export wrote are taken away again; a cache of an earlier
-                // export stays where nothing new was written over it.
-                for (const QString& file : cacheFiles)
-                    QFile::remove(file);
-            } else if (written) {
-                out.written << cacheFiles;
-            }
+    const QString cachePath = FbxCachePath(path);
+    if (mayReplace) {
+        QStringList beside = writer.PicturesBeside();
+        if (!recorded.empty())
+            beside << cachePath << MayaCacheDescriptionPath(cachePath);
+        if (!mayReplace(beside))
+            return true;
+    }
+    if (!recorded.empty()) {
+        const KeptDrape drape;
+        const std::unique_ptr<DeformableBodyAnimation> merged =
+            MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
+        QString cacheFailure;
+        QStringList cacheFiles;
+        const bool written =
+            merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure, &cacheFiles);
+        if (!cacheFailure.isEmpty()) {
+            // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
+            // The description may already stand new beside the old FBX: the message says so.
+            out.failure = cacheFailure;
+            out.written = cacheFiles;
+            return false;
+        }
+        if (written && !writer.AttachVertexCache(cachePath)) {
+            // Only the files this export wrote are taken away again; a cache of an earlier
+            // export stays where nothing new was written over it.
+            for (const QString& file : cacheFiles)
+                QFile::remove(file);
+        } else if (written) {
+            out.written << cacheFiles;
         }
     }
     if (reuse && avatarAnimation)
         writer.ExportBlendShapeAnimation();
-    if (!writer.Write()) {
+    const bool written = writer.Write();
+    out.written << writer.PicturesWritten();
+    if (!written) {
         out.failure = writer.Error();
         return false;
     }

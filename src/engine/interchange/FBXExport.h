@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,16 @@ struct MeshExportOption;
 // animation on the time line, the first one is written beside the file as a Maya cache (the path
 // with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged into one
 // (MergeClothAnimations); the cache files written are removed again when no merged mesh takes them. With
-// avatarAnimation and the kept scene, the avatar's blend-shape animation is rebuilt in it. False
-// when the file could not be set up or written; outcome (when given) then says why, or else lists
-// the files written (the FBX file first). A file that cannot be written keeps what stood at its
-// path. GUI thread.
+// avatarAnimation and the kept scene, the avatar's blend-shape animation is rebuilt in it. The
+// pictures of the file's materials are written beside it, where it names them. False when the file
+// could not be set up or written; outcome (when given) then says why, or else lists the files
+// written (the FBX file first, then those beside it). A file that cannot be written keeps what
+// stood at its path. Before anything is written, mayReplace (when given) is asked with the files
+// the export writes beside the FBX file (the cache's and the pictures); when it answers false
+// nothing is written and the result is true with no file listed. GUI thread.
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
-                   IFbxAvatarImport* kept, ExportOutcome* outcome = nullptr);
+                   IFbxAvatarImport* kept, ExportOutcome* outcome = nullptr,
+                   const std::function<bool(const QStringList&)>& mayReplace = {});
 // The Maya cache an FBX export writes beside path: ".fbx" (in any case) replaced by ".mc".
 QString FbxCachePath(const QString& fbxPath);
 

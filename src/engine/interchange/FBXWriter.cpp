@@ -153,7 +153,10 @@ bool FBXWriter::Write()
 {
     if (exporter != nullptr)
         exporter->SetTakesWritten(takesWritten);
-    if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene)) {
+    const bool written = exporter != nullptr && scene != nullptr && exporter->Export(*scene);
+    if (exporter != nullptr)
+        picturesWritten = exporter->GetPicturesWritten();
+    if (!written) {
         ok = false;
         if (exporter != nullptr)
             error = exporter->GetStatus().error;
@@ -170,6 +173,11 @@ bool FBXWriter::Write()
     }
     exporter.reset();
     return ok;
+}
+
+QStringList FBXWriter::PicturesBeside() const
+{
+    return exporter != nullptr && scene != nullptr ? exporter->PicturesBeside(*scene) : QStringList();
 }
 
 QString FBXWriter::WrittenName(const QString& name, bool& changed)

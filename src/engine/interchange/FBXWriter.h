@@ -56,11 +56,16 @@ public:
     void SetGlobalSettings();
     // Every skeleton node of the reused scene takes its engine joint's local transform.
     void UpdateSkeletonPose();
-    // Writes the scene; a failed write clears ok. The exporter is gone afterwards. The result is ok.
-    // A written file whose names had to change is followed by a message naming them.
+    // The pictures Write puts beside the file, those of the scene's textures not there yet.
+    QStringList PicturesBeside() const;
+    // Writes the pictures beside the file, then the scene; a failed write clears ok. The exporter
+    // is gone afterwards. The result is ok. A written file whose names had to change is followed by
+    // a message naming them.
     bool Write();
     // After Write failed: why, in a sentence for the user; empty otherwise.
     QString Error() const { return error; }
+    // The pictures Write wrote beside the file, also when it failed afterwards.
+    const QStringList& PicturesWritten() const { return picturesWritten; }
     // The name as the file holds it: every control character (a zero among them, which starts the
     // binary file's name/class separator) and every lone surrogate replaced by "_", and cut to the
     // longest name FBX readers keep (kLongestName bytes of UTF-8, a character kept whole). A
@@ -125,6 +130,7 @@ public:
     bool takesWritten = true;
     bool ok = true;
     QString error;
+    QStringList picturesWritten;
     float scale = 1.0f;
     // File units per engine millimetre, set by InitScene: the options' scale for a new scene (whose
     // unit is named after it), those the import took for a reused one (its import scale in

@@ -37,6 +37,7 @@ std::unique_ptr<FbxFileTexture> FBXWriter::CreateFileTexture(const Texture& text
     auto made = std::make_unique<FbxFileTexture>();
     made->name = image.isEmpty() ? QString() : NameInFile(QFileInfo(image).baseName());
     made->SetFileName(image.isEmpty() ? QString() : QFileInfo(image).fileName());
+    made->sourcePath = image.isEmpty() ? QString() : QFileInfo(image).absoluteFilePath();
     made->SetTextureUse(FbxFileTexture::eStandard);
     made->SetMappingType(FbxFileTexture::eUV);
     made->SetSwapUV(false);

@@ -30,6 +30,17 @@ const char* const kVertexCountMessage =
 // mesh readers refuse such numbers.
 const char* const kCorruptedMessage = QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.");
 
+// A cache that ends before the frames its header counts: played as far as it goes, it would pass
+// for a shorter animation.
+QString CutShortMessage(std::int64_t counted)
+{
+    return SceneGraphText(kCorruptedMessage) + QLatin1Char('\n') +
+           SceneGraphText(
+               QT_TRANSLATE_NOOP("SceneGraph",
+                                 "The file is cut short: it ends before the last of the %1 frames its header counts."))
+               .arg(counted);
+}
+
 VertexCacheImport::PointMapping CacheMapping(float scale, int xSource, int ySource, int zSource, bool invertX,
                                              bool invertY, bool invertZ, bool negateZ)
 {
@@ -201,6 +212,8 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
             });
         if (file.pointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
+        } else if (file.cutShort) {
+            ShowMessage(CutShortMessage(file.sampleCount));
         } else if (file.samples.empty()) {
             ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {
@@ -234,18 +247,15 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
                 VLProgressManager::SetProgress(
                     progressText, int(std::min<std::int64_t>(100, part == 0 ? 5 + 35 * i / n : 40 + 50 * i / n)));
             });
-        // A file that ends inside its frames plays the frames it holds whole, each at its own time.
-        const std::size_t frames = std::min(file.frames.size(), file.times.size());
         if (file.pointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
-        } else if (frames == 0) {
+        } else if (file.cutShort) {
+            ShowMessage(CutShortMessage(file.frameCount));
+        } else if (file.frames.empty()) {
             ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {
-            const std::vector<std::vector<float>> kept(file.frames.begin(),
-                                                       file.frames.begin() + std::ptrdiff_t(frames));
-            const std::vector<float> keyTimes(file.times.begin(), file.times.begin() + std::ptrdiff_t(frames));
-            added =
-                AddIfPlayable(kept, keyTimes, progressText, [&] { AddCacheAnimation(path, target, kept, keyTimes); });
+            added = AddIfPlayable(file.frames, file.times, progressText,
+                                  [&] { AddCacheAnimation(path, target, file.frames, file.times); });
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;

@@ -314,16 +314,19 @@ bool WritePointCache2File(const QString& path, const CacheFrames& frames, QStrin
     return Finished(file, failure);
 }
 
-bool WriteMddFile(const QString& path, const CacheFrames& frames, QString* failure)
+bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame, QString* failure)
 {
     ReplacingFile file(path);
     if (!file.Open())
         return Failed(failure, path, file.Error());
     // One point set per time, as the frame count says: a reader that trusts the count (as every
-    // reader of the format may) sees each frame at its own time and ends on the last one.
+    // reader of the format may) sees each frame at its own time and ends on the last one. The rest
+    // frame is a frame of its own there, at the first frame's time.
     Bytes out(true);
-    out.Int(frames.last - frames.first + 1);
+    out.Int(frames.last - frames.first + 1 + (restFrame ? 1 : 0));
     out.Int(std::int32_t(frames.pointCount));
+    if (restFrame)
+        out.Float(TimeAt(frames, frames.first) * frames.timeScale);
     for (int i = frames.first; i <= frames.last; ++i)
         out.Float(TimeAt(frames, i) * frames.timeScale);
     out.WriteTo(file.Stream());
@@ -331,6 +334,8 @@ bool WriteMddFile(const QString& path, const CacheFrames& frames, QString* failu
     for (int i = frames.first; i <= frames.last; ++i) {
         ReportFrame(frames, i - frames.first);
         PointsOf(frames, i, points);
+        if (restFrame && i == frames.first)
+            out.Floats(points);
         out.Floats(points);
         out.WriteTo(file.Stream());
     }
@@ -516,12 +521,12 @@ Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation
                         });
 }
 
-Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
                       const MeshExportOption& option, ExportOutcome* outcome)
 {
     return ExportFrames(path, animation, first, last, option, true, outcome,
                         [&](const CacheFrames& frames, ExportOutcome& out) {
-                            if (!WriteMddFile(path, frames, &out.failure))
+                            if (!WriteMddFile(path, frames, restFrame, &out.failure))
                                 return false;
                             out.written << path;
                             return true;

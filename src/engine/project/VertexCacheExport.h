@@ -70,8 +70,10 @@ QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, 
 bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
                          const CacheFrames& frames, QString* failure = nullptr, QStringList* written = nullptr);
 bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
-// MDD points are written with z negated, one point set per frame the header counts.
-bool WriteMddFile(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
+// MDD points are written with z negated, one point set per frame the header counts. With restFrame
+// the first frame's points lead once more, as the rest frame that the Maya and 3ds Max readers
+// take the mesh's rest shape from: the header counts it and gives it the first frame's time.
+bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame, QString* failure = nullptr);
 
 // ---- Cache points -------------------------------------------------------------------------------
 // One overlay vertex in world space: as stored when already placed, otherwise through m (column by
@@ -105,7 +107,9 @@ Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, 
                        const MeshExportOption& option, ExportOutcome* outcome = nullptr);
 Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation, int first, int last,
                          const MeshExportOption& option, ExportOutcome* outcome = nullptr);
-Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+// restFrame: the Maya and 3ds Max form, which leads with a rest frame (WriteMddFile); without, the
+// standard form.
+Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
                       const MeshExportOption& option, ExportOutcome* outcome = nullptr);
 
 } // namespace VertexCacheExport

@@ -222,8 +222,10 @@ PointCacheFile ReadPointCache(const QByteArray& bytes, std::uint32_t pointCount,
         return file;
     std::vector<float> points;
     for (std::int64_t i = 0; i < file.sampleCount; ++i) {
-        if (!in.Points(file.pointCount, points))
+        if (!in.Points(file.pointCount, points)) {
+            file.cutShort = true;
             break;
+        }
         mapping.Map(points.data(), points.data(), file.pointCount);
         file.samples.push_back(points);
         if (progress)
@@ -241,15 +243,27 @@ MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMa
         return file;
     for (std::int64_t i = 0; i < file.frameCount; ++i) {
         float time = 0.0f;
-        if (!in.Float(time))
+        if (!in.Float(time)) {
+            file.cutShort = true;
             break;
+        }
         file.times.push_back(time * timeScale);
         if (progress)
             progress(0, i, file.frameCount);
     }
     if (file.pointCount != pointCount || pointCount == 0)
         return file;
-    const std::int64_t stored = std::int64_t(std::max(file.frameCount, 0)) + (restFrame ? 1 : 0);
+    const std::int64_t count = std::max(file.frameCount, 0);
+    const std::int64_t setBytes = 12 * std::int64_t(file.pointCount);
+    // The rest frame comes in two layouts: counted by the header, which gives it the first time
+    // (the program's own and Blender's), or left out of the count, one point set more than the
+    // times. Only the counted layout ends right after the header's point sets.
+    const bool counted = restFrame && !file.cutShort && in.Left() == count * setBytes;
+    if (counted && !file.times.empty())
+        file.times.erase(file.times.begin());
+    const std::int64_t stored = count + (restFrame && !counted ? 1 : 0);
+    if (in.Left() / setBytes < stored)
+        file.cutShort = true;
     std::vector<float> points;
     for (std::int64_t i = 0; i < stored; ++i) {
         if (!in.Points(file.pointCount, points))

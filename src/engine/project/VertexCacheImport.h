@@ -84,6 +84,8 @@ struct PointCacheFile
     std::int32_t sampleCount = 0;
     // The complete samples, mapped; read only when the point count is the one asked for.
     std::vector<std::vector<float>> samples;
+    // The bytes end before the last sample the header counts.
+    bool cutShort = false;
 };
 
 // Little-endian header and samples. Samples are read only when the header's point count is
@@ -96,15 +98,19 @@ struct MddFile
 {
     std::int32_t frameCount = 0;
     std::uint32_t pointCount = 0;
-    // The frame times the bytes hold (each times the time scale), at most the frame count.
+    // The frame times the bytes hold (each times the time scale), at most the frame count; a
+    // counted rest frame's time is not among them.
     std::vector<float> times;
     // The complete frames after the rest frame, mapped (Z negated once more); read only when the
     // header's point count is pointCount.
     std::vector<std::vector<float>> frames;
+    // The bytes end before the last time or point set the header counts (with the rest frame).
+    bool cutShort = false;
 };
 
-// Big-endian frame count, point count, times and frames; with restFrame the first frame of the file
-// is the rest frame, which is dropped.
+// Big-endian frame count, point count, times and frames; with restFrame the first point set of the
+// file is the rest frame, which is dropped: counted by the header (the file ends after as many
+// point sets as times), with its time, or left out of the count (a point set more than times).
 MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMapping& mapping, float timeScale,
                 bool restFrame, const std::function<void(int, std::int64_t, std::int64_t)>& progress);
 

@@ -896,6 +896,22 @@ public:
         }
     }
 
+    // The library below the layer gives a camera no roll: the roll (degrees) of each camera
+    // attribute goes to the camera of its model's node.
+    void BindCameraRolls()
+    {
+        for (const auto& [id, object] : byId) {
+            if (object->name != "NodeAttribute" || SubClass(*object) != "Camera")
+                continue;
+            const FbxRecordValue* roll = Property(*object, {"Roll"});
+            if (roll == nullptr || !std::isfinite(roll->AsReal()))
+                continue;
+            for (const auto& [modelId, model] : Linked(id, false, "Model"))
+                if (FbxNode* node = FindNode(ObjectName(*model)); node != nullptr && node->GetCamera() != nullptr)
+                    node->GetCamera()->roll = roll->AsReal();
+        }
+    }
+
     void BindVertexCaches(const QString& fileFolder)
     {
         for (const auto& [id, object] : byId) {
@@ -1212,6 +1228,11 @@ void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene)
 void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QString& fileFolder)
 {
     FbxDocumentBlendShapes::Binder(root, scene).BindVertexCaches(fileFolder);
+}
+
+void AddCameraRollsFromRecords(const FbxRecord& root, FbxScene& scene)
+{
+    FbxDocumentBlendShapes::Binder(root, scene).BindCameraRolls();
 }
 
 } // namespace Velira

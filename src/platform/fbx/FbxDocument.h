@@ -73,5 +73,8 @@ void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene);
 // names found from fileFolder (the file's). A deformer whose mesh's points do not match the file's
 // is passed over.
 void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QString& fileFolder);
+// Gives each camera of the scene the roll (degrees) of its camera attribute in the file; a roll that
+// is no finite number is passed over.
+void AddCameraRollsFromRecords(const FbxRecord& root, FbxScene& scene);
 
 } // namespace Velira

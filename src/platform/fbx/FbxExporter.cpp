@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
@@ -128,13 +129,74 @@ const char* SkinningType(FbxSkin::EType type)
     }
 }
 
+// The pictures a scene's textures show, each under the name it takes beside the file: its own
+// file name, a number added when a picture of another folder took that name first (names that
+// differ only in case count as one: the file may well be read where they are one).
+struct Pictures
+{
+    std::map<const FbxFileTexture*, QString> nameOf;
+    // Source and target of each picture not beside the file yet, in the scene's order.
+    std::vector<std::pair<QString, QString>> copies;
+};
+
+// Whether the file at target holds the picture already, a copy of an earlier export into the
+// folder.
+bool AlreadyThere(const QFileInfo& source, const QString& target)
+{
+    const QFileInfo there(target);
+    if (!there.isFile() || there.size() != source.size())
+        return false;
+    QFile a(source.filePath());
+    QFile b(target);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+}
+
+Pictures PlanPictures(const FbxScene& scene, const QString& folder)
+{
+    std::vector<std::pair<const FbxFileTexture*, QFileInfo>> shown;
+    for (const FbxNode* node : scene.Nodes())
+        for (const auto& phong : node->materials)
+            if (phong != nullptr)
+                for (const auto& [property, texture] : phong->textures)
+                    if (texture != nullptr && !texture->sourcePath.isEmpty() && QFileInfo(texture->sourcePath).isFile())
+                        shown.emplace_back(texture.get(), QFileInfo(texture->sourcePath));
+    // The pictures in the folder already keep their names, which no picture from elsewhere takes:
+    // it would be written over them before they are read.
+    std::map<QString, QString> nameOfSource;
+    std::set<QString> taken;
+    const QString here = QFileInfo(folder).canonicalFilePath();
+    for (const auto& [texture, source] : shown)
+        if (source.canonicalPath() == here &&
+            nameOfSource.emplace(source.canonicalFilePath(), source.fileName()).second)
+            taken.insert(source.fileName().toLower());
+    Pictures plan;
+    for (const auto& [texture, source] : shown) {
+        const QString key = source.canonicalFilePath();
+        auto found = nameOfSource.find(key);
+        if (found == nameOfSource.end()) {
+            QString name = source.fileName();
+            for (int n = 2; taken.count(name.toLower()) > 0; ++n)
+                name = source.completeBaseName() + QStringLiteral("_%1").arg(n) +
+                       (source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix());
+            taken.insert(name.toLower());
+            found = nameOfSource.emplace(key, name).first;
+            if (!AlreadyThere(source, folder + QLatin1Char('/') + name))
+                plan.copies.emplace_back(key, folder + QLatin1Char('/') + name);
+        }
+        plan.nameOf[texture] = found->second;
+    }
+    return plan;
+}
+
 // The records of a scene: the header, the global settings, the object definitions, the objects
 // (models with their attributes, geometries, materials, textures, deformers, caches, takes) and
 // the connections between them, then the takes' spans.
 class SceneRecords
 {
 public:
-    SceneRecords(const FbxScene& scene, bool takesWritten) : scene(scene), takesWritten(takesWritten) {}
+    SceneRecords(const FbxScene& scene, bool takesWritten, const std::map<const FbxFileTexture*, QString>& pictureNames)
+        : scene(scene), takesWritten(takesWritten), pictureNames(pictureNames)
+    {}
 
     std::vector<std::unique_ptr<FbxOutRecord>> Build()
     {
@@ -399,11 +461,13 @@ private:
         }
     }
 
-    // A texture and the picture file it shows (its "video"), connected to the material's property.
+    // A texture and the picture file it shows (its "video"), connected to the material's property:
+    // the picture by its name beside the file when it is written there.
     void WriteTexture(const FbxFileTexture& texture, std::int64_t materialId, const char* property)
     {
         const QString name = texture.name.isEmpty() ? QFileInfo(texture.GetFileName()).baseName() : texture.name;
-        const QByteArray file = texture.GetFileName().toUtf8();
+        const auto beside = pictureNames.find(&texture);
+        const QByteArray file = (beside != pictureNames.end() ? beside->second : texture.GetFileName()).toUtf8();
         const std::int64_t videoId = NewId();
         FbxOutRecord& video = Object("Video", videoId, name, "Video", "Clip");
         video.Add("Type").Text("Clip");
@@ -808,6 +872,7 @@ private:
 
     const FbxScene& scene;
     bool takesWritten;
+    const std::map<const FbxFileTexture*, QString>& pictureNames;
     std::unique_ptr<FbxOutRecord> objects;
     std::unique_ptr<FbxOutRecord> connections;
     // Object ids count up from here; 0 is the file's root.
@@ -846,22 +911,47 @@ bool FbxExporter::Initialize(const QString& filePath, int fileFormat)
     return true;
 }
 
+QStringList FbxExporter::PicturesBeside(const FbxScene& scene) const
+{
+    QStringList targets;
+    for (const auto& [source, target] : FbxExporterDetail::PlanPictures(scene, QFileInfo(path).absolutePath()).copies)
+        targets << target;
+    return targets;
+}
+
 bool FbxExporter::Export(const FbxScene& scene)
 {
+    using FbxExporterDetail::Tr;
+    picturesWritten.clear();
     if (!initialised) {
-        status.error =
-            FbxExporterDetail::Tr(QT_TRANSLATE_NOOP("FbxExporter", "The exporter was not initialised with a file."));
+        status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "The exporter was not initialised with a file."));
         return false;
     }
     status.warning.clear();
-    const QByteArray bytes =
-        EncodeBinaryFbx(FbxExporterDetail::SceneRecords(scene, takesWritten).Build(), FbxExporterDetail::kFileVersion);
+    // The pictures first: a file that names them is written only once they stand beside it.
+    const FbxExporterDetail::Pictures pictures = FbxExporterDetail::PlanPictures(scene, QFileInfo(path).absolutePath());
+    QString cause;
+    for (const auto& [source, target] : pictures.copies) {
+        QFile picture(source);
+        if (!picture.open(QIODevice::ReadOnly)) {
+            status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "The picture %1 could not be read.")).arg(source) +
+                           QLatin1Char('\n') + picture.errorString();
+            return false;
+        }
+        if (!ReplacingFile::WriteFile(target, picture.readAll(), &cause)) {
+            status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(target) +
+                           QLatin1Char('\n') + cause;
+            return false;
+        }
+        picturesWritten << target;
+    }
+    const QByteArray bytes = EncodeBinaryFbx(
+        FbxExporterDetail::SceneRecords(scene, takesWritten, pictures.nameOf).Build(), FbxExporterDetail::kFileVersion);
     // Written beside the file and put in its place when whole, so that a failed export never
     // destroys the file that was there.
-    QString cause;
     if (!ReplacingFile::WriteFile(path, bytes, &cause)) {
-        status.error = FbxExporterDetail::Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(path) +
-                       QLatin1Char('\n') + cause;
+        status.error =
+            Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(path) + QLatin1Char('\n') + cause;
         return false;
     }
     return true;

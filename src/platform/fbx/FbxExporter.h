@@ -3,6 +3,7 @@
 #include "platform/fbx/FbxImporter.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -14,7 +15,10 @@ class FbxScene;
 // Writes a scene as a binary FBX file (version 7.4): its node tree with the transforms its nodes
 // have now, its meshes with their normals, texture coordinates, materials with their picture files,
 // skins, blend shapes and vertex caches, its takes with the keys of every animated node and blend
-// shape, and its axis system, unit and frame rate.
+// shape, and its axis system, unit and frame rate. The pictures its textures show go beside the
+// file, which names them there by their file names: a reader finds them wherever the file and its
+// pictures are moved together. Two pictures of one name from different folders are told apart by a
+// number ("denim_2.png").
 class FbxExporter
 {
 public:
@@ -27,9 +31,16 @@ public:
     bool Initialize(const QString& path, int fileFormat = -1);
     // Without takes the file holds the scene as it stands, no animation.
     void SetTakesWritten(bool written) { takesWritten = written; }
-    // Writes the scene to the path initialised; false, with the reason in the status, when the file
-    // could not be written.
+    // The pictures Export writes beside the file for the scene, in the order it writes them: those
+    // of its textures whose picture is found where they say, less those the folder holds already
+    // (the same bytes under the name).
+    QStringList PicturesBeside(const FbxScene& scene) const;
+    // Writes the pictures beside the file, then the scene to the path initialised; false, with the
+    // reason in the status, when a picture could not be read or a file could not be written (the
+    // file keeps what stood there).
     bool Export(const FbxScene& scene);
+    // The pictures the last Export wrote beside the file, also when it failed afterwards.
+    const QStringList& GetPicturesWritten() const { return picturesWritten; }
     const FbxStatus& GetStatus() const { return status; }
 
 private:
@@ -37,6 +48,7 @@ private:
 
     FbxStatus status;
     QString path;
+    QStringList picturesWritten;
     bool initialised = false;
     bool takesWritten = true;
 };

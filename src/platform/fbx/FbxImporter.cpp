@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace Velira {
 
@@ -134,7 +135,10 @@ bool DeclaresUnit(const FbxRecord& root)
 class SceneReader
 {
 public:
-    SceneReader(const aiScene& file, FbxScene& scene) : file(file), scene(scene) {}
+    // folder: the file's, where its pictures are looked for by their file names.
+    SceneReader(const aiScene& file, FbxScene& scene, QString folder)
+        : file(file), scene(scene), folder(std::move(folder))
+    {}
 
     // What made Read fail, when it can say more than that the data is inconsistent.
     QString problem;
@@ -380,6 +384,7 @@ private:
                 auto texture = std::make_unique<FbxFileTexture>();
                 texture->SetFileName(ToQString(picture));
                 texture->name = texture->GetFileName();
+                texture->sourcePath = folder + QLatin1Char('/') + QFileInfo(texture->GetFileName()).fileName();
                 texture->wrapU = modes[0] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
                 texture->wrapV = modes[1] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
                 aiUVTransform placement;
@@ -512,6 +517,7 @@ private:
 
     const aiScene& file;
     FbxScene& scene;
+    QString folder;
     std::set<QString> boneNames;
     std::map<QString, const aiCamera*> cameras;
     std::multimap<QString, FbxNode*> nodesByName;
@@ -593,7 +599,7 @@ bool FbxImporter::Import(FbxScene& scene)
         status.error = reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file could not be read.")) : reason;
         return false;
     }
-    SceneReader reader(*file, scene);
+    SceneReader reader(*file, scene, QFileInfo(path).absolutePath());
     if (!reader.Read()) {
         status.error = reader.problem.isEmpty()
                            ? Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file holds inconsistent data."))
@@ -604,14 +610,15 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.takeInfos.clear();
         return false;
     }
-    // Blend shapes with their curves, and vertex caches, are in the file's records only. Records this reader cannot
-    // follow (older files) leave the scene as the library below gave it.
+    // Blend shapes with their curves, vertex caches and camera rolls are in the file's records only.
+    // Records this reader cannot follow (older files) leave the scene as the library below gave it.
     FbxRecord document;
     QString ignored;
     if (!bytes.isEmpty() && ReadFbxDocument(bytes, document, ignored)) {
         scene.settings.unitGiven = DeclaresUnit(document);
         AddBlendShapesFromRecords(document, scene);
         AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());
+        AddCameraRollsFromRecords(document, scene);
     }
     return true;
 }

@@ -398,6 +398,9 @@ public:
 
     QString name;
     QString fileName;
+    // Where the picture is now (an absolute path): the exporter writes it beside the file it
+    // writes and names it there. Empty when the file name is all that is known of it.
+    QString sourcePath;
     QString uvSet;
     double alpha = 1.0;
     ETextureUse textureUse = eStandard;

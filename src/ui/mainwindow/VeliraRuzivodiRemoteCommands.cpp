@@ -580,5 +580,5 @@ void VeliraRuzivodi::ExportCacheRemotely(int id, const Export_MayaCache_PointCac
     else if (id == 3505)
         VertexCacheExport::ExportPointCache2(path, animation, first, last, options.option);
     else
-        VertexCacheExport::ExportMddCache(path, animation, first, last, options.option);
+        VertexCacheExport::ExportMddCache(path, animation, first, last, false, options.option);
 }

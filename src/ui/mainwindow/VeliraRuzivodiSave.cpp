@@ -758,8 +758,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
                 path);
         default:
             return ReportCacheResult(
-                VertexCacheExport::ExportMddCache(path, *animation, first, last, options->option, &outcome), outcome,
-                path);
+                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option, &outcome),
+                outcome, path);
         }
     }
     case 54: {
@@ -786,22 +786,17 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (options == nullptr)
             return true;
         const bool cache = options->cacheAnimationCheckBox->isChecked();
-        std::vector<DeformableBodyAnimation*> recorded;
-        Library::GetMainTimeLine().GetClothAnimations(recorded);
-        const bool hasCache = cache && ClothController::Current() != nullptr && !recorded.empty();
-        const QString cachePath = FbxCachePath(path);
         if (options->option.objects.empty() && view3D->fbxLoader == nullptr) {
             ExportOutcome nothing;
             nothing.nothingToExport = true;
             ReportExport(nothing, {});
             return true;
         }
-        if (hasCache && !MayReplaceBeside(path, {cachePath, MayaCacheDescriptionPath(cachePath)}))
-            return true;
         VLProgressManager::StartProgress(true);
         ExportOutcome outcome;
-        const bool written = ExportFbxFile(path, options->option, options->animationCheckBox->isChecked(), cache,
-                                           view3D->fbxLoader.get(), &outcome);
+        const bool written = ExportFbxFile(
+            path, options->option, options->animationCheckBox->isChecked(), cache, view3D->fbxLoader.get(), &outcome,
+            [&path](const QStringList& beside) { return MayReplaceBeside(path, beside); });
         VLProgressManager::EndProgress();
         if (!written && !outcome.Failed())
             outcome.failure = tr("Failed to export %1.").arg(QDir::toNativeSeparators(path));

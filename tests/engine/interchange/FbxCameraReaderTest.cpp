@@ -7,6 +7,7 @@
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/core/Logger.h"
 #include "engine/core/math/RotationMatrix.h"
+#include "engine/interchange/FBXLoader.h"
 #include "engine/scene/camera/Camera.h"
 #include "platform/fbx/FbxScene.h"
 
@@ -210,6 +211,33 @@ TEST_F(CameraScene, EachTakeSamplesEveryCameraOnceAFrame)
     reader.ImportTake(QStringLiteral("Still"), AddTake(QStringLiteral("Still"), 0.5, 0.5));
     reader.ImportTake(QStringLiteral("Orbit"), nullptr);
     EXPECT_EQ(CameraAnimations().size(), 4u) << "an empty span or a missing layer makes none";
+}
+
+// Blender's start-up camera, and the same camera rolled upside down by its own "Roll" property,
+// its node turned as in the first: read from the files as the avatar import reads them, both look
+// from one eye the same way, the rolled one upside down.
+TEST(FbxCameraImport, ACameraRolledByItsRollPropertyComesInRolled)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene sceneGraph;
+    InterchangeTest::CleanTimeLine timeLine;
+    std::vector<Matrix4> placements;
+    for (const char* file : {"default-cube-camera.fbx", "default-cube-camera-rolled.fbx"}) {
+        SCOPED_TRACE(file);
+        FBXLoader loader(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file));
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
+        const std::size_t before = sceneGraph.cameras.size();
+        loader.ImportCameras(sceneGraph);
+        ASSERT_EQ(sceneGraph.cameras.size(), before + 1);
+        placements.push_back(sceneGraph.cameras.back()->GetPlacement());
+    }
+    const Matrix4& upright = placements[0];
+    const Matrix4& rolled = placements[1];
+    ExpectNear(rolled.GetTranslation(), upright.GetTranslation(), 1e-2f);
+    ExpectNear(rolled.GetColumn(2), upright.GetColumn(2), 1e-5f);
+    ExpectNear(rolled.GetColumn(1), -upright.GetColumn(1), 1e-5f);
+    EXPECT_GT(upright.GetColumn(1).y, 0.5f) << "Blender's camera stands upright";
 }
 
 // A quarter turn about a pivot on the right of a rigid matrix keeps it rigid and the pivot fixed.

@@ -13,6 +13,7 @@
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -27,11 +28,19 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/BlenderRead.h"
 #include "support/FbxTestFiles.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
+#include <QtGui/QImage>
+#include <assimp/cimport.h>
+#include <assimp/material.h>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -206,7 +215,7 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
 
         const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
-        // The file keeps a mesh per material of a node (here one per piece) below the node.
+        // The file keeps the merged mesh, every polygon of it.
         EXPECT_EQ(MeshesOf(*back, QStringLiteral("dress")).polygons, 32);
     }
 }
@@ -265,6 +274,87 @@ TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
     const WrittenMeshes written = MeshesOf(*back, QStringLiteral("Body"));
     EXPECT_EQ(written.polygons, 3);
     EXPECT_EQ(written.materials, (std::set<QString>{QStringLiteral("Skin"), QStringLiteral("Nails")}));
+}
+
+// One mesh per shape, each polygon carrying the material it is drawn with: an avatar's mesh of two
+// material meshes written as an object of its own, and the merged garment whose two pieces are of
+// two fabrics. The program's importer, assimp and Blender each read one mesh of the node with the
+// materials on the polygons they were written with.
+TEST(FbxMeshExport, EachPolygonCarriesItsMaterialInTheOneMeshOfItsShape)
+{
+    InterchangeTest::Folder folder;
+    DrivenSquare body;
+    // Before the garment, whose piece holds it until the garment goes.
+    Fabric lining;
+    lining.GetMaterial(0)->name = QStringLiteral("Lining");
+    SewnGarment garment;
+    garment.garment.fabric.GetMaterial(0)->name = QStringLiteral("Shell");
+    garment.b->SetFabric(&lining);
+    MeshExportOption apart;
+    apart.objects = {body.matShape.get()};
+    MeshExportOption merged;
+    merged.singleObject = true;
+    merged.objects = {garment.a->matShape, garment.b->matShape};
+    using Counts = std::map<QString, int>;
+    const struct
+    {
+        const char* file;
+        const MeshExportOption& options;
+        const char* node;
+        Counts polygons;
+    } exports[] = {{"body.fbx", apart, "Body", {{QStringLiteral("Skin"), 2}, {QStringLiteral("Nails"), 1}}},
+                   {"dress.fbx", merged, "dress", {{QStringLiteral("Shell"), 16}, {QStringLiteral("Lining"), 16}}}};
+    QStringList files;
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        files << folder.Path(QLatin1String(e.file));
+        ASSERT_TRUE(ExportFbxFile(files.back(), e.options, false, false, nullptr));
+
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(files.back());
+        ASSERT_NE(back, nullptr);
+        const FbxNode* node = InterchangeTest::FindFbxNode(back->GetRootNode(), QLatin1String(e.node));
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetMesh(), nullptr);
+        EXPECT_EQ(node->GetChildCount(), 0) << "no node below the shape's for a material";
+        Counts read;
+        for (int p = 0; p < node->GetMesh()->GetPolygonCount(); ++p) {
+            const int material = node->GetMesh()->GetMaterialIndex(p);
+            ASSERT_TRUE(material >= 0 && material < int(node->materialNames.size())) << p;
+            ++read[node->materialNames[std::size_t(material)]];
+        }
+        EXPECT_EQ(read, e.polygons);
+
+        const aiScene* independent = aiImportFile(QFile::encodeName(files.back()).constData(), 0);
+        ASSERT_NE(independent, nullptr) << aiGetErrorString();
+        const auto release = qScopeGuard([independent] { aiReleaseImport(independent); });
+        const aiNode* holder = independent->mRootNode->FindNode(e.node);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->mNumChildren, 0u);
+        Counts faces;
+        for (unsigned int m = 0; m < holder->mNumMeshes; ++m) {
+            const aiMesh* part = independent->mMeshes[holder->mMeshes[m]];
+            aiString name;
+            independent->mMaterials[part->mMaterialIndex]->Get(AI_MATKEY_NAME, name);
+            faces[QString::fromUtf8(name.C_Str())] += int(part->mNumFaces);
+        }
+        EXPECT_EQ(faces, e.polygons);
+    }
+
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const std::vector<QJsonObject> reads = VeliraTest::ReadFbxFilesWithBlender(files, why);
+    ASSERT_EQ(reads.size(), files.size()) << why.toStdString();
+    for (std::size_t k = 0; k < reads.size(); ++k) {
+        SCOPED_TRACE(exports[k].file);
+        const QJsonObject meshes = reads[k].value(QStringLiteral("meshes")).toObject();
+        ASSERT_EQ(meshes.size(), 1) << "one mesh object for the shape";
+        const QJsonObject polygons =
+            meshes.value(QLatin1String(exports[k].node)).toObject().value(QStringLiteral("polygons")).toObject();
+        Counts read;
+        for (auto it = polygons.begin(); it != polygons.end(); ++it)
+            read[it.key()] = it.value().toInt();
+        EXPECT_EQ(read, exports[k].polygons);
+    }
 }
 
 // Each material mesh's material becomes a Phong of its node: colours times their factors, the
@@ -354,6 +444,124 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
                     connection->values[2].AsInteger() == written->Value(0)->AsInteger())
                     coloured.insert(connection->values[3].text);
         EXPECT_EQ(coloured, (std::set<QByteArray>{"DiffuseColor", "AmbientColor"}));
+    }
+}
+
+// The pictures of the materials are written beside the file, which names them there, once the
+// export asked about them, and are listed among the files written; two pictures of one name from
+// different folders take a name each. A second export into the folder finds them there and asks
+// about nothing; one into a folder holding another picture of the name writes nothing when the
+// answer is no; one into the folder of one of the pictures leaves it as it is and gives the other
+// a name of its own. Moved to another folder with its pictures, their first place gone, the file
+// is read back by the program's importer and by Blender with every picture found.
+TEST(FbxMeshExport, ThePicturesGoBesideTheFileAndMoveWithIt)
+{
+    InterchangeTest::Folder folder;
+    QDir root(folder.Path(QString()));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("first/a")) && root.mkpath(QStringLiteral("first/b")) &&
+                root.mkpath(QStringLiteral("out")));
+    const struct
+    {
+        const char* source;
+        int type;
+        QSize size;
+        const char* beside;
+    } pictures[] = {{"first/a/denim.png", Texture::kBaseTexture, {8, 8}, "denim.png"},
+                    {"first/b/denim.png", Texture::kDiffuseMap, {4, 2}, "denim_2.png"}};
+    std::vector<std::unique_ptr<Image>> images;
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const auto& picture : pictures) {
+        QImage pixels(picture.size, QImage::Format_RGB32);
+        pixels.fill(Qt::darkBlue);
+        ASSERT_TRUE(pixels.save(folder.Path(QLatin1String(picture.source))));
+        images.push_back(std::make_unique<Image>());
+        images.back()->m_FilePath = folder.Path(QLatin1String(picture.source));
+        textures.push_back(std::make_unique<Texture>());
+        textures.back()->SetImageElement(images.back().get());
+        textures.back()->m_Type = picture.type;
+    }
+    DrivenSquare body;
+    body.skin.SetTexture(textures[0].get());
+    body.nails.SetTexture(textures[1].get());
+    const auto release = qScopeGuard([&body] {
+        body.skin.ReleaseTextures();
+        body.nails.ReleaseTextures();
+    });
+    MeshExportOption options;
+    options.objects = {body.matShape.get()};
+    const QString out = folder.Path(QStringLiteral("out"));
+    QStringList asked;
+    ExportOutcome outcome;
+    ASSERT_TRUE(ExportFbxFile(out + QStringLiteral("/body.fbx"), options, false, false, nullptr, &outcome,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }))
+        << outcome.failure.toStdString();
+    const QStringList beside = {out + QStringLiteral("/denim.png"), out + QStringLiteral("/denim_2.png")};
+    EXPECT_EQ(asked, beside);
+    EXPECT_EQ(outcome.written, QStringList{out + QStringLiteral("/body.fbx")} + beside);
+    ExportOutcome again;
+    ASSERT_TRUE(ExportFbxFile(out + QStringLiteral("/again.fbx"), options, false, false, nullptr, &again,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(again.written, QStringList{out + QStringLiteral("/again.fbx")});
+    ASSERT_TRUE(root.mkpath(QStringLiteral("taken")));
+    const QString other = folder.Write(QStringLiteral("taken/denim.png"), "another picture");
+    ExportOutcome declined;
+    EXPECT_TRUE(ExportFbxFile(folder.Path(QStringLiteral("taken/body.fbx")), options, false, false, nullptr, &declined,
+                              [](const QStringList&) { return false; }));
+    EXPECT_TRUE(declined.written.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("taken/body.fbx"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("taken/denim_2.png"))));
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("another picture"));
+    const QString own = folder.Path(QStringLiteral("first/b"));
+    ExportOutcome home;
+    ASSERT_TRUE(ExportFbxFile(own + QStringLiteral("/body.fbx"), options, false, false, nullptr, &home,
+                              [&asked](const QStringList& planned) {
+                                  asked = planned;
+                                  return true;
+                              }));
+    EXPECT_EQ(asked, QStringList{own + QStringLiteral("/denim_2.png")});
+    EXPECT_EQ(QImage(own + QStringLiteral("/denim.png")).size(), QSize(4, 2));
+    EXPECT_EQ(QImage(own + QStringLiteral("/denim_2.png")).size(), QSize(8, 8));
+
+    const QString moved = folder.Path(QStringLiteral("moved"));
+    ASSERT_TRUE(root.rename(QStringLiteral("out"), QStringLiteral("moved")));
+    ASSERT_TRUE(QDir(folder.Path(QStringLiteral("first"))).removeRecursively());
+    const QString path = moved + QStringLiteral("/body.fbx");
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* node = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Body"));
+    ASSERT_NE(node, nullptr);
+    std::map<QString, QSize> read;
+    for (const auto& phong : node->materials)
+        for (const auto& [property, texture] : phong->textures)
+            read[texture->GetFileName()] = QImage(texture->sourcePath).size();
+    EXPECT_EQ(read, (std::map<QString, QSize>{{QStringLiteral("denim.png"), QSize(8, 8)},
+                                              {QStringLiteral("denim_2.png"), QSize(4, 2)}}));
+
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(path, why).value(QStringLiteral("meshes")).toObject();
+    ASSERT_TRUE(meshes.contains(QStringLiteral("Body"))) << why.toStdString();
+    const QJsonObject shown =
+        meshes.value(QStringLiteral("Body")).toObject().value(QStringLiteral("pictures")).toObject();
+    for (const auto& [material, picture] : {std::pair{"Skin", pictures[0]}, std::pair{"Nails", pictures[1]}}) {
+        SCOPED_TRACE(material);
+        const QJsonArray files = shown.value(QLatin1String(material)).toArray();
+        ASSERT_FALSE(files.isEmpty());
+        for (const QJsonValue file : files) {
+            EXPECT_EQ(file[QStringLiteral("file")].toString(), QLatin1String(picture.beside));
+            EXPECT_TRUE(file[QStringLiteral("found")].toBool());
+            const QJsonArray size = file[QStringLiteral("size")].toArray();
+            EXPECT_EQ(QSize(size[0].toInt(), size[1].toInt()), picture.size);
+        }
     }
 }
 

@@ -11,19 +11,24 @@
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
 #include "engine/project/AccessoryMetaFile.h"
+#include "engine/project/LxoSceneExport.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
 
 #include "support/AccessoryModel.h"
 #include "support/ColladaStrip.h"
+#include "support/LxoMeshes.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -247,6 +252,39 @@ TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplace
     // The replaced hair no longer collides.
     EXPECT_EQ(cloth.collisionBodies.size(), 1u);
     Library::SetClothController(nullptr);
+}
+
+// The scene the render window hands the renderer (every shape shown, the pieces as the window
+// draws them) holds the hair hung on the avatar's head: read back from the LXO file it writes, a
+// mesh of the hair's triangle at the place the head puts it, besides the avatar's body.
+TEST_F(SceneGraphAccessory, TheRenderSceneHoldsTheHairOnTheHead)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    scene.LoadAccessory(Write(QStringLiteral("hair.dae"), AccessoryModel("hair")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    const std::vector<Transformer3D*> hair = Attached(Find(avatar, QStringLiteral("Head")));
+    ASSERT_EQ(hair.size(), 1u);
+    std::vector<vec3> placed;
+    for (const vec3& model : {vec3(0.f, 2.f, 0.f), vec3(1.f, 2.f, 0.f), vec3(0.f, 2.f, 1.f)})
+        placed.push_back(hair[0]->world.TransformPoint(model));
+
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    const auto release = qScopeGuard([] { Library::SetClothController(nullptr); });
+    Camera camera;
+    const QString path = dir.filePath(QStringLiteral("render.lxo"));
+    ASSERT_TRUE(ExportLxo(&scene, path, camera, QStringLiteral("Reflecting the scene"), {}, 1.f, 1));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<VeliraTest::LxoMesh> meshes = VeliraTest::LxoMeshes(file.readAll());
+    ASSERT_EQ(meshes.size(), 2u) << "the body and the hair";
+    const auto hairMesh = std::find_if(meshes.begin(), meshes.end(), [](const VeliraTest::LxoMesh& mesh) {
+        return mesh.positions.size() == 3 && mesh.triangles.size() == 3;
+    });
+    ASSERT_NE(hairMesh, meshes.end());
+    for (std::size_t v = 0; v < 3; ++v)
+        EXPECT_LT(Length(hairMesh->positions[v] - placed[v]), 1e-3f) << v;
 }
 
 TEST_F(SceneGraphAccessory, WithoutAHeadJointTheHairIsRefusedAndNothingAttaches)

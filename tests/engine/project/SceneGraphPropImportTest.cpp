@@ -188,8 +188,8 @@ TEST_F(PropImport, ClearedSkinnedPropsTakeTheirSkinsAlong)
         EXPECT_EQ(Library::GetScenePropCount(), 0u);
         EXPECT_TRUE(UnheldControllers().empty()) << "a cleared prop's skin stayed listed";
     }
-    ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.dae"), 1.0f, false, 0, 1, 2, false,
-                                   false, false, 3.0f, 0.8f, 0.05f, false, QString(), true, true));
+    ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.dae"), 1.0f, false, 0, 1, 2,
+                                   false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), true, true));
     ASSERT_EQ(SceneGraphTest::AvatarRoots().size(), 1u);
     EXPECT_NE(SceneGraphTest::AvatarRoots().front()->GetMainSkinController(), nullptr);
 }
@@ -366,16 +366,25 @@ TEST_F(PropImport, PointCacheImportTimesAndSettings)
 }
 
 // An MDD file's frames keep their times; its Z is negated, and the rest-frame form drops its first
-// frame.
+// frame, whether its header counts it (as the Maya and 3ds Max export writes it) or not.
 TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
 {
     FourPointFrames frames(3, 0.f);
-    for (const bool rest : {true, false}) {
-        SCOPED_TRACE(rest);
+    const struct
+    {
+        const char* form;
+        bool written;
+        bool added;
+    } forms[] = {{"a rest frame the header leaves out", false, true},
+                 {"a rest frame the header counts", true, false},
+                 {"no rest frame", false, false}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        const bool rest = form.written || form.added;
         Library::GetMainTimeLine().ClearAnimations();
         const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
-        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames));
-        if (rest) {
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames, form.written));
+        if (form.added) {
             ASSERT_TRUE(VeliraTest::AddMddRestFrame(path));
         }
         ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
@@ -390,6 +399,63 @@ TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
         EXPECT_FLOAT_EQ(points[0].z, -30.f);
         ASSERT_TRUE(animation->ReadFrame(2, points));
         EXPECT_FLOAT_EQ(points[0].x, 30.f) << "the last frame is the file's last";
+        EXPECT_NEAR(animation->frameTimes[2], 2.f / 30.f, 1e-6f) << "each frame at its own time";
+    }
+}
+
+// A point cache or MDD file that ends before the frames its header counts is refused as cut short,
+// with the count its header gives, and leaves the time line as it was: the point caches that came
+// in as shorter animations (their header counting 100 samples of which 50 are there, and 2^31 - 1
+// of which one is), kept as the cache import's fuzz regression inputs behind its selector byte, and
+// MDD files of either form cut inside their frames or their times.
+TEST_F(PropImport, CachesCutShortAreRefusedWithTheirCount)
+{
+    const auto regression = [](const char* name) {
+        QFile file(QStringLiteral("tests/fixtures/fuzz/vertex_cache_import/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().mid(1) : QByteArray();
+    };
+    FourPointFrames frames(3, 0.f);
+    const QString written = dir.filePath("whole.mdd");
+    const auto mdd = [&](bool restFrame) {
+        EXPECT_TRUE(VertexCacheExport::WriteMddFile(written, frames.frames, restFrame));
+        QFile file(written);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray standard = mdd(false);
+    const QByteArray rested = mdd(true);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool isMdd;
+        bool restFrame;
+        const char* count;
+    } cases[] = {
+        {"a point cache of 50 samples its header counts 100 of", regression("pc2-cut-100-of-50"), false, false, "100"},
+        {"a point cache of one sample its header counts 2^31 - 1 of", regression("pc2-huge-samples"), false, false,
+         "2147483647"},
+        {"an MDD file cut inside its last frame", standard.left(standard.size() - 5), true, false, "3"},
+        {"an MDD file with its rest frame cut inside its last frame", rested.left(rested.size() - 5), true, true, "4"},
+        {"an MDD file cut inside its times", standard.left(14), true, false, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = Write(c.isMdd ? "cut.mdd" : "cut.pc2", c.bytes);
+        boxes.shown.clear();
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.ClearAnimations();
+        const float rangeEnd = timeLine.rangeEnd;
+        const bool imported =
+            c.isMdd ? scene.ImportMddCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f, c.restFrame)
+                    : scene.ImportPointCache(path, skin, 1.f, 0, 1, 2, false, false, false, 30.f);
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Failed to load. Corrupted file.\nThe file is cut "
+                                                               "short: it ends before the last of the %1 frames its "
+                                                               "header counts.")
+                                                    .arg(QLatin1String(c.count))});
+        EXPECT_TRUE(Instances().empty());
+        EXPECT_EQ(timeLine.rangeEnd, rangeEnd);
     }
 }
 
@@ -434,7 +500,7 @@ TEST_F(PropImport, CachesOfNumbersNoAnimationCanPlayAreRefused)
     const QString pc2 = dir.filePath("good.pc2");
     const QString mdd = dir.filePath("good.mdd");
     VertexCacheExport::WritePointCache2File(pc2, frames.frames);
-    VertexCacheExport::WriteMddFile(mdd, frames.frames);
+    VertexCacheExport::WriteMddFile(mdd, frames.frames, false);
     const auto read = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

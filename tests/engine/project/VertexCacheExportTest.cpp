@@ -2,6 +2,7 @@
 // cache file, point cache 2 and MDD, and the points of the recorded garment with its overlays,
 // which line up with the companion OBJ.
 #include "engine/project/VertexCacheExport.h"
+#include "engine/project/VertexCacheImport.h"
 
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
@@ -222,7 +223,7 @@ TEST(MddExport, TimesThenOnePointSetPerCountedFrameBigEndian)
     QTemporaryDir folder;
     SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
     synthetic.frames.timeScale = 2.f;
-    ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames));
+    ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames, false));
     const QByteArray b = Bytes(folder.filePath("a.mdd"));
     const int frames = Int(b, 0, true);
     EXPECT_EQ(frames, 5);
@@ -235,6 +236,53 @@ TEST(MddExport, TimesThenOnePointSetPerCountedFrameBigEndian)
     EXPECT_NE(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24));
     EXPECT_EQ(Float(b, pointsAt + (frames - 1) * 24, true), 5.5f);
     EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// The Maya and 3ds Max form leads with the first frame's points once more, a rest frame that its
+// header counts at the first frame's time; the standard form holds the frames alone. Each file ends
+// where its header says, the points are asked once a frame, and the program's reader of each form
+// gives back the frames written at their times.
+TEST(MddExport, TheMayaAndMaxFormCountsItsRestFrameAndEachFormReadsBack)
+{
+    QTemporaryDir folder;
+    const struct
+    {
+        const char* form;
+        bool restFrame;
+        int sets;
+    } forms[] = {{"standard", false, 5}, {"Maya and 3ds Max", true, 6}};
+    std::vector<QByteArray> files;
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
+        ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames, f.restFrame));
+        const QByteArray b = Bytes(folder.filePath("a.mdd"));
+        EXPECT_EQ(Int(b, 0, true), f.sets);
+        EXPECT_EQ(Int(b, 4, true), 2);
+        ASSERT_EQ(b.size(), 8 + f.sets * (4 + 24));
+        const int pointsAt = 8 + f.sets * 4;
+        EXPECT_FLOAT_EQ(Float(b, 8, true), 0.1f);
+        EXPECT_FLOAT_EQ(Float(b, pointsAt - 4, true), 0.5f);
+        EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
+        if (f.restFrame) {
+            EXPECT_FLOAT_EQ(Float(b, 12, true), 0.1f) << "the rest frame's time is the first frame's";
+            EXPECT_EQ(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24)) << "the rest frame is the first frame";
+        }
+        EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
+
+        const VertexCacheImport::MddFile back =
+            VertexCacheImport::ReadMdd(b, 2, VertexCacheImport::PointMapping(), 1.f, f.restFrame, {});
+        EXPECT_FALSE(back.cutShort);
+        ASSERT_EQ(back.frames.size(), 5u);
+        ASSERT_EQ(back.times.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_FLOAT_EQ(back.times[k], 0.1f * float(k + 1)) << k;
+            EXPECT_EQ(back.frames[k], (std::vector<float>{float(k) + 1.5f, 0.5f, -0.5f, float(k) + 1.5f, 1.5f, -1.5f}))
+                << k;
+        }
+        files.push_back(b);
+    }
+    EXPECT_NE(files[0], files[1]);
 }
 
 TEST(OverlayCacheExportPoints, PlacedByTheMatrixAndLiftedAlongTheStoredNormal)
@@ -369,7 +417,7 @@ TEST_F(RecordedGarment, MayaAndMddNameTheFirstShapeAndNegateZ)
     const int firstPoint = 48 + 52 + 16;
     EXPECT_FLOAT_EQ(Float(mc, firstPoint + 8, true), 0.1f * (rest[0][1] + 10.f));
 
-    ASSERT_EQ(ExportMddCache(Path("coat.mdd"), *recording, 1, 2, option), Result::Written);
+    ASSERT_EQ(ExportMddCache(Path("coat.mdd"), *recording, 1, 2, false, option), Result::Written);
     const QByteArray mdd = Bytes(Path("coat.mdd"));
     EXPECT_EQ(Int(mdd, 0, true), 2);
     EXPECT_EQ(Int(mdd, 4, true), n);
@@ -391,7 +439,7 @@ TEST_F(RecordedGarment, AnFbxCacheWritesNoObjAndARecordingOfAnotherGarmentNothin
 
     option.fbxExport = 0;
     recording->vertexCount += 1;
-    EXPECT_EQ(ExportMddCache(Path("other.mdd"), *recording, 0, 2, option), Result::GarmentMismatch);
+    EXPECT_EQ(ExportMddCache(Path("other.mdd"), *recording, 0, 2, false, option), Result::GarmentMismatch);
     EXPECT_FALSE(QFile::exists(Path("other.mdd")));
     EXPECT_FALSE(QFile::exists(Path("other.obj")));
 
@@ -412,7 +460,7 @@ TEST_F(RecordedGarment, AFailedFileOfACacheExportKeepsTheOldFilesAndNamesTheCaus
             return ExportMayaCache(Path("coat.mc"), *recording, 0, 2, false, option, &outcome);
         if (suffix == "pc2")
             return ExportPointCache2(Path("coat.pc2"), *recording, 0, 2, option, &outcome);
-        return ExportMddCache(Path("coat.mdd"), *recording, 0, 2, option, &outcome);
+        return ExportMddCache(Path("coat.mdd"), *recording, 0, 2, false, option, &outcome);
     };
     struct Case
     {
@@ -452,7 +500,7 @@ TEST_F(RecordedGarment, ACacheOfNoPointWritesNothing)
     option.objects.clear();
     b->PrintTextures.clear();
     ExportOutcome outcome;
-    EXPECT_EQ(ExportMddCache(Path("none.mdd"), *recording, 0, 2, option, &outcome), Result::NothingToExport);
+    EXPECT_EQ(ExportMddCache(Path("none.mdd"), *recording, 0, 2, false, option, &outcome), Result::NothingToExport);
     EXPECT_TRUE(outcome.nothingToExport);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

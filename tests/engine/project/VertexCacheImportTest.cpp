@@ -156,16 +156,29 @@ TEST(VertexCacheImport, ReadsWhatTheExportWrites)
     EXPECT_EQ(pc2.samples[3], (std::vector<float>{3, 0, 10, 3, 1, 11, 3, 2, 12}));
 
     // MDD files hold the other handedness: the points the writer was handed come back with z negated.
+    // A rest frame comes counted by the header (as the writer's Maya and 3ds Max form has it) or
+    // left out of its count (as some other tools write it).
     PointMapping mdd;
     mdd.negateZ = true;
-    for (const bool rest : {false, true}) {
-        SCOPED_TRACE(rest ? "with rest frame" : "without rest frame");
-        ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames));
-        if (rest) {
+    const struct
+    {
+        const char* form;
+        bool written;
+        bool added;
+        int counted;
+    } forms[] = {{"without rest frame", false, false, 4},
+                 {"with a rest frame the header counts", true, false, 5},
+                 {"with a rest frame the header leaves out", false, true, 4}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        const bool rest = form.written || form.added;
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, form.written));
+        if (form.added) {
             ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
         }
         const MddFile file = ReadMdd(Bytes(dir.filePath("c.mdd")), 3, mdd, 2.f, rest, {});
-        EXPECT_EQ(file.frameCount, 4);
+        EXPECT_EQ(file.frameCount, form.counted);
+        EXPECT_FALSE(file.cutShort);
         ASSERT_EQ(file.frames.size(), 4u);
         ASSERT_EQ(file.times.size(), 4u);
         EXPECT_FLOAT_EQ(file.times[3], 2.f * 3.f / 30.f);
@@ -184,7 +197,7 @@ TEST(VertexCacheImport, FilesThatEndEarlyOrDoNotMatch)
     VertexCacheExport::WriteMayaCacheFiles(dir.filePath("c.mc"), dir.filePath("c.xml"), QStringLiteral("s"),
                                            exported.frames);
     VertexCacheExport::WritePointCache2File(dir.filePath("c.pc2"), exported.frames);
-    VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames);
+    VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, false);
     ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
     const QByteArray maya = Bytes(dir.filePath("c.mc"));
     const QByteArray pc2 = Bytes(dir.filePath("c.pc2"));
@@ -197,7 +210,10 @@ TEST(VertexCacheImport, FilesThatEndEarlyOrDoNotMatch)
     EXPECT_EQ(other.lastPointCount, 3u);
     EXPECT_FALSE(ReadMayaCacheBlocks(maya.left(40), 5, 3, same, {}).anyBlock);
 
-    EXPECT_EQ(ReadPointCache(pc2.left(pc2.size() - 4), 3, same, {}).samples.size(), 4u);
+    const PointCacheFile cutPc2 = ReadPointCache(pc2.left(pc2.size() - 4), 3, same, {});
+    EXPECT_EQ(cutPc2.samples.size(), 4u);
+    EXPECT_TRUE(cutPc2.cutShort);
+    EXPECT_FALSE(ReadPointCache(pc2, 3, same, {}).cutShort);
     const PointCacheFile wrong = ReadPointCache(pc2, 2, same, {});
     EXPECT_EQ(wrong.pointCount, 3u);
     EXPECT_TRUE(wrong.samples.empty());
@@ -210,13 +226,17 @@ TEST(VertexCacheImport, FilesThatEndEarlyOrDoNotMatch)
 
     // Six frames stored (the rest frame first): cutting into the last drops it, the rest frame is
     // never kept.
-    EXPECT_EQ(ReadMdd(mdd.left(mdd.size() - 1), 3, same, 1.f, true, {}).frames.size(), 4u);
+    const MddFile cutMdd = ReadMdd(mdd.left(mdd.size() - 1), 3, same, 1.f, true, {});
+    EXPECT_EQ(cutMdd.frames.size(), 4u);
+    EXPECT_TRUE(cutMdd.cutShort);
     EXPECT_EQ(ReadMdd(mdd, 3, same, 1.f, false, {}).frames.size(), 5u);
+    EXPECT_FALSE(ReadMdd(mdd, 3, same, 1.f, true, {}).cutShort);
     EXPECT_TRUE(ReadMdd(mdd, 2, same, 1.f, true, {}).frames.empty());
     // A header announcing far more frames than the file holds reads only what is there.
     QByteArray huge = mdd;
     huge[0] = char(0x7f);
     const MddFile big = ReadMdd(huge, 3, same, 1.f, false, {});
+    EXPECT_TRUE(big.cutShort);
     EXPECT_LT(big.times.size(), std::size_t(mdd.size()));
     EXPECT_TRUE(big.frames.empty() || big.frames.size() * 36 <= std::size_t(mdd.size()));
 }

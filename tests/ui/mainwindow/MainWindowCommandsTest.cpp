@@ -2256,7 +2256,7 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
             points.insert(points.end(), {float(k), float(i), 0.f});
     };
     VertexCacheExport::WritePointCache2File(strip.folder.filePath(QStringLiteral("walk.pc2")), frames);
-    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames);
+    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames, false);
     ASSERT_TRUE(VeliraTest::AddMddRestFrame(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     frames.pointCount = n + 1;
     VertexCacheExport::WriteMayaCacheFiles(strip.folder.filePath(QStringLiteral("other.mc")),

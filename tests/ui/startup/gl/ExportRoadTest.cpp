@@ -26,6 +26,7 @@
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
 #include "support/BlenderRead.h"
+#include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/ShippedAssets.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -188,54 +189,6 @@ std::vector<vec3> ObjVertices(const QString& path)
     return soup.positions;
 }
 
-// A mesh of an LXO scene as the file lays it out: its surface's vertices and triangles, whether it
-// has a UV map, and the material it is tagged with.
-struct LxoMesh
-{
-    std::vector<vec3> positions;
-    std::vector<std::uint32_t> triangles;
-    bool uvMap = false;
-    QByteArray material;
-};
-
-std::vector<LxoMesh> LxoMeshes(const QByteArray& bytes)
-{
-    std::vector<LxoMesh> meshes;
-    if (bytes.size() < 12 || !bytes.startsWith("FORM") || bytes.mid(8, 4) != "LXOB")
-        return meshes;
-    const auto word = [](const QByteArray& body, qsizetype at) {
-        return qFromBigEndian<quint32>(body.constData() + at);
-    };
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = word(bytes, at + 4);
-        const QByteArray body = bytes.mid(at + 8, size);
-        at += 8 + size;
-        if (id == "3GRP") {
-            meshes.emplace_back();
-        } else if (meshes.empty()) {
-            continue;
-        } else if (id == "VRTS") {
-            for (qsizetype v = 0; v + 12 <= body.size(); v += 12) {
-                float xyz[3];
-                for (int c = 0; c < 3; ++c) {
-                    const quint32 bits = word(body, v + 4 * c);
-                    std::memcpy(&xyz[c], &bits, 4);
-                }
-                meshes.back().positions.emplace_back(xyz[0], xyz[1], xyz[2]);
-            }
-        } else if (id == "TRIS") {
-            for (qsizetype i = 0; i + 4 <= body.size(); i += 4)
-                meshes.back().triangles.push_back(word(body, i));
-        } else if (id == "VVEC" && body.startsWith("TXUV")) {
-            meshes.back().uvMap = true;
-        } else if (id == "TTGS" && body.startsWith("MATR")) {
-            meshes.back().material = QByteArray(body.constData() + 4);
-        }
-    }
-    return meshes;
-}
-
 // The started program with the recorded skirt and the time line at its start; the sewing is the
 // last edit on the undo stack. The exports write into a folder of their own.
 class ExportRoad : public ::testing::Test
@@ -374,21 +327,34 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
     VertexCacheImport::PointMapping mddMapping;
     mddMapping.negateZ = true;
     std::vector<VertexCacheImport::MddFile> mdds;
-    for (const auto& [entry, name] : {std::pair{window->ui.actionMDD_Cache_File, "max.mdd"},
-                                      std::pair{window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd"}}) {
+    QList<QByteArray> mddBytes;
+    const struct
+    {
+        QAction* entry;
+        const char* name;
+        bool restFrame;
+    } mddForms[] = {{window->ui.actionMDD_Cache_File, "max.mdd", true},
+                    {window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", false}};
+    for (const auto& [entry, name, restFrame] : mddForms) {
         ExportFromMenu(*window, watcher, entry, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        // The header counts every point set the file holds: a reader that trusts it (as the
-        // program's does without a rest frame) reads every frame, and the file ends there.
+        // The header counts every point set the file holds, the Maya and 3ds Max form's leading rest
+        // frame among them, and the file ends there; the program's reader of the form, as its
+        // import of the same entry reads it, gives back every frame.
         const QByteArray bytes = ReadAll(Path(name));
-        mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, false, {}));
-        EXPECT_EQ(mdds.back().frameCount, kTicks + 1) << name;
+        const int sets = kTicks + 1 + (restFrame ? 1 : 0);
+        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), sets) << name;
+        EXPECT_EQ(bytes.size(), 8 + sets * (4 + 12 * qsizetype(n))) << name;
+        mddBytes << bytes;
+        mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, restFrame, {}));
+        EXPECT_FALSE(mdds.back().cutShort) << name;
         ASSERT_EQ(mdds.back().frames.size(), std::size_t(kTicks + 1)) << name;
-        EXPECT_EQ(bytes.size(), 8 + (kTicks + 1) * (4 + 12 * qsizetype(n))) << name;
         ASSERT_EQ(mdds.back().times.size(), before.frameTimes.size()) << name;
         for (std::size_t k = 0; k < before.frameTimes.size(); ++k)
             EXPECT_NEAR(mdds.back().times[k], before.frameTimes[k], 1e-4f) << name << " " << k;
     }
+
+    EXPECT_NE(mddBytes.front(), mddBytes.back()) << "the two MDD entries write their own forms";
 
     ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("seq.obj"));
     ExpectTheWorkKept(before, WorkOf(*window, skirt));
@@ -485,7 +451,7 @@ TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
         const TheWork before = WorkOf(*window, skirt);
         ExportFromMenu(*window, watcher, window->ui.actionExport_LXO, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        const std::vector<LxoMesh> meshes = LxoMeshes(ReadAll(Path(name)));
+        const std::vector<VeliraTest::LxoMesh> meshes = VeliraTest::LxoMeshes(ReadAll(Path(name)));
         std::size_t next = 0;
         for (const Pattern* piece : cloth->patterns) {
             SCOPED_TRACE(piece->GetName().toStdString());
@@ -502,7 +468,7 @@ TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
                     indexed->GetPrimitiveCount() == 0)
                     continue;
                 ASSERT_LT(next, meshes.size()) << "a mesh for every material of the piece";
-                const LxoMesh& mesh = meshes[next++];
+                const VeliraTest::LxoMesh& mesh = meshes[next++];
                 EXPECT_EQ(mesh.positions, vertices);
                 EXPECT_EQ(mesh.triangles,
                           std::vector<std::uint32_t>(indexed->positionIndices,
@@ -778,15 +744,16 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
     ASSERT_GT(n, 0u);
     VertexCacheImport::PointMapping mddMapping;
     mddMapping.negateZ = true;
+    // The Maya and 3ds Max form, read as its import reads it.
     const VertexCacheImport::MddFile mdd =
-        VertexCacheImport::ReadMdd(ReadAll(Path("both.mdd")), n, mddMapping, 1.f, false, {});
+        VertexCacheImport::ReadMdd(ReadAll(Path("both.mdd")), n, mddMapping, 1.f, true, {});
     const VertexCacheImport::PointMapping asWritten;
     const VertexCacheImport::PointCacheFile pc2 =
         VertexCacheImport::ReadPointCache(ReadAll(Path("points.pc2")), n, asWritten, {});
     const VertexCacheImport::MayaCacheBlocks maya =
         VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
     ASSERT_EQ(mdd.frames.size(), frames) << "both recordings' frames";
-    EXPECT_EQ(mdd.frameCount, int(frames));
+    EXPECT_EQ(mdd.frameCount, int(frames) + 1) << "its header counts the rest frame";
     ASSERT_EQ(pc2.samples.size(), frames);
     ASSERT_EQ(maya.points.size(), frames);
     for (std::size_t k = 0; k < frames; ++k) {
@@ -825,7 +792,8 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
 // An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's
 // dialog offers its animation. With the animation the file holds the body's mesh once, skinned to
 // the skeleton it came with, and the take that moves the skeleton; without, the same mesh and
-// skeleton and no take.
+// skeleton and no take. The body's picture goes beside the first file, where the message names
+// it, and the second export into the folder finds it there.
 TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
@@ -897,10 +865,12 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
         EXPECT_NEAR(widest, 90.0, 5.0);
     }
     EXPECT_EQ(watcher.boxes,
-              (QStringList{QStringLiteral("Exported to %1.")
+              (QStringList{QStringLiteral("Exported to %1.\nAlso written beside it: body-skin.png")
                                .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("walking.fbx")))),
                            QStringLiteral("Exported to %1.")
                                .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("still.fbx"))))}));
+    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("body-skin.png"))),
+              ReadAll(QStringLiteral("tests/fixtures/blender/body-skin.png")));
 }
 
 } // namespace export_road_test
