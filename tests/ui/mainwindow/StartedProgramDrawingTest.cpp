@@ -95,6 +95,17 @@ protected:
         return QColor(frame.pixel(at));
     }
 
+    // The left piece's right side sewn to the right piece's left side with the segment sewing tool
+    // (a click on each), the transform tool chosen again.
+    void SewSideBySide(const Pattern& left, const Pattern& right)
+    {
+        Tool(window->ui.actionSegment_Sewing);
+        const QRect a = PieceOnSheet(left);
+        const QRect b = PieceOnSheet(right);
+        ClickOnSheet(QPoint(a.right(), a.center().y()));
+        ClickOnSheet(QPoint(b.left(), b.center().y()));
+        Tool(window->ui.action_TransformShape);
+    }
     // The fabric takes the picture on its page's Texture row (the file dialog answered with the
     // path, its picture saved as shot); base is its base texture then, and the frame is active
     // again.
@@ -130,13 +141,8 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     Pattern* right = Rectangle(0.28, 0.10, 0.43, 0.35);
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
-    Tool(window->ui.actionSegment_Sewing);
-    const QRect a = PieceOnSheet(*left);
-    const QRect b = PieceOnSheet(*right);
-    ClickOnSheet(QPoint(a.right(), a.center().y()));
-    ClickOnSheet(QPoint(b.left(), b.center().y()));
+    SewSideBySide(*left, *right);
     ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
-    Tool(window->ui.action_TransformShape);
     Pattern* third = Rectangle(0.51, 0.10, 0.66, 0.35);
     ASSERT_NE(third, nullptr);
     std::vector<Pattern*> pieces{left, right, third};
@@ -459,13 +465,8 @@ TEST_F(StartedProgramSeamAllowance, IsDrawnAlongTheSeamOfTheDrapedGarment)
     ASSERT_NE(left, nullptr);
     Pattern* right = DrawRectangle(first + OnSheet(vec2(66.f, 0.f)) - OnSheet(vec2(0.f, 0.f)), 60, 120);
     ASSERT_NE(right, nullptr);
-    Tool(window->ui.actionSegment_Sewing);
-    const QRect a = PieceOnSheet(*left);
-    const QRect b = PieceOnSheet(*right);
-    ClickOnSheet(QPoint(a.right(), a.center().y()));
-    ClickOnSheet(QPoint(b.left(), b.center().y()));
+    SewSideBySide(*left, *right);
     ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
-    Tool(window->ui.action_TransformShape);
     const SeamLinePair& seam = *editor->seamLinePairs.front();
     for (const SeamLine* side : {&seam.first, &seam.second}) {
         ASSERT_EQ(side->m_Regions.size(), 1u) << "the default seam allowance";
