@@ -312,6 +312,8 @@ struct BandSample
 {
     vec3 onBand;
     vec3 beside;
+    // The band's front there.
+    vec3 normal;
 };
 
 vec3 MeshPoint(const Pattern& piece, quint32 vertex)
@@ -361,9 +363,10 @@ std::optional<vec3> ClothPointAt(const Pattern& piece, const vec2& at)
     return std::nullopt;
 }
 
-// Every vertex of the side's seam allowance lies on its piece along the seam edge, no further from
-// it than the band is wide; the samples lie in the band's inner part, where its own texture's
-// second coordinate, which runs from the seam line across the band, is 0.9 or 0.6.
+// Every vertex of the side's seam allowance lies on its piece's cloth where its place on the flat
+// piece lies, no further from it than the cloth is thick; the samples lie in the band's inner
+// part, where its own texture's second coordinate, which runs from the seam line across the band,
+// is 0.9 or 0.6.
 std::vector<BandSample> AlongTheSeam(const SeamLine& side)
 {
     std::vector<BandSample> samples;
@@ -378,20 +381,19 @@ std::vector<BandSample> AlongTheSeam(const SeamLine& side)
         ADD_FAILURE() << "the seam allowance has no band on the cloth";
         return samples;
     }
-    std::vector<vec3> seam3D;
     std::vector<vec2> seam2D;
-    for (const qint32 v : side.meshPointIndexes) {
-        seam3D.push_back(MeshPoint(*piece, quint32(v)));
+    for (const qint32 v : side.meshPointIndexes)
         seam2D.push_back(piece->positions[std::size_t(v)]);
-    }
     const auto vertex = [band](std::size_t i) {
         return vec3(band->positions3D[3 * i], band->positions3D[3 * i + 1], band->positions3D[3 * i + 2]);
     };
     float farthest = 0.f;
-    for (std::size_t i = 0; i < n; ++i)
-        farthest = std::max(farthest, Length(vertex(i) - NearestOnPolyline(vertex(i), seam3D)));
-    EXPECT_LT(farthest, band->GetWidth() + 0.5f)
-        << "the band lies along the seam edge of " << piece->GetName().toStdString();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<vec3> cloth = ClothPointAt(*piece, band->positions[i]);
+        farthest = std::max(farthest, cloth ? Length(vertex(i) - *cloth) : std::numeric_limits<float>::max());
+    }
+    EXPECT_LT(farthest, piece->VisualThickness + 0.1f)
+        << "the band lies on the cloth along the seam edge of " << piece->GetName().toStdString();
     const auto across = [band](std::size_t i) { return band->texCoords2[2 * i + 1]; };
     for (std::size_t i = 0; i + 2 < n; i += 3) {
         for (const auto& [p, q] : {std::pair{i, i + 1}, std::pair{i + 1, i + 2}, std::pair{i + 2, i}})
@@ -406,11 +408,41 @@ std::vector<BandSample> AlongTheSeam(const SeamLine& side)
                 const std::optional<vec3> beside =
                     ClothPointAt(*piece, flat + inward * ((band->GetWidth() + 5.f) / Length(inward)));
                 if (beside)
-                    samples.push_back({vertex(p) + t * (vertex(q) - vertex(p)), *beside});
+                    samples.push_back(
+                        {vertex(p) + t * (vertex(q) - vertex(p)), *beside,
+                         vec3(band->normals3D[3 * p], band->normals3D[3 * p + 1], band->normals3D[3 * p + 2])});
             }
     }
     EXPECT_FALSE(samples.empty());
     return samples;
+}
+
+// Whether the cloth of one of the pieces lies in front of the point, seen from the eye of a
+// camera in perspective, by more than the tolerance (mm).
+bool Hidden(const vec3& eye, const std::vector<const Pattern*>& pieces, const vec3& point, float tolerance)
+{
+    const vec3 ray = point - eye;
+    const float distance = Length(ray);
+    for (const Pattern* piece : pieces) {
+        const std::vector<quint32>& corners = piece->triangles;
+        for (std::size_t k = 0; k + 2 < corners.size(); k += 3) {
+            const vec3 a = MeshPoint(*piece, corners[k]);
+            const vec3 ab = MeshPoint(*piece, corners[k + 1]) - a;
+            const vec3 ac = MeshPoint(*piece, corners[k + 2]) - a;
+            const vec3 p = Cross(ray, ac);
+            const float d = Dot(ab, p);
+            if (std::abs(d) < 1e-9f)
+                continue;
+            const vec3 s = eye - a;
+            const float u = Dot(s, p) / d;
+            const vec3 q = Cross(s, ab);
+            const float v = Dot(ray, q) / d;
+            const float t = Dot(ac, q) / d;
+            if (u >= 0.f && v >= 0.f && u + v <= 1.f && t > 0.f && (1.f - t) * distance > tolerance)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether some pixel of the square of the given half size about the pixel differs in grey by at
@@ -428,9 +460,11 @@ bool Differs(const QImage& a, const QImage& b, const QPoint& at, int half, int s
 
 // Shader drawing with its normal maps on, as the graphic options store them: a seam sewn between
 // two pieces carries the default seam allowance on both sides, and the 3D window shows each as a
-// relief along the seam edge of its piece on the draped cloth. The pixels over a band change when
-// the normal maps are switched off in the preferences, those of the cloth beside it far less often;
-// after a further step of the drape the band lies along the moved edge and is drawn there.
+// relief along the seam edge of its piece on the draped cloth: the band lies on the cloth where
+// its place on the flat piece lies, and the pixels over the bands seen from their front change
+// when the normal maps are switched off in the preferences, those of the cloth beside them far
+// less often. After a further step of the drape the bands lie along the moved edges and are drawn
+// there.
 // A suite of its own, so that its process starts the program once: the test programs make no
 // share group for their OpenGL contexts (the program does), and a picture the library kept from a
 // start before would name a texture of a context gone.
@@ -527,33 +561,46 @@ TEST_F(StartedProgramSeamAllowance, IsDrawnAlongTheSeamOfTheDrapedGarment)
         ASSERT_NE(GraphicOptions::Get().useNormalBump, before);
     };
     // The pixels over the bands and beside them, with the normal maps on and off.
+    const std::vector<const Pattern*> pieces{left, right};
+    const float thickness = std::max(left->VisualThickness, right->VisualThickness);
     const auto expectDrawnAlongTheSeam = [&](const QString& name) {
+        const Camera& camera = *window->GetView3D()->GetCurrentCamera();
+        ASSERT_EQ(camera.projectionMode, Camera::Perspective);
+        const vec3 eye = camera.GetEye();
         const QImage shown = Frame3D(*window);
         switchNormalMaps();
         const QImage flat = Frame3D(*window);
         switchNormalMaps();
         WidgetShots::SaveImage(shown, name);
         WidgetShots::SaveImage(flat, name + QStringLiteral("-without-normal-maps"));
+        // The drape may turn either piece's back to the camera where the seam lies: the samples
+        // of both sides are looked at together.
+        SCOPED_TRACE(name.toStdString());
+        int looked = 0;
+        int overBand = 0;
+        int besideBand = 0;
         for (const SeamLine* side : {&seam.first, &seam.second}) {
-            SCOPED_TRACE(name.toStdString() + ", " + side->shape->GetName().toStdString());
-            int looked = 0;
-            int overBand = 0;
-            int besideBand = 0;
             for (const BandSample& sample : AlongTheSeam(*side)) {
                 const QPoint on = Frame3DPixel(*window, sample.onBand);
                 const QPoint beside = Frame3DPixel(*window, sample.beside);
                 if (!shown.rect().adjusted(2, 2, -2, -2).contains(on) || !shown.rect().contains(beside))
                     continue;
+                // The allowance's relief lies on the front of the cloth: a band seen from behind or
+                // along its edge shows none. Where the drape folds the cloth over a sample, what is
+                // seen there is not the sample: the cloth lies one thickness over its mesh, the
+                // band on it.
+                if (Dot(sample.normal, Normalized3(eye - sample.onBand)) < 0.3f ||
+                    Hidden(eye, pieces, sample.onBand, 3.f * thickness) ||
+                    Hidden(eye, pieces, sample.beside, 3.f * thickness))
+                    continue;
                 ++looked;
                 overBand += Differs(shown, flat, on, 2, 6);
                 besideBand += Differs(shown, flat, beside, 1, 1);
             }
-            ASSERT_GT(looked, 20) << "the band lies in the view";
-            EXPECT_GT(overBand, looked / 2) << "the relief is drawn over the band";
-            // Where the drape folds the cloth near the seam, the other piece's band may lie over
-            // the cloth beside this one.
-            EXPECT_LT(besideBand, looked / 4) << "and the cloth beside it far less often";
         }
+        ASSERT_GT(looked, 20) << "the bands lie in the view, seen from their front";
+        EXPECT_GT(overBand, looked / 2) << "the relief is drawn over the bands";
+        EXPECT_LT(besideBand, looked / 4) << "and the cloth beside them far less often";
     };
     expectDrawnAlongTheSeam(QStringLiteral("started_program_seam_allowance_draped"));
 
