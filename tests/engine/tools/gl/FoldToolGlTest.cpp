@@ -186,64 +186,20 @@ TEST_F(FoldToolTest, DraggingAWingTurnsThatHalfAboutTheLineAndStoresTheMeasuredA
 // tick that shows its direction: a short stroke across the line a fifth of the way along it.
 TEST_F(FoldToolTest, TheSeamUnderTheCursorIsDrawnOnTheClothWithTheTicksOfItsDirections)
 {
-    // Two draped squares side by side, the first's right side sewn to the second's left side.
-    const std::vector<Pattern*> made = MakeGarment({0.f, 200.f});
-    ASSERT_EQ(made.size(), 2u);
-    Pattern* left = editor->patterns[0];
-    Pattern* right = editor->patterns[1];
-    SeamLine first;
-    first.Set(left, vec3(1.f, 0.f, 0.f), left->m_LineList[1], left->m_LineList[1], 0.f, 1.f, true);
-    SeamLine second;
-    second.Set(right, vec3(0.f, 1.f, 0.f), right->m_LineList[3], right->m_LineList[3], 1.f, 0.f, false);
-    auto* sewn = new SeamLinePair(first, second, 0);
-    ++sewn->referCount;
-    sewn->userSeam = true;
-    editor->seamLinePairs.push_back(sewn);
-    Library::SeamLinePairs().push_back(sewn);
-    editor->m_DeferredSyncLevel = 5;
-    ASSERT_TRUE(editor->SynchronizeWith3D(true));
-    ClothController* cloth = Library::GetClothController();
-    ASSERT_NE(cloth, nullptr);
-    ASSERT_EQ(cloth->seamLinePairs.size(), 1u);
-    SeamLinePair* seam = cloth->seamLinePairs.front();
-    ASSERT_TRUE(seam->IsSeamClosed());
-    // The camera looks at the seam square on, the seam upright in the picture.
-    const Pattern& a = *dynamic_cast<const Pattern*>(seam->first.shape);
-    const vec3 bottom = Vertex(a, seam->first.meshPointIndexes.front());
-    const vec3 top = Vertex(a, seam->first.meshPointIndexes.back());
-    centre = (bottom + top) * 0.5f;
-    camera->SetViewport(0, 0, 800, 600);
-    camera->SetPlacement(MakeFrameMatrix(centre + normal * 600.f, centre, Normalized3(top - bottom)));
-    camera->SetViewport(0, 0, 800, 600);
+    vec3 bottom;
+    vec3 top;
+    SeamLinePair* seam = SewTwoSquares(bottom, top);
+    ASSERT_NE(seam, nullptr);
 
     view->SetTool(36);
     auto* tool = dynamic_cast<AvatarWindowFoldPatternAction*>(view->currentTool.get());
     ASSERT_NE(tool, nullptr);
-    Hover(Scene(centre) + vec2(-3.f, 0.f));
+    Hover(Scene((bottom + top) * 0.5f) + vec2(-3.f, 0.f));
     ASSERT_EQ(tool->hover.seam, seam);
     const QImage shown = DrawFrame();
     shown.save(QDir::temp().filePath(QStringLiteral("fold-hovered-seam.png")));
-    const vec4 hover = IPatternHost::Get().GetAppearanceColor(QStringLiteral("SelectingColor"));
-    const auto hovered = [&](const vec2& at) {
-        const QColor c = shown.pixelColor(int(std::lround(at.x)), int(std::lround(at.y)));
-        return std::abs(c.redF() - hover.x) < 0.05f && std::abs(c.greenF() - hover.y) < 0.05f &&
-               std::abs(c.blueF() - hover.z) < 0.05f;
-    };
-    // Along the seam, from its start: the line itself everywhere, and 4 pixels beside it on both
-    // sides only where a tick crosses it.
-    std::vector<float> crossed;
-    for (int step = 20; step <= 380; ++step) {
-        const float t = float(step) / 400.f;
-        const vec2 at = Scene(bottom + (top - bottom) * t);
-        EXPECT_TRUE(hovered(at)) << "the seam at " << t;
-        if (hovered(at + vec2(-4.f, 0.f)) && hovered(at + vec2(4.f, 0.f)))
-            crossed.push_back(t);
-    }
-    ASSERT_FALSE(crossed.empty()) << "a tick across the seam";
-    for (const float t : crossed) {
-        EXPECT_GT(t, 0.1f);
-        EXPECT_LT(t, 0.3f) << "a tick a fifth of the way along";
-    }
+    ExpectSeamDrawnWithItsTick(shown, IPatternHost::Get().GetAppearanceColor(QStringLiteral("SelectingColor")), bottom,
+                               top);
 }
 
 // Two flat 40 mm pieces side by side, A's right side sewn to B's left side where they meet; the
