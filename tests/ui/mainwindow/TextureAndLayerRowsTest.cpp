@@ -34,8 +34,10 @@
 #include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -71,7 +73,7 @@ protected:
     {
         const QRect area = WidgetShots::AreaIn(window->propertyEditorDock, thumbnail);
         ASSERT_TRUE(dock.rect().contains(area)) << "the thumbnail lies in the picture";
-        EXPECT_GE(DistinctColours(dock, area), 2);
+        EXPECT_GE(WidgetShots::DistinctColours(dock, area), 2);
         const auto near = [](QColor a, QColor b) {
             return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
         };
@@ -480,7 +482,7 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         ASSERT_TRUE(QTest::qWaitFor([bond] { return bond->isChecked(); })) << "the page shows the bond layer again";
         EXPECT_FALSE(skive->isChecked());
         const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QLatin1String(c.shotName));
-        EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
+        EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
 
         PressKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_FALSE(IsBond(c.shape)) << "undoing Bond takes the layer away";
