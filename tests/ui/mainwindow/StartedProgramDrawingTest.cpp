@@ -346,6 +346,10 @@ TEST_F(StartedProgramDrawing, TheSeamsLengthLabelKeepsClearOfTheLinesOwn)
     const QImage sewing = ScreenShot(sheet, QStringLiteral("started_program_seam_length_label"));
     EXPECT_EQ(dark(sewing, band), label) << "the line's label is printed alone";
     EXPECT_GT(dark(sewing, under).size(), 20u) << "the seam's length label shows under it";
+    // The line lengths off again (Shift+Z), as the next work expects them.
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_FALSE(editor->m_ShowLineLength);
     ExpectNoBox();
 }
 
