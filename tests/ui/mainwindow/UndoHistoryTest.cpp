@@ -4,12 +4,14 @@
 #include "GarmentOnScreen.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/editor/EditMode.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -27,6 +30,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -242,6 +247,76 @@ protected:
         return apart;
     }
 
+    // Whether the 2D window as the screen shows it draws every seam: pixels of the seam's colour
+    // along both of its lines.
+    bool SeamsDrawn(const QString& name) const
+    {
+        const QImage shot = ScreenShot(sheet, name);
+        for (const SeamLinePair* pair : editor->seamLinePairs)
+            for (const SeamLine* side : {&pair->first, &pair->second}) {
+                const auto* piece = dynamic_cast<const Pattern*>(side->shape);
+                if (piece == nullptr || side->startLine == nullptr)
+                    return false;
+                for (const float share : {0.3f, 0.7f}) {
+                    const QPoint at =
+                        OnSheet(piece->GetGlobalMatrix().TransformPoint(side->startLine->GetPointAt(share)));
+                    bool found = false;
+                    for (int dy = -3; dy <= 3 && !found; ++dy)
+                        for (int dx = -3; dx <= 3 && !found; ++dx) {
+                            const QPoint p = at + QPoint(dx, dy);
+                            if (!shot.rect().contains(p))
+                                continue;
+                            const QColor pixel = shot.pixelColor(p);
+                            found = std::abs(pixel.red() - int(side->m_Color.x * 255)) < 40 &&
+                                    std::abs(pixel.green() - int(side->m_Color.y * 255)) < 40 &&
+                                    std::abs(pixel.blue() - int(side->m_Color.z * 255)) < 40;
+                        }
+                    if (!found)
+                        return false;
+                }
+            }
+        return !editor->seamLinePairs.empty();
+    }
+    // The widest gap, millimetres, between the cloth along a seam's two lines: from each mesh point
+    // of one line to the nearest of the other.
+    static float SeamGap(const SeamLinePair& pair)
+    {
+        const auto points = [](const SeamLine& side) {
+            std::vector<vec3> along;
+            const auto* piece = dynamic_cast<const Pattern*>(side.shape);
+            if (piece == nullptr || side.startLine == nullptr)
+                return along;
+            for (const quint32 v : side.startLine->m_MeshPointIndexes)
+                if (3 * std::size_t(v) + 2 < piece->positions3D.size())
+                    along.emplace_back(piece->positions3D[3 * v], piece->positions3D[3 * v + 1],
+                                       piece->positions3D[3 * v + 2]);
+            return along;
+        };
+        const std::vector<vec3> first = points(pair.first);
+        const std::vector<vec3> second = points(pair.second);
+        float gap = first.empty() || second.empty() ? 1e9f : 0.f;
+        for (const vec3& p : first) {
+            float nearest = 1e9f;
+            for (const vec3& q : second)
+                nearest = std::min(nearest, Length(p - q));
+            gap = std::max(gap, nearest);
+        }
+        return gap;
+    }
+    // Space in the 3D window, ticks of the drape, Space again.
+    void Drape(int ticks)
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        Tick(ticks);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StartView3DTimer();
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
+    }
+
     QString FabricName(int row) const
     {
         const QStringList rows = Take().fabricRows;
@@ -371,6 +446,145 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
     ExpectNoBox();
 }
 
+// The road of an opened tube, two pieces sewn at both sides: Pin (Box) on its front in the 3D window,
+// Ctrl+Z, Ctrl+Y and Ctrl+Y again with nothing left to redo, Select/Move, a drape. The seams stay in
+// the garment throughout, and the undo and redos leave the 2D window's seam display as the pin tool
+// left it: the tool hid the seams as pattern editing does after any tool of its own, and Show 2D
+// Sewing shows them again. The drape pulls the sewn edges together.
+TEST_F(UndoHistory, APinUndoneAndDoneAgainOnAnOpenedGarmentKeepsItsSeamsAndTheDrapeSewsThem)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    Sew(Bounds(*editor->patterns[0]).first.x, Bounds(*editor->patterns[1]).second.x,
+        Bounds(*editor->patterns[0]).first.y + 250.f);
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tube.zpac"));
+    SaveAs(path);
+    // Back in pattern editing after the sewing the seams are hidden; shown, they stay so through
+    // the open.
+    ASSERT_FALSE(window->ui.action_Show2DSeamLine->isChecked());
+    UseCommand(window->ui.action_Show2DSeamLine);
+    Open(path, false);
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    QTest::qWait(200);
+    EXPECT_TRUE(window->ui.action_Show2DSeamLine->isChecked());
+    EXPECT_TRUE(SeamsDrawn(QStringLiteral("opened_tube"))) << "the opened tube's seams show in 2D";
+    std::vector<float> gaps;
+    for (const SeamLinePair* pair : editor->seamLinePairs)
+        gaps.push_back(SeamGap(*pair));
+
+    Pattern* front = editor->patterns.front();
+    PinBox(*front);
+    ASSERT_FALSE(front->Pins->empty());
+    const std::size_t pins = front->Pins->size();
+    const bool seamsShown = editor->m_Show2DSeamLine;
+    const bool seamsDrawn = SeamsDrawn(QStringLiteral("tube_pinned"));
+    for (const auto& [key, pinsLeft] :
+         {std::pair{Qt::Key_Z, std::size_t(0)}, std::pair{Qt::Key_Y, pins}, std::pair{Qt::Key_Y, pins}}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "Ctrl+Z" : "Ctrl+Y");
+        Key(key);
+        EXPECT_EQ(front->Pins->size(), pinsLeft);
+        EXPECT_EQ(editor->seamLinePairs.size(), 2u);
+        EXPECT_EQ(editor->m_Show2DSeamLine, seamsShown) << "the undo history leaves the display alone";
+        EXPECT_EQ(SeamsDrawn(QStringLiteral("tube_undo_redo")), seamsDrawn);
+    }
+
+    UseCommand(window->ui.actionMove_Pattern);
+    QTest::qWait(200);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    EXPECT_FALSE(window->ui.action_Show2DSeamLine->isChecked()) << "the entry tells that the seams are hidden";
+    EXPECT_FALSE(SeamsDrawn(QStringLiteral("tube_seams_hidden")));
+    UseCommand(window->ui.action_Show2DSeamLine);
+    QTest::qWait(200);
+    EXPECT_TRUE(SeamsDrawn(QStringLiteral("tube_seams_shown"))) << "Show 2D Sewing shows both seams";
+
+    ASSERT_NO_FATAL_FAILURE(Drape(80));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        const float gap = SeamGap(*editor->seamLinePairs[i]);
+        EXPECT_GT(gaps[i], 50.f) << "seam " << i << " begins open";
+        EXPECT_LT(gap, 20.f) << "seam " << i << " is sewn by the drape";
+    }
+    EXPECT_EQ(front->Pins->size(), pins);
+    ExpectNoBox();
+}
+
+// A garment opened while a tool of the 2D window's other modes is on comes in in pattern editing as
+// that tool's Edit Pattern would leave the window: the old tool gone, the seams, topstitches and UV
+// guides shown or hidden, the outline points drawn and the object browser page as pattern editing
+// has them, the display entries saying so.
+TEST_F(UndoHistory, AGarmentOpenedInAnotherToolComesInInPatternEditingAsEditPatternLeavesIt)
+{
+    struct Looks
+    {
+        int mode = -1;
+        bool tool = false;
+        bool seams = false;
+        bool stitches = false;
+        bool uvGuides = false;
+        std::uint32_t pointBits = 0;
+        QWidget* page = nullptr;
+        bool seamsEntry = false;
+        bool stitchesEntry = false;
+        bool uvGuidesEntry = false;
+    };
+    const auto look = [this] {
+        QTest::qWait(200);
+        return Looks{editor->GetEditMode(),
+                     editor->m_ToolAction != nullptr,
+                     editor->m_Show2DSeamLine,
+                     editor->m_ShowStitchLines,
+                     editor->showUVGuide,
+                     editor->m_DisplayFlags & 0x10Cu,
+                     window->objectBrowserTabs->currentWidget(),
+                     window->ui.action_Show2DSeamLine->isChecked(),
+                     window->ui.actionShow_Stitch_Lines->isChecked(),
+                     window->ui.actionShow_UVGuide->isChecked()};
+    };
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pair.zpac"));
+    SaveAs(path);
+    const struct
+    {
+        const char* name;
+        std::function<void()> choose;
+    } rows[] = {
+        {"Segment Sewing", [&] { Tool(window->ui.actionSegment_Sewing); }},
+        {"Polygon", [&] { Tool(window->ui.action_PatternCreate); }},
+        {"Edit UV", [&] { UseCommand(window->ui.actionEdit_UV); }},
+        {"Pin (Box) in 3D",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.choose();
+        ASSERT_NE(editor->GetEditMode(), EditMode::PatternEdit);
+        ClickTool(window->ui.action_PatternEdit);
+        const Looks editing = look();
+        ASSERT_EQ(editing.mode, EditMode::PatternEdit);
+        row.choose();
+        ASSERT_NE(editor->GetEditMode(), EditMode::PatternEdit);
+        Open(path, false);
+        ASSERT_EQ(editor->patterns.size(), 2u);
+        const Looks opened = look();
+        EXPECT_EQ(opened.mode, editing.mode);
+        EXPECT_EQ(opened.tool, editing.tool) << "the old mode's tool is gone";
+        EXPECT_EQ(opened.seams, editing.seams);
+        EXPECT_EQ(opened.stitches, editing.stitches);
+        EXPECT_EQ(opened.uvGuides, editing.uvGuides);
+        EXPECT_EQ(opened.pointBits, editing.pointBits) << "the points drawn";
+        EXPECT_EQ(opened.page, editing.page) << "the object browser's page";
+        EXPECT_EQ(opened.seamsEntry, editing.seamsEntry);
+        EXPECT_EQ(opened.stitchesEntry, editing.stitchesEntry);
+        EXPECT_EQ(opened.uvGuidesEntry, editing.uvGuidesEntry);
+        ClickTool(window->ui.actionMove_Pattern);
+    }
+    ExpectNoBox();
+}
+
 // One action of every kind is one undo step, on a garment drawn in the session and on the same
 // garment saved and opened again: each row's action changes the work and marks it changed; one
 // Ctrl+Z gives back the work as it was before (pieces, pins, seams, the cloth, the object browser's
@@ -404,18 +618,7 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
                  Bounds(*editor->patterns[0]).first.y + 250.f);
          }},
         {"pins of Pin (Box) in 3D", nothing, [&] { PinBox(*firstPiece()); }},
-        {"a drape", nothing,
-         [&] {
-             frame->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-             window->StopView3DTimer();
-             ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-             Tick(60);
-             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-             window->StartView3DTimer();
-             ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
-         }},
+        {"a drape", nothing, [&] { Drape(60); }},
         {"a fabric added", nothing, [&] { ClickListButton(window->fabricList, QStringLiteral("ADD")); }},
         {"a fabric renamed",
          [&] {
