@@ -681,6 +681,50 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
     ExpectNoBox();
 }
 
+// Undo right after a drape shown in a map of the cloth gives the 3D window back its picture from
+// before the drape: the map is of the cloth the undo gave back, not of the draped one.
+TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrape)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QWidget* stage = window->view3DWidget;
+    const auto differing = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return 1.;
+        qint64 count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24;
+            }
+        return double(count) / double(a.width() * a.height());
+    };
+    for (QAction* map : {window->ui.action_ClothPressure, window->ui.actionStrain_Map, window->ui.actionFit_Map}) {
+        SCOPED_TRACE(map->text().toStdString());
+        UseCommand(map);
+        ASSERT_TRUE(map->isChecked());
+        QTest::mouseMove(sheet, sheet->rect().center());
+        const QImage before = ScreenShot(stage, QStringLiteral("map_before_drape"));
+        const std::vector<std::vector<float>> cloth = Cloth();
+        ASSERT_NO_FATAL_FAILURE(Drape(60));
+        const std::vector<std::vector<float>> draped = Cloth();
+        EXPECT_GT(Apart(draped, cloth), 20.f) << "the drape moved the cloth";
+        const QImage after = ScreenShot(stage, QStringLiteral("map_draped"));
+        Key(Qt::Key_Z);
+        EXPECT_LT(Apart(Cloth(), cloth), 0.1f) << "the undo gave the cloth back";
+        const QImage undone = ScreenShot(stage, QStringLiteral("map_drape_undone"));
+        EXPECT_LT(differing(undone, before), 0.001) << "of the 3D window's pixels differ after the undo";
+        Key(Qt::Key_Y);
+        EXPECT_LT(Apart(Cloth(), draped), 0.1f) << "the redo gave the draped cloth back";
+        const QImage redone = ScreenShot(stage, QStringLiteral("map_drape_redone"));
+        EXPECT_LT(differing(redone, after), 0.001) << "of the 3D window's pixels differ after the redo";
+        Key(Qt::Key_Z);
+    }
+    ExpectNoBox();
+}
+
 // Return in a fabric's Name row without a new name, or the name typed again, changes nothing and
 // records no step: the next Ctrl+Z takes back the step before, here the fabric's ADD.
 TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
