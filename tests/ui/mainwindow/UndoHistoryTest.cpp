@@ -13,6 +13,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -317,6 +318,51 @@ protected:
         ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
     }
 
+    // The sewn pair saved, opened, pinned with Pin (Box) on its first piece, Select/Move chosen and the
+    // drape started with Space, 60 ticks in; piece and pin are the first piece and its first pin.
+    void PinTheOpenedPairInTheDrape(QTemporaryDir& folder, Pattern*& piece, const Pin*& pin)
+    {
+        StartWithNewGarment(editor, sheet);
+        ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+        const QString path = folder.filePath(QStringLiteral("pair.zpac"));
+        SaveAs(path);
+        Open(path, false);
+        ASSERT_EQ(editor->patterns.size(), 2u);
+        piece = editor->patterns.front();
+        PinBox(*piece);
+        ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
+        pin = piece->Pins->front();
+        UseCommand(window->ui.actionMove_Pattern);
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        Tick(60);
+        ClothController* cloth = Library::GetClothController();
+        ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
+    }
+    static vec3 PinAt(const Pattern& piece, const Pin& pin)
+    {
+        const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+        return vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]);
+    }
+    // The drape let go on after a drag and stopped with Space; Ctrl+Z gives back the cloth of the
+    // drag's press, Ctrl+Y the cloth of its release.
+    void ExpectTheUndoToGiveBackThePress(const std::vector<std::vector<float>>& atPress,
+                                         const std::vector<std::vector<float>>& atRelease)
+    {
+        Tick(30);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
+
+        Key(Qt::Key_Z);
+        EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
+        Key(Qt::Key_Y);
+        EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
+    }
+
     QString FabricName(int row) const
     {
         const QStringList rows = Take().fabricRows;
@@ -395,34 +441,13 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
 // Ctrl+Y the cloth as the drag left it.
 TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 {
-    StartWithNewGarment(editor, sheet);
-    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("pair.zpac"));
-    SaveAs(path);
-    Open(path, false);
-    ASSERT_EQ(editor->patterns.size(), 2u);
-    Pattern* piece = editor->patterns.front();
-    PinBox(*piece);
-    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
-    const Pin* pin = piece->Pins->front();
-    UseCommand(window->ui.actionMove_Pattern);
-
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-    window->StopView3DTimer();
-    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-    Tick(60);
-    ClothController* cloth = Library::GetClothController();
-    ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
+    Pattern* piece = nullptr;
+    const Pin* pin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, piece, pin));
 
     QWidget* stage = window->view3DWidget;
-    const auto pinAt = [&] {
-        const std::size_t v = 3 * std::size_t(pin->vertexIndex);
-        return vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]);
-    };
-    const QPoint from = OnStage(pinAt());
+    const QPoint from = OnStage(PinAt(*piece, *pin));
     QTest::mouseMove(stage, from);
     const std::vector<std::vector<float>> atPress = Cloth();
     const int steps = editor->curStackPos;
@@ -435,14 +460,57 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
     const std::vector<std::vector<float>> atRelease = Cloth();
     ASSERT_GT(editor->curStackPos, steps) << "the drag is a step";
     EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
-    Tick(30);
-    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-    ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
+    ExpectTheUndoToGiveBackThePress(atPress, atRelease);
+    ExpectNoBox();
+}
 
-    Key(Qt::Key_Z);
-    EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
-    Key(Qt::Key_Y);
-    EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
+// The same road with the Select/Move tool's gizmo: a click on a pin shows it, and its ring turns the
+// pinned patch while the drape runs. Ctrl+Z gives back the whole cloth as the press on the ring
+// found it, Ctrl+Y the cloth as the turn left it.
+TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
+{
+    QTemporaryDir folder;
+    Pattern* piece = nullptr;
+    const Pin* pin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, piece, pin));
+
+    QWidget* stage = window->view3DWidget;
+    const QPoint on = OnStage(PinAt(*piece, *pin));
+    QTest::mouseMove(stage, on);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, on);
+    Tick(2);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->gizmoShown) << "the click shows the gizmo";
+    // The ring under the mouse lights up: the first place of the circle about the gizmo's middle
+    // where it does.
+    const QPoint middle = OnStage(tool->pickCenter);
+    double angle = 0.;
+    bool onRing = false;
+    for (int degrees = 0; degrees < 360 && !onRing; degrees += 5) {
+        angle = degrees * M_PI / 180.;
+        QTest::mouseMove(stage, middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle))),
+                                                int(std::lround(Gizmo::kSize * std::sin(angle)))));
+        QTest::qWait(20);
+        onRing = tool->gizmo.IsRing();
+    }
+    ASSERT_TRUE(onRing) << "a ring of the gizmo lies about the pin";
+    const auto along = [&](double turned) {
+        return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
+                               int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
+    };
+    const std::vector<std::vector<float>> atPress = Cloth();
+    const int steps = editor->curStackPos;
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, along(0.));
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(stage, along(0.1 * step));
+        Tick(3);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, along(0.8));
+    const std::vector<std::vector<float>> atRelease = Cloth();
+    ASSERT_EQ(editor->curStackPos, steps + 1) << "the turn is one step";
+    EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the turn moved the pinned patch";
+    ExpectTheUndoToGiveBackThePress(atPress, atRelease);
     ExpectNoBox();
 }
 
