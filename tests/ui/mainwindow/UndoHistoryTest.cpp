@@ -2,7 +2,9 @@
 // undo takes back and one redo does again, on a garment drawn in the session and on one opened from
 // a file; and the history of a garment begins where it was opened or made.
 #include "GarmentOnScreen.h"
+#include "OnTheAvatar.h"
 
+#include "engine/avatar/Measure.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/editor/EditMode.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -14,6 +16,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -34,6 +37,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,15 +73,20 @@ protected:
     vec3 SheetEye() const { return editor->camera->GetEye(); }
 
     // What a person can tell of the work: each piece's outline and pins, its cloth's vertices, the
-    // seams, and the names the object browser's fabric and stitch style lists show, row by row.
+    // seams and tacks, the names the object browser's fabric and stitch style lists show, row by
+    // row, and the avatar's sizes, measures and tapes.
     struct Work
     {
         std::vector<std::vector<vec2>> outlines;
         std::vector<int> pins;
         std::vector<std::vector<float>> cloth;
         std::size_t seams = 0;
+        std::size_t tacks = 0;
         QStringList fabricRows;
         QStringList styleRows;
+        std::vector<float> body;
+        std::vector<float> measures;
+        std::size_t tapes = 0;
     };
     Work Take() const
     {
@@ -92,6 +101,7 @@ protected:
             work.cloth.push_back(piece->positions3D);
         }
         work.seams = editor->seamLinePairs.size();
+        work.tacks = editor->bastings.size();
         const auto rows = [](QWidget* list) {
             QStringList names;
             for (const VLListItemWidget* row : list->findChildren<VLListItemWidget*>())
@@ -105,30 +115,65 @@ protected:
             if (row->isVisibleTo(window->fabricList))
                 work.fabricRows.push_back(row->GetFabric() != nullptr ? row->GetFabric()->GetName() : QString());
         work.styleRows = rows(window->topStitchStyleList);
+        if (const AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot()) {
+            work.body = avatar->body.lengths;
+            work.body.insert(work.body.end(), avatar->body.widths.begin(), avatar->body.widths.end());
+            for (const Measure* measure : avatar->measures)
+                work.measures.insert(work.measures.end(), measure->lengths.begin(), measure->lengths.end());
+            work.tapes = avatar->avatarTapes.size();
+        }
         return work;
     }
-    // The two works are the same to the eye: equal outlines, pins, seams and rows, and cloth
-    // vertices within a tenth of a millimetre.
+    // How the two works differ to the eye: outlines, pins, seams, tacks, rows, tapes, the avatar's
+    // sizes and measures beyond a hundredth of a millimetre, cloth vertices beyond a tenth. Empty
+    // when they are the same.
+    static QStringList Differences(const Work& now, const Work& expected)
+    {
+        QStringList differences;
+        const auto apart = [](const auto& a, const auto& b, float within) {
+            if (a.size() != b.size())
+                return true;
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                const auto d = a[k] - b[k];
+                if constexpr (std::is_same_v<decltype(d), const float>) {
+                    if (std::abs(d) >= within)
+                        return true;
+                } else if (Length(d) >= within) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto differ = [&](bool different, const QString& what) {
+            if (different)
+                differences.push_back(what);
+        };
+        differ(now.seams != expected.seams,
+               QStringLiteral("seams %1 instead of %2").arg(now.seams).arg(expected.seams));
+        differ(now.tacks != expected.tacks,
+               QStringLiteral("tacks %1 instead of %2").arg(now.tacks).arg(expected.tacks));
+        differ(now.tapes != expected.tapes,
+               QStringLiteral("tapes %1 instead of %2").arg(now.tapes).arg(expected.tapes));
+        differ(now.pins != expected.pins, QStringLiteral("pins"));
+        differ(now.fabricRows != expected.fabricRows, QStringLiteral("fabric rows ") + now.fabricRows.join(" | ") +
+                                                          QStringLiteral(" instead of ") +
+                                                          expected.fabricRows.join(" | "));
+        differ(now.styleRows != expected.styleRows, QStringLiteral("stitch style rows ") + now.styleRows.join(" | ") +
+                                                        QStringLiteral(" instead of ") +
+                                                        expected.styleRows.join(" | "));
+        differ(apart(now.body, expected.body, 0.01f), QStringLiteral("the avatar's sizes"));
+        differ(apart(now.measures, expected.measures, 0.01f), QStringLiteral("the avatar's measures"));
+        differ(now.outlines.size() != expected.outlines.size(),
+               QStringLiteral("pieces %1 instead of %2").arg(now.outlines.size()).arg(expected.outlines.size()));
+        for (std::size_t i = 0; i < now.outlines.size() && i < expected.outlines.size(); ++i) {
+            differ(apart(now.outlines[i], expected.outlines[i], 0.01f), QStringLiteral("piece %1's outline").arg(i));
+            differ(apart(now.cloth[i], expected.cloth[i], 0.1f), QStringLiteral("piece %1's cloth").arg(i));
+        }
+        return differences;
+    }
     static void ExpectSame(const Work& now, const Work& expected, const char* when)
     {
-        SCOPED_TRACE(when);
-        EXPECT_EQ(now.seams, expected.seams);
-        EXPECT_EQ(now.pins, expected.pins);
-        EXPECT_EQ(now.fabricRows.join(QStringLiteral(" | ")).toStdString(),
-                  expected.fabricRows.join(QStringLiteral(" | ")).toStdString());
-        EXPECT_EQ(now.styleRows.join(QStringLiteral(" | ")).toStdString(),
-                  expected.styleRows.join(QStringLiteral(" | ")).toStdString());
-        ASSERT_EQ(now.outlines.size(), expected.outlines.size());
-        for (std::size_t i = 0; i < now.outlines.size(); ++i) {
-            ASSERT_EQ(now.outlines[i].size(), expected.outlines[i].size()) << "piece " << i;
-            for (std::size_t k = 0; k < now.outlines[i].size(); ++k)
-                EXPECT_LT(Length(now.outlines[i][k] - expected.outlines[i][k]), 0.01f) << "piece " << i;
-            ASSERT_EQ(now.cloth[i].size(), expected.cloth[i].size()) << "piece " << i;
-            float apart = 0.f;
-            for (std::size_t k = 0; k < now.cloth[i].size(); ++k)
-                apart = std::max(apart, std::abs(now.cloth[i][k] - expected.cloth[i][k]));
-            EXPECT_LT(apart, 0.1f) << "piece " << i << "'s cloth";
-        }
+        EXPECT_EQ(Differences(now, expected).join(QStringLiteral("; ")).toStdString(), "") << when;
     }
 
     // Two 300 x 400 rectangles side by side, the right side of the left one sewn to the left side of
@@ -248,8 +293,8 @@ protected:
         return apart;
     }
 
-    // Whether the 2D window as the screen shows it draws every seam: pixels of the seam's colour
-    // along both of its lines.
+    // Whether the 2D window as the screen shows it draws every seam: pixels of the seam's hue along
+    // both of its lines (drawn over the outline, which darkens them).
     bool SeamsDrawn(const QString& name) const
     {
         const QImage shot = ScreenShot(sheet, name);
@@ -258,6 +303,7 @@ protected:
                 const auto* piece = dynamic_cast<const Pattern*>(side->shape);
                 if (piece == nullptr || side->startLine == nullptr)
                     return false;
+                const QColor colour = QColor::fromRgbF(side->m_Color.x, side->m_Color.y, side->m_Color.z);
                 for (const float share : {0.3f, 0.7f}) {
                     const QPoint at =
                         OnSheet(piece->GetGlobalMatrix().TransformPoint(side->startLine->GetPointAt(share)));
@@ -268,9 +314,8 @@ protected:
                             if (!shot.rect().contains(p))
                                 continue;
                             const QColor pixel = shot.pixelColor(p);
-                            found = std::abs(pixel.red() - int(side->m_Color.x * 255)) < 40 &&
-                                    std::abs(pixel.green() - int(side->m_Color.y * 255)) < 40 &&
-                                    std::abs(pixel.blue() - int(side->m_Color.z * 255)) < 40;
+                            const int hue = std::abs(pixel.hue() - colour.hue());
+                            found = pixel.hsvSaturation() > 100 && std::min(hue, 360 - hue) < 20;
                         }
                     if (!found)
                         return false;
@@ -654,9 +699,10 @@ TEST_F(UndoHistory, AGarmentOpenedInAnotherToolComesInInPatternEditingAsEditPatt
 }
 
 // One action of every kind is one undo step, on a garment drawn in the session and on the same
-// garment saved and opened again: each row's action changes the work and marks it changed; one
-// Ctrl+Z gives back the work as it was before (pieces, pins, seams, the cloth, the object browser's
-// rows), one Ctrl+Y the work as the action left it.
+// garment saved and opened again, beside the avatar of the shipped project: each row's action
+// changes the work and marks it changed; one Ctrl+Z gives back the work as it was before (pieces,
+// pins, seams, tacks, the cloth, the object browser's rows, the avatar's sizes, measures and
+// tapes), one Ctrl+Y the work as the action left it.
 TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
 {
     struct Row
@@ -668,14 +714,37 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
     };
     const auto nothing = [] {};
     const auto firstPiece = [this] { return editor->patterns.front(); };
+    // A click in the 2D window that selects what is under the mouse, and the wait after it that
+    // keeps the next press from making a double-click.
+    const auto selectOnSheet = [this](QPoint at) {
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    };
+    // The first piece's first corner, and the middle of its top line, in the 2D window.
+    const auto corner = [&] {
+        const Pattern& piece = *firstPiece();
+        return OnSheet(piece.GetGlobalMatrix().TransformPoint(piece.m_PointList.front()->position));
+    };
+    const auto topMiddle = [&] {
+        const Pattern& piece = *firstPiece();
+        return OnSheet(piece.GetGlobalMatrix().TransformPoint(LineTowards(piece, vec2(0.f, 1.f))->GetPointAt(0.5f)));
+    };
+    // The outer sides of the sewn pair: the first piece's left one and the second's right one.
+    const auto outerSides = [this] {
+        return std::vector<std::pair<const Pattern*, const Line*>>{
+            {editor->patterns[0], LineTowards(*editor->patterns[0], vec2(-1.f, 0.f))},
+            {editor->patterns[1], LineTowards(*editor->patterns[1], vec2(1.f, 0.f))}};
+    };
+    // Three points across the front of the avatar's chest, above the pieces.
+    const auto acrossTheBody = [this] {
+        const on_the_avatar::BodyBox body = on_the_avatar::BodyBox::Of(*Avatar::Instance().GetCurrentAvatarRoot());
+        const QPoint chest = OnStage(body.At(0.72f));
+        const int step = std::max(8, std::abs(OnStage(body.At(0.55f)).y() - OnStage(body.At(0.5f)).y()));
+        return std::vector<QPoint>{chest - QPoint(step, 0), chest, chest + QPoint(step, 0)};
+    };
     const Row rows[] = {
-        {"a piece moved in 2D",
-         [&] {
-             const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
-             QTest::mouseMove(sheet, at);
-             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-             QTest::qWait(QApplication::doubleClickInterval() + 50);
-         },
+        {"a piece moved in 2D", [&] { selectOnSheet(OnSheet(VeliraTest::Inside(*firstPiece()))); },
          [&] {
              const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
              DragOnSheet(at, at + QPoint(0, 30));
@@ -706,9 +775,65 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
          [&] { ClickListButton(window->topStitchStyleList, QStringLiteral("COPY")); }},
         {"a stitch style renamed", [&] { ClickRow(window->topStitchStyleList, 0); },
          [&] { Rename(StyleName(0), QStringLiteral("Renamed style")); }},
+        {"a corner dragged in 2D", [&] { selectOnSheet(corner()); },
+         [&] { DragOnSheet(corner(), corner() + QPoint(18, 12)); }},
+        {"a line bent with Edit Curvature",
+         [&] {
+             Tool(window->ui.action_ChangeToCurve);
+             selectOnSheet(topMiddle());
+         },
+         [&] { DragOnSheet(topMiddle(), topMiddle() + QPoint(0, -20)); }},
+        {"the other sides sewn with segment sewing in 3D", nothing,
+         [&] {
+             Tool(window->ui.actionSegment_Sewing_in_3D);
+             for (const auto& [piece, side] : outerSides())
+                 ClickStage(Near(*piece, *side, 0.5f));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"the other sides sewn with free sewing in 3D", nothing,
+         [&] {
+             Tool(window->ui.actionFree_Sewing_in_3D);
+             for (const auto& [piece, side] : outerSides())
+                 for (const float share : {0.25f, 0.75f})
+                     ClickStage(Near(*piece, *side, share));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a tack in 3D", nothing,
+         [&] {
+             UseCommand(window->ui.actionTack);
+             for (const Pattern* piece : editor->patterns)
+                 ClickStage(OnStage(piece->GetMeshCentre3D()));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a button in 3D", nothing, [&] { PlaceButtonInThe3DWindow(*firstPiece()); }},
+        {"the avatar's height typed in the avatar editor", nothing,
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+             on_the_avatar::TypeInto(window->avatarEditor->doubleSpinBoxHeight, QStringLiteral("170"));
+             ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*window->avatarEditor));
+         }},
+        {"a circumference measured on the avatar", nothing,
+         [&] {
+             UseCommand(window->ui.actionBasic_Circumference_Measure);
+             for (const QPoint& at : acrossTheBody())
+                 ClickStage(at);
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a tape laid across the avatar", nothing,
+         [&] {
+             UseCommand(window->ui.action_Linear_Avatar_Tape);
+             // Three points, and a click on the last one stores the tape.
+             for (const QPoint& at : acrossTheBody())
+                 ClickStage(at);
+             ClickStage(acrossTheBody().back());
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
     };
 
+    // The avatar of the shipped project stands in the scene, for the rows that work on it.
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     StartWithNewGarment(editor, sheet);
+    ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
     ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
     QTemporaryDir folder;
     for (const bool opened : {false, true}) {
@@ -719,9 +844,12 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             Open(path, false);
             ASSERT_EQ(editor->patterns.size(), 2u);
             ASSERT_EQ(editor->seamLinePairs.size(), 1u);
-            // The opened garment's history begins at the open: nothing to undo or redo yet.
+            // The opened garment's history begins at the open: nothing to undo yet, and all there is
+            // to redo is the avatar's, whose steps stay with it through the open.
             EXPECT_FALSE(editor->CanUndo());
-            EXPECT_FALSE(editor->CanRedo());
+            for (const auto& record : editor->undoStack)
+                EXPECT_NE(dynamic_cast<const UnReFunctionAvatar*>(record.get()), nullptr)
+                    << "a step of the garment from before the open";
         }
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
@@ -735,6 +863,7 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             const int steps = editor->curStackPos;
             row.act();
             const Work done = Take();
+            EXPECT_FALSE(Differences(done, before).empty()) << "the action changes the work";
             EXPECT_TRUE(window->IsModified()) << "the work is marked changed";
             ASSERT_EQ(editor->curStackPos, steps + 1) << "the action is one step";
             Key(Qt::Key_Z);
