@@ -393,15 +393,29 @@ protected:
         const std::size_t v = 3 * std::size_t(pin.vertexIndex);
         return vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]);
     }
-    // The drape let go on after a drag and stopped with Space; Ctrl+Z gives back the cloth of the
-    // drag's press, Ctrl+Y the cloth of its release.
-    void ExpectTheUndoToGiveBackThePress(const std::vector<std::vector<float>>& atPress,
-                                         const std::vector<std::vector<float>>& atRelease)
+    // A drag in the 3D window while the drape runs: the press at the road's start, eight moves along
+    // it with ticks of the drape between them, the release at its end; the drape let go on and
+    // stopped with Space. The drag is one step that moved the cloth, after the selection step of a
+    // press that selected what it holds (selected 1, else 0); Ctrl+Z gives back the cloth of the
+    // press, Ctrl+Y the cloth of the release.
+    void DragInTheDrapeAndUndo(int selected, const std::function<QPoint(int step)>& road)
     {
+        QWidget* stage = window->view3DWidget;
+        const std::vector<std::vector<float>> atPress = Cloth();
+        const int steps = editor->curStackPos;
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, road(0));
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(stage, road(step));
+            Tick(3);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, road(8));
+        const std::vector<std::vector<float>> atRelease = Cloth();
+        ASSERT_EQ(editor->curStackPos, steps + selected + 1) << "the drag is one step";
+        EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
+
         Tick(30);
         QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
         ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
-
         Key(Qt::Key_Z);
         EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
         Key(Qt::Key_Y);
@@ -494,18 +508,7 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
     QWidget* stage = window->view3DWidget;
     const QPoint from = OnStage(PinAt(*piece, *pin));
     QTest::mouseMove(stage, from);
-    const std::vector<std::vector<float>> atPress = Cloth();
-    const int steps = editor->curStackPos;
-    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(stage, from + QPoint(10 * step, 0));
-        Tick(3);
-    }
-    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 0));
-    const std::vector<std::vector<float>> atRelease = Cloth();
-    ASSERT_GT(editor->curStackPos, steps) << "the drag is a step";
-    EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
-    ExpectTheUndoToGiveBackThePress(atPress, atRelease);
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(1, [&](int step) { return from + QPoint(10 * step, 0); }));
     ExpectNoBox();
 }
 
@@ -544,18 +547,7 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
         return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
                                int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
     };
-    const std::vector<std::vector<float>> atPress = Cloth();
-    const int steps = editor->curStackPos;
-    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, along(0.));
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(stage, along(0.1 * step));
-        Tick(3);
-    }
-    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, along(0.8));
-    const std::vector<std::vector<float>> atRelease = Cloth();
-    ASSERT_EQ(editor->curStackPos, steps + 1) << "the turn is one step";
-    EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the turn moved the pinned patch";
-    ExpectTheUndoToGiveBackThePress(atPress, atRelease);
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(0, [&](int step) { return along(0.1 * step); }));
     ExpectNoBox();
 }
 
