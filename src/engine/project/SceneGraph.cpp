@@ -10,6 +10,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/WindowNoticesHeld.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
@@ -409,15 +410,8 @@ bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternE
     bool temporary = false;
     QString log;
     if (!MakeContentToFile(projectPath, FileKindNumber::ZPRJ, contentPath, temporary, log)) {
-        // The code goes with the reason: support knows the failure by it.
-        ShowErrorWithLog(
-            failed + QLatin1Char('\n') +
-                (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail="))
-                     ? QCoreApplication::translate("SceneGraph",
-                                                   "The file is cut short: it ends before its content does.")
-                     : QCoreApplication::translate("SceneGraph", "The file cannot be read.")) +
-                QStringLiteral(" (E12013)"),
-            QStringLiteral("E12013"), __FILE__, __LINE__);
+        // A file that does not read is the user's: told in words, with no bug report.
+        ShowMessage(DescribeContentFailure(projectPath, log, failed));
         return false;
     }
     // Always into a folder of its own: a project without a container is its own content, and
@@ -435,6 +429,8 @@ bool SceneGraph::CheckProjectFile(const QString& projectPath, QString& refusal)
     // The open as far as it goes before anything of the work is replaced: the container, the
     // archive, the manifest and every member read beside the work.
     MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+    // The members read beside the work are taken back unseen: the window's lists and pages stay.
+    const WindowNoticesHeld held;
     checkingProject = true;
     const bool read = OpenProject(projectPath, Library::GetPatternEditor(), nullptr, QString(), {});
     checkingProject = false;

@@ -19,6 +19,7 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/WindowNoticesHeld.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -205,22 +206,6 @@ QString ForeignContent(const QString& path)
             return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file."));
     }
     return QString();
-}
-
-// What failed in taking the content out of the file's container, by the steps' log, for the user.
-QString DescribeContentFailure(const QString& path, const QString& log)
-{
-    if (log.contains(QLatin1String("[Not exist=")))
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Invalid file path."));
-    if (log.contains(QLatin1String("[IsReadableFilePath fail=")))
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
-               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The program is not allowed to read the file."));
-    if (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail=")) ||
-        FileInfoHeader(path).damaged)
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) + QLatin1Char('\n') +
-               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does."));
-    return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
-           Tr(QT_TRANSLATE_NOOP("SceneGraph", "Its content could not be written to the program's temporary folder."));
 }
 
 // A garment file opened for reading: the content taken out of its container, unpacked into its
@@ -498,6 +483,8 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
                        Camera* camera, QString& refusal)
 {
     MessageGathering gathered;
+    // The window is told nothing of what the read brings and takes back: its lists and pages stay.
+    const WindowNoticesHeld held;
     Library::UnheldElementsKept unheld;
     SelectionList selection;
     Library::CollectSelectedElements(selection);
@@ -536,12 +523,6 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
     Library::GetState().currentFiles = filesBefore;
     Library::GetState().topStitchStyleIndexBase = styleIndexBase;
     PutSelectionBack(selection);
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
-        frame->RefreshFabricList();
-        frame->RefreshButtonStyleList();
-        frame->RefreshButtonHoleStyleList();
-        frame->RefreshPropertyPage();
-    }
     if (!read) {
         // The first line says that the file is damaged; the readers' own words say where, and
         // without them the place the reading stopped does: at the end of a file cut short, or
