@@ -9,6 +9,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/pattern/line/Line.h"
+#include "support/GarmentButtons.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 
@@ -98,14 +99,7 @@ protected:
     }
 
     // The garment's buttons.
-    std::vector<ButtonHead*> Buttons() const
-    {
-        std::vector<ButtonHead*> buttons;
-        for (Pattern* pattern : editor->patterns)
-            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
-                buttons.push_back(button);
-        return buttons;
-    }
+    std::vector<ButtonHead*> Buttons() const { return VeliraTest::ButtonsOf(editor->patterns); }
     // Materials > Button > Button and a click on the piece in the 3D window.
     void PlaceButtonInThe3DWindow(const Pattern& piece)
     {
