@@ -364,8 +364,9 @@ protected:
     }
 
     // The sewn pair saved, opened, pinned with Pin (Box) on its first piece, Select/Move chosen and the
-    // drape started with Space, 60 ticks in; piece and pin are the first piece and its first pin.
-    void PinTheOpenedPairInTheDrape(QTemporaryDir& folder, Pattern*& piece, const Pin*& pin)
+    // drape started with Space, 60 ticks in; the mouse brought to the first pin of the first piece,
+    // whose pixel in the 3D window pinned becomes.
+    void PinTheOpenedPairInTheDrape(QTemporaryDir& folder, QPoint& pinned)
     {
         StartWithNewGarment(editor, sheet);
         ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
@@ -373,10 +374,9 @@ protected:
         SaveAs(path);
         Open(path, false);
         ASSERT_EQ(editor->patterns.size(), 2u);
-        piece = editor->patterns.front();
-        PinBox(*piece);
-        ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
-        pin = piece->Pins->front();
+        const Pattern& piece = *editor->patterns.front();
+        PinBox(piece);
+        ASSERT_FALSE(piece.Pins->empty()) << "pins on the piece";
         UseCommand(window->ui.actionMove_Pattern);
 
         frame->activateWindow();
@@ -387,11 +387,10 @@ protected:
         Tick(60);
         ClothController* cloth = Library::GetClothController();
         ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
-    }
-    static vec3 PinAt(const Pattern& piece, const Pin& pin)
-    {
+        const Pin& pin = *piece.Pins->front();
         const std::size_t v = 3 * std::size_t(pin.vertexIndex);
-        return vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]);
+        pinned = OnStage(vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]));
+        QTest::mouseMove(window->view3DWidget, pinned);
     }
     // A drag in the 3D window while the drape runs: the press at the road's start, eight moves along
     // it with ticks of the drape between them, the release at its end; the drape let go on and
@@ -501,13 +500,8 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
 TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
-    Pattern* piece = nullptr;
-    const Pin* pin = nullptr;
-    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, piece, pin));
-
-    QWidget* stage = window->view3DWidget;
-    const QPoint from = OnStage(PinAt(*piece, *pin));
-    QTest::mouseMove(stage, from);
+    QPoint from;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, from));
     ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(1, [&](int step) { return from + QPoint(10 * step, 0); }));
     ExpectNoBox();
 }
@@ -518,13 +512,9 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
-    Pattern* piece = nullptr;
-    const Pin* pin = nullptr;
-    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, piece, pin));
-
+    QPoint on;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, on));
     QWidget* stage = window->view3DWidget;
-    const QPoint on = OnStage(PinAt(*piece, *pin));
-    QTest::mouseMove(stage, on);
     QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, on);
     Tick(2);
     auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
