@@ -304,6 +304,7 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
 
     const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    const QString damagedXml = QStringLiteral("Its XML is cut short or not well formed: the file is damaged.");
     const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
     const QByteArray pacx(PatternFileTexts::kPacxOneSize);
     const QByteArray amx(PatternFileTexts::kAmxFront);
@@ -345,12 +346,13 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
         {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
-         "Parse error at line 1, column 255:\nPremature end of document. - W14003\nFailed to load PacX file",
-         pacxEntry},
+         "Failed to load PacX file\n" + damagedXml, pacxEntry},
         {"a text named as a PacX file", WriteFile(folder, "notes.pacx", "a shopping list, not a pattern\n"),
-         "Parse error at line 1, column 1:\nStart tag expected. - W14003\nFailed to load PacX file", pacxEntry},
+         "Failed to load PacX file\n" + damagedXml, pacxEntry},
+        {"a PacX file of no piece", WriteFile(folder, "empty.pacx", "<PacX Version=\"2\"/>\n"),
+         "Failed to load PacX file\nIt holds no piece that can be made.", pacxEntry},
         {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
-         "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.", amxEntry},
+         "Failed to load AMX file.\n" + damagedXml, amxEntry},
         {"a garment archive of more files than the program takes",
          QFileInfo(QStringLiteral("tests/fixtures/garment/many-entries.zpac")).absoluteFilePath(),
          "Failed to load ZPAC file.\nIts archive holds more than 10000 files, more than the program takes from one "
@@ -402,6 +404,7 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
         for (const auto& file : files) {
             SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
             boxes.shown.clear();
+            const VeliraTest::BugReportsSince reports;
             entry.open(file.path, file.entry);
             EXPECT_EQ(SaveQuestions(), 0) << "a file that does not open asks nothing about the work";
             const QStringList reasons = ReasonBoxes();
@@ -409,6 +412,9 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
             const bool dropped = std::string(entry.entry) == "a drop on the 2D window";
             EXPECT_TRUE(reasons[0].startsWith(dropped && !file.dropReason.isEmpty() ? file.dropReason : file.reason))
                 << reasons[0].toStdString();
+            EXPECT_EQ(ReasonRequests().front().boxType, MessageBoxType::Information);
+            EXPECT_FALSE(ReasonRequests().front().coded) << "no problem report for the user's file";
+            EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
             ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
         }
         SCOPED_TRACE(std::string(entry.entry) + ": a project whose garment does not read");
