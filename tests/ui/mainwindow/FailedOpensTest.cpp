@@ -87,6 +87,7 @@ struct WorkSeen
     QString title2D;
     QString title3D;
     QString garmentFile;
+    std::vector<Element*> selected;
     QImage stage;
 };
 
@@ -125,6 +126,10 @@ protected:
         seen.title2D = window->dockWidget_Pattern->windowTitle();
         seen.title3D = window->dockWidget_Avatar->windowTitle();
         seen.garmentFile = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
+        SelectionList selection;
+        Library::CollectSelectedElements(selection);
+        for (const SelectedElement& entry : selection)
+            seen.selected.push_back(entry.GetElement());
         seen.stage = ScreenShot(window->view3DWidget, shotName);
         return seen;
     }
@@ -140,6 +145,7 @@ protected:
         EXPECT_EQ(after.title2D, before.title2D);
         EXPECT_EQ(after.title3D, before.title3D);
         EXPECT_EQ(after.garmentFile, before.garmentFile);
+        EXPECT_EQ(after.selected, before.selected) << "the selection";
         EXPECT_LT(DifferingShare(before.stage, after.stage), 0.01) << "the 3D window shows what it showed";
     }
 
@@ -673,14 +679,16 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          },
          "Failed to load the scene prop.\nFailed to load. Corrupted file."},
     };
-    // What a refusal leaves selected is no part of the work: a drop selects the piece it lands on
-    // before the file is read, and the style lists clear the selection before they read theirs.
-    const auto deselected = [this] {
-        Library::DeselectAll();
-        window->Redraw2DView();
-        window->Redraw3DView();
-    };
-    deselected();
+    // A second piece, clicked: the selection, which a refused file leaves as it was, the piece the
+    // drops land on included.
+    DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    Tool(window->ui.action_TransformShape);
+    const QPoint onSecond(w * 7 / 10, h / 2);
+    QTest::mouseMove(sheet, onSecond);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onSecond);
+    ASSERT_TRUE(editor->patterns[1]->IsSelected());
+    ASSERT_FALSE(editor->patterns[0]->IsSelected());
     const WorkSeen before = Seen(QStringLiteral("damaged_own_before"));
     int shots = 0;
     for (const auto& file : files) {
@@ -696,7 +704,6 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         EXPECT_EQ(reasons[0].boxType, MessageBoxType::Information);
         EXPECT_FALSE(reasons[0].coded) << "no problem report for the user's file";
         EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
-        deselected();
         ExpectSame(before, Seen(QStringLiteral("damaged_own_%1").arg(++shots)));
     }
 }
