@@ -538,7 +538,9 @@ public:
     // only), then those of the seam-line stitches' lines on it.
     void CreateSeamLineOverlays(Pattern& pattern);
     void CreateSeamLineStitchOverlays(Pattern& pattern);
-    // The overlays lying on the listed patterns follow their current positions.
+    // What lies on the listed patterns follows their render shapes as they are now: the graphics'
+    // and stitch rows' overlays, the seam ribbons, then the bands of the seam lines on them and of
+    // their own and their internal shapes' thick lines.
     void UpdateOverlayShapes(PatternList& list);
     // An overlay leaves: its side is forgotten and the graphic drawn by it no longer names it.
     void ForgetOverlay(const MatShape* matShape);

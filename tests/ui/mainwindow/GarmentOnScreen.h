@@ -1,7 +1,8 @@
 #pragma once
 
 // The garment's road on the started program as a person walks it: rectangles of a typed size with
-// the rectangle tool, File > Save As > Garment and File > Open > Garment through their dialogs.
+// the rectangle tool (StartedProgram's), File > Save As > Garment and File > Open > Garment through
+// their dialogs.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 #include "engine/avatar/Avatar.h"
@@ -30,51 +31,6 @@ using namespace Velira;
 class GarmentOnScreen : public started_program::StartedProgram
 {
 protected:
-    // The rectangle tool (its key S) and a click in the 2D window, the size typed into its dialog.
-    Pattern* DrawRectangle(const QPoint& at, int width, int height)
-    {
-        const std::size_t before = editor->patterns.size();
-        frame->activateWindow();
-        QTest::mouseMove(sheet, at);
-        QTest::keyClick(sheet, Qt::Key_S);
-        if (!window->ui.action_CreateRectanglePattern->isChecked())
-            Tool(window->ui.action_CreateRectanglePattern);
-        bool answered = false;
-        QTimer::singleShot(0, [&answered, width, height] {
-            DialogCreateRectangle* dialog = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
-                    return dialog != nullptr && dialog->isVisible();
-                }))
-                return;
-            for (const auto& [name, value] : {std::pair{"RectWidth", width}, std::pair{"RectHeight", height}}) {
-                auto* field = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
-                if (field == nullptr)
-                    return;
-                field->setFocus();
-                field->selectAll();
-                QTest::keyClicks(field, QString::number(value));
-            }
-            answered = true;
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-        });
-        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
-        if (editor->patterns.size() != before + 1) {
-            ADD_FAILURE() << "no rectangle";
-            return nullptr;
-        }
-        ClickTool(window->ui.action_PatternEdit);
-        // The 3D window's ticks put the piece into the cloth, where the button tool places.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ClothController* cloth = Library::GetClothController();
-                return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
-            },
-            5000));
-        return editor->patterns.back();
-    }
-
     // File > Save As > Garment (or the Save As entry given: Project), the path typed into the file
     // dialog; the save says where the file went and nothing else.
     void SaveAs(const QString& path, QAction* entry = nullptr)
