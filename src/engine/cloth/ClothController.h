@@ -473,7 +473,8 @@ public:
     // ---- Positions between patterns and solver (ClothControllerTransfer.cpp) -----------------------
     // The solver's positions into the 3D meshes of the active and frozen patterns of list.
     void PullSolverPositions(PatternList& list);
-    // Every pattern into the solver (constraints released), then the collision normals.
+    // Every pattern into the solver (constraints released), then the collision normals and the map
+    // shown.
     void PushAllPatternPositionsToSolver();
     // Each pattern vertex from the solver vertex its stored solver index names (a saved state).
     void PullSolverPositionsByStoredIndex();
