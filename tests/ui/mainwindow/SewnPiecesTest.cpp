@@ -108,8 +108,13 @@ protected:
         const std::size_t before = seam->stitches.size();
         // The tool's button on the topstitch bar, which has room beside the others with the 2D
         // window alone (the status bar's 2D button).
+        const int narrow = window->view2DWidget->width();
         QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
         (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
+        // The 2D window takes the room of both before the seam's place on it is worked out: on a busy
+        // machine its new size comes some events later.
+        (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
+        QTest::qWait(100);
         (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
         if (!window->ui.actionSeamLine_Stitching->isChecked()) {
             ADD_FAILURE() << "the seam line topstitch tool did not start";
