@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الصورة %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ If not, press NO button and the import process will be aborted.</source>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مقطوع: ينتهي قبل آخر الإطارات الـ %1 التي يعدّها رأسه.</translation>
     </message>
 </context>
 <context>

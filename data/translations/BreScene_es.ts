@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Si no, pulse NO y se cancelará la importación.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está truncado: termina antes del último de los %1 fotogramas que cuenta su encabezado.</translation>
     </message>
 </context>
 <context>

@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est tronqué : il se termine avant la dernière des %1 images que compte son en-tête.</translation>
     </message>
 </context>
 <context>

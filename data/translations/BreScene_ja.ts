@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 %1 を読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ If not, press NO button and the import process will be aborted.</source>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で切れています: ヘッダーが示す %1 フレームの最後より前で終わっています。</translation>
     </message>
 </context>
 <context>

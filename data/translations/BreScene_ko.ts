@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 %1을(를) 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ If not, press NO button and the import process will be aborted.</source>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 잘려 있습니다: 헤더가 나타내는 %1개 프레임 중 마지막 프레임 전에 끝납니다.</translation>
     </message>
 </context>
 <context>

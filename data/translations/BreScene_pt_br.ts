@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está truncado: termina antes do último dos %1 quadros que seu cabeçalho conta.</translation>
     </message>
 </context>
 <context>

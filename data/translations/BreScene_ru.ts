@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ If not, press NO button and the import process will be aborted.</source>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обрезан: он заканчивается раньше последнего из %1 кадров, указанных в его заголовке.</translation>
     </message>
 </context>
 <context>

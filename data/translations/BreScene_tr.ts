@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resmi okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kesik: başlığının saydığı %1 karenin sonuncusundan önce bitiyor.</translation>
     </message>
 </context>
 <context>

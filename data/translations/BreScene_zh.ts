@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片 %1。</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ If not, press NO button and the import process will be aborted.</source>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件被截断：它在文件头所记的 %1 帧中的最后一帧之前就结束了。</translation>
     </message>
 </context>
 <context>

@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troncato: termina prima dell&apos;ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
     </message>
 </context>
 <context>
