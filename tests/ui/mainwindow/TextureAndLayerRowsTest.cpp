@@ -112,6 +112,18 @@ protected:
         QTest::qWait(100);
         EXPECT_FALSE(dialog.isNull()) << "the open button showed the file dialog";
     }
+    // The top row of the stitch style list clicked: its style and the page that shows it.
+    void PickTopStitchStyle(TopStitchStylePropertyWidget*& page, TopStitchStyleProperty*& style)
+    {
+        VLListItemWidget* row = TopStitchStyleRow();
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        page = qobject_cast<TopStitchStylePropertyWidget*>(
+            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+        style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+        ASSERT_NE(style, nullptr);
+    }
     // A piece drawn in the upper part of the 2D window.
     Pattern* DrawUpperPiece()
     {
@@ -169,20 +181,9 @@ TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
         ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
 
         // Its style picked in the stitch style list: the first line's material rows.
-        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
-        VLListItemWidget* row = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
-                if (item->isVisible() && (row == nullptr || item->y() < row->y()))
-                    row = item;
-            return row != nullptr;
-        }));
-        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
-        auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
-            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
-        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
-        auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
-        ASSERT_NE(style, nullptr);
+        TopStitchStylePropertyWidget* page = nullptr;
+        TopStitchStyleProperty* style = nullptr;
+        ASSERT_NO_FATAL_FAILURE(PickTopStitchStyle(page, style));
         SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
         ASSERT_TRUE(StitchProperty::IsStraightType(line.m_TypeName)) << line.m_TypeName.toStdString();
         VLEditImageT<FaceMaterial>* texture = page->GetLinePage(0)->GetMaterialPage()->textureControl;
@@ -262,14 +263,9 @@ TEST_F(TextureAndLayerRows, TakingAThreadTextureAwayAndChoosingAnotherShowsNoMes
             ASSERT_EQ(Library::GetMaterialStore().GetColorwayCount(), colorways + 1);
             ChooseMode(frame->GetTitleBar()->GetSimulationAction());
         }
-        VLListItemWidget* row = TopStitchStyleRow();
-        ASSERT_NE(row, nullptr);
-        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
-        auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
-            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
-        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
-        auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
-        ASSERT_NE(style, nullptr);
+        TopStitchStylePropertyWidget* page = nullptr;
+        TopStitchStyleProperty* style = nullptr;
+        ASSERT_NO_FATAL_FAILURE(PickTopStitchStyle(page, style));
         EXPECT_EQ(style->GetName(), QStringLiteral("Basic_Topstitch"));
         SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
         VLEditImageT<FaceMaterial>* texture = page->GetLinePage(0)->GetMaterialPage()->textureControl;
