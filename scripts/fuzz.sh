@@ -30,7 +30,9 @@ build=${VELIRA_FUZZ_BUILD_DIR:-"$here/build-fuzz"}
 
 bash "$here/scripts/install-deps.sh" --fuzz
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Line tables only: a finding's stack names function, file and line from them, and with full debug
+# information every target (each links the whole engine) took 275 MB, some 25 GB for the build.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_DEBUG_INFO=lines \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELIRA_FUZZ=ON \
     -DVELIRA_BUILD_TESTS=OFF -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"

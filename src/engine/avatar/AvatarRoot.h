@@ -160,9 +160,12 @@ public:
     // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
     // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
     // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked
-    // points and paths follow it (RefreshAvatarTapes).
+    // points and paths follow it (RefreshAvatarTapes, FitMeasuresToBody: a height is measured
+    // again from its clicked point, the other measures' points move with the triangles they lie on
+    // and their lengths are taken anew).
     void RefreshMeasures();
     void RefreshLegacyMeasures();
+    void FitMeasuresToBody();
     void RefreshLoadedAvatarTapes();
     void RefreshAvatarTapes();
     // ---------------------------------------------------------------------------------------------
@@ -283,7 +286,8 @@ public:
     // ---- Body rebuild and pose keeping (AvatarRootRebuild.cpp) -----------------------------------
     // Refits the avatar to the current body: places the joints by blending the sample bodies,
     // rebuilds the skin's rest positions from the body segments, renews the bind matrices and puts
-    // the user's pose back on the refitted skeleton. False, with nothing changed, when the body
+    // the user's pose back on the refitted skeleton; the avatar tapes and the measures follow the
+    // new body. False, with nothing changed, when the body
     // space is not valid or the current body does not fit it (tables sized to the definitions and
     // a joint for every joint of the main skin controller).
     bool RebuildBody();

@@ -256,9 +256,12 @@ void AvatarRoot::DeleteSelectedFromList(bool avatarTape)
     change.root = this;
     change.before = TakeSelection();
     change.oldList = list;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const Measure* measure) { return measure != nullptr && measure->IsSelected(); }),
-               list.end());
+    const auto kept = std::remove_if(
+        list.begin(), list.end(), [](const Measure* measure) { return measure != nullptr && measure->IsSelected(); });
+    // Nothing selected, nothing deleted: no step to undo (the Delete entry asks each list in turn).
+    if (kept == list.end())
+        return;
+    list.erase(kept, list.end());
     change.after = TakeSelection();
     Record(std::move(change), avatarTape);
 }
@@ -358,6 +361,12 @@ void AvatarRoot::RefreshMeasures()
 }
 
 void AvatarRoot::RefreshLegacyMeasures()
+{
+    // Their paths were read as triangles and weights only: they are placed as after a body change.
+    FitMeasuresToBody();
+}
+
+void AvatarRoot::FitMeasuresToBody()
 {
     for (Measure* measure : measures) {
         if (measure == nullptr)

@@ -134,6 +134,7 @@ bool AvatarRoot::RebuildBody()
     for (SkinController* each : CollectSkinControllers())
         each->UpdateSkinning(true, kRefitSkinningStep);
     RefreshAvatarTapes();
+    FitMeasuresToBody();
 
     // The skeleton display is built from the joints: the editor shows it again to follow them.
     if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())

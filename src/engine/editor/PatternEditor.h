@@ -878,6 +878,9 @@ public:
     // side clears the three flags and stops the window's timer, else auto-pan becomes active and
     // the timer runs.
     void UpdateAutoPan(const QPoint& cursor);
+    // The drag ended or was dropped: the view stays where the drag left it, wherever the mouse
+    // goes next (the three flags clear and the window's timer stops).
+    void StopAutoPan();
     // The same for a drag at m_CurrentPoint (the pattern window's coordinates).
     void UpdateEdgeScroll();
     // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
@@ -1287,8 +1290,10 @@ public:
     void HighlightAt(const vec2& point, int& cursor, bool shift);
     // Highlights the selected points and lines of every pattern.
     void RefreshShapes();
-    // The seam-line pairs on the line under point light up (not over a piping pattern).
+    // The seam-line pairs on the line under point light up (not over a piping pattern); the second
+    // with the shape already hit, its picked line and parameter set (none: every pair goes dark).
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
+    void HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float tolerance);
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
     // Appends everything selected that the editor holds, in this order: the placeholder shapes'
@@ -2091,6 +2096,14 @@ public:
     // shows (20 segment sewing, 21 free sewing). True when the step was taken.
     bool SewingMove(const vec2& point, bool shift, int& cursor);
     bool SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor);
+    // The same from the 3D window, which finds what is under the cursor on the garment itself:
+    // hover is the shape whose line the cursor is over, its picked line and parameter set (null off
+    // every line), point the place of the cursor on the pattern layout (mm), near the reach of the
+    // seam highlight and snap that of the snapping, both in mm at the cursor. False outside the
+    // sewing modes.
+    bool SewingMoveOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift, int& cursor);
+    bool SewingPressOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift, bool doubleClick,
+                              int& cursor);
     // The stretch being drawn follows the hovered outline (m_HoverShape with its picked line and
     // parameter), its end snapping within tolerance (mm) to line ends, to the ends of the garment's
     // and the pending seam lines and, one to several, to where the stretches would match the single
@@ -2108,8 +2121,16 @@ public:
     // to 1 or backward from 1 to 0) in the seam colour of colourIndex, and the finish that adds
     // copies of the pending pairs with one undo step, or refuses them with the sewing message,
     // resetting the interaction either way (true when they were added).
-    bool SegmentSewingMove(const vec2& point, bool shift);
+    // The move's step with the shape under the cursor (SewingHover: false when segment sewing has
+    // no line under the cursor, so that no seam lights up) and the free modes' press with it; while a
+    // stretch is open only the stretch's shape (OpenStretchShape) takes the cursor.
+    bool SegmentSewingMove(Shape2D* hover, float near, bool shift);
     bool SegmentSewingPress(bool shift);
+    bool SewingHover(Shape2D* hover, float near, float snap, bool shift, int& cursor);
+    bool FreeSewingPress(Shape2D* hover, const vec2& point, float snap, bool shift, bool doubleClick);
+    Shape2D* OpenStretchShape();
+    bool IsSegmentSewing() const;
+    bool IsFreeSewing() const;
     Shape2D* PickSewingShape(const vec2& point, float tolerance);
     Shape2D* PickFreeSewingShape(const vec2& point, float tolerance);
     static void SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picked, bool forward, int colourIndex);

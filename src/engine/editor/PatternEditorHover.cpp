@@ -158,7 +158,11 @@ void PatternEditor::RefreshShapes()
 
 void PatternEditor::HighlightSeamLinesAt(const vec2& point, float tolerance)
 {
-    Shape2D* hit = PickTopmost(point, tolerance, false, 13);
+    HighlightSeamLinesOn(PickTopmost(point, tolerance, false, 13), point, tolerance);
+}
+
+void PatternEditor::HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float tolerance)
+{
     if (dynamic_cast<PipingPattern*>(hit) != nullptr)
         return;
     for (SeamLinePair* pair : seamLinePairs) {

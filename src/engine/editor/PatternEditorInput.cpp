@@ -251,6 +251,7 @@ bool PatternEditor::EndMouseInput(const vec2& /*worldPoint*/, int& navigation, i
         }
     } else {
         m_IsDragging = false;
+        StopAutoPan();
     }
     cursorHint = editMode == EditMode::EditCurvePoint ? 2 : (editMode == EditMode::ChangeToCurve ? 1 : 0);
     drag = vec2{m_CurrentPoint.x - m_PressPoint.x, m_CurrentPoint.y - m_PressPoint.y};

@@ -171,6 +171,7 @@ void PatternEditor::ResetInteraction()
     m_InputPointKinds.clear();
     m_GuideLines.clear();
     m_InputInsidePattern = false;
+    StopAutoPan();
     // The scratch lines of the seam and stitch tools.
     m_WorkSeamLine.reset();
     m_WorkThickLine.reset();

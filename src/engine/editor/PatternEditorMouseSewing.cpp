@@ -258,15 +258,13 @@ bool PatternEditor::AddPendingSeamsOrRefuse()
     return added;
 }
 
-bool PatternEditor::SegmentSewingMove(const vec2& point, bool shift)
+bool PatternEditor::SegmentSewingMove(Shape2D* hover, float near, bool shift)
 {
-    const float near = PixelTolerance(15.f);
-    m_HoverShape = PickSewingShape(point, near);
+    m_HoverShape = hover;
     if (m_SewingPairs.empty())
         m_SewingPairs.push_back(new SeamLinePair);
     const bool many = shift || editMode == EditMode::OneToNSegmentSewing;
     const std::size_t step = m_FinishedLineCount;
-    Shape2D* hover = m_HoverShape;
     if (hover == nullptr || !hover->IsOutlineShape()) {
         if (step == 0) {
             m_SewingPairs.DeleteAll();
@@ -278,7 +276,7 @@ bool PatternEditor::SegmentSewingMove(const vec2& point, bool shift)
             m_SewingPairs.pop_back();
         }
         MirrorPendingSeamLinePairs();
-        return true;
+        return false;
     }
     Line& picked = *hover->m_PickedLine;
     const bool forward = hover->m_PickedParameter < 0.5f;
@@ -310,7 +308,6 @@ bool PatternEditor::SegmentSewingMove(const vec2& point, bool shift)
         }
     }
     MirrorPendingSeamLinePairs();
-    HighlightSeamLinesAt(point, near);
     return true;
 }
 
@@ -336,50 +333,106 @@ Shape2D* PatternEditor::PickFreeSewingShape(const vec2& point, float tolerance)
     if (m_SewingClicks.size() % 2 == 0)
         return PickSewingShape(point, tolerance);
     // An open stretch stays on its shape.
-    SeamLine* line = GetLineBeingSewn();
-    Shape2D* shape = line != nullptr ? line->shape : nullptr;
+    Shape2D* shape = OpenStretchShape();
     return shape != nullptr && shape->PickLine(point, tolerance, false, camera) ? shape : nullptr;
 }
 
-bool PatternEditor::SewingMove(const vec2& point, bool shift, int& cursor)
+Shape2D* PatternEditor::OpenStretchShape()
 {
-    if (editMode == EditMode::SegmentSewing || editMode == EditMode::OneToNSegmentSewing) {
+    if (m_SewingClicks.size() % 2 == 0)
+        return nullptr;
+    SeamLine* line = GetLineBeingSewn();
+    return line != nullptr ? line->shape : nullptr;
+}
+
+bool PatternEditor::IsSegmentSewing() const
+{
+    return editMode == EditMode::SegmentSewing || editMode == EditMode::OneToNSegmentSewing;
+}
+
+bool PatternEditor::IsFreeSewing() const
+{
+    return editMode == EditMode::FreeSewing || editMode == EditMode::OneToNFreeSewing;
+}
+
+bool PatternEditor::SewingHover(Shape2D* hover, float near, float snap, bool shift, int& cursor)
+{
+    if (IsSegmentSewing()) {
         cursor = 20;
-        return SegmentSewingMove(point, shift);
+        return SegmentSewingMove(hover, near, shift);
     }
-    if (editMode != EditMode::FreeSewing && editMode != EditMode::OneToNFreeSewing)
-        return false;
     cursor = 21;
     if (m_SewingPairs.empty())
         m_SewingPairs.push_back(new SeamLinePair);
-    const float near = PixelTolerance(15.f);
-    m_HoverShape = PickFreeSewingShape(point, near);
-    UpdateFreeSewingLine(SewingSnapTolerance());
-    HighlightSeamLinesAt(point, near);
+    // While a stretch is open only its own shape takes the cursor.
+    if (Shape2D* open = OpenStretchShape(); open != nullptr && hover != open)
+        hover = nullptr;
+    m_HoverShape = hover;
+    UpdateFreeSewingLine(snap);
     return true;
 }
 
-bool PatternEditor::SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor)
+bool PatternEditor::FreeSewingPress(Shape2D* hover, const vec2& point, float snap, bool shift, bool doubleClick)
 {
-    if (editMode == EditMode::SegmentSewing || editMode == EditMode::OneToNSegmentSewing) {
-        cursor = 20;
-        return SegmentSewingPress(shift);
-    }
-    if (editMode != EditMode::FreeSewing && editMode != EditMode::OneToNFreeSewing)
-        return false;
-    cursor = 21;
-    m_HoverShape = PickFreeSewingShape(point, PixelTolerance(15.f));
+    if (Shape2D* open = OpenStretchShape(); open != nullptr && hover != open)
+        hover = nullptr;
+    m_HoverShape = hover;
     if (m_HoverShape == nullptr || !m_HoverShape->IsOutlineShape())
         return false;
     m_InputInsidePattern = true;
     if (m_SewingPairs.empty())
         m_SewingPairs.push_back(new SeamLinePair);
-    UpdateFreeSewingLine(SewingSnapTolerance());
+    UpdateFreeSewingLine(snap);
     m_SewingClicks.push_back(point);
     m_SewingShape = m_HoverShape;
     m_SewingDoubleClick = doubleClick;
     FreeSewingClick(shift || editMode == EditMode::OneToNFreeSewing);
     return true;
+}
+
+bool PatternEditor::SewingMove(const vec2& point, bool shift, int& cursor)
+{
+    if (!IsSegmentSewing() && !IsFreeSewing())
+        return false;
+    const float near = PixelTolerance(15.f);
+    Shape2D* hover = IsSegmentSewing() ? PickSewingShape(point, near) : PickFreeSewingShape(point, near);
+    if (SewingHover(hover, near, SewingSnapTolerance(), shift, cursor))
+        HighlightSeamLinesAt(point, near);
+    return true;
+}
+
+bool PatternEditor::SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor)
+{
+    if (IsSegmentSewing()) {
+        cursor = 20;
+        return SegmentSewingPress(shift);
+    }
+    if (!IsFreeSewing())
+        return false;
+    cursor = 21;
+    return FreeSewingPress(PickFreeSewingShape(point, PixelTolerance(15.f)), point, SewingSnapTolerance(), shift,
+                           doubleClick);
+}
+
+bool PatternEditor::SewingMoveOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift,
+                                        int& cursor)
+{
+    if (!IsSegmentSewing() && !IsFreeSewing())
+        return false;
+    if (SewingHover(hover, near, snap, shift, cursor))
+        HighlightSeamLinesOn(hover, point, near);
+    return true;
+}
+
+bool PatternEditor::SewingPressOnGarment(Shape2D* hover, const vec2& point, float near, float snap, bool shift,
+                                         bool doubleClick, int& cursor)
+{
+    // The press previews what it chooses first, as a move onto its place would.
+    if (!SewingMoveOnGarment(hover, point, near, snap, shift, cursor))
+        return false;
+    if (IsSegmentSewing())
+        return SegmentSewingPress(shift);
+    return FreeSewingPress(hover, point, snap, shift, doubleClick);
 }
 
 } // namespace Velira

@@ -16,18 +16,27 @@ void PatternEditor::UpdateAutoPan(const QPoint& cursor)
     if (frame == nullptr)
         return;
     const QRect inner = frame->GetView2DScreenRect().adjusted(20, 20, -20, -20);
-    View2DBase* view = frame->GetView2D();
     if (inner.contains(cursor)) {
-        m_AutoPanActive = false;
-        m_AutoPanPausedByMenu = false;
-        m_AutoPanPausedByFocus = false;
-        if (view != nullptr)
+        StopAutoPan();
+        if (View2DBase* view = frame->GetView2D())
             view->RunTimer(false);
         return;
     }
     m_AutoPanActive = true;
-    if (view != nullptr)
+    if (View2DBase* view = frame->GetView2D())
         view->RunTimer(true);
+}
+
+void PatternEditor::StopAutoPan()
+{
+    const bool wasActive = m_AutoPanActive;
+    m_AutoPanActive = false;
+    m_AutoPanPausedByMenu = false;
+    m_AutoPanPausedByFocus = false;
+    MainFrameBase* frame = GetMainFrame();
+    View2DBase* view = frame != nullptr ? frame->GetView2D() : nullptr;
+    if (wasActive && view != nullptr)
+        view->RunTimer(false);
 }
 
 void PatternEditor::UpdateEdgeScroll()

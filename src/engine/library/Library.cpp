@@ -674,7 +674,7 @@ void Library::ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepC
     const AnimationController& timeLine = GetMainTimeLine();
     if (timeLine.recording) {
         float start = 0.0f;
-        if (timeLine.HasBodyAnimation()) {
+        if (timeLine.PlaysBodyAnimation()) {
             start = timeLine.currentTime;
             targetTime = timeLine.GetNextStepTime(timeStep);
         } else {

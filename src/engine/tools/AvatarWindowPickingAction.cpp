@@ -123,6 +123,9 @@ void AvatarWindowPickingAction::BeforeFilteredPress()
 {
     ClothController* cloth = Library::GetClothController();
     simulatingAtPress = cloth != nullptr && cloth->IsActive();
+    clothAtPress.reset();
+    if (simulatingAtPress)
+        clothAtPress = ClothShapeState::Take(cloth->patterns);
     claimed = claimedByGizmo = false;
 }
 
@@ -385,8 +388,12 @@ void AvatarWindowPickingAction::RecordClothMove(Element& element)
         displacement = vertex - pickedPoint;
         moveCloth = true;
     }
-    PushRecord(std::make_unique<UnReTransformCloth>(UndoEditor(), &element, parts, std::move(selection), displacement,
-                                                    moveCloth));
+    auto record = std::make_unique<UnReTransformCloth>(UndoEditor(), &element, parts, std::move(selection),
+                                                       displacement, moveCloth);
+    if (cloth != nullptr && clothAtPress.has_value())
+        record->KeepClothStates(cloth->patterns, std::move(*clothAtPress));
+    clothAtPress.reset();
+    PushRecord(std::move(record));
 }
 
 void AvatarWindowPickingAction::RecordTransformerMove(Element& element)

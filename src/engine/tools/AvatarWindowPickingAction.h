@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/tools/AvatarWindowCameraAction.h"
+#include "engine/undo/ClothShapeState.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace Velira {
@@ -42,6 +44,8 @@ public:
 
     std::vector<Element*> elements;
     bool simulatingAtPress = false;
+    // The cloth as the press found it while the simulation ran: a drag changes all of it.
+    std::optional<ClothShapeState> clothAtPress;
     bool clothMoveMode = false;
     // Set by derived tools to keep this tool from dragging, recording or opening menus.
     bool claimed = false;

@@ -18,6 +18,7 @@
 #include "engine/tools/AvatarWindowPipingCreateAction.h"
 #include "engine/tools/AvatarWindowPipingEditAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
+#include "engine/tools/AvatarWindowSewingAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
 #include "engine/tools/AvatarWindowTackOnAvatarAction.h"
 
@@ -39,6 +40,9 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     case 6:
     case 12:
         return std::make_unique<AvatarWindowEditTextureAction>(camera, sceneObjects);
+    case 9:
+    case 10:
+        return std::make_unique<AvatarWindowSewingAction>(camera, sceneObjects);
     case 13:
     case 14:
     case 15:

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/core/SeamLinePairList.h"
-#include "engine/core/math/Matrix.h"
 #include "engine/pattern/piece/PatternList.h"
-#include "engine/scene/arrange/Arrangement.h"
+#include "engine/undo/ClothShapeState.h"
 #include "engine/undo/UnReFunctionCloth.h"
-
-#include <QtCore/QtGlobal>
 
 #include <vector>
 
@@ -42,17 +39,7 @@ protected:
     SeamLinePairList m_SeamLinePairs;
 
 private:
-    struct Shape
-    {
-        std::vector<quint32> vertexCounts;
-        std::vector<std::vector<float>> positions;
-        std::vector<bool> draped;
-        std::vector<Matrix4> placementMatrices;
-        std::vector<Arrangement> arrangements;
-    };
-    static Shape Take(const PatternList& patterns);
-
-    Shape m_Shape;
+    ClothShapeState m_Shape;
     // Per pair of m_SeamLinePairs, in order.
     std::vector<bool> m_FoldSettled;
     int kind;

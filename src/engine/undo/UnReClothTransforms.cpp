@@ -44,6 +44,14 @@ UnReTransformCloth::UnReTransformCloth(Editor2D* editor, Element* element, std::
     RedrawClothViews(editor);
 }
 
+void UnReTransformCloth::KeepClothStates(const PatternList& patterns, ClothShapeState before)
+{
+    m_ClothPatterns = patterns;
+    m_ClothPatterns.owning = false;
+    m_ClothBefore = std::move(before);
+    m_ClothAfter = ClothShapeState::Take(m_ClothPatterns);
+}
+
 void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
 {
     if (m_SubElements.empty())
@@ -53,6 +61,18 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
         RestoreSelection(entry);
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
         frame->ShowPropertyPageFor(m_Selection.empty() ? nullptr : m_Selection.front().GetElement());
+    ClothController* running = ClothController::Current();
+    const std::optional<ClothShapeState>& state = undo ? m_ClothBefore : m_ClothAfter;
+    if (running != nullptr && state.has_value() && state->Fits(m_ClothPatterns)) {
+        state->RestoreOn(*running, m_ClothPatterns);
+        // The cloth starts from the given state at rest, without the drag's speed.
+        running->ResetState();
+        FollowWithPipings();
+        RedrawClothViews(editor);
+        if (editor != nullptr)
+            editor->UpdatePickCenterIn3D();
+        return;
+    }
     auto* pattern = dynamic_cast<Pattern*>(m_Element);
     auto* pin = dynamic_cast<Pin*>(m_Element);
     if (vlAssert(pattern != nullptr || pin != nullptr, "UndoFunctions", __LINE__)) {

@@ -3,8 +3,11 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/undo/ClothShapeState.h"
 #include "engine/undo/UnReFunctionCloth.h"
 
+#include <optional>
 #include <vector>
 
 namespace Velira {
@@ -15,6 +18,11 @@ class Element;
 // undo applies its inverse, redo the transformation itself, to the selected patterns (or their
 // selected vertices in vertex mode) or to the selected pins. An attached pin does not move. The
 // selection right after the move is restored first.
+//
+// A drag made while the simulation runs changes the whole cloth, not only what was dragged: there
+// the record keeps the cloth as the press found it and as the drag left it, and undo and redo give
+// the cloth those states instead of moving only the dragged vertices back and forth (which left
+// the rest of the cloth stretched after them).
 class UnReTransformCloth : public UnReFunctionCloth
 {
 public:
@@ -26,6 +34,10 @@ public:
     void Redo(Editor2D* editor) override { Apply(editor, false); }
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
+    // The drag ran in the simulation: before is the patterns' state at the press; the state they
+    // have now is kept beside it.
+    void KeepClothStates(const PatternList& patterns, ClothShapeState before);
+
     SelectionList m_Selection;
     Element* m_Element = nullptr;
     bool m_VertexMode = false;
@@ -35,6 +47,10 @@ public:
 
 private:
     void Apply(Editor2D* editor, bool undo);
+
+    PatternList m_ClothPatterns;
+    std::optional<ClothShapeState> m_ClothBefore;
+    std::optional<ClothShapeState> m_ClothAfter;
 };
 
 // A pattern or pin turned with the gizmo's rotation handles: undo turns the first element back,

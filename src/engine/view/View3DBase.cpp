@@ -125,7 +125,7 @@ void View3DBase::Tick()
         float target = 0.f;
         StepSimulation(target);
         AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
-        const float reached = timeLine.HasBodyAnimation() ? target : recordingTimeLine.currentTime + timeStep;
+        const float reached = timeLine.PlaysBodyAnimation() ? target : recordingTimeLine.currentTime + timeStep;
         // Recording appends the frame: moving the recording time line to the time instead would
         // clamp it to the range its one frame spans, and no later frame would be kept.
         recordingTimeLine.RecordFrame(reached);

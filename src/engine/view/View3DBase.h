@@ -69,7 +69,7 @@ public:
     virtual void SetGizmoMode(int mode);
     // The window tools and the 2D editor sit above the view; the window's scene, which knows them,
     // makes the tool of a tool id (on the view's camera, scene root and cloth; none for the ids it
-    // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
+    // handles itself: 1, 7, 8, 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
     // an editor). The base asks the program's tool factory (IView3DToolFactory) when there is one;
     // the constructor makes the tool of the current id that way.
     virtual std::unique_ptr<AvatarWindowAction> CreateTool(int id);

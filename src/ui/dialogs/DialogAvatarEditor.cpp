@@ -183,6 +183,12 @@ void DialogAvatarEditor::showEvent(QShowEvent* /*event*/)
     HandleShow();
 }
 
+void DialogAvatarEditor::hideEvent(QHideEvent* event)
+{
+    EndSizeChange(true);
+    VLDialog::hideEvent(event);
+}
+
 void DialogAvatarEditor::HandleShow()
 {
     if (Velira::Avatar::Instance().editedAvatarRoot != nullptr && avatarEditor->currentIndex() == 1 && isVisible())

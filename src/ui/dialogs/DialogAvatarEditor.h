@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/avatar/Body.h"
 #include "ui/dialogs/Ui_DialogAvatarEditor.h"
 #include "ui/widgets/VLDialog.h"
 
@@ -15,6 +16,8 @@ class QListWidgetItem;
 class QSettings;
 class QKeyEvent;
 class QShowEvent;
+class QSlider;
+class QHideEvent;
 
 namespace Velira {
 class DialogHost;
@@ -27,7 +30,9 @@ class TitleBar;
 // it hidden and keeps it for its whole life. The tab "AVATAR STYLE" holds the avatar, hair and
 // shoes sections; the tab "AVATAR SIZE" re-fits an avatar of the scene to a height, a fatness (its
 // waist), one of four body-type presets or any of 25 measurements, with avatar size files saved
-// and loaded beside it. Every change goes to the avatar at once and records no undo step.
+// and loaded beside it. Every change goes to the avatar at once and is one undo step of the
+// pattern editor's stack: a slider's drag when the slider is let go, the typing in the width box
+// when the box is done with.
 //
 // Lengths show in a display unit of the editor's own (0 metres, 1 feet, 2 inches, 3 centimetres,
 // 4 millimetres) and are kept in millimetres by the avatar. Sliders run from 0 to 99 over a value's
@@ -204,6 +209,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A size change still under way when the editor goes is done.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The scene change of a pick, with the 3D view's timer and the simulation stopped around it.
@@ -218,4 +225,21 @@ private:
     void ShowHeightAndFatness(const Velira::AvatarRoot& root);
     // Checks or unchecks the main window's "Avatar Editor" action, when there is one.
     void SetAvatarStyleActionChecked(bool checked);
+    // A size change of the avatar begins: its body is kept unless a change of the same avatar is
+    // still under way (a slider held, the width box being typed into).
+    void BeginSizeChange(Velira::AvatarRoot& root);
+    // The change is done unless it is still under way (or finish is set): when the avatar's sizes
+    // differ from the kept body, one undo step takes them back.
+    void EndSizeChange(bool finish = false);
+    void FinishSliderDrag();
+    void FinishTypedWidth();
+    bool SizeChangeUnderWay() const;
+    // The height, width and measurement sliders of the size page.
+    std::vector<QSlider*> SizeSliders() const;
+
+    // The size change under way: the avatar, its body before the change, and whether the width box
+    // is typed into.
+    Velira::AvatarRoot* sizeChangeRoot = nullptr;
+    Velira::Body sizeChangeBefore;
+    bool sizeChangeTyped = false;
 };

@@ -12,6 +12,8 @@
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/undo/UnReChangeAvatarSize.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogHost.h"
 
@@ -26,7 +28,10 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 using Velira::AvatarRoot;
 using Velira::Body;
@@ -169,6 +174,20 @@ bool HasBodySpaceData(const AvatarRoot& root)
     return root.HasValidBodySpace(root.bodySpace) && HasSizeTables(root.body);
 }
 
+// Whether the avatar is still one of the scene's (a change under way may outlive it).
+bool InScene(const AvatarRoot* root)
+{
+    std::vector<AvatarRoot*> roots;
+    Velira::Avatar::Instance().GetAvatarRoots(roots);
+    return std::find(roots.begin(), roots.end(), root) != roots.end();
+}
+
+// Two bodies of the same sizes: the refit makes the same avatar of both.
+bool SameSizes(const Body& a, const Body& b)
+{
+    return a.name == b.name && a.lengths == b.lengths && a.widths == b.widths;
+}
+
 float RowValue(const Body& body, const SizeRow& row)
 {
     return row.length ? body.lengths[static_cast<size_t>(row.index)] : body.widths[static_cast<size_t>(row.index)];
@@ -242,6 +261,11 @@ void DialogAvatarEditor::ConnectSizeControls()
         connect(this->*row.slider, &QSlider::valueChanged, this, row.fromSlider, Qt::UniqueConnection);
         connect(this->*row.spinBox, &QDoubleSpinBox::valueChanged, this, row.fromSpin, Qt::UniqueConnection);
     }
+    // The ends of a change under way, which no value shown can run: they stay connected.
+    for (QSlider* slider : SizeSliders())
+        connect(slider, &QSlider::sliderReleased, this, &Dialog::FinishSliderDrag, Qt::UniqueConnection);
+    connect(doubleSpinBoxFatness, &QDoubleSpinBox::editingFinished, this, &Dialog::FinishTypedWidth,
+            Qt::UniqueConnection);
 }
 
 void DialogAvatarEditor::DisconnectSizeControls()
@@ -260,6 +284,55 @@ void DialogAvatarEditor::DisconnectSizeControls()
         disconnect(this->*row.slider, &QSlider::valueChanged, this, row.fromSlider);
         disconnect(this->*row.spinBox, &QDoubleSpinBox::valueChanged, this, row.fromSpin);
     }
+}
+
+std::vector<QSlider*> DialogAvatarEditor::SizeSliders() const
+{
+    std::vector<QSlider*> sliders{sliderHeight, sliderFatness};
+    for (const SizeRow& row : kSizeRows)
+        sliders.push_back(this->*row.slider);
+    return sliders;
+}
+
+void DialogAvatarEditor::BeginSizeChange(AvatarRoot& root)
+{
+    if (sizeChangeRoot == &root)
+        return;
+    EndSizeChange(true);
+    sizeChangeRoot = &root;
+    sizeChangeBefore = root.body;
+}
+
+bool DialogAvatarEditor::SizeChangeUnderWay() const
+{
+    const std::vector<QSlider*> sliders = SizeSliders();
+    return std::any_of(sliders.begin(), sliders.end(), [](const QSlider* slider) { return slider->isSliderDown(); }) ||
+           (sizeChangeTyped && doubleSpinBoxFatness->hasFocus());
+}
+
+void DialogAvatarEditor::EndSizeChange(bool finish)
+{
+    if (sizeChangeRoot == nullptr || (!finish && SizeChangeUnderWay()))
+        return;
+    AvatarRoot* root = std::exchange(sizeChangeRoot, nullptr);
+    sizeChangeTyped = false;
+    Body before = std::move(sizeChangeBefore);
+    sizeChangeBefore = Body();
+    if (!InScene(root) || SameSizes(before, root->body))
+        return;
+    if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
+        editor->PushBackUndoStack(std::make_unique<Velira::UnReChangeAvatarSize>(root, std::move(before)));
+}
+
+void DialogAvatarEditor::FinishSliderDrag()
+{
+    EndSizeChange();
+}
+
+void DialogAvatarEditor::FinishTypedWidth()
+{
+    sizeChangeTyped = false;
+    EndSizeChange();
 }
 
 void DialogAvatarEditor::UpdateSizeRanges()
@@ -316,6 +389,11 @@ void DialogAvatarEditor::RefreshSizePage()
     Velira::Avatar& avatar = Velira::Avatar::Instance();
     std::vector<AvatarRoot*> roots;
     avatar.GetAvatarRoots(roots);
+    // A change under way of an avatar that left the scene has nothing left to take back.
+    if (sizeChangeRoot != nullptr && !InScene(sizeChangeRoot)) {
+        sizeChangeRoot = nullptr;
+        sizeChangeTyped = false;
+    }
     if (roots.empty())
         return;
     DisconnectSizeControls();
@@ -390,7 +468,9 @@ void DialogAvatarEditor::OnSetBody(BODYTYPE type)
     AvatarRoot* root = EditedAvatarRoot();
     if (root == nullptr)
         return;
+    BeginSizeChange(*root);
     root->UseSampleBody(row, column, true);
+    EndSizeChange();
     if (!HasSizeTables(root->body))
         return;
     DisconnectSizeControls();
@@ -436,7 +516,9 @@ void DialogAvatarEditor::OnSetHeightFromSpin()
     if (root == nullptr || !HasSizeTables(root->body))
         return;
     const float height = static_cast<float>(doubleSpinBoxHeight->value()) * MillimetresPerUnit();
+    BeginSizeChange(*root);
     root->FitToHeightAndWaist(height, root->body.GetWaistWidth());
+    EndSizeChange();
     DisconnectSizeControls();
     // Where the blend put the body, which may differ from what was typed.
     sliderHeight->setValue(
@@ -452,7 +534,12 @@ void DialogAvatarEditor::OnSetFatnessFromSpin()
     if (root == nullptr || !HasSizeTables(root->body))
         return;
     const float waist = static_cast<float>(doubleSpinBoxFatness->value()) * MillimetresPerUnit();
+    BeginSizeChange(*root);
+    // The box reports every key typed: what is typed until it is done is one change.
+    if (doubleSpinBoxFatness->hasFocus())
+        sizeChangeTyped = true;
     root->FitToHeightAndWaist(root->body.GetTotalHeight(), waist);
+    EndSizeChange();
     DisconnectSizeControls();
     sliderFatness->setValue(SliderPosition(root->NormalizeWaist(root->body.GetWaistWidth()), 0.0f, 1.0f));
     OnUpdateLengthAndFatnessUI();
@@ -473,12 +560,14 @@ void DialogAvatarEditor::MeasurementFromSpin(int rowIndex)
         return;
     const SizeRow& row = kSizeRows[rowIndex];
     const float millimetres = static_cast<float>((this->*row.spinBox)->value()) * MillimetresPerUnit();
+    BeginSizeChange(*root);
     Body& body = root->body;
     std::vector<float>& table = row.length ? body.lengths : body.widths;
     table[static_cast<size_t>(row.index)] = millimetres;
     if (row.rightIndex >= 0)
         table[static_cast<size_t>(row.rightIndex)] = millimetres;
     root->RebuildBody();
+    EndSizeChange();
 
     // The slider follows the value without calling back.
     QSlider* slider = this->*row.slider;
@@ -535,6 +624,11 @@ void DialogAvatarEditor::RefreshRender3D()
         return;
     if (Velira::View3DBase* view = mainWindow->Frame()->GetView3D())
         view->Redraw(false);
+    // The measures were taken again on the changed body: a selected one's page shows the new lengths.
+    std::vector<Velira::Measure*> selected;
+    Velira::Avatar::Instance().GetSelectedMeasures(selected);
+    if (!selected.empty())
+        mainWindow->Frame()->RefreshMeasurePropertyPage();
     Velira::View2DBase* view2D = mainWindow->Frame()->GetView2D();
     if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor(); view2D != nullptr && editor != nullptr) {
         editor->RefreshAvatarDisplay();
@@ -569,8 +663,14 @@ void DialogAvatarEditor::OnAvatarSizeLoad()
         return;
     store.setValue(kSizeFolderKey, FolderOf(path));
     Velira::Avatar& avatar = Velira::Avatar::Instance();
-    if (avatar.GetAvatarNode() != nullptr)
+    if (avatar.GetAvatarNode() != nullptr) {
+        // The file goes into the current avatar, which need not be the one the page shows.
+        AvatarRoot* current = avatar.GetCurrentAvatarRoot();
+        if (current != nullptr)
+            BeginSizeChange(*current);
         avatar.LoadAvatarSize(path, true);
+        EndSizeChange(true);
+    }
     RefreshSizePage();
     RefreshRender3D();
 }

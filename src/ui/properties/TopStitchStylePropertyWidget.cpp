@@ -82,8 +82,8 @@ TopStitchStylePropertyWidget::TopStitchStylePropertyWidget(QWidget* parent) : QW
 
     auto* name = new VLEditorT<TopStitchStyleProperty, QString>(&TopStitchStyleProperty::SetStyleName,
                                                                 &Element::GetName, tr("Name"), this);
-    // A new name is no undoable edit.
-    name->recordUndo = false;
+    // A rename is a step of its own, as a fabric's is: an undo right after it takes back the name,
+    // not the step before it (which may be the style's ADD).
     AddPropertyItem(name, baseLayout, true);
 
     // The page applies a chosen preset itself (OnPresetIndexChanged): the box writes nothing.

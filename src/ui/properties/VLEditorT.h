@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -54,13 +55,21 @@ public:
         ConnectLineEdit(true);
     }
 
-    // Every finished edit (Return or the focus leaving) is written, changed or not, unless the
-    // refusal finds a reason against the text: then the user is told and the row shows the bound
-    // text again.
+    // Every finished edit (Return or the focus leaving) is written unless the refusal finds a reason
+    // against the text (then the user is told and the row shows the bound text again) or every
+    // bound element holds the text already: an edit that changes nothing is no undo step.
     void OnEditingFinished() override
     {
         ConnectLineEdit(false);
         const QString why = refusal && setter ? refusal(ui.lineEdit->text()) : QString();
+        const std::vector<V> held = CollectValues<T, V>(targetElements, getter);
+        const V typed(ui.lineEdit->text());
+        const bool unchanged =
+            !held.empty() && std::all_of(held.begin(), held.end(), [&typed](const V& value) { return value == typed; });
+        if (unchanged && why.isEmpty()) {
+            ConnectLineEdit(true);
+            return;
+        }
         if (!why.isEmpty()) {
             EditorSteps::Refuse(why);
             SetTargetElements(targetElements);

@@ -708,14 +708,16 @@ void QtView3D::OnRecordAnimation()
                       ShowMessageBox(tr("Avatar motion has been interrupted. Restart the motion?"),
                                      MessageBoxType::YesNo) != MessageBoxResult::Yes;
     }
+    // A recording that ends while the body stands (its motion paused, or none enabled) keeps that
+    // stand in the motion, as a resume does.
+    const bool bodyHeld = !timeLine.HasEnabledBodyAnimation() || (timeLine.recording && !timeLine.IsActive());
     SetClothRecording(this, recording);
     if (recording) {
         if (!timeLine.HasEnabledBodyAnimation())
             timeLine.pauseMark = recordingTimeLine.currentTime;
         timeLine.SetActive(!keepStopped);
-    } else if (!timeLine.HasEnabledBodyAnimation()) {
-        timeLine.currentTime = recordingTimeLine.currentTime;
-        timeLine.SetTime(AnimationController::JointMotions, timeLine.currentTime, 0.f);
+    } else if (bodyHeld) {
+        ResumeMotionAtRecordingClock();
     }
     if (MainFrameBase* frame = ProgramFrame())
         frame->UpdateTimeline();
@@ -746,8 +748,7 @@ void QtView3D::OnToggleMotionPlay()
             recordingTimeLine.currentTime = timeLine.currentTime;
             timeLine.pauseMark = timeLine.currentTime;
         } else {
-            timeLine.currentTime = recordingTimeLine.currentTime;
-            timeLine.SetTime(AnimationController::JointMotions, timeLine.currentTime, 0.f);
+            ResumeMotionAtRecordingClock();
             if (MainFrameBase* frame = ProgramFrame())
                 frame->UpdateTimeline();
         }
@@ -765,6 +766,17 @@ void QtView3D::OnToggleMotionPlay()
         SetSimulation(false);
         timeLine.SetActive(false);
     }
+}
+
+void QtView3D::ResumeMotionAtRecordingClock()
+{
+    // The cloth went on recording while the body stood: the motion holds its pose from the pause to
+    // the recording's clock, so that the recorded body matches the recorded cloth and moves on from
+    // where it stopped.
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.currentTime = Library::GetRecordingTimeLine().currentTime;
+    timeLine.InsertMotionPause();
+    timeLine.SetTime(AnimationController::JointMotions, timeLine.currentTime, 0.f);
 }
 
 void QtView3D::OnMotionRepeat()

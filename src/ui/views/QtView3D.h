@@ -376,6 +376,9 @@ private:
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
     void SelectSimulationPreset(const char* name);
+    // The main time line goes on at the recording's clock, the time the body stood spliced into its
+    // joint motions, and the avatar takes its pose there.
+    void ResumeMotionAtRecordingClock();
     // Mode 0 over, 1 under, 2 beside.
     void Superimpose(int mode);
     // The piece the current tool picked last; null without a picking tool or for anything else.

@@ -372,8 +372,26 @@ void VLListWidget::UpdateItems()
     OnItemsUpdated();
 }
 
+bool VLListWidget::RowsShowVisibleEntries()
+{
+    int row = 0;
+    const int count = GetEntryCount();
+    for (int entry = 0; entry < count; ++entry) {
+        if (!IsEntryVisible(entry))
+            continue;
+        if (row >= GetRowCount() || GetEntryOfRow(row) != entry)
+            return false;
+        ++row;
+    }
+    return row == GetRowCount();
+}
+
 void VLListWidget::RefreshItems()
 {
+    if (!RowsShowVisibleEntries()) {
+        UpdateItems();
+        return;
+    }
     m_CanAssign = CanAssign();
     pushButtonAssign->setEnabled(m_CanAssign);
     bool anyFixed = false;

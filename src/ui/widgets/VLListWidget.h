@@ -62,8 +62,12 @@ public:
 
     // Rebuilds every row from the model, then tells the model (OnItemsUpdated).
     void UpdateItems();
-    // Brings the existing rows in line with the model; pictures are not read again.
+    // Brings the existing rows in line with the model; pictures are not read again. Rows that no
+    // longer show the model's visible entries (an entry came or went, as an undo of an ADD takes
+    // it away) are rebuilt first.
     void RefreshItems();
+    // Whether the rows show exactly the model's visible entries, in their order.
+    bool RowsShowVisibleEntries();
 
     bool IsValidRow(int row) const;
     // -1 for an invalid row.

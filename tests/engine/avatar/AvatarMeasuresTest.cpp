@@ -93,21 +93,21 @@ TEST_F(AvatarMeasures, AnAddedMeasureIsACopyOnTheBodyAndTheOnlySelectedElement)
     EXPECT_EQ(root->avatarTapes.back()->GetDrawType(), 4);
 }
 
-TEST_F(AvatarMeasures, DeletingTakesTheSelectedOutOfTheListAndIsAlwaysRecorded)
+TEST_F(AvatarMeasures, DeletingTakesTheSelectedOutOfTheListAndRecordsOnlyADeletion)
 {
     AddOneOfEach();
     const std::vector<Measure*> all = Entries(root->measures);
     ElementIdMap::DeselectAll();
 
     root->DeleteSelectedMeasures();
-    ASSERT_EQ(undo.measureChanges.size(), 4u);
-    EXPECT_EQ(Entries(undo.measureChanges.back().oldList), all) << "recorded also when nothing was selected";
-    EXPECT_TRUE(undo.measureChanges.back().added.empty());
+    EXPECT_EQ(undo.measureChanges.size(), 3u) << "nothing selected: no step";
     EXPECT_EQ(Entries(root->measures), all);
 
     all[0]->Select();
     all[2]->Select();
     root->DeleteSelectedMeasures();
+    ASSERT_EQ(undo.measureChanges.size(), 4u);
+    EXPECT_TRUE(undo.measureChanges.back().added.empty());
     EXPECT_EQ(Entries(root->measures), std::vector<Measure*>{all[1]});
     EXPECT_EQ(Entries(undo.measureChanges.back().oldList), all);
     EXPECT_EQ(Elements(undo.measureChanges.back().before), (std::vector<Element*>{all[0], all[2]}));
@@ -119,6 +119,11 @@ TEST_F(AvatarMeasures, DeletingTakesTheSelectedOutOfTheListAndIsAlwaysRecorded)
     EXPECT_TRUE(root->avatarTapes.empty());
     EXPECT_EQ(undo.tapeChanges.size(), 2u);
     EXPECT_EQ(Entries(root->measures), std::vector<Measure*>{all[1]}) << "the measures are another list";
+    // Asked again, as the Delete entry asks each list, the lists have nothing selected left.
+    root->DeleteSelectedMeasures();
+    root->DeleteSelectedAvatarTapes();
+    EXPECT_EQ(undo.measureChanges.size(), 4u);
+    EXPECT_EQ(undo.tapeChanges.size(), 2u);
 }
 
 TEST_F(AvatarMeasures, ShowingOrHidingRecordsOnlyTheMeasuresThatChanged)

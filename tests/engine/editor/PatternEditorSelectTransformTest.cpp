@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -127,6 +128,9 @@ class PanView : public View2DBase
 {
 public:
     void Redraw() override {}
+    void RunTimer(bool run) override { runs.push_back(run); }
+    // Every start (true) and stop (false) of the view's timer, in order.
+    std::vector<bool> runs;
 };
 
 // A 2D view of 1000 x 800 pixels at the screen's corner.
@@ -421,7 +425,7 @@ TEST(PatternEditorSelectTransform, AnOutlineThatWouldCrossItselfDropsTheEditUnre
     EXPECT_FALSE(board.editor.CanUndo());
 }
 
-TEST(PatternEditorSelectTransform, DraggingNearTheViewBorderStartsTheAutoPan)
+TEST(PatternEditorSelectTransform, DraggingNearTheViewBorderPansUntilTheRelease)
 {
     struct Case
     {
@@ -439,7 +443,14 @@ TEST(PatternEditorSelectTransform, DraggingNearTheViewBorderStartsTheAutoPan)
         board.camera.viewportHeight = 800;
         board.editor.SetEditMode(EditMode::PatternEdit);
         board.Drag(EditMode::PatternEdit, {50, 30}, c.to);
-        EXPECT_EQ(board.editor.m_AutoPanActive, c.panning);
+        const auto& runs = frame.view.runs;
+        EXPECT_EQ(std::find(runs.begin(), runs.end(), true) != runs.end(), c.panning) << "panned during the drag";
+        // The release ends the pan: the view stays where the drag left it.
+        EXPECT_FALSE(board.editor.m_AutoPanActive);
+        if (c.panning) {
+            ASSERT_FALSE(runs.empty());
+            EXPECT_FALSE(runs.back());
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 // its topstitch's thread picture travel through two saves and opens while the pictures the user
 // chose are gone from the disk; each save a person makes says where the garment went, a failed one
 // only why.
-#include "StartedProgram.h"
+#include "GarmentOnScreen.h"
 
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
@@ -96,7 +96,7 @@ vec2 Extent(const Pattern& piece)
     return high - low;
 }
 
-class ReopenedGarment : public started_program::StartedProgram
+class ReopenedGarment : public garment_on_screen::GarmentOnScreen
 {
 protected:
     void TearDown() override
@@ -131,51 +131,6 @@ protected:
                 names.push_back(style->name);
 
         return names;
-    }
-
-    // The rectangle tool (its key S) and a click in the 2D window, the size typed into its dialog.
-    Pattern* DrawRectangle(const QPoint& at, int width, int height)
-    {
-        const std::size_t before = editor->patterns.size();
-        frame->activateWindow();
-        QTest::mouseMove(sheet, at);
-        QTest::keyClick(sheet, Qt::Key_S);
-        if (!window->ui.action_CreateRectanglePattern->isChecked())
-            Tool(window->ui.action_CreateRectanglePattern);
-        bool answered = false;
-        QTimer::singleShot(0, [&answered, width, height] {
-            DialogCreateRectangle* dialog = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
-                    return dialog != nullptr && dialog->isVisible();
-                }))
-                return;
-            for (const auto& [name, value] : {std::pair{"RectWidth", width}, std::pair{"RectHeight", height}}) {
-                auto* field = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
-                if (field == nullptr)
-                    return;
-                field->setFocus();
-                field->selectAll();
-                QTest::keyClicks(field, QString::number(value));
-            }
-            answered = true;
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-        });
-        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
-        if (editor->patterns.size() != before + 1) {
-            ADD_FAILURE() << "no rectangle";
-            return nullptr;
-        }
-        ClickTool(window->ui.action_PatternEdit);
-        // The 3D window's ticks put the piece into the cloth, where the button tool places.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ClothController* cloth = Library::GetClothController();
-                return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
-            },
-            5000));
-        return editor->patterns.back();
     }
 
     // Materials > Button > Button and a click on the piece in the 3D window.
@@ -223,52 +178,6 @@ protected:
         ClickTool(window->ui.action_PatternEdit);
     }
 
-    // File > Save As > Garment, the path typed into the file dialog; the save says where the
-    // garment went and nothing else.
-    void SaveAs(const QString& path)
-    {
-        QImage shot;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_save"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
-        EXPECT_FALSE(shot.isNull()) << "the save dialog";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000)) << path.toStdString();
-        QStringList texts;
-        for (const auto& shown : boxes.shown)
-            texts.push_back(shown.request.text);
-        EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
-        boxes.shown.clear();
-    }
-
-    // Whether the scene has an avatar, which a garment's pose goes on.
-    static bool HasAvatar() { return Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }
-    // File > Open > Garment, the path typed into the file dialog, "Load Pose & Size" (asked while
-    // there is an avatar) answered with YES or NO (the mouse on its button).
-    void Open(const QString& path, bool withPose)
-    {
-        bool asked = false;
-        bool done = false;
-        QObject watcher;
-        std::function<void()> watch = [&] {
-            if (done)
-                return;
-            if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
-                question != nullptr && question->isVisible()) {
-                asked = true;
-                QTest::mouseClick(withPose ? question->okButton : question->cancelButton, Qt::LeftButton);
-                return;
-            }
-            QTimer::singleShot(20, &watcher, watch);
-        };
-        QTimer::singleShot(20, &watcher, watch);
-        QImage shot;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_open"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
-        done = true;
-        EXPECT_FALSE(shot.isNull()) << "the open dialog";
-        EXPECT_EQ(asked, HasAvatar()) << "the pose and size question";
-        QTest::qWait(200);
-    }
-
     // A press in the 3D window and a small drag, as when turning the view, at each point.
     void PressAndDragInThe3DWindow(const std::vector<QPoint>& points)
     {
@@ -308,9 +217,6 @@ protected:
     }
     // The Button list as the start showed it.
     QStringList stylesAtStart;
-
-    PatternEditor* editor = nullptr;
-    View2DWidget* sheet = nullptr;
 };
 
 // The six steps: a 300 x 400 rectangle, a button on it, Save As A, Open A (NO to the pose), Save As

@@ -2,7 +2,7 @@
 // the 3D window: the tape tools from the Avatar menu, tapes laid across the curved body, then the
 // editing tool's click selection and its context menu.
 #include "MainWindowScreen.h"
-#include "StartedProgram.h"
+#include "OnTheAvatar.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -32,59 +32,9 @@ namespace started_program_avatar_tapes_test {
 
 using Menu = VeliraRuzivodi::ContextMenu;
 
-class StartedProgramAvatarTapes : public StartedProgram
+class StartedProgramAvatarTapes : public on_the_avatar::ProgramOnTheAvatar
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        // The shipped project stands the shipped avatar in the scene.
-        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
-        Start({});
-        boxes.shown.clear();
-        avatar = Avatar::Instance().GetCurrentAvatarRoot();
-        ASSERT_NE(avatar, nullptr) << "the start-up loaded the avatar";
-        stage = window->view3DWidget;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return stage->isVisible() && stage->width() > 200; }));
-        FindBody();
-    }
-    void TearDown() override
-    {
-        MainWindowScreen::ClosePopups();
-        StartedProgram::TearDown();
-    }
-    // The skinned body's middle line and height, from the box around its vertices.
-    void FindBody()
-    {
-        std::vector<SkinController*> skins;
-        avatar->CollectControllers(skins);
-        ASSERT_FALSE(skins.empty());
-        constexpr float far = std::numeric_limits<float>::max();
-        vec3 low(far, far, far), high(-far, -far, -far);
-        for (SkinController* skin : skins) {
-            skin->UpdateBounds();
-            for (int axis = 0; axis < 3; ++axis) {
-                low[axis] = std::min(low[axis], skin->boundsMin[axis]);
-                high[axis] = std::max(high[axis], skin->boundsMax[axis]);
-            }
-        }
-        middle = (low + high) * 0.5f;
-        bottom = low.y;
-        height = high.y - low.y;
-        ASSERT_GT(height, 1000.f) << "a grown body, in millimetres";
-    }
-    // The 3D window's pixel on the body's middle line at the share of its height; the front of the
-    // body lies there, as the camera of the start looks at the avatar from the front.
-    QPoint OnBody(float share) const { return OnStage(vec3(middle.x, bottom + share * height, middle.z)); }
-    // A press as a person clicks: the mouse comes to the point first, so that the tool's hover follows.
-    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseMove(stage, at + QPoint(3, 0));
-        QTest::mouseMove(stage, at);
-        QTest::qWait(30);
-        QTest::mouseClick(stage, button, Qt::NoModifier, at);
-        QTest::qWait(60);
-    }
     // A linear tape laid across the body at the share of its height with the linear tape tool: three
     // clicks, then a click on the last point stores it. Gives the stored tape.
     Measure* LayTapeAcross(float share)
@@ -113,12 +63,6 @@ protected:
         QMenu* menu = window->ContextMenuOf(kind);
         return menu != nullptr && menu->isVisible() ? menu : nullptr;
     }
-
-    AvatarRoot* avatar = nullptr;
-    QWidget* stage = nullptr;
-    vec3 middle;
-    float bottom = 0.f;
-    float height = 0.f;
 };
 
 // Two tapes laid across the chest and the waist; the later one is selected as it is stored. The
@@ -191,6 +135,35 @@ TEST_F(StartedProgramAvatarTapes, TheEditingToolSelectsTapesOnTheBodyAndOpensThe
     EXPECT_EQ(Shown(Menu::AvatarTape), nullptr);
     EXPECT_TRUE(waist->IsSelected()) << "the selection stays";
     EXPECT_FALSE(chest->IsSelected());
+    ExpectNoBox();
+}
+
+// Delete in the 3D window on a tape the editing tool selected deletes it as one undo step: the
+// window's Delete entry asks the tool, the measure panel and the tape list in turn, and those that
+// find nothing to delete record nothing. One Ctrl+Z brings the tape back, one Ctrl+Y takes it away
+// again.
+TEST_F(StartedProgramAvatarTapes, DeleteOnASelectedTapeIsOneStep)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* chest = LayTapeAcross(0.72f);
+    ASSERT_NE(chest, nullptr);
+    Measure* waist = LayTapeAcross(0.62f);
+    ASSERT_NE(waist, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    Click(MiddleOf(*chest));
+    ASSERT_TRUE(chest->IsSelected());
+    PatternEditor* editor = Library::GetPatternEditor();
+    const int steps = editor->curStackPos;
+
+    QTest::mouseMove(stage, MiddleOf(*waist) + QPoint(40, 0));
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "the chest tape deleted";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(avatar->avatarTapes.size(), 2u) << "one undo brings the tape back";
+    EXPECT_EQ(avatar->avatarTapes.front(), chest);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "one redo deletes it again";
     ExpectNoBox();
 }
 

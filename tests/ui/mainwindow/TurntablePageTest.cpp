@@ -207,7 +207,7 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
         EXPECT_FALSE(scene->fixedViewSize);
         EXPECT_TRUE(scene->centreFixedView);
         ASSERT_FALSE(dialogShot.isNull());
-        EXPECT_GT(DistinctColours(dialogShot, dialogShot.rect()), 2);
+        EXPECT_GT(WidgetShots::DistinctColours(dialogShot, dialogShot.rect()), 2);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
 
         const QString frames = Folder() + QLatin1Char('/') + base;

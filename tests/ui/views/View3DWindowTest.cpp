@@ -1037,12 +1037,15 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
         void (*slot)(QtView3D&);
         int editMode;
         int toolId;
+        // The sewing modes sew on the cloth with a tool of their own; the others have none.
+        bool hasTool;
     };
     const Case cases[] = {
-        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, [](QtView3D& view) { view.OnEditPatternIn3D(); }, 9, 7},
-        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, [](QtView3D& view) { view.OnEditSeamLinesIn3D(); }, 11, 11},
-        {&VeliraRuzivodi::actionFree_Sewing_in_3D, [](QtView3D& view) { view.OnFreeSewingIn3D(); }, 7, 10},
-        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, [](QtView3D& view) { view.OnSegmentSewingIn3D(); }, 5, 9},
+        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, [](QtView3D& view) { view.OnEditPatternIn3D(); }, 9, 7, false},
+        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, [](QtView3D& view) { view.OnEditSeamLinesIn3D(); }, 11, 11,
+         false},
+        {&VeliraRuzivodi::actionFree_Sewing_in_3D, [](QtView3D& view) { view.OnFreeSewingIn3D(); }, 7, 10, true},
+        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, [](QtView3D& view) { view.OnSegmentSewingIn3D(); }, 5, 9, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toolId);
@@ -1064,7 +1067,7 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
         c.slot(*scene);
         EXPECT_EQ(editor->editMode, c.editMode);
         EXPECT_EQ(MatMesh::currentToolId, c.toolId);
-        EXPECT_EQ(scene->currentTool, nullptr);
+        EXPECT_EQ(scene->currentTool != nullptr, c.hasTool);
         EXPECT_GT(view2D.redraws, redraws);
         (*main).*c.action = nullptr;
     }

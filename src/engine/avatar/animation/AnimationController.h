@@ -124,6 +124,9 @@ public:
     // ---- Queries ------------------------------------------------------------------------------
     bool HasBodyAnimation() const;
     bool HasEnabledBodyAnimation() const;
+    // The time line moves the avatar: it plays and holds a body animation. A recording follows its
+    // clock then; while the motion is paused the recording keeps a clock of its own.
+    bool PlaysBodyAnimation() const { return active && HasBodyAnimation(); }
     bool HasJointMotion() const;
     bool HasClothAnimation() const;
     void GetClothAnimations(std::vector<DeformableBodyAnimation*>& animations) const;

@@ -157,6 +157,26 @@ vec3 FabricShape2D::GetMeshPoint3D(qint32 triangle, const vec3& weights) const
     return weights.x * points[0] + weights.y * points[1] + weights.z * points[2];
 }
 
+bool FabricShape2D::GetMeshPoint2D(qint32 triangle, const vec3& weights, vec2& point) const
+{
+    // Only where the 3D mesh is the 2D mesh's, or a flat copy of its own triangles one by one, does
+    // a 3D triangle name the 2D triangle of the same place.
+    if (triangle < 0 || (HasIndices() && GetTriangleCount() != triangleCount))
+        return false;
+    const std::size_t at = 3 * static_cast<std::size_t>(triangle);
+    if (at + 2 >= triangles.size())
+        return false;
+    vec2 corners[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+        const quint32 corner = triangles[at + k];
+        if (corner >= positions.size())
+            return false;
+        corners[k] = positions[corner];
+    }
+    point = weights.x * corners[0] + weights.y * corners[1] + weights.z * corners[2];
+    return true;
+}
+
 void FabricShape2D::ComputeVertexNormals(std::vector<vec3>& out) const
 {
     out.assign(GetVertexCount(), vec3());

@@ -65,6 +65,9 @@ public:
     // w0 V[t0] + w1 V[t1] + w2 V[t2] on the 3D positions; (0, 0, 0) for a triangle the mesh does not
     // hold.
     vec3 GetMeshPoint3D(qint32 triangle, const vec3& weights) const;
+    // The same place of the 3D triangle on the 2D mesh, in the pattern layout's frame; false for a
+    // triangle the 2D mesh does not hold in the same order.
+    bool GetMeshPoint2D(qint32 triangle, const vec3& weights, vec2& point) const;
     // Per-vertex normals of the 3D mesh: the sum of the unnormalised face normals around each vertex,
     // normalised (larger triangles weigh more; (1, 0, 0) for a vertex without area).
     void ComputeVertexNormals(std::vector<vec3>& out) const;

@@ -7,6 +7,7 @@
 #include "RoadSteps.h"
 #include "SavedAndOpened.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/view/View3DBase.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/TimeLineCell.h"
@@ -24,7 +26,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDoubleSpinBox>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace recording_road_test {
@@ -33,15 +37,22 @@ using namespace Velira;
 using namespace program_road;
 using namespace draped_skirt;
 
-TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
+// The program started as main starts it on the shipped assets, with a skirt made on its avatar and
+// draped for the ticks (only made without drape).
+void StartWithSkirt(StartedProgram& program, DrapedSkirt& skirt, int ticks, bool drape = true)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
-    StartedProgram program(QStringLiteral("velira-recording-road-test"));
     ASSERT_NO_FATAL_FAILURE(program.Start());
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*program.window, ticks, skirt, drape));
+}
+
+TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
+{
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
     VeliraRuzivodi* window = program.window;
     TitleFrame* frame = program.frame;
-    DrapedSkirt skirt;
-    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
 
     ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
     AnimationController& timeLine = Library::GetMainTimeLine();
@@ -97,18 +108,138 @@ TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
         saved_and_opened::SaveAndOpenAgain(*window, program.watcher, folder.filePath(QStringLiteral("recorded.zpac"))));
 }
 
+// The motion of the avatar paused while the skirt is recorded, as a person pauses it with the motion
+// button: the recording goes on while the body stands, the motion holds the body still from the pause
+// to the resume and the body moves on from where it stopped, so that the recorded body keeps to the
+// recorded cloth when the time line plays them. A recording that ends while the motion is paused keeps
+// that pause too.
+TEST(PausedRecordingRoad, APausedMotionHoldsTheRecordedBodyStillAndMovesOnFromWhereItStopped)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 2));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(window->OpenFileByPath(walk)) << "the walk moves the shipped avatar";
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    // The body's pose: the local transform of every joint the motion moves.
+    std::vector<Transformer3D*> joints;
+    for (const AnimationInstance& instance : timeLine.instances)
+        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
+            for (const auto& channel : moves->channels)
+                if (channel->target != nullptr)
+                    joints.push_back(channel->target);
+    ASSERT_FALSE(joints.empty()) << "the walk moves the avatar's joints";
+    using Pose = std::vector<Matrix4>;
+    const auto pose = [&joints] {
+        Pose now;
+        for (const Transformer3D* joint : joints)
+            now.push_back(joint->local);
+        return now;
+    };
+    const auto apart = [](const Pose& a, const Pose& b) {
+        float most = 0.f;
+        for (std::size_t j = 0; j < a.size() && j < b.size(); ++j)
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    most = std::max(most, std::abs(a[j](r, c) - b[j](r, c)));
+        return most;
+    };
+    const auto played = [&](float t) {
+        timeLine.SetTime(AnimationController::JointMotions, t, 0.f);
+        return pose();
+    };
+    const float step = SimulationProperties::GetActive().timeStep;
+    const auto ticks = [window](int count) {
+        for (int tick = 0; tick < count; ++tick)
+            GiveTick(*window);
+    };
+    QAction* motionButton = window->ui.action_MotionStart;
+    // A command's tool button, or its entry in the menu of the menu bar that holds it.
+    const auto press = [&](QAction* action) {
+        if (!ClickToolButton(frame, action)) {
+            QMenu* holder = nullptr;
+            for (QAction* title : window->ui.myMenuBar->actions())
+                if (title->menu() != nullptr && title->menu()->actions().contains(action))
+                    holder = title->menu();
+            ASSERT_NE(holder, nullptr) << action->objectName().toStdString();
+            ClickMenuEntry(window->ui.myMenuBar, {holder}, action);
+        }
+        window->StopView3DTimer();
+    };
+
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.action_RecordAnimation));
+    ASSERT_TRUE(timeLine.recording);
+    ASSERT_TRUE(timeLine.IsActive()) << "the motion plays while the garment is recorded";
+    ticks(4);
+
+    // Paused: the recording goes on, the body stands.
+    ASSERT_NO_FATAL_FAILURE(press(motionButton));
+    ASSERT_FALSE(timeLine.IsActive());
+    const float paused = timeLine.currentTime;
+    const Pose held = pose();
+    constexpr int kPause = 6;
+    ticks(kPause);
+    EXPECT_LT(apart(pose(), held), 1e-4f) << "the body stands while the motion is paused";
+    const float resumed = Library::GetRecordingTimeLine().currentTime;
+    EXPECT_NEAR(resumed - paused, kPause * step, step * 0.5f) << "the recording went on through the pause";
+
+    // Resumed: from where it stopped.
+    ASSERT_NO_FATAL_FAILURE(press(motionButton));
+    ASSERT_TRUE(timeLine.IsActive());
+    EXPECT_FLOAT_EQ(timeLine.currentTime, resumed) << "the motion goes on at the recording's time";
+    EXPECT_LT(apart(pose(), held), 1e-4f) << "no jump: the body is where it stopped";
+    std::vector<std::pair<float, Pose>> after;
+    for (int tick = 0; tick < 4; ++tick) {
+        GiveTick(*window);
+        after.emplace_back(timeLine.currentTime, pose());
+    }
+    EXPECT_GT(apart(after.back().second, held), 1e-3f) << "and moves on";
+
+    // Paused again, and the recording ends during the pause.
+    ASSERT_NO_FATAL_FAILURE(press(motionButton));
+    const float pausedAgain = timeLine.currentTime;
+    const Pose heldAgain = pose();
+    ticks(3);
+    const float ended = Library::GetRecordingTimeLine().currentTime;
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.action_RecordAnimation));
+    ASSERT_FALSE(timeLine.recording);
+    window->StartView3DTimer();
+
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    const std::vector<float>& frames = recorded.front()->frameTimes;
+    EXPECT_GE(
+        std::count_if(frames.begin(), frames.end(), [&](float t) { return t > paused + 1e-4f && t < resumed - 1e-4f; }),
+        kPause - 1)
+        << "the cloth was recorded through the pause";
+    // Played back: still through each pause, then as the body moved after the first.
+    for (int k = 0; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LT(apart(played(paused + (resumed - paused) * float(k) / 4.f), held), 1e-4f);
+        EXPECT_LT(apart(played(pausedAgain + (ended - pausedAgain) * float(k) / 4.f), heldAgain), 1e-4f);
+    }
+    for (const auto& [t, seen] : after) {
+        SCOPED_TRACE(t);
+        EXPECT_LT(apart(played(t), seen), 1e-4f) << "the body plays back as it moved while recorded";
+    }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty())
+        << program.watcher.internalErrors.join(QLatin1Char('|')).toStdString();
+}
+
 // A sewn skirt not yet draped needs a settle, and a recording stopped before the settle is done
 // stops it half way: the settle's progress ends with it. Left open, it refused every later
 // File > Open with no word and left the next job's bar on the screen.
 TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAGarmentOpensAfterIt)
 {
-    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     StartedProgram program(QStringLiteral("velira-recording-road-test"));
-    ASSERT_NO_FATAL_FAILURE(program.Start());
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 0, false));
     VeliraRuzivodi* window = program.window;
     TitleFrame* frame = program.frame;
-    DrapedSkirt skirt;
-    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 0, skirt, false));
     PatternEditor* editor = Library::GetPatternEditor();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

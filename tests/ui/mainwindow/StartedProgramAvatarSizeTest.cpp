@@ -1,0 +1,263 @@
+// The avatar's size changed in the avatar editor of the program as it starts with the shipped
+// project: each change is one step of the work's undo history, and the measures on the body are
+// taken again on the body of the new size.
+#include "MainWindowScreen.h"
+#include "OnTheAvatar.h"
+
+#include "engine/avatar/Body.h"
+#include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/Measure.h"
+#include "engine/scene/mesh/Mesh.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "ui/dialogs/DialogAvatarEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStyleOptionSlider>
+#include <QtWidgets/QTabBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace Velira;
+
+namespace started_program_avatar_size_test {
+
+class StartedProgramAvatarSize : public on_the_avatar::ProgramOnTheAvatar
+{
+protected:
+    void SetUp() override
+    {
+        ProgramOnTheAvatar::SetUp();
+        if (HasFatalFailure())
+            return;
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        sizes = window->avatarEditor;
+        ASSERT_NE(sizes, nullptr);
+    }
+    // Avatar > Avatar Editor, then its "AVATAR SIZE" tab, as a person opens them.
+    void OpenSizePage()
+    {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarStyle);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sizes));
+        QTabBar* bar = sizes->avatarEditor->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+        ASSERT_EQ(sizes->avatarEditor->currentIndex(), 1);
+        ASSERT_TRUE(sizes->doubleSpinBoxHeight->isEnabled()) << "the shipped avatar has its size data";
+    }
+    // The editor closed with its title bar's close button.
+    void CloseEditor()
+    {
+        QTest::mouseClick(sizes->findChild<QAbstractButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !sizes->isVisible(); }));
+    }
+    // The value typed into the box over what it shows, then Return.
+    static void Type(QDoubleSpinBox* box, const QString& value)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, value);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    // The slider's handle dragged by the pixels, in small moves as the hand makes them.
+    static void Drag(QSlider* slider, int pixels)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        const QPoint from =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 5; ++step) {
+            QTest::mouseMove(slider, from + QPoint(pixels * step / 5, 0));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(pixels, 0));
+        QTest::qWait(50);
+    }
+    // The 3D window takes the keys after a click on its empty corner, which selects nothing; the
+    // click makes the main window the active one again, as the window manager does.
+    void FocusStage()
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        Click(QPoint(stage->width() - 12, stage->height() - 12));
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys == stage || keys == stage->parentWidget()) << "the 3D window has the keys";
+    }
+    bool SameSizes(const Body& a, const Body& b) const { return a.lengths == b.lengths && a.widths == b.widths; }
+    // The main skin's vertex positions, as the body is drawn.
+    std::vector<vec3> Skin() const
+    {
+        const Mesh& mesh = *avatar->mainSkinController;
+        return std::vector<vec3>(mesh.positions.begin(), mesh.positions.end());
+    }
+
+    PatternEditor* editor = nullptr;
+    DialogAvatarEditor* sizes = nullptr;
+};
+
+// Height 170 typed into the avatar editor and the editor closed: the avatar is of the new height, the
+// work is changed (File > New offers to save it) and Ctrl+Z in the 3D window takes the change back,
+// the body, the page and the saved state with it, in one step; Ctrl+Y does it again.
+TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorIsOneUndoStepOfTheWork)
+{
+    // A piece of the garment, so that the work has something a save writes; the work as saved.
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    editor->savedStackPos = editor->curStackPos;
+    window->garmentModified = false;
+    ASSERT_FALSE(window->IsModified());
+    const Body before = avatar->body;
+    const std::vector<vec3> skinBefore = Skin();
+    const int position = editor->curStackPos;
+
+    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
+    Type(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
+    ASSERT_NO_FATAL_FAILURE(CloseEditor());
+    const Body after = avatar->body;
+    EXPECT_NEAR(after.GetTotalHeight(), 1700.f, 20.f) << "the avatar is 170 cm tall";
+    EXPECT_FALSE(SameSizes(after, before));
+    EXPECT_EQ(editor->curStackPos, position + 1) << "the change is one undo step";
+    EXPECT_TRUE(window->IsModified()) << "the work is changed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->ui.action_EditUndo->isEnabled(); }, 2000));
+    boxes.answer = MessageBoxResult::Cancel;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "File > New offers to save the work";
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
+    boxes.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "Ctrl+Z undid the size";
+    EXPECT_EQ(editor->curStackPos, position);
+    EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+    const std::vector<vec3> skinUndone = Skin();
+    ASSERT_EQ(skinUndone.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::size_t i = 0; i < skinBefore.size(); ++i)
+        furthest = std::max(furthest, Length(skinUndone[i] - skinBefore[i]));
+    EXPECT_LT(furthest, 0.01f) << "the body is of its old shape";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), before.GetTotalHeight() / 10.f, 0.01)
+        << "the editor shows the old height";
+
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, after); }, 2000)) << "Ctrl+Y did it again";
+    EXPECT_EQ(editor->curStackPos, position + 1);
+    EXPECT_TRUE(window->IsModified());
+    ExpectNoBox();
+}
+
+// Each way the page changes the sizes is one undo step, however many values it passed on the way:
+// a drag of the height slider, a width typed key by key, a body-type preset, a measurement typed.
+// Undo gives back the sizes from before the change.
+TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
+    const struct
+    {
+        const char* way;
+        std::function<void()> change;
+    } ways[] = {
+        {"a drag of the height slider", [this] { Drag(sizes->sliderHeight, 40); }},
+        {"a width typed key by key", [this] { Type(sizes->doubleSpinBoxFatness, QStringLiteral("66.5")); }},
+        {"the tall and slim preset", [this] { QTest::mouseClick(sizes->slimTallPushButton, Qt::LeftButton); }},
+        {"a hip width typed", [this] { Type(sizes->doubleSpinBoxHip, QStringLiteral("101")); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Body before = avatar->body;
+        const int position = editor->curStackPos;
+        way.change();
+        // The typed width is done with when the box loses the keys.
+        QTest::mouseClick(sizes->avatarEditor->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          sizes->avatarEditor->tabBar()->tabRect(1).center());
+        EXPECT_FALSE(SameSizes(avatar->body, before)) << "the sizes changed";
+        EXPECT_EQ(editor->curStackPos, position + 1) << "in one step";
+        EXPECT_EQ(editor->undoStack.size(), std::size_t(position + 2));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "undone whole";
+        EXPECT_EQ(editor->curStackPos, position);
+    }
+    ExpectNoBox();
+}
+
+// A basic circumference laid round the waist with three clicks, beside the measures the shipped
+// project brings (a height among them); then the avatar is made 170 cm tall. Every measure lies on
+// the body of the new size: each point of its paths where the body's triangle under it now is, its
+// lengths those of its paths, the height measure as long as the taller body; undo takes them back.
+TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
+{
+    UseCommand(window->ui.actionBasic_Circumference_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 4) << "the circumference tool";
+    const std::size_t count = avatar->measures.size();
+    const QPoint waist = OnBody(0.6f);
+    const int step = std::max(8, std::abs(OnBody(0.55f).y() - OnBody(0.5f).y()));
+    for (const QPoint& at : {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)})
+        Click(at);
+    ASSERT_EQ(avatar->measures.size(), count + 1) << "the three clicks made a circumference";
+    std::size_t tall = avatar->measures.size();
+    for (std::size_t i = 0; i < avatar->measures.size(); ++i)
+        if (dynamic_cast<const HeightMeasure*>(avatar->measures[i]) != nullptr)
+            tall = i;
+    ASSERT_LT(tall, avatar->measures.size()) << "the shipped project measures the height";
+    std::vector<std::array<float, 2>> lengthsBefore;
+    for (const Measure* measure : avatar->measures)
+        lengthsBefore.push_back(measure->lengths);
+    const float bodyBefore = avatar->body.GetTotalHeight();
+
+    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
+    Type(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
+    ASSERT_NO_FATAL_FAILURE(CloseEditor());
+    const float grown = avatar->body.GetTotalHeight() - bodyBefore;
+    ASSERT_GT(grown, 100.f);
+
+    for (const Measure* measure : avatar->measures) {
+        SCOPED_TRACE(measure->GetName().toStdString());
+        ASSERT_NE(measure->mesh, nullptr);
+        for (int type : {Measure::kBasic, Measure::kSurface}) {
+            float walked = 0.f;
+            for (const MeasurePointList& path : measure->committedPaths[std::size_t(type)]) {
+                walked += path.GetLength();
+                for (const MeasurePoint& point : path.points) {
+                    if (point.triangle == MeasurePoint::kNoTriangle)
+                        continue;
+                    MeasurePoint onBody = point;
+                    onBody.UpdateFromMesh(*measure->mesh);
+                    ASSERT_LT(Length(onBody.position - point.position), 0.05f) << "a point left off the body";
+                }
+            }
+            EXPECT_NEAR(measure->lengths[std::size_t(type)], walked, 0.05f) << "the length is its path's";
+        }
+    }
+    EXPECT_NEAR(avatar->measures[tall]->lengths[Measure::kSurface] - lengthsBefore[tall][Measure::kSurface], grown,
+                grown * 0.2f)
+        << "the height grew with the body";
+
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(avatar->body.GetTotalHeight() - bodyBefore) < 1e-3f; }, 2000));
+    for (std::size_t i = 0; i < avatar->measures.size(); ++i) {
+        SCOPED_TRACE(avatar->measures[i]->GetName().toStdString());
+        EXPECT_NEAR(avatar->measures[i]->lengths[Measure::kSurface], lengthsBefore[i][Measure::kSurface], 0.5f)
+            << "the old body's length again";
+    }
+    ExpectNoBox();
+}
+
+} // namespace started_program_avatar_size_test
