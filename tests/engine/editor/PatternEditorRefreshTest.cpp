@@ -19,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <set>
 
 using namespace Velira;
 
@@ -182,6 +183,24 @@ TEST(PatternEditorRefresh, PatternsWithoutLineIdentitiesAskBeforeTheirSeamsGo)
             EXPECT_EQ(board.editor.seamLinePairs.size(), 1u) << "the seams come back on undo";
         }
     }
+}
+
+TEST(PatternEditorRefresh, TwoLinesOfOneIdentityInTheFileAreTwoLinesOfTheRefreshedPattern)
+{
+    RefreshBoard board;
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", Pacx({{1, "Front"}}, 100)));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    // The last line of a damaged file carries the identity of the first.
+    QByteArray damaged = Pacx({{1, "Front"}}, 120);
+    damaged.replace("<Line GID=\"14\"", "<Line GID=\"11\"");
+    const QString path = board.Write("damaged.pacx", damaged);
+    EXPECT_TRUE(board.editor.RefreshPatternsFromFile(path, QString(), path));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& front = *board.editor.patterns.front();
+    ASSERT_EQ(front.m_LineList.size(), 4u);
+    EXPECT_EQ(std::set<const Line*>(front.m_LineList.begin(), front.m_LineList.end()).size(), 4u)
+        << "each line once in the outline";
+    EXPECT_NEAR(Width(front), 120.f, 1e-3f);
 }
 
 TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)
