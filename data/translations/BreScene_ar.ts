@@ -2099,6 +2099,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save %1.</source>
         <translation>فشل حفظ %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>تم الحفظ في %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

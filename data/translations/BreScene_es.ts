@@ -2095,6 +2095,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Failed to save %1.</source>
         <translation>No se pudo guardar %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Guardado en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

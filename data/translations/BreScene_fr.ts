@@ -2095,6 +2095,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Failed to save %1.</source>
         <translation>Impossible d&apos;enregistrer %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2094,6 +2094,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save %1.</source>
         <translation>%1 を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1 に保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2094,6 +2094,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save %1.</source>
         <translation>%1을(를) 저장하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1에 저장했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

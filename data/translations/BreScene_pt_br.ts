@@ -2095,6 +2095,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Failed to save %1.</source>
         <translation>Falha ao salvar %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvo em %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2096,6 +2096,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save %1.</source>
         <translation>Не удалось сохранить %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

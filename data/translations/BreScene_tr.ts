@@ -2094,6 +2094,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Failed to save %1.</source>
         <translation>%1 kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>%1 konumuna kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

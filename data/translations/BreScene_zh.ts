@@ -2094,6 +2094,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to save %1.</source>
         <translation>无法保存 %1。</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>已保存到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2095,6 +2095,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Failed to save %1.</source>
         <translation>Impossibile salvare %1.</translation>
     </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Salvato in %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 هل تريد استبدالها؟</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>تم الحفظ في %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>فشل تصدير %1.</translation>
     </message>

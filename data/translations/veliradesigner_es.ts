@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 ¿Desea reemplazarlos?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>Guardado en %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>Error al exportar %1.</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 Voulez-vous les remplacer ?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>Enregistré dans %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>Échec de l&apos;exportation de %1.</translation>
     </message>

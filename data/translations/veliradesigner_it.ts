@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 Sostituirli?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>Salvato in %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>Impossibile esportare %1.</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 置き換えますか？</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>%1 に保存しました。</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>%1 のエクスポートに失敗しました。</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>%1에 저장했습니다.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>%1을(를) 내보내지 못했습니다.</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 Deseja substituí-los?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>Salvo em %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>Falha ao exportar %1.</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 Заменить их?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>Сохранено в %1.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>Не удалось экспортировать %1.</translation>
     </message>

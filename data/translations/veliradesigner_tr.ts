@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 Değiştirilsin mi?</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>%1 konumuna kaydedildi.</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>%1 dışa aktarılamadı.</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 是否取代這些檔案？</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>已儲存到 %1。</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>匯出 %1 失敗。</translation>
     </message>

@@ -5275,10 +5275,6 @@ Do you want to replace them?</source>
 是否替换这些文件？</translation>
     </message>
     <message>
-        <source>Saved to %1.</source>
-        <translation>已保存到 %1。</translation>
-    </message>
-    <message>
         <source>Failed to export %1.</source>
         <translation>导出 %1 失败。</translation>
     </message>

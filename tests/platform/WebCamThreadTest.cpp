@@ -143,3 +143,24 @@ TEST(VLWebCamThread, FailedGrabsKeepTheLastPictureAndAreSignalledOnce)
     thread.Stop();
     EXPECT_TRUE(thread.wait(10000));
 }
+
+// A stream switched off while the camera is still being opened ends as soon as the camera answers:
+// the stop is not lost to the loop's start, so the fabric list's wait for the thread comes back.
+TEST(VLWebCamThread, AStopWhileTheCameraOpensEndsTheThread)
+{
+    VeliraTest::StandInCameraSlot camera;
+    camera.state.holdOpen = true;
+    VLWebCamThread thread(16, 12);
+    thread.start();
+    for (int i = 0; i < 2000 && !camera.state.opening; ++i)
+        QThread::msleep(5);
+    ASSERT_TRUE(camera.state.opening);
+    thread.Stop();
+    camera.state.holdOpen = false;
+    EXPECT_TRUE(thread.wait(10000)) << "the thread still streams after its stop";
+    if (thread.isRunning()) {
+        thread.Stop();
+        thread.wait();
+    }
+    EXPECT_EQ(camera.state.frames, 0);
+}

@@ -22,11 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace VeliraTest {
@@ -54,11 +56,13 @@ struct GarmentContent
         std::vector<std::pair<QString, Velira::vec2>> memos;
         int quantity = 1;
         // The picture the piece's fabric shows on its front, its size (millimetres per repeat) and
-        // angle; none without one. fabric names the piece's fabric by the first piece that shows it.
+        // angle; none without one. fabric names the piece's fabric by the first piece that shows it;
+        // fabricName is the fabric's own name.
         QString texture;
         Velira::vec2 textureSize;
         float textureAngle = 0.f;
         QString fabric;
+        QString fabricName;
     };
     struct Seam
     {
@@ -162,6 +166,8 @@ inline GarmentContent ContentOf(const Velira::PatternEditor& editor)
                 break;
             }
         }
+        if (pattern->fabric != nullptr)
+            piece.fabricName = pattern->fabric->GetName();
         content.pieces.push_back(piece);
     }
     for (const SeamLinePair* pair : editor.seamLinePairs) {
@@ -213,21 +219,26 @@ struct CarriedItems
 {
     bool seams = true;
     bool buttons = true;
-    // The pictures of the pieces' fabrics, and which pieces share a fabric.
+    // The pictures of the pieces' fabrics, which pieces share a fabric and the fabrics' names.
     bool textures = false;
 };
 
 // The garment read back shows what the written one showed: its sizes and, piece by piece (found by
-// name), every item; the seams and buttons when the file kind holds them.
+// name; pieces of one name, a piece and its mirrored twin, in their order), every item; the seams
+// and buttons when the file kind holds them.
 inline void ExpectSameGarment(const GarmentContent& read, const GarmentContent& written, CarriedItems carried)
 {
     EXPECT_EQ(read.sizeNames, written.sizeNames);
     EXPECT_EQ(read.currentSize, written.currentSize);
     ASSERT_EQ(read.pieces.size(), written.pieces.size());
-    for (const GarmentContent::Piece& expected : written.pieces) {
+    for (auto expectedAt = written.pieces.begin(); expectedAt != written.pieces.end(); ++expectedAt) {
+        const GarmentContent::Piece& expected = *expectedAt;
         SCOPED_TRACE(expected.name.toStdString());
-        const auto found = std::find_if(read.pieces.begin(), read.pieces.end(),
-                                        [&](const GarmentContent::Piece& p) { return p.name == expected.name; });
+        const auto sameName = [&](const GarmentContent::Piece& p) { return p.name == expected.name; };
+        auto found = std::find_if(read.pieces.begin(), read.pieces.end(), sameName);
+        for (auto before = std::count_if(written.pieces.begin(), expectedAt, sameName);
+             before > 0 && found != read.pieces.end(); --before)
+            found = std::find_if(std::next(found), read.pieces.end(), sameName);
         ASSERT_NE(found, read.pieces.end());
         const GarmentContent::Piece& piece = *found;
         ExpectSameShape(piece.outline, expected.outline, "outline");
@@ -244,10 +255,13 @@ inline void ExpectSameGarment(const GarmentContent& read, const GarmentContent& 
         }
         EXPECT_EQ(piece.quantity, expected.quantity);
         if (carried.textures) {
-            EXPECT_EQ(piece.texture, expected.texture) << "the fabric's picture";
+            // A file that carries its pictures gives them back from where it keeps them.
+            EXPECT_EQ(QFileInfo(piece.texture).fileName(), QFileInfo(expected.texture).fileName())
+                << "the fabric's picture";
             ExpectNear(piece.textureSize, expected.textureSize, "texture size");
             EXPECT_NEAR(piece.textureAngle, expected.textureAngle, 0.01f) << "texture angle";
             EXPECT_EQ(piece.fabric, expected.fabric) << "the pieces that share a fabric share one again";
+            EXPECT_EQ(piece.fabricName, expected.fabricName) << "the fabric keeps its name";
         }
     }
     if (carried.seams) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace VeliraTest {
@@ -21,6 +22,9 @@ struct StandInCameraState
     std::atomic<bool> grabFails{false};
     // Every grab asked for, failed or not.
     std::atomic<int> grabs{0};
+    // While set, opening the camera waits (a camera slow to answer); opening tells it has begun.
+    std::atomic<bool> holdOpen{false};
+    std::atomic<bool> opening{false};
 };
 
 class StandInCamera final : public Velira::CameraCapture
@@ -29,6 +33,9 @@ public:
     explicit StandInCamera(StandInCameraState& state) : state(state) {}
     bool Open(int /*index*/, int w, int h) override
     {
+        state.opening = true;
+        while (state.holdOpen)
+            std::this_thread::yield();
         width = w;
         height = h;
         open = state.present;

@@ -654,8 +654,10 @@ public:
     static float FoldValueOfAngle(float degrees);
     // The pairs of the records that resolve, with one reference each; the caller adds them.
     std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
-    // One piece per instance of every pattern element, through the instance's matrix.
-    void AddPacxPatterns(const PacxDocument& document);
+    // One piece per instance of every pattern element, through the instance's matrix, then the
+    // fabrics of the file's textures; a file opened as a new garment (intoNewGarment) gives its
+    // fabric names back to the fabrics the new garment holds by those names.
+    void AddPacxPatterns(const PacxDocument& document, bool intoNewGarment);
     // The seams of an import, sewn as one undo step with its pieces unless they overlap.
     void AddSeamsOfImport(const std::vector<SewingRecord>& records);
     // The buttons of a PacX file on the pieces just read, each of its style by name (the default
@@ -670,9 +672,14 @@ public:
     // unfolded without an undo step of their own, then the fabrics of the file's textures. The
     // placements get the ends of the lines the halves were unfolded on.
     void AddAmxPatterns(AmxDocument& document);
-    // The fabric of an AMX texture image: a new fabric in the library, without an undo step of its
-    // own, with the image on its front material; none when the image does not load.
-    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath);
+    // The fabric of a pattern file's texture image: a new fabric in the library, without an undo
+    // step of its own, with the image on its front material; none when the image does not load. It
+    // is named name (made unique when another fabric has it), or gets the library's next fabric name
+    // without one. With takeNamed, a fabric the library holds by that name takes the image instead
+    // while it shows no picture: a garment opened from a file gets back the fabric it was saved with
+    // where the new garment's fabric of that name stood, rather than a second one beside it.
+    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath, const QString& name = QString(),
+                                                        bool takeNamed = false);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 

@@ -363,7 +363,7 @@ void PatternEditor::AddImportedPattern(Pattern* pattern)
     Library::GetEditorRoot().AddChild(pattern);
 }
 
-void PatternEditor::AddPacxPatterns(const PacxDocument& document)
+void PatternEditor::AddPacxPatterns(const PacxDocument& document, bool intoNewGarment)
 {
     // Halves stored with a mirror line come back whole through the unfold of the menu, without
     // an undo step of their own: the import records one for everything.
@@ -376,7 +376,9 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
         ++pattern.referCount;
     });
     // The fabrics join the import's undo step, which restores the fabric list as it was.
-    made.AddFabricsFromPacxTextures(document.fabrics, &PatternEditor::MakeTextureFabric);
+    made.AddFabricsFromPacxTextures(document.fabrics, [intoNewGarment](const QString& imagePath, const QString& name) {
+        return MakeTextureFabric(imagePath, name, intoNewGarment);
+    });
 }
 
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
@@ -441,18 +443,36 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         ++pattern.referCount;
     });
     // The fabrics join the import's undo step, which restores the fabric list as it was.
-    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeTextureFabric);
+    made.AddFabricsFromAmxTextures(document.placements,
+                                   [](const QString& imagePath) { return MakeTextureFabric(imagePath); });
 }
 
-PatternList::TextureFabric PatternEditor::MakeTextureFabric(const QString& imagePath)
+PatternList::TextureFabric PatternEditor::MakeTextureFabric(const QString& imagePath, const QString& name,
+                                                            bool takeNamed)
 {
     PatternList::TextureFabric made;
     Texture* texture = Library::LoadTexture(imagePath, QString());
     if (texture == nullptr)
         return made;
-    auto* fabric = new Fabric(Library::MakeNewElementName(ElementType::Fabric), false);
-    fabric->UpdateMaterialNames();
-    Library::AddFabric(fabric, false);
+    Fabric* named = nullptr;
+    for (Fabric* held : Library::GetShownFabrics()) {
+        if (held != nullptr && !name.isEmpty() && held->GetName() == name) {
+            named = held;
+            break;
+        }
+    }
+    // A fabric of the name that shows a picture already (one this file gave another picture) keeps it.
+    Material* namedFront = named != nullptr ? named->GetMaterial(0) : nullptr;
+    const bool plain = namedFront == nullptr || namedFront->FindTexture(Texture::kBaseTexture) == nullptr;
+    Fabric* fabric = takeNamed && plain ? named : nullptr;
+    if (fabric == nullptr) {
+        fabric = new Fabric(name.isEmpty()     ? Library::MakeNewElementName(ElementType::Fabric)
+                            : named != nullptr ? Library::MakeUniqueName(ElementType::Fabric, name)
+                                               : name,
+                            false);
+        fabric->UpdateMaterialNames();
+        Library::AddFabric(fabric, false);
+    }
     if (Material* front = fabric->GetMaterial(0))
         front->SetTextureFromImage(texture);
     made.fabric = fabric;
@@ -618,7 +638,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             if (frame != nullptr)
                 frame->RefreshAllObjectTrees();
         }
-        AddPacxPatterns(pacx);
+        AddPacxPatterns(pacx, !merge);
         // Points the file gives fewer sizes than the others follow their graded neighbours.
         if (pacx.sizeNames.size() >= 2) {
             for (std::size_t i = patternsBefore; i < patterns.size(); ++i)

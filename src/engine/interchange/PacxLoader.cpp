@@ -730,6 +730,7 @@ void PacxLoader::ReadFabricList(const QDomElement& element)
             continue;
         FabricElement fabric;
         fabric.instance = InterchangeId(sourceTag, UIntAttribute(child, QStringLiteral("InstanceGID")), 0);
+        fabric.name = child.attribute(QStringLiteral("Name"));
         fabric.path = child.attribute(QStringLiteral("Path"));
         if (!fabric.path.isEmpty() && QFileInfo(fabric.path).isRelative())
             fabric.path = path.isEmpty() ? QString() : QFileInfo(path).dir().filePath(fabric.path);

@@ -57,10 +57,19 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
         firstIndex = int(fabrics.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (!merge && i == 0) {
-            // A garment saved with the default fabric first does not bring a second copy of it.
-            const Fabric* first = fabrics.empty() ? nullptr : dynamic_cast<const Fabric*>(fabrics.front());
+            // A garment saved with the default fabric first does not bring a second copy of it: an
+            // equal one is left out, and one the user changed (a picture, other values) gives the
+            // new scene's default fabric, which holds its name, what it held when it was saved.
+            Fabric* first = fabrics.empty() ? nullptr : dynamic_cast<Fabric*>(fabrics.front());
             if (first != nullptr && first->IsEqual(*records[i]))
                 continue;
+            if (first != nullptr && first->isDefaultFabric && first->GetName() == records[i]->GetName()) {
+                first->CopyFrom(*records[i], 0);
+                first->UpdateMaterialNames();
+                // Its swatch is drawn again from what it now holds.
+                first->UpdatePreview();
+                continue;
+            }
             firstIndex = int(fabrics.size());
         }
         Fabric* fabric = records[i].release();

@@ -10,6 +10,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/WindowNoticesHeld.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
@@ -435,6 +436,8 @@ bool SceneGraph::CheckProjectFile(const QString& projectPath, QString& refusal)
     // The open as far as it goes before anything of the work is replaced: the container, the
     // archive, the manifest and every member read beside the work.
     MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+    // The members read beside the work are taken back unseen: the window's lists and pages stay.
+    const WindowNoticesHeld held;
     checkingProject = true;
     const bool read = OpenProject(projectPath, Library::GetPatternEditor(), nullptr, QString(), {});
     checkingProject = false;

@@ -19,6 +19,7 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/WindowNoticesHeld.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -498,6 +499,8 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
                        Camera* camera, QString& refusal)
 {
     MessageGathering gathered;
+    // The window is told nothing of what the read brings and takes back: its lists and pages stay.
+    const WindowNoticesHeld held;
     Library::UnheldElementsKept unheld;
     SelectionList selection;
     Library::CollectSelectedElements(selection);
@@ -536,12 +539,6 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
     Library::GetState().currentFiles = filesBefore;
     Library::GetState().topStitchStyleIndexBase = styleIndexBase;
     PutSelectionBack(selection);
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
-        frame->RefreshFabricList();
-        frame->RefreshButtonStyleList();
-        frame->RefreshButtonHoleStyleList();
-        frame->RefreshPropertyPage();
-    }
     if (!read) {
         // The first line says that the file is damaged; the readers' own words say where, and
         // without them the place the reading stopped does: at the end of a file cut short, or

@@ -38,10 +38,10 @@ void VLWebCamThread::run()
         emit CameraMissing();
         return;
     }
-    running = true;
+    running = !stopAsked;
     std::vector<unsigned char> picture;
     bool failing = false;
-    while (running) {
+    while (running && !stopAsked) {
         msleep(20);
         // The camera scales its pictures to the frame size; one of any other size is no picture.
         const bool grabbed = camera->Grab(picture) && picture.size() == frame.size();

@@ -35,8 +35,13 @@ public:
     bool IsSeamlessStepOn() const { return seamlessStep; }
     bool IsLevelStretchOn() const { return levelStretch; }
 
-    // Asks the loop to end after the picture it is taking; wait() then joins it.
-    void Stop() { running = false; }
+    // Asks the loop to end after the picture it is taking; wait() then joins it. A stop asked for
+    // while the camera is still being opened holds too: the loop then never starts.
+    void Stop()
+    {
+        stopAsked = true;
+        running = false;
+    }
     bool IsRunning() const { return running; }
 
     int GetFrameWidth() const { return frameWidth; }
@@ -60,6 +65,7 @@ private:
     std::vector<uchar> frame;
     QMutex frameLock;
     std::atomic<bool> running{false};
+    std::atomic<bool> stopAsked{false};
     bool seamlessStep = false;
     bool levelStretch = false;
     FrameStep seamless;

@@ -720,9 +720,13 @@ public:
     // The 3D window as a saved file's picture wants it, set before the file is written and put back
     // afterwards: no grid, the front or back view or all patterns in view for some kinds, and the
     // avatar, its skeleton, the garment and the other avatars shown or hidden by kind. Kinds that
-    // carry no picture of the 3D window are left alone.
+    // carry no picture of the 3D window are left alone. For the files whose picture is taken in a
+    // frame of its own (the saved files' thumbnails), the window keeps showing what the user left
+    // meanwhile: its file dialog and the boxes of the save stand over the user's view, not over the
+    // picture's. A garment or project saved stays shown; one whose save failed (saved false) is
+    // shown or hidden again as it was.
     void PrepareViewForThumbnail(int kind);
-    void RestoreViewAfterThumbnail(int kind);
+    void RestoreViewAfterThumbnail(int kind, bool saved = true);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
     void SetWindowTitlesAfterSave(int kind, const QString& path);
     // The time line holds a recorded cloth animation.
@@ -1154,6 +1158,9 @@ public:
         // The gizmo tool whose gizmo was hidden, and whether it showed it; null when none.
         Velira::AvatarWindowGizmoAction* gizmoTool = nullptr;
         bool gizmoShown = false;
+        // Whether the 3D window's drawing was held back for the picture, and whether it drew before.
+        bool drawingHeld = false;
+        bool drawingEnabled = true;
     };
     ViewBeforeThumbnail thumbnailView;
 

@@ -436,8 +436,9 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     QString target;
     bool result = true;
     bool existedBefore = false;
-    // The garment file this save writes itself (a save handed on to the dialog tells its own).
-    QString savedGarment;
+    // The garment or project file this save writes itself (a save handed on to the dialog tells its
+    // own).
+    QString savedFile;
     if (overwrite) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         if (kind == 29) {
@@ -449,7 +450,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 target = ReplaceFileSuffix(target, QStringLiteral("zpac"));
             existedBefore = QFileInfo::exists(target);
             result = SaveGarment(target, 29, true);
-            savedGarment = target;
+            savedFile = target;
             // A failed save leaves the garment with the file it had, so that the next save goes there.
             if (result)
                 Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
@@ -458,6 +459,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
             existedBefore = QFileInfo::exists(target);
             result = SaveProjectFile(target, folder);
+            savedFile = target;
             store.setValue(QStringLiteral("CurrentProjectFilePath"), folder);
         } else if (kind == 0) {
             // A copy: the record must not change under the test.
@@ -467,7 +469,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 existedBefore = QFileInfo::exists(target);
                 PatternEditor* editor = Library::GetPatternEditor();
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
-                savedGarment = target;
+                savedFile = target;
             } else {
                 // A garment of no file of its own, or one in a scratch folder, gets a name first.
                 result = SaveFileOfKind(29, false);
@@ -491,7 +493,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
-            RestoreViewAfterThumbnail(kind);
+            RestoreViewAfterThumbnail(kind, false);
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
@@ -504,7 +506,9 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         existedBefore = QFileInfo::exists(target);
         result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
         if (IsGarmentSaveKind(kind))
-            savedGarment = GarmentFileFor(target, kind);
+            savedFile = GarmentFileFor(target, kind);
+        else if (kind == 27)
+            savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
         if (result) {
             if (keepTitleOnSave)
@@ -520,16 +524,16 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ResumeView3DTimer();
     if (kind != 42 && kind != 43)
         UpdateRenderQuality(true);
-    RestoreViewAfterThumbnail(kind);
+    RestoreViewAfterThumbnail(kind, result);
     // A writer that failed may have left a part-written file behind; a file that stood there before
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
         QFile::remove(target);
-    // A garment saved is told as an export's end is told, once the windows are back: where the file
-    // went. It is said only of a file that read back and stands in its place; a failed save has said
-    // why instead.
-    if (result && !savedGarment.isEmpty() && !savingBeforeReplace && QFileInfo(savedGarment).isFile())
-        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(savedGarment)));
+    // A garment or project saved is told as an export's end is told, once the windows are back:
+    // where the file went. It is said only of a file that read back and stands in its place; a
+    // failed save has said why instead.
+    if (result && !savedFile.isEmpty() && !savingBeforeReplace && QFileInfo(savedFile).isFile())
+        ShowSavedTo(savedFile);
     return result;
 }
 
@@ -662,7 +666,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         PacxLoader writer(editor, true);
         if (writer.Save(path)) {
             // Told as an export's end is told: where the file went.
-            ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+            ShowSavedTo(path);
             return true;
         }
         ShowMessage(tr("Failed to save PacX file.") +
@@ -940,7 +944,9 @@ namespace {
 // The distance of the front and back views of the saved files' pictures.
 constexpr float kThumbnailViewDistance = 3000.f;
 
-// What a file kind's picture shows; -1 keeps what is shown now.
+// What a file kind's picture shows; -1 keeps what is shown now. The thumbnails of saved files are
+// drawn in a frame of their own (GrabThumbnail), so that the window need not show their set-up;
+// the images and the turntable page are pictures the user sets up in the window.
 struct ThumbnailView
 {
     int kind;
@@ -950,20 +956,21 @@ struct ThumbnailView
     int garment;
     int eachAvatar;
     int displayMode;
+    bool ownFrame;
 };
 
 constexpr ThumbnailView kThumbnailViews[] = {
-    {2, 0, 1, true, 0, 1, 2},       // motion
-    {3, 0, 1, false, 0, 1, 2},      // pose
-    {4, 0, 1, false, 0, 1, -1},     // avatar
-    {8, 0, 1, false, 1, 1, -1},     // animation
-    {18, 4, -1, false, -1, -1, -1}, // screen image
-    {43, 4, -1, false, -1, -1, -1}, // colorway image
-    {42, 3, -1, false, -1, -1, -1}, // multiview image
-    {55, 3, -1, false, -1, -1, -1}, // turntable web page
-    {27, 4, 1, false, 1, 1, -1},    // project
-    {29, 2, 0, false, 1, 0, -1},    // garment
-    {46, 0, 0, false, 1, 0, -1},
+    {2, 0, 1, true, 0, 1, 2, true},        // motion
+    {3, 0, 1, false, 0, 1, 2, true},       // pose
+    {4, 0, 1, false, 0, 1, -1, true},      // avatar
+    {8, 0, 1, false, 1, 1, -1, true},      // animation
+    {18, 4, -1, false, -1, -1, -1, false}, // screen image
+    {43, 4, -1, false, -1, -1, -1, false}, // colorway image
+    {42, 3, -1, false, -1, -1, -1, false}, // multiview image
+    {55, 3, -1, false, -1, -1, -1, false}, // turntable web page
+    {27, 4, 1, false, 1, 1, -1, true},     // project
+    {29, 2, 0, false, 1, 0, -1, true},     // garment
+    {46, 0, 0, false, 1, 0, -1, true},
 };
 
 const ThumbnailView* FindThumbnailView(int kind)
@@ -1002,6 +1009,12 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
     ViewBeforeThumbnail& before = thumbnailView;
     before = ViewBeforeThumbnail{};
     before.cameraMode = row->cameraMode;
+    // The window keeps the picture it shows until everything is back: the set-up below only reaches
+    // the thumbnail's own frame.
+    if (row->ownFrame) {
+        before.drawingHeld = true;
+        before.drawingEnabled = std::exchange(View3DDrawingEnabled, false);
+    }
     before.gridShown = view->gridVisible;
     view->gridVisible = false;
     before.avatarShown = avatarNode != nullptr && avatarNode->displayed;
@@ -1059,11 +1072,11 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
         if (gizmo->gizmoShown)
             gizmo->ShowGizmo(false);
     }
-    if (view3DWidget != nullptr)
+    if (view3DWidget != nullptr && !before.drawingHeld)
         view3DWidget->repaint();
 }
 
-void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
+void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind, bool saved)
 {
     View3DBase* view = GetView3D();
     if (view == nullptr || FindThumbnailView(kind) == nullptr)
@@ -1086,7 +1099,8 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
     }
     // A saved project or garment is a garment on show: it stays shown.
     Transformer3D* garment = GarmentNode();
-    if (garment != nullptr && kind != 27 && kind != 29 && garment->displayed != before.garmentShown) {
+    const bool staysShown = saved && (kind == 27 || kind == 29);
+    if (garment != nullptr && !staysShown && garment->displayed != before.garmentShown) {
         garment->displayed = before.garmentShown;
         Redraw3DView();
     }
@@ -1099,6 +1113,10 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
     if (before.gizmoTool != nullptr && before.gizmoTool == view->currentTool.get())
         before.gizmoTool->ShowGizmo(before.gizmoShown);
     thumbnailView.gizmoTool = nullptr;
+    if (before.drawingHeld) {
+        View3DDrawingEnabled = before.drawingEnabled;
+        thumbnailView.drawingHeld = false;
+    }
     if (view3DWidget != nullptr)
         view3DWidget->repaint();
 }

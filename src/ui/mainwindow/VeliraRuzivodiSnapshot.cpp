@@ -301,7 +301,7 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     VLProgressManager::EndProgress();
     view->drawOption = second;
     if (saved)
-        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+        ShowSavedTo(path);
     else
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);
@@ -346,7 +346,7 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     if (view != nullptr)
         view->drawOption = secondDisplay;
     if (saved)
-        ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+        ShowSavedTo(path);
     else
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);

@@ -75,13 +75,14 @@ protected:
         return editor->patterns.back();
     }
 
-    // File > Save As > Garment, the path typed into the file dialog; the save says where the
-    // garment went and nothing else.
-    void SaveAs(const QString& path)
+    // File > Save As > Garment (or the Save As entry given: Project), the path typed into the file
+    // dialog; the save says where the file went and nothing else.
+    void SaveAs(const QString& path, QAction* entry = nullptr)
     {
         QImage shot;
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_save"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar,
+                                         entry != nullptr ? entry : window->ui.action_FileSaveCloth);
         EXPECT_FALSE(shot.isNull()) << "the save dialog";
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000)) << path.toStdString();
         QStringList texts;

@@ -1680,21 +1680,7 @@ void RemoveAvatars(View3DBase* scene)
         scene->DeleteAvatar(root);
 }
 
-// Waits for the import options dialog, keeps its scale and a picture of it, and clicks the named
-// button of it with the mouse.
-void AnswerImportOptions(bool accept, QImage& shot, double& scale, const QString& shotName)
-{
-    QTimer::singleShot(20, [accept, &shot, &scale, shotName] {
-        auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            AnswerImportOptions(accept, shot, scale, shotName);
-            return;
-        }
-        scale = dialog->scaleSpin->value();
-        shot = Grab(dialog, shotName);
-        QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
-    });
-}
+using MainWindowScreen::AnswerImportOptions;
 
 // The engine's FBX import asks the options too: cancelled it imports nothing and says so, and the
 // file's folder is remembered all the same.

@@ -15,6 +15,7 @@
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
@@ -322,6 +323,33 @@ TEST_F(MainWindowSave, ASavedGarmentOpensAgain)
     ASSERT_EQ(editor->patterns.size(), 1u);
     EXPECT_EQ(editor->patterns[0]->name, QStringLiteral("Front"));
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+}
+
+// File > Save As > Project and the save over the current project say where the project went, as
+// the garment's saves do; a project save whose file does not read back says why, and not where.
+TEST_F(MainWindowSave, AProjectSaveSaysWhereTheProjectWent)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    AddPiece();
+    const auto clear =
+        qScopeGuard([] { Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(QStringLiteral("NULL")); });
+    ScriptedNames names({{Path("scene.ZPrj"), {}}});
+    ASSERT_TRUE(window->SaveFile(27, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Texts(boxes), SavedTo(Path("scene.ZPrj"))) << "Save As";
+    boxes.shown.clear();
+    ASSERT_TRUE(window->SaveFile(27, true, QString(), 1)) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(names.requests.size(), 1u) << "the save over the project asks no name";
+    EXPECT_EQ(Texts(boxes), SavedTo(Path("scene.ZPrj"))) << "the save over the project";
+
+    boxes.shown.clear();
+    {
+        const ScopedWrittenFileCut cut(QStringLiteral("zprj"), 100);
+        EXPECT_FALSE(window->SaveFile(27, true, QString(), 1));
+        EXPECT_EQ(cut.Cuts(), 1);
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u) << Texts(boxes).join('\n').toStdString();
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Failed to save ZPRJ file")))
+        << boxes.shown[0].request.text.toStdString();
 }
 
 // A save that fails, or whose format has no writer yet, says so, answers false and leaves a file

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
@@ -157,6 +160,22 @@ inline void AnswerFileDialog(const QString& typed, const QString& shotName, QIma
         if (name->completer() != nullptr && name->completer()->popup()->isVisible())
             QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+// Waits for the import options dialog, keeps its scale and a picture of it (saved as shotName), and
+// clicks OK (accept) or CANCEL with the mouse.
+inline void AnswerImportOptions(bool accept, QImage& shot, double& scale, const QString& shotName)
+{
+    QTimer::singleShot(20, [accept, &shot, &scale, shotName] {
+        auto* dialog = qobject_cast<Velira::DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerImportOptions(accept, shot, scale, shotName);
+            return;
+        }
+        scale = dialog->scaleSpin->value();
+        shot = WidgetShots::Grab(dialog, shotName);
+        QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
     });
 }
 

@@ -17,12 +17,14 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/FileBytes.h"
+#include "support/RowDrag.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -102,27 +106,9 @@ protected:
     // default fabric); then the picture chosen with the texture row's open button of the fabric page.
     void ChooseFabricPicture(const QString& picture)
     {
-        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
         Fabric* fabric = editor->patterns.front()->fabric;
         ASSERT_NE(fabric, nullptr);
-        FabricItemWidget* row = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
-                if (item->GetFabric() == fabric && item->isVisible())
-                    row = item;
-            return row != nullptr;
-        }));
-        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
-        auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
-        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
-        VLEditImageT<FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
-        ASSERT_NE(texture, nullptr);
-        ScrollTo(texture);
-        QImage dialog;
-        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("pattern_exchange_texture_dialog"), dialog);
-        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
-        QTest::qWait(100);
-        ASSERT_FALSE(dialog.isNull()) << "the texture row's open button showed the file dialog";
+        ASSERT_NO_FATAL_FAILURE(StartedProgram::ChooseFabricPicture(fabric, picture));
         for (const Pattern* piece : editor->patterns) {
             const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
             ASSERT_TRUE(base != nullptr && base->GetImage() != nullptr) << "every piece shows the picture";
@@ -269,6 +255,80 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
         }
     EXPECT_GT(red, 100) << "the pieces show the fabric's picture";
     // Only the question whether to save the new garment, answered no.
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// The program's first start in its process, whose default fabric is the one the start made (a
+// later start in the same process finds the default fabric of an earlier one beside its own).
+class PatternFileFabrics : public PatternFileExchange
+{};
+
+// Save As > Pattern of pieces cut from two fabrics of their own pictures (the skirt's default
+// fabric and one made with the fabric list's Add button, dropped on the waistband), then File > New
+// and File > Open > Pattern: the fabric list holds each of the two fabrics once, under its name and
+// with its picture, the pieces come back on the fabrics they were cut from and keep their names,
+// which the pattern page shows for the piece picked in the object browser.
+TEST_F(PatternFileFabrics, APatternFileOpenedAgainListsEachFabricOnceUnderItsName)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(Picture()));
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* second = Library::Fabrics().back();
+    ASSERT_NE(second, editor->patterns.front()->fabric);
+    FabricItemWidget* row = FabricRow(second);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(VeliraTest::DragRowOnto(row, sheet, OnSheet(started_program::Inside(*Piece("Waistband")))));
+    ASSERT_EQ(Piece("Waistband")->fabric, second);
+    QImage plain(16, 16, QImage::Format_RGB32);
+    plain.fill(QColor(20, 160, 60));
+    const QString green = folder.filePath(QStringLiteral("green.png"));
+    ASSERT_TRUE(plain.save(green));
+    ASSERT_NO_FATAL_FAILURE(StartedProgram::ChooseFabricPicture(second, green));
+    // Each piece with the name and picture of its fabric; the fabric list's rows.
+    const auto dressed = [this] {
+        std::map<QString, std::pair<QString, QString>> pieces;
+        for (const Pattern* piece : editor->patterns) {
+            const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+            pieces[piece->GetName()] = {piece->fabric != nullptr ? piece->fabric->GetName() : QString(),
+                                        base != nullptr ? QFileInfo(base->GetImagePath()).fileName() : QString()};
+        }
+        return pieces;
+    };
+    const auto before = dressed();
+    ASSERT_EQ(before.at(QStringLiteral("Waistband")).second, QStringLiteral("green.png"));
+    const QStringList fabrics = ListedRows(window->fabricList);
+    for (const Fabric* fabric : {Piece("Back")->fabric, second})
+        ASSERT_EQ(fabrics.count(fabric->GetName()), 1) << fabrics.join(QStringLiteral(", ")).toStdString();
+    const QString pacx = SaveAsPattern(QStringLiteral("two-fabrics.pacx"));
+
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_two_fabrics"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    EXPECT_EQ(dressed(), before) << "every piece on its fabric, by name and picture";
+    EXPECT_EQ(ListedRows(window->fabricList).join(QStringLiteral(", ")).toStdString(),
+              fabrics.join(QStringLiteral(", ")).toStdString())
+        << "each fabric once";
+
+    // The waistband picked in the object browser's scene tree: the pattern page names it.
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    QTreeWidgetItem* item = window->objectBrowserTree->FindItem(Piece("Waistband"));
+    ASSERT_NE(item, nullptr);
+    const QRect cell = window->objectBrowserTree->visualItemRect(item);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    auto* page = window->GetPropertyPage(VeliraRuzivodi::PropertyPagePattern);
+    ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); })) << "the pattern page";
+    QStringList texts;
+    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+        if (field->isVisible())
+            texts.push_back(field->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Waistband"))) << texts.join(QStringLiteral(" | ")).toStdString();
     for (const auto& shown : boxes.shown)
         EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }

@@ -9,12 +9,15 @@
 #include "GarmentOnScreen.h"
 
 #include "MainWindowScreen.h"
+#include "PatternFileTexts.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/util/ReadBack.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
@@ -29,9 +32,12 @@
 #include "support/GarmentMembers.h"
 #include "support/ImageShots.h"
 #include "support/InstalledMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/RoundTripGarment.h"
 #include "support/RowDrag.h"
+#include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
@@ -199,6 +205,45 @@ protected:
         View3DWidget* stage = window->view3DWidget;
         return {OnStage(piece.GetMeshCentre3D()), QPoint(stage->width() / 2, stage->height() / 3),
                 QPoint(stage->width() - 20, 20)};
+    }
+
+    // A topstitch made with Sewing's segment stitching tool by a click on the middle of the piece's
+    // upper edge, in the stitch style picked last; then the editing tool again.
+    void TopstitchUpperEdge(Pattern& piece)
+    {
+        std::vector<vec2> outline;
+        piece.GetOutlinePolygon(outline);
+        float top = -1e9f, left = 1e9f, right = -1e9f;
+        for (const vec2& p : outline) {
+            top = std::max(top, p.y);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+        UseCommand(window->ui.actionSegment_Stitching);
+        const QPoint onEdge = OnSheet(vec2((left + right) / 2.f, top));
+        QTest::mouseMove(sheet, onEdge);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+        QTest::qWait(100);
+        ASSERT_EQ(piece.m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+        ClickTool(window->ui.action_PatternEdit);
+    }
+
+    // File > Open > Project, the path typed into the file dialog, the work's save question answered
+    // as the boxes answer.
+    void OpenProject(const QString& path)
+    {
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_project_open"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOpen_Project);
+        EXPECT_FALSE(shot.isNull()) << "the open dialog";
+        QTest::qWait(200);
+    }
+
+    // The rows of the four lists of the work: stitch styles, fabrics, button and buttonhole styles.
+    std::vector<QStringList> WorkLists() const
+    {
+        return {ListedRows(window->topStitchStyleList), ListedRows(window->fabricList),
+                ListedRows(window->buttonStyleList), ListedRows(window->buttonHoleStyleList)};
     }
 
     // The garment as the six steps leave it: the piece, its button of the one default style.
@@ -615,22 +660,8 @@ TEST_F(ReopenedGarmentPictures, AFabricTextureAndAThreadPictureTravelThroughTwoS
         return QFileInfo(s.stitchDefinition->m_Stitches.front()->m_ImagePath).fileName();
     };
     ASSERT_EQ(threadPicture(*style), QStringLiteral("thread.png"));
-    std::vector<vec2> outline;
-    piece->GetOutlinePolygon(outline);
-    float top = -1e9f, left = 1e9f, right = -1e9f;
-    for (const vec2& p : outline) {
-        top = std::max(top, p.y);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-    }
-    UseCommand(window->ui.actionSegment_Stitching);
-    const QPoint onEdge = OnSheet(vec2((left + right) / 2.f, top));
-    QTest::mouseMove(sheet, onEdge);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
-    QTest::qWait(100);
-    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ASSERT_NO_FATAL_FAILURE(TopstitchUpperEdge(*piece));
     EXPECT_EQ(piece->m_ThickLineList.front()->style, style) << "in the style picked";
-    ClickTool(window->ui.action_PatternEdit);
     ASSERT_NO_FATAL_FAILURE(PlaceButtonInThe3DWindow(*piece));
 
     QString previous = folder.filePath(QStringLiteral("first.zpac"));
@@ -722,6 +753,249 @@ TEST_F(ReopenedGarmentUndone, TwoButtonsUndonePastTheOpenSaveAndOpenAgain)
     ExpectNoBox();
     VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(*editor), saved, {});
     EXPECT_EQ(Buttons().size(), 2u);
+}
+
+// The shipped avatar on the shipped backdrop, in a process of its own.
+class SavedGarmentView : public ReopenedGarment
+{};
+
+// The screen's picture of the 3D window while a save's file dialog stands over it, while a failed
+// save's box is up and after each save is the one the user left: the avatar and the garment as they
+// were, not the picture the saved file takes (the garment alone, close up). A garment the user had
+// hidden stays hidden after a save that failed.
+TEST_F(SavedGarmentView, A3DWindowSeenThroughASaveIsTheOneTheUserLeft)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment(editor, sheet);
+    ASSERT_TRUE(HasAvatar()) << "the shipped avatar";
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    QWidget* stage = window->view3DWidget;
+    QTemporaryDir folder;
+    // How much of the window's picture differs from the one the user left, outside what covers it
+    // (a rectangle of the screen): the share of pixels of another colour.
+    const auto changed = [stage](const QImage& left, const QImage& seen, const QRect& covered) {
+        const QRect cover(stage->mapFromGlobal(covered.topLeft()), covered.size());
+        int compared = 0;
+        int other = 0;
+        for (int y = 0; y < left.height(); y += 2)
+            for (int x = 0; x < left.width(); x += 2) {
+                if (cover.contains(x, y))
+                    continue;
+                ++compared;
+                const QColor a = left.pixelColor(x, y);
+                const QColor b = seen.pixelColor(x, y);
+                other +=
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60;
+            }
+        return compared == 0 ? 1.0 : double(other) / compared;
+    };
+    // The window's picture while each box of the save is asked for.
+    struct BoxesSeen : VeliraTest::RecordingMessageBoxService
+    {
+        int Run(const MessageBoxRequest& request) override
+        {
+            if (whileShown)
+                whileShown();
+            return RecordingMessageBoxService::Run(request);
+        }
+        std::function<void()> whileShown;
+    } seen;
+    std::vector<QImage> atBoxes;
+    seen.whileShown = [&] { atBoxes.push_back(WidgetShots::FromScreen(stage, QStringLiteral("save_view_box"))); };
+    // File > Save As > Garment whose written file loses its end before it is read back: the window
+    // under the file dialog and under the box that says why are as the user left it, and after.
+    const auto failedSave = [&](const char* name) {
+        SCOPED_TRACE(name);
+        const QImage userLeft = ScreenShot(stage, QStringLiteral("save_view_left"));
+        atBoxes.clear();
+        seen.shown.clear();
+        QImage dialog;
+        QImage underDialog;
+        QRect dialogArea;
+        MainWindowScreen::AnswerFileDialog(
+            folder.filePath(QLatin1String(name)), QStringLiteral("save_view_dialog"), dialog, [&](QFileDialog* shown) {
+                dialogArea = shown->frameGeometry();
+                underDialog = WidgetShots::FromScreen(stage, QStringLiteral("save_view_under_dialog"));
+            });
+        const ScopedWrittenFileCut cut(QStringLiteral("zpac"), 200);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+        EXPECT_EQ(cut.Cuts(), 1);
+        ASSERT_FALSE(underDialog.isNull()) << "the file dialog";
+        EXPECT_LT(changed(userLeft, underDialog, dialogArea), 0.02) << "under the file dialog";
+        ASSERT_EQ(seen.shown.size(), 1u);
+        EXPECT_TRUE(seen.shown[0].request.text.contains(QLatin1String("does not read back")))
+            << seen.shown[0].request.text.toStdString();
+        ASSERT_EQ(atBoxes.size(), 1u);
+        EXPECT_LT(changed(userLeft, atBoxes[0], QRect()), 0.02) << "while the box says why the save failed";
+        EXPECT_LT(changed(userLeft, ScreenShot(stage, QStringLiteral("save_view_after")), QRect()), 0.02)
+            << "after the save";
+    };
+    failedSave("cut.zpac");
+
+    // The garment hidden (Display > Show Garment), then a save that fails: it stays hidden.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowCloth);
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth != nullptr && cloth->clothNode != nullptr && !cloth->clothNode->displayed);
+    failedSave("cut-again.zpac");
+    EXPECT_FALSE(Library::GetClothController()->clothNode->displayed) << "the garment stays hidden";
+}
+
+// A save leaves every list of the work as it was, row for row: the first project save of a garment
+// whose topstitch takes the top stitch style, and a garment save after it, read their files back
+// without a row more or less in the stitch style, fabric, button and buttonhole lists, and every
+// stitch style row shows its style's page with its name when clicked.
+TEST_F(ReopenedGarment, ASaveLeavesEveryListOfTheWorkAsItWas)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    VLListItemWidget* styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
+    QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, QPoint(styleRow->width() / 2, styleRow->height() / 2));
+    ASSERT_NO_FATAL_FAILURE(TopstitchUpperEdge(*piece));
+    ASSERT_NE(piece->m_ThickLineList.front()->style, nullptr);
+    const std::vector<QStringList> lists = WorkLists();
+    ASSERT_FALSE(lists[0].isEmpty());
+
+    QTemporaryDir folder;
+    auto* stylePage = qobject_cast<TopStitchStylePropertyWidget*>(
+        window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    ASSERT_NE(stylePage, nullptr);
+    for (const auto& [file, entry] : {std::pair{"first.ZPrj", window->ui.actionSave_Project},
+                                      std::pair{"first.zpac", window->ui.action_FileSaveCloth}}) {
+        SCOPED_TRACE(file);
+        SaveAs(folder.filePath(QLatin1String(file)), entry);
+        const std::vector<QStringList> after = WorkLists();
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            EXPECT_EQ(after[i].join(QStringLiteral(", ")).toStdString(),
+                      lists[i].join(QStringLiteral(", ")).toStdString())
+                << "list " << i << " of the stitch style, fabric, button and buttonhole lists";
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        QTest::qWait(100);
+        for (VLListItemWidget* row : window->topStitchStyleList->findChildren<VLListItemWidget*>()) {
+            if (!row->isVisible())
+                continue;
+            SCOPED_TRACE(row->Name->text().toStdString());
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+            ASSERT_TRUE(QTest::qWaitFor([stylePage] { return stylePage->isVisible(); })) << "the style's page";
+            const std::vector<Element*> shown = stylePage->GetTargetElements();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front()->GetName(), row->Name->text()) << "the page shows the row's style";
+        }
+    }
+    ExpectNoBox();
+}
+
+// Every kind of file the program opens or imports into the work is then saved as a garment and as
+// a project, each opened again into a new garment (File > New) and compared: a garment, a project
+// (the one the garment's save made), a PacX file (the program's own of a DXF skirt, which earlier
+// releases could open but not save), an AMX file, a DXF-AAMA skirt of two sizes and an OBJ mesh as
+// a garment piece. The first piece's fabric is given a picture through the fabric page first. The
+// pieces, seams, sizes, fabrics with their pictures and names and buttons come back, each fabric
+// once in the fabric list, and the autosave of the work writes its file without a word. In a
+// process of its own, as ReopenedGarmentPictures: the saves write the default button style, whose
+// model only the process's first start still has.
+class ReopenedKinds : public ReopenedGarment
+{};
+
+TEST_F(ReopenedKinds, EveryKindOfFileOpenedSavesAsAGarmentAndAProjectThatOpenAgainEqual)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("weave.png"));
+    {
+        QImage image(64, 32, QImage::Format_RGB32);
+        image.fill(QColor(30, 90, 200));
+        ASSERT_TRUE(image.save(picture));
+    }
+    const QString amx = PatternFileTexts::WriteFile(folder, QStringLiteral("front.amx"), PatternFileTexts::kAmxFront);
+    const QString obj = PatternFileTexts::WriteFile(
+        folder, QStringLiteral("panel.obj"),
+        "v 0 0 0\nv 300 0 0\nv 300 400 0\nv 0 400 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n");
+    const auto absolute = [](const char* fixture) { return QFileInfo(QLatin1String(fixture)).absoluteFilePath(); };
+    const auto openPattern = [&](const QString& path, bool graded) {
+        if (graded)
+            PatternFileTexts::AnswerSizeChoice([](DialogSelectSize& dialog) {
+                QWidget* rows = dialog.sizeList->viewport();
+                QTest::mouseClick(rows, Qt::LeftButton, {},
+                                  dialog.sizeList->visualItemRect(dialog.sizeList->item(0)).center());
+                QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+            });
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_kinds_pattern"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+        QTest::qWait(200);
+    };
+    const struct
+    {
+        const char* kind;
+        std::function<void()> open;
+    } kinds[] = {
+        {"garment", [&] { Open(absolute("tests/fixtures/garment/skirt-saved-after-recording.zpac"), false); }},
+        {"project", [&] { OpenProject(folder.filePath(QStringLiteral("garment.ZPrj"))); }},
+        {"pacx", [&] { openPattern(absolute("tests/fixtures/pacx/skirt-sizes-saved-as-pattern.pacx"), true); }},
+        {"amx", [&] { openPattern(amx, false); }},
+        {"dxf", [&] { ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_sizes_aama_r12.dxf"))); }},
+        {"obj",
+         [&] {
+             QImage dialog;
+             QImage options;
+             double scale = 0.0;
+             MainWindowScreen::AnswerFileDialog(obj, QStringLiteral("reopened_kinds_obj"), dialog);
+             MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("reopened_kinds_obj_options"));
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOBJ_to_Garment);
+             EXPECT_FALSE(options.isNull()) << "the import options";
+         }},
+    };
+    // File > New, the work's save question answered NO: the next file opens into a new garment.
+    const auto fresh = [&] {
+        ChooseFromFileMenu(window->ui.action_NewFile);
+        ASSERT_TRUE(editor->patterns.empty());
+        boxes.shown.clear();
+    };
+    // The work as the file must give it back: its content, the fabric list's names, each once, and the
+    // swatches its rows show.
+    const auto expectSame = [&](const VeliraTest::GarmentContent& saved, const QStringList& fabrics,
+                                const std::vector<QImage>& swatches, const char* how) {
+        SCOPED_TRACE(how);
+        VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(*editor), saved, {true, true, true});
+        QStringList listed = ListedRows(window->fabricList);
+        listed.sort();
+        EXPECT_EQ(listed.join(QStringLiteral(", ")).toStdString(), fabrics.join(QStringLiteral(", ")).toStdString())
+            << "each fabric once";
+        EXPECT_TRUE(ListedSwatches(window->fabricList) == swatches) << "each fabric's row shows its swatch";
+        ExpectNoBox();
+    };
+    StartWithNewGarment(editor, sheet);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        k.open();
+        ASSERT_FALSE(Pieces().empty()) << "the file brought pieces";
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(Pieces().front()->GetFabric(), picture));
+        const VeliraTest::GarmentContent saved = VeliraTest::ContentOf(*editor);
+        QStringList fabrics = ListedRows(window->fabricList);
+        fabrics.sort();
+        const std::vector<QImage> swatches = ListedSwatches(window->fabricList);
+        const QString garment = folder.filePath(QLatin1String(k.kind) + QStringLiteral(".zpac"));
+        const QString project = folder.filePath(QLatin1String(k.kind) + QStringLiteral(".ZPrj"));
+        SaveAs(garment);
+        SaveAs(project, window->ui.actionSave_Project);
+        // The autosave interval passes and the work is written beside the last autosave.
+        const QString autosave = GetAutosaveFolderPath() + QStringLiteral("autosave.zpac");
+        QFile::remove(autosave);
+        Library::GetState().lastAutosaveTime -= Library::kAutosaveInterval + 1000.0;
+        Library::Autosave();
+        EXPECT_TRUE(FileInfoHeader(autosave).valid) << "the autosave";
+        ExpectNoBox();
+
+        ASSERT_TRUE(QFileInfo::exists(garment) && QFileInfo::exists(project)) << "both files saved";
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        Open(garment, false);
+        expectSame(saved, fabrics, swatches, "the garment");
+        OpenProject(project);
+        expectSame(saved, fabrics, swatches, "the project");
+    }
 }
 
 } // namespace reopened_garment_test

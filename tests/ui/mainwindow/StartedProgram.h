@@ -13,9 +13,13 @@
 #include "support/WindowInput.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/SwatchItemWidget.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
@@ -35,6 +39,7 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabWidget>
@@ -289,6 +294,24 @@ protected:
         });
         return row;
     }
+    // The fabric's row of the Fabric tab clicked, then the picture chosen with the open button of
+    // the texture row of the fabric page the click shows, through its file dialog.
+    void ChooseFabricPicture(Velira::Fabric* fabric, const QString& picture)
+    {
+        FabricItemWidget* row = FabricRow(fabric);
+        ASSERT_NE(row, nullptr) << "the fabric's row shows";
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); })) << "the fabric page";
+        VLEditImageT<Velira::FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
+        ASSERT_NE(texture, nullptr);
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("started_program_texture_dialog"), dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        QTest::qWait(100);
+        ASSERT_FALSE(dialog.isNull()) << "the texture row's open button showed the file dialog";
+    }
     // The object browser's stitch style list shown, and its top row once it shows; null when none
     // does.
     VLListItemWidget* TopStitchStyleRow() const
@@ -303,6 +326,41 @@ protected:
             return row != nullptr;
         });
         return row;
+    }
+    // The names a list of the object browser shows, top to bottom, its tab shown: its rows of
+    // fabrics or button styles, or of stitch styles.
+    QStringList ListedRows(QWidget* list) const
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(100);
+        std::vector<std::pair<int, QString>> rows;
+        for (SwatchItemWidget* item : list->findChildren<SwatchItemWidget*>())
+            if (item->isVisible() && item->GetElement() != nullptr)
+                rows.emplace_back(item->mapTo(list, QPoint(0, 0)).y(), item->GetElement()->GetName());
+        for (VLListItemWidget* item : list->findChildren<VLListItemWidget*>())
+            if (item->isVisible())
+                rows.emplace_back(item->mapTo(list, QPoint(0, 0)).y(), item->Name->text());
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList names;
+        for (const auto& row : rows)
+            names.push_back(row.second);
+        return names;
+    }
+    // The swatches the rows of a list of the object browser show, top to bottom, its tab shown.
+    std::vector<QImage> ListedSwatches(QWidget* list) const
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(100);
+        std::vector<std::pair<int, QImage>> rows;
+        for (SwatchItemWidget* item : list->findChildren<SwatchItemWidget*>())
+            if (item->isVisible() && item->GetElement() != nullptr)
+                rows.emplace_back(item->mapTo(list, QPoint(0, 0)).y(),
+                                  item->textureImage->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<QImage> swatches;
+        for (const auto& row : rows)
+            swatches.push_back(row.second);
+        return swatches;
     }
     void ExpectNoBox()
     {

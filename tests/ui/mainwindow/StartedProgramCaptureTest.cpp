@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -187,7 +188,8 @@ protected:
 };
 
 // File > Video Capture > Turntable records one turn: the saved video's every frame shows the figure,
-// which turns in its place, also an avatar standing away from the scene's middle.
+// which turns in its place, also an avatar standing away from the scene's middle; the save says
+// where the video went.
 TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
 {
     // The tube of the Blender fixture stands 3 m along X from the scene's middle; the view faces it.
@@ -217,6 +219,10 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
     MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), shot);
     QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 120000));
+    // The save says where the video went, as the other saves do.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 20000)) << "a box after the save";
+    EXPECT_EQ(boxes.shown.back().request.text.toStdString(),
+              QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)).toStdString());
 
     const std::vector<QImage> frames = VideoFrames(path);
     ASSERT_EQ(frames.size(), 30u);

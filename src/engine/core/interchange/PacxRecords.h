@@ -205,6 +205,8 @@ struct AvatarElement
 struct FabricElement
 {
     InterchangeId instance;
+    // The fabric's name; empty in files that name none.
+    QString name;
     QString path;
     float translationX = 0.f;
     float translationY = 0.f;

@@ -1,5 +1,7 @@
 #include "engine/core/util/ReadBack.h"
 
+#include "engine/core/WindowNoticesHeld.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -22,6 +24,8 @@ ReplacingFile::Check ReadBackCheck(const QString& target, ReplacingFile::Check r
             QFile::resize(written, cut->keepBytes);
             ++cut->cuts;
         }
+        // What the reader puts into the work for a moment and takes back is never shown.
+        const WindowNoticesHeld held;
         return reader ? reader(written) : QString();
     };
 }

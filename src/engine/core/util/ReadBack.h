@@ -16,8 +16,9 @@ namespace Velira {
 //         ...tell the user file.Error()...
 //
 // The check ReplacingFile::Commit runs: reader over the written file (an empty answer lets it
-// replace the target, any other text says why not). A written-file fault of a test for target is
-// applied to the file first.
+// replace the target, any other text says why not), while the main window is told of nothing it
+// does (WindowNoticesHeld): every list and page of the work stays as it was. A written-file fault
+// of a test for target is applied to the file first.
 ReplacingFile::Check ReadBackCheck(const QString& target, ReplacingFile::Check reader);
 
 // ---- Faults for tests -------------------------------------------------------------------------

@@ -172,13 +172,18 @@ void PointList::SelectSizePosition(int sizeIndex)
         point->SelectSizePosition(sizeIndex);
 }
 
-void PointList::AppendFromPointElements(std::vector<const PointElement*>&& records)
+void PointList::AppendFromPointElements(std::vector<const PointElement*>&& records, Pattern* chalkPattern)
 {
     std::vector<const PointElement*> consumed = std::move(records);
     records.clear();
     records.shrink_to_fit();
-    for (const PointElement* record : consumed)
-        push_back(new Point(vec2(record->x, record->y), false, record->sizes));
+    for (const PointElement* record : consumed) {
+        const vec2 at(record->x, record->y);
+        if (chalkPattern != nullptr)
+            push_back(new ParametricChalkPoint(chalkPattern, at, -1, vec3(), 0, record->sizes));
+        else
+            push_back(new Point(at, false, record->sizes));
+    }
 }
 
 bool PointList::HasSelected() const

@@ -55,8 +55,10 @@ public:
     // Every point takes its position of that size.
     void SelectSizePosition(int sizeIndex);
     // Appends one unselected point per interchange record, at its position with its size
-    // positions. The vector handed in is consumed; the records are not.
-    void AppendFromPointElements(std::vector<const PointElement*>&& records);
+    // positions. The vector handed in is consumed; the records are not. The points of a
+    // placeholder shape's list (chalkPattern: the piece the shape lies on) are chalk points, not
+    // yet attached, since the garment file reads every point of such a shape as one.
+    void AppendFromPointElements(std::vector<const PointElement*>&& records, Pattern* chalkPattern = nullptr);
     // ---------------------------------------------------------------------------------------
 
     // ---- Point lookups of the undo snapshots ----------------------------------------------

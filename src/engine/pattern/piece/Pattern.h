@@ -331,8 +331,8 @@ public:
     // the lines, the placeholder shapes and the memos, in that order, under the save's identities.
     void WritePacx(QXmlStreamWriter& writer, PacxWriting& writing);
     // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway, naming
-    // the piece by the number the save gives it.
-    void WritePacxFabric(QXmlStreamWriter& writer, const PacxWriting& writing) const;
+    // the piece by the number the save gives it, and the fabric by its name.
+    void WritePacxFabric(QXmlStreamWriter& writer, PacxWriting& writing) const;
     // Fills a new piece from one instance of a PacX pattern element: the instance's name, identity
     // and matrix, the outline and internal shapes of the element, its notches and the instance's
     // arrangement. Each mirror line of the element that names an outline line is handed to unfold

@@ -200,7 +200,7 @@ public:
     // colorway; pieces and graphics without a fabric add nothing.
     void CollectTextures(std::set<Image*>& images) const;
     // The "FabricList" of the pieces whose fabric shows a texture (written also when it lists none).
-    void WritePacxFabricList(QXmlStreamWriter& writer, const PacxWriting& writing) const;
+    void WritePacxFabricList(QXmlStreamWriter& writer, PacxWriting& writing) const;
     // One new piece per instance of every pattern element of the document, in file order, built
     // with Pattern::BuildFromPacx. A piece whose outline passes validation is added (AddPattern
     // under editorNode) and handed to added; the others are reported with their number and name,
@@ -216,10 +216,13 @@ public:
     };
     // Every piece of the list that an entry of the file's fabric list names gets a fabric showing
     // the entry's picture at the entry's size, angle and offset, laid along the piece's grain; pieces
-    // whose entries show the same picture in the same way share one new fabric, as they shared one
-    // when the file was written. A picture that does not load leaves the piece's fabric as it is.
-    void AddFabricsFromPacxTextures(const std::vector<FabricElement>& fabrics,
-                                    const std::function<TextureFabric(const QString&)>& makeFabric);
+    // whose entries show the same picture in the same way on a fabric of the same name share one
+    // fabric, as they shared one when the file was written. makeFabric gives the fabric of a
+    // picture (its path) and the entry's fabric name. A picture that does not load leaves the
+    // piece's fabric as it is.
+    void AddFabricsFromPacxTextures(
+        const std::vector<FabricElement>& fabrics,
+        const std::function<TextureFabric(const QString& imagePath, const QString& name)>& makeFabric);
 
     // ---- Pieces of AMX files (PatternAmx.cpp) ------------------------------------------------------
     // Up to two pieces per placement of every part (the normal one and its mirrored twin, as the

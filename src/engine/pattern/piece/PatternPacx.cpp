@@ -161,7 +161,7 @@ void Pattern::WritePacx(QXmlStreamWriter& writer, PacxWriting& writing)
     writer.writeEndElement();
 }
 
-void Pattern::WritePacxFabric(QXmlStreamWriter& writer, const PacxWriting& writing) const
+void Pattern::WritePacxFabric(QXmlStreamWriter& writer, PacxWriting& writing) const
 {
     // A piece may be written before it was given a fabric.
     Fabric* shown = fabric;
@@ -182,9 +182,12 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer, const PacxWriting& writi
     writer.writeAttribute(QStringLiteral("Angle"), Number(base->m_Angle));
     writer.writeAttribute(QStringLiteral("ScaleX"), Number(base->m_Width));
     writer.writeAttribute(QStringLiteral("ScaleY"), Number(base->m_Height));
+    // The file takes the fabric back under its name: pieces of one fabric come back on one fabric of
+    // that name, not on a new one beside it.
+    writer.writeAttribute(QStringLiteral("Name"), writing.Text(shown->GetName()));
 }
 
-void PatternList::WritePacxFabricList(QXmlStreamWriter& writer, const PacxWriting& writing) const
+void PatternList::WritePacxFabricList(QXmlStreamWriter& writer, PacxWriting& writing) const
 {
     writer.writeStartElement(QStringLiteral("FabricList"));
     for (const Pattern* pattern : *this) {
@@ -218,6 +221,7 @@ void Pattern::BuildFromPacx(const PatternElement& element, const InstanceElement
     for (const PlaceholderShapeElement& placeholder : element.placeholderShapes) {
         auto* shape = new DummyShape2D;
         shape->parent = this;
+        shape->m_Pattern = this;
         shape->BuildFromInterchange(ToElementGID(placeholder.gid), placeholder.matrix, placeholder.lines, true, false,
                                     placeholder.closed);
         shape->dummyType = placeholder.kind;
@@ -374,8 +378,9 @@ void PatternList::AddFromPacx(const PacxDocument& document, Transformer* editorN
     }
 }
 
-void PatternList::AddFabricsFromPacxTextures(const std::vector<FabricElement>& fabrics,
-                                             const std::function<TextureFabric(const QString&)>& makeFabric)
+void PatternList::AddFabricsFromPacxTextures(
+    const std::vector<FabricElement>& fabrics,
+    const std::function<TextureFabric(const QString& imagePath, const QString& name)>& makeFabric)
 {
     if (!makeFabric)
         return;
@@ -386,7 +391,8 @@ void PatternList::AddFabricsFromPacxTextures(const std::vector<FabricElement>& f
     };
     std::vector<Made> made;
     const auto sameTexture = [](const FabricElement& a, const FabricElement& b) {
-        return a.path == b.path && a.angle == b.angle && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
+        return a.name == b.name && a.path == b.path && a.angle == b.angle && a.scaleX == b.scaleX &&
+               a.scaleY == b.scaleY;
     };
     for (const FabricElement& entry : fabrics) {
         Pattern* piece = FindByGID(ToElementGID(entry.instance));
@@ -395,7 +401,7 @@ void PatternList::AddFabricsFromPacxTextures(const std::vector<FabricElement>& f
         auto shared = std::find_if(made.begin(), made.end(),
                                    [&](const Made& earlier) { return sameTexture(*earlier.entry, entry); });
         if (shared == made.end()) {
-            const TextureFabric fabric = makeFabric(entry.path);
+            const TextureFabric fabric = makeFabric(entry.path, entry.name);
             if (fabric.fabric == nullptr || fabric.texture == nullptr)
                 continue;
             shared = made.insert(made.end(), Made{&entry, fabric});

@@ -1,6 +1,8 @@
 // Internal shapes from the pattern interchange file: a new shape built from one internal-shape
 // record, and the internal shapes of a loaded piece brought in line with a newer version of the
 // same file, every change kept for undo.
+#include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/interchange/PacxRecords.h"
 #include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/LineList.h"
@@ -84,6 +86,12 @@ Shape2D* Shape2D::BuildFromInterchange(const ElementGID& shapeGid, const Matrix3
     m_LineList.clear();
     m_LineList.pointLink = &m_PointList;
 
+    // A placeholder shape's points are chalk points on its piece, as the shape builder makes them.
+    Pattern* chalkPattern = nullptr;
+    if (type == ElementType::DummyShape2D) {
+        chalkPattern = m_Pattern;
+        vlAssert(chalkPattern != nullptr, __FILE__, __LINE__);
+    }
     for (const LineElement& line : lines) {
         std::vector<const PointElement*> records;
         records.reserve(line.points.size());
@@ -91,7 +99,7 @@ Shape2D* Shape2D::BuildFromInterchange(const ElementGID& shapeGid, const Matrix3
             if (point != nullptr)
                 records.push_back(point.get());
         }
-        m_PointList.AppendFromPointElements(std::move(records));
+        m_PointList.AppendFromPointElements(std::move(records), chalkPattern);
     }
     m_LineList.BuildFromLineElements(*this, lines, m_PointList, closed, gid);
 

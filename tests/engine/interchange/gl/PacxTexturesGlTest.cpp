@@ -13,11 +13,13 @@
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Velira;
 
 // Save As > Pattern, then File > Open > Pattern: every item of the garment comes back, and with
-// them the picture the pieces' shared fabric shows, at its size and angle, on one fabric again; the
-// pieces keep their grain. With sizes and without.
+// them the picture the pieces' shared fabric shows, at its size and angle, on one fabric again, of
+// the fabric's name and listed once; the pieces keep their grain. With sizes and without.
 TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
 {
     VeliraTest::GlTestContext gl;
@@ -32,6 +34,7 @@ TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
         ASSERT_TRUE(picture.save(image));
         const PatternList::TextureFabric denim = PatternEditor::MakeTextureFabric(image);
         ASSERT_NE(denim.fabric, nullptr);
+        denim.fabric->SetName(QStringLiteral("Denim"));
         for (Pattern* piece : garment.editor.patterns) {
             if (dynamic_cast<ButtonHead*>(piece) != nullptr)
                 continue;
@@ -53,5 +56,10 @@ TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
         garment.Open(PatternImportOption::PacX, path);
         EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).toStdString();
         VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(garment.editor), written, {true, true, true});
+        const FabricLibrary& shown = Library::GetShownFabrics();
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [](const Fabric* f) { return f != nullptr && f->GetName() == QLatin1String("Denim"); }),
+                  1)
+            << "one fabric of the name";
     }
 }

@@ -158,6 +158,9 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
                    window->ui.actionSave_Project);
     watcher.typed.clear();
     ASSERT_TRUE(QFileInfo::exists(project));
+    // The save says where the project went, and nothing else.
+    ASSERT_FALSE(watcher.boxes.isEmpty());
+    EXPECT_EQ(watcher.boxes.takeLast(), SavedTo(project));
     Library::GetMainTimeLine().ClearAnimations();
     watcher.typed = project;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},

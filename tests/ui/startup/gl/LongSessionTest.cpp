@@ -1,7 +1,8 @@
 // A long session as a person works one, as a test: the program started as main starts it, then a
 // road of steps that a seed picks from a table (draw, edit points and edges, move, sew, dress in
 // fabrics, place buttons, arrange, drape, switch modes and maps, record, export, undo and redo,
-// save, open, New, open damaged files), each done with real events through the windows. After each
+// save, open, open PacX and AMX files and save them, New, open damaged files), each done with real
+// events through the windows. After each
 // step no internal-error box came, the pattern editor and the cloth hold the same pieces, and the
 // 2D and 3D windows draw each piece in their view; each save opens again as the garment it wrote.
 //
@@ -875,6 +876,25 @@ void SaveAndReopen(Session& s)
     }
 }
 
+// A pattern file of another program's kind opened with File > Open > Pattern, the work's save
+// question answered NO: the program's own PacX file of a DXF skirt of two sizes (its size choice
+// answered with the file's size), or an AMX file of a piece sewn to its mirrored twin; then saved
+// and opened again.
+void OpenPatternFileAndSave(Session& s)
+{
+    const bool pacx = s.Chance(0.5f);
+    const QString path = QFileInfo(pacx ? QStringLiteral("tests/fixtures/pacx/skirt-sizes-saved-as-pattern.pacx")
+                                        : QStringLiteral("tests/fixtures/amx/front-sewn.amx"))
+                             .absoluteFilePath();
+    s.Note(QFileInfo(path).fileName().toStdString());
+    s.program.watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_OpenFile, s.Ui().actionPacx_Load, path);
+    s.program.watcher.answers.clear();
+    s.Settle();
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), pacx ? 3u : 2u) << "the file's pieces replaced the work";
+    SaveAndReopen(s);
+}
+
 // One of the garments saved before, opened.
 bool CanOpenSaved(Session& s)
 {
@@ -1054,6 +1074,7 @@ std::vector<StepKind> StepKinds()
         {"undo and redo", 4, CanUndo, UndoThenRedo},
         {"save and reopen", 4, CanSave, SaveAndReopen},
         {"open saved", 2, CanOpenSaved, OpenSaved},
+        {"open pattern file and save", 2, always, OpenPatternFileAndSave},
         {"new", 1, always, NewGarment},
         {"open damaged", 2, unless("damaged-open", CanOpenSaved), OpenDamaged},
         {"import damaged", 1, unless("damaged-import", always), ImportDamaged},

@@ -8,6 +8,7 @@
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
@@ -50,8 +51,9 @@ using VeliraTest::PressKey;
 using VeliraTest::SheetPixel;
 
 // Watches for what the program puts in a person's way while it starts and works, and answers it
-// as a person does: the graphic options with OK, the preview notice with a click, and each message
-// box with the answer the test expects (NO when none is expected). Every message box is recorded.
+// as a person does: the graphic options with OK, the preview notice with a click, the size choice
+// of a graded pattern file with Load (the file's own size), and each message box with the answer
+// the test expects (NO when none is expected). Every message box is recorded.
 struct Watcher
 {
     Watcher()
@@ -83,7 +85,7 @@ struct Watcher
             const bool internalError = box->type == MessageBoxType::ReportAndQuit;
             if (internalError)
                 internalErrors.push_back(box->errorCode + QStringLiteral(": ") + box->messageLabel->toPlainText());
-            const QString answer = internalError    ? QStringLiteral("CANCEL")
+            const QString answer = internalError       ? QStringLiteral("CANCEL")
                                    : answers.isEmpty() ? QStringLiteral("NO")
                                                        : answers.takeFirst();
             const QList<QAbstractButton*> buttons = box->buttonBox->buttons();
@@ -96,6 +98,9 @@ struct Watcher
             // A box without that answer is closed as its close button does.
             if (box->isVisible())
                 box->reject();
+        } else if (auto* sizes = qobject_cast<DialogSelectSize*>(window)) {
+            sizes->setProperty("answered", true);
+            QTest::mouseClick(sizes->okButton, Qt::LeftButton);
         } else if (auto* pose = qobject_cast<DialogPosFileLoad*>(window)) {
             pose->setProperty("answered", true);
             boxes.push_back(QStringLiteral("Load Pose & Size"));
@@ -115,10 +120,10 @@ struct Watcher
         }
     }
     QTimer timer;
-    QStringList boxes;   // the texts of the message boxes shown
+    QStringList boxes;          // the texts of the message boxes shown
     QStringList internalErrors; // the code and text of each internal-error box shown
-    QStringList answers; // the buttons to press, in order
-    QString typed;       // the path to type into the next file dialog
+    QStringList answers;        // the buttons to press, in order
+    QString typed;              // the path to type into the next file dialog
     QPointer<QFileDialog> lastFiles;
     QElapsedTimer sinceTyped;
 };

@@ -198,18 +198,26 @@ inline double DistanceToEdges(const QPolygonF& polygon, const QPointF& at)
 }
 
 // A place of the piece where a click or a drop finds the piece itself: more than margin pixels
-// inside its outline, inside no other piece, away from the marks of the buttons, in the 2D
-// window's view. Inside's point when it is such a place, else the first such place of a grid over
-// the piece; none when the piece has none (it lies under others, or out of the view).
+// inside its outline, inside no other piece and none of its closed internal shapes, away from its
+// internal lines and the marks of the buttons, in the 2D window's view (a click inside a closed
+// internal shape picks the shape). Inside's point when it is such a place, else the first such
+// place of a grid over the piece; none when the piece has none (it lies under others, or out of the
+// view).
 inline std::optional<vec2> FreePlace(PatternEditor& editor, QWidget& sheet, const Pattern& piece, double margin = 10)
 {
-    const auto pixels = [&](const Pattern& pattern) {
+    const auto pixels = [&](const Shape2D& shape) {
+        std::vector<vec2> points;
+        shape.GetOutlinePolygon(points);
         QPolygonF polygon;
-        for (const vec2& corner : Outline(pattern))
-            polygon << QPointF(SheetPixel(editor, sheet, corner));
+        for (const vec2& point : points)
+            polygon << QPointF(SheetPixel(editor, sheet, point));
         return polygon;
     };
     const QPolygonF own = pixels(piece);
+    std::vector<std::pair<QPolygonF, bool>> internals;
+    for (const Shape2D* shape : piece.InternalShapes)
+        if (shape != nullptr)
+            internals.emplace_back(pixels(*shape), shape->m_LineList.IsClosed());
     std::vector<QPolygonF> others;
     std::vector<ButtonHead*> buttons;
     for (Pattern* pattern : editor.patterns) {
@@ -230,6 +238,9 @@ inline std::optional<vec2> FreePlace(PatternEditor& editor, QWidget& sheet, cons
             return false;
         for (const QPolygonF& other : others)
             if (other.containsPoint(at, Qt::OddEvenFill) || DistanceToEdges(other, at) <= margin)
+                return false;
+        for (const auto& [internal, closed] : internals)
+            if ((closed && internal.containsPoint(at, Qt::OddEvenFill)) || DistanceToEdges(internal, at) <= margin)
                 return false;
         for (ButtonHead* button : buttons)
             if (button->DistanceTo(world, 0) * scale < 15.0)
