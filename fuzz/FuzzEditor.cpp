@@ -65,6 +65,12 @@ std::vector<Pattern*> FuzzEditor::Pieces() const
 
 void FuzzEditor::CheckPieceMeshes(const char* target) const
 {
+    // What came in, beside the garment's own piece.
+    qint64 fileVertices = 0;
+    for (const Pattern* piece : editor.patterns)
+        fileVertices += piece != nullptr && piece != first ? qint64(piece->GetVertexCount()) : 0;
+    if (fileVertices > Pattern::kMostMeshVertices)
+        OracleFailed(target, "the pieces of one file were meshed beyond the vertices one file's pieces may have");
     for (const Pattern* piece : editor.patterns) {
         if (piece == nullptr)
             OracleFailed(target, "the garment lists no piece where it holds one");

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>فشلت قراءة ملف الزر. خطأ في فك الضغط</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف العروة - خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>فشلت قراءة ملف الزر - خطأ في فك الضغط</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>فشل التحميل. أُنشئ الملف بإصدار أحدث.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>فشل حفظ ملف النمط</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>فشلت قراءة ملف الزر.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>فشلت قراءة ملف العروة.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>جارٍ استيراد ملف xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>فشلت قراءة ملف القماش. خطأ في فك الضغط</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>فشل التحميل. الملف تالف.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>تعذّر إنشاء مجلد مؤقت له.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>فشلت قراءة ملف القماش.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>فشلت قراءة إعداد الدرزة المتعددة المسبق. خطأ في فك الضغط.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>فشلت قراءة إعداد الدرزة المتعددة المسبق.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>لا يمكن أن تتداخل الخطوط الداخلية مع حدود الباترون.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم: عند إنشاء شبكتها بمسافة بين الجسيمات قدرها %3 مم سيبلغ عدد رؤوس قماشها %4 على الأقل، وهو أكثر من %5، الحد الأقصى للقطعة الواحدة. هل الملف بوحدة غير المليمتر؟</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم، ويبلغ عدد رؤوس قماشها %3، وهو أكثر من %4، الحد الأقصى للقطعة الواحدة.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>يبلغ قياس القطعة &quot;%1&quot; ‏%2 مم: عند إنشاء شبكتها بمسافة بين الجسيمات قدرها %3 مم قد يبلغ عدد رؤوس قماشها %4، وهو أكثر من %5، الحد الأقصى للقطعة الواحدة. هل الملف بوحدة غير المليمتر؟</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>قد يبلغ عدد رؤوس قماش قطع الملف البالغ عددها %1 معًا %2 بمسافة بين الجسيمات قدرها %3 مم، وهو أكثر من %4، الحد الأقصى لقطع الملف الواحد. هل الملف بوحدة غير المليمتر؟</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>فشل تحميل الإكسسوار.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف ZACS - خطأ في فك الضغط - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>فشلت قراءة ملف الإكسسوار - خطأ في فك الضغط</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>فشل التحميل. أُنشئ الملف بإصدار أحدث.</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>هذا ليس ملف مشروع.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>الملف مقطوع: ينتهي قبل أن ينتهي محتواه.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>تتعذّر قراءة الملف.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>فشل التحميل. هذا ليس ملف أفاتار: إنه ملف .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>فشل التحميل. هذا ليس ملف ملبس.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>فشل التحميل. مسار الملف غير صالح.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>لا يُسمح للبرنامج بقراءة الملف.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>فشل قراءة ملف المشروع - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>فشل تحميل الدعامة.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>فشلت قراءة إعداد هامش الخياطة المسبق. خطأ في فك الضغط.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>فشلت قراءة إعداد هامش الخياطة المسبق.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل حفظ إعداد الدرزة المسبق (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>فشلت قراءة إعداد الدرزة المسبق - خطأ في فك الضغط</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>قطن</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>حرير</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>فشلت قراءة إعداد الدرزة المسبق.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل حفظ إعداد نمط الدرزة المسبق (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>فشلت قراءة إعداد نمط الخياطة المسبق. خطأ في فك الضغط.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>فشل التحميل. الملف تالف.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>فشلت قراءة إعداد نمط الخياطة المسبق.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>جزء من أرشيفه تالف.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>يحتوي أرشيفه على أكثر من %1 ملف، وهو أكثر مما يأخذه البرنامج من ملف واحد.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>يُفك ضغط أرشيفه إلى أكثر من %1، وهو أكثر مما يأخذه البرنامج من ملف واحد.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشل التحميل. مسار الملف غير صالح.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>لا يُسمح للبرنامج بقراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>الملف مقطوع: ينتهي قبل أن ينتهي محتواه.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>فشل التحميل. الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>فشل تحميل الملف.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
     </message>
 </context>
 <context>
@@ -2054,16 +2058,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>خطأ في تحميل الصورة (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>نوع ملف صورة غير مدعوم : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>تعذّرت كتابة الصورة.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>فشل تحميل الصورة &quot;%1&quot;.
+الصورة تالفة أو مقطوعة، أو أكبر مما يقبله البرنامج.</translation>
     </message>
 </context>
 <context>
@@ -2132,13 +2138,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>لا يوجد إذن قراءة/كتابة في - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>فشلت قراءة ملف Gerber المضغوط. خطأ في فك الضغط - %1, log=%2</translation>
     </message>
 </context>
 <context>

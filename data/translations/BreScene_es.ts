@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Error al leer el archivo de botón. Error de descompresión</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo de ojal - error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Error al leer el archivo de botón - error de descompresión</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Error al cargar. El archivo se creó con una versión posterior.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Error al guardar el archivo de estilo</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Error al leer el archivo de botón.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>Error al leer el archivo de ojal.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>Importando archivo xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Error al leer el archivo de tejido. Error de descompresión</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Error al cargar. Archivo dañado.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>No se pudo crear una carpeta temporal para él.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Error al leer el archivo de tejido.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Error al leer el ajuste predefinido de puntadas múltiples. Error de descompresión.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Error al leer el ajuste predefinido de puntadas múltiples.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>Las líneas internas no pueden superponerse al contorno del patrón.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>La pieza «%1» mide %2 mm: con una malla a una distancia entre partículas de %3 mm, su tejido tendría al menos %4 vértices, más de los %5 que puede tener una pieza. ¿Está el archivo en una unidad distinta del milímetro?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>La pieza «%1» mide %2 mm y su tejido tiene %3 vértices, más de los %4 que puede tener una pieza.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>La pieza «%1» mide %2 mm: con una malla a una distancia entre partículas de %3 mm, su tejido podría tener hasta %4 vértices, más de los %5 que puede tener una pieza. ¿Está el archivo en una unidad distinta del milímetro?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>En conjunto, las %1 piezas del archivo podrían tener hasta %2 vértices en su tejido a una distancia entre partículas de %3 mm, más de los %4 que pueden tener las piezas de un archivo. ¿Está el archivo en una unidad distinta del milímetro?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Error al cargar el accesorio.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo ZACS - error de descompresión - %1, registro=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Error al leer el archivo de accesorio - error de descompresión</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Error al cargar. El archivo se creó con una versión posterior.</translation>
     </message>
@@ -1493,14 +1485,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>No es un archivo de proyecto.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>El archivo está incompleto: termina antes que su contenido.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>No se puede leer el archivo.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Error al cargar. No es un archivo de avatar: es un archivo .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Error al cargar. No es un archivo de prenda.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Error al cargar. Ruta de archivo no válida.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>El programa no tiene permiso para leer el archivo.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Failed to read the Project file - %1</source>
         <translation>Error al leer el archivo de proyecto - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Error al cargar el objeto de escena.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Error al leer el ajuste predefinido de margen de costura. Error de descompresión.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Error al leer el ajuste predefinido de margen de costura.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al guardar el ajuste predefinido de puntada (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Error al leer el ajuste predefinido de puntada - error de descompresión</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Algodón</translation>
     </message>
@@ -1666,6 +1638,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Silk</source>
         <translation>Seda</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Error al leer el ajuste predefinido de puntada.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al guardar el ajuste predefinido de estilo de puntada (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Error al leer el ajuste predefinido de estilo de costura. Error de descompresión.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Error al cargar. Archivo dañado.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Error al leer el ajuste predefinido de estilo de costura.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>A part of its archive is damaged.</source>
         <translation>Una parte de su archivo comprimido está dañada.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>Su archivo comprimido contiene más de %1 archivos, más de los que el programa toma de un solo archivo.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>Su archivo comprimido se descomprime en más de %1, más de lo que el programa toma de un solo archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error al cargar. Ruta de archivo no válida.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>El programa no tiene permiso para leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>El archivo está incompleto: termina antes que su contenido.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>Error al cargar. Archivo dañado.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Error al cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
     </message>
 </context>
 <context>
@@ -2050,16 +2054,18 @@ Si no, pulse NO y se cancelará la importación.</translation>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Error al cargar la imagen (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Tipo de archivo de imagen no admitido: </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>No se pudo escribir la imagen.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>Error al cargar la imagen «%1».
+Está dañada o incompleta, o es más grande de lo que admite el programa.</translation>
     </message>
 </context>
 <context>
@@ -2128,13 +2134,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Sin permiso de lectura/escritura en - %1, registro=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Error al leer el archivo zip de Gerber. Error de descompresión - %1, registro=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Échec de la lecture du fichier de bouton. Erreur de décompression</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier de boutonnière - erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Échec de la lecture du fichier de bouton - erreur de décompression</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Échec de l&apos;enregistrement du fichier de style</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Échec de la lecture du fichier de bouton.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>Échec de la lecture du fichier de boutonnière.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>Importation du fichier xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Échec de la lecture du fichier de tissu. Erreur de décompression</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Échec de la lecture du fichier de tissu.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Échec de la lecture du préréglage de points multiples. Erreur de décompression.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Échec de la lecture du préréglage de points multiples.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>Les lignes internes ne peuvent pas chevaucher le contour du patron.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>La pièce « %1 » mesure %2 mm : maillé avec une distance entre particules de %3 mm, son tissu aurait au moins %4 sommets, plus que les %5 qu&apos;une pièce peut avoir. Le fichier est-il dans une autre unité que le millimètre ?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>La pièce « %1 » mesure %2 mm et son tissu a %3 sommets, plus que les %4 qu&apos;une pièce peut avoir.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>La pièce « %1 » mesure %2 mm : maillé avec une distance entre particules de %3 mm, son tissu pourrait avoir jusqu&apos;à %4 sommets, plus que les %5 qu&apos;une pièce peut avoir. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>Ensemble, les %1 pièces du fichier pourraient avoir jusqu&apos;à %2 sommets dans leur tissu avec une distance entre particules de %3 mm, plus que les %4 que peuvent avoir les pièces d&apos;un même fichier. Le fichier est-il dans une autre unité que le millimètre ?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Échec du chargement de l&apos;accessoire.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier ZACS - erreur de décompression - %1, journal=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Échec de la lecture du fichier d&apos;accessoire - erreur de décompression</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
     </message>
@@ -1493,14 +1485,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Ce n&apos;est pas un fichier de projet.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>Le fichier est tronqué : il se termine avant la fin de son contenu.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Le fichier ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Échec du chargement. Ce n&apos;est pas un fichier d&apos;avatar : c&apos;est un fichier .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Échec du chargement. Ce n&apos;est pas un fichier de vêtement.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Échec du chargement. Chemin de fichier non valide.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>Le programme n&apos;est pas autorisé à lire le fichier.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Failed to read the Project file - %1</source>
         <translation>Échec de la lecture du fichier de projet - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Échec du chargement de l&apos;accessoire de scène.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Échec de la lecture du préréglage de marge de couture. Erreur de décompression.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Échec de la lecture du préréglage de marge de couture.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Échec de l&apos;enregistrement du préréglage de point (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Échec de la lecture du préréglage de point - erreur de décompression</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Coton</translation>
     </message>
@@ -1666,6 +1638,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Silk</source>
         <translation>Soie</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Échec de la lecture du préréglage de point.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Échec de l&apos;enregistrement du préréglage de style de point (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Échec de la lecture du préréglage de style de couture. Erreur de décompression.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Échec de la lecture du préréglage de style de couture.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>A part of its archive is damaged.</source>
         <translation>Une partie de son archive est endommagée.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>Son archive contient plus de %1 fichiers, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>Son archive se décompresse en plus de %1, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Échec du chargement. Chemin de fichier non valide.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Le programme n&apos;est pas autorisé à lire le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Le fichier est tronqué : il se termine avant la fin de son contenu.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Son contenu n&apos;a pas pu être écrit dans le dossier temporaire du programme.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Échec du chargement du fichier.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
     </message>
 </context>
 <context>
@@ -2050,16 +2054,18 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Erreur de chargement de l&apos;image (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Type de fichier image non pris en charge : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>L&apos;image n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>Échec du chargement de l&apos;image « %1 ».
+Elle est endommagée ou tronquée, ou plus grande que ce que le programme accepte.</translation>
     </message>
 </context>
 <context>
@@ -2128,13 +2134,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Pas d&apos;autorisation de lecture/écriture dans - %1, journal=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Échec de la lecture du fichier zip Gerber. Erreur de décompression - %1, journal=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>ボタンファイルを読み込めませんでした。解凍エラー</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>ボタンホールファイルを読み込めませんでした - 解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>ボタンファイルを読み込めませんでした - 解凍エラー</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>読み込みに失敗しました。このファイルは上位バージョンで作成されています。</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>スタイルファイルの保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>ボタンファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>ボタンホールファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>xTexファイルをインポート中...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>生地ファイルを読み込めませんでした。解凍エラー</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>そのための一時フォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>生地ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>マルチステッチのプリセットを読み込めませんでした。解凍エラー。</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>マルチステッチのプリセットを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>内部線はパターンの境界と重ねられません。</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>パターン「%1」のサイズは %2 mm です。粒子間距離 %3 mm でメッシュ化すると布の頂点数が少なくとも %4 になり、1つのパターンの上限である %5 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>パターン「%1」のサイズは %2 mm で、布の頂点数が %3 あり、1つのパターンの上限である %4 を超えています。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>パターン「%1」のサイズは %2 mm です。粒子間距離 %3 mm でメッシュ化すると布の頂点数が最大 %4 になり、1つのパターンの上限である %5 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>ファイルの %1 個のパターンを合わせると、粒子間距離 %3 mm で布の頂点数が最大 %2 になり、1つのファイルのパターンの上限である %4 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>アクセサリーの読み込みに失敗しました。</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>ZACSファイルを読み込めませんでした - 解凍エラー - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>アクセサリーファイルを読み込めませんでした - 解凍エラー</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>読み込みに失敗しました。このファイルは上位バージョンで作成されています。</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>これはプロジェクトファイルではありません。</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>ファイルを読み込めません。</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>読み込みに失敗しました。これはアバターファイルではありません: .%1 ファイルです。</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>読み込みに失敗しました。これはガーメントファイルではありません。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>読み込みに失敗しました。ファイルパスが無効です。</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>プログラムにはこのファイルを読み込む権限がありません。</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>プロジェクトファイルの読み込みに失敗しました - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>小道具を読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>縫い代のプリセットを読み込めませんでした。解凍エラー。</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>縫い代のプリセットを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ステッチプリセットの保存に失敗しました(.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>ステッチプリセットを読み込めませんでした - 解凍エラー</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>綿</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>絹</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>ステッチプリセットを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ステッチスタイルのプリセット (SST) の保存に失敗しました。</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>縫製スタイルのプリセットを読み込めませんでした。解凍エラー。</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>縫製スタイルのプリセットを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>アーカイブの一部が破損しています。</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>アーカイブに %1 個を超えるファイルが含まれています。プログラムが1つのファイルから取り出せる数を超えています。</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>アーカイブを展開すると %1 を超えます。プログラムが1つのファイルから取り出せる量を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。ファイルパスが無効です。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>プログラムにはこのファイルを読み込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>ファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
     </message>
 </context>
 <context>
@@ -2049,16 +2053,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>画像の読み込みエラー (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>対応していない画像ファイル形式 : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>画像を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>画像「%1」を読み込めませんでした。
+破損しているか途中で切れているか、プログラムが扱えるサイズを超えています。</translation>
     </message>
 </context>
 <context>
@@ -2127,13 +2133,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>読み取り/書き込み権限がありません - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Gerber zipファイルを読み込めませんでした。解凍エラー - %1, log=%2</translation>
     </message>
 </context>
 <context>

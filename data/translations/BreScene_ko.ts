@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>단추 파일을 읽지 못했습니다. 압축 해제 오류</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>단춧구멍 파일을 읽지 못했습니다 - 압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>단추 파일을 읽지 못했습니다 - 압축 해제 오류</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>불러오지 못했습니다. 상위 버전에서 만든 파일입니다.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>스타일 파일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>단추 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>단춧구멍 파일을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>xTex 파일 가져오는 중...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>원단 파일을 읽지 못했습니다. 압축 해제 오류</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>이를 위한 임시 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>원단 파일을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>멀티 스티치 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>멀티 스티치 프리셋을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>내부선은 패턴 경계와 겹칠 수 없습니다.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>패턴 &quot;%1&quot;의 크기는 %2mm입니다. %3mm 입자 간격으로 메시를 만들면 천의 정점이 최소 %4개가 되어 패턴 하나가 가질 수 있는 %5개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>패턴 &quot;%1&quot;의 크기는 %2mm이고 천의 정점이 %3개로, 패턴 하나가 가질 수 있는 %4개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>패턴 &quot;%1&quot;의 크기는 %2mm입니다. %3mm 입자 간격으로 메시를 만들면 천의 정점이 최대 %4개가 될 수 있어 패턴 하나가 가질 수 있는 %5개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>파일의 패턴 %1개를 합치면 %3mm 입자 간격에서 천의 정점이 최대 %2개가 될 수 있어 한 파일의 패턴이 가질 수 있는 %4개를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>액세서리를 불러오지 못했습니다.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>ZACS 파일을 읽지 못했습니다 - 압축 해제 오류 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>액세서리 파일을 읽지 못했습니다 - 압축 해제 오류</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>불러오지 못했습니다. 상위 버전에서 만든 파일입니다.</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>프로젝트 파일이 아닙니다.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>파일이 잘렸습니다: 내용이 끝나기 전에 파일이 끝납니다.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>파일을 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>불러오지 못했습니다. 아바타 파일이 아닙니다: .%1 파일입니다.</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>불러오지 못했습니다. 의상 파일이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>불러오지 못했습니다. 파일 경로가 잘못되었습니다.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>프로그램에 파일을 읽을 권한이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>프로젝트 파일을 읽지 못했습니다 - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>소품을 불러오지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>시접 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>시접 프리셋을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>스티치 프리셋을 저장하지 못했습니다(.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>스티치 프리셋을 읽지 못했습니다 - 압축 해제 오류</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>면</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>실크</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>스티치 프리셋을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>스티치 스타일 프리셋(SST)을 저장하지 못했습니다.</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>봉제 스타일 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>봉제 스타일 프리셋을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>아카이브의 일부가 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>아카이브에 파일이 %1개보다 많이 들어 있어, 프로그램이 한 파일에서 가져오는 수를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>아카이브의 압축을 풀면 %1보다 커져, 프로그램이 한 파일에서 가져오는 크기를 넘습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>불러오지 못했습니다. 파일 경로가 잘못되었습니다.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>프로그램에 파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>파일이 잘렸습니다: 내용이 끝나기 전에 파일이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>파일을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2049,16 +2053,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>이미지 불러오기 오류(E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>지원되지 않는 이미지 파일 형식 : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>이미지를 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>그림 &quot;%1&quot;을(를) 불러오지 못했습니다.
+손상되었거나 잘렸거나, 프로그램이 받아들이는 크기보다 큽니다.</translation>
     </message>
 </context>
 <context>
@@ -2127,13 +2133,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>읽기/쓰기 권한이 없습니다 - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Gerber zip 파일을 읽지 못했습니다. 압축 해제 오류 - %1, log=%2</translation>
     </message>
 </context>
 <context>

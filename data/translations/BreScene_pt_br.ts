@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Falha ao ler o arquivo de botão. Erro de descompactação</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo de casa de botão - erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Falha ao ler o arquivo de botão - erro de descompactação</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Falha ao salvar o arquivo de estilo</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Falha ao ler o arquivo de botão.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>Falha ao ler o arquivo de casa de botão.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>Importando arquivo xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Falha ao ler o arquivo de tecido. Erro de descompactação</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>Não foi possível criar uma pasta temporária para ele.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Falha ao ler o arquivo de tecido.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Falha ao ler a predefinição de pontos múltiplos. Erro de descompactação.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Falha ao ler a predefinição de pontos múltiplos.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>As linhas internas não podem sobrepor o contorno do molde.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>A peça &quot;%1&quot; mede %2 mm: com malha a uma distância entre partículas de %3 mm, seu tecido teria pelo menos %4 vértices, mais do que os %5 que uma peça pode ter. O arquivo está em uma unidade diferente de milímetros?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>A peça &quot;%1&quot; mede %2 mm e seu tecido tem %3 vértices, mais do que os %4 que uma peça pode ter.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>A peça &quot;%1&quot; mede %2 mm: com malha a uma distância entre partículas de %3 mm, seu tecido poderia ter até %4 vértices, mais do que os %5 que uma peça pode ter. O arquivo está em uma unidade diferente de milímetros?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>Juntas, as %1 peças do arquivo poderiam ter até %2 vértices em seu tecido a uma distância entre partículas de %3 mm, mais do que os %4 que as peças de um arquivo podem ter. O arquivo está em uma unidade diferente de milímetros?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Falha ao carregar o acessório.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo ZACS - erro de descompactação - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Falha ao ler o arquivo de acessório - erro de descompactação</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
     </message>
@@ -1493,14 +1485,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Este não é um arquivo de projeto.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>O arquivo está truncado: termina antes do fim do seu conteúdo.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Não é possível ler o arquivo.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Falha ao carregar. Este não é um arquivo de avatar: é um arquivo .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Falha ao carregar. Este não é um arquivo de roupa.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Falha ao carregar. Caminho de arquivo inválido.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>O programa não tem permissão para ler o arquivo.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Failed to read the Project file - %1</source>
         <translation>Falha ao ler o arquivo de projeto - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Falha ao carregar o objeto de cena.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Falha ao ler a predefinição de margem de costura. Erro de descompactação.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Falha ao ler a predefinição de margem de costura.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao salvar a predefinição de ponto (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Falha ao ler a predefinição de ponto - erro de descompactação</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Algodão</translation>
     </message>
@@ -1666,6 +1638,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Silk</source>
         <translation>Seda</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Falha ao ler a predefinição de ponto.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao salvar a predefinição de estilo de ponto (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Falha ao ler a predefinição de estilo de costura. Erro de descompactação.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Falha ao ler a predefinição de estilo de costura.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>A part of its archive is damaged.</source>
         <translation>Uma parte do arquivo compactado está danificada.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>O arquivo compactado contém mais de %1 arquivos, mais do que o programa aceita de um único arquivo.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>O arquivo compactado se descompacta em mais de %1, mais do que o programa aceita de um único arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha ao carregar. Caminho de arquivo inválido.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>O programa não tem permissão para ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>O arquivo está truncado: termina antes do fim do seu conteúdo.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Falha ao carregar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
     </message>
 </context>
 <context>
@@ -2050,16 +2054,18 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Erro ao carregar a imagem (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Tipo de arquivo de imagem não suportado: </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>Não foi possível gravar a imagem.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>Falha ao carregar a imagem &quot;%1&quot;.
+Ela está danificada ou truncada, ou é maior do que o programa aceita.</translation>
     </message>
 </context>
 <context>
@@ -2128,13 +2134,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Sem permissão de leitura/gravação em - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Falha ao ler o arquivo zip Gerber. Erro de descompactação - %1, log=%2</translation>
     </message>
 </context>
 <context>

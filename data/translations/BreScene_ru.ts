@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Не удалось прочитать файл пуговицы. Ошибка распаковки</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать файл петли — ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Не удалось прочитать файл пуговицы — ошибка распаковки</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Не удалось сохранить файл стиля</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Не удалось прочитать файл пуговицы.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>Не удалось прочитать файл петли.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>Импорт файла xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Не удалось прочитать файл ткани. Ошибка распаковки</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>Для него не удалось создать временную папку.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Не удалось прочитать файл ткани.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Не удалось прочитать предустановку множественной строчки. Ошибка распаковки.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Не удалось прочитать предустановку множественной строчки.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>Внутренние линии не могут заходить на контур лекала.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>Деталь «%1» имеет размер %2 мм: при сетке с расстоянием между частицами %3 мм число вершин её ткани было бы не меньше %4 — больше предела в %5 для одной детали. Возможно, файл задан не в миллиметрах?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>Деталь «%1» имеет размер %2 мм, а число вершин её ткани — %3, больше предела в %4 для одной детали.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Деталь «%1» имеет размер %2 мм: при сетке с расстоянием между частицами %3 мм число вершин её ткани могло бы достичь %4 — больше предела в %5 для одной детали. Возможно, файл задан не в миллиметрах?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>Вместе %1 деталей файла могли бы иметь до %2 вершин ткани при расстоянии между частицами %3 мм — больше предела в %4 для деталей одного файла. Возможно, файл задан не в миллиметрах?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Не удалось загрузить аксессуар.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать файл ZACS — ошибка распаковки — %1, журнал=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Не удалось прочитать файл аксессуара — ошибка распаковки</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Это не файл проекта.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>Файл обрезан: он заканчивается раньше, чем его содержимое.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Не удалось прочитать файл.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Не удалось загрузить. Это не файл аватара: это файл .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Не удалось загрузить. Это не файл одежды.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Не удалось загрузить. Недопустимый путь к файлу.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>Программе не разрешено читать этот файл.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>Не удалось записать его содержимое во временную папку программы.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>Не удалось прочитать файл проекта — %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Не удалось загрузить объект сцены.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Не удалось прочитать предустановку припуска на шов. Ошибка распаковки.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Не удалось прочитать предустановку припуска на шов.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось сохранить предустановку строчки (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Не удалось прочитать предустановку строчки — ошибка распаковки</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Хлопок</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>Шёлк</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Не удалось прочитать предустановку строчки.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось сохранить предустановку стиля строчки (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Не удалось прочитать предустановку стиля шва. Ошибка распаковки.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Не удалось прочитать предустановку стиля шва.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>Часть его архива повреждена.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>Его архив содержит больше %1 файлов — больше, чем программа берёт из одного файла.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>Его архив распаковывается больше чем в %1 — больше, чем программа берёт из одного файла.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось загрузить. Недопустимый путь к файлу.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Программе не разрешено читать этот файл.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Файл обрезан: он заканчивается раньше, чем его содержимое.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Не удалось записать его содержимое во временную папку программы.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
     </message>
 </context>
 <context>
@@ -2051,16 +2055,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Ошибка загрузки изображения (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Неподдерживаемый тип файла изображения: </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>Не удалось записать изображение.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>Не удалось загрузить изображение «%1».
+Оно повреждено или обрезано либо больше, чем допускает программа.</translation>
     </message>
 </context>
 <context>
@@ -2129,13 +2135,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Нет прав на чтение/запись в — %1, журнал=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Не удалось прочитать zip-файл Gerber. Ошибка распаковки — %1, журнал=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Düğme dosyası okunamadı. Açma hatası</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>İlik dosyası okunamadı - açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Düğme dosyası okunamadı - açma hatası</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Yüklenemedi. Dosya daha yeni bir sürümde oluşturulmuş.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Stil dosyası kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Düğme dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>İlik dosyası okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>xTex dosyası içe aktarılıyor...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Kumaş dosyası okunamadı. Açma hatası</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Yüklenemedi. Dosya bozuk.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>Bunun için geçici klasör oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Kumaş dosyası okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Çoklu dikiş hazır ayarı okunamadı. Açma hatası.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Çoklu dikiş hazır ayarı okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>İç çizgiler kalıp sınırıyla çakışamaz.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm: %3 mm parçacık mesafesiyle ağ oluşturulduğunda kumaşı en az %4 köşeye sahip olur; bu, bir parçanın sahip olabileceği %5 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>&quot;%1&quot; parçasının ölçüsü %2 mm ve kumaşının %3 köşesi var; bu, bir parçanın sahip olabileceği %4 köşeden fazladır.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>&quot;%1&quot; parçasının ölçüsü %2 mm: %3 mm parçacık mesafesiyle ağ oluşturulduğunda kumaşı %4 köşeye kadar çıkabilir; bu, bir parçanın sahip olabileceği %5 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>Dosyanın %1 parçası birlikte %3 mm parçacık mesafesinde kumaşlarında %2 köşeye kadar çıkabilir; bu, bir dosyanın parçalarının sahip olabileceği %4 köşeden fazladır. Dosya milimetreden farklı bir birimde mi?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Aksesuar yüklenemedi.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>ZACS dosyası okunamadı - açma hatası - %1, günlük=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Aksesuar dosyası okunamadı - açma hatası</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Yüklenemedi. Dosya daha yeni bir sürümde oluşturulmuş.</translation>
     </message>
@@ -1493,14 +1485,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Bu bir proje dosyası değil.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>Dosya yarıda kesilmiş: içeriği bitmeden sona eriyor.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Dosya okunamıyor.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Yüklenemedi. Bu bir avatar dosyası değil: bu bir .%1 dosyası.</translation>
     </message>
@@ -1531,18 +1515,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Yüklenemedi. Bu bir giysi dosyası değil.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Yüklenemedi. Geçersiz dosya yolu.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>Programın dosyayı okuma izni yok.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Failed to read the Project file - %1</source>
         <translation>Proje dosyası okunamadı - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Sahne nesnesi yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Dikiş payı hazır ayarı okunamadı. Açma hatası.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Dikiş payı hazır ayarı okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Dikiş hazır ayarı kaydedilemedi (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Dikiş hazır ayarı okunamadı - açma hatası</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Pamuk</translation>
     </message>
@@ -1666,6 +1638,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Silk</source>
         <translation>İpek</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Dikiş hazır ayarı okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Dikiş stili hazır ayarı kaydedilemedi (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Dikiş türü hazır ayarı okunamadı. Açma hatası.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Yüklenemedi. Dosya bozuk.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Dikiş türü hazır ayarı okunamadı.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>A part of its archive is damaged.</source>
         <translation>Arşivinin bir bölümü hasarlı.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>Arşivi %1 dosyadan fazlasını içeriyor; bu, programın tek bir dosyadan aldığından fazladır.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>Arşivi %1 boyutundan fazlasına açılıyor; bu, programın tek bir dosyadan aldığından fazladır.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Yüklenemedi. Geçersiz dosya yolu.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
-        <translation>Yüklenemedi. Bozuk dosya.</translation>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Programın dosyayı okuma izni yok.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Dosya yarıda kesilmiş: içeriği bitmeden sona eriyor.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Yüklenemedi. Dosya bozuk.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Dosya yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
     </message>
 </context>
 <context>
@@ -2049,16 +2053,18 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Görüntü yükleme hatası (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Desteklenmeyen görüntü dosyası türü: </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>Görüntü yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>&quot;%1&quot; resmi yüklenemedi.
+Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</translation>
     </message>
 </context>
 <context>
@@ -2127,13 +2133,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Okuma/yazma izni yok - %1, günlük=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Gerber zip dosyası okunamadı. Açma hatası - %1, günlük=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>讀取鈕釦檔案失敗。解壓錯誤</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>讀取釦眼檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>讀取鈕釦檔案失敗 - 解壓錯誤</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>載入失敗。該檔案由更高版本建立。</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>儲存樣式檔案失敗</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>讀取鈕釦檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>讀取釦眼檔案失敗。</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>正在匯入 xTex 檔案...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>讀取布料檔案失敗。解壓錯誤</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>載入失敗。檔案已損壞。</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>無法為其建立臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>讀取布料檔案失敗。</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>讀取多線跡預設失敗。解壓錯誤。</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>讀取多線跡預設失敗。</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>內部線不能與版片邊界重疊。</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>版片“%1”尺寸為 %2 mm：以 %3 mm 的粒子間距產生網格時，其布料將至少有 %4 個頂點，超過單一版片最多可有的 %5 個。檔案是否使用了毫米以外的單位？</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>版片“%1”尺寸為 %2 mm，其布料有 %3 個頂點，超過單一版片最多可有的 %4 個。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>版片“%1”尺寸為 %2 mm：以 %3 mm 的粒子間距產生網格時，其布料最多可能有 %4 個頂點，超過單一版片最多可有的 %5 個。檔案是否使用了毫米以外的單位？</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>該檔案的 %1 個版片合計在 %3 mm 的粒子間距下，其布料最多可能有 %2 個頂點，超過一個檔案的版片最多可有的 %4 個。檔案是否使用了毫米以外的單位？</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>載入配飾失敗。</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>讀取 ZACS 檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>讀取配飾檔案失敗 - 解壓錯誤</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>載入失敗。該檔案由更高版本建立。</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>這不是專案檔案。</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>檔案不完整：檔案在內容結束之前就結束了。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>無法讀取檔案。</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>載入失敗。這不是虛擬模特兒檔案：這是 .%1 檔案。</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>載入失敗。這不是服裝檔案。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>載入失敗。檔案路徑無效。</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>程式無權讀取該檔案。</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>無法將其內容寫入程式的臨時資料夾。</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>讀取專案檔案失敗 - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>載入道具失敗。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>讀取縫份預設失敗。解壓錯誤。</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>讀取縫份預設失敗。</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>儲存線跡預設失敗(.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>讀取線跡預設失敗 - 解壓錯誤</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>棉</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>絲</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>讀取線跡預設失敗。</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>儲存線跡樣式預設 (SST) 失敗。</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>讀取縫紉樣式預設失敗。解壓錯誤。</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>載入失敗。檔案已損壞。</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>該位置的檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>讀取縫紉樣式預設失敗。</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>其壓縮檔的某一部分已損壞。</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>其壓縮檔包含超過 %1 個檔案，超過程式從一個檔案中讀取的數量。</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>其壓縮檔解壓後超過 %1，超過程式從一個檔案中讀取的大小。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>載入失敗。檔案路徑無效。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>程式無權讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>檔案不完整：檔案在內容結束之前就結束了。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>無法將其內容寫入程式的臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>載入檔案失敗。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>檔案為空。</translation>
     </message>
 </context>
 <context>
@@ -2049,16 +2053,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>圖片載入錯誤 (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>不支援的圖片檔案型別 : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>無法寫入圖片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>載入圖片“%1”失敗。
+圖片已損壞或不完整，或超過程式可接受的大小。</translation>
     </message>
 </context>
 <context>
@@ -2127,13 +2133,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>沒有讀寫權限 - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>讀取 Gerber zip 檔案失敗。解壓錯誤 - %1, log=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>读取纽扣文件失败。解压错误</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>读取扣眼文件失败 - 解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>读取纽扣文件失败 - 解压错误</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>加载失败。该文件由更高版本创建。</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>保存样式文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>读取纽扣文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>读取扣眼文件失败。</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>正在导入 xTex 文件...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>读取面料文件失败。解压错误</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>加载失败。文件已损坏。</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>无法为其创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>读取面料文件失败。</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>读取多线迹预设失败。解压错误。</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>读取多线迹预设失败。</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>内部线不能与版片边界重叠。</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>版片“%1”尺寸为 %2 mm：以 %3 mm 的粒子间距生成网格时，其布料将至少有 %4 个顶点，超过单个版片最多可有的 %5 个。文件是否使用了毫米以外的单位？</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>版片“%1”尺寸为 %2 mm，其布料有 %3 个顶点，超过单个版片最多可有的 %4 个。</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>版片“%1”尺寸为 %2 mm：以 %3 mm 的粒子间距生成网格时，其布料最多可能有 %4 个顶点，超过单个版片最多可有的 %5 个。文件是否使用了毫米以外的单位？</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>该文件的 %1 个版片合计在 %3 mm 的粒子间距下，其布料最多可能有 %2 个顶点，超过一个文件的版片最多可有的 %4 个。文件是否使用了毫米以外的单位？</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>加载配饰失败。</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>读取 ZACS 文件失败 - 解压错误 - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>读取配饰文件失败 - 解压错误</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>加载失败。该文件由更高版本创建。</translation>
     </message>
@@ -1493,14 +1485,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>这不是项目文件。</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>文件不完整：文件在内容结束之前就结束了。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>无法读取文件。</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>加载失败。这不是虚拟模特文件：这是 .%1 文件。</translation>
     </message>
@@ -1531,18 +1515,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>加载失败。这不是服装文件。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>加载失败。文件路径无效。</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>程序无权读取该文件。</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>无法将其内容写入程序的临时文件夹。</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to read the Project file - %1</source>
         <translation>读取项目文件失败 - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>加载道具失败。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>读取缝份预设失败。解压错误。</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>读取缝份预设失败。</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>保存线迹预设失败(.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>读取线迹预设失败 - 解压错误</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>棉</translation>
     </message>
@@ -1666,6 +1638,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Silk</source>
         <translation>丝</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>读取线迹预设失败。</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>保存线迹样式预设 (SST) 失败。</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>读取缝纫样式预设失败。解压错误。</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>加载失败。文件已损坏。</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>该位置的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>读取缝纫样式预设失败。</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ If not, press NO button and the import process will be aborted.</source>
         <source>A part of its archive is damaged.</source>
         <translation>其压缩包的某一部分已损坏。</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>其压缩包包含超过 %1 个文件，超过程序从一个文件中读取的数量。</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>其压缩包解压后超过 %1，超过程序从一个文件中读取的大小。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>加载失败。文件路径无效。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>程序无权读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>文件不完整：文件在内容结束之前就结束了。</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>无法将其内容写入程序的临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>加载失败。文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>加载文件失败。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
     </message>
 </context>
 <context>
@@ -2049,16 +2053,18 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>图片加载错误 (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>不支持的图片文件类型 : </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>无法写入图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>加载图片“%1”失败。
+图片已损坏或不完整，或超过程序可接受的大小。</translation>
     </message>
 </context>
 <context>
@@ -2127,13 +2133,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>没有读写权限 - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>读取 Gerber zip 文件失败。解压错误 - %1, log=%2</translation>
     </message>
 </context>
 <context>

@@ -169,18 +169,6 @@
 <context>
     <name>ButtonStyleBase</name>
     <message>
-        <source>Failed to read the Button file. Unzip error</source>
-        <translation>Impossibile leggere il file del bottone. Errore di decompressione</translation>
-    </message>
-    <message>
-        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file dell&apos;asola - errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Button file - unzip error</source>
-        <translation>Impossibile leggere il file del bottone - errore di decompressione</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Caricamento non riuscito. Il file è stato creato con una versione più recente.</translation>
     </message>
@@ -195,6 +183,14 @@
     <message>
         <source>Failed to save the style file</source>
         <translation>Impossibile salvare il file di stile</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file.</source>
+        <translation>Impossibile leggere il file del bottone.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file.</source>
+        <translation>Impossibile leggere il file dell&apos;asola.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +396,6 @@
         <translation>Importazione del file xTex...</translation>
     </message>
     <message>
-        <source>Failed to read the Fabric file. Unzip error</source>
-        <translation>Impossibile leggere il file del tessuto. Errore di decompressione</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Caricamento non riuscito. File danneggiato.</translation>
     </message>
@@ -414,6 +406,10 @@
     <message>
         <source>No temporary folder could be made for it.</source>
         <translation>Non è stato possibile creare una cartella temporanea per esso.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file.</source>
+        <translation>Impossibile leggere il file del tessuto.</translation>
     </message>
 </context>
 <context>
@@ -721,8 +717,8 @@
 <context>
     <name>MultiStitchProperty</name>
     <message>
-        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation>Impossibile leggere la preimpostazione multipunto. Errore di decompressione.</translation>
+        <source>Failed to read the Multi Stitch preset.</source>
+        <translation>Impossibile leggere la preimpostazione multipunto.</translation>
     </message>
 </context>
 <context>
@@ -885,12 +881,16 @@
         <translation>Le linee interne non possono sovrapporsi al bordo del cartamodello.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth would have at least %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto avrebbe almeno %4 vertici, più dei %5 che un pezzo può avere. Il file è in un&apos;unità diversa dal millimetro?</translation>
-    </message>
-    <message>
         <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>Il pezzo «%1» misura %2 mm e il suo tessuto ha %3 vertici, più dei %4 che un pezzo può avere.</translation>
+    </message>
+    <message>
+        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto potrebbe avere fino a %4 vertici, più dei %5 che un pezzo può avere. Il file è in un&apos;unità diversa dal millimetro?</translation>
+    </message>
+    <message>
+        <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
+        <translation>Insieme, i %1 pezzi del file potrebbero avere fino a %2 vertici nel loro tessuto a una distanza tra particelle di %3 mm, più dei %4 che possono avere i pezzi di un file. Il file è in un&apos;unità diversa dal millimetro?</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1249,6 @@
         <translation>Impossibile caricare l&apos;accessorio.</translation>
     </message>
     <message>
-        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file ZACS - errore di decompressione - %1, log=%2</translation>
-    </message>
-    <message>
-        <source>Failed to read the Accessory file - unzip error</source>
-        <translation>Impossibile leggere il file accessorio - errore di decompressione</translation>
-    </message>
-    <message>
         <source>Failed to load. The file was created in a higher version.</source>
         <translation>Caricamento non riuscito. Il file è stato creato con una versione più recente.</translation>
     </message>
@@ -1493,14 +1485,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Non è un file di progetto.</translation>
     </message>
     <message>
-        <source>The file is cut short: it ends before its content does.</source>
-        <translation>Il file è troncato: termina prima del suo contenuto.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Impossibile leggere il file.</translation>
-    </message>
-    <message>
         <source>Failed to load. This is not an avatar file: it is a .%1 file.</source>
         <translation>Caricamento non riuscito. Non è un file avatar: è un file .%1.</translation>
     </message>
@@ -1531,18 +1515,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Failed to load. This is not a garment file.</source>
         <translation>Caricamento non riuscito. Non è un file di capo.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Invalid file path.</source>
-        <translation>Caricamento non riuscito. Percorso del file non valido.</translation>
-    </message>
-    <message>
-        <source>The program is not allowed to read the file.</source>
-        <translation>Il programma non è autorizzato a leggere il file.</translation>
-    </message>
-    <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
-        <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a .%1 file.</source>
@@ -1584,12 +1556,16 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Failed to read the Project file - %1</source>
         <translation>Impossibile leggere il file di progetto - %1</translation>
     </message>
+    <message>
+        <source>Failed to load the scene prop.</source>
+        <translation>Impossibile caricare l&apos;oggetto di scena.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation>Impossibile leggere la preimpostazione del margine di cucitura. Errore di decompressione.</translation>
+        <source>Failed to read the Seam Allowance preset.</source>
+        <translation>Impossibile leggere la preimpostazione del margine di cucitura.</translation>
     </message>
 </context>
 <context>
@@ -1652,10 +1628,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Impossibile salvare la preimpostazione del punto (.STP)</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset - unzip error</source>
-        <translation>Impossibile leggere la preimpostazione del punto - errore di decompressione</translation>
-    </message>
-    <message>
         <source>Cotton</source>
         <translation>Cotone</translation>
     </message>
@@ -1666,6 +1638,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Silk</source>
         <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset.</source>
+        <translation>Impossibile leggere la preimpostazione del punto.</translation>
     </message>
 </context>
 <context>
@@ -1733,16 +1709,16 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Impossibile salvare la preimpostazione dello stile punto (SST).</translation>
     </message>
     <message>
-        <source>Failed to read the Sewing Style preset. Unzip error.</source>
-        <translation>Impossibile leggere la preimpostazione dello stile di cucitura. Errore di decompressione.</translation>
-    </message>
-    <message>
         <source>Failed to load. Corrupted file.</source>
         <translation>Caricamento non riuscito. File danneggiato.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset.</source>
+        <translation>Impossibile leggere la preimpostazione dello stile di cucitura.</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1801,14 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>A part of its archive is damaged.</source>
         <translation>Una parte dell&apos;archivio è danneggiata.</translation>
     </message>
+    <message>
+        <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
+        <translation>L&apos;archivio contiene più di %1 file, più di quanti il programma ne prenda da un solo file.</translation>
+    </message>
+    <message>
+        <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
+        <translation>L&apos;archivio si decomprime in più di %1, più di quanto il programma prenda da un solo file.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
@@ -1867,8 +1851,28 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. Percorso del file non valido.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted File.</source>
+        <source>The program is not allowed to read the file.</source>
+        <translation>Il programma non è autorizzato a leggere il file.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Il file è troncato: termina prima del suo contenuto.</translation>
+    </message>
+    <message>
+        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
         <translation>Caricamento non riuscito. File danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -2050,16 +2054,18 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
 <context>
     <name>Velira::ImageLoading</name>
     <message>
-        <source>Image Loading Error (E12004)</source>
-        <translation>Errore di caricamento dell&apos;immagine (E12004)</translation>
-    </message>
-    <message>
         <source>Unsupported Image file type : </source>
         <translation>Tipo di file immagine non supportato: </translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
         <translation>Impossibile scrivere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Failed to load the picture &quot;%1&quot;.
+It is damaged or cut short, or larger than the program takes.</source>
+        <translation>Impossibile caricare l&apos;immagine «%1».
+È danneggiata o troncata, oppure più grande di quanto il programma accetti.</translation>
     </message>
 </context>
 <context>
@@ -2128,13 +2134,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>There is no read/write permission in - %1, log=%2</source>
         <translation>Nessun permesso di lettura/scrittura in - %1, log=%2</translation>
-    </message>
-</context>
-<context>
-    <name>Velira::TextHelpers</name>
-    <message>
-        <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation>Impossibile leggere il file zip Gerber. Errore di decompressione - %1, log=%2</translation>
     </message>
 </context>
 <context>

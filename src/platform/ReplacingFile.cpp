@@ -1,6 +1,8 @@
 #include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
@@ -114,6 +116,62 @@ QString TemporaryName(const QFileInfo& target)
            (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
+// The temporary file's name as TemporaryName makes it: what the journal's clean-up may remove.
+bool IsTemporaryName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+-[0-9a-z]{7}(\\.[^./]+)?$"));
+    return pattern.match(name).hasMatch();
+}
+
+// ---- The journal -------------------------------------------------------------------------------
+std::mutex& JournalMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QString& JournalFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+constexpr const char* kJournalEntryPrefix = "pending-";
+
+// Writes the temporary file down; the entry's path, or empty without a journal. Not synced: an
+// entry must outlive the process, which the system's cache does, not a power cut.
+QString NoteTemporary(const QString& temporaryPath)
+{
+    QString folder;
+    {
+        const std::lock_guard<std::mutex> lock(JournalMutex());
+        folder = JournalFolder();
+    }
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray path = QFile::encodeName(temporaryPath);
+    const QString entry = folder + QLatin1Char('/') + QLatin1String(kJournalEntryPrefix) +
+                          QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
+    const int descriptor =
+        ::open(QFile::encodeName(entry).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0)
+        return QString();
+    const bool written = ::write(descriptor, path.constData(), std::size_t(path.size())) == path.size();
+    ::close(descriptor);
+    if (!written) {
+        ::unlink(QFile::encodeName(entry).constData());
+        return QString();
+    }
+    return entry;
+}
+
+void CrossOff(QString& entry)
+{
+    if (!entry.isEmpty())
+        ::unlink(QFile::encodeName(entry).constData());
+    entry.clear();
+}
+
 // A QIODevice that writes through the C stream, so that both faces share one buffer and one
 // error state.
 class StreamDevice final : public QIODevice
@@ -174,6 +232,8 @@ struct ReplacingFile::State
     qint64 written = 0;
     QString failure;
     std::optional<std::pair<int, ReplacingFile::Fault>> fault;
+    // The journal's entry of the temporary file; empty without a journal.
+    QString journalEntry;
 
     bool Faulted(ReplacingFile::Fault::Step step) const { return fault && fault->second.step == step; }
     int Hit()
@@ -296,6 +356,8 @@ bool ReplacingFile::Open(Face face)
         return false;
     }
     opened->descriptor = descriptor;
+    // Written down only once it is ours: an entry never names a file someone else made.
+    opened->journalEntry = NoteTemporary(opened->temporaryPath);
     opened->fault = TakeFault(target);
     if (face == Face::Stream) {
         const cookie_io_functions_t functions{ReadCookie, WriteCookie, SeekCookie, CloseCookie};
@@ -304,6 +366,7 @@ bool ReplacingFile::Open(Face face)
             error = NotCreated(errno);
             ::close(descriptor);
             ::unlink(QFile::encodeName(opened->temporaryPath).constData());
+            CrossOff(opened->journalEntry);
             return false;
         }
         std::setvbuf(opened->stream, nullptr, _IOFBF, 1 << 16);
@@ -437,6 +500,7 @@ bool ReplacingFile::Commit(const Check& check)
         ::close(folder);
     }
     s.temporaryPath.clear();
+    CrossOff(s.journalEntry);
     state.reset();
     return true;
 }
@@ -452,6 +516,7 @@ void ReplacingFile::Discard()
         ::close(state->descriptor);
     if (!state->temporaryPath.isEmpty())
         ::unlink(QFile::encodeName(state->temporaryPath).constData());
+    detail_replacing_file::CrossOff(state->journalEntry);
     state.reset();
 }
 
@@ -466,6 +531,34 @@ bool ReplacingFile::WriteFile(const QString& path, const QByteArray& bytes, QStr
     if (!written && failure != nullptr)
         *failure = file.Error().isEmpty() ? detail_replacing_file::NotWritten(EIO) : file.Error();
     return written;
+}
+
+void ReplacingFile::SetTemporaryJournal(const QString& folder)
+{
+    const std::lock_guard<std::mutex> lock(detail_replacing_file::JournalMutex());
+    detail_replacing_file::JournalFolder() = folder;
+}
+
+int ReplacingFile::RemoveJournaledTemporaries(const QString& folder)
+{
+    using namespace detail_replacing_file;
+    int removed = 0;
+    const QDir journal(folder);
+    for (const QString& name :
+         journal.entryList({QLatin1String(kJournalEntryPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QByteArray entry = QFile::encodeName(journal.filePath(name));
+        QFile file(journal.filePath(name));
+        // An entry holds one path; anything longer, or with a zero byte, is no entry of ours.
+        const QByteArray path = file.open(QIODevice::ReadOnly) ? file.read(4097) : QByteArray();
+        file.close();
+        struct stat info = {};
+        if (!path.isEmpty() && path.size() <= 4096 && !path.contains('\0') &&
+            IsTemporaryName(QFileInfo(QFile::decodeName(path)).fileName()) && ::lstat(path.constData(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::unlink(entry.constData());
+    }
+    return removed;
 }
 
 ReplacingFile::ScopedWriteFault::ScopedWriteFault(const Fault& fault)

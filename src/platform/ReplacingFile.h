@@ -89,6 +89,18 @@ public:
     static bool WriteFile(const QString& target, const QByteArray& bytes, QString* failure = nullptr,
                           const Check& check = {});
 
+    // ---- The journal of the temporary files -----------------------------------------------------
+    // A run that is killed while it writes leaves its temporary file beside the target. While a
+    // journal folder is set, every temporary file is written down there once it exists (an entry of
+    // its own, so that writers on several threads never share one) and crossed off once it is put in
+    // place or removed; empty (the default) writes nothing down. Set by the program's start for its
+    // run, before any file is written.
+    static void SetTemporaryJournal(const QString& folder);
+    // Removes the temporary files the journal in folder names that are still there, and the
+    // journal's entries: only regular files of this user whose names are the ones this class gives
+    // its temporary files. For the journal of a run that has ended; gives how many files went.
+    static int RemoveJournaledTemporaries(const QString& folder);
+
     // ---- Faults for tests ---------------------------------------------------------------------
     // While a ScopedWriteFault lives, every file whose target's file name matches the wildcard
     // pattern (empty: every file) fails as a full disk, a failing close or a failing rename would,

@@ -1,4 +1,5 @@
 #include "FuzzTarget.h"
+#include "support/BugReports.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ TEST(FuzzTargets, InputsFoundByFuzzingStayHandled)
 {
     // tests/fixtures/fuzz/<target>/ holds every input a fuzzer found to crash or hang a reader; each
     // runs through the same target, under the sanitizers in the sanitizer build. A hang shows as a
-    // run far beyond what the reader needs for a few kilobytes.
+    // run far beyond what the reader needs for a few kilobytes. Each is a bad file of the user's,
+    // which is told in words: none leaves a bug report, which is for the program's own faults.
     const QDir fixtures(QStringLiteral("tests/fixtures/fuzz"));
     ASSERT_TRUE(fixtures.exists()) << "run from the source folder";
     for (const QString& name : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -43,11 +45,13 @@ TEST(FuzzTargets, InputsFoundByFuzzingStayHandled)
             QFile file(folder.filePath(input));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
+            const VeliraTest::BugReportsSince reports;
             QElapsedTimer timer;
             timer.start();
             target.run(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                        static_cast<std::size_t>(bytes.size()));
             EXPECT_LT(timer.elapsed(), 10000);
+            EXPECT_EQ(reports.New(), QStringList());
         }
     }
 }

@@ -12,9 +12,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Velira;
 using VeliraTest::ReadAll;
@@ -239,4 +241,102 @@ TEST(ReplacingFile, RealLimitsOfTheSystem)
         EXPECT_EQ(ReadAll(target), QByteArray(1000, 'o'));
         EXPECT_EQ(disk.Names(), QStringList{"coat.obj"});
     }
+}
+
+// While the journal is kept, each temporary file is written down from the moment it exists until it
+// is put in place or removed, whichever way the write ends, so that what a killed run leaves in the
+// journal names exactly the temporary files it left.
+TEST(ReplacingFile, TheJournalNamesEachTemporaryFileWhileItExists)
+{
+    QTemporaryDir folder;
+    QTemporaryDir journal;
+    ASSERT_TRUE(folder.isValid() && journal.isValid());
+    ReplacingFile::SetTemporaryJournal(journal.path());
+    const QString target = folder.filePath("coat.zpac");
+    const struct
+    {
+        const char* what;
+        std::function<bool(ReplacingFile&)> end;
+    } ends[] = {
+        {"put in place", [](ReplacingFile& file) { return file.Commit(); }},
+        {"discarded",
+         [](ReplacingFile& file) {
+             file.Discard();
+             return false;
+         }},
+        {"refused by its check",
+         [](ReplacingFile& file) { return file.Commit([](const QString&) { return QStringLiteral("no"); }); }},
+        {"dropped with its writer", [](ReplacingFile&) { return false; }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        QString temporary;
+        {
+            ReplacingFile file(target);
+            ASSERT_TRUE(file.Open());
+            temporary = file.TemporaryPath();
+            ASSERT_TRUE(file.Write("garment"));
+            const QStringList entries = rf::Names(journal.path());
+            ASSERT_EQ(entries.size(), 1);
+            EXPECT_EQ(ReadAll(journal.filePath(entries[0])), QFile::encodeName(temporary));
+            end.end(file);
+        }
+        EXPECT_TRUE(rf::Names(journal.path()).isEmpty()) << "crossed off";
+        EXPECT_FALSE(QFileInfo::exists(temporary));
+    }
+    ReplacingFile::SetTemporaryJournal(QString());
+    ReplacingFile off(target);
+    ASSERT_TRUE(off.Open());
+    EXPECT_TRUE(rf::Names(journal.path()).isEmpty()) << "no journal, nothing written down";
+}
+
+// The journal of a run that ended without crossing its temporary files off takes them away, and
+// nothing else: not a file of the user's named like one (also behind a zero byte), not what a link
+// points to, not a file it never named; and every entry goes, also those that name nothing.
+TEST(ReplacingFile, TheJournalOfAnEndedRunRemovesOnlyItsOwnTemporaryFiles)
+{
+    QTemporaryDir folder;
+    QTemporaryDir journal;
+    ASSERT_TRUE(folder.isValid() && journal.isValid());
+    const auto file = [&](const char* name) {
+        const QString path = folder.filePath(QLatin1String(name));
+        EXPECT_TRUE(WriteAll(path, "bytes"));
+        return path;
+    };
+    const auto entry = [&](const char* name, const QByteArray& names) {
+        EXPECT_TRUE(WriteAll(journal.filePath(QLatin1String(name)), names));
+    };
+    // What a killed run leaves: the journal's entry and the file it names.
+    ReplacingFile::SetTemporaryJournal(journal.path());
+    ReplacingFile killed(folder.filePath("coat.zpac"));
+    ASSERT_TRUE(killed.Open());
+    const QString left = killed.TemporaryPath();
+    const QStringList written = rf::Names(journal.path());
+    ASSERT_EQ(written.size(), 1);
+    const QByteArray kept = ReadAll(journal.filePath(written[0]));
+    ReplacingFile::SetTemporaryJournal(QString());
+    killed.Discard();
+    ASSERT_TRUE(WriteAll(left, "half a garment"));
+    entry("pending-left", kept);
+
+    const QString lookAlike = file(".coat-abc1234.zpac"); // the user's, in no entry
+    const QString named = file("coat.zpac");              // named, but no temporary's name
+    const QString pointedTo = file("elsewhere.txt");
+    const QString link = folder.filePath(".scarf-0000007.zpac");
+    ASSERT_EQ(::symlink(QFile::encodeName(pointedTo).constData(), QFile::encodeName(link).constData()), 0);
+    entry("pending-named", QFile::encodeName(named));
+    entry("pending-link", QFile::encodeName(link));
+    entry("pending-gone", QFile::encodeName(folder.filePath(".hat-1234567.zpac")));
+    entry("pending-empty", QByteArray());
+    entry("pending-zero-byte", QFile::encodeName(lookAlike) + QByteArray("\0x", 2));
+    entry("pending-too-long", QByteArray(5000, 'x'));
+    const QString unrelated = journal.filePath("notes.txt");
+    ASSERT_TRUE(WriteAll(unrelated, "not an entry"));
+
+    EXPECT_EQ(ReplacingFile::RemoveJournaledTemporaries(journal.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString& stays : {lookAlike, named, pointedTo})
+        EXPECT_EQ(ReadAll(stays), "bytes") << stays.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(rf::Names(journal.path()), QStringList{"notes.txt"});
 }

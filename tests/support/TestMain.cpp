@@ -13,6 +13,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include <optional>
+
 #if defined(VELIRA_TEST_WIRED)
 #include "engine/wiring/EngineWiring.h"
 #endif
@@ -49,9 +51,13 @@ public:
 
 int main(int argc, char** argv)
 {
-    // Everything the program would write under the user's home goes into this folder.
-    QTemporaryDir sandbox(QDir::tempPath() + "/velira-test-XXXXXX");
-    if (!VeliraTest::EnterSandbox(sandbox))
+    // Everything the program would write under the user's home goes into this folder; a test program
+    // that a test starts again as its child goes into that test's.
+    const QString shared = qEnvironmentVariable(VeliraTest::kSharedSandboxVariable);
+    std::optional<QTemporaryDir> sandbox;
+    if (shared.isEmpty())
+        sandbox.emplace(QDir::tempPath() + "/velira-test-XXXXXX");
+    if (!(sandbox ? VeliraTest::EnterSandbox(*sandbox) : VeliraTest::EnterSandbox(shared)))
         return 2;
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,11 +8,30 @@
 
 namespace VeliraTest {
 
+namespace {
+QString& EnteredRoot()
+{
+    static QString root;
+    return root;
+}
+} // namespace
+
+QString SandboxRoot()
+{
+    return EnteredRoot();
+}
+
 bool EnterSandbox(const QTemporaryDir& sandbox)
 {
-    if (!sandbox.isValid())
+    return sandbox.isValid() && EnterSandbox(sandbox.path());
+}
+
+bool EnterSandbox(const QString& rootPath)
+{
+    if (rootPath.isEmpty() || !QDir().mkpath(rootPath))
         return false;
-    const QByteArray root = sandbox.path().toLocal8Bit();
+    EnteredRoot() = QDir(rootPath).absolutePath();
+    const QByteArray root = EnteredRoot().toLocal8Bit();
     // The software OpenGL driver compiles the shaders of every new context and keeps them in a
     // disk cache below the cache folder, which the sandbox empties for each test process. All
     // processes of one test program share a cache next to the program instead, so that only the
@@ -23,7 +42,7 @@ bool EnterSandbox(const QTemporaryDir& sandbox)
         setenv("MESA_SHADER_CACHE_DIR",
                QFileInfo(program.symLinkTarget()).dir().filePath(QStringLiteral("shader-cache")).toLocal8Bit(), 1);
     for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"})
-        QDir(sandbox.path()).mkpath(sub);
+        QDir(EnteredRoot()).mkpath(sub);
     setenv("HOME", root + "/home", 1);
     setenv("XDG_CONFIG_HOME", root + "/config", 1);
     setenv("XDG_DATA_HOME", root + "/data", 1);

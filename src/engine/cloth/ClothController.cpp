@@ -644,10 +644,10 @@ void ClothController::ResetState()
 
 // ---- Seam merging and discarding -------------------------------------------------------------------
 
-void ClothController::ResetSimulation()
+void ClothController::ResetSimulation(bool evenOpen)
 {
     for (SeamLinePair* pair : seamLinePairs) {
-        if (pair != nullptr && pair->activate)
+        if (pair != nullptr && pair->activate && (evenOpen || !IsSeamStillOpen(*pair)))
             pair->engaged = true;
     }
     ClearSimulationData();

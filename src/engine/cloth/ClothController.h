@@ -377,8 +377,13 @@ public:
     void ResetState() override;
 
     // ---- Seam merging and discarding -------------------------------------------------------------
-    // Every sewing-active pair becomes merged; the next set-up welds it.
-    void ResetSimulation();
+    // Every sewing-active pair becomes merged; the next set-up welds it. A pair still open stays
+    // as it is unless evenOpen: welded, its sides would jump onto each other across the gap and
+    // tear the cloth beside them, so it waits for the next settling to sew it closed.
+    void ResetSimulation(bool evenOpen = false);
+    // Some sewn points of the pair that the next set-up would weld lie further apart in 3D than a
+    // settling step closes (kSeamPullReach).
+    bool IsSeamStillOpen(const SeamLinePair& pair) const;
     void UnmergeAllSeams();
     void UnmergeSeamsAcrossSelection();
     void UnmergeSeamsOfSelection();

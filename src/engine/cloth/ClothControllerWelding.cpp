@@ -126,6 +126,21 @@ bool ClothController::IsWeldable(const SeamLinePair& pair)
            ((OnOutline(pair.first) && OnOutline(pair.second)) || (OnHole(pair.first) && OnHole(pair.second)));
 }
 
+bool ClothController::IsSeamStillOpen(const SeamLinePair& pair) const
+{
+    // Only the pairs that the next set-up welds: the others keep their sides apart by springs.
+    if (!pair.IsBoundarySeam() || pair.noMerge || !HasMatchingSides(pair))
+        return false;
+    const Pattern& a = *pair.first.shape->GetPattern();
+    const Pattern& b = *pair.second.shape->GetPattern();
+    for (std::size_t j = 0; j < pair.first.meshPointIndexes.size(); ++j) {
+        if (!(Length(PositionOf(a, pair.first.meshPointIndexes[j]) - PositionOf(b, pair.second.meshPointIndexes[j])) <=
+              kSeamPullReach))
+            return true;
+    }
+    return false;
+}
+
 bool ClothController::HasWeldableSides(const SeamLinePair& pair)
 {
     return (OnOutline(pair.first) && OnOutline(pair.second)) || (OnHole(pair.first) && OnHole(pair.second));

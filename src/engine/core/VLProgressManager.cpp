@@ -27,6 +27,9 @@ struct State
     // The outermost start found a main frame and took its flags: its end restores them.
     bool captured = false;
     bool loadFinished = false;
+    // The stop action of the level at stopDepth (the count of levels open when it was set).
+    std::function<void()> stopAction;
+    std::size_t stopDepth = 0;
     bool barMode = true;
     const QVariantList* noticeSource = nullptr;
 };
@@ -110,8 +113,30 @@ void VLProgressManager::EndProgress()
     }
     state.current = state.statuses.back();
     state.statuses.pop_back();
+    if (state.statuses.size() < state.stopDepth)
+        state.stopAction = nullptr;
     if (display != nullptr)
         display->RestoreFocus();
+}
+
+void VLProgressManager::SetStopAction(std::function<void()> stop)
+{
+    VLProgressManagerDetail::State& state = VLProgressManagerDetail::GetState();
+    if (state.statuses.empty())
+        return;
+    state.stopAction = std::move(stop);
+    state.stopDepth = state.statuses.size();
+}
+
+bool VLProgressManager::Stop()
+{
+    VLProgressManagerDetail::State& state = VLProgressManagerDetail::GetState();
+    if (!state.stopAction)
+        return false;
+    // The action ends its level, which forgets it: it runs from a copy.
+    const std::function<void()> stop = state.stopAction;
+    stop();
+    return true;
 }
 
 void VLProgressManager::Reset()
@@ -120,6 +145,7 @@ void VLProgressManager::Reset()
     state.current = VLProgressManagerDetail::ProgressBarStatus();
     state.statuses.clear();
     state.captured = false;
+    state.stopAction = nullptr;
     if (IProgressDisplay* display = Services::Get<IProgressDisplay>()) {
         display->ForgetFocus();
         if (display->HasBar())

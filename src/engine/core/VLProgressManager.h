@@ -57,8 +57,14 @@ public:
     // user input) run at every report, so that the bar stays painted.
     static void SetProgress(const QString& text, int percentage);
     static void SetProgress(int percentage);
-    // Closes the innermost level; nothing when none is open.
+    // Closes the innermost level (and forgets its stop action); nothing when none is open.
     static void EndProgress();
+    // How the innermost open level's work stops before it is done, for a work that can (the
+    // simulation's settling sequence); Escape on the bar, or in the 2D or 3D window while the level
+    // is open, asks for it.
+    static void SetStopAction(std::function<void()> stop);
+    // Runs the stop action of the innermost open level that has one; false when none has.
+    static bool Stop();
     // Forgets every level at once and removes the bar without restoring the timer or the drawing
     // flag (for a display that went out of step).
     static void Reset();

@@ -40,6 +40,7 @@
 #include <QtCore/QFileInfo>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -87,41 +88,69 @@ ImportedOutline JoinLines(const std::vector<FileLine>& lines, bool closed, bool 
     return outline;
 }
 
-// The refusal of the first piece of a pattern file too large for its cloth to be meshed (see
-// Pattern::OutlineMeshSizeRefusal), at the particle distance new pieces get; empty when every piece
-// can be. Each outline is the file's points in millimetres, in order.
-template <typename Outlines>
-QString FirstMeshSizeRefusal(const Outlines& forEachOutline)
+// The refusal of a pattern file whose cloth would be too large to mesh, at the particle distance
+// new pieces get: the first piece past the bound of one piece (see Pattern::OutlineMeshSizeRefusal),
+// else the pieces together past the bound of one file, a piece of several sizes counted in its
+// largest; empty when the file's pieces can be meshed. Each shape is one size of a piece: its number
+// in the file, its name, its outline and its inner lines, points in millimetres.
+template <typename Shapes>
+QString FileMeshSizeRefusal(const Shapes& forEachShape)
 {
     const float resolution = IPatternHost::Get().GetParticleDistance();
     QString refused;
-    forEachOutline([&](const QString& name, const std::vector<vec2>& outline) {
-        if (refused.isEmpty())
-            refused = Pattern::OutlineMeshSizeRefusal(name, outline, resolution);
+    std::map<std::size_t, double> largest;
+    forEachShape([&](std::size_t piece, const QString& name, const std::vector<vec2>& outline,
+                     const std::vector<std::vector<vec2>>& innerLines) {
+        if (!refused.isEmpty())
+            return;
+        refused = Pattern::OutlineMeshSizeRefusal(name, outline, resolution, innerLines);
+        double& most = largest[piece];
+        most = std::max(most, Pattern::MostMeshVertices(outline, innerLines, resolution));
     });
-    return refused;
+    if (!refused.isEmpty())
+        return refused;
+    double total = 0.0;
+    for (const auto& [piece, most] : largest)
+        total += most;
+    return Pattern::FileMeshSizeRefusal(int(largest.size()), total, resolution);
 }
 
 QString DxfMeshSizeRefusal(const DXFLoader& loader)
 {
-    return FirstMeshSizeRefusal([&](const auto& check) {
-        for (const DXFPiece& piece : loader.GetPieces())
-            for (const DXFBlock& block : piece.blocks)
-                check(piece.name.isEmpty() ? block.blockName : piece.name, block.outline.points);
+    return FileMeshSizeRefusal([&](const auto& check) {
+        const std::vector<DXFPiece>& pieces = loader.GetPieces();
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            for (const DXFBlock& block : pieces[p].blocks) {
+                std::vector<std::vector<vec2>> innerLines;
+                for (const std::vector<DXFLine>* lines : {&block.convertedLines, &block.fallbackLines})
+                    for (const DXFLine& line : *lines)
+                        innerLines.push_back(line.points);
+                check(p, pieces[p].name.isEmpty() ? block.blockName : pieces[p].name, block.outline.points, innerLines);
+            }
+        }
     });
 }
 
 QString PacxMeshSizeRefusal(const PacxDocument& document)
 {
-    return FirstMeshSizeRefusal([&](const auto& check) {
+    const auto pointsOf = [](const std::vector<LineElement>& lines, const Matrix3& matrix) {
+        std::vector<vec2> points;
+        for (const LineElement& line : lines)
+            for (const SharedPoint& point : line.points)
+                if (point != nullptr)
+                    points.push_back(matrix.TransformPoint(vec2(point->x, point->y)));
+        return points;
+    };
+    return FileMeshSizeRefusal([&](const auto& check) {
+        std::size_t piece = 0;
         for (const PatternElement& element : document.patterns) {
             for (const InstanceElement& instance : element.instances) {
-                std::vector<vec2> outline;
-                for (const LineElement& line : element.boundaryShape.lines)
-                    for (const SharedPoint& point : line.points)
-                        if (point != nullptr)
-                            outline.push_back(instance.matrix.TransformPoint(vec2(point->x, point->y)));
-                check(instance.patternName, outline);
+                // Only the lengths of the inner lines count: the shape's own frame does.
+                std::vector<std::vector<vec2>> innerLines;
+                for (const InternalShapeElement& shape : element.internalShapes)
+                    innerLines.push_back(pointsOf(shape.lines, shape.matrix));
+                check(piece++, instance.patternName, pointsOf(element.boundaryShape.lines, instance.matrix),
+                      innerLines);
             }
         }
     });
@@ -129,13 +158,20 @@ QString PacxMeshSizeRefusal(const PacxDocument& document)
 
 QString AmxMeshSizeRefusal(const AmxDocument& document)
 {
-    return FirstMeshSizeRefusal([&](const auto& check) {
-        for (const AmxPart& part : document.parts) {
-            std::vector<vec2> outline;
-            for (const AmxLine& line : part.sewLines)
-                for (const AmxPoint& point : line.points)
-                    outline.emplace_back(point.x, point.y);
-            check(part.name, outline);
+    const auto pointsOf = [](const std::vector<AmxLine>& lines) {
+        std::vector<vec2> points;
+        for (const AmxLine& line : lines)
+            for (const AmxPoint& point : line.points)
+                points.emplace_back(point.x, point.y);
+        return points;
+    };
+    return FileMeshSizeRefusal([&](const auto& check) {
+        for (std::size_t p = 0; p < document.parts.size(); ++p) {
+            const AmxPart& part = document.parts[p];
+            std::vector<std::vector<vec2>> innerLines;
+            for (const AmxInternalShape& shape : part.internalShapes)
+                innerLines.push_back(pointsOf(shape.lines));
+            check(p, part.name, pointsOf(part.sewLines), innerLines);
         }
     });
 }

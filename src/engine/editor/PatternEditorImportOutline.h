@@ -51,9 +51,10 @@ std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds
 // Each line gets its identity when the outline has a line per identity.
 void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds);
 
-// The refusal of the first piece of a read pattern file whose cloth would be too large to mesh (see
-// Pattern::OutlineMeshSizeRefusal) at the particle distance new pieces get; empty when every piece
-// can be meshed. The imports and refreshes ask it before they change anything of the work.
+// The refusal of a read pattern file whose cloth would be too large to mesh at the particle
+// distance new pieces get: the first piece too large for one piece (see
+// Pattern::OutlineMeshSizeRefusal), else all pieces together too large for one file; empty when
+// they can be meshed. The imports and refreshes ask it before they change anything of the work.
 QString DxfMeshSizeRefusal(const DXFLoader& loader);
 QString PacxMeshSizeRefusal(const PacxDocument& document);
 QString AmxMeshSizeRefusal(const AmxDocument& document);

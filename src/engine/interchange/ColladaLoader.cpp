@@ -119,9 +119,8 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         dom->clear();
         ClearTables();
         Logger::Print("%s", log);
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")) + QLatin1Char('\n') +
-                           Tr(reason),
-                       2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")) + QLatin1Char('\n') +
+                    Tr(reason));
         return false;
     };
 
@@ -136,7 +135,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             delete root;
             root = nullptr;
         }
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load. Corrupted file.")), 2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load. Corrupted file.")));
         return false;
     };
 
@@ -269,7 +268,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     ClearTables();
     if (root != nullptr)
         return true;
-    ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")), 2);
+    ShowMessage(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")));
     return false;
 }
 

@@ -28,7 +28,7 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, fl
         *declined = loader.declined;
     // The loader tells what it refused in a file it read, not a file it could not open.
     if (!loader.opened)
-        ShowMessageBox(ObjLoader::NotOpenedMessage(), 2);
+        ShowMessage(ObjLoader::NotOpenedMessage());
     if (!loader.loaded)
         return nullptr;
     auto shape = std::make_unique<MatShape>(loader, false);
@@ -86,7 +86,7 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadStlShape(const QString& path, fl
         return nullptr;
     // A text without a facet gives nothing a body could be made of.
     if (loader.positions.empty()) {
-        ShowMessageBox(QCoreApplication::translate("StlLoader", "Failed to load. Corrupted file."), 2);
+        ShowMessage(QCoreApplication::translate("StlLoader", "Failed to load. Corrupted file."));
         return nullptr;
     }
     return std::make_unique<MatShape>(loader);

@@ -461,8 +461,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     if (!simulationMode)
         ReportProgress(1);
     if (!detectUnits && !(scale > 0.0f && std::isfinite(scale))) {
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. The import scale must be greater than 0.")),
-                       2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. The import scale must be greater than 0.")));
         return;
     }
     ObjReader reader(*this, file.get(), scale, loadMaterials, detectUnits, axes, negate, simulationMode, objPath);
@@ -474,9 +473,8 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     // lost the rest of a number or the lines after it, which the user is told.
     if (!endsWithLineEnd && reader.LastLineWasElement()) {
         if (reader.LastElementIncomplete()) {
-            ShowMessageBox(Tr(QT_TRANSLATE_NOOP(
-                               "ObjLoader", "Failed to load. The OBJ file is cut short: its last line is incomplete.")),
-                           2);
+            ShowMessage(Tr(QT_TRANSLATE_NOOP(
+                "ObjLoader", "Failed to load. The OBJ file is cut short: its last line is incomplete.")));
             return;
         }
         const QString warning = Tr(QT_TRANSLATE_NOOP(
@@ -491,28 +489,25 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
                 return;
             }
         } else {
-            ShowMessageBox(warning, 2);
+            ShowMessage(warning);
         }
     }
 
     if (meshes.empty()) {
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "No Object data found. Please check the OBJ file.")), 2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjLoader", "No Object data found. Please check the OBJ file.")));
         return;
     }
     bool mismatchShown = false;
     for (ObjMesh& mesh : meshes) {
         if (mesh.positionIndices.empty()) {
-            ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")),
-                           2);
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")));
             return;
         }
         if (!mesh.texCoordIndices.empty() && mesh.texCoordIndices.size() != mesh.positionIndices.size()) {
             if (!mismatchShown)
-                ShowMessageBox(
-                    Tr(QT_TRANSLATE_NOOP(
-                        "ObjLoader",
-                        "Mismatched position and TEXCOORD indexes. Some texture images may not load properly.")),
-                    2);
+                ShowMessage(Tr(QT_TRANSLATE_NOOP(
+                    "ObjLoader",
+                    "Mismatched position and TEXCOORD indexes. Some texture images may not load properly.")));
             mismatchShown = true;
             mesh.texCoordIndices.clear();
         }
@@ -523,7 +518,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     }
     // Faces over a file without a single vertex name nothing the shape builders could use.
     if (positions.empty()) {
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")), 2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")));
         return;
     }
     // A corner naming a vertex the file does not have (0, one past the last, or further back than
@@ -532,7 +527,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         return IndicesWithin(mesh.positionIndices, positions.size());
     });
     if (reader.nonFinite || !cornersNamed) {
-        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")), 2);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")));
         return;
     }
 
@@ -562,11 +557,10 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         // Numbers a scene could hold that the chosen scale carried out of it: the scale is wrong.
         const bool byScale = !detectUnits && std::all_of(positions.begin(), positions.end(),
                                                          [scale](const vec3& p) { return IsWithinBound(p / scale); });
-        ShowMessageBox(
-            byScale ? Tr(QT_TRANSLATE_NOOP("ObjLoader",
-                                           "Failed to load. At this import scale the mesh would reach beyond 10 km."))
-                    : Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")),
-            2);
+        ShowMessage(byScale
+                        ? Tr(QT_TRANSLATE_NOOP(
+                              "ObjLoader", "Failed to load. At this import scale the mesh would reach beyond 10 km."))
+                        : Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")));
         return;
     }
 

@@ -270,8 +270,7 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
     if (!IsAxisPermutation(axes))
         return;
     if (!keepUnits && !(scale > 0.0f && std::isfinite(scale))) {
-        ShowMessageBox(
-            D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. The import scale must be greater than 0.")), 2);
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. The import scale must be greater than 0.")));
         return;
     }
 
@@ -290,7 +289,7 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
         return result;
     };
     const auto corrupted = [this] {
-        ShowMessageBox(D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Corrupted file.")), 2);
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Corrupted file.")));
         loaded = false;
     };
 
@@ -312,13 +311,12 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
                 } else if (in.HoldsNonText()) {
                     ReportBinary();
                 } else {
-                    ShowMessageBox(
+                    ShowMessage(
                         D::Tr(QT_TRANSLATE_NOOP(
                                   "StlLoader", "Failed to load. Corrupted file. The %1 on line %2 of the STL file does "
                                                "not hold three numbers."))
                             .arg(step == Step::Vertex ? QStringLiteral("vertex") : QStringLiteral("facet normal"))
-                            .arg(in.LineAt(keywordEnd)),
-                        2);
+                            .arg(in.LineAt(keywordEnd)));
                     loaded = false;
                 }
                 return;
@@ -339,10 +337,8 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
             // Positions the scene could not hold, the file's own or carried there by the scale.
             if (!IsWithinBound(position)) {
                 if (!keepUnits && IsWithinBound(position / scale))
-                    ShowMessageBox(
-                        D::Tr(QT_TRANSLATE_NOOP(
-                            "StlLoader", "Failed to load. At this import scale the mesh would reach beyond 10 km.")),
-                        2);
+                    ShowMessage(D::Tr(QT_TRANSLATE_NOOP(
+                        "StlLoader", "Failed to load. At this import scale the mesh would reach beyond 10 km.")));
                 else
                     corrupted();
                 loaded = false;
@@ -375,7 +371,7 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
     }
 
     if (const char* reason = D::NoFacetReason(mesh, corners)) {
-        ShowMessageBox(D::Tr(reason), 2);
+        ShowMessage(D::Tr(reason));
         return;
     }
     // A text STL ends with its "endsolid" line: a file that stops before it, or inside a facet's
@@ -404,17 +400,16 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
 
 void StlLoader::ReportCutShort()
 {
-    ShowMessageBox(StlLoaderDetail::Tr(QT_TRANSLATE_NOOP(
-                       "StlLoader", "Failed to load. The STL file is cut short: it ends before its \"endsolid\" "
-                                    "line.")),
-                   2);
+    ShowMessage(StlLoaderDetail::Tr(
+        QT_TRANSLATE_NOOP("StlLoader", "Failed to load. The STL file is cut short: it ends before its \"endsolid\" "
+                                       "line.")));
     loaded = false;
 }
 
 void StlLoader::ReportBinary()
 {
-    ShowMessageBox(
-        StlLoaderDetail::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Binary STL not supported - W14004")), 9);
+    ShowMessage(
+        StlLoaderDetail::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Binary STL not supported - W14004")));
     loaded = false;
     binary = true;
 }

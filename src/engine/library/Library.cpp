@@ -17,6 +17,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/LengthUnits.h"
+#include "engine/core/util/RunRecord.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/IViewToolPicking.h"
 #include "engine/library/LibraryMaterialStore.h"
@@ -716,6 +717,9 @@ QString Library::GetUnitSuffix()
 void Library::InitializeAppearanceDefaults()
 {
     using detail_library::Stores;
+    // What a run that was killed left (its temporary folder, the temporary files of its saves)
+    // goes before this run makes its own.
+    StartRunRecord();
     ClearTemporaryScratchFolders();
     nextFabricImageNumber = 1;
     ColorAndStyle::LoadFromFile(GetAssetFolderPath() + QStringLiteral("Preferences/style.xml"));

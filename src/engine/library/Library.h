@@ -601,7 +601,7 @@ public:
     static void LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes,
                                      const SelectionList& before);
     // The image becomes the base texture of the fabrics of the selected shapes of the element's type;
-    // false when the file is no image or nothing changed.
+    // false when nothing changed, and when the file is no picture that reads, which the user is told.
     static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);
     // The face materials of that side of the fabrics show the image; false when there was nothing to do.
     static bool SetFabricsTextureImage(const QString& imagePath, const std::vector<Fabric*>& fabrics, int side);

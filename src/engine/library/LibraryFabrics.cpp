@@ -4,6 +4,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/library/Library.h"
 #include "engine/library/UnReAddFabric.h"
 #include "engine/library/UnReAssignToNewFabric.h"
@@ -20,9 +21,8 @@
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/undo/Editor2D.h"
 
-#include <FreeImage.h>
-
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 
 namespace Velira {
 
@@ -328,7 +328,9 @@ void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape
 
 bool Library::ApplyImageToSelection(Element* element, const QString& imagePath, int side)
 {
-    if (FreeImage_GetFileType(imagePath.toLocal8Bit().constData(), 0) == FIF_UNKNOWN)
+    // A picture that does not read is the user's file: told as the image loaders tell it, before
+    // anything changes.
+    if (QImage picture; !LoadImageToImage(picture, imagePath))
         return false;
     if (!vlAssert(Services::Get<IPatternEditorContext>() != nullptr && element != nullptr, __FILE__, __LINE__))
         return false;

@@ -110,12 +110,11 @@ std::unique_ptr<QImage> Library::MakeStitchThumbnail(const QString& imagePath, c
     if (format == FIF_UNKNOWN) {
         if (bitmap != nullptr)
             FreeImage_Unload(bitmap);
-        ShowErrorWithLog(QStringLiteral("Unsupported Image File Type : ") + imagePath, QStringLiteral("E12005"),
-                         __FILE__, __LINE__);
+        ShowMessage(UnsupportedImageText(imagePath));
         return nullptr;
     }
     if (bitmap == nullptr) {
-        ShowErrorWithLog(QStringLiteral("Image Loading Error (E12006)"), QStringLiteral("E12006"), __FILE__, __LINE__);
+        ShowMessage(UnreadableImageText(imagePath));
         return nullptr;
     }
     float scale = 1.f;
@@ -124,7 +123,7 @@ std::unique_ptr<QImage> Library::MakeStitchThumbnail(const QString& imagePath, c
     if (bitmap != nullptr)
         FreeImage_Unload(bitmap);
     if (bits32 == nullptr) {
-        ShowErrorWithLog(QStringLiteral("Image Loading Error (E12006)"), QStringLiteral("E12006"), __FILE__, __LINE__);
+        ShowMessage(UnreadableImageText(imagePath));
         return nullptr;
     }
     QImage image = ToImage(bits32);

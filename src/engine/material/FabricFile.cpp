@@ -167,10 +167,10 @@ bool Fabric::LoadFromFile(const QString& path)
         QString zipPath;
         bool extracted = false;
         QString log;
+        // A file that does not read is the user's: told in words, with no bug report.
+        const QString failed = Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to read the Fabric file."));
         if (!MakeContentToFile(path, FileKindNumber::ZFAB, zipPath, extracted, log)) {
-            const QString text =
-                QStringLiteral("Failed to read the Fabric file - unzip error - %1, log=%2").arg(path, log);
-            ShowErrorWithLog(text + QStringLiteral(" (E12013)"), QStringLiteral("E12013"), __FILE__, __LINE__);
+            ShowMessage(DescribeContentFailure(path, log, failed));
             return false;
         }
         if (extracted)
@@ -179,9 +179,7 @@ bool Fabric::LoadFromFile(const QString& path)
         QStringList files;
         QString folder;
         if (!UnzipToTemporaryFolder(zipPath, files, folder, log, true)) {
-            const QString text = Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to read the Fabric file. Unzip error")) +
-                                 QStringLiteral(" - %1, log=%2").arg(path, log) + QStringLiteral(" (W14009)");
-            ShowErrorWithLog(text, QStringLiteral("W14009"), __FILE__, __LINE__);
+            ShowMessage(failed + QLatin1Char('\n') + DescribeUnzipFailure(log));
             return false;
         }
         textureFolder = folder;
@@ -195,6 +193,9 @@ bool Fabric::LoadFromFile(const QString& path)
     }
     if (in == nullptr) {
         mainFrame->ReleaseViewInteraction();
+        // A container whose content cannot be had, or an archive without the fabric's record.
+        if (container != nullptr ? container->valid : suffix == QLatin1String("zfab"))
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to load. Corrupted file.")));
         return false;
     }
 

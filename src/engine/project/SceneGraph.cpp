@@ -410,15 +410,8 @@ bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternE
     bool temporary = false;
     QString log;
     if (!MakeContentToFile(projectPath, FileKindNumber::ZPRJ, contentPath, temporary, log)) {
-        // The code goes with the reason: support knows the failure by it.
-        ShowErrorWithLog(
-            failed + QLatin1Char('\n') +
-                (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail="))
-                     ? QCoreApplication::translate("SceneGraph",
-                                                   "The file is cut short: it ends before its content does.")
-                     : QCoreApplication::translate("SceneGraph", "The file cannot be read.")) +
-                QStringLiteral(" (E12013)"),
-            QStringLiteral("E12013"), __FILE__, __LINE__);
+        // A file that does not read is the user's: told in words, with no bug report.
+        ShowMessage(DescribeContentFailure(projectPath, log, failed));
         return false;
     }
     // Always into a folder of its own: a project without a container is its own content, and

@@ -155,7 +155,7 @@ bool SceneGraph::AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avat
         }
     }
     if (target == nullptr) {
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Invalid file. Mismatched joint name.")), 2);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Invalid file. Mismatched joint name.")));
         return false;
     }
 
@@ -185,7 +185,7 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
 {
     Avatar& avatar = Avatar::Instance();
     if (avatar.GetCurrentAvatarRoot() == nullptr) {
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Avatar data not found.")), 2);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Avatar data not found.")));
         return false;
     }
     const QString failed = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load Accessory."));
@@ -205,7 +205,7 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
     if (path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0) {
         loaded.model = LoadColladaModel(nullptr, path, true, scale, true);
         if (loaded.model == nullptr) {
-            ShowMessageBox(failed, 2);
+            ShowMessage(failed);
             return false;
         }
         if (!vlAssert(!loaded.model->children.empty(), __FILE__, __LINE__)) {
@@ -224,21 +224,14 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
     } else if (suffix.compare(QLatin1String("zacs"), Qt::CaseInsensitive) == 0) {
         loaded.fromAccessoryFile = true;
         QString log;
+        // A file that does not read is the user's: told in words, with no bug report.
         if (!MakeContentToFile(path, FileKindNumber::ZACS, contentPath, temporaryContent, log)) {
-            ShowErrorWithLog(
-                SceneGraphText(
-                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the ZACS file - unzip error - %1, log=%2"))
-                        .arg(path, log) +
-                    QStringLiteral(" (E12013)"),
-                QStringLiteral("E12013"), __FILE__, __LINE__);
+            ShowMessage(DescribeContentFailure(path, log, failed));
             return false;
         }
         QStringList files;
         if (!UnzipToTemporaryFolder(contentPath, files, extractionFolder, log, true)) {
-            ShowErrorWithLog(
-                SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Accessory file - unzip error")) +
-                    QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
-                QStringLiteral("W14009"), __FILE__, __LINE__);
+            ShowMessage(failed + QLatin1Char('\n') + DescribeUnzipFailure(log));
             cleanUp();
             return false;
         }
@@ -283,12 +276,12 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             // A damaged meta file, or one naming a member outside the archive's folder, loads nothing.
         }
         if (loaded.model == nullptr) {
-            ShowMessageBox(failed, 2);
+            ShowMessage(failed);
             cleanUp();
             return false;
         }
     } else {
-        ShowMessageBox(failed, 2);
+        ShowMessage(failed);
         return false;
     }
 

@@ -104,22 +104,13 @@ struct AvatarFileReading
         }
         QString log;
         if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
-            if (!probe.damaged && !log.contains(QLatin1String("[GetContent fail="))) {
-                refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file."));
-                return false;
-            }
-            refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) +
-                      QLatin1Char('\n') +
-                      SceneGraphText(
-                          QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does.")) +
-                      QStringLiteral(" (E12013)");
-            code = QStringLiteral("E12013");
+            refusal = DescribeContentFailure(
+                path, log, SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file.")));
             return false;
         }
         if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
             refusal = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file.")) +
-                      QLatin1Char('\n') + DescribeUnzipFailure(log) + QStringLiteral(" (W14009)");
-            code = QStringLiteral("W14009");
+                      QLatin1Char('\n') + DescribeUnzipFailure(log);
             return false;
         }
         if (files.isEmpty()) {
@@ -176,9 +167,6 @@ struct AvatarFileReading
 
     QString contentPath;
     bool temporary = false;
-    // The code of a file that could not be unpacked (E12013, W14009), which support knows it by;
-    // the refusal then ends in it.
-    QString code;
     QStringList files;
     QString folder;
     AvatarMetaFile meta;
@@ -207,11 +195,9 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
 {
     AvatarFileReading file;
     QString refusal;
+    // A file that does not read is the user's: told in words, with no bug report.
     if (!file.Open(path, refusal)) {
-        if (file.code.isEmpty())
-            ShowMessageBox(refusal, 2);
-        else
-            ShowErrorWithLog(refusal, file.code, __FILE__, __LINE__);
+        ShowMessage(refusal);
         return false;
     }
     const AvatarMetaFile& meta = file.meta;
@@ -219,7 +205,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     const QString& modelPath = paths[AvatarMetaFile::Model];
     // The very model the scene shows already is not loaded again.
     if (Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found.")), 2);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found.")));
         return false;
     }
 

@@ -29,9 +29,11 @@ namespace Velira {
 
 namespace {
 
+// A file that does not import is the user's: told in words, in the box every reader's refusal
+// takes, with nothing to report.
 void ShowError(const char* text)
 {
-    ShowMessageBox(SceneGraphText(text), 2);
+    ShowMessage(SceneGraphText(text));
 }
 
 constexpr float kFrontViewDistance = 3000.0f;
@@ -158,7 +160,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         if (reason != nullptr)
             lines.prepend(SceneGraphText(reason));
         lines.prepend(SceneGraphText(text));
-        ShowMessageBox(lines.join(QLatin1Char('\n')), 2);
+        ShowMessage(lines.join(QLatin1Char('\n')));
     };
     AvatarRoot* candidate = nullptr;
     // The user declined a file that may be cut short: nothing failed, nothing changes.
@@ -362,7 +364,7 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
         if (reason != nullptr)
             lines.prepend(SceneGraphText(reason));
         lines.prepend(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")));
-        ShowMessageBox(lines.join(QLatin1Char('\n')), 2);
+        ShowMessage(lines.join(QLatin1Char('\n')));
         return false;
     };
     QStringList messages;

@@ -208,22 +208,6 @@ QString ForeignContent(const QString& path)
     return QString();
 }
 
-// What failed in taking the content out of the file's container, by the steps' log, for the user.
-QString DescribeContentFailure(const QString& path, const QString& log)
-{
-    if (log.contains(QLatin1String("[Not exist=")))
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Invalid file path."));
-    if (log.contains(QLatin1String("[IsReadableFilePath fail=")))
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
-               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The program is not allowed to read the file."));
-    if (log.contains(QLatin1String("[Corrupted file=")) || log.contains(QLatin1String("[GetContent fail=")) ||
-        FileInfoHeader(path).damaged)
-        return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")) + QLatin1Char('\n') +
-               Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file is cut short: it ends before its content does."));
-    return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) + QLatin1Char('\n') +
-           Tr(QT_TRANSLATE_NOOP("SceneGraph", "Its content could not be written to the program's temporary folder."));
-}
-
 // A garment file opened for reading: the content taken out of its container, unpacked into its
 // form, the stream open and its head read. What was unpacked for it (the content, a gzip stream,
 // the archive's stream and pose members) is removed when it goes; the archive's other members

@@ -7,6 +7,7 @@
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
@@ -67,7 +68,7 @@ bool SceneGraph::LoadMorphTarget(const QString& path, float scale, int frameCoun
     const std::uint32_t count = shape != nullptr ? shape->GetVertexCount() : 0;
     SkinController* skin = count > 0 ? Avatar::Instance().FindSkinControllerByVertexCount(count) : nullptr;
     if (skin == nullptr || shape->GetPositionData() == nullptr) {
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Incompatible with the current Avatar.")), 2);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Incompatible with the current Avatar.")));
         return false;
     }
 
@@ -118,23 +119,30 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
         node->SetName(QStringLiteral("Scene Prop ") + QString::number(node->id));
         return node;
     };
+    // What the readers say is gathered: a prop that does not load is told in one box that names the
+    // prop, with the reader's reason.
+    MessageGathering gathered;
+    const auto refuse = [&gathered] {
+        QStringList lines = gathered.Texts();
+        gathered.Drop();
+        lines.prepend(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load the scene prop.")));
+        ShowMessage(lines.join(QLatin1Char('\n')));
+        return nullptr;
+    };
     Transformer3D* node = nullptr;
     if (path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0) {
         node = newNode();
         if (LoadColladaModel(node, path, false, scale, false) == nullptr) {
-            ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")), 2);
             node->DeleteChildrenRecursive();
             delete node;
-            return nullptr;
+            return refuse();
         }
     } else {
         bool otherSuffix = false;
         std::unique_ptr<MatShape> shape = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                invertX, invertY, invertZ, otherSuffix);
-        if (shape == nullptr) {
-            ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")), 2);
-            return nullptr;
-        }
+        if (shape == nullptr)
+            return refuse();
         node = newNode();
         MatShape* held = shape.release();
         node->AddSceneObject(held);

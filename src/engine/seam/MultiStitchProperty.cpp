@@ -311,7 +311,7 @@ bool MultiStitchProperty::LoadFromFile(const QString& path)
 {
     return PresetArchive::Load(
         path, FileKindNumber::MSTP,
-        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."),
+        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset."),
         {QStringLiteral(".mstp.tmp")}, QStringLiteral("The MSTP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
             // Read aside, so that a damaged record leaves the property as it was.

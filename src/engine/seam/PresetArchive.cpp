@@ -91,8 +91,14 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
             QByteArray content;
             GetTemporaryPathForFile(path, archive);
             QFile out(archive);
-            if (!header.GetContent(content) || !out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            if (!header.GetContent(content)) {
+                log += QStringLiteral("[GetContent fail=%1],").arg(path);
                 return ContentFailed;
+            }
+            if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
+                log += QStringLiteral("[!fout],");
+                return ContentFailed;
+            }
         }
     }
     QString scratch;
@@ -191,10 +197,10 @@ bool PresetArchive::Load(const QString& path, int fileKind, const QString& unzip
                                  [&](FILE* data, qint32 version) { return read(data, folder, version); });
 }
 
-void PresetArchive::ShowUnzipError(const QString& text) const
+void PresetArchive::ShowUnzipError(const QString& failed) const
 {
-    ShowErrorWithLog(text + QStringLiteral(" - %1, log=%2").arg(folder, log) + QStringLiteral(" (W14009)"),
-                     QStringLiteral("W14009"), __FILE__, __LINE__);
+    // A preset that does not read is the user's file: told in words, with no bug report.
+    ShowMessage(failed + QLatin1Char('\n') + DescribeUnzipFailure(log));
 }
 
 QStringList PresetArchive::ReferenceEndings()

@@ -65,12 +65,12 @@ public:
                        const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1,
                        qint32 firstNewerVersion = kFirstNewerPresetVersion) const;
     // The loading procedure of multi-stitch and seam-allowance presets: false when the archive cannot
-    // be had or unpacked (the latter shown with unzipText); true, reading nothing, without a
+    // be had or unpacked (the latter shown after the first line unzipText); true, reading nothing, without a
     // reference file; otherwise ReadDataFiles with read(file, the reference file's folder, version).
     static bool Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
                      const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read);
-    // Shows the unzip failure: text, then the folder, the log and the code W14009.
-    void ShowUnzipError(const QString& text) const;
+    // Tells the user of the unzip failure: the reader's first line (failed), then the cause in words.
+    void ShowUnzipError(const QString& failed) const;
 
     // The endings of the reference file of the multi-stitch, seam-allowance and style presets.
     static QStringList ReferenceEndings();

@@ -664,8 +664,8 @@ bool StitchProperty::LoadFromFile(const QString& path)
     case PresetArchive::ArchiveUnreadable:
         return true;
     case PresetArchive::UnzipFailed:
-        archive.ShowUnzipError(detail_stitch::Translate(
-            QT_TRANSLATE_NOOP("StitchProperty", "Failed to read the stitch preset - unzip error")));
+        archive.ShowUnzipError(
+            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to read the stitch preset.")));
         break;
     case PresetArchive::Opened:
         break;

@@ -200,7 +200,7 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& ar
         return false;
     if (opened == PresetArchive::UnzipFailed) {
         archive.ShowUnzipError(detail_style::Translate(
-            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset. Unzip error.")));
+            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset.")));
         return false;
     }
     bool result = false;

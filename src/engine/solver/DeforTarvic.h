@@ -229,6 +229,11 @@ public:
     // Five passes over the edge, tip and second-seam springs that shorten those stretched beyond
     // limitRatio times their rest length.
     void LimitStrain(float limitRatio);
+    // Shortens every mesh edge longer than kMostEdgeStretch times its rest length (and its
+    // triangles' shrinkage) back to that length, and stops the vertices it moved; true when some
+    // edge was that long. A step that would tear the cloth apart (a solve that diverged, a
+    // response that threw a vertex, a start that was already stretched) is held back there.
+    bool HoldBackOverstretchedEdges();
     void AssembleSpringSystem();
     void AssembleDiagonalSystem();
     // systemMatrix over the static springs only, from diagonalBlocks and the springs' jacobianA.

@@ -13,20 +13,11 @@ constexpr float kStiffness = 10.0f;
 constexpr float kSeamClamp = 50.0f;
 constexpr float kDamping = 0.099999994f;
 constexpr int kStrainPasses = 5;
-constexpr float kHeldWeight = 8.5070587e37f;       // a quarter of the largest float
-constexpr float kConstrainedWeight = 8.507059e34f; // the largest float over 4000
 
 // The springs the relaxation works on: edges, tips and the second seam list.
 inline bool RelaxedType(SpringKind type)
 {
     return type == SpringKind::Edge || type == SpringKind::Tip || type == SpringKind::SecondSeam;
-}
-
-inline float StrainWeight(ConstraintCode code, float mass)
-{
-    if (code == ConstraintCode::Free)
-        return mass;
-    return IsHeld(code) ? kHeldWeight : kConstrainedWeight;
 }
 
 inline void Clear(Block3& b)
@@ -107,8 +98,8 @@ void DeforTarvic::LimitStrain(float limitRatio)
             if (!(rest < 1e-5f || (length - rest) / rest > limitRatio - 1.0f))
                 continue;
             const ConstraintCode codeA = state.constraintCodes[a], codeB = state.constraintCodes[b];
-            const float wa = D::StrainWeight(codeA, state.vertexMasses[a]);
-            const float wb = D::StrainWeight(codeB, state.vertexMasses[b]);
+            const float wa = StepKernels::StrainWeight(codeA, state.vertexMasses[a]);
+            const float wb = StepKernels::StrainWeight(codeB, state.vertexMasses[b]);
             const float excess = length - rest;
             const float sum = wa + wb;
             // Equal huge weights still split the correction in half.

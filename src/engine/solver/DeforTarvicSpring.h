@@ -21,6 +21,11 @@ enum class SpringKind : int32_t
 // more pulls with the force of this stretch, closing by about this much in a step.
 constexpr float kSeamPullReach = 20.0f;
 
+// How far a step may stretch a mesh edge: this many times its rest length (and its pieces'
+// shrinkage, where that lengthens it). Woven and knitted fabrics alike tear or stop long before;
+// an edge beyond it is no drape but a step that went wrong.
+constexpr float kMostEdgeStretch = 5.0f;
+
 // A spring of the cloth solver.
 struct DeforTarvicSpring
 {

@@ -226,8 +226,12 @@ struct SolverWorkspace
     // above hold the vertices and edges with proximity records: nothing in between changes the
     // records, and the assembly's repulsion takes them as they are.
     bool proximitySelectionOfStep = false;
-    std::vector<uint32_t> reportedVertices; // with a body contact report, in vertex order
+    std::vector<uint32_t> reportedVertices;    // with a body contact report, in vertex order
     std::vector<vec3> positionsBeforeContacts; // the active vertices' positions before the body contacts move them
+    // The steps that stretched an edge too far: per static spring the length it may have (0 for
+    // the springs that are no mesh edges), and per vertex whether the step was held back there.
+    std::vector<float> mostEdgeLengths;
+    std::vector<uint8_t> heldBackVertices;
 };
 
 // How long the phases of the last step took, in seconds.

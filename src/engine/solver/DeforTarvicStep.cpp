@@ -226,6 +226,7 @@ void DeforTarvic::KeepVelocitiesOfThisStep()
 void DeforTarvic::EndStep(bool withNormals)
 {
     namespace D = StepDriverDetail;
+    HoldBackOverstretchedEdges();
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)
         ComputeNormalsInParallel();

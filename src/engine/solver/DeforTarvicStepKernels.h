@@ -78,6 +78,17 @@ inline vec3 FilterByCode(ConstraintCode code, const vec3& n, const vec3& v)
     return v;
 }
 
+// How much a vertex resists a correction that shortens a spring: a free vertex by its mass, one
+// in contact or on a line far more, a held one most; a correction is shared out inversely.
+inline float StrainWeight(ConstraintCode code, float mass)
+{
+    constexpr float kHeldWeight = 8.5070587e37f;       // a quarter of the largest float
+    constexpr float kConstrainedWeight = 8.507059e34f; // the largest float over 4000
+    if (code == ConstraintCode::Free)
+        return mass;
+    return IsHeld(code) ? kHeldWeight : kConstrainedWeight;
+}
+
 // The indices below `count` for which keep(i) holds, in increasing order, into `selected`; the
 // tests run on the threads of the mesh's parallel loops (keep must only read), `marks` is
 // scratch. For the few items of a kind among many large records, which one thread would spend

@@ -29,6 +29,9 @@ namespace View3DBaseDetail {
 // folds.
 constexpr int kDrapingTicks = 40;
 constexpr int kFoldingTicks = 10;
+// Settling sequences in a row that may end with a seam still open; the last of them welds it
+// wherever it is.
+constexpr int kMostOpenSettles = 5;
 
 QString Translate(const char* text)
 {
@@ -278,6 +281,13 @@ void View3DBase::StepSimulation(float& target)
         settleCount = 0;
         VLProgressManager::StartProgress(false);
         settleLevelOpen = true;
+        // Escape on the settling's bar, or in the 2D or 3D window, stops it as the simulation
+        // command does, and the command shows it stopped at once.
+        VLProgressManager::SetStopAction([this] {
+            StopSimulation();
+            if (mainFrame != nullptr)
+                mainFrame->UpdateMenusAndToolBars();
+        });
     }
     float substepTime = 0.f;
     std::uint32_t substepCount = 0;
@@ -315,7 +325,13 @@ void View3DBase::StepSimulation(float& target)
             VLProgressManager::SetProgress(D::Translate(QT_TRANSLATE_NOOP("View3DBase", "Draping")), percent);
             ++settleCount;
         } else {
-            cloth->ResetSimulation();
+            // A seam that is still open is not welded across its gap, which would tear the cloth
+            // beside it: the next tick settles again and goes on sewing it (pieces laid out far
+            // apart take a few). One that will not close is welded after the last.
+            const bool weldOpen = ++openSettles >= D::kMostOpenSettles;
+            cloth->ResetSimulation(weldOpen);
+            if (!cloth->NeedsSettling())
+                openSettles = 0;
             settling = false;
             EndSettleProgress();
         }
@@ -347,6 +363,7 @@ void View3DBase::SetSimulation(bool on)
     // Whatever stops or restarts the cloth stops the settling's report: a level left open would
     // keep every later open refused and the bar of the next job on the screen.
     EndSettleProgress();
+    openSettles = 0;
     if (on && cloth != nullptr) {
         for (Pattern* pattern : cloth->patterns) {
             auto* button = dynamic_cast<ButtonHead*>(pattern);

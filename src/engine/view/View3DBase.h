@@ -108,6 +108,9 @@ public:
     // Switches the simulation on or off; switching on may ask about buttons with negative thread
     // lengths and stays off when the user declines.
     void SetSimulation(bool on);
+    // Switches the simulation off as the user's command does; the window's view also shows the
+    // garment as it now stands.
+    virtual void StopSimulation() { SetSimulation(false); }
     // Stores a request for batch images, which the tick hands to the main frame once the time line
     // has reached its end with no avatar size morph running.
     void ScheduleBatchImage(const QString& path, int width, int height, float angle, bool eightDirections,
@@ -262,6 +265,8 @@ public:
     bool settling = false;
     // The settling sequence's progress level is open (it stays open across ticks).
     bool settleLevelOpen = false;
+    // Settling sequences in a row that ended with a seam still open, since the simulation started.
+    int openSettles = 0;
     std::array<bool, 4> buttonsPressed{};
     // The cursor code the tools set: 0 none, 1 panning, 2 zooming, 3 rotating.
     int interactionMode = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
@@ -330,6 +331,7 @@ bool View3DBase::OnKeyPress(QKeyEvent& event)
     if (event.key() == Qt::Key_Escape) {
         if (MainFrameBase* frame = Frame())
             frame->CancelCurrentTools();
+        VLProgressManager::Stop();
     }
     return accepted;
 }

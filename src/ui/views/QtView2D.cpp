@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
@@ -426,6 +427,7 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
         event->accept();
         if (MainFrameBase* frame = Frame())
             frame->CancelCurrentTools();
+        VLProgressManager::Stop();
         break;
     case Qt::Key_Q: {
         // With the divided gizmo Q belongs to the gizmo: not even the cursor changes.

@@ -82,7 +82,7 @@ public:
     // Switches the garment's simulation on (nothing without a cloth controller or while it
     // simulates) or off, the render shapes following, and redraws.
     void StartSimulation();
-    void StopSimulation();
+    void StopSimulation() override;
 
     // Overlay icon panels (QtView3DPanels.cpp), folded, at (x, y) of the window: toggles of the
     // actions (null entries left out) with the first as head, or the exclusive actions of a menu

@@ -6,6 +6,7 @@
 #include "ui/widgets/NoticeProgressWidget.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -138,6 +139,16 @@ void VLProgressBar::mousePressEvent(QMouseEvent* event)
         return;
     pressPosition = event->globalPosition().toPoint();
     geometryAtPress = geometry();
+}
+
+void VLProgressBar::keyPressEvent(QKeyEvent* event)
+{
+    // Escape stops the work the bar shows when that work can stop (the settling of a drape).
+    if (event->key() == Qt::Key_Escape && Velira::VLProgressManager::Stop()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void VLProgressBar::mouseMoveEvent(QMouseEvent* event)

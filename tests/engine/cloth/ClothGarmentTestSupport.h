@@ -5,7 +5,9 @@
 
 #include "../pattern/PatternTestSupport.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/SimulationProperties.h"
 #include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/MatMeshMaterials.h"
 #include "engine/pattern/line/Line.h"
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ClothGarmentTest {
@@ -125,6 +128,39 @@ inline vec3 PositionOf(const Pattern& piece, qint32 vertex)
 {
     const auto v = static_cast<std::size_t>(vertex);
     return {piece.positions3D[3 * v], piece.positions3D[3 * v + 1], piece.positions3D[3 * v + 2]};
+}
+
+// What the cloth of the pieces is like after a step: its longest edge against the same edge in 2D,
+// whether every position is a number, and how far the farthest lies from the origin.
+struct ClothFit
+{
+    float worstStretch = 0.f;
+    bool finite = true;
+    float farthest = 0.f;
+};
+
+inline ClothFit FitOf(const std::vector<std::unique_ptr<Pattern>>& pieces)
+{
+    ClothFit shape;
+    for (const auto& piece : pieces) {
+        for (qint32 v = 0; v < static_cast<qint32>(piece->positions.size()); ++v) {
+            const vec3 p = PositionOf(*piece, v);
+            shape.finite = shape.finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+            shape.farthest = std::max(shape.farthest, Length(p));
+        }
+        for (std::size_t t = 0; t + 2 < piece->triangles.size(); t += 3) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto a = static_cast<qint32>(piece->triangles[t + k]);
+                const auto b = static_cast<qint32>(piece->triangles[t + (k + 1) % 3]);
+                const float flat = Length(piece->positions[static_cast<std::size_t>(a)] -
+                                          piece->positions[static_cast<std::size_t>(b)]);
+                if (flat > 1e-3f)
+                    shape.worstStretch =
+                        std::max(shape.worstStretch, Length(PositionOf(*piece, a) - PositionOf(*piece, b)) / flat);
+            }
+        }
+    }
+    return shape;
 }
 
 // A garment of pieces and seams that the test owns, the 2D editor that shows them and the
@@ -266,5 +302,57 @@ struct SewnPanels
     SeamLinePair* seam = nullptr;
     std::unique_ptr<Shape2D> foldLine;
 };
+
+// What the 3D view's tick does while the garment settles, with the numbers it uses: 10 folding
+// steps when a pattern folds, then 40 draping steps, then the seams are merged (those still open
+// too with weldOpen, as the last of the view's settlings in a row does). Each tick reports its
+// progress; observe runs after every tick with the tick's counter.
+struct SettlingTick
+{
+    std::string text;
+    int percent;
+};
+inline std::vector<SettlingTick> Settle(ClothController& cloth, const std::function<void(int)>& observe,
+                                        bool weldOpen = false)
+{
+    std::vector<SettlingTick> ticks;
+    const auto previous = VLProgressManager::InstallHandler([&ticks](const QString& text, int percent) {
+        ticks.push_back({text.toStdString(), percent});
+    });
+    const SimulationProperties& active = SimulationProperties::GetActive();
+    const int n = static_cast<int>(active.numberOfSimulation);
+    bool settling = cloth.NeedsSettling();
+    for (int c = 0; settling;) {
+        bool anyFold = false;
+        for (std::size_t p = 0; p < cloth.patterns.size(); ++p)
+            anyFold = anyFold || cloth.HasFoldAngle(static_cast<qint32>(p));
+        int a = anyFold ? 10 : 0;
+        if (c == 0 && cloth.HasUndrapedFoldingPattern())
+            cloth.SaveFoldingStates();
+        if (c < a) {
+            if (!cloth.IsSolverReady())
+                cloth.SetUpSimulation();
+            cloth.StepSubsteps(StepMode::Folding, n, active.timeStep / static_cast<float>(n), &active.parameters);
+            VLProgressManager::SetProgress(QStringLiteral("Folding"), c * 100 / (a + 40));
+        } else if (c < a + 40) {
+            if (c == a && a != 0)
+                cloth.RestoreFoldingStates();
+            if (!cloth.IsSolverReady())
+                cloth.SetUpSimulation();
+            DeforTarvicProperty draping = active.parameters;
+            draping.airDamping = 10.f;
+            cloth.StepSubsteps(StepMode::Draping, n, 0.01f / static_cast<float>(n), &draping);
+            VLProgressManager::SetProgress(QStringLiteral("Draping"), c * 100 / (a + 40));
+        } else {
+            cloth.ResetSimulation(weldOpen);
+            settling = false;
+            continue;
+        }
+        observe(c);
+        ++c;
+    }
+    VLProgressManager::InstallHandler(previous);
+    return ticks;
+}
 
 } // namespace ClothGarmentTest

@@ -41,56 +41,6 @@ struct ShapeRecorder : IClothShapeUndo
     Velira::ScopedService<Velira::IClothShapeUndo> clothShapeUndoSlot{this};
 };
 
-// What the 3D view's tick does while the garment settles, with the numbers it uses: 10 folding
-// steps when a pattern folds, then 40 draping steps, then the seams are merged. Each tick reports
-// its progress; observe runs after every tick with the tick's counter.
-struct SettlingTick
-{
-    std::string text;
-    int percent;
-};
-std::vector<SettlingTick> Settle(ClothController& cloth, const std::function<void(int)>& observe)
-{
-    std::vector<SettlingTick> ticks;
-    const auto previous = VLProgressManager::InstallHandler([&ticks](const QString& text, int percent) {
-        ticks.push_back({text.toStdString(), percent});
-    });
-    const SimulationProperties& active = SimulationProperties::GetActive();
-    const int n = static_cast<int>(active.numberOfSimulation);
-    bool settling = cloth.NeedsSettling();
-    for (int c = 0; settling;) {
-        bool anyFold = false;
-        for (std::size_t p = 0; p < cloth.patterns.size(); ++p)
-            anyFold = anyFold || cloth.HasFoldAngle(static_cast<qint32>(p));
-        int a = anyFold ? 10 : 0;
-        if (c == 0 && cloth.HasUndrapedFoldingPattern())
-            cloth.SaveFoldingStates();
-        if (c < a) {
-            if (!cloth.IsSolverReady())
-                cloth.SetUpSimulation();
-            cloth.StepSubsteps(StepMode::Folding, n, active.timeStep / static_cast<float>(n), &active.parameters);
-            VLProgressManager::SetProgress(QStringLiteral("Folding"), c * 100 / (a + 40));
-        } else if (c < a + 40) {
-            if (c == a && a != 0)
-                cloth.RestoreFoldingStates();
-            if (!cloth.IsSolverReady())
-                cloth.SetUpSimulation();
-            DeforTarvicProperty draping = active.parameters;
-            draping.airDamping = 10.f;
-            cloth.StepSubsteps(StepMode::Draping, n, 0.01f / static_cast<float>(n), &draping);
-            VLProgressManager::SetProgress(QStringLiteral("Draping"), c * 100 / (a + 40));
-        } else {
-            cloth.ResetSimulation();
-            settling = false;
-            continue;
-        }
-        observe(c);
-        ++c;
-    }
-    VLProgressManager::InstallHandler(previous);
-    return ticks;
-}
-
 } // namespace ClothSimulationStepTestDetail
 
 using namespace ClothSimulationStepTestDetail;
@@ -266,6 +216,35 @@ TEST(ClothSettling, PiecesLaidOutOpenAreSewnWhereTheyWereLaid)
         EXPECT_LT(panels.SeamGap(), 2.f);
         EXPECT_GT(placed - meanHeight(panels), 200.f);
     }
+}
+
+TEST(ClothSettling, ASeamStillOpenWhenTheSettlingEndsIsSewnByTheNextInsteadOfWeldedAcrossItsGap)
+{
+    ActiveSettings active;
+    // 1.5 m apart: a settling closes a seam by about 0.8 m.
+    SewnPanels panels(1500.f, false);
+    ClothController& cloth = panels.garment.Build();
+    Settle(cloth, [](int) {});
+    EXPECT_GT(panels.SeamGap(), kSeamPullReach);
+    EXPECT_FALSE(panels.seam->engaged) << "welded across its gap";
+    EXPECT_TRUE(cloth.NeedsSettling());
+    EXPECT_LT(FitOf(panels.garment.pieces).worstStretch, 1.5f);
+    int settlings = 1;
+    for (; cloth.NeedsSettling() && settlings < 5; ++settlings)
+        Settle(cloth, [](int) {});
+    EXPECT_EQ(settlings, 2);
+    EXPECT_TRUE(panels.seam->engaged);
+    cloth.SetUpSimulation();
+    EXPECT_EQ(cloth.vertexCount, 2u * 25u - 5u) << "the sides are welded";
+    EXPECT_LT(FitOf(panels.garment.pieces).worstStretch, 1.5f);
+
+    // The last of the 3D view's settlings in a row welds a seam wherever it is.
+    SewnPanels far(1500.f, false);
+    ClothController& farCloth = far.garment.Build();
+    Settle(
+        farCloth, [](int) {}, true);
+    EXPECT_TRUE(far.seam->engaged);
+    EXPECT_FALSE(farCloth.NeedsSettling());
 }
 
 TEST(ClothSettling, TheQueriesTellWhetherAndHowToSettle)

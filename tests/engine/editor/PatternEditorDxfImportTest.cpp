@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -184,8 +186,10 @@ QStringList MemoTexts(const Pattern& pattern)
 
 // A file whose header names its unit comes in at the size it gives: the skirt redrawn in inches is
 // the skirt drafted in centimetres. A file that names none takes the unit the import is given for
-// such files (the DXF options' unit; read in inches, the skirt's pieces would be metres long and be
-// refused, see PatternEditorImport).
+// such files (the DXF options' unit). Read in centimetres the skirt is ten times its size: its
+// pieces together pass the vertices one file's pieces may have at the particle distance of 20 mm,
+// and come in where new pieces are meshed at 40 mm (read in inches, they would be metres long and
+// be refused at any, see PatternEditorImport).
 TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
 {
     const struct
@@ -193,12 +197,15 @@ TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
         const char* file;
         float unitWhenUnnamed;
         float factor; // the drafted lengths times this
+        float particleDistance = 20.f;
     } cases[] = {
         {"skirt_M_aama_2013_inch.dxf", 1.f, 1.f},
         {"skirt_M_aama_2013_inch.dxf", 10.f, 1.f},
         {"skirt_M_aama_r12.dxf", 1.f, 1.f},
-        {"skirt_M_aama_r12.dxf", 10.f, 10.f},
+        {"skirt_M_aama_r12.dxf", 10.f, 10.f, 40.f},
     };
+    const float particleDistance = Library::GetState().particleDistance;
+    const auto restore = qScopeGuard([&] { Library::GetState().particleDistance = particleDistance; });
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.unitWhenUnnamed));
         DxfBoard board;
@@ -206,6 +213,7 @@ TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
         option.sourceFormat = PatternImportOption::Dxf;
         option.sourcePath = DxfFixture(c.file);
         option.unitWhenUnnamed = c.unitWhenUnnamed;
+        Library::GetState().particleDistance = c.particleDistance;
         board.editor.LoadPatterns(nullptr, 265, option, false, true);
         EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
         Pattern* band = board.Find("Waistband");

@@ -269,7 +269,8 @@ TEST(PatternEditorStitches, ADroppedStyleFileReachesTheTopstitchUnderIt)
         {"equal style", EditMode::EditStitch, coat, false, true, QString()},
         {"missing file", EditMode::EditStitch, dir.filePath("Missing.sew"), false, false, QString()},
         {"no archive", EditMode::EditStitch, broken, false, false,
-         QStringLiteral("Failed to read the Sewing Style preset. Unzip error.")},
+         QStringLiteral("Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or "
+                        "damaged.")},
         {"progress open", EditMode::EditStitch, coat, true, false, QString()},
         {"pattern editing", EditMode::PatternEdit, coat, false, false,
          QStringLiteral("Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch")},
@@ -315,6 +316,8 @@ TEST(PatternEditorStitches, ADroppedStyleFileReachesTheTopstitchUnderIt)
             ASSERT_EQ(s.boxes.shown.size(), 1u);
             EXPECT_TRUE(s.boxes.shown[0].request.text.startsWith(c.message))
                 << s.boxes.shown[0].request.text.toStdString();
+            EXPECT_EQ(s.boxes.shown[0].request.boxType, MessageBoxType::Information);
+            EXPECT_FALSE(s.boxes.shown[0].request.coded);
         }
         if (c.changes) {
             s.editor.Undo();

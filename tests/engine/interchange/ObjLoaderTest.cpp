@@ -311,7 +311,7 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
         EXPECT_EQ(loader.loaded, c.loaded);
         EXPECT_EQ(InterchangeTest::ShownTexts(boxes), c.shown);
         for (const auto& shown : boxes.shown)
-            EXPECT_EQ(shown.request.boxType, 2);
+            EXPECT_EQ(shown.request.boxType, MessageBoxType::Information);
         if (c.loaded) {
             EXPECT_TRUE(loader.meshes[0].texCoordIndices.empty());
             EXPECT_TRUE(loader.meshes[1].texCoordIndices.empty());

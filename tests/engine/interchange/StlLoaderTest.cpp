@@ -192,42 +192,40 @@ TEST(StlLoader, RefusalsNameTheirReason)
         QByteArray bytes;
         float scale;
         const char* shown;
-        int boxType;
         bool binary;
     } cases[] = {
-        {"Blender's binary STL", blenderBinary, 1.0f, kBinary, 9, true},
+        {"Blender's binary STL", blenderBinary, 1.0f, kBinary, true},
         {"a header of zero bytes", QByteArray(80, '\0') + QByteArray(4, '\x01') + QByteArray(50, '\x3f'), 1.0f, kBinary,
-         9, true},
+         true},
         // A text whose numbers are missing is damaged, not binary: the message says where.
         {"a vertex of two numbers",
          "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1 0 vertex 0 1 0 "
          "endloop endfacet\nendsolid a\n",
-         1.0f, "Failed to load. Corrupted file. The vertex on line 2 of the STL file does not hold three numbers.", 2,
+         1.0f, "Failed to load. Corrupted file. The vertex on line 2 of the STL file does not hold three numbers.",
          false},
         {"a normal of no number", "solid a\nfacet normal x\n", 1.0f,
-         "Failed to load. Corrupted file. The facet normal on line 2 of the STL file does not hold three numbers.", 2,
+         "Failed to load. Corrupted file. The facet normal on line 2 of the STL file does not hold three numbers.",
          false},
         {"a vertex of two numbers among binary bytes", QByteArray("solid a\nvertex 0 0\n") + QByteArray(8, '\x80'),
-         1.0f, kBinary, 9, true},
+         1.0f, kBinary, true},
         // Corners that make no facet a body could be made of.
         {"loops of fewer than three corners",
          "solid a\n" + Facet("0 0 1", {}) + Facet("0 0 1", {"1 2 3"}) + Facet("0 0 1", {"1 2 3", "4 5 6"}), 1.0f,
-         "Failed to load. Corrupted file. No facet of the STL file has three corners.", 2, false},
+         "Failed to load. Corrupted file. No facet of the STL file has three corners.", false},
         {"a file cut before its first endloop",
          "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 100 0 0\nvertex 0 100 0\n", 1.0f,
-         "Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by \"endloop\".", 2,
-         false},
+         "Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by \"endloop\".", false},
         // The last loop has three distinct corners, but each triangle from its first corner repeats one.
         {"facets whose corners coincide",
          "solid a\n" + Facet("0 0 0", {"5 5 5", "5 5 5", "5 5 5"}) + Facet("0 0 0", {"1 1 1", "2 2 2", "1 1 1"}) +
              Facet("0 0 1", {"1 0 0", "0 0 0", "1 0 0", "0 1 0"}),
-         1.0f, "Failed to load. Corrupted file. No facet of the STL file has three distinct corners.", 2, false},
+         1.0f, "Failed to load. Corrupted file. No facet of the STL file has three distinct corners.", false},
         {"a number that is no number", "solid a\nfacet normal 0 0 1 outer loop vertex 0 nan 0 endloop\n", 1.0f,
-         kCorrupted, 2, false},
+         kCorrupted, false},
         {"a vertex beyond any body", "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1e30 0 0 endloop\n",
-         1.0f, kCorrupted, 2, false},
+         1.0f, kCorrupted, false},
         {"a scale beyond any scene", Cube(), 1e8f,
-         "Failed to load. At this import scale the mesh would reach beyond 10 km.", 2, false},
+         "Failed to load. At this import scale the mesh would reach beyond 10 km.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,7 +234,8 @@ TEST(StlLoader, RefusalsNameTheirReason)
         EXPECT_FALSE(loader.loaded);
         EXPECT_EQ(loader.binary, c.binary);
         ASSERT_EQ(ShownTexts(boxes), std::vector<QString>{QString::fromLatin1(c.shown)});
-        EXPECT_EQ(boxes.shown[0].request.boxType, c.boxType);
+        // The user's file, refused in words: no box that offers a report.
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
     }
 
     VeliraTest::RecordingMessageBoxService boxes;

@@ -6,6 +6,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/util/ProgramFolders.h"
 
+#include "support/BugReports.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -175,7 +176,7 @@ TEST(StitchStrip, TilesAreATenthRepeatedTenTimesAndTinted)
     EXPECT_TRUE(qRed(blue) == qGreen(blue) && qGreen(blue) == qBlue(blue)) << std::hex << blue;
 }
 
-TEST(StitchStrip, UnreadablePicturesAreReportedWithTheirCodes)
+TEST(StitchStrip, UnreadablePicturesAreToldInWordsWithoutABugReport)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -189,27 +190,31 @@ TEST(StitchStrip, UnreadablePicturesAreReportedWithTheirCodes)
     {
         const char* what;
         QString path;
-        QString code;
+        // What the user is told; empty for nothing at all.
+        QString said;
     };
     const Case cases[] = {
         {"an empty path", QString(), QString()},
         {"a missing file", folder.filePath("missing.png"), QString()},
-        {"an unknown type", write("stitch.dat"), "E12005"},
-        {"a damaged picture", write("stitch.png"), "E12006"},
+        {"an unknown type", write("stitch.dat"), "Unsupported Image file type : " + folder.filePath("stitch.dat")},
+        {"a damaged picture", write("stitch.png"),
+         "Failed to load the picture \"stitch.png\".\nIt is damaged or cut short, or larger than the program takes."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VeliraTest::RecordingMessageBoxService boxes;
+        const VeliraTest::BugReportsSince reports;
         EXPECT_EQ(Library::MakeStitchThumbnail(c.path, vec3(1.f, 1.f, 1.f), false), nullptr);
-        if (c.code.isEmpty()) {
+        if (c.said.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
             continue;
         }
-        ASSERT_FALSE(boxes.shown.empty());
-        EXPECT_EQ(boxes.shown.back().request.code, c.code);
-        if (c.code == "E12005") {
-            EXPECT_EQ(boxes.shown.back().request.text, "Unsupported Image File Type : " + c.path);
-        }
+        // The user's own file, refused in words, with no bug report.
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.back().request.text, c.said);
+        EXPECT_EQ(boxes.shown.back().request.boxType, MessageBoxType::Information);
+        EXPECT_FALSE(boxes.shown.back().request.coded);
+        EXPECT_TRUE(reports.New().isEmpty());
     }
 }
 

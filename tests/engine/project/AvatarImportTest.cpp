@@ -351,7 +351,7 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
          {"Failed to Load Avatar.\nFailed to load. Corrupted file."}},
         // Empty: nothing to load, which is no binary file.
         {Write("empty.stl", ""), "", {"Failed to Load Avatar.\nFailed to load. Corrupted file."}},
-        {dir.filePath("missing.avt"), "", {"Failed to load file."}},
+        {dir.filePath("missing.avt"), "", {"Failed to load. Invalid file path."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.path));
@@ -360,6 +360,9 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
         const bool imported = Import(c.path, false);
         EXPECT_EQ(imported, !c.shapeName.isEmpty());
         EXPECT_EQ(ShownTexts(), c.messages);
+        // The user's file, refused in words: no box that offers a report.
+        for (const auto& shown : boxes.shown)
+            EXPECT_EQ(shown.request.boxType, MessageBoxType::Information);
         if (c.shapeName.isEmpty()) {
             ASSERT_EQ(Roots().size(), 1u);
             EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));

@@ -489,7 +489,10 @@ TEST_F(AccessoryFile, ANewerOrUnsafeMetaFileOrNoMatchingAvatarLoadsNothing)
     const QString damaged = dir.filePath("damaged.zacs");
     ASSERT_TRUE(SceneGraphTest::WriteContainerOf(damaged, FileKindNumber::ZACS, QByteArray("not a zip archive")));
     scene.LoadAccessory(damaged, 1.f, false, 0, 1, 2, false, false, false);
-    EXPECT_TRUE(Told("Failed to read the Accessory file - unzip error"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              "Failed to load Accessory.\nIts archive cannot be read: the file is cut short or damaged.");
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
 }
 
 TEST_F(AccessoryFile, AShoeFromAnAccessoryFileBindsToTheBodyOfTheAvatarItFits)

@@ -10,6 +10,7 @@
 #include "engine/library/Library.h"
 #include "engine/project/AvatarMetaFile.h"
 
+#include "support/BugReports.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QDir>
@@ -153,7 +154,7 @@ protected:
     {
         int count = 0;
         for (const QString& text : Texts(boxes)) {
-            EXPECT_TRUE(text.startsWith(QLatin1String("Failed to read the Accessory file"))) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(QLatin1String("Failed to load Accessory.\n"))) << text.toStdString();
             ++count;
         }
         return count;
@@ -344,17 +345,25 @@ TEST_F(AvatarFile, ADamagedOrUnsafeFileIsRefusedAndTheSceneStaysAsItWas)
     cutFile.close();
     const QString notZip = folder.filePath(QStringLiteral("notzip.avt"));
     ASSERT_TRUE(SceneGraphTest::WriteContainerOf(notZip, FileKindNumber::AVT, QByteArray(400, 'z')));
+    // The user's file: refused in words, in an information box, and no bug report is written.
     const struct
     {
         QString path;
-        const char* code;
-    } damaged[] = {{cut, "E12013"}, {notZip, "W14009"}};
+        const char* said;
+    } damaged[] = {
+        {cut, "Failed to read the Avatar file.\nThe file is cut short: it ends before its content does."},
+        {notZip, "Failed to read the Avatar file.\nIts archive cannot be read: the file is cut short or damaged."},
+    };
     for (const auto& d : damaged) {
-        SCOPED_TRACE(d.code);
+        SCOPED_TRACE(d.said);
         VeliraTest::RecordingMessageBoxService boxes;
+        const VeliraTest::BugReportsSince reports;
         EXPECT_FALSE(scene.LoadAvatar(d.path, false));
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].request.code, QString::fromLatin1(d.code));
+        EXPECT_EQ(boxes.shown[0].request.text, QString::fromLatin1(d.said));
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+        EXPECT_FALSE(boxes.shown[0].request.coded);
+        EXPECT_TRUE(reports.New().isEmpty());
         EXPECT_TRUE(Roots().empty());
     }
 }

@@ -155,8 +155,13 @@ TEST_F(PropImport, UnreadablePropAddsNothing)
     EXPECT_EQ(
         scene.LoadSceneProp(dir.filePath("missing.dae"), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()),
         nullptr);
+    // Each refusal speaks of the prop, with the reader's reason, in one information box.
     const std::vector<QString> texts = Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Failed to Load Avatar.")), texts.end());
+    ASSERT_EQ(texts.size(), 2u);
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Failed to load the scene prop.\n"))) << text.toStdString();
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.request.boxType, MessageBoxType::Information);
     EXPECT_EQ(Library::GetScenePropCount(), 0u);
     EXPECT_EQ(scene.rootNode->children.size(), before);
 }
@@ -252,7 +257,7 @@ TEST_F(PropImport, MeshFilesComeInAtTheirSizeAndDamagedOnesAreRefused)
         if (c.extent == 0.f) {
             EXPECT_EQ(prop, nullptr);
             ASSERT_FALSE(texts.empty());
-            EXPECT_EQ(texts.front(), QLatin1String(c.message));
+            EXPECT_EQ(texts.front(), QStringLiteral("Failed to load the scene prop.\n") + QLatin1String(c.message));
             continue;
         }
         ASSERT_NE(prop, nullptr);

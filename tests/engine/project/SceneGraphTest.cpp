@@ -12,6 +12,7 @@
 #include "engine/scene/wind/WindController.h"
 
 #include "../scene/VectorExpectations.h"
+#include "support/BugReports.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/ProjectArchive.h"
@@ -270,30 +271,28 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
     QFile cutFile(cut);
     ASSERT_TRUE(cutFile.resize(cutFile.size() - 100));
 
+    // Both the user's file: refused in words, in an information box, with no bug report.
     struct Case
     {
         QString path;
-        QString textStart;
-        QString code;
+        QString text;
     };
     const Case cases[] = {
-        {missing, "Failed to read the ZPrj file, " + missing + " file is not exist.", QString()},
-        {cut, "Failed to read the Project file.\nThe file is cut short: it ends before its content does.",
-         QStringLiteral("E12013")},
+        {missing, "Failed to read the ZPrj file, " + missing + " file is not exist."},
+        {cut, "Failed to read the Project file.\nThe file is cut short: it ends before its content does."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         VeliraTest::RecordingMessageBoxService boxes;
+        const VeliraTest::BugReportsSince reports;
         WindowlessScene scene;
         scene.Initialize(c.path, nullptr, nullptr, QString(), true);
         DropStartUpNotices(boxes);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        const QString text = boxes.shown[0].request.text;
-        EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
-        EXPECT_EQ(boxes.shown[0].request.code, c.code);
-        if (!c.code.isEmpty()) {
-            EXPECT_TRUE(text.endsWith(" (E12013)")) << text.toStdString();
-        }
+        EXPECT_EQ(boxes.shown[0].request.text, c.text);
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+        EXPECT_FALSE(boxes.shown[0].request.coded);
+        EXPECT_TRUE(reports.New().isEmpty());
         // Only the new scene: cloth node, camera and the two lights.
         EXPECT_EQ(scene.rootNode->children.size(), 4u);
         WindController* wind = Library::GetWindController();

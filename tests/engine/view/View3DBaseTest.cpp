@@ -16,6 +16,7 @@
 #include "engine/view/AvatarWindowAction.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -424,6 +425,44 @@ TEST_F(View3DBaseTest, StartingTheSimulationSettlesFoldsAndSeamsOverTheirTicksTh
     }
 }
 
+TEST_F(View3DBaseTest, ASettlingThatEndsWithASeamStillOpenIsFollowedByAnotherTheFifthWeldsItWhereItIs)
+{
+    SetMode(1);
+    struct Case
+    {
+        float gap;
+        int settlings;
+        float gapLeft; // at most, once the seams are merged
+    };
+    // A settling closes a seam by about 0.8 m; 8 m are more than five close.
+    const Case cases[] = {{1500.f, 2, 2.f}, {8000.f, 5, 1e9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        ClothGarmentTest::SewnPanels panels(c.gap, false);
+        ClothController& cloth = panels.garment.Build();
+        Library::SetClothController(&cloth);
+        ProgressRecorder progress;
+        int settlings = 0;
+        for (int tick = 0; tick < 400 && (cloth.NeedsSettling() || view.settling); ++tick) {
+            const bool before = view.settling;
+            view.DrawnTick();
+            settlings += !before && view.settling ? 1 : 0;
+            if (before && !view.settling) {
+                // Each settling closes its progress and the next opens it again from the start.
+                EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+                EXPECT_EQ(progress.shown.back(), (Progress{"Draping", 39 * 100 / 40}));
+            }
+        }
+        EXPECT_EQ(settlings, c.settlings);
+        EXPECT_EQ(progress.shown.size(), static_cast<std::size_t>(40 * c.settlings));
+        EXPECT_FALSE(view.settling);
+        EXPECT_FALSE(cloth.HasUnmergedSeam());
+        EXPECT_LT(panels.SeamGap(), c.gapLeft);
+        Library::SetClothController(nullptr);
+        view.SetSimulation(false);
+    }
+}
+
 TEST_F(View3DBaseTest, SwitchingTheSimulationOffWhileSettlingClosesTheProgressAndMarksTheSeamsDone)
 {
     SetMode(1);
@@ -447,6 +486,29 @@ TEST_F(View3DBaseTest, SwitchingTheSimulationOffWhileSettlingClosesTheProgressAn
     view.SetSimulation(true);
     EXPECT_TRUE(cloth.IsActive());
     EXPECT_EQ(view.synchronizations, std::vector<int>{1});
+}
+
+TEST_F(View3DBaseTest, EscapeStopsASettlingDrapeAtOnceAndNothingElse)
+{
+    SetMode(1);
+    ClothGarmentTest::SewnPanels panels(20.f, false);
+    ClothController& cloth = panels.garment.Build();
+    Library::SetClothController(&cloth);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // Not settling yet: Escape leaves the simulation on.
+    view.OnKeyPress(escape);
+    EXPECT_TRUE(cloth.IsActive());
+    for (int tick = 0; tick < 3; ++tick)
+        view.DrawnTick();
+    ASSERT_TRUE(view.settling);
+    ASSERT_EQ(VLProgressManager::GetDepth(), 1);
+
+    view.OnKeyPress(escape);
+    EXPECT_FALSE(view.settling);
+    EXPECT_FALSE(cloth.IsActive());
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    // Once it has stopped, Escape stops nothing more.
+    EXPECT_FALSE(VLProgressManager::Stop());
 }
 
 TEST_F(View3DBaseTest, AButtonWithANegativeThreadLengthIsQuestionedBeforeTheSimulationStarts)

@@ -14,6 +14,7 @@
 #include "engine/core/util/ReadBack.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "support/BugReports.h"
 #include "support/FileBytes.h"
 #include "support/ProjectArchive.h"
 #include "support/TestData.h"
@@ -37,6 +38,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -150,6 +152,15 @@ protected:
                 texts.append(shown.request.text);
         return texts;
     }
+    // The boxes of the reasons themselves.
+    std::vector<MessageBoxRequest> ReasonRequests() const
+    {
+        std::vector<MessageBoxRequest> requests;
+        for (const auto& shown : boxes.shown)
+            if (shown.request.text != QLatin1String(kSaveQuestion))
+                requests.push_back(shown.request);
+        return requests;
+    }
     int SaveQuestions() const
     {
         int asked = 0;
@@ -210,13 +221,15 @@ protected:
         window->LaterStartMessage(accepted);
         QTest::qWait(50);
     }
-    // Dragged from another program onto the 2D window: the enter, move and drop events Qt delivers.
-    void DropOnSheet(const QString& path)
+    // Dragged from another program onto the 2D window (its middle unless a point is given): the
+    // enter, move and drop events Qt delivers.
+    void DropOnSheet(const QString& path, QPoint at = QPoint(-1, -1))
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         QWidget* viewport = sheet->GetGraphicsView()->viewport();
-        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        if (at.x() < 0)
+            at = QPoint(viewport->width() / 2, viewport->height() / 2);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
@@ -237,17 +250,20 @@ protected:
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.menuRecent->actions().value(0));
         QTest::qWait(50);
     }
-    // The import options dialog, when it shows, answered with OK (the mesh as the avatar).
-    void AcceptImportOptions()
+    // The import options dialog, when it shows, answered with OK: the mesh as the avatar, or with the
+    // choice of what it comes in as clicked first (1: a scene prop).
+    void AcceptImportOptions(int importAs = -1)
     {
-        QTimer::singleShot(20, window, [this] {
+        QTimer::singleShot(20, window, [this, importAs] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
                     options != nullptr && options->isVisible()) {
+                    if (importAs >= 0 && options->m_LoadObjectTypeButtonGroup != nullptr)
+                        QTest::mouseClick(options->m_LoadObjectTypeButtonGroup->button(importAs), Qt::LeftButton);
                     QTest::mouseClick(options->okButton, Qt::LeftButton);
                     return;
                 }
-            AcceptImportOptions();
+            AcceptImportOptions(importAs);
         });
     }
 
@@ -335,7 +351,21 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Parse error at line 1, column 1:\nStart tag expected. - W14003\nFailed to load PacX file", pacxEntry},
         {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
          "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.", amxEntry},
+        {"a garment archive of more files than the program takes",
+         QFileInfo(QStringLiteral("tests/fixtures/garment/many-entries.zpac")).absoluteFilePath(),
+         "Failed to load ZPAC file.\nIts archive holds more than 10000 files, more than the program takes from one "
+         "file.",
+         garmentEntry},
+        {"a garment archive of an entry larger than the program takes",
+         QFileInfo(QStringLiteral("tests/fixtures/garment/over-limit.zpac")).absoluteFilePath(),
+         "Failed to load ZPAC file.\nIts archive unpacks to more than 64 MiB, more than the program takes from one "
+         "file.",
+         garmentEntry},
     };
+    // The most the program unpacks from one file, below the entry of 600 MiB and whatever the disk has
+    // free where the test runs.
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"))
+        .setValue(QStringLiteral("Etc/MaxExtractedBytes"), qint64(64) << 20);
     // A project whose garment member does not read: the project is refused whole.
     {
         ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("members"))));
@@ -479,8 +509,9 @@ TEST_F(FailedOpens, AStartWithAFileThatDoesNotOpenBringsUpTheProgramsOwnWork)
 }
 
 // The damaged imports of a body: COLLADA cut short (over the shipped avatar and over an avatar
-// imported from OBJ), STL, FBX and BVH files that cannot be read, each through its menu or by path:
-// one box with the reason, and the avatar stays in the scene tree and the 3D window. An OBJ file
+// imported from OBJ), STL, FBX, BVH and OBJ files that cannot be read and an empty OBJ file, each
+// through its menu or by path: one information box with the reason, and the avatar stays in the
+// scene tree and the 3D window. An OBJ file
 // that may be cut short replaces the avatar only when the user takes it.
 TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
 {
@@ -493,6 +524,8 @@ TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
     const QString brokenBvh = WriteFile(folder, "walk.bvh", "HIERARCHY\nROOT Hips\n{\n OFFSET 0 0 0\n");
     const QString square = WriteFile(folder, "square.obj", "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n");
     const QString cutObj = WriteFile(folder, "cut.obj", "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4");
+    const QString pastTheVertices = WriteFile(folder, "corner.obj", "v 0 0 0\nv 100 0 0\nv 0 100 0\nf 1 2 4\n");
+    const QString emptyObj = WriteFile(folder, "empty.obj", "");
     const QString failed = QStringLiteral("Failed to Load Avatar.\n");
 
     const struct
@@ -521,6 +554,14 @@ TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
          failed + "Failed to load. Corrupted file: the FBX file is cut short or damaged."},
         {"BVH cut short, by path", [&] { window->OpenFileByPath(brokenBvh); },
          "Failed to Load BVH!\nIts motion is cut short or damaged."},
+        {"OBJ with a corner past the vertices, File, Import, OBJ",
+         [&] {
+             AcceptImportOptions();
+             OpenWithDialog(window->ui.action_ImportOBJ, pastTheVertices);
+         },
+         failed + "Failed to load. Corrupted file."},
+        {"an empty OBJ file, File, Import, OBJ", [&] { OpenWithDialog(window->ui.action_ImportOBJ, emptyObj); },
+         "Failed to load. Corrupted file.\nThe file is empty."},
     };
     for (int round = 0; round < 2; ++round) {
         // The second round stands on an avatar imported from an OBJ file.
@@ -541,6 +582,9 @@ TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
             const QStringList reasons = ReasonBoxes();
             ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(reasons[0], each.reason);
+            // The box every refusal of a file takes: no report offered for the user's file.
+            EXPECT_EQ(ReasonRequests().front().boxType, MessageBoxType::Information);
+            EXPECT_FALSE(ReasonRequests().front().coded);
             ExpectSame(before, Seen(QStringLiteral("failed_imports_%1_%2").arg(round).arg(++shots)));
         }
     }
@@ -563,6 +607,91 @@ TEST_F(FailedOpens, ADamagedImportKeepsTheAvatar)
             ExpectSame(before, Seen(QStringLiteral("failed_imports_declined")));
         else
             EXPECT_EQ(roots[0]->name, QStringLiteral("cut")) << "taken, the file's body replaces the avatar";
+    }
+}
+
+// The program's own kinds of file, damaged, and a mesh refused as a scene prop, each from the way a
+// person brings it in: one box that says in words what is wrong with the file, the information
+// box every refusal of a file takes, no bug report (those are for the program's own faults), and
+// the work as it was. The damaged files are inputs the fuzz targets met, stored behind the bytes
+// that pick their target's reader.
+TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
+{
+    StartWithAvatar();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    const QPoint onPiece(w * 3 / 10, h / 2);
+    // The bytes of a fuzz target's input from the first byte of the file on, under a name of the kind.
+    const auto fuzzInput = [this](const char* target, const char* input, int selectorBytes, const char* name) {
+        const QByteArray bytes = VeliraTest::ReadAll(
+            QStringLiteral("tests/fixtures/fuzz/%1/%2").arg(QLatin1String(target), QLatin1String(input)));
+        EXPECT_GT(bytes.size(), selectorBytes) << input;
+        return WriteFile(folder, QLatin1String(name), bytes.mid(selectorBytes));
+    };
+    const QString avatar = fuzzInput("avatar_file", "archive-entry-damaged", 0, "damaged.avt");
+    const QString accessory = fuzzInput("accessory_file", "archive-entry-damaged", 0, "damaged.zacs");
+    const QString button = fuzzInput("button_style_files", "archive-entry-damaged", 1, "damaged.btn");
+    const QString fabric = fuzzInput("fabric_records", "zfab-content-no-archive", 3, "damaged.zfab");
+    const QString picture = fuzzInput("image_loading", "png-pixels-damaged", 0, "damaged.png");
+    const QString prop = fuzzInput("scene_prop", "face-corner-past-32-bits", 1, "prop.obj");
+    // A project whose container ends before its content does, and a topstitch style that is no archive.
+    QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    project = WriteFile(folder, "cut.ZPrj", VeliraTest::ReadAll(project).chopped(200));
+    const QString style = WriteFile(folder, "damaged.sst", "not a style, not an archive");
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> open;
+        QString said;
+    } files[] = {
+        {"an avatar file, File, Open, Avatar", [&] { OpenWithDialog(window->ui.action_LoadAvatar, avatar); },
+         "Failed to read the Avatar file.\nA part of its archive is damaged."},
+        {"an accessory file by its path", [&] { window->OpenFileByPath(accessory); },
+         "Failed to load Accessory.\nA part of its archive is damaged."},
+        {"a project, File, Open Project", [&] { OpenWithDialog(window->ui.actionOpen_Project, project); },
+         "Failed to read the Project file.\nThe file is cut short: it ends before its content does."},
+        {"a fabric file dropped on a piece", [&] { DropOnSheet(fabric, onPiece); },
+         "Failed to read the Fabric file.\nIts archive cannot be read: the file is cut short or damaged."},
+        {"a button style by its path", [&] { window->OpenFileByPath(button); },
+         "Failed to read the Button file.\nA part of its archive is damaged."},
+        {"a topstitch style by its path", [&] { window->OpenFileByPath(style); },
+         "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
+        {"a picture dropped on a piece", [&] { DropOnSheet(picture, onPiece); },
+         "Failed to load the picture \"damaged.png\".\nIt is damaged or cut short, or larger than the program takes."},
+        {"a mesh as a scene prop, File, Import, OBJ",
+         [&] {
+             AcceptImportOptions(1);
+             OpenWithDialog(window->ui.action_ImportOBJ, prop);
+         },
+         "Failed to load the scene prop.\nFailed to load. Corrupted file."},
+    };
+    // What a refusal leaves selected is no part of the work: a drop selects the piece it lands on
+    // before the file is read, and the style lists clear the selection before they read theirs.
+    const auto deselected = [this] {
+        Library::DeselectAll();
+        window->Redraw2DView();
+        window->Redraw3DView();
+    };
+    deselected();
+    const WorkSeen before = Seen(QStringLiteral("damaged_own_before"));
+    int shots = 0;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        boxes.shown.clear();
+        const VeliraTest::BugReportsSince reports;
+        file.open();
+        const std::vector<MessageBoxRequest> reasons = ReasonRequests();
+        EXPECT_EQ(reasons.size(), 1u) << ReasonBoxes().join(QStringLiteral(" | ")).toStdString();
+        if (reasons.empty())
+            continue;
+        EXPECT_EQ(reasons[0].text.toStdString(), file.said.toStdString());
+        EXPECT_EQ(reasons[0].boxType, MessageBoxType::Information);
+        EXPECT_FALSE(reasons[0].coded) << "no problem report for the user's file";
+        EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
+        deselected();
+        ExpectSame(before, Seen(QStringLiteral("damaged_own_%1").arg(++shots)));
     }
 }
 

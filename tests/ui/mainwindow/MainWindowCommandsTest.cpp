@@ -91,6 +91,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -2625,6 +2627,12 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), trz);
 
     // Import > DXF-AAMA: the options, Centimeter chosen with the mouse, for a file that names no unit.
+    // Read in centimetres the skirt is ten times its size: new pieces are meshed at 40 mm here, since
+    // at the 20 mm of a first start its pieces together could pass the vertices one file's pieces
+    // may have, and the file would be refused.
+    const float particleDistance = Library::GetState().particleDistance;
+    const auto restore = qScopeGuard([particleDistance] { Library::GetState().particleDistance = particleDistance; });
+    Library::GetState().particleDistance = 40.f;
     const float waistband = 10.f * (76.f + 3.f + 2.f); // the drafted band of size M, in millimetres
     QImage optionsShot;
     ChooseFile(absolute("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
@@ -2953,8 +2961,10 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
         {accessory, nullptr,
          [&] {
              ASSERT_EQ(boxes.shown.size(), 1u);
-             EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QLatin1String("Failed to read the Accessory file")))
-                 << boxes.shown[0].request.text.toStdString();
+             EXPECT_EQ(boxes.shown[0].request.text,
+                       QStringLiteral("Failed to load Accessory.\nIts archive cannot be read: the file is cut short or "
+                                      "damaged."));
+             EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
          }},
     };
     for (const Case& c : cases) {

@@ -333,9 +333,9 @@ TEST_F(PatternFileFabrics, APatternFileOpenedAgainListsEachFabricOnceUnderItsNam
         EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
-// Each DXF file of a piece too large for the program, opened over unsaved work, is refused at once
-// with a message that gives the piece's size (or how far the file reaches); the work keeps its
-// pieces, its name and its changes.
+// Each DXF file of a piece too large for the program, or of pieces too large together, opened over
+// unsaved work, is refused at once with a message that gives the piece's size, how far the file
+// reaches or how large its pieces are together; the work keeps its pieces, its name and its changes.
 TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndTheWorkStays)
 {
     StartWithNewGarment(editor, sheet);
@@ -354,6 +354,8 @@ TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndThe
         {"oversize_square-100000mm.dxf", "measures 100000 x 100000 mm"},
         {"oversize_huge-coords.dxf", "measures 10000000 x 10000000 mm"},
         {"oversize_beyond-10km.dxf", "reaches 30000 m"},
+        {"oversize_square-7000mm.dxf", "measures 7000 x 7000 mm"},
+        {"oversize_many-6000mm-x20.dxf", "Together the 20 pieces of the file could have up to"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -362,6 +364,7 @@ TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndThe
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_TRUE(boxes.shown.back().request.text.contains(QLatin1String(c.said)))
             << boxes.shown.back().request.text.toStdString();
+        EXPECT_EQ(boxes.shown.back().request.boxType, MessageBoxType::Information);
         EXPECT_EQ(editor->patterns, work) << "the work keeps its pieces";
         EXPECT_EQ(editor->curStackPos, steps) << "and its history";
         EXPECT_TRUE(window->IsModified()) << "still to be saved";

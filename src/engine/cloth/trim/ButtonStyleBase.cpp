@@ -12,7 +12,9 @@
 #include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
+#include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
@@ -171,25 +173,15 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     PresetArchive archive;
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     const PresetArchive::OpenResult opened = archive.Open(path, fileKind);
+    // A file that does not read is the user's: told in words, with no bug report.
     if (opened == PresetArchive::ContentFailed || opened == PresetArchive::UnzipFailed) {
-        QString text;
-        QString code = QStringLiteral("E12013");
-        if (isButtonStyle) {
-            text = detail_button_style::Tr(
-                       QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file. Unzip error")) +
-                   QStringLiteral(" - %1, log=%2").arg(path, archive.log);
-        } else if (opened == PresetArchive::ContentFailed) {
-            text = detail_button_style::Tr(
-                       QT_TRANSLATE_NOOP("ButtonStyleBase",
-                                         "Failed to read the Buttonhole file - unzip error - %1, log=%2"))
-                       .arg(path, archive.log);
-        } else {
-            text = detail_button_style::Tr(
-                       QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file - unzip error")) +
-                   QStringLiteral(" - unzip error - %1").arg(archive.folder);
-            code = QStringLiteral("E12016");
-        }
-        ShowErrorWithLog(text + QStringLiteral(" (%1)").arg(code), code, __FILE__, __LINE__);
+        const QString failed =
+            isButtonStyle
+                ? detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file."))
+                : detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Buttonhole file."));
+        ShowMessage(opened == PresetArchive::ContentFailed
+                        ? DescribeContentFailure(path, archive.log, failed)
+                        : failed + QLatin1Char('\n') + DescribeUnzipFailure(archive.log));
         return false;
     }
     if (opened != PresetArchive::Opened)

@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <QtCore/QSettings>
 #include <QtCore/QStorageInfo>
@@ -18,6 +19,7 @@
 #include <minizip/unzip.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -489,7 +491,22 @@ QString DescribeUnzipFailure(const QString& log)
 {
     using ArchivesDetail::Translate;
     const auto says = [&log](const char* token) { return log.contains(QLatin1String(token)); };
+    // The limits name the number they hold: the log is the program's own.
+    const auto limitIn = [&log](const char* token) {
+        const qsizetype start = log.indexOf(QLatin1String(token)) + qsizetype(std::strlen(token));
+        return log.mid(start, log.indexOf(QLatin1Char(']'), start) - start).toLongLong();
+    };
+    if (says("[entry limit="))
+        return Translate(QT_TRANSLATE_NOOP("Velira::Archives",
+                                           "Its archive holds more than %1 files, more than the program takes from "
+                                           "one file."))
+            .arg(limitIn("[entry limit="));
     if (says("[extraction limit="))
+        return Translate(QT_TRANSLATE_NOOP("Velira::Archives",
+                                           "Its archive unpacks to more than %1, more than the program takes from "
+                                           "one file."))
+            .arg(QLocale().formattedDataSize(limitIn("[extraction limit="), 0));
+    if (says("[disk space="))
         return Translate(
             QT_TRANSLATE_NOOP("Velira::Archives", "Its content would take more room than the disk has free."));
     if (says("[!fout]") || says("[fwrite len=") || says("[folder fail=") || says("temporary folder"))
@@ -504,7 +521,7 @@ QString DescribeUnzipFailure(const QString& log)
     return Translate(QT_TRANSLATE_NOOP("Velira::Archives", "A part of its archive is damaged."));
 }
 
-qint64 GetExtractionLimit(const QString& folder)
+qint64 GetExtractionLimit(const QString& folder, bool* byFreeSpace)
 {
     QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
     bool ok = false;
@@ -512,8 +529,11 @@ qint64 GetExtractionLimit(const QString& folder)
     if (!ok || limit <= 0)
         limit = kDefaultExtractionLimit;
     const QStorageInfo storage(folder);
-    if (storage.isValid() && storage.bytesAvailable() >= 0)
-        limit = std::min(limit, storage.bytesAvailable());
+    const bool diskBinds = storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < limit;
+    if (diskBinds)
+        limit = storage.bytesAvailable();
+    if (byFreeSpace != nullptr)
+        *byFreeSpace = diskBinds;
     return limit;
 }
 
@@ -564,7 +584,8 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     const qsizetype firstNew = files.size();
     // What the entries may write in all, checked on the declared sizes before anything is written
     // (no entry is inflated past its declared size).
-    const qint64 limit = GetExtractionLimit(folder);
+    bool limitIsFreeSpace = false;
+    const qint64 limit = GetExtractionLimit(folder, &limitIsFreeSpace);
     qint64 total = 0;
 
     bool result = true;
@@ -620,7 +641,9 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                                         ? std::numeric_limits<qint64>::max()
                                         : qint64(info.uncompressed_size);
             if (declared > limit - total) {
-                log += QStringLiteral("[extraction limit=%1],").arg(limit);
+                log +=
+                    (limitIsFreeSpace ? QStringLiteral("[disk space=%1],") : QStringLiteral("[extraction limit=%1],"))
+                        .arg(limit);
                 result = false;
                 break;
             }

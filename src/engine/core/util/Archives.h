@@ -49,9 +49,10 @@ QString DescribeUnzipFailure(const QString& log);
 
 // The most one extraction (or one gzip file) may write, in bytes: the preference
 // "Etc/MaxExtractedBytes" (512 MiB when unset, room for the largest files the program writes), and
-// never more than the free space where folder lies.
+// never more than the free space where folder lies (byFreeSpace, when given, tells whether the free
+// space is what sets it).
 inline constexpr qint64 kDefaultExtractionLimit = qint64(512) << 20;
-qint64 GetExtractionLimit(const QString& folder);
+qint64 GetExtractionLimit(const QString& folder, bool* byFreeSpace = nullptr);
 
 // The most entries one extraction may walk: the preference "Etc/MaxExtractedEntries" (10,000 when
 // unset, many times the members of the largest archive the program writes). Each entry costs a

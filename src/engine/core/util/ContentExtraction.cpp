@@ -149,6 +149,29 @@ bool IsWritableFolderPath(const QString& folder)
     return info.exists() && info.isDir() && info.isWritable();
 }
 
+QString DescribeContentFailure(const QString& path, const QString& log, const QString& failed)
+{
+    using namespace ContentExtractionDetail;
+    if (log.contains(QLatin1String("[Not exist=")))
+        return Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Invalid file path."));
+    const bool damaged = log.contains(QLatin1String("[Corrupted file=")) ||
+                         log.contains(QLatin1String("[GetContent fail=")) || FileInfoHeader(path).damaged;
+    QString why;
+    if (log.contains(QLatin1String("[IsReadableFilePath fail=")))
+        why = Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "The program is not allowed to read the file."));
+    else if (damaged)
+        why = Translate(
+            QT_TRANSLATE_NOOP("Velira::ContentExtraction", "The file is cut short: it ends before its content does."));
+    else
+        why = Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction",
+                                          "Its content could not be written to the program's temporary folder."));
+    const QString first =
+        !failed.isEmpty() ? failed
+        : damaged         ? Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Corrupted file."))
+                          : Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load file."));
+    return first + QLatin1Char('\n') + why;
+}
+
 bool IsInvalidLoadFile(const QString& path)
 {
     using namespace ContentExtractionDetail;
@@ -158,7 +181,10 @@ bool IsInvalidLoadFile(const QString& path)
         return true;
     }
     if (info.size() == 0) {
-        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Corrupted File.")));
+        // Worded as every reader words a damaged file, with what is wrong with this one.
+        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Corrupted file.")) +
+                    QLatin1Char('\n') +
+                    Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "The file is empty.")));
         return true;
     }
     return false;

@@ -14,6 +14,11 @@ namespace Velira {
 // appends a token to log, which is never cleared here.
 bool MakeContentToFile(QString path, int kind, QString& outPath, bool& extracted, QString& log);
 
+// What failed when MakeContentToFile took the content out of the file at path, by the log of its
+// steps, in words for the user: the reader's first line (failed; when empty, "Failed to load.
+// Corrupted file." for a damaged file, else "Failed to load file."), then why.
+QString DescribeContentFailure(const QString& path, const QString& log, const QString& failed = QString());
+
 // A new temporary folder followed by the file name of path; empty when no folder could be made.
 QString GetFilePathForMakeContentToFile(const QString& path);
 

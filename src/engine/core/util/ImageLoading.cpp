@@ -30,10 +30,10 @@ struct BitmapUnloader
 };
 using BitmapPtr = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
-bool ReportLoadingError()
+// A picture that does not read is the user's file, told in words: no bug report.
+bool ReportLoadingError(const QString& path)
 {
-    ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading", "Image Loading Error (E12004)")),
-                     QStringLiteral("E12004"), __FILE__, __LINE__);
+    ShowMessage(UnreadableImageText(path));
     return false;
 }
 
@@ -149,37 +149,51 @@ bool IsKnownImageFile(const QString& path)
     return QFileInfo(path).isFile() && FreeImage_GetFileType(path.toLocal8Bit().constData(), 0) != FIF_UNKNOWN;
 }
 
+QString UnsupportedImageText(const QString& path)
+{
+    return ImageLoadingDetail::Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading", "Unsupported Image file type : ")) +
+           path;
+}
+
+QString UnreadableImageText(const QString& path)
+{
+    return ImageLoadingDetail::Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading",
+                                                           "Failed to load the picture \"%1\".\nIt is damaged or cut "
+                                                           "short, or larger than the program takes."))
+        .arg(QFileInfo(path).fileName());
+}
+
 bool LoadImageToImage(QImage& image, const QString& path)
 {
     using namespace ImageLoadingDetail;
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(localPath.constData(), 0);
     if (format == FIF_UNKNOWN) {
-        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading", "Unsupported Image file type : ")) + path);
+        ShowMessage(UnsupportedImageText(path));
         return false;
     }
     if ((format == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(format, localPath))
-        return ReportLoadingError();
+        return ReportLoadingError(path);
 
     BitmapPtr loaded(FreeImage_Load(format, localPath.constData(), 0));
     if (!loaded)
-        return ReportLoadingError();
+        return ReportLoadingError(path);
     float scale = 1.f;
     BitmapPtr limited(LimitImageSize(loaded.release(), scale, FILTER_BICUBIC));
     if (!limited)
-        return ReportLoadingError();
+        return ReportLoadingError(path);
     // Pixel types FreeImage cannot bring to 32 bits (floating-point HDR, complex) end here too.
     const BitmapPtr pixels(FreeImage_ConvertTo32Bits(limited.get()));
     limited.reset();
     if (!pixels)
-        return ReportLoadingError();
+        return ReportLoadingError(path);
 
     const unsigned width = FreeImage_GetWidth(pixels.get());
     const unsigned height = FreeImage_GetHeight(pixels.get());
     const unsigned pitch = FreeImage_GetPitch(pixels.get());
     const uchar* bits = FreeImage_GetBits(pixels.get());
     if (bits == nullptr || width == 0 || height == 0 || pitch < width * 4u)
-        return ReportLoadingError();
+        return ReportLoadingError(path);
 
     // FreeImage's 32-bit pixels lie in memory as blue, green, red, alpha, which is ARGB32 on a
     // little-endian machine; its rows run bottom to top. The pixels are copied out of the bitmap

@@ -18,10 +18,14 @@ inline constexpr unsigned kMaxImageSide = 4096;
 inline constexpr quint64 kMaxDecodedImageBytes = quint64(512) << 20;
 
 // Fills pixmap from the image file at path. On failure it tells the user what went wrong
-// ("Unsupported Image file type : " and the path, or the coded E12004 error, also for a damaged
-// file or one larger than kMaxDecodedImageBytes), returns false and leaves pixmap as it was. Needs
-// a GUI application.
+// (UnsupportedImageText, or UnreadableImageText for a damaged file or one larger than
+// kMaxDecodedImageBytes), returns false and leaves pixmap as it was. Needs a GUI application.
 bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
+
+// What the loaders tell the user of the picture at path: of a kind no reader knows, and one whose
+// pixels cannot be had (damaged, cut short or too large).
+QString UnsupportedImageText(const QString& path);
+QString UnreadableImageText(const QString& path);
 
 // The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.
 bool LoadImageToImage(QImage& image, const QString& path);

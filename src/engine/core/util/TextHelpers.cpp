@@ -64,15 +64,10 @@ bool IsGerberZipFile(const QString& path)
     QStringList files;
     QString folder;
     QString log;
-    if (!UnzipToTemporaryFolder(path, files, folder, log, true)) {
-        const QString message =
-            QCoreApplication::translate("Velira::TextHelpers", "Failed to read the Gerber zip file. Unzip error - %1, "
-                                                               "log=%2")
-                .arg(folder, log) +
-            QStringLiteral(" (W14009)");
-        ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
+    // An archive that cannot be unpacked is no Gerber archive the program could read: the reader of
+    // the kind its name gives (a zipped OBJ) then tells the user what is wrong with it.
+    if (!UnzipToTemporaryFolder(path, files, folder, log, true))
         return false;
-    }
     // The names tell the kind; the extracted files are of no further use.
     const bool gerber = std::any_of(files.begin(), files.end(), [](const QString& file) {
         return GetFileSuffix(file).compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0;

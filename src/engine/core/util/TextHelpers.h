@@ -7,7 +7,8 @@
 namespace Velira {
 
 // Whether a .zip archive is a Gerber pattern export: it holds a file with the suffix tmp. The
-// archive is extracted into a new temporary folder; a failure shows a W14009 box.
+// archive is extracted into a new temporary folder; one that cannot be is no Gerber archive, and
+// nothing is shown: the reader it goes to then tells what is wrong with it.
 bool IsGerberZipFile(const QString& path);
 
 // Less-than for sorting names that end in numbers: "size2" before "size10".

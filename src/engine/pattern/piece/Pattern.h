@@ -166,22 +166,32 @@ public:
     // for an open outline, fewer than 3 boundary points or a piece too large to mesh
     // (MeshSizeRefusal).
     virtual void GenerateMesh(bool keepShape, bool resetArrangement);
-    // The most vertices the cloth mesh of one piece may have. The solver moves every vertex of the
-    // garment at every step, at about 8 microseconds a vertex on one processor (129 ms a step for
-    // the 15,876 vertices of its reference cloth): a piece of more takes seconds a step, and its
-    // meshing alone minutes and gigabytes (a 10 m square meshed at 20 mm has 451,734 vertices).
-    // Pieces that large mostly come from a file read in the wrong unit.
+    // The most vertices the cloth mesh of one piece, and the cloth of all pieces one file brings in,
+    // may have. The solver moves every vertex of the garment at every step, at about 8 microseconds a
+    // vertex on one processor (129 ms a step for the 15,876 vertices of its reference cloth): a
+    // garment of more takes seconds a step, and its meshing alone minutes and gigabytes (a 10 m
+    // square meshed at 20 mm has 451,734 vertices). Pieces that large mostly come from a file read
+    // in the wrong unit.
     static constexpr qint64 kMostMeshVertices = 200000;
-    // The fewest vertices the meshing gives a region of the area (mm^2) within an outline of the
-    // length (mm) at the mesh resolution (mm): no triangle is larger than the equilateral one with
-    // the resolution as its side, the outline has a point every resolution along it, and a
-    // triangulation of V vertices, B of them on its outline, has 2V - B - 2 triangles.
-    static double LeastMeshVertices(double area, double outlineLength, float resolution);
-    // Empty when a piece of the closed outline (points in millimetres) meshes within
-    // kMostMeshVertices at the resolution; else the refusal to tell the user, naming the piece, its
-    // size and the vertices its mesh would have at least. Every import asks it of each piece before
+    // The most vertices the meshing gives a piece of the closed outline (points in millimetres,
+    // curves by their points) with the inner lines (each open polyline or closed outline: internal
+    // lines and holes) at the mesh resolution (mm). The refinement fills the region with fewer
+    // than 1.8 vertices for each square of the resolution's side (1.70 to 1.79 measured on squares,
+    // strips, circles, stars, combs, holes and rows of lines at 2 to 20 mm); the region lies within
+    // the outline's convex hull, even when the outline crosses itself; and every line adds the
+    // points it is cut into, one per resolution along it and its own points, at most. Not a number
+    // for a point that is none.
+    static double MostMeshVertices(const std::vector<vec2>& outline, const std::vector<std::vector<vec2>>& innerLines,
+                                   float resolution);
+    // Empty when a piece of the closed outline and inner lines (points in millimetres) meshes
+    // within kMostMeshVertices at the resolution; else the refusal to tell the user, naming the
+    // piece, its size and the vertices its mesh could have. Every import asks it of each piece before
     // it replaces anything, the meshing of every piece again.
-    static QString OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution);
+    static QString OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution,
+                                          const std::vector<std::vector<vec2>>& innerLines = {});
+    // Empty when the pieces one file brings in, whose meshes could have the vertices together, stay
+    // within kMostMeshVertices; else the refusal naming how many pieces they are and those vertices.
+    static QString FileMeshSizeRefusal(int pieces, double vertices, float resolution);
     // The same for this piece as the 2D window shows it, at its own resolution.
     virtual QString MeshSizeRefusal() const;
     // Writes every segment's subdivision count (segment length over the mesh resolution).

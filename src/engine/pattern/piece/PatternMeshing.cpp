@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -222,7 +223,7 @@ private:
 };
 
 // The refusal of a piece too large to mesh: its name, its size across and along, the vertices its
-// mesh would have at least, and the limit. A piece of that size is mostly a file in another unit.
+// mesh could have, and the limit. A piece of that size is mostly a file in another unit.
 QString MeshSizeText(const QString& name, const Box2& box, double vertices, float resolution)
 {
     const auto number = [](double value) { return QString::number(value, 'f', 0); };
@@ -231,7 +232,7 @@ QString MeshSizeText(const QString& name, const Box2& box, double vertices, floa
     const QString most = QString::number(Pattern::kMostMeshVertices);
     if (resolution > 0.f)
         return QCoreApplication::translate("Pattern", "The piece \"%1\" measures %2 mm: meshed at a particle distance "
-                                                      "of %3 mm its cloth would have at least %4 vertices, more than "
+                                                      "of %3 mm its cloth could have up to %4 vertices, more than "
                                                       "the %5 one piece can have. Is the file in another unit than "
                                                       "millimetres?")
             .arg(name, size, QString::number(double(resolution), 'g', 6), number(vertices), most);
@@ -241,45 +242,113 @@ QString MeshSizeText(const QString& name, const Box2& box, double vertices, floa
         .arg(name, size, number(vertices), most);
 }
 
+// The area of the convex hull of the points (monotone chain); not a number when a point is none.
+double HullArea(std::vector<vec2> points)
+{
+    for (const vec2& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (points.size() < 3)
+        return 0.0;
+    std::sort(points.begin(), points.end(),
+              [](const vec2& a, const vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](const vec2& o, const vec2& a, const vec2& b) {
+        return (double(a.x) - double(o.x)) * (double(b.y) - double(o.y)) -
+               (double(a.y) - double(o.y)) * (double(b.x) - double(o.x));
+    };
+    std::vector<vec2> hull;
+    hull.reserve(2 * points.size());
+    // The lower chain from left to right, then the upper one back.
+    for (const vec2& p : points) {
+        while (hull.size() >= 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0.0)
+            hull.pop_back();
+        hull.push_back(p);
+    }
+    const std::size_t lower = hull.size() + 1;
+    for (std::size_t i = points.size() - 1; i-- > 0;) {
+        while (hull.size() >= lower && turn(hull[hull.size() - 2], hull.back(), points[i]) <= 0.0)
+            hull.pop_back();
+        hull.push_back(points[i]);
+    }
+    double area = 0.0;
+    for (std::size_t i = 0; i + 1 < hull.size(); ++i)
+        area += double(hull[i].x) * double(hull[i + 1].y) - double(hull[i + 1].x) * double(hull[i].y);
+    return std::fabs(area) / 2.0;
+}
+
+// The points a line through the points (closed back to the first) is cut into at the resolution
+// at most: its own points and one per resolution along each of its stretches.
+double CutPoints(const std::vector<vec2>& line, double resolution)
+{
+    double points = 0.0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const vec2& a = line[i];
+        const vec2& b = line[(i + 1) % line.size()];
+        points += 1.0 + std::floor(std::hypot(double(b.x) - double(a.x), double(b.y) - double(a.y)) / resolution);
+    }
+    return points;
+}
+
+// A cloth's vertices within the bound; not a number (an outline beyond every bound) is refused.
+bool WithinBound(double vertices)
+{
+    return vertices <= double(Pattern::kMostMeshVertices);
+}
+
 } // namespace detail_pattern_meshing
 
-double Pattern::LeastMeshVertices(double area, double outlineLength, float resolution)
+double Pattern::MostMeshVertices(const std::vector<vec2>& outline, const std::vector<std::vector<vec2>>& innerLines,
+                                 float resolution)
 {
+    using namespace detail_pattern_meshing;
     if (!(resolution > 0.f) || !std::isfinite(resolution))
         return 0.0;
     const double r = double(resolution);
-    const double largestTriangle = std::sin(1.0471976) * 0.5 * r * r;
-    const double onOutline = std::floor(outlineLength / r);
-    return (std::fabs(area) / largestTriangle + onOutline) / 2.0 + 1.0;
+    // Measured up to 1.79 vertices a square of the resolution's side: a tenth more covers the curves
+    // that bulge beyond their points.
+    constexpr double kVerticesPerSquare = 2.0;
+    double vertices = kVerticesPerSquare * HullArea(outline) / (r * r) + CutPoints(outline, r);
+    for (const std::vector<vec2>& line : innerLines)
+        vertices += CutPoints(line, r);
+    return vertices;
 }
 
-QString Pattern::OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution)
+QString Pattern::OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution,
+                                        const std::vector<std::vector<vec2>>& innerLines)
 {
     using namespace detail_pattern_meshing;
     if (outline.size() < 3)
         return QString();
-    Box2 box;
-    double area = 0.0;
-    double length = 0.0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const vec2& a = outline[i];
-        const vec2& b = outline[(i + 1) % outline.size()];
-        box.Grow(a);
-        area += (double(a.x) * double(b.y) - double(b.x) * double(a.y)) / 2.0;
-        length += std::hypot(double(b.x) - double(a.x), double(b.y) - double(a.y));
-    }
-    const double least = LeastMeshVertices(area, length, resolution);
-    // Not a number (an outline beyond every bound) is refused as well.
-    if (least <= double(kMostMeshVertices))
+    const double most = MostMeshVertices(outline, innerLines, resolution);
+    if (WithinBound(most))
         return QString();
-    return MeshSizeText(name, box, least, resolution);
+    return MeshSizeText(name, BoundsOf(outline, outline.size()), most, resolution);
+}
+
+QString Pattern::FileMeshSizeRefusal(int pieces, double vertices, float resolution)
+{
+    using namespace detail_pattern_meshing;
+    if (WithinBound(vertices))
+        return QString();
+    return QCoreApplication::translate("Pattern",
+                                       "Together the %1 pieces of the file could have up to %2 vertices in their cloth "
+                                       "at a particle distance of %3 mm, more than the %4 the pieces of one file can "
+                                       "have. Is the file in another unit than millimetres?")
+        .arg(QString::number(pieces), QString::number(vertices, 'f', 0), QString::number(double(resolution), 'g', 6),
+             QString::number(kMostMeshVertices));
 }
 
 QString Pattern::MeshSizeRefusal() const
 {
     std::vector<vec2> outline;
     GetOutlinePolygon(outline);
-    return OutlineMeshSizeRefusal(GetName(), outline, MeshResolution);
+    std::vector<std::vector<vec2>> innerLines;
+    for (const Shape2D* shape : InternalShapes) {
+        innerLines.emplace_back();
+        shape->GetOutlinePolygon(innerLines.back());
+    }
+    return OutlineMeshSizeRefusal(GetName(), outline, MeshResolution, innerLines);
 }
 
 QString CurvedPattern::MeshSizeRefusal() const

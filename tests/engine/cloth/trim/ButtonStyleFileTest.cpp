@@ -5,6 +5,7 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/seam/PresetArchive.h"
+#include "support/BugReports.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -228,23 +229,26 @@ TEST(ButtonStyleFile, TheNamesSizesAndPackedPicturesComeBack)
               QStringLiteral("Failed to load. The file was created in a higher version."));
 }
 
-// A style file whose archive cannot be unpacked is refused with the kind's own message and code.
-TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldWithItsCode)
+// A style file whose archive cannot be unpacked is the user's bad file: refused in words with the
+// kind's own first line, in an information box, and no bug report is written.
+TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldInWords)
 {
     QTemporaryDir folder;
     struct Case
     {
         const char* file;
         bool button;
-        const char* start;
-        const char* code;
+        const char* said;
     } cases[] = {
-        {"broken.btn", true, "Failed to read the Button file. Unzip error - ", "E12013"},
-        {"broken.bth", false, "Failed to read the Button file - unzip error - unzip error - ", "E12016"},
+        {"broken.btn", true,
+         "Failed to read the Button file.\nIts archive cannot be read: the file is cut short or damaged."},
+        {"broken.bth", false,
+         "Failed to read the Buttonhole file.\nIts archive cannot be read: the file is cut short or damaged."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         RecordingMessageBoxService messages;
+        const VeliraTest::BugReportsSince reports;
         const QString path = folder.filePath(QString::fromLatin1(c.file));
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -254,10 +258,10 @@ TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldWithItsCode)
         ButtonHoleStyle hole;
         EXPECT_FALSE(c.button ? button.LoadFromFile(path) : hole.LoadFromFile(path));
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_TRUE(messages.shown[0].request.text.startsWith(QString::fromLatin1(c.start)))
-            << messages.shown[0].request.text.toStdString();
-        EXPECT_TRUE(messages.shown[0].request.text.endsWith(QStringLiteral(" (%1)").arg(QString::fromLatin1(c.code))));
-        EXPECT_EQ(messages.shown[0].request.code, QString::fromLatin1(c.code));
+        EXPECT_EQ(messages.shown[0].request.text, QString::fromLatin1(c.said));
+        EXPECT_EQ(messages.shown[0].request.boxType, MessageBoxType::Information);
+        EXPECT_FALSE(messages.shown[0].request.coded);
+        EXPECT_TRUE(reports.New().isEmpty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "platform/ReplacingFile.h"
 #include "support/RefusedWrites.h"
+#include "support/SmallFileSystem.h"
 
 #include "UtilTestSupport.h"
 
@@ -313,24 +314,26 @@ TEST_F(UtilArchives, EntryNamedLikeTheArchiveNeverOverwritesIt)
 TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
 {
     QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
-    settings.setValue("Etc/MaxExtractedBytes", 1000);
-    EXPECT_EQ(GetExtractionLimit(root), 1000);
+    settings.setValue("Etc/MaxExtractedBytes", 4096);
+    EXPECT_EQ(GetExtractionLimit(root), 4096);
 
-    ASSERT_TRUE(WriteRawZip(root + "big.zip", {{"a.txt", QByteArray(600, 'a')}, {"b.txt", QByteArray(600, 'b')}}));
+    ASSERT_TRUE(WriteRawZip(root + "big.zip", {{"a.txt", QByteArray(2500, 'a')}, {"b.txt", QByteArray(2500, 'b')}}));
     QStringList files = {root + "earlier.txt"};
     QString folder;
     QString log;
     EXPECT_FALSE(UnzipToTemporaryFolder(root + "big.zip", files, folder, log, false));
-    EXPECT_EQ(log, "[extraction limit=1000],");
+    EXPECT_EQ(log, "[extraction limit=4096],");
+    EXPECT_EQ(DescribeUnzipFailure(log),
+              "Its archive unpacks to more than 4 KiB, more than the program takes from one file.");
     EXPECT_EQ(files, QStringList{root + "earlier.txt"});
     EXPECT_FALSE(QFileInfo::exists(root + "a.txt"));
     EXPECT_FALSE(QFileInfo::exists(root + "b.txt"));
 
     // Within the limit the same archive extracts.
-    settings.setValue("Etc/MaxExtractedBytes", 1200);
+    settings.setValue("Etc/MaxExtractedBytes", 5000);
     log.clear();
     EXPECT_TRUE(UnzipToTemporaryFolder(root + "big.zip", files, folder, log, false));
-    EXPECT_EQ(ReadFile(root + "b.txt"), QByteArray(600, 'b'));
+    EXPECT_EQ(ReadFile(root + "b.txt"), QByteArray(2500, 'b'));
 
     // Unset, the limit is the default or the free space, whichever is smaller; the default holds
     // the program's own files, not what an archive of a few megabytes might unpack to.
@@ -338,6 +341,26 @@ TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
     EXPECT_GT(GetExtractionLimit(root), 0);
     EXPECT_LE(GetExtractionLimit(root), kDefaultExtractionLimit);
     EXPECT_LT(kDefaultExtractionLimit, qint64(1) << 30);
+}
+
+// Where the disk has less room than the program would take from one file, an archive that would
+// fill it says so, and nothing of it is left.
+TEST_F(UtilArchives, AnArchiveLargerThanTheFreeSpaceSaysSo)
+{
+    VeliraTest::SmallFileSystem disk(64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    ASSERT_TRUE(WriteRawZip(disk.Path("zeros.zip"), {{"zeros.bin", QByteArray(200 << 10, '\0')}}));
+    bool byFreeSpace = false;
+    EXPECT_LT(GetExtractionLimit(disk.Path(QString()), &byFreeSpace), qint64(64) << 10);
+    EXPECT_TRUE(byFreeSpace);
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipToTemporaryFolder(disk.Path("zeros.zip"), files, folder, log, false));
+    EXPECT_TRUE(log.startsWith("[disk space=")) << log.toStdString();
+    EXPECT_EQ(DescribeUnzipFailure(log), "Its content would take more room than the disk has free.");
+    EXPECT_EQ(disk.Names(), QStringList{"zeros.zip"});
 }
 
 TEST_F(UtilArchives, ArchiveOfMoreEntriesThanTheLimitIsRefusedAndLeavesNothing)
@@ -365,6 +388,8 @@ TEST_F(UtilArchives, ArchiveOfMoreEntriesThanTheLimitIsRefusedAndLeavesNothing)
             QString log;
             EXPECT_FALSE(UnzipToTemporaryFolder(root + archive, files, folder, log, newFolder));
             EXPECT_EQ(log, "[entry limit=50],");
+            EXPECT_EQ(DescribeUnzipFailure(log),
+                      "Its archive holds more than 50 files, more than the program takes from one file.");
             EXPECT_EQ(files, QStringList{root + "earlier.txt"});
             EXPECT_FALSE(QFileInfo::exists(root + "empty0.txt"));
             // A temporary folder made for the extraction goes with it.

@@ -146,7 +146,7 @@ TEST_F(UtilContentExtraction, FileChecks)
     EXPECT_TRUE(IsInvalidLoadFile(root + "missing.zprj"));
     EXPECT_FALSE(IsInvalidLoadFile(root + "one.zprj"));
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. Corrupted File.");
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. Corrupted file.\nThe file is empty.");
     EXPECT_EQ(boxes.shown[1].request.text, "Failed to load. Invalid file path.");
 
     QString log;

@@ -2,6 +2,7 @@
 
 #include "engine/core/util/ImageHeaders.h"
 #include "platform/ReplacingFile.h"
+#include "support/BugReports.h"
 #include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
@@ -58,17 +59,27 @@ protected:
         return path;
     }
 
-    // The file is refused with the coded loading error and the image stays as it was.
+    // The file is refused as the user's bad file, in words and without a bug report, and the image
+    // stays as it was.
     void ExpectLoadingError(const QString& path)
     {
         boxes.shown.clear();
+        const VeliraTest::BugReportsSince reports;
         QImage image(1, 1, QImage::Format_ARGB32);
         image.fill(Qt::green);
         EXPECT_FALSE(LoadImageToImage(image, path));
         EXPECT_EQ(image.size(), QSize(1, 1));
         EXPECT_EQ(image.pixel(0, 0), qRgb(0, 255, 0));
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].request.code, "E12004");
+        ExpectUnreadable(boxes.shown[0].request, path);
+        EXPECT_TRUE(reports.New().isEmpty()) << "no bug report";
+    }
+    static void ExpectUnreadable(const Velira::MessageBoxRequest& box, const QString& path)
+    {
+        EXPECT_EQ(box.text, "Failed to load the picture \"" + QFileInfo(path).fileName() +
+                                "\".\nIt is damaged or cut short, or larger than the program takes.");
+        EXPECT_EQ(box.boxType, Velira::MessageBoxType::Information);
+        EXPECT_FALSE(box.coded);
     }
 
     QString SavePng(const QString& name, const QImage& image)
@@ -159,7 +170,7 @@ TEST_F(UtilImageLoading, UnreadableFilesAreReportedAndLeaveTheImageAlone)
     struct Case
     {
         QString path;
-        bool unsupportedType; // else the coded loading error
+        bool unsupportedType; // else the loading error
     };
     const Case cases[] = {
         {text, true},
@@ -180,8 +191,7 @@ TEST_F(UtilImageLoading, UnreadableFilesAreReportedAndLeaveTheImageAlone)
             EXPECT_EQ(box.text, "Unsupported Image file type : " + c.path);
             EXPECT_FALSE(box.coded);
         } else {
-            EXPECT_EQ(box.text, "Image Loading Error (E12004)");
-            EXPECT_EQ(box.code, "E12004");
+            ExpectUnreadable(box, c.path);
         }
     }
 }

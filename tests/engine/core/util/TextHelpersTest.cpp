@@ -5,6 +5,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 
 #include "UtilTestSupport.h"
+#include "support/BugReports.h"
 
 #include <gtest/gtest.h>
 
@@ -185,9 +186,11 @@ TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
     EXPECT_TRUE(boxes.shown.empty());
     // Telling the kind leaves nothing of the archives in the temporary folder.
     EXPECT_TRUE(QDir(dir.filePath("temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    // A damaged archive is no Gerber one; the reader it goes to next says what is wrong with it.
+    const VeliraTest::BugReportsSince reports;
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("broken.zip")));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown.front().request.code, "W14009");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(reports.New().isEmpty()) << "no bug report";
 
     QSettings(GetVersionInfo().GetProductFullName(), "Path").clear();
 }

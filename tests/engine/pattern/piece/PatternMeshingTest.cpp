@@ -414,30 +414,88 @@ TEST(PatternMeshing, OpenOutlineOrTooFewPointsLeaveThePieceAlone)
     EXPECT_EQ(bare.vertexCount, 0u);
 }
 
-// The fewest vertices the meshing gives, which every import asks of a piece before it comes in, is
-// what the mesh has at least, and not far from it. A piece whose mesh would pass the limit the
+// The most vertices the meshing gives, which every import asks of a piece before it comes in, is
+// never less than the mesh has, and for plain pieces not far above it: shapes of every kind the
+// refinement meets, at coarse and fine resolutions, and an outline that crosses itself, whose signed
+// area would count its two loops against each other. A piece whose mesh could pass the limit the
 // solver can take says so with its name and size, and is not meshed at all.
-TEST(PatternMeshing, TheLeastVertexCountHoldsAndAPieceBeyondTheLimitIsNotMeshed)
+TEST(PatternMeshing, TheMostVertexCountHoldsAndAPieceBeyondTheLimitIsNotMeshed)
 {
+    const auto ring = [](int corners, float outer, float inner) {
+        std::vector<vec2> points;
+        for (int i = 0; i < corners; ++i) {
+            const float radius = i % 2 == 0 || inner <= 0.f ? outer : inner;
+            const float angle = 6.2831853f * float(i) / float(corners);
+            points.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        return points;
+    };
     struct Case
     {
-        float width, height, resolution;
+        const char* what;
+        std::vector<vec2> outline;
+        float resolution;
+        // Internal lines (straight, across the piece) every so many resolutions; 0 for none.
+        float linesEvery = 0.f;
+        bool hole = false;
+        // The estimate is within this share above the mesh (0: only that it is not below).
+        double near = 0.0;
     };
-    for (const Case c : {Case{300, 200, 10}, Case{1000, 600, 20}, Case{450, 450, 7.5f}}) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.resolution);
-        auto piece = MakeRectanglePiece(c.width, c.height, c.resolution);
-        piece->GenerateMesh(false, false);
-        const double least =
-            Pattern::LeastMeshVertices(double(c.width) * c.height, 2.0 * (c.width + c.height), c.resolution);
-        EXPECT_GE(double(piece->vertexCount), least);
-        EXPECT_LE(double(piece->vertexCount), 2.0 * least);
+    const Case cases[] = {
+        {"a rectangle at 10 mm", {{0, 0}, {300, 0}, {300, 200}, {0, 200}}, 10.f, 0.f, false, 0.25},
+        {"a rectangle at 20 mm", {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, 20.f, 0.f, false, 0.25},
+        {"a square at 7.5 mm", {{0, 0}, {450, 0}, {450, 450}, {0, 450}}, 7.5f, 0.f, false, 0.25},
+        {"a square at 2 mm", {{0, 0}, {200, 0}, {200, 200}, {0, 200}}, 2.f, 0.f, false, 0.25},
+        {"a strip two resolutions wide", {{0, 0}, {2000, 0}, {2000, 40}, {0, 40}}, 20.f},
+        {"a strip half a resolution wide", {{0, 0}, {2000, 0}, {2000, 10}, {0, 10}}, 20.f},
+        {"a circle", ring(96, 500.f, 0.f), 10.f, 0.f, false, 0.25},
+        {"a star", ring(24, 500.f, 150.f), 10.f},
+        {"a square with a hole", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 20.f, 0.f, true},
+        {"a square with a line every resolution", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 20.f, 1.f},
+        {"a square with a line every half resolution", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 20.f, 0.5f},
+        {"an outline that crosses itself", {{0, 0}, {600, 600}, {1200, 0}, {1200, 600}, {600, 0}, {0, 600}}, 20.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto piece = std::make_unique<Pattern>(c.outline);
+        piece->MeshResolution = c.resolution;
+        AddSegmentsPerLine(*piece, *piece, c.resolution);
+        float right = -1e9f, top = -1e9f;
+        for (const vec2& p : c.outline) {
+            right = std::max(right, p.x);
+            top = std::max(top, p.y);
+        }
+        for (float x = c.linesEvery * c.resolution; c.linesEvery > 0.f && x < right - c.resolution / 2;
+             x += c.linesEvery * c.resolution) {
+            Shape2D* line = AddInternalShape(*piece, {{x, 1.f}, {x, top - 1.f}}, false, false);
+            AddSegmentsPerLine(*piece, *line, c.resolution);
+        }
+        if (c.hole) {
+            Shape2D* hole = AddInternalShape(
+                *piece, {{right / 4, top / 4}, {right * 3 / 4, top / 4}, {right * 3 / 4, top * 3 / 4}}, true, true);
+            AddSegmentsPerLine(*piece, *hole, c.resolution);
+        }
+        std::vector<vec2> outline;
+        piece->GetOutlinePolygon(outline);
+        std::vector<std::vector<vec2>> innerLines;
+        for (const Shape2D* shape : piece->InternalShapes) {
+            innerLines.emplace_back();
+            shape->GetOutlinePolygon(innerLines.back());
+        }
+        const double most = Pattern::MostMeshVertices(outline, innerLines, c.resolution);
         EXPECT_TRUE(piece->MeshSizeRefusal().isEmpty());
+        piece->GenerateMesh(false, false);
+        ASSERT_GT(piece->vertexCount, 0u);
+        EXPECT_GE(most, double(piece->vertexCount));
+        if (c.near > 0.0) {
+            EXPECT_LE(most, (1.0 + c.near) * double(piece->vertexCount));
+        }
     }
     // A 10 m square at 20 mm: its mesh would have 451,734 vertices.
     auto large = MakeRectanglePiece(10000.f, 10000.f, 20.f);
     large->SetName(QStringLiteral("P0"));
     const QString refusal = large->MeshSizeRefusal();
-    for (const char* part : {"\"P0\"", "10000 x 10000 mm", "20 mm", "at least 289676 vertices", "200000"})
+    for (const char* part : {"\"P0\"", "10000 x 10000 mm", "20 mm", "up to 502008 vertices", "200000"})
         EXPECT_TRUE(refusal.contains(QLatin1String(part))) << part << " in " << refusal.toStdString();
     large->GenerateMesh(false, false);
     EXPECT_EQ(large->vertexCount, 0u) << "not meshed";

@@ -35,11 +35,14 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/solver/DeforTarvicSpring.h"
 #include "engine/view/View3DBase.h"
 #include "support/RoundTripGarment.h"
 #include "support/RowDrag.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -48,6 +51,7 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -343,6 +347,53 @@ struct Session
         QCoreApplication::sendPostedEvents();
     }
 };
+
+// How a piece's cloth is blown up, or nothing when it is not: larger in 3D than kMostEdgeStretch
+// times its size in 2D (its shrinkage lengthening it), or with an edge longer in 3D than both the
+// whole piece in 2D and kMostEdgeStretch times its longest edge there. No step of the cloth
+// stretches an edge further. A cloth torn into a star of shards can keep within a few times its
+// size, its edges not; a corner of a draped piece dragged out in 2D leaves the edges its cloth gains
+// there longer until the next drape, but not longer than the piece (seed 8102, step 81: an edge 6.3
+// times its length).
+std::string BlowUpOf(const Pattern& piece)
+{
+    const std::vector<vec2>& flat = piece.Mesh2D::positions;
+    const std::vector<vec3> cloth = Positions3D(piece);
+    if (flat.empty() || cloth.size() != flat.size())
+        return {};
+    float longestFlat = 0.f;
+    float longestCloth = 0.f;
+    for (std::size_t t = 0; t + 2 < piece.triangles.size(); t += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t a = piece.triangles[t + k];
+            const std::size_t b = piece.triangles[t + (k + 1) % 3];
+            if (a >= flat.size() || b >= flat.size())
+                continue;
+            longestFlat = std::max(longestFlat, Length(flat[a] - flat[b]));
+            longestCloth = std::max(longestCloth, Length(cloth[a] - cloth[b]));
+        }
+    }
+    vec2 flatLow = flat.front(), flatHigh = flat.front();
+    for (const vec2& p : flat) {
+        flatLow = vec2(std::min(flatLow.x, p.x), std::min(flatLow.y, p.y));
+        flatHigh = vec2(std::max(flatHigh.x, p.x), std::max(flatHigh.y, p.y));
+    }
+    vec3 clothLow = cloth.front(), clothHigh = cloth.front();
+    for (const vec3& p : cloth) {
+        clothLow = vec3(std::min(clothLow.x, p.x), std::min(clothLow.y, p.y), std::min(clothLow.z, p.z));
+        clothHigh = vec3(std::max(clothHigh.x, p.x), std::max(clothHigh.y, p.y), std::max(clothHigh.z, p.z));
+    }
+    const float flatSize = Length(flatHigh - flatLow);
+    const float clothSize = Length(clothHigh - clothLow);
+    const float most =
+        1.01f * kMostEdgeStretch *
+        std::max({1.f, piece.GetShrinkageWeftPercent() / 100.f, piece.GetShrinkageWarpPercent() / 100.f});
+    if (!(clothSize <= most * flatSize) || !(longestCloth <= std::max(flatSize, most * longestFlat)))
+        return piece.GetName().toStdString() + " is blown up: " + std::to_string(clothSize) + " mm across in 3D, " +
+               std::to_string(flatSize) + " in 2D; its longest edge " + std::to_string(longestCloth) + " mm in 3D, " +
+               std::to_string(longestFlat) + " in 2D";
+    return {};
+}
 
 // ---- The steps -----------------------------------------------------------------------------------
 // Each kind: whether it can be taken now, and its action, which checks what it alone should have
@@ -866,6 +917,10 @@ void SaveAndReopen(Session& s)
     OpenGarment(s, path);
     const bool failedBefore = testing::Test::HasFailure();
     ExpectSameSummary(s.Summary(), written, "the saved garment opened again");
+    // A garment saved while its cloth was blown up comes back so.
+    for (const Pattern* piece : GarmentPieces(s.Editor()))
+        if (const std::string blownUp = BlowUpOf(*piece); !blownUp.empty())
+            ADD_FAILURE() << "saved while " << blownUp;
     // The file that did not open as it was written, kept for a person to look at.
     if (testing::Test::HasFailure() && !failedBefore) {
         const QString kept =
@@ -1141,7 +1196,8 @@ std::string Fingerprint(Session& s)
 }
 
 // What every step meets: no internal-error box came, the cloth holds the pieces the editor has,
-// each with a finite mesh, and the 2D and 3D windows draw the pieces in their view.
+// each with a finite mesh that is not blown up, and the 2D and 3D windows draw the pieces in their
+// view.
 void CheckAfterStep(Session& s)
 {
     const QStringList& errors = s.program.watcher.internalErrors;
@@ -1167,6 +1223,8 @@ void CheckAfterStep(Session& s)
                     ADD_FAILURE() << piece->GetName().toStdString() << " has a position that is not finite";
                     break;
                 }
+            if (const std::string blownUp = BlowUpOf(*piece); !blownUp.empty())
+                ADD_FAILURE() << blownUp;
         }
     }
     DrawnPieces drawn;
@@ -1409,6 +1467,117 @@ TEST_F(FoundRoadWireFrame, APieceSeenFromBehindIsDrawnAsItsMesh)
     s.Settle();
     ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
     expectAllDrawn("from the back, a second piece drawn");
+    CheckAfterStep(s);
+}
+
+// The session of the first of January: a drape after undos and redos reaching past an open and a
+// New blew the cloth up far from the avatar, into a star of shards ("3D Line Length 36553.05mm"
+// for an 1,800 mm line), and the garment was saved so. The road as the session walked it, sizes
+// typed into the rectangle tool's dialog.
+void DrawRectangleOfSize(Session& s, int width, int height)
+{
+    const QRect free = s.RoomFor(40, 40);
+    if (free.isNull() || !s.Tool(s.Ui().action_CreateRectanglePattern))
+        return;
+    const std::size_t before = s.Editor().patterns.size();
+    bool answered = false;
+    AnswerNext<DialogCreateRectangle>({{QStringLiteral("RectWidth"), QString::number(width)},
+                                       {QStringLiteral("RectHeight"), QString::number(height)}},
+                                      &answered);
+    PointAt(s.Sheet(), free.center());
+    QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, free.center());
+    EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
+    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the click made a piece";
+    s.Tool(s.Ui().action_PatternEdit);
+}
+
+using FoundRoadBlownUpCloth = FoundRoad;
+TEST_F(FoundRoadBlownUpCloth, ADrapeAfterUndosAndRedosAcrossAnOpenAndANewStaysBounded)
+{
+    const auto keys = [this](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i)
+            s.Key(key, Qt::ControlModifier);
+        s.Settle();
+    };
+    // The rightmost corner the 2D window shows of any piece, dragged a few pixels up.
+    const auto dragCorner = [this] {
+        if (!s.Tool(s.Ui().action_PatternEdit))
+            return;
+        s.ClickEmpty2D();
+        QPoint from(-1, -1);
+        for (Pattern* piece : s.PiecesIn2D())
+            for (const vec2& corner : Outline(*piece)) {
+                const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), corner);
+                if (s.Sheet()->rect().adjusted(10, 10, -10, -10).contains(at) && at.x() > from.x())
+                    from = at;
+            }
+        if (from.x() >= 0)
+            Drag(s.Sheet(), from, from + QPoint(0, -6));
+        s.Settle();
+    };
+    DrawRectangleOfSize(s, 300, 200);
+    DrawRectangleOfSize(s, 400, 500);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    Pattern* first = GarmentPieces(s.Editor())[0];
+    Pattern* second = GarmentPieces(s.Editor())[1];
+    // The first's right side to the second's left side.
+    ASSERT_TRUE(s.Tool(s.Ui().actionSegment_Sewing));
+    const std::vector<vec2> a = Outline(*first), b = Outline(*second);
+    ClickSheet(s.Editor(), *s.Sheet(), (a[1] + a[2]) * 0.5f);
+    ClickSheet(s.Editor(), *s.Sheet(), (b[3] + b[0]) * 0.5f);
+    s.Tool(s.Ui().action_PatternEdit);
+    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
+    SaveAndReopen(s);
+    dragCorner();
+    keys(Qt::Key_Z, 3);
+    keys(Qt::Key_Y, 2);
+    DrawRectangleOfSize(s, 300, 200);
+    DrawRectangleOfSize(s, 300, 200);
+    ExportTo(s, s.Ui().action_ExportFBX, "scene.fbx");
+    NewGarment(s);
+    DrawRectangleOfSize(s, 150, 400);
+    DrawRectangleOfSize(s, 400, 500);
+    keys(Qt::Key_Z, 2);
+    keys(Qt::Key_Y, 3);
+    DrawRectangleOfSize(s, 400, 300);
+    dragCorner();
+    CheckAfterStep(s);
+    s.Key(Qt::Key_5, Qt::AltModifier);
+    ASSERT_FALSE(GarmentPieces(s.Editor()).empty());
+    DressInFabric(s);
+    s.Settle();
+    CheckAfterStep(s);
+    Drape(s);
+    s.Settle();
+    CheckAfterStep(s);
+    SaveAndReopen(s);
+    CheckAfterStep(s);
+}
+
+// The garment that session saved with its cloth blown up, opened: the check after a step names the
+// blow-up; draped, the cloth comes back within its pieces' sizes, and a save then opens so.
+using FoundRoadBlownUpGarment = FoundRoad;
+TEST_F(FoundRoadBlownUpGarment, TheCheckSeesTheBlownUpClothAndADrapeBringsItBackWithinItsPieces)
+{
+    const QString copy = s.NextPath(QStringLiteral("blown-up.zpac"));
+    ASSERT_TRUE(QFile::copy(
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/cloth-saved-blown-up.zpac")), copy));
+    OpenGarment(s, copy);
+    ASSERT_FALSE(GarmentPieces(s.Editor()).empty());
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercepted(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        CheckAfterStep(s);
+    }
+    bool seen = false;
+    for (int i = 0; i < failures.size(); ++i)
+        seen = seen || std::string(failures.GetTestPartResult(i).message()).find("is blown up") != std::string::npos;
+    EXPECT_TRUE(seen) << "the check names the blown-up cloth";
+    Drape(s);
+    s.Settle();
+    CheckAfterStep(s);
+    SaveAndReopen(s);
     CheckAfterStep(s);
 }
 
