@@ -392,13 +392,12 @@ void SkirtStep(benchmark::State& state)
 
 // The whole drape: from the placed pieces with their seams open, the 3D window's settling (40
 // draping frames of 0.01 s with an air damping of 10, then the seams welded and the cloth built
-// anew), then frames until the skirt is at rest (its fastest vertex slower than kRestSpeed for
-// kRestFrames frames in a row) or kMostFrames have passed. One iteration is the whole drape from a
-// fresh set-up. Besides the time it reports the frames it took, settling included, how far the
-// waistband ended below where it was placed after the settling and at rest, how far the lowest
-// point ended below where it was placed, and how many vertices were still faster than kRestSpeed
-// at the end: a drape that reaches kMostFrames with a handful of them has a few vertices chattering
-// in a fold, not a skirt still sliding.
+// anew), then frames until the skirt is at rest (no vertex moving faster than kRestSpeed, by how far
+// it moved in the step, for kRestFrames frames in a row) or kMostFrames have passed. One iteration is the whole drape
+// from a fresh set-up. Besides the time it reports the frames it took, settling included, how far the waistband ended
+// below where it was placed after the settling and at rest, how far the lowest point ended below where it was placed,
+// and how many vertices still moved faster than kRestSpeed over the last frame: a drape that reaches kMostFrames with a
+// handful of them has a few vertices chattering in a fold, not a skirt still sliding.
 constexpr float kRestSpeed = 10.0f; // mm/s
 constexpr int kRestFrames = 5;
 constexpr int kMostFrames = 300;
@@ -418,6 +417,7 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
     int moving = 0;
     uint64_t checksum = 0;
     double stepSeconds = 0.0;
+    std::vector<vec3> before;
     for (auto _ : state) {
         state.PauseTiming();
         auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()}, false, cut, placement);
@@ -447,6 +447,7 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
                     cloth.ResetSimulation();
                     cloth.SetUpSimulation();
                 }
+                before.assign(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
                 cloth.PrepareStep();
                 cloth.Update(kTimeStep / static_cast<float>(substeps), &run.settings.parameters);
             }
@@ -458,7 +459,7 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
         lowestDrop = placedLowest - LowestPoint(cloth);
         moving = 0;
         for (uint32_t i = 0; i < cloth.vertexCount; ++i)
-            moving += Length(cloth.velocities[i]) >= kRestSpeed ? 1 : 0;
+            moving += Length(cloth.positions[i] - before[i]) >= kRestSpeed * kTimeStep ? 1 : 0;
         checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
         skirt.reset();
         state.ResumeTiming();

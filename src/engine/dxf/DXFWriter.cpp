@@ -284,17 +284,8 @@ void DXFWriter::AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, cons
 void DXFWriter::AddNotches(DXFWriterBlock& block, const Line& line, const Matrix3& matrix)
 {
     for (const Notch& notch : line.m_Notches) {
-        vec2 p;
-        vec2 d;
-        if (const Line* on = notch.line) {
-            p = on->GetPointAt(notch.position);
-            // A curve without sample parameters cannot say which sample follows the notch; it is
-            // treated like a notch whose neighbour is the notch point itself.
-            const bool measured = !on->IsCurved() || (!on->m_SampleParameters.empty() &&
-                                                      on->m_SampleParameters.size() == on->m_Samples.size());
-            if (measured)
-                d = p - on->GetNeighbourSample(notch.position);
-        }
+        const vec2 p = notch.line != nullptr ? notch.line->GetPointAt(notch.position) : vec2();
+        vec2 d = notch.GetDirection();
         // A notch without its line sits at the pattern's origin and, like one without a direction,
         // stands across the x axis.
         const float length = Length(d);

@@ -307,8 +307,13 @@ void DeforTarvic::ApplyStepDisplacement()
 
 void DeforTarvic::UpdateMaxSpeed()
 {
-    assert(velocities.size() >= vertexCount);
-    // The largest of the largest of fixed runs of vertices.
+    assert(previousPositions.size() >= vertexCount);
+    // How far each vertex moved over the step, per time: the velocities alone would not tell, as
+    // the collision responses and the edge guard move positions without matching their velocities
+    // (a vertex held back in a fold keeps the solve's speed, one put back loses it), and a cloth
+    // that no longer moves would then read as moving, or the other way round. The largest of the
+    // largest of fixed runs of vertices.
+    const float perTime = parameters.timeStep > 0.0f ? 1.0f / parameters.timeStep : 0.0f;
     constexpr int64_t kRun = 1024;
     const int64_t runs = (static_cast<int64_t>(vertexCount) + kRun - 1) / kRun;
     workspace.speedMaxima.assign(static_cast<size_t>(runs), 0.0f);
@@ -321,12 +326,12 @@ void DeforTarvic::UpdateMaxSpeed()
                 const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
                 float most = 0.0f;
                 for (int64_t i = run * kRun; i < end; ++i)
-                    most = std::max(most, Length(velocities[i]));
+                    most = std::max(most, Length(positions[i] - previousPositions[i]));
                 fastest[run] = most;
             }
         },
         1);
-    state.maxSpeed = runs > 0 ? *std::max_element(fastest, fastest + runs) : 0.0f;
+    state.maxSpeed = runs > 0 ? perTime * *std::max_element(fastest, fastest + runs) : 0.0f;
 }
 
 void DeforTarvic::ComputeWeightedMasses()

@@ -50,7 +50,7 @@ struct SolverVertexState
     std::vector<float> vertexMasses;              // lumped: a third of each triangle's mass
     std::vector<vec3> previousVelocities;         // v(n-1), the velocities of the step before
     std::vector<vec3> previousDisplacement;       // position change of the last step
-    float maxSpeed = 0.0f;                        // largest vertex speed after the last step
+    float maxSpeed = 0.0f;                        // largest distance a vertex moved in the last step, per time
 };
 
 // Per-thread accumulators of the explicit stretch system: a force per vertex and two blocks per

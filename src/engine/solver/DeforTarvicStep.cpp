@@ -227,10 +227,10 @@ void DeforTarvic::EndStep(bool withNormals)
 {
     namespace D = StepDriverDetail;
     HoldBackOverstretchedEdges();
+    UpdateMaxSpeed();
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)
         ComputeNormalsInParallel();
-    UpdateMaxSpeed();
 }
 
 } // namespace Velira

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Velira;
 using namespace ClothStepTestSupport;
 
@@ -57,6 +59,56 @@ TEST(ClothStepTest, GroundStillCatchesTheClothWithEveryClothFlagOff)
     const ConstraintCode code = cloth->state.constraintCodes[14];
     // Lying on the ground, sliding or stuck.
     EXPECT_TRUE(code == ConstraintCode::Contact || code == ConstraintCode::Stuck) << static_cast<int>(code);
+}
+
+// The speed a step reports is how far the cloth moved in it, which the velocities the step leaves
+// do not tell: a cloth placed within its thickness of the ground is lifted out with no velocity, a
+// layer thrown down onto a held one is stopped on it with some of its velocity left, and a cloth
+// with a vertex placed far out leaves its first step (the second-order update, the edge guard) with
+// velocities half as large again as the motion.
+TEST(ClothStepTest, TheSpeedAStepReportsIsHowFarTheClothMovedInIt)
+{
+    GroundTriangle ground;
+    const auto onGround = [&] { return MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.5f), 2, {&ground}); };
+    const auto layers = [] {
+        SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f);
+        SolverTestGeometry::Append(soup, SolverTestGeometry::GridCloth(4, 4, 10.0f, 3.0f, 5.0f, 5.0f));
+        auto cloth = MakeCloth(soup, 2);
+        for (uint32_t i = 0; i < 36; ++i)
+            cloth->state.constraintCodes[i] = ConstraintCode::Fixed;
+        for (uint32_t i = 36; i < cloth->vertexCount; ++i)
+            cloth->velocities[i] = vec3(0.0f, -600.0f, 0.0f);
+        return cloth;
+    };
+    const auto thrown = [] {
+        auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 50.0f), 2);
+        cloth->positions[14] = cloth->previousPositions[14] = vec3(20.0f, 400.0f, 20.0f);
+        return cloth;
+    };
+    const struct
+    {
+        const char* name;
+        int steps;
+        std::function<std::unique_ptr<DeforTarvic>()> make;
+    } scenes[] = {{"lying on the ground", 30, onGround},
+                  {"thrown onto a held layer", 1, layers},
+                  {"a vertex placed far out", 1, thrown}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        auto cloth = scene.make();
+        for (int k = 0; k < scene.steps; ++k) {
+            const std::vector<vec3> before = cloth->positions;
+            cloth->parameters.timeStep = 0.01f;
+            cloth->Step(StepMode::Draping);
+            float moved = 0.0f;
+            for (uint32_t i = 0; i < cloth->vertexCount; ++i)
+                moved = std::max(moved, Length(cloth->positions[i] - before[i]));
+            const float speed = moved / 0.01f;
+            EXPECT_NEAR(cloth->state.maxSpeed, speed, 1e-3f * speed + 1e-3f) << "step " << k;
+            if (std::abs(cloth->state.maxSpeed - speed) > 1e-3f * speed + 1e-3f)
+                break;
+        }
+    }
 }
 
 TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)

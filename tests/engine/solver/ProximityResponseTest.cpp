@@ -109,9 +109,12 @@ TEST(SolverHelpersTest, WeightedMassesAndStepDisplacement)
     s.ApplyStepDisplacement();
     EXPECT_EQ(s.positions, moved);
 
-    s.velocities[2] = vec3(3, 4, 0);
+    // The fastest vertex by how far it moved in the step, whatever its velocity says.
+    s.parameters.timeStep = 0.5f;
+    s.positions[2] = s.previousPositions[2] + vec3(3, 4, 0);
+    s.velocities[2] = vec3(30, 0, 0);
     s.UpdateMaxSpeed();
-    EXPECT_FLOAT_EQ(s.state.maxSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(s.state.maxSpeed, 10.0f);
 }
 
 TEST(ProximityResponseTest, DynamicSpringsMergePerVertexPair)

@@ -9,6 +9,8 @@
 #include "engine/seam/SeamLinePair.h"
 #include "support/DrawnIn3D.h"
 #include "support/ImageShots.h"
+#include "support/ModalDialogs.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -16,9 +18,12 @@
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/GraphicsView.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
 
 namespace started_program_drawing_test {
 
@@ -84,6 +89,115 @@ protected:
         return QColor(frame.pixel(at));
     }
 
+    // A notch as the 2D window shows it: its point and the unit direction across its line there, in
+    // the window's pixels (y down). The line's direction is taken over a hundredth of its length
+    // around the notch (up to the notch at the line's ends).
+    struct NotchOnSheet
+    {
+        QPointF at;
+        QPointF across;
+    };
+    std::vector<NotchOnSheet> NotchesOnSheet(const Pattern& piece) const
+    {
+        const Matrix3 global = piece.GetGlobalMatrix();
+        const auto pixel = [&](const vec2& local) {
+            const vec2 world = global.TransformPoint(local);
+            const vec2 screen = editor->camera->WorldToScreen(vec3{world.x, world.y, 0.f});
+            return QPointF(screen.x, sheet->height() - 1 - screen.y);
+        };
+        std::vector<NotchOnSheet> notches;
+        for (const Line* line : piece.m_LineList) {
+            for (const Notch& notch : line->m_Notches) {
+                const float t = notch.position;
+                const QPointF along = pixel(line->GetPointAt(std::min(t + 0.01f, 1.f))) -
+                                      pixel(line->GetPointAt(std::max(t - 0.01f, 0.f)));
+                const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+                notches.push_back({pixel(line->GetPointAt(t)), across});
+            }
+        }
+        return notches;
+    }
+    static bool RedNear(const QImage& shot, const QPointF& at)
+    {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+                if (!shot.rect().contains(p))
+                    continue;
+                const QColor c(shot.pixel(p));
+                if (c.red() >= 230 && c.green() <= 60 && c.blue() <= 60)
+                    return true;
+            }
+        }
+        return false;
+    }
+    // Each notch is drawn as a red mark 20 pixels long across its line: red 4 and 7 pixels to
+    // either side of the line, nothing red 14 pixels away.
+    void ExpectNotchMarks(const QImage& shot, const std::vector<NotchOnSheet>& notches, const char* when)
+    {
+        SCOPED_TRACE(when);
+        for (const NotchOnSheet& notch : notches) {
+            ASSERT_TRUE(sheet->rect().adjusted(20, 20, -20, -20).contains(notch.at.toPoint()))
+                << "the notch lies in the 2D window";
+            for (const double k : {-7.0, -4.0, 4.0, 7.0})
+                EXPECT_TRUE(RedNear(shot, notch.at + k * notch.across))
+                    << "at (" << notch.at.x() << ", " << notch.at.y() << ") " << k << " pixels across";
+            for (const double k : {-14.0, 14.0})
+                EXPECT_FALSE(RedNear(shot, notch.at + k * notch.across))
+                    << "at (" << notch.at.x() << ", " << notch.at.y() << ") " << k << " pixels across";
+        }
+    }
+    // The DXF file of tests/fixtures/dxf imported with File > Import > DXF, its options taken as
+    // they are; the pieces it gives.
+    void ImportDxf(const QString& fixture, std::size_t pieces)
+    {
+        const QString dxf = imports.filePath(fixture);
+        ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/") + fixture, dxf));
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("notch_marks_import_dialog"), dialog);
+        bool options = false;
+        VeliraTest::WhenShownLater<DialogImportDXF>(
+            [](DialogImportDXF& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); }, options);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == pieces; }));
+        EXPECT_TRUE(options) << "the import's options were asked";
+    }
+    // The 2D window zoomed out with the wheel over its middle, as a person makes room, until every
+    // notch lies margin pixels or more inside it.
+    void ZoomOutUntilNotchesLieInside(int margin)
+    {
+        const auto inside = [&] {
+            for (const NotchOnSheet& notch : AllNotchesOnSheet())
+                if (!sheet->rect().adjusted(margin, margin, -margin, -margin).contains(notch.at.toPoint()))
+                    return false;
+            return true;
+        };
+        for (int notch = 0; notch < 30 && !inside(); ++notch)
+            Wheel();
+        ASSERT_TRUE(inside());
+    }
+    // One notch of the wheel over the 2D window's middle: towards the person (delta 120) the sheet
+    // zooms out, away (-120) in.
+    void Wheel(int delta = 120)
+    {
+        QWidget* viewport = sheet->GetGraphicsView()->viewport();
+        const QPoint centre = viewport->rect().center();
+        QWheelEvent out(QPointF(centre), viewport->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &out);
+        QTest::qWait(30);
+    }
+    std::vector<NotchOnSheet> AllNotchesOnSheet() const
+    {
+        std::vector<NotchOnSheet> notches;
+        for (const Pattern* piece : editor->patterns) {
+            const std::vector<NotchOnSheet> own = NotchesOnSheet(*piece);
+            notches.insert(notches.end(), own.begin(), own.end());
+        }
+        return notches;
+    }
+
+    QTemporaryDir imports;
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
 };
@@ -200,18 +314,12 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     boxes.shown.clear();
     // Zoomed out with the wheel until five repeats left of the fabric and above and below its start
     // are in view: the piece lies on the fabric near its start.
-    QWidget* viewport = sheet->GetGraphicsView()->viewport();
     const auto inView = [&](const vec2& world) {
         return sheet->rect().adjusted(4, 4, -4, -4).contains(OnSheet(world));
     };
     const auto farOut = [&] { return inView(vec2(-5.f * w, 5.f * h)) && inView(vec2(-5.f * w, -5.f * h)); };
-    for (int notch = 0; notch < 30 && !farOut(); ++notch) {
-        const QPoint centre = viewport->rect().center();
-        QWheelEvent out(QPointF(centre), viewport->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &out);
-        QTest::qWait(30);
-    }
+    for (int notch = 0; notch < 30 && !farOut(); ++notch)
+        Wheel();
     ASSERT_TRUE(farOut());
     ASSERT_GT(OnSheet(vec2(w, 0.f)).x() - OnSheet(vec2(0.f, 0.f)).x(), 16) << "a repeat spans some pixels";
     const QImage shot = ScreenShot(sheet, QStringLiteral("started_program_placement_texture"));
@@ -279,4 +387,78 @@ TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
     ExpectNoBox();
 }
 
+// The notches of a pattern file of another program are drawn in the 2D window as red marks across
+// their lines where they lie (ezdxf's piece: its notch halfway up the left side of the cut line);
+// the piece dragged elsewhere with the mouse takes its marks along and leaves none behind.
+TEST_F(StartedProgramDrawing, NotchesAreDrawnAcrossTheirLinesAndGoWithTheirPiece)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportDxf(QStringLiteral("ezdxf_pattern_r2018.dxf"), 1));
+    Pattern* piece = editor->patterns.front();
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    vec2 low = outline.front(), high = outline.front();
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    // Zoomed in with the wheel over the piece until its 100 mm span 220 pixels or more.
+    for (int notch = 0; notch < 30 && OnSheet(vec2(high.x, low.y)).x() - OnSheet(low).x() < 220; ++notch)
+        Wheel(-120);
+    const std::vector<NotchOnSheet> before = NotchesOnSheet(*piece);
+    ASSERT_EQ(before.size(), 1u);
+    ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_imported")), before, "imported");
+
+    // Gripped between the cut line and the sew line 10 mm inside it, picked with a click, then
+    // dragged with the editing tool.
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint grip = OnSheet(vec2(low.x + 5.f, high.y - 25.f));
+    const QPoint offset(60, 40);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    DragOnSheet(grip, grip + offset);
+    QTest::qWait(300);
+    const QImage moved = ScreenShot(sheet, QStringLiteral("notch_marks_moved"));
+    const std::vector<NotchOnSheet> after = NotchesOnSheet(*piece);
+    ASSERT_EQ(after.size(), before.size());
+    const QPointF shift = after[0].at - before[0].at;
+    ASSERT_NEAR(shift.x(), offset.x(), 2.0) << "the piece went with the mouse";
+    ASSERT_NEAR(shift.y(), offset.y(), 2.0);
+    ExpectNotchMarks(moved, after, "moved");
+    for (const double k : {-7.0, -4.0, 4.0, 7.0})
+        EXPECT_FALSE(RedNear(moved, before[0].at + k * before[0].across)) << "no mark is left behind";
+    ExpectNoBox();
+}
+
+// In a pattern file of two sizes (the skirt of another pattern program) every notch is drawn across
+// its line, those where a curve meets a straight side too, and in the other size, chosen with the
+// mouse and the keys in the size box, each mark stands where its line has gone.
+TEST_F(StartedProgramDrawing, NotchesStandWhereTheirLinesAreInEverySize)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportDxf(QStringLiteral("skirt_sizes_aama_r12.dxf"), 3));
+    ASSERT_NO_FATAL_FAILURE(ZoomOutUntilNotchesLieInside(40));
+    const std::vector<NotchOnSheet> firstSize = AllNotchesOnSheet();
+    ASSERT_GE(firstSize.size(), 4u) << "the hips' and the waistband's notches";
+    ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_first_size")), firstSize, "the first size");
+
+    auto* sizes = window->findChild<QComboBox*>(QStringLiteral("sizeComboBox"));
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_EQ(sizes->count(), 2);
+    QTest::mouseClick(sizes, Qt::LeftButton, Qt::NoModifier, sizes->rect().center());
+    QAbstractItemView* list = sizes->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, sizes->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    const std::vector<NotchOnSheet> otherSize = AllNotchesOnSheet();
+    ASSERT_EQ(otherSize.size(), firstSize.size());
+    double farthest = 0.0;
+    for (std::size_t i = 0; i < otherSize.size(); ++i)
+        farthest = std::max(
+            farthest, std::hypot(otherSize[i].at.x() - firstSize[i].at.x(), otherSize[i].at.y() - firstSize[i].at.y()));
+    EXPECT_GT(farthest, 3.0) << "the size moved the lines of the notches";
+    ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_other_size")), otherSize, "the other size");
+    ExpectNoBox();
+}
 } // namespace started_program_drawing_test

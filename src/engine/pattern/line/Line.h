@@ -2,7 +2,6 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
-#include "engine/pattern/line/LineMark.h"
 #include "engine/pattern/line/Notch.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/PointList.h"
@@ -388,10 +387,6 @@ public:
     float m_SeamTapeWidth = 10.f;
     qint32 m_Curvature = 80;
     qint32 m_DoubleSided = 0;
-
-    // ---- Marks across lines, drawn in the 2D window ----------------------------------------------
-    std::vector<LineMark> m_Marks;
-    // ---------------------------------------------------------------------------------------
 
 private:
     // Gives the line its own copy of the other's tape fabric, or drops its own.

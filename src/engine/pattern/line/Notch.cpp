@@ -6,11 +6,29 @@
 
 namespace Velira {
 
+vec2 Notch::GetDirection() const
+{
+    if (line == nullptr)
+        return vec2();
+    // Samples are measured once the outline is; until then (or for a curve that gave none) the
+    // neighbouring sample is not known.
+    const bool measured = !line->IsCurved() || (!line->m_SampleParameters.empty() &&
+                                                line->m_SampleParameters.size() == line->m_Samples.size());
+    return measured ? line->GetPointAt(position) - line->GetNeighbourSample(position) : vec2();
+}
+
 void Notch::ComputeMark(float halfLength, vec2& from, vec2& to) const
 {
     const vec2 p = line->GetPointAt(position);
-    // The neighbouring sample gives the line's direction at the notch; the mark stands across it.
-    const vec2 d = p - line->GetNeighbourSample(position);
+    // The mark stands across the line's direction at the notch. At either end of a curve the
+    // neighbouring sample is the notch point itself; the curve's first or last step gives the
+    // direction there, so that a notch where a curve meets the next line stands across it too.
+    vec2 d = GetDirection();
+    const std::vector<vec2>& samples = line->m_Samples;
+    const bool atEnd = position <= 0.f || position >= 1.f;
+    if (atEnd && Length(d) <= kDirectionEpsilon && line->IsCurved() && samples.size() >= 2 &&
+        line->m_SampleParameters.size() == samples.size())
+        d = position <= 0.f ? samples[1] - samples[0] : samples.back() - samples[samples.size() - 2];
     const float length = Length(d);
     const vec2 normal = length > kDirectionEpsilon ? vec2(-d.y, d.x) / length : vec2(0.f, 1.f);
     from = p - normal * halfLength;

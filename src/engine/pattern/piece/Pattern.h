@@ -561,11 +561,7 @@ public:
     // The outline with a painter (printing the 2D window) as Shape2D::DrawWithPainter draws it in
     // the draw mode; nothing while the piece is hidden. The three flags are not read.
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
-    // ---- Marks on the outline lines in 2D (PatternDrawing2D.cpp) ----------------------------------
-    // The ends (local frame), two per mark, of the segment drawn across the marked line at each mark
-    // of every outline line that names a line: halfLength either side of the point, perpendicular to
-    // the line there ((1, 0) as the line's direction where it has none).
-    void CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const;
+    // ---- 2D drawing helpers (PatternDrawing2D.cpp) -------------------------------------------------
     // The mesh's triangles over the vertices (and texture coordinates): from the piece's buffers
     // while they fit the mesh, else from client arrays; nothing when a corner lies past the vertices.
     void DrawMeshTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* texCoords);

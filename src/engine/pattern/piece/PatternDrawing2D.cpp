@@ -20,7 +20,7 @@ namespace detail_patterndrawing2d {
 constexpr int kShadedFill = 0x1;
 constexpr int kMeshWireframe = 0x2;
 constexpr int kPlaceholders = 0x40;
-constexpr int kLineMarks = 0x80;
+constexpr int kNotchMarks = 0x80;
 constexpr int kGrainLine = 0x100;
 // The placement-on-fabric mode of the application.
 constexpr int kPlacementOnFabricMode = 3;
@@ -239,16 +239,13 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
         int mode = drawMode;
         shape->Draw(&mode, displayFlags, black);
     }
-    // 10. Marks across the outline lines, 20 pixels long on screen.
-    if ((displayFlags & kLineMarks) != 0 && camera != nullptr && camera->viewportWidth > 0) {
-        std::vector<vec2> ends;
-        CollectLineMarkSegments(20.f * camera->halfWidth / static_cast<float>(camera->viewportWidth), ends);
-        glLineWidth(1.5f);
-        glColor3f(1.f, 0.f, 0.f);
-        glBegin(GL_LINES);
-        for (const vec2& end : ends)
-            glVertex2f(end.x, end.y);
-        glEnd();
+    // 10. The notches of the outline lines, marks 20 pixels long on screen.
+    if ((displayFlags & kNotchMarks) != 0 && camera != nullptr && camera->viewportWidth > 0) {
+        const float halfLength = 20.f * camera->halfWidth / static_cast<float>(camera->viewportWidth);
+        for (const Line* outlineLine : m_LineList) {
+            for (const Notch& notch : outlineLine->m_Notches)
+                notch.Draw(halfLength);
+        }
     }
     glPopMatrix();
     // 11.
@@ -301,29 +298,6 @@ void Pattern::DrawMeshTriangles(const std::vector<vec2>& vertices, const std::ve
     if (texCoords != nullptr && texCoords->size() == vertices.size())
         Renderable->CopyTexCoords(0, 4, 0, n, &(*texCoords)[0].x);
     Renderable->DrawIndexed(GL_TRIANGLES, 0, static_cast<int>(count), triangles.data());
-}
-
-void Pattern::CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const
-{
-    for (const Line* outlineLine : m_LineList) {
-        for (const LineMark& mark : outlineLine->m_Marks) {
-            if (mark.line == nullptr)
-                continue;
-            const float t = mark.parameter;
-            const vec2 p = mark.line->GetPointAt(t);
-            // The neighbouring point along the line gives its direction there (in the line's sense).
-            const bool ahead = t <= 0.99f;
-            const vec2 q = mark.line->GetPointAt(ahead ? t + 0.01f : t - 0.01f);
-            vec2 d = ahead ? q - p : p - q;
-            if (Length(d) < 1e-5f)
-                d = vec2(1.f, 0.f);
-            else
-                Normalize2(d);
-            const vec2 across(-d.y * halfLength, d.x * halfLength);
-            ends.push_back(p + across);
-            ends.push_back(p - across);
-        }
-    }
 }
 
 void Pattern::DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor)

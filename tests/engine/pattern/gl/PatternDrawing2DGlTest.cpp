@@ -16,6 +16,7 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/gl/IndexBuffer.h"
 #include "engine/scene/gl/VertexBuffer.h"
@@ -202,6 +203,61 @@ TEST_F(PatternDrawing2DGlTest, NameLabelIsCentredOnTheBounds)
     // Four characters of 15 units: half of 60 to the left of the centre (50, 20).
     EXPECT_FLOAT_EQ(host.labels[0].first.x, 20.f);
     EXPECT_FLOAT_EQ(host.labels[0].first.y, 20.f);
+}
+
+// The notches of the outline lines, drawn with bit 0x80 of the display flags: red strokes 20
+// pixels long (8 units here, the camera's half width being 6.4 over a viewport of 32 pixels) across
+// the line where each lies, over the outline. A notch without a line is not drawn, one on a line
+// without direction stands across the x axis. The strokes follow the piece when it moves and its
+// lines in another size.
+TEST_F(PatternDrawing2DGlTest, NotchesAreRedStrokesAcrossTheirLinesWhereverTheLinesGo)
+{
+    using Pixels = std::vector<std::pair<int, int>>;
+    struct Case
+    {
+        const char* name;
+        int flags;
+        vec2 move;
+        int size;
+        Pixels red;
+        Pixels notRed;
+    };
+    // The bottom notch halfway along (12.5, 4.5) stands upright from y 0.5 to 8.5, the right one at
+    // the line's end (20.5, 20.5) lies from x 16.5 to 24.5, the corner's upright from y 16.5 to 24.5.
+    const Case cases[] = {
+        {"as drawn", 0x80, {}, 0, {{12, 1}, {12, 7}, {17, 20}, {23, 20}, {4, 23}}, {{12, 10}, {10, 4}, {26, 20}}},
+        {"without the notch bit", 0, {}, 0, {}, {{12, 1}, {12, 7}, {17, 20}, {23, 20}, {4, 23}}},
+        {"moved", 0x80, {3, 0}, 0, {{15, 1}, {15, 7}, {20, 20}, {26, 20}, {7, 23}}, {{12, 1}, {4, 23}}},
+        {"in the wider size", 0x80, {}, 1, {{14, 1}, {14, 7}, {21, 20}, {27, 20}, {4, 23}}, {{12, 1}, {17, 20}}},
+    };
+    const std::vector<int> red = {255, 0, 0};
+    Camera camera;
+    camera.halfWidth = 6.4f;
+    camera.viewportWidth = kSize;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Pattern piece;
+        PatternTest::BuildStraightOutline(piece, {{4.5f, 4.5f}, {20.5f, 4.5f}, {20.5f, 20.5f}, {4.5f, 20.5f}}, true);
+        // The second size is 4 wider.
+        const std::vector<vec2> wider = {{4.5f, 4.5f}, {24.5f, 4.5f}, {24.5f, 20.5f}, {4.5f, 20.5f}};
+        for (std::size_t i = 0; i < wider.size(); ++i)
+            piece.m_PointList[i]->sizePositions = {piece.m_PointList[i]->position, wider[i]};
+        Line* bottom = piece.m_LineList[0];
+        Line* right = piece.m_LineList[1];
+        Line* top = piece.m_LineList[2];
+        Line degenerate(top->m_EndPoint, top->m_EndPoint);
+        bottom->m_Notches = {{bottom, 0.5f}, {nullptr, 0.3f}};
+        right->m_Notches = {{right, 1.f}};
+        top->m_Notches = {{&degenerate, 0.f}};
+        piece.Translate2D(c.move, false);
+        piece.SelectGradedSize(c.size);
+        piece.Draw2D(c.flags, false, 0, true, &camera);
+        for (const auto& [x, y] : c.red)
+            EXPECT_EQ(Pixel(x, y), red) << x << ", " << y;
+        for (const auto& [x, y] : c.notRed)
+            EXPECT_NE(Pixel(x, y), red) << x << ", " << y;
+    }
 }
 
 TEST_F(PatternDrawing2DGlTest, FillAndWireframeDrawFromTheBuffersWhileTheyAreOn)

@@ -4,15 +4,19 @@
 #include "engine/pattern/shape/UndoPatternAndShape.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
 
+#include "../LineTestSupport.h"
 #include "../PatternTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 using namespace Velira;
 using PatternTest::BuildStraightOutline;
+using PatternTest::Polyline;
 
 namespace ShapeSnapshotTestDetail {
 
@@ -232,4 +236,26 @@ TEST(NotchMark, StandsAcrossTheLineAtItsPosition)
     Notch(&line, 0.5f).ComputeMark(2.f, fromMid, toMid);
     EXPECT_EQ(from0.y, 2.f);
     EXPECT_EQ(fromMid.y, -2.f);
+
+    // At a curve's ends the neighbouring sample is the notch point itself: the mark stands across
+    // the curve's end step, here across the upright first and last steps.
+    Polyline bend({{0, 0}, {0, 10}, {10, 10}, {10, 20}});
+    for (const auto& [position, at, across] :
+         std::vector<std::tuple<float, vec2, vec2>>{{0.f, {0, 0}, {2, 0}}, {1.f, {10, 20}, {2, 0}}}) {
+        SCOPED_TRACE(position);
+        Notch(&bend.line, position).ComputeMark(2.f, from0, to0);
+        EXPECT_NEAR(Length(from0 - at), 2.f, 1e-5f);
+        EXPECT_NEAR(std::fabs(Dot(to0 - from0, across)), 8.f, 1e-4f);
+    }
+
+    // A curve whose samples are not measured yet cannot tell which sample follows the notch: the
+    // mark stands across the x axis, as on a line without direction, and no internal check fails.
+    Polyline curve({{0, 0}, {5, 5}, {10, 0}});
+    curve.line.m_SampleParameters.clear();
+    const Notch onCurve(&curve.line, 0.25f);
+    EXPECT_EQ(onCurve.GetDirection(), vec2());
+    onCurve.ComputeMark(2.f, from0, to0);
+    const vec2 at = curve.line.GetPointAt(0.25f);
+    EXPECT_EQ(from0, at - vec2(0.f, 2.f));
+    EXPECT_EQ(to0, at + vec2(0.f, 2.f));
 }
