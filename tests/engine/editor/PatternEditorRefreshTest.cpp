@@ -18,6 +18,7 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -201,6 +202,41 @@ TEST(PatternEditorRefresh, TwoLinesOfOneIdentityInTheFileAreTwoLinesOfTheRefresh
     EXPECT_EQ(std::set<const Line*>(front.m_LineList.begin(), front.m_LineList.end()).size(), 4u)
         << "each line once in the outline";
     EXPECT_NEAR(Width(front), 120.f, 1e-3f);
+}
+
+TEST(PatternEditorRefresh, AnInternalShapeTheFileNoLongerHasStaysWithThePieceForTheUndo)
+{
+    RefreshBoard board;
+    QByteArray withShape = Pacx({{1, "Front"}}, 100);
+    withShape.replace("</BoundaryShape>",
+                      "</BoundaryShape><InternalShape GID=\"4\" Hole=\"false\" R0=\"1\" R1=\"0\" R2=\"0\" "
+                      "R3=\"1\" X=\"0\" Y=\"0\"><PointList Size=\"S\"><P X=\"10\" Y=\"10\"/><P X=\"30\" "
+                      "Y=\"10\"/><P X=\"30\" Y=\"30\"/></PointList><PointList Size=\"M\"><P X=\"10\" Y=\"10\"/>"
+                      "<P X=\"30\" Y=\"10\"/><P X=\"30\" Y=\"30\"/></PointList>"
+                      "<Line GID=\"1\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+                      "<Line GID=\"2\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+                      "<Line GID=\"3\" Type=\"0\"><I Index=\"2\"/><I Index=\"0\"/></Line></InternalShape>");
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", withShape));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    Pattern& front = *board.editor.patterns.front();
+    ASSERT_EQ(front.InternalShapes.size(), 1u);
+    Shape2D* const shape = front.InternalShapes.front();
+    const auto owned = [&front, shape] {
+        return std::count(front.OwnedInternalShapes.begin(), front.OwnedInternalShapes.end(), shape);
+    };
+
+    const QString path = board.Write("without.pacx", Pacx({{1, "Front"}}, 120));
+    ASSERT_TRUE(board.editor.RefreshPatternsFromFile(path, QString(), path));
+    EXPECT_TRUE(front.InternalShapes.empty());
+    // Out of the piece, not forgotten: the piece deletes it when it goes.
+    EXPECT_EQ(owned(), 1);
+    board.editor.Undo();
+    ASSERT_EQ(front.InternalShapes.size(), 1u);
+    EXPECT_EQ(front.InternalShapes.front(), shape);
+    EXPECT_EQ(owned(), 1);
+    board.editor.Redo();
+    EXPECT_TRUE(front.InternalShapes.empty());
+    EXPECT_EQ(owned(), 1);
 }
 
 TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)
