@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>نوع عنصر غير صالح</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>لا يمكن قراءة الملف: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>تعذّرت كتابة %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>فشل التحميل. الملف تالف.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>تحتوي بعض الأسماء على محارف لا يحتفظ بها ملف PacX؛ تُكتب مع %1 في مكانها:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>تعذّرت كتابة ملف الباترون.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>لا يمكن قراءة الملف: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>هذا ليس ملف PacX: لا يذكر أي إصدار.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>يحتوي على أطوال ليست أرقامًا أو تتجاوز أي ملبس: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>لا يحتوي على أي قطعة يمكن إنشاؤها.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>فشل تحميل الدعامة.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2073,6 +2101,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>بيانات XML فيه مقطوعة أو غير سليمة البنية: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>تتداخل عناصره بعمق يزيد على %1 مستوى، وهو أكثر مما يأخذه البرنامج من ملف واحد.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2143,12 +2182,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>فشل تحميل صورة لـ Texture::SetTextureColor. لن يتغير لون الصورة.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>فشل تحميل الصورة &quot;%1&quot;.
+الملف غير موجود.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>فشل تحميل صورة لـ Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>يبقى لون الصورة كما كان.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>لا يُصنع منها أي نتوء.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Tipo de elemento no válido</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Archivo no encontrado.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>No se pudo escribir %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Error al cargar. Archivo dañado.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Algunos nombres contienen caracteres que un archivo PacX no puede conservar; se escriben con %1 en su lugar:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>No se pudo escribir el archivo de patrón.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>No es un archivo PacX: no indica ninguna versión.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>Contiene longitudes que no son números o que superan cualquier prenda: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>No contiene ninguna pieza que se pueda crear.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>Failed to load the scene prop.</source>
         <translation>Error al cargar el objeto de escena.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2069,6 +2097,17 @@ Está dañada o incompleta, o es más grande de lo que admite el programa.</tran
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Su XML está incompleto o mal formado: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>Sus elementos se anidan a más de %1 niveles de profundidad, más de lo que el programa toma de un solo archivo.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2139,12 +2178,18 @@ Está dañada o incompleta, o es más grande de lo que admite el programa.</tran
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Error al cargar la imagen para Texture::SetTextureColor. El color de la imagen no se cambiará.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>Error al cargar la imagen «%1».
+No se encuentra el archivo.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Error al cargar la imagen para Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>El color de la imagen se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>No se crea ningún relieve a partir de ella.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Type d&apos;élément non valide</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Échec du chargement. Fichier corrompu.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Certains noms contiennent des caractères qu&apos;un fichier PacX ne peut pas conserver ; ils sont écrits avec %1 à leur place :
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>Le fichier de patron n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>Ce n&apos;est pas un fichier PacX : il n&apos;indique aucune version.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>Il contient des longueurs qui ne sont pas des nombres ou qui dépassent tout vêtement : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>Il ne contient aucune pièce pouvant être créée.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <source>Failed to load the scene prop.</source>
         <translation>Échec du chargement de l&apos;accessoire de scène.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2069,6 +2097,17 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Son XML est tronqué ou mal formé : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>Ses éléments s&apos;imbriquent sur plus de %1 niveaux, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2139,12 +2178,18 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Échec du chargement de l&apos;image pour Texture::SetTextureColor. La couleur de l&apos;image ne sera pas modifiée.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>Échec du chargement de l&apos;image « %1 ».
+Fichier introuvable.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Échec du chargement de l&apos;image pour Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>La couleur de l&apos;image reste telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>Aucun relief n&apos;en est créé.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>無効な要素タイプ</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>ファイルを読み取れません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>%1 を書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>一部の名前にPacXファイルで保持できない文字が含まれているため、その箇所を %1 に置き換えて書き出します:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>パターンファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>ファイルを読み取れません: %1。</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>これはPacXファイルではありません: バージョンが記されていません。</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>数値でない長さ、またはどの衣服の範囲も超える長さが含まれています: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>作成できるパターンが含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>小道具を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2068,6 +2096,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XMLが途中で切れているか、正しい形式ではありません: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>要素の入れ子が %1 階層を超えています。プログラムが1つのファイルから扱える深さを超えています。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2138,12 +2177,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Texture::SetTextureColor 用の画像を読み込めませんでした。画像の色は変更されません。</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>画像「%1」を読み込めませんでした。
+ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Texture::SetNormalMap 用の画像を読み込めませんでした。</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>画像の色は元のままです。</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>この画像から凹凸は作成されません。</translation>
     </message>
 </context>
 <context>

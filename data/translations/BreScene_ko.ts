@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>잘못된 요소 유형</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>파일을 읽을 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>%1을(를) 기록할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>일부 이름에 PacX 파일에 담을 수 없는 문자가 있어 그 자리에 %1을(를) 넣어 기록합니다:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>패턴 파일을 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>파일을 읽을 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>PacX 파일이 아닙니다: 버전이 적혀 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>숫자가 아니거나 어떤 의상의 범위도 넘는 길이가 들어 있습니다: 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>만들 수 있는 패턴이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>소품을 불러오지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2068,6 +2096,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XML이 잘렸거나 형식이 올바르지 않습니다: 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>요소가 %1단계보다 깊게 중첩되어, 프로그램이 한 파일에서 받아들이는 깊이를 넘습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2138,12 +2177,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Texture::SetTextureColor용 이미지를 불러오지 못했습니다. 이미지 색상은 변경되지 않습니다.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>그림 &quot;%1&quot;을(를) 불러오지 못했습니다.
+파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Texture::SetNormalMap용 이미지를 불러오지 못했습니다.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>그림의 색상은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>이 그림으로 요철을 만들지 않습니다.</translation>
     </message>
 </context>
 <context>

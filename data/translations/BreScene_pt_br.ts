@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Tipo de elemento inválido</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Não é possível ler o arquivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>Não foi possível gravar %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Falha ao carregar. Arquivo corrompido.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Alguns nomes contêm caracteres que um arquivo PacX não pode guardar; eles são gravados com %1 no lugar:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>Não foi possível gravar o arquivo de molde.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Não é possível ler o arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>Este não é um arquivo PacX: ele não indica nenhuma versão.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>Ele contém comprimentos que não são números ou que excedem qualquer peça de roupa: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>Ele não contém nenhuma peça que possa ser criada.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>Failed to load the scene prop.</source>
         <translation>Falha ao carregar o objeto de cena.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2069,6 +2097,17 @@ Ela está danificada ou truncada, ou é maior do que o programa aceita.</transla
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>O XML está truncado ou malformado: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>Seus elementos estão aninhados em mais de %1 níveis, mais do que o programa aceita de um único arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2139,12 +2178,18 @@ Ela está danificada ou truncada, ou é maior do que o programa aceita.</transla
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Falha ao carregar a imagem para Texture::SetTextureColor. A cor da imagem não será alterada.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>Falha ao carregar a imagem &quot;%1&quot;.
+Arquivo não encontrado.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Falha ao carregar a imagem para Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>A cor da imagem permanece como estava.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>Nenhum relevo é criado a partir dela.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Недопустимый тип элемента</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Не удаётся прочитать файл: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>Не удалось записать %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Не удалось загрузить. Файл повреждён.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Некоторые имена содержат символы, которые не может хранить файл PacX; вместо них записан символ %1:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>Не удалось записать файл лекал.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Не удаётся прочитать файл: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>Это не файл PacX: в нём не указана версия.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>В нём есть длины, которые не являются числами или выходят за пределы любой одежды: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>В нём нет ни одной детали, которую можно создать.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>Не удалось загрузить объект сцены.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2070,6 +2098,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>Его XML обрезан или имеет неверную структуру: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>Его элементы вложены глубже %1 уровней — больше, чем программа берёт из одного файла.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2140,12 +2179,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Не удалось загрузить изображение для Texture::SetTextureColor. Цвет изображения не изменится.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>Не удалось загрузить изображение «%1».
+Файл не найден.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Не удалось загрузить изображение для Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>Цвет изображения остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>Рельеф из него не создаётся.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Geçersiz öğe türü</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Dosya bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Dosya okunamıyor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>%1 yazılamadı.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Yüklenemedi. Dosya bozuk.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Bazı adlar bir PacX dosyasının tutamayacağı karakterler içeriyor; bunların yerine %1 yazıldı:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>Kalıp dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Dosya okunamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>Bu bir PacX dosyası değil: hiçbir sürüm belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>Sayı olmayan veya herhangi bir giysiyi aşan uzunluklar içeriyor: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>Oluşturulabilecek bir parça içermiyor.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>Failed to load the scene prop.</source>
         <translation>Sahne nesnesi yüklenemedi.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2068,6 +2096,17 @@ Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</tra
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>XML&apos;i yarıda kesilmiş veya düzgün biçimlendirilmemiş: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>Öğeleri %1 düzeyden daha derine iç içe geçiyor; bu, programın tek bir dosyadan aldığından fazladır.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2138,12 +2177,18 @@ Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</tra
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Texture::SetTextureColor için görüntü yüklenemedi. Görüntü rengi değiştirilmeyecek.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>&quot;%1&quot; resmi yüklenemedi.
+Dosya bulunamadı.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Texture::SetNormalMap için görüntü yüklenemedi.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>Resmin rengi olduğu gibi bırakılır.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>Ondan kabartma oluşturulmaz.</translation>
     </message>
 </context>
 <context>

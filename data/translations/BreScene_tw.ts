@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>元素型別無效</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>未找到檔案。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>無法讀取該檔案：%1。</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>無法寫入 %1。</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>載入失敗。檔案已損壞。</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>某些名稱包含 PacX 檔案無法儲存的字元；寫入時以 %1 代替：
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>無法寫入版片檔案。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>無法讀取該檔案：%1。</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>這不是 PacX 檔案：其中沒有版本。</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>其中的長度不是數字或超出任何服裝的範圍：檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>其中沒有可建立的版片。</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>載入道具失敗。</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2068,6 +2096,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>其 XML 不完整或格式不正確：檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>其元素巢狀超過 %1 層，超過程式從一個檔案中讀取的深度。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2138,12 +2177,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>為 Texture::SetTextureColor 載入圖片失敗。圖片顏色不會更改。</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>載入圖片“%1”失敗。
+找不到檔案。</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>為 Texture::SetNormalMap 載入圖片失敗。</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>圖片的顏色保持不變。</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>不會由它產生凹凸效果。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>元素类型无效</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>未找到文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取该文件：%1。</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>加载失败。文件已损坏。</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>某些名称包含 PacX 文件无法保存的字符；写入时以 %1 代替：
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>无法写入版片文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取该文件：%1。</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>这不是 PacX 文件：其中没有版本。</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>其中的长度不是数字或超出任何服装的范围：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>其中没有可创建的版片。</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>Failed to load the scene prop.</source>
         <translation>加载道具失败。</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2068,6 +2096,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>其 XML 不完整或格式不正确：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>其元素嵌套超过 %1 层，超过程序从一个文件中读取的深度。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2138,12 +2177,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>为 Texture::SetTextureColor 加载图片失败。图片颜色不会更改。</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>加载图片“%1”失败。
+找不到文件。</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>为 Texture::SetNormalMap 加载图片失败。</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>图片的颜色保持不变。</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>不会由它生成凹凸效果。</translation>
     </message>
 </context>
 <context>

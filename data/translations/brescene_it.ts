@@ -11,6 +11,14 @@
         <source>Invalid Element type</source>
         <translation>Tipo di elemento non valido</translation>
     </message>
+    <message>
+        <source>File not found.</source>
+        <translation>File non trovato.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AnimationController</name>
@@ -548,6 +556,10 @@
         <source>%1 could not be written.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FbxImporter</name>
@@ -796,10 +808,6 @@
 <context>
     <name>PacxLoader</name>
     <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Caricamento non riuscito. File danneggiato.</translation>
-    </message>
-    <message>
         <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
 </source>
         <translation>Alcuni nomi contengono caratteri che un file PacX non può conservare; vengono scritti con %1 al loro posto:
@@ -836,6 +844,22 @@
     <message>
         <source>The pattern file could not be written.</source>
         <translation>Impossibile scrivere il file del cartamodello.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <source>This is not a PacX file: it names no version.</source>
+        <translation>Non è un file PacX: non indica alcuna versione.</translation>
+    </message>
+    <message>
+        <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
+        <translation>Contiene lunghezze che non sono numeri o che superano qualsiasi capo: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>It holds no piece that can be made.</source>
+        <translation>Non contiene alcun pezzo che possa essere creato.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1584,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <source>Failed to load the scene prop.</source>
         <translation>Impossibile caricare l&apos;oggetto di scena.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -2069,6 +2097,17 @@ It is damaged or cut short, or larger than the program takes.</source>
     </message>
 </context>
 <context>
+    <name>Velira::InterchangeXml</name>
+    <message>
+        <source>Its XML is cut short or not well formed: the file is damaged.</source>
+        <translation>L&apos;XML è troncato o non ben formato: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
+        <translation>I suoi elementi sono annidati per più di %1 livelli, più di quanti il programma ne prenda da un solo file.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
@@ -2139,12 +2178,18 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
-        <translation>Impossibile caricare l&apos;immagine per Texture::SetTextureColor. Il colore dell&apos;immagine non verrà modificato.</translation>
+        <source>Failed to load the picture &quot;%1&quot;.
+File not found.</source>
+        <translation>Impossibile caricare l&apos;immagine «%1».
+File non trovato.</translation>
     </message>
     <message>
-        <source>Failed to load image for Texture::SetNormalMap.</source>
-        <translation>Impossibile caricare l&apos;immagine per Texture::SetNormalMap.</translation>
+        <source>The picture&apos;s colour is left as it was.</source>
+        <translation>Il colore dell&apos;immagine resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>No relief is made from it.</source>
+        <translation>Non se ne ricava alcun rilievo.</translation>
     </message>
 </context>
 <context>

@@ -473,7 +473,8 @@ public:
     // ---- Positions between patterns and solver (ClothControllerTransfer.cpp) -----------------------
     // The solver's positions into the 3D meshes of the active and frozen patterns of list.
     void PullSolverPositions(PatternList& list);
-    // Every pattern into the solver (constraints released), then the collision normals.
+    // Every pattern into the solver (constraints released), then the collision normals and the map
+    // shown.
     void PushAllPatternPositionsToSolver();
     // Each pattern vertex from the solver vertex its stored solver index names (a saved state).
     void PullSolverPositionsByStoredIndex();
@@ -538,7 +539,9 @@ public:
     // only), then those of the seam-line stitches' lines on it.
     void CreateSeamLineOverlays(Pattern& pattern);
     void CreateSeamLineStitchOverlays(Pattern& pattern);
-    // The overlays lying on the listed patterns follow their current positions.
+    // What lies on the listed patterns follows their render shapes as they are now: the graphics'
+    // and stitch rows' overlays, the seam ribbons, then the bands of the seam lines on them and of
+    // their own and their internal shapes' thick lines.
     void UpdateOverlayShapes(PatternList& list);
     // An overlay leaves: its side is forgotten and the graphic drawn by it no longer names it.
     void ForgetOverlay(const MatShape* matShape);

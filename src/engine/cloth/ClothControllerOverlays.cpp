@@ -207,6 +207,32 @@ void ClothController::UpdateOverlayShapes(PatternList& list)
             continue;
         shape->UpdateFromBindings(nullptr, side->second, nullptr, oneSided);
     }
+    const auto listed = [&list](const Shape2D* shape) {
+        const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
+        return pattern != nullptr && std::find(list.begin(), list.end(), pattern) != list.end();
+    };
+    UpdateSeamRibbons(list);
+    // The bands that evaluate their ties themselves, after the render shapes they lie on: the seam
+    // lines' on the listed patterns (of seams whose both sides lie on patterns), then the thick
+    // lines' of the listed patterns and of their internal shapes.
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr || pair->first.shape == nullptr || pair->first.shape->GetPattern() == nullptr ||
+            pair->second.shape == nullptr || pair->second.shape->GetPattern() == nullptr)
+            continue;
+        for (SeamLine* side : {&pair->first, &pair->second}) {
+            if (listed(side->shape))
+                side->FitRegionsToPattern(displayMode);
+        }
+    }
+    for (Pattern* pattern : list) {
+        if (pattern == nullptr)
+            continue;
+        pattern->FitThickLinesToPattern(displayMode);
+        for (Shape2D* internal : pattern->InternalShapes) {
+            if (internal != nullptr)
+                internal->FitThickLinesToPattern(displayMode);
+        }
+    }
 }
 
 void ClothController::ForgetOverlay(const MatShape* matShape)

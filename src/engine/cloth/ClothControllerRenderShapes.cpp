@@ -60,12 +60,7 @@ void ClothController::CollectFoldDuplicates(const Pattern& pattern, std::vector<
 
 uint32_t ClothController::CountFrontVertices(const Pattern& pattern)
 {
-    int duplicates = 0;
-    for (const Shape2D* shape : pattern.InternalShapes) {
-        if (shape != nullptr && !shape->m_IsHole)
-            duplicates += shape->CountOutlineMeshPoints();
-    }
-    return pattern.GetVertexCount() + static_cast<uint32_t>(duplicates);
+    return pattern.CountRenderFrontVertices();
 }
 
 uint32_t ClothController::CountRimPoints(const Pattern& pattern)

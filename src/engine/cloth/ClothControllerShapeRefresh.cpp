@@ -170,9 +170,8 @@ void ClothController::UpdatePatternShapes(PatternList& list)
         shape->ApplyVertexOffsets(flat.data());
         shape->ComputeNormals(true, true);
     }
-    // The overlays and seam ribbons lying on the patterns follow them.
+    // The overlays, seam ribbons and bands lying on the patterns follow them.
     UpdateOverlayShapes(list);
-    UpdateSeamRibbons(list);
 }
 
 void ClothController::UpdateVertexOffsets(PatternList& list)

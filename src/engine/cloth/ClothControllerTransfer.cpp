@@ -49,8 +49,9 @@ void ClothController::PullSolverPositions(PatternList& list)
         std::size_t end = run + 1;
         while (end < entries.size() && entries[end].first.first == piece)
             ++end;
-        Pattern* pattern =
-            piece >= 0 && static_cast<std::size_t>(piece) < list.size() ? list[static_cast<std::size_t>(piece)] : nullptr;
+        Pattern* pattern = piece >= 0 && static_cast<std::size_t>(piece) < list.size()
+                               ? list[static_cast<std::size_t>(piece)]
+                               : nullptr;
         // Deactivated patterns keep the positions they had.
         if (pattern != nullptr && !pattern->IsDeactivated()) {
             for (std::size_t k = run; k < end; ++k) {
@@ -105,6 +106,8 @@ void ClothController::PushAllPatternPositionsToSolver()
     for (std::size_t p = 0; p < patterns.size(); ++p)
         PushPatternPositionsToSolver(static_cast<qint32>(p), true, false);
     ComputeNormals();
+    // A map shown is of the cloth given back (an undo, a recorded frame), not of the last step's.
+    UpdateStressMap();
 }
 
 void ClothController::PullSolverPositionsByStoredIndex()

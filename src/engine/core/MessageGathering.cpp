@@ -58,6 +58,20 @@ void MessageGathering::ShowAsOne()
     ViewBackgroundEnabled = backgroundWas;
 }
 
+void MessageGathering::ShowAsRefusal(const QString& first)
+{
+    QStringList lines = texts;
+    lines.prepend(first);
+    Drop();
+    texts = lines;
+    ShowAsOne();
+}
+
+QString WithCause(const QString& first, const QString& cause)
+{
+    return cause.isEmpty() ? first : first + QLatin1Char('\n') + cause;
+}
+
 int MessageGathering::PassOn(const MessageBoxRequest& request)
 {
     // The box goes to the service that was in place before this one (the logging default when there

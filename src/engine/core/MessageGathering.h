@@ -41,6 +41,9 @@ public:
     QString Joined() const { return texts.join(QLatin1Char('\n')); }
     // Shows the kept texts as one box through the service that was in place before, and forgets them.
     void ShowAsOne();
+    // The user's file refused: first, then what the readers said of the file (the kept texts), in
+    // one information box, as a refusal of a file is told; the kept texts are forgotten.
+    void ShowAsRefusal(const QString& first);
     // Forgets the kept texts without showing them.
     void Drop();
 
@@ -54,5 +57,9 @@ private:
     int boxType = MessageBoxType::Information;
     MessageBoxRequest coded;
 };
+
+// A failure with a file as every reader and writer words it: the first line, then on a line of its
+// own the cause (what is wrong with the file, what failed; left out when empty).
+QString WithCause(const QString& first, const QString& cause);
 
 } // namespace Velira

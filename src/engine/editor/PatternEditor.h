@@ -406,7 +406,11 @@ public:
         Library::CreateDefaultFabric();
         // The shipped topstitch styles are offered again, the ones the user deleted included.
         Library::PublishTopStitchStylePresets();
-        editMode = EditMode::PatternEdit;
+        // A garment is taken out in pattern editing as that mode is entered from any other: the
+        // old mode's tool goes and the mode's display switches, UV guide, object browser page and
+        // drawn points are those of pattern editing. Taken out in pattern editing, the display
+        // stays as the user set it.
+        SetEditMode(EditMode::PatternEdit);
     }
 
     void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const override

@@ -4,10 +4,14 @@
 // the older fabric files do) then hands it to its pieces.
 #include "engine/core/Messages.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/graphic/PrintTexture.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
+#include <memory>
 
 namespace Velira {
 
@@ -30,24 +34,46 @@ void HandVertexValues(const std::vector<FabricShape2D*>& shapes)
     }
 }
 
-} // namespace
-
-Shape2D* PatternEditor::PickDropTarget(const vec2& point)
+// The piece a fabric dropped at the point lands on, the selection left as it is; none (told) off
+// the pieces and on a graphic, which carries a fabric of its own that a drop never replaces.
+Shape2D* PickUnselectedDropTarget(PatternEditor& editor, const vec2& point)
 {
-    m_PickedShape =
-        dynamic_cast<Shape2D*>(Library::GetEditorRoot().PickFirst(point, PixelTolerance(6.f), false, 0x14, camera));
-    Shape2D* pattern = GetPickedPattern();
+    editor.m_PickedShape = dynamic_cast<Shape2D*>(
+        Library::GetEditorRoot().PickFirst(point, editor.PixelTolerance(6.f), false, 0x14, editor.camera));
+    Shape2D* pattern = editor.GetPickedPattern();
     if (pattern == nullptr) {
         ShowMessage(QCoreApplication::translate("PatternEditor", "Fabric must be placed on patterns."));
         return nullptr;
     }
-    // Graphics carry fabrics of their own, which a drop never replaces.
-    if (dynamic_cast<PrintTexture*>(pattern) != nullptr)
-        return nullptr;
-    if (!pattern->IsSelected()) {
+    return dynamic_cast<PrintTexture*>(pattern) != nullptr ? nullptr : pattern;
+}
+
+// A piece the drop lands on that was not selected becomes the selection.
+void SelectDropTarget(Shape2D& pattern)
+{
+    if (!pattern.IsSelected()) {
         Library::DeselectAll();
-        pattern->SelectExclusive(false, false, true);
+        pattern.SelectExclusive(false, false, true);
     }
+}
+
+// The fabric of the file, named after the file as the fabric list shows it (reading the file
+// renames no fabric); none when it does not read, the reader having told the user why.
+std::unique_ptr<Fabric> ReadFabricFile(const QString& path)
+{
+    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
+    if (!fabric->LoadFromFile(path))
+        return nullptr;
+    return fabric;
+}
+
+} // namespace
+
+Shape2D* PatternEditor::PickDropTarget(const vec2& point)
+{
+    Shape2D* pattern = PickUnselectedDropTarget(*this, point);
+    if (pattern != nullptr)
+        SelectDropTarget(*pattern);
     return pattern;
 }
 
@@ -73,12 +99,17 @@ void PatternEditor::DropFabricFile(const QString& path, const vec2& point)
 {
     SelectionList before;
     Library::CollectSelectedElements(before);
-    Shape2D* pattern = PickDropTarget(point);
+    Shape2D* pattern = PickUnselectedDropTarget(*this, point);
     if (pattern == nullptr)
         return;
+    // The file is read before the piece it lands on is selected: a file refused changes nothing.
+    std::unique_ptr<Fabric> fabric = ReadFabricFile(path);
+    if (fabric == nullptr)
+        return;
+    SelectDropTarget(*pattern);
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*pattern, targets);
-    LoadFabricFileOntoShapes(path, targets, before);
+    Library::LoadFabricOntoShapes(fabric.release(), targets, before);
     HandVertexValues(targets);
 }
 
@@ -113,10 +144,8 @@ void PatternEditor::AssignFabricToShapes(const std::vector<FabricShape2D*>& shap
 void PatternEditor::LoadFabricFileOntoShapes(const QString& path, const std::vector<FabricShape2D*>& shapes,
                                              const SelectionList& before)
 {
-    // Named after the file, as the fabric list shows it: reading the file renames no fabric.
-    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
-    // The reader tells the user what went wrong; nothing is recorded then.
-    if (!fabric->LoadFromFile(path))
+    std::unique_ptr<Fabric> fabric = ReadFabricFile(path);
+    if (fabric == nullptr)
         return;
     Library::LoadFabricOntoShapes(fabric.release(), shapes, before);
 }

@@ -5,6 +5,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
@@ -581,8 +582,8 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         }
     } else if (kind == PatternImportOption::Amx) {
         VLProgressManager::SetProgress(20);
-        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
-            refuse(QStringLiteral("Failed to load AMX file."));
+        if (QString why; readers == nullptr || !readers->ReadAmx(option.sourcePath, amx, why)) {
+            refuse(WithCause(QStringLiteral("Failed to load AMX file."), why));
             return;
         }
         if (const QString refused = AmxMeshSizeRefusal(amx); !refused.isEmpty()) {
@@ -595,10 +596,11 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             return;
         }
     } else if (kind == PatternImportOption::PacX) {
-        if (readers == nullptr ||
+        if (QString why;
+            readers == nullptr ||
             !readers->ReadPacx(option.sourcePath, option.secondPath.isEmpty() ? option.sourcePath : option.secondPath,
-                               pacx)) {
-            refuse(QStringLiteral("Failed to load PacX file"));
+                               pacx, why)) {
+            refuse(WithCause(QStringLiteral("Failed to load PacX file"), why));
             return;
         }
         // Only a graded file leaves something to choose: one size opens as it is, unturned.

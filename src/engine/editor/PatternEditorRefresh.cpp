@@ -5,6 +5,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
@@ -173,8 +174,8 @@ bool PatternEditor::RefreshPatternsFromFile(const QString& path, const QString& 
     if (path.right(4).compare(QLatin1String("pacx"), Qt::CaseInsensitive) != 0) {
         AmxDocument amx;
         // A file that was not read changes nothing.
-        if (readers == nullptr || !readers->ReadAmx(path, amx)) {
-            ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load AMX file.")));
+        if (QString why; readers == nullptr || !readers->ReadAmx(path, amx, why)) {
+            ShowMessage(WithCause(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load AMX file.")), why));
             return false;
         }
         if (const QString refused = detail_editor_import::AmxMeshSizeRefusal(amx); !refused.isEmpty()) {
@@ -184,8 +185,8 @@ bool PatternEditor::RefreshPatternsFromFile(const QString& path, const QString& 
         return UpdatePatternsFromAmx(amx);
     }
     PacxDocument pacx;
-    if (readers == nullptr || !readers->ReadPacx(path, sourcePath, pacx)) {
-        ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load PacX File")));
+    if (QString why; readers == nullptr || !readers->ReadPacx(path, sourcePath, pacx, why)) {
+        ShowMessage(WithCause(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load PacX File")), why));
         return false;
     }
     if (const QString refused = detail_editor_import::PacxMeshSizeRefusal(pacx); !refused.isEmpty()) {

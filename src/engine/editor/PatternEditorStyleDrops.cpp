@@ -4,6 +4,7 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Messages.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
@@ -11,6 +12,7 @@
 #include "engine/undo/UnReChangeStyle.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 
 #include <algorithm>
 
@@ -199,6 +201,10 @@ void PatternEditor::DropTextureImage(const QString& path, const vec2& point)
         return;
     }
     if (!pattern->IsSelected()) {
+        // The picture is read before the piece it lands on is selected: a picture refused (told as
+        // the image loaders tell it) changes nothing.
+        if (QImage picture; !LoadImageToImage(picture, path))
+            return;
         Library::DeselectAll();
         pattern->SelectExclusive(false, false, true);
     }

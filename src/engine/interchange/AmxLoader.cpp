@@ -1,6 +1,5 @@
 #include "engine/interchange/AmxLoader.h"
 
-#include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/interchange/InterchangeXml.h"
 
@@ -226,16 +225,19 @@ using namespace detail_amx_loader;
 
 bool AmxLoader::Load(const QString& filePath)
 {
+    refusal.clear();
     if (filePath.isEmpty())
         return false;
     document.path = filePath;
     const QFileInfo info(filePath);
-    if (!info.exists())
+    if (!info.exists()) {
+        refusal = QCoreApplication::translate("AmxLoader", "File not found.");
         return false;
+    }
     document.directory = info.absolutePath();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ShowMessage(QStringLiteral("Cannot read file %1:\n%2.").arg(filePath, file.errorString()));
+        refusal = QCoreApplication::translate("AmxLoader", "The file cannot be read: %1.").arg(file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -246,8 +248,9 @@ bool AmxLoader::Load(const QString& filePath)
 bool AmxLoader::ReadDocument(const QByteArray& bytes, const QString& filePath)
 {
     document.path = filePath;
+    refusal.clear();
     QDomDocument dom;
-    if (!ParseInterchangeXml(bytes, dom, "W14001"))
+    if (!ParseInterchangeXml(bytes, dom, refusal))
         return false;
     std::vector<SizeEntry> sizes;
     const QDomElement root = dom.documentElement();

@@ -18,11 +18,14 @@ class AmxLoader
 public:
     virtual ~AmxLoader() = default;
 
-    // False for an empty path or a missing file (no message), for a file that cannot be opened or
-    // is not well formed (with a message).
+    // False for an empty path, a missing file, a file that cannot be opened or is not well formed;
+    // nothing is shown of that: Refusal says in the user's words what is wrong with the file (empty
+    // for an empty path), for the caller to tell below its own first line.
     bool Load(const QString& filePath);
     // The same over the bytes of the file at filePath.
     bool ReadDocument(const QByteArray& bytes, const QString& filePath);
+
+    const QString& Refusal() const { return refusal; }
 
     AmxDocument document;
 
@@ -55,6 +58,8 @@ private:
     void ResolveSewingOnInternalShapes();
     AmxPosition* FindPositionByGID(const InterchangeId& gid);
     InterchangeId Id(quint32 pattern, quint32 shape) const { return InterchangeId(document.path, pattern, shape); }
+
+    QString refusal;
 };
 
 } // namespace Velira

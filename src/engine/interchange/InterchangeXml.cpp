@@ -1,8 +1,6 @@
 #include "engine/interchange/InterchangeXml.h"
 
-#include "engine/core/MessageBoxService.h"
-#include "engine/core/Messages.h"
-
+#include <QtCore/QCoreApplication>
 #include <QtCore/QXmlStreamReader>
 #include <QtXml/QDomDocument>
 
@@ -35,18 +33,26 @@ bool DepthFits(const QByteArray& bytes, int& line, int& column)
 
 } // namespace
 
-bool ParseInterchangeXml(const QByteArray& bytes, QDomDocument& dom, const char* code)
+QString DamagedXmlText()
 {
-    QString error;
+    return QCoreApplication::translate("Velira::InterchangeXml",
+                                       "Its XML is cut short or not well formed: the file is damaged.");
+}
+
+bool ParseInterchangeXml(const QByteArray& bytes, QDomDocument& dom, QString& refusal)
+{
     int line = 0;
     int column = 0;
-    if (!DepthFits(bytes, line, column))
-        error = QStringLiteral("elements nested more than %1 levels deep").arg(kMaxElementDepth);
-    else if (dom.setContent(bytes, true, &error, &line, &column))
+    if (!DepthFits(bytes, line, column)) {
+        refusal = QCoreApplication::translate("Velira::InterchangeXml",
+                                              "Its elements nest more than %1 levels deep, more than the program "
+                                              "takes from one file.")
+                      .arg(kMaxElementDepth);
+        return false;
+    }
+    if (dom.setContent(bytes, true, nullptr, &line, &column))
         return true;
-    ShowMessageBox(QStringLiteral("Parse error at line %1, column %2:\n%3 - %4")
-                       .arg(QString::number(line), QString::number(column), error, QLatin1String(code)),
-                   MessageBoxType::ProblemReport);
+    refusal = DamagedXmlText();
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/interchange/PacxLoader.h"
 
 #include "engine/avatar/animation/AnimationController.h"
-#include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -275,12 +274,12 @@ PacxLoader::PacxLoader(PatternEditor* editor, bool keepEnds) : owner(editor), ke
 
 bool PacxLoader::Load(const QString& filePath, const QString& tag)
 {
+    refusal.clear();
     if (filePath.isEmpty())
         return false;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ShowMessageBox(QStringLiteral("Cannot read file %1:\n%2. - W14002").arg(filePath, file.errorString()),
-                       MessageBoxType::ProblemReport);
+        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "The file cannot be read: %1.")).arg(file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -291,16 +290,19 @@ bool PacxLoader::Load(const QString& filePath, const QString& tag)
 bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QString& tag)
 {
     sourceTag = tag;
+    refusal.clear();
     AnimationController::GetMainTimeLine().SetActive(false);
     QDomDocument dom;
-    if (!ParseInterchangeXml(bytes, dom, "W14003"))
+    if (!ParseInterchangeXml(bytes, dom, refusal))
         return false;
     const QDomElement root = dom.documentElement();
-    if (!RequireAttribute(root, QStringLiteral("Version"), QStringLiteral("0")))
+    if (!root.hasAttribute(QStringLiteral("Version"))) {
+        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "This is not a PacX file: it names no version."));
         return false;
+    }
     if (!HoldsUsableNumbers(root)) {
-        ShowMessageBox(Translated(QT_TRANSLATE_NOOP("PacxLoader", "Failed to load. Corrupted file.")),
-                       MessageBoxType::ProblemReport);
+        refusal = Translated(QT_TRANSLATE_NOOP(
+            "PacxLoader", "It holds lengths that are no numbers or lie beyond any garment: the file is damaged."));
         return false;
     }
     document.version = FloatAttribute(root, QStringLiteral("Version"));
@@ -325,8 +327,10 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
             ReadFabricList(node.toElement());
         }
     }
-    if (document.patterns.empty())
+    if (document.patterns.empty()) {
+        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "It holds no piece that can be made."));
         return false;
+    }
     // A single point list without a size name is a garment without sizes.
     const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
     const bool sized = !(lists.size() == 1 && lists.front().size.isEmpty());

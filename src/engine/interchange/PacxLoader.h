@@ -23,8 +23,10 @@ public:
     PacxLoader(PatternEditor* owner, bool keepLineEnds);
     virtual ~PacxLoader() = default;
 
-    // True when at least one pattern was kept. An empty path fails without a message; a file that
-    // cannot be opened or is not well formed fails with one.
+    // True when at least one pattern was kept. A file that fails as a whole (it cannot be opened,
+    // is not well formed, holds lengths beyond any garment or no piece to keep) shows nothing of
+    // that: Refusal then says in the user's words what is wrong with it, for the caller to tell
+    // below its own first line. An empty path fails with no refusal.
     bool Load(const QString& filePath, const QString& tag);
     // The same over the file's bytes (the path only names the file).
     bool Read(const QByteArray& bytes, const QString& filePath, const QString& tag);
@@ -35,6 +37,7 @@ public:
     // characters XML cannot keep are written with U+FFFD in their place, and the user is told.
     bool Save(const QString& filePath);
     const QString& SaveFailure() const { return saveFailure; }
+    const QString& Refusal() const { return refusal; }
 
     PacxDocument document;
     PatternEditor* owner = nullptr;
@@ -68,6 +71,7 @@ private:
     bool IsVersion2() const { return document.version >= 2.f; }
 
     QString saveFailure;
+    QString refusal;
 };
 
 // The pattern GIDs of the pattern's instances in decimal, joined by ", ".

@@ -8,8 +8,8 @@ namespace Velira {
 class PatternFileReaders : public IPatternFileReaders
 {
 public:
-    bool ReadPacx(const QString& path, const QString& sourceTag, PacxDocument& document) override;
-    bool ReadAmx(const QString& path, AmxDocument& document) override;
+    bool ReadPacx(const QString& path, const QString& sourceTag, PacxDocument& document, QString& refusal) override;
+    bool ReadAmx(const QString& path, AmxDocument& document, QString& refusal) override;
 };
 
 } // namespace Velira

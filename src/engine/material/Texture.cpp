@@ -1,9 +1,11 @@
 #include "engine/material/Texture.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -24,11 +26,16 @@ QString TextureText(const char* text)
     return QCoreApplication::translate("Velira::Texture", text);
 }
 
-void ShowVariantError(const char* what, const QString& path)
+// The picture is the user's file, gone or damaged since the fabric took it: told in words, with
+// what stays as it was, and no bug report.
+void ShowVariantRefusal(const char* kept, const QString& path)
 {
-    ShowErrorWithLog(TextureText(what) + QStringLiteral(" - %1, log=%2").arg(path, QString()) +
-                         QStringLiteral(" (E10000)"),
-                     QStringLiteral("E10000"), __FILE__, __LINE__);
+    const QString why =
+        QFileInfo(path).isFile()
+            ? UnreadableImageText(path)
+            : TextureText(QT_TRANSLATE_NOOP("Velira::Texture", "Failed to load the picture \"%1\".\nFile not found."))
+                  .arg(QFileInfo(path).fileName());
+    ShowMessage(WithCause(why, TextureText(kept)));
 }
 
 } // namespace detail_texture
@@ -273,10 +280,8 @@ void Texture::SetTextureColor(int intensity, int grayAdjust)
     auto* changed = new Image(path, Image::kColorChanged, intensity, grayAdjust);
     if (changed->m_TextureId == 0) {
         delete changed;
-        detail_texture::ShowVariantError(
-            QT_TRANSLATE_NOOP("Velira::Texture",
-                              "Failed to load image for Texture::SetTextureColor. Image Color will not be changed."),
-            path);
+        detail_texture::ShowVariantRefusal(
+            QT_TRANSLATE_NOOP("Velira::Texture", "The picture's colour is left as it was."), path);
         return;
     }
     library.push_back(changed);
@@ -308,8 +313,7 @@ bool Texture::SetNormalMap(int intensity)
     auto* map = new Image(path, Image::kNormalMap, intensity, 0);
     if (map->m_TextureId == 0) {
         delete map;
-        detail_texture::ShowVariantError(
-            QT_TRANSLATE_NOOP("Velira::Texture", "Failed to load image for Texture::SetNormalMap."), path);
+        detail_texture::ShowVariantRefusal(QT_TRANSLATE_NOOP("Velira::Texture", "No relief is made from it."), path);
         return false;
     }
     library.push_back(map);

@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/Archives.h"
@@ -203,9 +204,11 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
 
     const QString suffix = QFileInfo(path).suffix();
     if (path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0) {
+        // What the COLLADA reader says of a model that does not load is told in the accessory's one box.
+        MessageGathering gathered;
         loaded.model = LoadColladaModel(nullptr, path, true, scale, true);
         if (loaded.model == nullptr) {
-            ShowMessage(failed);
+            gathered.ShowAsRefusal(failed);
             return false;
         }
         if (!vlAssert(!loaded.model->children.empty(), __FILE__, __LINE__)) {

@@ -123,10 +123,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
     // prop, with the reader's reason.
     MessageGathering gathered;
     const auto refuse = [&gathered] {
-        QStringList lines = gathered.Texts();
-        gathered.Drop();
-        lines.prepend(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load the scene prop.")));
-        ShowMessage(lines.join(QLatin1Char('\n')));
+        gathered.ShowAsRefusal(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load the scene prop.")));
         return nullptr;
     };
     Transformer3D* node = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/gl/GraphicOptions.h"
+
 namespace Velira {
 
 // The program-wide graphic options the renderer and the scene read; the graphic options of the
@@ -15,6 +17,12 @@ struct RenderOptions
 
     bool ShadowsOn() const { return shaders && shadows; }
     bool StitchPassOn() const { return shaders && stitchPass; }
+    // Shader drawing and the normal-map pass as the program's graphic options have them now.
+    void FollowGraphicOptions(const GraphicOptions& options)
+    {
+        shaders = options.useShader;
+        stitchPass = options.useNormalBump;
+    }
 
     static RenderOptions& Get()
     {

@@ -196,10 +196,14 @@ public:
     int GetPuckeringIntensity() const;
     // The end of the path; the origin when it is empty.
     vec2 GetEndPoint() const override;
-    // The band vertices on the draped cloth: the front copy, and the back copy when asked and the
-    // arrays have room for it.
+    // The band vertices on the cloth as its render shape shows it: the front copy on the front
+    // face, and, when asked and the arrays have room for it, the back copy on the back face.
+    // Nothing without the pattern's render shape.
     void UpdateOnCloth(bool bothFaces);
-    // The first index and count of the vertex indices a pass draws.
+    // The arrays hold a back copy of every vertex (after SetLayerOffsets).
+    bool HasBackCopy() const;
+    // The first index and count of the vertex indices a pass draws; a two-sided pass of a band
+    // without its back copy draws the front copy only (nothing for a back-only band).
     void GetDrawRange(bool twoSided, int& first, int& count) const;
     void DrawBand(const glShader* shader, bool twoSided);
     void DrawStitch2D();
@@ -251,6 +255,13 @@ public:
         DrawSeamAllowance2D();
     }
     void Draw3D(bool firstPass) override { DrawBand(nullptr, !firstPass); }
+    // A stitch row's print-overlay drawable follows the cloth with the cloth controller's other
+    // overlays; every other band evaluates its ties, both faces in the thick display.
+    void FitToCloth(int displayMode) override
+    {
+        if (kind != 0)
+            UpdateOnCloth(displayMode == 0);
+    }
     void DrawOverlay(glShader* context, int pass) override;
     MatShape* GetStitchOverlay() const override { return drawable; }
     void RefreshMaterials() override { RefreshStitchMaterial(); }

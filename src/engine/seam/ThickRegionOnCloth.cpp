@@ -154,46 +154,62 @@ void ThickRegion::SetLayerOffsets(const std::vector<float>& values)
     CreateVertexBuffers();
 }
 
+bool ThickRegion::HasBackCopy() const
+{
+    const std::size_t n = trianglePoints.size();
+    return n != 0 && triangles.size() >= 2 * n && positions3D.size() >= 6 * n && normals3D.size() >= 6 * n &&
+           texCoords2.size() >= 4 * n;
+}
+
 void ThickRegion::UpdateOnCloth(bool bothFaces)
 {
-    const Pattern* pattern = GetPattern();
     const std::size_t n = trianglePoints.size();
-    if (pattern == nullptr || n == 0 || positions.empty())
+    const Pattern* pattern = GetPattern();
+    const MatShape* drawn = GetPatternMatShape();
+    const Shape* cloth = drawn != nullptr ? drawn->GetShape() : nullptr;
+    if (n == 0 || positions.empty() || pattern == nullptr || cloth == nullptr)
         return;
-    const std::vector<float>& cloth = pattern->positions3D;
-    if (!vlAssert(!cloth.empty(), __FILE__, __LINE__))
+    // The render shape's front holds the pattern's mesh vertices in order, so the ties to the mesh
+    // are ties to it: the band lies on the faces the 3D window draws, offset by the thickness.
+    const float* front = pattern->GetClothPositions(0);
+    const float* normals = cloth->GetNormalData();
+    if (!vlAssert(front != nullptr && normals != nullptr, __FILE__, __LINE__))
         return;
-    std::vector<vec3> vertexNormals;
-    pattern->ComputeVertexNormals(vertexNormals);
-    const std::size_t clothVertices = cloth.size() / 3;
-    const auto clothPoint = [&cloth](quint32 v) { return vec3(cloth[3 * v], cloth[3 * v + 1], cloth[3 * v + 2]); };
-    // The arrays hold a back copy only after SetLayerOffsets; without room the back is left alone.
-    const bool back =
-        bothFaces && positions3D.size() >= 6 * n && normals3D.size() >= 6 * n && triangles.size() >= 2 * n;
     if (positions3D.size() < 3 * n || normals3D.size() < 3 * n || triangles.size() < n)
         return;
-    const int side = GetSide();
+    // The back copy only where the arrays have room for it.
+    const float* back = bothFaces && HasBackCopy() ? pattern->GetClothPositions(1) : nullptr;
+    std::size_t tied =
+        std::min<std::size_t>({pattern->GetVertexCount(), cloth->GetVertexCount(), cloth->GetNormalCount()});
+    if (back == pattern->positions3D.data())
+        tied = std::min(tied, pattern->positions3D.size() / 3);
+    const auto weighted = [](const float* values, const BandTrianglePoint& binding) {
+        const auto at = [values](quint32 v) {
+            return vec3(values[3 * std::size_t(v)], values[3 * std::size_t(v) + 1], values[3 * std::size_t(v) + 2]);
+        };
+        return binding.weight0 * at(binding.vertex0) + binding.weight1 * at(binding.vertex1) +
+               binding.weight2 * at(binding.vertex2);
+    };
+    // An offset band has no face of its own (and is not drawn on the cloth): its back copy keeps
+    // the indices it has.
+    const int side = back != nullptr && kind != 4 ? GetSide() : -1;
     for (std::size_t i = 0; i < n; ++i) {
         const BandTrianglePoint& binding = trianglePoints[i];
-        if (binding.vertex0 >= clothVertices || binding.vertex1 >= clothVertices || binding.vertex2 >= clothVertices ||
-            binding.vertex0 >= vertexNormals.size() || binding.vertex1 >= vertexNormals.size() ||
-            binding.vertex2 >= vertexNormals.size())
+        // A tie past the vertices (a mesh rebuilt since) keeps the vertex where it was.
+        if (binding.vertex0 >= tied || binding.vertex1 >= tied || binding.vertex2 >= tied)
             continue;
-        const vec3 position = binding.weight0 * clothPoint(binding.vertex0) +
-                              binding.weight1 * clothPoint(binding.vertex1) +
-                              binding.weight2 * clothPoint(binding.vertex2);
-        const vec3 normal = Normalized3(binding.weight0 * vertexNormals[binding.vertex0] +
-                                        binding.weight1 * vertexNormals[binding.vertex1] +
-                                        binding.weight2 * vertexNormals[binding.vertex2]);
+        const vec3 normal = Normalized3(weighted(normals, binding));
+        const vec3 position = weighted(front, binding);
         for (int c = 0; c < 3; ++c) {
             positions3D[3 * i + std::size_t(c)] = position[c];
             normals3D[3 * i + std::size_t(c)] = normal[c];
         }
         triangles[i] = quint32(i);
-        if (!back)
+        if (back == nullptr)
             continue;
+        const vec3 behind = weighted(back, binding);
         for (int c = 0; c < 3; ++c) {
-            positions3D[3 * (n + i) + std::size_t(c)] = position[c];
+            positions3D[3 * (n + i) + std::size_t(c)] = behind[c];
             normals3D[3 * (n + i) + std::size_t(c)] = -normal[c];
         }
         // The back copy in reverse order, so that its triangles turn the other way.
@@ -215,6 +231,12 @@ void ThickRegion::GetDrawRange(bool twoSided, int& first, int& count) const
     if (!twoSided)
         return;
     const int side = GetSide();
+    if (!HasBackCopy()) {
+        // The arrays end after the front copy: a back-only band has nothing to show.
+        if (side == 2)
+            count = 0;
+        return;
+    }
     if (side == 0)
         count = 2 * n;
     else if (side == 2)

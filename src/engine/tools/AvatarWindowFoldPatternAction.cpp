@@ -66,16 +66,14 @@ Pattern* PatternOfLine(const SeamLine& line)
     return line.shape != nullptr ? line.shape->GetPattern() : nullptr;
 }
 
-// A seam line as a strip over its piece's draped mesh.
-void DrawSeamLineOnMesh(const SeamLine& line)
+// Both seam lines of the pair on the draped cloth, each with its direction tick.
+void DrawSeamOnGarment(const SeamLinePair& pair, const QString& colour, float width)
 {
-    const Pattern* pattern = PatternOfLine(line);
-    if (pattern == nullptr)
-        return;
-    glBegin(GL_LINE_STRIP);
-    for (const qint32 v : line.meshPointIndexes)
-        ToolSupport::GlVertex(VertexOf(*pattern, v));
-    glEnd();
+    const vec4 rgba = IPatternHost::Get().GetAppearanceColor(colour);
+    for (const SeamLine* line : {&pair.first, &pair.second}) {
+        if (line->startLine != nullptr && line->endLine != nullptr)
+            line->DrawOnGarment(true, rgba, width);
+    }
 }
 
 void DrawShapeOnMesh(const Pattern& pattern, const Shape2D& shape)
@@ -503,23 +501,20 @@ void AvatarWindowFoldPatternAction::DrawOverlay()
         detail_foldtool::DrawShapeOnMesh(*hover.point.pattern, *hover.shape);
     }
 
-    // The seams that can be folded: the picked one in the selection's colour.
-    glLineWidth(host.GetAppearanceValue(QStringLiteral("SeamLinePairWidth3D")));
+    // The seams that can be folded: the picked one in the selection's colour, the one under the
+    // cursor in the hover colour.
+    const float seamWidth = host.GetAppearanceValue(QStringLiteral("SeamLinePairWidth3D"));
     for (const SeamLinePair* pair : cloth->seamLinePairs) {
         if (pair == nullptr || !pair->show || !pair->IsSeamClosed())
             continue;
-        ToolSupport::GlAppearanceColour(pair == foldSeam ? QStringLiteral("AttachToAvatarTapeClothColor")
-                                                         : QStringLiteral("AttachToAvatarTapeDefaultLineColor"));
-        detail_foldtool::DrawSeamLineOnMesh(pair->first);
-        detail_foldtool::DrawSeamLineOnMesh(pair->second);
+        detail_foldtool::DrawSeamOnGarment(*pair,
+                                           pair == foldSeam ? QStringLiteral("AttachToAvatarTapeClothColor")
+                                                            : QStringLiteral("AttachToAvatarTapeDefaultLineColor"),
+                                           seamWidth);
     }
     if (hover.seam != foldSeam && detail_foldtool::IsLiveSeam(*cloth, hover.seam) && hover.seam->show &&
-        hover.seam->IsSeamClosed()) {
-        glLineWidth(4.f);
-        ToolSupport::GlAppearanceColour(QStringLiteral("SelectingColor"));
-        detail_foldtool::DrawSeamLineOnMesh(hover.seam->first);
-        detail_foldtool::DrawSeamLineOnMesh(hover.seam->second);
-    }
+        hover.seam->IsSeamClosed())
+        detail_foldtool::DrawSeamOnGarment(*hover.seam, QStringLiteral("SelectingColor"), 4.f);
     glPopAttrib();
     AvatarWindowNewGizmoAction::DrawOverlay();
 }

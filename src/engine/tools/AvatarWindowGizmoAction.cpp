@@ -380,10 +380,12 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
             const int toolId = MatMesh::currentToolId;
             const bool vertexMode =
                 (Library::GetState().applicationMode == 1 && simulatingAtPress) || (toolId >= 13 && toolId <= 16);
-            if (gizmo.IsRing())
-                editor->PushBackUndoStack(std::make_unique<UnReRotateCloth>(
-                    UndoEditor2D(), targets, previousCenter, TotalAngle(position), rotationAxis, vertexMode));
-            else if (gizmo.IsMoveHandle() && HasMoved())
+            if (gizmo.IsRing()) {
+                auto record = std::make_unique<UnReRotateCloth>(UndoEditor2D(), targets, previousCenter,
+                                                                TotalAngle(position), rotationAxis, vertexMode);
+                KeepClothOfPress(record->draggedCloth);
+                editor->PushBackUndoStack(std::move(record));
+            } else if (gizmo.IsMoveHandle() && HasMoved())
                 RecordClothMove(*element);
         } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
                    editor != nullptr) {

@@ -390,10 +390,16 @@ void AvatarWindowPickingAction::RecordClothMove(Element& element)
     }
     auto record = std::make_unique<UnReTransformCloth>(UndoEditor(), &element, parts, std::move(selection),
                                                        displacement, moveCloth);
-    if (cloth != nullptr && clothAtPress.has_value())
-        record->KeepClothStates(cloth->patterns, std::move(*clothAtPress));
-    clothAtPress.reset();
+    KeepClothOfPress(record->draggedCloth);
     PushRecord(std::move(record));
+}
+
+void AvatarWindowPickingAction::KeepClothOfPress(DraggedClothStates& states)
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth != nullptr && clothAtPress.has_value())
+        states.Keep(cloth->patterns, std::move(*clothAtPress));
+    clothAtPress.reset();
 }
 
 void AvatarWindowPickingAction::RecordTransformerMove(Element& element)

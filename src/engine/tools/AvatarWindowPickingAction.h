@@ -37,6 +37,8 @@ public:
     bool HasMoved() const;
     void RecordClothMove(Element& element);
     void RecordTransformerMove(Element& element);
+    // A drag that ran in the simulation: its record keeps the cloth of the press and of now.
+    void KeepClothOfPress(DraggedClothStates& states);
     // The right-click menus of the picked element (the cloth-vertex tools' own, or the element's);
     // true when a menu was asked for.
     bool ShowWindowToolMenu(const vec2& screenPosition);

@@ -58,20 +58,6 @@ struct SavedVisibility
     std::vector<Entry> saved;
 };
 
-void DrawSeamLine(const SeamLine& line)
-{
-    const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
-    if (pattern == nullptr)
-        return;
-    glBegin(GL_LINE_STRIP);
-    for (const qint32 v : line.meshPointIndexes) {
-        const std::size_t i = 3 * static_cast<std::size_t>(v);
-        if (v >= 0 && i + 2 < pattern->positions3D.size())
-            glVertex3f(pattern->positions3D[i], pattern->positions3D[i + 1], pattern->positions3D[i + 2]);
-    }
-    glEnd();
-}
-
 void DrawPatternFill(const Pattern& pattern)
 {
     glBegin(GL_TRIANGLES);
@@ -233,11 +219,11 @@ void AvatarWindowPressAction::DrawOverlay()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (FlashVisible()) {
-        glColor4f(0.f, 0.f, 0.f, 1.f);
-        glLineWidth(4.f);
+        // The pressed seams in black, each line with the tick of its direction.
+        const vec4 black(0.f, 0.f, 0.f, 1.f);
         for (const SeamLinePair* pair : flashedSeams) {
-            DrawSeamLine(pair->first);
-            DrawSeamLine(pair->second);
+            pair->first.DrawOnGarment(true, black, 4.f);
+            pair->second.DrawOnGarment(true, black, 4.f);
         }
     }
     if (anchor != nullptr && anchor->matShape != nullptr && anchor->matShape->visible) {

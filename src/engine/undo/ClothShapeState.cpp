@@ -34,4 +34,24 @@ void ClothShapeState::RestoreOn(ClothController& cloth, const PatternList& patte
     cloth.RestoreClothShape(list, vertexCounts, positions, draped, placementMatrices, arrangements, true);
 }
 
+void DraggedClothStates::Keep(const PatternList& list, ClothShapeState atPress)
+{
+    patterns = list;
+    patterns.owning = false;
+    before = std::move(atPress);
+    after = ClothShapeState::Take(patterns);
+}
+
+bool DraggedClothStates::Restore(bool undo) const
+{
+    ClothController* cloth = ClothController::Current();
+    const std::optional<ClothShapeState>& state = undo ? before : after;
+    if (cloth == nullptr || !state.has_value() || !state->Fits(patterns))
+        return false;
+    state->RestoreOn(*cloth, patterns);
+    // The cloth starts from the given state at rest, without the drag's speed.
+    cloth->ResetState();
+    return true;
+}
+
 } // namespace Velira

@@ -6,6 +6,7 @@
 
 #include <QtCore/QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace Velira {
@@ -29,6 +30,25 @@ struct ClothShapeState
     std::vector<bool> draped;
     std::vector<Matrix4> placementMatrices;
     std::vector<Arrangement> arrangements;
+};
+
+// The cloth as the press of a drag in the 3D window found it and as the release left it, kept for a
+// drag made while the simulation ran: such a drag changes the whole cloth, not only what was
+// dragged, so its undo and redo give the cloth these states instead of moving only the dragged
+// vertices back and forth (which left the rest of the cloth stretched after them).
+class DraggedClothStates
+{
+public:
+    // before is the patterns' state at the press; the state they have now is kept beside it.
+    void Keep(const PatternList& patterns, ClothShapeState before);
+    // Gives the current cloth the state of the press (undo) or of the release, at rest; false when
+    // none was kept, there is no cloth or a pattern's mesh was rebuilt since.
+    bool Restore(bool undo) const;
+
+private:
+    PatternList patterns;
+    std::optional<ClothShapeState> before;
+    std::optional<ClothShapeState> after;
 };
 
 } // namespace Velira

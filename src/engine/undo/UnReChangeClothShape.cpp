@@ -16,7 +16,7 @@ UnReChangeClothShape::UnReChangeClothShape(Editor2D* editor, const PatternList& 
     m_Patterns.owning = false;
     m_FullSync = kind != 0;
     for (const SeamLinePair* pair : m_SeamLinePairs)
-        m_FoldSettled.push_back(pair != nullptr && pair->foldSettled);
+        m_PairStates.push_back({pair != nullptr && pair->foldSettled, pair != nullptr && pair->engaged});
 }
 
 bool UnReChangeClothShape::Exchange(Editor2D* editor)
@@ -26,14 +26,22 @@ bool UnReChangeClothShape::Exchange(Editor2D* editor)
         return false;
     if (!m_Shape.Fits(m_Patterns))
         return false;
-    for (std::size_t i = 0; i < m_SeamLinePairs.size() && i < m_FoldSettled.size(); ++i) {
+    bool mergesChanged = false;
+    for (std::size_t i = 0; i < m_SeamLinePairs.size() && i < m_PairStates.size(); ++i) {
         SeamLinePair* pair = m_SeamLinePairs[i];
         if (pair == nullptr)
             continue;
-        const bool live = pair->foldSettled;
-        pair->foldSettled = m_FoldSettled[i];
-        m_FoldSettled[i] = live;
+        const PairState live{pair->foldSettled, pair->engaged};
+        pair->foldSettled = m_PairStates[i].foldSettled;
+        mergesChanged = mergesChanged || pair->engaged != m_PairStates[i].merged;
+        pair->engaged = m_PairStates[i].merged;
+        m_PairStates[i] = live;
     }
+    // A drape merges the seams it closed: the solver welded their sides into one vertex, which
+    // cannot lie on both sides of a seam given back open. It is built again over the shape given
+    // back, welding the seams that are merged in it.
+    if (mergesChanged)
+        cloth->ClearSimulationData();
     ClothShapeState now = ClothShapeState::Take(m_Patterns);
     m_Shape.RestoreOn(*cloth, m_Patterns);
     cloth->ResetState();

@@ -11,8 +11,8 @@ namespace Velira {
 
 // The garment's cloth shape before an operation that moves the whole cloth (starting the
 // simulation, placing patterns, a 3D drag): per pattern of the cloth controller its vertex count,
-// 3D positions, draped flag, placement matrix and arrangement, and the fold-settled flag of every
-// seam-line pair. Undo and redo exchange that shape
+// 3D positions, draped flag, placement matrix and arrangement, and the fold-settled and merged
+// flags of every seam-line pair. Undo and redo exchange that shape
 // with the cloth's, reset the solver's motion and leave the simulation stopped; the record always
 // holds the shape that is not live. When a pattern's mesh was rebuilt since (its vertex count
 // differs) the record no longer fits and does nothing.
@@ -40,8 +40,13 @@ protected:
 
 private:
     ClothShapeState m_Shape;
+    struct PairState
+    {
+        bool foldSettled = false;
+        bool merged = false;
+    };
     // Per pair of m_SeamLinePairs, in order.
-    std::vector<bool> m_FoldSettled;
+    std::vector<PairState> m_PairStates;
     int kind;
 };
 

@@ -44,14 +44,6 @@ UnReTransformCloth::UnReTransformCloth(Editor2D* editor, Element* element, std::
     RedrawClothViews(editor);
 }
 
-void UnReTransformCloth::KeepClothStates(const PatternList& patterns, ClothShapeState before)
-{
-    m_ClothPatterns = patterns;
-    m_ClothPatterns.owning = false;
-    m_ClothBefore = std::move(before);
-    m_ClothAfter = ClothShapeState::Take(m_ClothPatterns);
-}
-
 void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
 {
     if (m_SubElements.empty())
@@ -61,12 +53,7 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
         RestoreSelection(entry);
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
         frame->ShowPropertyPageFor(m_Selection.empty() ? nullptr : m_Selection.front().GetElement());
-    ClothController* running = ClothController::Current();
-    const std::optional<ClothShapeState>& state = undo ? m_ClothBefore : m_ClothAfter;
-    if (running != nullptr && state.has_value() && state->Fits(m_ClothPatterns)) {
-        state->RestoreOn(*running, m_ClothPatterns);
-        // The cloth starts from the given state at rest, without the drag's speed.
-        running->ResetState();
+    if (draggedCloth.Restore(undo)) {
         FollowWithPipings();
         RedrawClothViews(editor);
         if (editor != nullptr)
@@ -114,41 +101,27 @@ Element* UnReRotateCloth::Rotatable() const
     return first;
 }
 
-void UnReRotateCloth::Undo(Editor2D* editor)
+void UnReRotateCloth::Apply(Editor2D* editor, bool undo)
 {
     if (m_Elements.empty())
         return;
-    Element* element = Rotatable();
-    if (element == nullptr) {
-        if (editor != nullptr)
-            editor->UpdatePickCenterIn3D();
-        return;
+    if (draggedCloth.Restore(undo)) {
+        FollowWithPipings();
+    } else if (Element* element = Rotatable()) {
+        if (undo) {
+            if (m_TwoStep)
+                element->RotateAbout(m_Axis, -m_SecondAngle, m_SecondCenter);
+            element->RotateAbout(m_Axis, -m_Angle, m_Center);
+        } else {
+            element->RotateAbout(m_Axis, m_Angle, m_Center);
+            if (m_TwoStep)
+                element->RotateAbout(m_Axis, m_SecondAngle, m_SecondCenter);
+        }
+        if (ClothController* cloth = ClothController::Current())
+            cloth->ResetState();
+        if (undo)
+            FollowWithPipings();
     }
-    if (m_TwoStep)
-        element->RotateAbout(m_Axis, -m_SecondAngle, m_SecondCenter);
-    element->RotateAbout(m_Axis, -m_Angle, m_Center);
-    if (ClothController* cloth = ClothController::Current())
-        cloth->ResetState();
-    FollowWithPipings();
-    if (editor != nullptr)
-        editor->UpdatePickCenterIn3D();
-}
-
-void UnReRotateCloth::Redo(Editor2D* editor)
-{
-    if (m_Elements.empty())
-        return;
-    Element* element = Rotatable();
-    if (element == nullptr) {
-        if (editor != nullptr)
-            editor->UpdatePickCenterIn3D();
-        return;
-    }
-    element->RotateAbout(m_Axis, m_Angle, m_Center);
-    if (m_TwoStep)
-        element->RotateAbout(m_Axis, m_SecondAngle, m_SecondCenter);
-    if (ClothController* cloth = ClothController::Current())
-        cloth->ResetState();
     if (editor != nullptr)
         editor->UpdatePickCenterIn3D();
 }

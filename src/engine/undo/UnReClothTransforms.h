@@ -3,11 +3,9 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/selection/SelectedElement.h"
-#include "engine/pattern/piece/PatternList.h"
 #include "engine/undo/ClothShapeState.h"
 #include "engine/undo/UnReFunctionCloth.h"
 
-#include <optional>
 #include <vector>
 
 namespace Velira {
@@ -17,12 +15,8 @@ class Element;
 // Cloth or pins moved in the 3D window: the record keeps the transformation, not the positions;
 // undo applies its inverse, redo the transformation itself, to the selected patterns (or their
 // selected vertices in vertex mode) or to the selected pins. An attached pin does not move. The
-// selection right after the move is restored first.
-//
-// A drag made while the simulation runs changes the whole cloth, not only what was dragged: there
-// the record keeps the cloth as the press found it and as the drag left it, and undo and redo give
-// the cloth those states instead of moving only the dragged vertices back and forth (which left
-// the rest of the cloth stretched after them).
+// selection right after the move is restored first. A drag made while the simulation ran gives
+// the cloth the states it kept in draggedCloth instead.
 class UnReTransformCloth : public UnReFunctionCloth
 {
 public:
@@ -34,27 +28,21 @@ public:
     void Redo(Editor2D* editor) override { Apply(editor, false); }
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
-    // The drag ran in the simulation: before is the patterns' state at the press; the state they
-    // have now is kept beside it.
-    void KeepClothStates(const PatternList& patterns, ClothShapeState before);
-
     SelectionList m_Selection;
     Element* m_Element = nullptr;
     bool m_VertexMode = false;
     // Only whether it is empty counts: nothing was dragged when it is.
     std::vector<Element*> m_SubElements;
     Matrix4 m_Matrix = Matrix4::Identity();
+    DraggedClothStates draggedCloth;
 
 private:
     void Apply(Editor2D* editor, bool undo);
-
-    PatternList m_ClothPatterns;
-    std::optional<ClothShapeState> m_ClothBefore;
-    std::optional<ClothShapeState> m_ClothAfter;
 };
 
 // A pattern or pin turned with the gizmo's rotation handles: undo turns the first element back,
-// redo turns it again; a two-step record turns about both centres in turn.
+// redo turns it again; a two-step record turns about both centres in turn. A turn made while the
+// simulation ran gives the cloth the states it kept in draggedCloth instead.
 class UnReRotateCloth : public UnReFunctionCloth
 {
 public:
@@ -65,8 +53,8 @@ public:
     UnReRotateCloth(Editor2D* editor, std::vector<Element*> elements, const vec3& centre, const vec3& secondCentre,
                     float angle, float secondAngle, const vec3& axis, bool flag);
 
-    void Undo(Editor2D* editor) override;
-    void Redo(Editor2D* editor) override;
+    void Undo(Editor2D* editor) override { Apply(editor, true); }
+    void Redo(Editor2D* editor) override { Apply(editor, false); }
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     bool m_RotationFlag = false;
@@ -77,8 +65,10 @@ public:
     float m_Angle = 0.f;
     float m_SecondAngle = 0.f;
     bool m_TwoStep = false;
+    DraggedClothStates draggedCloth;
 
 private:
+    void Apply(Editor2D* editor, bool undo);
     // The first element when it is a pattern or a pin; null (after the assertion) otherwise.
     Element* Rotatable() const;
 };

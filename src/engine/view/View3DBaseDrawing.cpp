@@ -4,7 +4,9 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/gl/Text.h"
 
 #include <GL/glew.h>
@@ -101,6 +103,9 @@ void View3DBase::DrawBackground(double width, double height)
     }
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
+    // The frame is drawn with the graphic options of now: the preferences change them while the
+    // program runs.
+    RenderOptions::Get().FollowGraphicOptions(GraphicOptions::Get());
     // In the stress and strain maps only the map shows the cloth, and the map needs the solver: a
     // cloth built again since the map was chosen (a piece drawn or undone, a garment opened) is set
     // up and measured before it is drawn, or the whole garment would vanish from the window.

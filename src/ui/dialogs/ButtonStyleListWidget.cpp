@@ -355,7 +355,6 @@ void ButtonStyleListWidget::dropEvent(QDropEvent* event)
 
 bool ButtonStyleListWidget::AddStyleFiles(const QStringList& paths)
 {
-    Library::DeselectAll();
     const QString wanted = buttonMode ? QStringLiteral("btn") : QStringLiteral("bth");
     std::vector<std::unique_ptr<ButtonStyleBase>> read;
     for (const QString& path : paths) {
@@ -375,6 +374,8 @@ bool ButtonStyleListWidget::AddStyleFiles(const QStringList& paths)
     }
     if (read.empty())
         return false;
+    // Only styles that read leave the new one alone selected: a refused file changes nothing.
+    Library::DeselectAll();
     std::vector<ButtonStyleBase*> added;
     for (std::unique_ptr<ButtonStyleBase>& style : read)
         added.push_back(style.release());

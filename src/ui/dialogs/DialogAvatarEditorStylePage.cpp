@@ -170,11 +170,13 @@ void RemoveAccessory(Velira::DialogHost& mainWindow, Velira::View3DBase& view, V
     mainWindow.Frame()->RefreshObjectBrowserForSelection();
 }
 
-// Puts the accessory file onto the avatar and shows it in the object trees.
-void LoadAccessory(Velira::DialogHost& mainWindow, Velira::View3DBase& scene, const QString& path)
+// Puts the accessory file onto the avatar and shows it in the object trees; false (the loader
+// having told why) when it did not load.
+bool LoadAccessory(Velira::DialogHost& mainWindow, Velira::View3DBase& scene, const QString& path)
 {
-    scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+    const bool loaded = scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
     mainWindow.Frame()->RefreshAllObjectTrees();
+    return loaded;
 }
 
 // Keeps the path as the current file of its kind and as the edited avatar's own path of it.
@@ -275,16 +277,22 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
         }
         return;
     }
-    // The accessory loader tells the user about a missing shoe file.
-    const QString leftPath = Velira::GetAssetFolderPath() + pick.itemPath;
-    QString rightPath = leftPath;
-    rightPath.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
+    // A pair of shoes is put on whole or not at all: a missing shoe file is told as a missing hair
+    // is, before either shoe changes.
+    QString rightItem = pick.itemPath;
+    rightItem.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
+    const QString leftPath = ExistingAsset(pick.itemPath);
+    const QString rightPath = leftPath.isEmpty() ? QString() : ExistingAsset(rightItem);
+    if (rightPath.isEmpty())
+        return;
     StoreSelection(*shoesList, QStringLiteral("VL_Shoes_Index"), QStringLiteral("VL_Current_Shoes_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
-        LoadAccessory(*mainWindow, scene, leftPath);
+        // A left shoe that does not load is the one refusal: the right one is not tried.
+        if (!LoadAccessory(*mainWindow, scene, leftPath))
+            return;
         RememberAccessory(leftPath, Library::CurrentFile::LeftShoeAccessory, &Velira::AvatarRoot::leftShoePath);
-        LoadAccessory(*mainWindow, scene, rightPath);
-        RememberAccessory(rightPath, Library::CurrentFile::RightShoeAccessory, &Velira::AvatarRoot::rightShoePath);
+        if (LoadAccessory(*mainWindow, scene, rightPath))
+            RememberAccessory(rightPath, Library::CurrentFile::RightShoeAccessory, &Velira::AvatarRoot::rightShoePath);
     });
     RefreshRender3D();
 }

@@ -373,12 +373,6 @@ bool ExportedFrames(const DialogImportOBJ& options, const DeformableBodyAnimatio
     return true;
 }
 
-// A message and, on its own line, what failed (a full disk), when known.
-QString WithCause(const QString& message, const QString& cause)
-{
-    return cause.isEmpty() ? message : message + QLatin1Char('\n') + cause;
-}
-
 // A recording made for another state of the garment cannot be applied to it; a cache written is
 // reported with every file beside it.
 bool ReportCacheResult(VertexCacheExport::Result result, const ExportOutcome& outcome, const QString& path)

@@ -8,6 +8,7 @@
 #include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ElementPointerLibrary.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/library/Library.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReElementLibrary.h"
@@ -488,6 +489,12 @@ void VLElementListWidgetT<T>::DropFiles(QStringList paths)
     m_Library->UnselectAll();
     std::vector<T*> added;
     m_Library->ImportFiles(std::move(paths), added);
+    if (added.empty()) {
+        // Files refused (each told by its reader) leave the list's selection as it was.
+        for (const SelectedElement& entry : before)
+            RestoreSelection(entry);
+        return;
+    }
     SelectionList after;
     m_Library->GetSelection(after);
     Editor2D* editor = UndoEditor();

@@ -248,7 +248,9 @@ TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)
         EXPECT_FALSE(board.editor.RefreshPatternsFromFile(board.folder.filePath(name), QString(), QString()));
         ASSERT_FALSE(board.messages.shown.empty());
         EXPECT_EQ(board.messages.shown.back().request.text,
-                  QString(name).endsWith("pacx") ? "Failed to load PacX File" : "Failed to load AMX file.");
+                  QString(name).endsWith("pacx") ? "Failed to load PacX File\nThe file cannot be read: No such file "
+                                                   "or directory."
+                                                 : "Failed to load AMX file.\nFile not found.");
         EXPECT_EQ(board.editor.patterns.size(), 1u);
         EXPECT_EQ(board.Records(), 0);
     }

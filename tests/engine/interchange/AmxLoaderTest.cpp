@@ -110,16 +110,17 @@ TEST(AmxLoader, SewingGroupsBecomeRecordsOfTheirTwoSides)
     EXPECT_EQ(record.sides[1].endPosition, 0.25f);
 }
 
-TEST(AmxLoader, AMissingFileFailsQuietlyAndABrokenOneWithTheParseMessage)
+// A missing or damaged file shows nothing itself: its refusal says in words what is wrong with it.
+TEST(AmxLoader, AMissingOrBrokenFileIsRefusedInWords)
 {
     VeliraTest::RecordingMessageBoxService messages;
     AmxLoader missing;
     EXPECT_FALSE(missing.Load("/nonexistent/folder/front.amx"));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(missing.Refusal(), QStringLiteral("File not found."));
     AmxLoader broken;
     EXPECT_FALSE(broken.ReadDocument("<amx><parts>", "front.amx"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].request.text.endsWith(" - W14001"));
+    EXPECT_EQ(broken.Refusal(), QStringLiteral("Its XML is cut short or not well formed: the file is damaged."));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 namespace {

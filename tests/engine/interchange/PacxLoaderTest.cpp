@@ -182,24 +182,33 @@ TEST(PacxLoader, TheAvatarNamesItsBodyAndMeasures)
     EXPECT_TRUE(custom.document.avatar.avatarName.isEmpty()) << "a custom avatar needs its path";
 }
 
-TEST(PacxLoader, AFileThatIsNotWellFormedOrHasNoVersionFails)
+// A file refused whole shows nothing itself: its refusal says in words what is wrong with it, for the
+// import to tell below its own first line.
+TEST(PacxLoader, AFileThatIsNotWellFormedHasNoVersionOrNoPieceIsRefusedInWords)
 {
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        const char* refusal;
+    } cases[] = {
+        {"cut short", "<PacX Version=\"2\"><Pattern>", "Its XML is cut short or not well formed: the file is damaged."},
+        {"no version", "<PacX/>", "This is not a PacX file: it names no version."},
+        {"no piece", "<PacX Version=\"2\"/>", "It holds no piece that can be made."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        PacxLoader loader(nullptr, false);
+        EXPECT_FALSE(loader.Read(c.file, "x.pacx", "tag"));
+        EXPECT_EQ(loader.Refusal(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(Texts(messages), QStringList());
+    }
     VeliraTest::RecordingMessageBoxService messages;
-    PacxLoader broken(nullptr, false);
-    EXPECT_FALSE(broken.Read("<PacX Version=\"2\"><Pattern>", "x.pacx", "tag"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].request.text.startsWith("Parse error at line "));
-    EXPECT_TRUE(messages.shown[0].request.text.endsWith(" - W14003"));
-
-    messages.shown.clear();
-    PacxLoader unversioned(nullptr, false);
-    EXPECT_FALSE(unversioned.Read("<PacX/>", "x.pacx", "tag"));
-    EXPECT_EQ(Texts(messages), (QStringList{"Unknown Attribute - Version, GID = 0, Element = PacX"}));
-
-    messages.shown.clear();
     PacxLoader nothing(nullptr, false);
     EXPECT_FALSE(nothing.Load("", "tag"));
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(nothing.Refusal().isEmpty());
 }
 
 // Nesting deeper than any pattern file is refused before a document is built, in time that grows
@@ -218,10 +227,9 @@ TEST(PacxLoader, DeeplyNestedFilesAreRefusedInLinearTime)
         timer.start();
         EXPECT_FALSE(loader.Read(nested(depth), "x.pacx", "tag"));
         EXPECT_LT(timer.elapsed(), 2000);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_TRUE(messages.shown[0].request.text.contains("nested more than 256 levels deep"))
-            << messages.shown[0].request.text.toStdString();
-        EXPECT_TRUE(messages.shown[0].request.text.endsWith(" - W14003"));
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(loader.Refusal(), QStringLiteral("Its elements nest more than 256 levels deep, more than the "
+                                                   "program takes from one file."));
     }
     VeliraTest::RecordingMessageBoxService messages;
     PacxLoader loader(nullptr, false);
@@ -373,15 +381,13 @@ TEST(PacxLoader, AVersion1FileIgnoresItsCurrentSize)
     EXPECT_EQ(loader.document.patterns.at(0).boundaryShape.lines.size(), 3u);
 }
 
-TEST(PacxLoader, AFileThatCannotBeOpenedSaysWhyInAProblemReport)
+TEST(PacxLoader, AFileThatCannotBeOpenedSaysWhy)
 {
     VeliraTest::RecordingMessageBoxService messages;
     PacxLoader loader(nullptr, false);
     EXPECT_FALSE(loader.Load("/nonexistent/folder/pattern.pacx", "tag"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].request.text.startsWith("Cannot read file /nonexistent/folder/pattern.pacx:\n"));
-    EXPECT_TRUE(messages.shown[0].request.text.endsWith(". - W14002"));
-    EXPECT_EQ(messages.shown[0].request.boxType, MessageBoxType::ProblemReport);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loader.Refusal().startsWith("The file cannot be read: ")) << loader.Refusal().toStdString();
 }
 
 // Numbers no piece can have refuse the whole file with its reason: NaN, 1e39 (read as infinity) and
@@ -406,7 +412,10 @@ TEST(PacxLoader, NumbersBeyondAnyPieceRefuseTheFile)
         VeliraTest::RecordingMessageBoxService messages;
         PacxLoader loader(nullptr, false);
         EXPECT_FALSE(loader.Read(c.file, "front.pacx", "tag"));
-        EXPECT_EQ(Texts(messages), QStringList{"Failed to load. Corrupted file."});
+        EXPECT_EQ(Texts(messages), QStringList());
+        EXPECT_EQ(
+            loader.Refusal(),
+            QStringLiteral("It holds lengths that are no numbers or lie beyond any garment: the file is damaged."));
         EXPECT_TRUE(loader.document.patterns.empty());
     }
 }

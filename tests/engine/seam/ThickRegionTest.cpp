@@ -301,33 +301,51 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
     EXPECT_FLOAT_EQ(leastV, 0.02f);
     EXPECT_FLOAT_EQ(mostV, 0.98f);
 
-    // Roll the cloth around a cylinder along x: the band vertices must stay on their triangles.
+    // Before the piece has its render shape there is nothing to follow: the band keeps what it had.
+    const std::vector<float> unplaced = region.positions3D;
+    region.UpdateOnCloth(false);
+    EXPECT_EQ(region.positions3D, unplaced);
+
+    // Roll the cloth around a cylinder along x. The thick display draws it 1 mm in front of and
+    // behind the simulated surface: the band must lie on the faces drawn, not inside the cloth.
+    RenderShape shown(piece.pattern);
     const float radius = 30.f;
     for (std::size_t v = 0; v < piece.pattern.positions.size(); ++v) {
         const vec2 flat = piece.pattern.positions[v];
         const float angle = flat.y / radius;
-        piece.pattern.positions3D[3 * v] = flat.x + 7.f;
-        piece.pattern.positions3D[3 * v + 1] = radius * std::sin(angle) - 3.f;
-        piece.pattern.positions3D[3 * v + 2] = radius * (1.f - std::cos(angle)) + 11.f;
+        const vec3 middle(flat.x + 7.f, radius * std::sin(angle) - 3.f, radius * (1.f - std::cos(angle)) + 11.f);
+        for (int c = 0; c < 3; ++c)
+            piece.pattern.positions3D[3 * v + std::size_t(c)] = middle[c];
+        shown.Place(quint32(v), middle, vec3(0.f, -std::sin(angle), std::cos(angle)), 1.f);
     }
+    // Copy 0 (the front) or 1 (the back) of every band vertex lies in the plane of its triangle
+    // on that face, at the weights of the flat binding, with the weighted front normal, turned
+    // over on the back.
+    const auto expectOnFace = [&](std::size_t copy, bool front) {
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(testing::Message() << (front ? "front" : "back") << " vertex " << i);
+            const BandTrianglePoint& b = region.trianglePoints[i];
+            const auto corner = [&](quint32 v) { return front ? shown.Front(v) : shown.Back(v); };
+            const vec3 a = corner(b.vertex0);
+            const vec3 e1 = corner(b.vertex1) - a;
+            const vec3 e2 = corner(b.vertex2) - a;
+            const std::size_t at = 3 * (copy * n + i);
+            const vec3 p{region.positions3D[at], region.positions3D[at + 1], region.positions3D[at + 2]};
+            const vec3 triangleNormal = Normalized3(Cross(e1, e2));
+            EXPECT_NEAR(Dot(p - a, triangleNormal), 0.f, 1e-3f);
+            EXPECT_NEAR(Length(p - (a + b.weight1 * e1 + b.weight2 * e2)), 0.f, 1e-3f);
+            const vec3 normal{region.normals3D[at], region.normals3D[at + 1], region.normals3D[at + 2]};
+            const vec3 weighted =
+                Normalized3(b.weight0 * shown.Normal(b.vertex0) + b.weight1 * shown.Normal(b.vertex1) +
+                            b.weight2 * shown.Normal(b.vertex2));
+            EXPECT_NEAR(Length(normal - (front ? weighted : -1.f * weighted)), 0.f, 1e-4f);
+        }
+    };
     region.UpdateOnCloth(false);
-    for (std::size_t i = 0; i < n; ++i) {
-        const BandTrianglePoint& b = region.trianglePoints[i];
-        const vec3 a = piece.Cloth(b.vertex0);
-        const vec3 e1 = piece.Cloth(b.vertex1) - a;
-        const vec3 e2 = piece.Cloth(b.vertex2) - a;
-        const vec3 p{region.positions3D[3 * i], region.positions3D[3 * i + 1], region.positions3D[3 * i + 2]};
-        const vec3 triangleNormal = Normalized3(Cross(e1, e2));
-        // In the plane of the moved triangle, at the weights of the flat binding.
-        EXPECT_NEAR(Dot(p - a, triangleNormal), 0.f, 1e-3f);
-        const vec3 expected = a + b.weight1 * e1 + b.weight2 * e2;
-        EXPECT_NEAR(Length(p - expected), 0.f, 1e-3f);
-        const vec3 normal{region.normals3D[3 * i], region.normals3D[3 * i + 1], region.normals3D[3 * i + 2]};
-        EXPECT_NEAR(Length(normal), 1.f, 1e-4f);
-    }
+    expectOnFace(0, true);
 
     // A front-only band has no room for the back copy: asking for both faces writes only the
-    // front. After the layer offsets the back copy is the front reversed.
+    // front. After the layer offsets the back copy lies on the back face, in reverse order.
     const std::vector<float> front = region.positions3D;
     region.UpdateOnCloth(true);
     EXPECT_EQ(region.positions3D, front);
@@ -337,9 +355,9 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_EQ(region.triangles[i], i);
         EXPECT_EQ(region.triangles[n + i], 2 * n - 1 - i);
-        EXPECT_FLOAT_EQ(region.positions3D[3 * (n + i)], region.positions3D[3 * i]);
-        EXPECT_FLOAT_EQ(region.normals3D[3 * (n + i) + 2], -region.normals3D[3 * i + 2]);
     }
+    expectOnFace(0, true);
+    expectOnFace(1, false);
 }
 
 TEST(ThickRegion, StitchAndNormalMapBandsHandTheLayerOffsetsToTheirDrawables)
@@ -420,19 +438,28 @@ TEST(ThickRegion, DrawRangesByFace)
     allowance.m_Puckering = &puckering;
     ThickRegion region(&line, &allowance, 3);
     region.trianglePoints.resize(6);
+    ThickRegion doubled(&line, &allowance, 3);
+    doubled.trianglePoints.resize(6);
+    doubled.SetLayerOffsets(std::vector<float>(12, 0.f));
     struct Case
     {
         int face;
         bool twoSided;
+        bool backCopy;
         int first, count;
     };
-    const std::vector<Case> cases = {{0, true, 0, 12}, {1, true, 0, 6}, {2, true, 6, 6}, {2, false, 0, 6}};
+    // Without its back copy (no layer offsets since the band mesh was built) a two-sided pass
+    // keeps to the front copy: the arrays end there.
+    const std::vector<Case> cases = {{0, true, true, 0, 12}, {1, true, true, 0, 6},  {2, true, true, 6, 6},
+                                     {2, false, true, 0, 6}, {0, true, false, 0, 6}, {1, true, false, 0, 6},
+                                     {2, true, false, 0, 0}, {2, false, false, 0, 6}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "face " << c.face << (c.twoSided ? " two-sided" : " single"));
+        SCOPED_TRACE(testing::Message() << "face " << c.face << (c.twoSided ? " two-sided" : " single")
+                                        << (c.backCopy ? "" : " without the back copy"));
         puckering.m_Face = c.face;
         int first = -1;
         int count = -1;
-        region.GetDrawRange(c.twoSided, first, count);
+        (c.backCopy ? doubled : region).GetDrawRange(c.twoSided, first, count);
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(count, c.count);
     }

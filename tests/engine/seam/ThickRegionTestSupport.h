@@ -3,6 +3,8 @@
 // Pieces, lines and helpers shared by the band-region tests.
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/seam/StitchProperty.h"
 #include "engine/seam/ThickRegion.h"
 
@@ -51,13 +53,65 @@ struct SquarePiece
         return line;
     }
 
-    vec3 Cloth(quint32 v) const
-    {
-        return {pattern.positions3D[3 * v], pattern.positions3D[3 * v + 1], pattern.positions3D[3 * v + 2]};
-    }
-
     Pattern pattern;
     ThickParametricLine line{ThickParametricLine::NoStyle{}};
+};
+
+// The piece's render shape as the cloth controller keeps it in the thick display: a front vertex
+// per mesh vertex, then their back copy, each with its normal. The piece draws through it while
+// it lives.
+struct RenderShape
+{
+    // The cloth controller's shapes of ordinary pieces carry a back layer.
+    struct TwoFaced : Shape
+    {
+        explicit TwoFaced(unsigned int count)
+        {
+            SetPositionSource(AppendSource(3, count, new float[3 * count]()));
+            SetNormalSource(AppendSource(3, count, new float[3 * count]()));
+        }
+        bool HasBackLayer() const override { return true; }
+    };
+
+    explicit RenderShape(Pattern& shownPattern) : pattern(shownPattern), shape(2 * pattern.GetVertexCount())
+    {
+        matShape.shape = &shape;
+        pattern.matShape = &matShape;
+    }
+    ~RenderShape()
+    {
+        pattern.matShape = nullptr;
+        matShape.shape = nullptr;
+    }
+    // Vertex v's front half a thickness along the surface normal, its back copy as far against it.
+    void Place(quint32 v, const vec3& middle, const vec3& normal, float half)
+    {
+        const std::size_t back = pattern.GetVertexCount() + std::size_t(v);
+        for (int c = 0; c < 3; ++c) {
+            shape.GetPositionData()[3 * v + std::size_t(c)] = middle[c] + half * normal[c];
+            shape.GetPositionData()[3 * back + std::size_t(c)] = middle[c] - half * normal[c];
+            shape.GetNormalData()[3 * v + std::size_t(c)] = normal[c];
+            shape.GetNormalData()[3 * back + std::size_t(c)] = -normal[c];
+        }
+    }
+    vec3 Front(quint32 v) const { return At(v); }
+    vec3 Back(quint32 v) const { return At(pattern.GetVertexCount() + v); }
+    vec3 Normal(quint32 v) const
+    {
+        const float* n = shape.GetNormalData() + 3 * std::size_t(v);
+        return {n[0], n[1], n[2]};
+    }
+
+    Pattern& pattern;
+    TwoFaced shape;
+    MatShape matShape;
+
+private:
+    vec3 At(quint32 v) const
+    {
+        const float* p = shape.GetPositionData() + 3 * std::size_t(v);
+        return {p[0], p[1], p[2]};
+    }
 };
 
 // The source path of a region as global positions in path order, the start of every edge then the

@@ -9,6 +9,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/scene/Transformer3D.h"
 #include "support/AccessoryModel.h"
+#include "support/BugReports.h"
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
 
@@ -303,6 +304,50 @@ TEST_F(AvatarStylePage, MissingFilesEmptyPathsAndASceneWithoutOneAvatarAreHandle
     EXPECT_EQ(boxes.shown[1].request.boxType, Velira::MessageBoxType::WarningReport);
     EXPECT_TRUE(AttachedNames().empty());
     EXPECT_EQ(Stored("VL_Hair_Index").toInt(), -1);
+
+    // A pair of shoes the asset folder lacks is told as a missing hair is, and a damaged pair says
+    // what is wrong with it: one information box each, no bug report, and neither shoe goes on.
+    AvatarRoot* root = Velira::Avatar::Instance().editedAvatarRoot;
+    const QString leftBefore = root->leftShoePath;
+    const QString rightBefore = root->rightShoePath;
+    const QString bootie = editor->shoesList->item(9)->whatsThis();
+    editor->shoesList->item(9)->setHidden(false);
+    const struct
+    {
+        const char* what;
+        QByteArray model;
+        const char* said;
+    } shoes[] = {
+        {"missing", QByteArray(), "File not found."},
+        {"damaged", "<COLLADA><library_geometries>",
+         "Failed to load Accessory.\nFailed to load the COLLADA file.\nIts XML is cut short or not well formed: the "
+         "file is damaged."},
+    };
+    for (const auto& pair : shoes) {
+        SCOPED_TRACE(pair.what);
+        if (!pair.model.isEmpty())
+            for (const char* side : {"_L.dae", "_R.dae"}) {
+                QString path = Asset(bootie);
+                path.replace(QLatin1String("_L.dae"), QLatin1String(side));
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(pair.model);
+            }
+        boxes.shown.clear();
+        const VeliraTest::BugReportsSince reports;
+        Click(editor->shoesList, 9);
+        QStringList told;
+        for (const auto& shown : boxes.shown)
+            told << shown.request.text;
+        ASSERT_EQ(boxes.shown.size(), 1u) << told.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(boxes.shown[0].request.text.toStdString(), pair.said);
+        EXPECT_EQ(boxes.shown[0].request.boxType, Velira::MessageBoxType::Information);
+        EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
+        EXPECT_TRUE(AttachedNames().empty());
+        EXPECT_EQ(root->leftShoePath, leftBefore);
+        EXPECT_EQ(root->rightShoePath, rightBefore);
+    }
 }
 
 TEST_F(AvatarStylePage, LoadedAvatarsSelectTheirTypeByBodyModelName)

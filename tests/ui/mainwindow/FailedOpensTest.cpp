@@ -87,6 +87,7 @@ struct WorkSeen
     QString title2D;
     QString title3D;
     QString garmentFile;
+    std::vector<Element*> selected;
     QImage stage;
 };
 
@@ -125,6 +126,10 @@ protected:
         seen.title2D = window->dockWidget_Pattern->windowTitle();
         seen.title3D = window->dockWidget_Avatar->windowTitle();
         seen.garmentFile = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
+        SelectionList selection;
+        Library::CollectSelectedElements(selection);
+        for (const SelectedElement& entry : selection)
+            seen.selected.push_back(entry.GetElement());
         seen.stage = ScreenShot(window->view3DWidget, shotName);
         return seen;
     }
@@ -140,6 +145,7 @@ protected:
         EXPECT_EQ(after.title2D, before.title2D);
         EXPECT_EQ(after.title3D, before.title3D);
         EXPECT_EQ(after.garmentFile, before.garmentFile);
+        EXPECT_EQ(after.selected, before.selected) << "the selection";
         EXPECT_LT(DifferingShare(before.stage, after.stage), 0.01) << "the 3D window shows what it showed";
     }
 
@@ -304,6 +310,7 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
 
     const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    const QString damagedXml = QStringLiteral("Its XML is cut short or not well formed: the file is damaged.");
     const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
     const QByteArray pacx(PatternFileTexts::kPacxOneSize);
     const QByteArray amx(PatternFileTexts::kAmxFront);
@@ -345,12 +352,13 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
         {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
-         "Parse error at line 1, column 255:\nPremature end of document. - W14003\nFailed to load PacX file",
-         pacxEntry},
+         "Failed to load PacX file\n" + damagedXml, pacxEntry},
         {"a text named as a PacX file", WriteFile(folder, "notes.pacx", "a shopping list, not a pattern\n"),
-         "Parse error at line 1, column 1:\nStart tag expected. - W14003\nFailed to load PacX file", pacxEntry},
+         "Failed to load PacX file\n" + damagedXml, pacxEntry},
+        {"a PacX file of no piece", WriteFile(folder, "empty.pacx", "<PacX Version=\"2\"/>\n"),
+         "Failed to load PacX file\nIt holds no piece that can be made.", pacxEntry},
         {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
-         "Parse error at line 1, column 427:\nPremature end of document. - W14001\nFailed to load AMX file.", amxEntry},
+         "Failed to load AMX file.\n" + damagedXml, amxEntry},
         {"a garment archive of more files than the program takes",
          QFileInfo(QStringLiteral("tests/fixtures/garment/many-entries.zpac")).absoluteFilePath(),
          "Failed to load ZPAC file.\nIts archive holds more than 10000 files, more than the program takes from one "
@@ -402,6 +410,7 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
         for (const auto& file : files) {
             SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
             boxes.shown.clear();
+            const VeliraTest::BugReportsSince reports;
             entry.open(file.path, file.entry);
             EXPECT_EQ(SaveQuestions(), 0) << "a file that does not open asks nothing about the work";
             const QStringList reasons = ReasonBoxes();
@@ -409,6 +418,9 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
             const bool dropped = std::string(entry.entry) == "a drop on the 2D window";
             EXPECT_TRUE(reasons[0].startsWith(dropped && !file.dropReason.isEmpty() ? file.dropReason : file.reason))
                 << reasons[0].toStdString();
+            EXPECT_EQ(ReasonRequests().front().boxType, MessageBoxType::Information);
+            EXPECT_FALSE(ReasonRequests().front().coded) << "no problem report for the user's file";
+            EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
             ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
         }
         SCOPED_TRACE(std::string(entry.entry) + ": a project whose garment does not read");
@@ -667,14 +679,16 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          },
          "Failed to load the scene prop.\nFailed to load. Corrupted file."},
     };
-    // What a refusal leaves selected is no part of the work: a drop selects the piece it lands on
-    // before the file is read, and the style lists clear the selection before they read theirs.
-    const auto deselected = [this] {
-        Library::DeselectAll();
-        window->Redraw2DView();
-        window->Redraw3DView();
-    };
-    deselected();
+    // A second piece, clicked: the selection, which a refused file leaves as it was, the piece the
+    // drops land on included.
+    DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    Tool(window->ui.action_TransformShape);
+    const QPoint onSecond(w * 7 / 10, h / 2);
+    QTest::mouseMove(sheet, onSecond);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onSecond);
+    ASSERT_TRUE(editor->patterns[1]->IsSelected());
+    ASSERT_FALSE(editor->patterns[0]->IsSelected());
     const WorkSeen before = Seen(QStringLiteral("damaged_own_before"));
     int shots = 0;
     for (const auto& file : files) {
@@ -690,7 +704,6 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         EXPECT_EQ(reasons[0].boxType, MessageBoxType::Information);
         EXPECT_FALSE(reasons[0].coded) << "no problem report for the user's file";
         EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
-        deselected();
         ExpectSame(before, Seen(QStringLiteral("damaged_own_%1").arg(++shots)));
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 // The garment's road on the started program as a person walks it: rectangles of a typed size with
-// the rectangle tool, File > Save As > Garment and File > Open > Garment through their dialogs.
+// the rectangle tool (StartedProgram's), File > Save As > Garment and File > Open > Garment through
+// their dialogs, buttons placed and the cloth's lines found in the 3D window.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/pattern/line/Line.h"
+#include "support/GarmentButtons.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 
@@ -20,8 +24,10 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
 
+#include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace garment_on_screen {
 
@@ -30,51 +36,6 @@ using namespace Velira;
 class GarmentOnScreen : public started_program::StartedProgram
 {
 protected:
-    // The rectangle tool (its key S) and a click in the 2D window, the size typed into its dialog.
-    Pattern* DrawRectangle(const QPoint& at, int width, int height)
-    {
-        const std::size_t before = editor->patterns.size();
-        frame->activateWindow();
-        QTest::mouseMove(sheet, at);
-        QTest::keyClick(sheet, Qt::Key_S);
-        if (!window->ui.action_CreateRectanglePattern->isChecked())
-            Tool(window->ui.action_CreateRectanglePattern);
-        bool answered = false;
-        QTimer::singleShot(0, [&answered, width, height] {
-            DialogCreateRectangle* dialog = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
-                    return dialog != nullptr && dialog->isVisible();
-                }))
-                return;
-            for (const auto& [name, value] : {std::pair{"RectWidth", width}, std::pair{"RectHeight", height}}) {
-                auto* field = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
-                if (field == nullptr)
-                    return;
-                field->setFocus();
-                field->selectAll();
-                QTest::keyClicks(field, QString::number(value));
-            }
-            answered = true;
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-        });
-        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
-        if (editor->patterns.size() != before + 1) {
-            ADD_FAILURE() << "no rectangle";
-            return nullptr;
-        }
-        ClickTool(window->ui.action_PatternEdit);
-        // The 3D window's ticks put the piece into the cloth, where the button tool places.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ClothController* cloth = Library::GetClothController();
-                return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
-            },
-            5000));
-        return editor->patterns.back();
-    }
-
     // File > Save As > Garment (or the Save As entry given: Project), the path typed into the file
     // dialog; the save says where the file went and nothing else.
     void SaveAs(const QString& path, QAction* entry = nullptr)
@@ -90,6 +51,78 @@ protected:
             texts.push_back(shown.request.text);
         EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
         boxes.shown.clear();
+    }
+
+    // The garment's buttons.
+    std::vector<ButtonHead*> Buttons() const { return VeliraTest::ButtonsOf(editor->patterns); }
+    // Materials > Button > Button and a click on the piece in the 3D window.
+    void PlaceButtonInThe3DWindow(const Pattern& piece)
+    {
+        const std::size_t before = Buttons().size();
+        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
+        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
+        const QPoint at = OnStage(piece.GetMeshCentre3D());
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() == before + 1; }, 3000)) << "a button";
+        // The 3D window's selection tool again, whose presses hold the cloth.
+        UseCommand(window->ui.actionMove_Pattern);
+        ClickTool(window->ui.action_PatternEdit);
+    }
+
+    // The outline line of the piece whose middle lies furthest along the direction.
+    static Line* LineTowards(const Pattern& piece, const vec2& direction)
+    {
+        Line* best = nullptr;
+        float furthest = -1e30f;
+        for (Line* line : piece.m_LineList) {
+            const vec2 middle = piece.GetGlobalMatrix().TransformPoint(line->GetPointAt(0.5f));
+            const float along = middle.x * direction.x + middle.y * direction.y;
+            if (along > furthest) {
+                furthest = along;
+                best = line;
+            }
+        }
+        return best;
+    }
+    // The place in 3D of the line's mesh point at the share of its length.
+    static vec3 OnLine(const Pattern& piece, const Line& line, float share)
+    {
+        const std::vector<quint32>& indexes = line.m_MeshPointIndexes;
+        if (indexes.empty())
+            return {};
+        const auto k = static_cast<std::size_t>(std::lround(share * float(indexes.size() - 1)));
+        const std::size_t at = 3 * static_cast<std::size_t>(indexes[k]);
+        if (at + 2 >= piece.positions3D.size())
+            return {};
+        return vec3(piece.positions3D[at], piece.positions3D[at + 1], piece.positions3D[at + 2]);
+    }
+    // The 3D window's pixel four pixels inside the piece from its line at the share, where the mouse
+    // ray meets the cloth beside the line.
+    QPoint Near(const Pattern& piece, const Line& line, float share) const
+    {
+        const QPoint on = OnStage(OnLine(piece, line, share));
+        const QPoint centre = OnStage(piece.GetMeshCentre3D());
+        const QPoint inward = centre - on;
+        const double length = std::hypot(inward.x(), inward.y());
+        return length > 0
+                   ? on + QPoint(int(std::lround(inward.x() * 4 / length)), int(std::lround(inward.y() * 4 / length)))
+                   : on;
+    }
+    // The mouse brought to the 3D window's pixel as the hand brings it, the tool's hover following.
+    void HoverStage(QPoint at)
+    {
+        QWidget* stage = window->view3DWidget;
+        QTest::mouseMove(stage, at + QPoint(0, 3));
+        QTest::mouseMove(stage, at);
+        QTest::qWait(60);
+    }
+    void ClickStage(QPoint at)
+    {
+        HoverStage(at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
     }
 
     // Whether the scene has an avatar, which a garment's pose goes on.

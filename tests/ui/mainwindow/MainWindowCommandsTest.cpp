@@ -2469,11 +2469,11 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
     EXPECT_EQ(editor->patterns, work);
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
-    // One box: the reader tells where the file breaks, the import that it did not load.
+    // One box: the import tells that the file did not load, and why.
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_TRUE(boxes.shown[1].request.text.startsWith(QLatin1String("Parse error at line 1")) &&
-                boxes.shown[1].request.text.endsWith(QLatin1String("\nFailed to load PacX file")))
-        << boxes.shown[1].request.text.toStdString();
+    EXPECT_EQ(
+        boxes.shown[1].request.text,
+        QStringLiteral("Failed to load PacX file\nIts XML is cut short or not well formed: the file is damaged."));
     EXPECT_EQ(editor->patterns, work);
     boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);

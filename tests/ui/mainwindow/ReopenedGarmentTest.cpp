@@ -111,7 +111,7 @@ protected:
         StartedProgram::TearDown();
     }
 
-    // The garment's pieces that are not buttons, and its buttons.
+    // The garment's pieces that are not buttons.
     std::vector<Pattern*> Pieces() const
     {
         std::vector<Pattern*> pieces;
@@ -119,14 +119,6 @@ protected:
             if (dynamic_cast<ButtonHead*>(pattern) == nullptr)
                 pieces.push_back(pattern);
         return pieces;
-    }
-    std::vector<ButtonHead*> Buttons() const
-    {
-        std::vector<ButtonHead*> buttons;
-        for (Pattern* pattern : editor->patterns)
-            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
-                buttons.push_back(button);
-        return buttons;
     }
     // The button styles the Button list offers.
     QStringList ShownButtonStyles() const
@@ -139,21 +131,6 @@ protected:
         return names;
     }
 
-    // Materials > Button > Button and a click on the piece in the 3D window.
-    void PlaceButtonInThe3DWindow(const Pattern& piece)
-    {
-        const std::size_t before = Buttons().size();
-        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
-            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
-        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
-        const QPoint at = OnStage(piece.GetMeshCentre3D());
-        QTest::mouseMove(window->view3DWidget, at);
-        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() == before + 1; }, 3000)) << "a button";
-        // The 3D window's selection tool again, whose presses hold the cloth.
-        UseCommand(window->ui.actionMove_Pattern);
-        ClickTool(window->ui.action_PatternEdit);
-    }
     // Materials > Button > Button, a click on the piece in the 2D window, OK in its dialog.
     void PlaceButton(const Pattern& piece) { PlaceButton(Inside(piece)); }
     void PlaceButton(const vec2& world)

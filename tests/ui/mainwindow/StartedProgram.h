@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowScreen.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -11,6 +12,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WindowInput.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SwatchItemWidget.h"
@@ -35,12 +37,15 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -189,6 +194,52 @@ protected:
     {
         Tool(window->ui.action_CreateRectanglePattern);
         DragOnSheet(from, to);
+    }
+    // The rectangle tool (its key S) and a click in the 2D window, the size (mm) typed into its
+    // dialog; the piece once the 3D window's ticks put it into the cloth, or null.
+    Velira::Pattern* DrawRectangle(const QPoint& at, int width, int height)
+    {
+        Velira::PatternEditor* editor = Velira::Library::GetPatternEditor();
+        View2DWidget* sheet = window->view2DWidget;
+        const std::size_t before = editor->patterns.size();
+        frame->activateWindow();
+        QTest::mouseMove(sheet, at);
+        QTest::keyClick(sheet, Qt::Key_S);
+        if (!window->ui.action_CreateRectanglePattern->isChecked())
+            Tool(window->ui.action_CreateRectanglePattern);
+        bool answered = false;
+        QTimer::singleShot(0, [&answered, width, height] {
+            DialogCreateRectangle* dialog = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
+                    return dialog != nullptr && dialog->isVisible();
+                }))
+                return;
+            for (const auto& [name, value] : {std::pair{"RectWidth", width}, std::pair{"RectHeight", height}}) {
+                auto* field = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
+                if (field == nullptr)
+                    return;
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QString::number(value));
+            }
+            answered = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
+        if (editor->patterns.size() != before + 1) {
+            ADD_FAILURE() << "no rectangle";
+            return nullptr;
+        }
+        ClickTool(window->ui.action_PatternEdit);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const Velira::ClothController* cloth = Velira::Library::GetClothController();
+                return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
+            },
+            5000));
+        return editor->patterns.back();
     }
     // A left-button drag across the 2D window in six moves, as the hand makes it.
     void DragOnSheet(const QPoint& from, const QPoint& to)

@@ -45,31 +45,6 @@ protected:
         sizes = window->avatarEditor;
         ASSERT_NE(sizes, nullptr);
     }
-    // Avatar > Avatar Editor, then its "AVATAR SIZE" tab, as a person opens them.
-    void OpenSizePage()
-    {
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarStyle);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sizes));
-        QTabBar* bar = sizes->avatarEditor->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-        ASSERT_EQ(sizes->avatarEditor->currentIndex(), 1);
-        ASSERT_TRUE(sizes->doubleSpinBoxHeight->isEnabled()) << "the shipped avatar has its size data";
-    }
-    // The editor closed with its title bar's close button.
-    void CloseEditor()
-    {
-        QTest::mouseClick(sizes->findChild<QAbstractButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !sizes->isVisible(); }));
-    }
-    // The value typed into the box over what it shows, then Return.
-    static void Type(QDoubleSpinBox* box, const QString& value)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, value);
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::qWait(50);
-    }
     // The slider's handle dragged by the pixels, in small moves as the hand makes them.
     static void Drag(QSlider* slider, int pixels)
     {
@@ -127,9 +102,9 @@ TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorIsOneUndoStepOfThe
     const std::vector<vec3> skinBefore = Skin();
     const int position = editor->curStackPos;
 
-    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
-    Type(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
-    ASSERT_NO_FATAL_FAILURE(CloseEditor());
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    on_the_avatar::TypeInto(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
     const Body after = avatar->body;
     EXPECT_NEAR(after.GetTotalHeight(), 1700.f, 20.f) << "the avatar is 170 cm tall";
     EXPECT_FALSE(SameSizes(after, before));
@@ -168,16 +143,17 @@ TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorIsOneUndoStepOfThe
 // Undo gives back the sizes from before the change.
 TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
     const struct
     {
         const char* way;
         std::function<void()> change;
     } ways[] = {
         {"a drag of the height slider", [this] { Drag(sizes->sliderHeight, 40); }},
-        {"a width typed key by key", [this] { Type(sizes->doubleSpinBoxFatness, QStringLiteral("66.5")); }},
+        {"a width typed key by key",
+         [this] { on_the_avatar::TypeInto(sizes->doubleSpinBoxFatness, QStringLiteral("66.5")); }},
         {"the tall and slim preset", [this] { QTest::mouseClick(sizes->slimTallPushButton, Qt::LeftButton); }},
-        {"a hip width typed", [this] { Type(sizes->doubleSpinBoxHip, QStringLiteral("101")); }},
+        {"a hip width typed", [this] { on_the_avatar::TypeInto(sizes->doubleSpinBoxHip, QStringLiteral("101")); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -221,9 +197,9 @@ TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
         lengthsBefore.push_back(measure->lengths);
     const float bodyBefore = avatar->body.GetTotalHeight();
 
-    ASSERT_NO_FATAL_FAILURE(OpenSizePage());
-    Type(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
-    ASSERT_NO_FATAL_FAILURE(CloseEditor());
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    on_the_avatar::TypeInto(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
     const float grown = avatar->body.GetTotalHeight() - bodyBefore;
     ASSERT_GT(grown, 100.f);
 

@@ -6,11 +6,14 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/ThickRegion.h"
 #include "support/DrawnIn3D.h"
 #include "support/ImageShots.h"
 #include "support/ModalDialogs.h"
 #include "ui/dialogs/DialogImportDXF.h"
+#include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -23,7 +26,14 @@
 #include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace started_program_drawing_test {
 
@@ -87,6 +97,39 @@ protected:
             return QColor();
         }
         return QColor(frame.pixel(at));
+    }
+
+    // The left piece's right side sewn to the right piece's left side with the segment sewing tool
+    // (a click on each), the transform tool chosen again.
+    void SewSideBySide(const Pattern& left, const Pattern& right)
+    {
+        Tool(window->ui.actionSegment_Sewing);
+        const QRect a = PieceOnSheet(left);
+        const QRect b = PieceOnSheet(right);
+        ClickOnSheet(QPoint(a.right(), a.center().y()));
+        ClickOnSheet(QPoint(b.left(), b.center().y()));
+        Tool(window->ui.action_TransformShape);
+    }
+    // The fabric takes the picture on its page's Texture row (the file dialog answered with the
+    // path, its picture saved as shot); base is its base texture then, and the frame is active
+    // again.
+    void GiveFabricPicture(Fabric& fabric, const QString& path, const QString& shot, const Texture*& base)
+    {
+        base = nullptr;
+        FabricItemWidget* row = FabricRow(&fabric);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(path, shot, dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (base = fabric.GetMaterial(0)->FindTexture(Texture::kBaseTexture)) != nullptr; }));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
 
     // A notch as the 2D window shows it: its point and the unit direction across its line there, in
@@ -211,13 +254,8 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     Pattern* right = Rectangle(0.28, 0.10, 0.43, 0.35);
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
-    Tool(window->ui.actionSegment_Sewing);
-    const QRect a = PieceOnSheet(*left);
-    const QRect b = PieceOnSheet(*right);
-    ClickOnSheet(QPoint(a.right(), a.center().y()));
-    ClickOnSheet(QPoint(b.left(), b.center().y()));
+    SewSideBySide(*left, *right);
     ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
-    Tool(window->ui.action_TransformShape);
     Pattern* third = Rectangle(0.51, 0.10, 0.66, 0.35);
     ASSERT_NE(third, nullptr);
     std::vector<Pattern*> pieces{left, right, third};
@@ -284,26 +322,13 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     ASSERT_NE(fabric, nullptr);
 
     // The piece's fabric takes the picture on the fabric page's Texture row.
-    FabricItemWidget* row = FabricRow(fabric);
-    ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
-    auto* page = ShownPage<FabricPropertyWidget>();
-    ASSERT_NE(page, nullptr);
-    VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
-    ScrollTo(texture);
-    QImage dialog;
-    MainWindowScreen::AnswerFileDialog(checker, QStringLiteral("placement-texture-file"), dialog);
-    QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
     const Texture* base = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return (base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture)) != nullptr;
-    })) << "the fabric shows the picture";
+    GiveFabricPicture(*fabric, checker, QStringLiteral("placement-texture-file"), base);
+    ASSERT_NE(base, nullptr) << "the fabric shows the picture";
     const float w = base->m_Width;
     const float h = base->m_Height;
     ASSERT_GT(w, 1.f);
     ASSERT_GT(h, 1.f);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 
     ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
     ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
@@ -384,6 +409,321 @@ TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
     UseCommand(window->ui.actionShow_Annotation);
     EXPECT_FALSE(editor->m_ShowAnnotation);
     EXPECT_EQ(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_off_again"))), 0);
+    ExpectNoBox();
+}
+
+// A sample of a band on the cloth: a point inside the band, away from the seam line (whose
+// ribbon covers the band's outer part), and the point of the piece's cloth a few millimetres
+// beyond the band, found across the piece's flat layout (the draped cloth folds).
+struct BandSample
+{
+    vec3 onBand;
+    vec3 beside;
+    // The band's front there.
+    vec3 normal;
+};
+
+vec3 MeshPoint(const Pattern& piece, quint32 vertex)
+{
+    const std::size_t v = vertex;
+    return {piece.positions3D[3 * v], piece.positions3D[3 * v + 1], piece.positions3D[3 * v + 2]};
+}
+
+// The nearest point of the polyline through the points.
+template <typename Point>
+Point NearestOnPolyline(const Point& point, const std::vector<Point>& polyline)
+{
+    Point nearest = polyline.empty() ? point : polyline.front();
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t k = 0; k + 1 < polyline.size(); ++k) {
+        const Point ab = polyline[k + 1] - polyline[k];
+        const float length = Dot(ab, ab);
+        const float t = length > 0.f ? std::clamp(Dot(point - polyline[k], ab) / length, 0.f, 1.f) : 0.f;
+        const Point q = polyline[k] + t * ab;
+        if (Length(point - q) < best) {
+            best = Length(point - q);
+            nearest = q;
+        }
+    }
+    return nearest;
+}
+
+// The point of the piece's cloth at a place of its 2D layout, through the mesh triangle that holds
+// it; none outside the mesh.
+std::optional<vec3> ClothPointAt(const Pattern& piece, const vec2& at)
+{
+    const std::vector<quint32>& corners = piece.triangles;
+    for (std::size_t k = 0; k + 2 < corners.size(); k += 3) {
+        const vec2 a = piece.positions[corners[k]];
+        const vec2 b = piece.positions[corners[k + 1]];
+        const vec2 c = piece.positions[corners[k + 2]];
+        const float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+        if (std::abs(d) < 1e-9f)
+            continue;
+        const float w0 = ((b.y - c.y) * (at.x - c.x) + (c.x - b.x) * (at.y - c.y)) / d;
+        const float w1 = ((c.y - a.y) * (at.x - c.x) + (a.x - c.x) * (at.y - c.y)) / d;
+        const float w2 = 1.f - w0 - w1;
+        if (w0 >= -1e-4f && w1 >= -1e-4f && w2 >= -1e-4f)
+            return w0 * MeshPoint(piece, corners[k]) + w1 * MeshPoint(piece, corners[k + 1]) +
+                   w2 * MeshPoint(piece, corners[k + 2]);
+    }
+    return std::nullopt;
+}
+
+// Every vertex of the side's seam allowance lies on its piece's cloth where its place on the flat
+// piece lies, no further from it than the cloth is thick; the samples lie in the band's inner
+// part, where its own texture's second coordinate, which runs from the seam line across the band,
+// is 0.9 or 0.6.
+std::vector<BandSample> AlongTheSeam(const SeamLine& side)
+{
+    std::vector<BandSample> samples;
+    const auto* piece = dynamic_cast<const Pattern*>(side.shape);
+    if (piece == nullptr || side.m_Regions.empty()) {
+        ADD_FAILURE() << "the seam line lies on no piece or carries no band";
+        return samples;
+    }
+    const auto* band = dynamic_cast<const ThickRegion*>(side.m_Regions.front());
+    const std::size_t n = band != nullptr ? band->trianglePoints.size() : 0;
+    if (n == 0 || band->positions3D.size() < 3 * n || band->positions.size() < n) {
+        ADD_FAILURE() << "the seam allowance has no band on the cloth";
+        return samples;
+    }
+    std::vector<vec2> seam2D;
+    for (const qint32 v : side.meshPointIndexes)
+        seam2D.push_back(piece->positions[std::size_t(v)]);
+    const auto vertex = [band](std::size_t i) {
+        return vec3(band->positions3D[3 * i], band->positions3D[3 * i + 1], band->positions3D[3 * i + 2]);
+    };
+    float farthest = 0.f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<vec3> cloth = ClothPointAt(*piece, band->positions[i]);
+        farthest = std::max(farthest, cloth ? Length(vertex(i) - *cloth) : std::numeric_limits<float>::max());
+    }
+    EXPECT_LT(farthest, piece->VisualThickness + 0.1f)
+        << "the band lies on the cloth along the seam edge of " << piece->GetName().toStdString();
+    const auto across = [band](std::size_t i) { return band->texCoords2[2 * i + 1]; };
+    for (std::size_t i = 0; i + 2 < n; i += 3) {
+        for (const auto& [p, q] : {std::pair{i, i + 1}, std::pair{i + 1, i + 2}, std::pair{i + 2, i}})
+            for (const float level : {0.9f, 0.6f}) {
+                if ((across(p) - level) * (across(q) - level) >= 0.f)
+                    continue;
+                const float t = (level - across(p)) / (across(q) - across(p));
+                const vec2 flat = band->positions[p] + t * (band->positions[q] - band->positions[p]);
+                const vec2 inward = flat - NearestOnPolyline(flat, seam2D);
+                if (Length(inward) < 1e-3f)
+                    continue;
+                const std::optional<vec3> beside =
+                    ClothPointAt(*piece, flat + inward * ((band->GetWidth() + 5.f) / Length(inward)));
+                if (beside)
+                    samples.push_back(
+                        {vertex(p) + t * (vertex(q) - vertex(p)), *beside,
+                         vec3(band->normals3D[3 * p], band->normals3D[3 * p + 1], band->normals3D[3 * p + 2])});
+            }
+    }
+    EXPECT_FALSE(samples.empty());
+    return samples;
+}
+
+// Whether the cloth of one of the pieces lies in front of the point, seen from the eye of a
+// camera in perspective, by more than the tolerance (mm).
+bool Hidden(const vec3& eye, const std::vector<const Pattern*>& pieces, const vec3& point, float tolerance)
+{
+    const vec3 ray = point - eye;
+    const float distance = Length(ray);
+    for (const Pattern* piece : pieces) {
+        const std::vector<quint32>& corners = piece->triangles;
+        for (std::size_t k = 0; k + 2 < corners.size(); k += 3) {
+            const vec3 a = MeshPoint(*piece, corners[k]);
+            const vec3 ab = MeshPoint(*piece, corners[k + 1]) - a;
+            const vec3 ac = MeshPoint(*piece, corners[k + 2]) - a;
+            const vec3 p = Cross(ray, ac);
+            const float d = Dot(ab, p);
+            if (std::abs(d) < 1e-9f)
+                continue;
+            const vec3 s = eye - a;
+            const float u = Dot(s, p) / d;
+            const vec3 q = Cross(s, ab);
+            const float v = Dot(ray, q) / d;
+            const float t = Dot(ac, q) / d;
+            if (u >= 0.f && v >= 0.f && u + v <= 1.f && t > 0.f && (1.f - t) * distance > tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether some pixel of the square of the given half size about the pixel differs in grey by at
+// least the step between the two pictures.
+bool Differs(const QImage& a, const QImage& b, const QPoint& at, int half, int step)
+{
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (a.rect().contains(p) && std::abs(qGray(a.pixel(p)) - qGray(b.pixel(p))) >= step)
+                return true;
+        }
+    return false;
+}
+
+// Shader drawing with its normal maps on, as the graphic options store them: a seam sewn between
+// two pieces carries the default seam allowance on both sides, and the 3D window shows each as a
+// relief along the seam edge of its piece on the draped cloth: the band lies on the cloth where
+// its place on the flat piece lies, and the pixels over the bands seen from their front change
+// when the normal maps are switched off in the preferences, those of the cloth beside them far
+// less often. After a further step of the drape the bands lie along the moved edges and are drawn
+// there.
+// A suite of its own, so that its process starts the program once: the test programs make no
+// share group for their OpenGL contexts (the program does), and a picture the library kept from a
+// start before would name a texture of a context gone.
+class StartedProgramSeamAllowance : public StartedProgramDrawing
+{};
+
+TEST_F(StartedProgramSeamAllowance, IsDrawnAlongTheSeamOfTheDrapedGarment)
+{
+    {
+        QSettings graphic = started_program::Store("Graphic Option");
+        graphic.setValue(QStringLiteral("useShader"), true);
+        graphic.setValue(QStringLiteral("useNormalBump"), true);
+    }
+    const auto restore = qScopeGuard([] {
+        QSettings graphic = started_program::Store("Graphic Option");
+        graphic.remove(QStringLiteral("useShader"));
+        graphic.remove(QStringLiteral("useNormalBump"));
+    });
+    // A plain fabric picture keeps the lit cloth below white, where a relief shows.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage grey(64, 64, QImage::Format_RGB32);
+    grey.fill(QColor(180, 180, 180));
+    const QString picture = folder.filePath(QStringLiteral("grey.png"));
+    ASSERT_TRUE(grey.save(picture));
+    StartWithNewGarment(editor, sheet);
+    ASSERT_TRUE(GraphicOptions::Get().useShader && GraphicOptions::Get().useNormalBump);
+
+    // Two pieces 6 mm apart, the left one's right side sewn to the right one's left side.
+    const QPoint first(sheet->width() / 3, sheet->height() / 2);
+    Pattern* left = DrawRectangle(first, 60, 120);
+    ASSERT_NE(left, nullptr);
+    Pattern* right = DrawRectangle(first + OnSheet(vec2(66.f, 0.f)) - OnSheet(vec2(0.f, 0.f)), 60, 120);
+    ASSERT_NE(right, nullptr);
+    SewSideBySide(*left, *right);
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
+    const SeamLinePair& seam = *editor->seamLinePairs.front();
+    for (const SeamLine* side : {&seam.first, &seam.second}) {
+        ASSERT_EQ(side->m_Regions.size(), 1u) << "the default seam allowance";
+        const auto* band = dynamic_cast<const ThickRegion*>(side->m_Regions.front());
+        ASSERT_NE(band, nullptr);
+        ASSERT_NE(band->GetTexture(), nullptr) << "the allowance's relief picture";
+    }
+
+    // The pieces' fabric takes the picture on the fabric page's Texture row.
+    Fabric* fabric = left->GetFabric();
+    ASSERT_EQ(right->GetFabric(), fabric);
+    const Texture* base = nullptr;
+    GiveFabricPicture(*fabric, picture, QStringLiteral("seam-allowance-fabric-file"), base);
+    ASSERT_NE(base, nullptr) << "the fabric shows the picture";
+
+    // The drape's first steps settle the sewn pieces.
+    UseCommand(window->ui.action_SimStop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetView3D()->settleCount >= 8; }, 20000));
+    UseCommand(window->ui.action_SimStop);
+    ASSERT_FALSE(window->ui.action_SimStop->isChecked());
+
+    // The front view, zoomed in with the wheel on the seam in the middle until the band and the
+    // cloth beside it span some pixels.
+    QWidget* stage = window->view3DWidget;
+    QTest::mouseMove(stage, stage->rect().center());
+    VeliraTest::PressKey(stage, Qt::Key_2);
+    const auto spanned = [&] {
+        const std::vector<BandSample> samples = AlongTheSeam(seam.first);
+        return samples.empty() ? 0
+                               : std::abs(Frame3DPixel(*window, samples.front().onBand).x() -
+                                          Frame3DPixel(*window, samples.front().beside).x());
+    };
+    for (int turn = 0; turn < 80 && spanned() < 25; ++turn) {
+        const QPointF at(stage->width() / 2.0, stage->height() / 2.0);
+        QWheelEvent wheel(at, stage->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stage, &wheel);
+        QTest::qWait(20);
+    }
+    ASSERT_GE(spanned(), 25);
+
+    // Preferences > Graphics > Use Normal Bump, clicked.
+    const auto switchNormalMaps = [&] {
+        const bool before = GraphicOptions::Get().useNormalBump;
+        bool ran = false;
+        VeliraTest::WhenShownLater<DialogPreference>(
+            [](DialogPreference& preferences) {
+                QListWidget* pages = preferences.SelectListWidget;
+                QTest::mouseClick(pages->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  pages->visualItemRect(pages->item(1)).center());
+                QCheckBox* normalMaps = preferences.UseNormalBump;
+                QTest::mouseClick(normalMaps, Qt::LeftButton, Qt::NoModifier, QPoint(6, normalMaps->height() / 2));
+                QTest::mouseClick(preferences.closeButton, Qt::LeftButton);
+            },
+            ran);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPreference);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_NE(GraphicOptions::Get().useNormalBump, before);
+    };
+    // The pixels over the bands and beside them, with the normal maps on and off.
+    const std::vector<const Pattern*> pieces{left, right};
+    const float thickness = std::max(left->VisualThickness, right->VisualThickness);
+    const auto expectDrawnAlongTheSeam = [&](const QString& name) {
+        const Camera& camera = *window->GetView3D()->GetCurrentCamera();
+        ASSERT_EQ(camera.projectionMode, Camera::Perspective);
+        const vec3 eye = camera.GetEye();
+        const QImage shown = Frame3D(*window);
+        switchNormalMaps();
+        const QImage flat = Frame3D(*window);
+        switchNormalMaps();
+        WidgetShots::SaveImage(shown, name);
+        WidgetShots::SaveImage(flat, name + QStringLiteral("-without-normal-maps"));
+        // The drape may turn either piece's back to the camera where the seam lies: the samples
+        // of both sides are looked at together.
+        SCOPED_TRACE(name.toStdString());
+        int looked = 0;
+        int overBand = 0;
+        int besideBand = 0;
+        for (const SeamLine* side : {&seam.first, &seam.second}) {
+            for (const BandSample& sample : AlongTheSeam(*side)) {
+                const QPoint on = Frame3DPixel(*window, sample.onBand);
+                const QPoint beside = Frame3DPixel(*window, sample.beside);
+                if (!shown.rect().adjusted(2, 2, -2, -2).contains(on) || !shown.rect().contains(beside))
+                    continue;
+                // The allowance's relief lies on the front of the cloth: a band seen from behind or
+                // along its edge shows none. Where the drape folds the cloth over a sample, what is
+                // seen there is not the sample: the cloth lies one thickness over its mesh, the
+                // band on it.
+                if (Dot(sample.normal, Normalized3(eye - sample.onBand)) < 0.3f ||
+                    Hidden(eye, pieces, sample.onBand, 3.f * thickness) ||
+                    Hidden(eye, pieces, sample.beside, 3.f * thickness))
+                    continue;
+                ++looked;
+                overBand += Differs(shown, flat, on, 2, 6);
+                besideBand += Differs(shown, flat, beside, 1, 1);
+            }
+        }
+        ASSERT_GT(looked, 20) << "the bands lie in the view, seen from their front";
+        EXPECT_GT(overBand, looked / 2) << "the relief is drawn over the bands";
+        EXPECT_LT(besideBand, looked / 4) << "and the cloth beside them far less often";
+    };
+    expectDrawnAlongTheSeam(QStringLiteral("started_program_seam_allowance_draped"));
+
+    // A further step of the drape moves the pieces; the bands move with them and are drawn where
+    // they are.
+    const std::vector<BandSample> before = AlongTheSeam(seam.first);
+    ASSERT_FALSE(before.empty());
+    const auto moved = [&] {
+        const std::vector<BandSample> now = AlongTheSeam(seam.first);
+        return now.size() == before.size() ? Length(now.front().onBand - before.front().onBand) : 0.f;
+    };
+    UseCommand(window->ui.action_SimStop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moved() > 0.5f; }, 20000)) << "the drape moves the band";
+    UseCommand(window->ui.action_SimStop);
+    ASSERT_FALSE(window->ui.action_SimStop->isChecked());
+    expectDrawnAlongTheSeam(QStringLiteral("started_program_seam_allowance_stepped"));
     ExpectNoBox();
 }
 

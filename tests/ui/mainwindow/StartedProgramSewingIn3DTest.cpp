@@ -2,8 +2,8 @@
 // sewing tool bar: the outline line under the cursor lights up on the cloth in the colour of the
 // seam it would make, an existing seam under the cursor in the hover colour, and the clicks sew as
 // the same sewing does in the 2D window, one undo step for the new seam.
+#include "GarmentOnScreen.h"
 #include "MainWindowScreen.h"
-#include "StartedProgram.h"
 
 #include "engine/editor/EditMode.h"
 #include "engine/pattern/line/Line.h"
@@ -25,13 +25,12 @@ using namespace Velira;
 
 namespace started_program_sewing_in_3d_test {
 
-class StartedProgramSewingIn3D : public StartedProgram
+class StartedProgramSewingIn3D : public garment_on_screen::GarmentOnScreen
 {
 protected:
     void SetUp() override
     {
-        StartedProgram::SetUp();
-        View2DWidget* sheet = nullptr;
+        GarmentOnScreen::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
         const int w = sheet->width();
         const int h = sheet->height();
@@ -50,57 +49,6 @@ protected:
             ASSERT_TRUE(stage->rect().contains(at)) << "the 3D window shows the pieces";
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    }
-    // The outline line of the piece whose middle lies furthest along the direction.
-    static Line* LineTowards(const Pattern& piece, const vec2& direction)
-    {
-        Line* best = nullptr;
-        float furthest = -1e30f;
-        for (Line* line : piece.m_LineList) {
-            const vec2 middle = piece.GetGlobalMatrix().TransformPoint(line->GetPointAt(0.5f));
-            const float along = middle.x * direction.x + middle.y * direction.y;
-            if (along > furthest) {
-                furthest = along;
-                best = line;
-            }
-        }
-        return best;
-    }
-    // The place in 3D of the line's mesh point at the share of its length.
-    static vec3 OnLine(const Pattern& piece, const Line& line, float share)
-    {
-        const std::vector<quint32>& indexes = line.m_MeshPointIndexes;
-        if (indexes.empty())
-            return {};
-        const auto k = static_cast<std::size_t>(std::lround(share * float(indexes.size() - 1)));
-        const std::size_t at = 3 * static_cast<std::size_t>(indexes[k]);
-        if (at + 2 >= piece.positions3D.size())
-            return {};
-        return vec3(piece.positions3D[at], piece.positions3D[at + 1], piece.positions3D[at + 2]);
-    }
-    // The 3D window's pixel four pixels inside the piece from its line at the share, where the mouse
-    // ray meets the cloth beside the line.
-    QPoint Near(const Pattern& piece, const Line& line, float share) const
-    {
-        const QPoint on = OnStage(OnLine(piece, line, share));
-        const QPoint centre = OnStage(piece.GetMeshCentre3D());
-        const QPoint inward = centre - on;
-        const double length = std::hypot(inward.x(), inward.y());
-        return length > 0
-                   ? on + QPoint(int(std::lround(inward.x() * 4 / length)), int(std::lround(inward.y() * 4 / length)))
-                   : on;
-    }
-    void Hover(QPoint at)
-    {
-        QTest::mouseMove(stage, at + QPoint(0, 3));
-        QTest::mouseMove(stage, at);
-        QTest::qWait(60);
-    }
-    void Click(QPoint at)
-    {
-        Hover(at);
-        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(100);
     }
     // Whether the window as the screen shows it has a pixel of the colour within 6 pixels of the
     // point of the scene.
@@ -126,7 +74,6 @@ protected:
         return seam.shape == &piece && seam.startLine == &line && seam.endLine == &line;
     }
 
-    PatternEditor* editor = nullptr;
     Pattern* left = nullptr;
     Pattern* right = nullptr;
     Line* leftEdge = nullptr;
@@ -147,17 +94,17 @@ TEST_F(StartedProgramSewingIn3D, SegmentSewingShowsTheLineUnderTheCursorAndSewsT
     const int position = editor->curStackPos;
     const vec3 seamColour = SeamColorPalette::Get(editor->m_SeamColourCounter);
 
-    Hover(Near(*left, *leftEdge, 0.5f));
+    HoverStage(Near(*left, *leftEdge, 0.5f));
     ASSERT_EQ(editor->m_SewingPairs.size(), 1u);
     EXPECT_TRUE(Covers(editor->m_SewingPairs.front()->first, *left, *leftEdge)) << "the hovered line is previewed";
     EXPECT_TRUE(ShownNear(OnLine(*left, *leftEdge, 0.3f), seamColour, QStringLiteral("sewing_in_3d_hover")))
         << "the line under the cursor shows on the cloth in the seam's colour";
-    Click(Near(*left, *leftEdge, 0.5f));
-    Hover(Near(*right, *rightEdge, 0.5f));
+    ClickStage(Near(*left, *leftEdge, 0.5f));
+    HoverStage(Near(*right, *rightEdge, 0.5f));
     ASSERT_EQ(editor->m_SewingPairs.size(), 1u);
     EXPECT_TRUE(Covers(editor->m_SewingPairs.front()->second, *right, *rightEdge)) << "its partner is previewed";
     EXPECT_TRUE(ShownNear(OnLine(*right, *rightEdge, 0.3f), seamColour, QStringLiteral("sewing_in_3d_partner")));
-    Click(Near(*right, *rightEdge, 0.5f));
+    ClickStage(Near(*right, *rightEdge, 0.5f));
 
     ASSERT_EQ(editor->seamLinePairs.size(), seams + 1) << "the two clicks sewed";
     const SeamLinePair& seam = *editor->seamLinePairs.back();
@@ -166,7 +113,7 @@ TEST_F(StartedProgramSewingIn3D, SegmentSewingShowsTheLineUnderTheCursorAndSewsT
     EXPECT_EQ(editor->curStackPos, position + 1) << "one undo step";
     EXPECT_TRUE(editor->m_SewingPairs.empty()) << "the sewing starts over";
 
-    Hover(Near(*left, *leftEdge, 0.5f));
+    HoverStage(Near(*left, *leftEdge, 0.5f));
     EXPECT_TRUE(editor->seamLinePairs.back()->IsHighlighted()) << "the seam under the cursor lights up";
     EXPECT_TRUE(ShownNear(
         OnLine(*left, *leftEdge, 0.3f),
@@ -187,15 +134,15 @@ TEST_F(StartedProgramSewingIn3D, FreeSewingSewsTheStretchesBetweenTheClicks)
     const std::size_t seams = editor->seamLinePairs.size();
     const int position = editor->curStackPos;
 
-    Click(Near(*left, *leftEdge, 0.25f));
-    Hover(Near(*left, *leftEdge, 0.75f));
+    ClickStage(Near(*left, *leftEdge, 0.25f));
+    HoverStage(Near(*left, *leftEdge, 0.75f));
     ASSERT_FALSE(editor->m_SewingPairs.empty());
     const SeamLine& open = editor->m_SewingPairs.front()->first;
     EXPECT_EQ(open.shape, left) << "the open stretch follows the cursor along the line";
     EXPECT_EQ(open.endLine, leftEdge);
-    Click(Near(*left, *leftEdge, 0.75f));
-    Click(Near(*right, *rightEdge, 0.25f));
-    Click(Near(*right, *rightEdge, 0.75f));
+    ClickStage(Near(*left, *leftEdge, 0.75f));
+    ClickStage(Near(*right, *rightEdge, 0.25f));
+    ClickStage(Near(*right, *rightEdge, 0.75f));
 
     ASSERT_EQ(editor->seamLinePairs.size(), seams + 1) << "the four clicks sewed";
     EXPECT_EQ(editor->curStackPos, position + 1) << "one undo step";

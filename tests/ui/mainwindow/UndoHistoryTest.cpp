@@ -2,15 +2,21 @@
 // undo takes back and one redo does again, on a garment drawn in the session and on one opened from
 // a file; and the history of a garment begins where it was opened or made.
 #include "GarmentOnScreen.h"
+#include "OnTheAvatar.h"
 
+#include "engine/avatar/Measure.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/editor/EditMode.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -27,7 +34,10 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,15 +73,20 @@ protected:
     vec3 SheetEye() const { return editor->camera->GetEye(); }
 
     // What a person can tell of the work: each piece's outline and pins, its cloth's vertices, the
-    // seams, and the names the object browser's fabric and stitch style lists show, row by row.
+    // seams and tacks, the names the object browser's fabric and stitch style lists show, row by
+    // row, and the avatar's sizes, measures and tapes.
     struct Work
     {
         std::vector<std::vector<vec2>> outlines;
         std::vector<int> pins;
         std::vector<std::vector<float>> cloth;
         std::size_t seams = 0;
+        std::size_t tacks = 0;
         QStringList fabricRows;
         QStringList styleRows;
+        std::vector<float> body;
+        std::vector<float> measures;
+        std::size_t tapes = 0;
     };
     Work Take() const
     {
@@ -86,6 +101,7 @@ protected:
             work.cloth.push_back(piece->positions3D);
         }
         work.seams = editor->seamLinePairs.size();
+        work.tacks = editor->bastings.size();
         const auto rows = [](QWidget* list) {
             QStringList names;
             for (const VLListItemWidget* row : list->findChildren<VLListItemWidget*>())
@@ -99,30 +115,65 @@ protected:
             if (row->isVisibleTo(window->fabricList))
                 work.fabricRows.push_back(row->GetFabric() != nullptr ? row->GetFabric()->GetName() : QString());
         work.styleRows = rows(window->topStitchStyleList);
+        if (const AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot()) {
+            work.body = avatar->body.lengths;
+            work.body.insert(work.body.end(), avatar->body.widths.begin(), avatar->body.widths.end());
+            for (const Measure* measure : avatar->measures)
+                work.measures.insert(work.measures.end(), measure->lengths.begin(), measure->lengths.end());
+            work.tapes = avatar->avatarTapes.size();
+        }
         return work;
     }
-    // The two works are the same to the eye: equal outlines, pins, seams and rows, and cloth
-    // vertices within a tenth of a millimetre.
+    // How the two works differ to the eye: outlines, pins, seams, tacks, rows, tapes, the avatar's
+    // sizes and measures beyond a hundredth of a millimetre, cloth vertices beyond a tenth. Empty
+    // when they are the same.
+    static QStringList Differences(const Work& now, const Work& expected)
+    {
+        QStringList differences;
+        const auto apart = [](const auto& a, const auto& b, float within) {
+            if (a.size() != b.size())
+                return true;
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                const auto d = a[k] - b[k];
+                if constexpr (std::is_same_v<decltype(d), const float>) {
+                    if (std::abs(d) >= within)
+                        return true;
+                } else if (Length(d) >= within) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto differ = [&](bool different, const QString& what) {
+            if (different)
+                differences.push_back(what);
+        };
+        differ(now.seams != expected.seams,
+               QStringLiteral("seams %1 instead of %2").arg(now.seams).arg(expected.seams));
+        differ(now.tacks != expected.tacks,
+               QStringLiteral("tacks %1 instead of %2").arg(now.tacks).arg(expected.tacks));
+        differ(now.tapes != expected.tapes,
+               QStringLiteral("tapes %1 instead of %2").arg(now.tapes).arg(expected.tapes));
+        differ(now.pins != expected.pins, QStringLiteral("pins"));
+        differ(now.fabricRows != expected.fabricRows, QStringLiteral("fabric rows ") + now.fabricRows.join(" | ") +
+                                                          QStringLiteral(" instead of ") +
+                                                          expected.fabricRows.join(" | "));
+        differ(now.styleRows != expected.styleRows, QStringLiteral("stitch style rows ") + now.styleRows.join(" | ") +
+                                                        QStringLiteral(" instead of ") +
+                                                        expected.styleRows.join(" | "));
+        differ(apart(now.body, expected.body, 0.01f), QStringLiteral("the avatar's sizes"));
+        differ(apart(now.measures, expected.measures, 0.01f), QStringLiteral("the avatar's measures"));
+        differ(now.outlines.size() != expected.outlines.size(),
+               QStringLiteral("pieces %1 instead of %2").arg(now.outlines.size()).arg(expected.outlines.size()));
+        for (std::size_t i = 0; i < now.outlines.size() && i < expected.outlines.size(); ++i) {
+            differ(apart(now.outlines[i], expected.outlines[i], 0.01f), QStringLiteral("piece %1's outline").arg(i));
+            differ(apart(now.cloth[i], expected.cloth[i], 0.1f), QStringLiteral("piece %1's cloth").arg(i));
+        }
+        return differences;
+    }
     static void ExpectSame(const Work& now, const Work& expected, const char* when)
     {
-        SCOPED_TRACE(when);
-        EXPECT_EQ(now.seams, expected.seams);
-        EXPECT_EQ(now.pins, expected.pins);
-        EXPECT_EQ(now.fabricRows.join(QStringLiteral(" | ")).toStdString(),
-                  expected.fabricRows.join(QStringLiteral(" | ")).toStdString());
-        EXPECT_EQ(now.styleRows.join(QStringLiteral(" | ")).toStdString(),
-                  expected.styleRows.join(QStringLiteral(" | ")).toStdString());
-        ASSERT_EQ(now.outlines.size(), expected.outlines.size());
-        for (std::size_t i = 0; i < now.outlines.size(); ++i) {
-            ASSERT_EQ(now.outlines[i].size(), expected.outlines[i].size()) << "piece " << i;
-            for (std::size_t k = 0; k < now.outlines[i].size(); ++k)
-                EXPECT_LT(Length(now.outlines[i][k] - expected.outlines[i][k]), 0.01f) << "piece " << i;
-            ASSERT_EQ(now.cloth[i].size(), expected.cloth[i].size()) << "piece " << i;
-            float apart = 0.f;
-            for (std::size_t k = 0; k < now.cloth[i].size(); ++k)
-                apart = std::max(apart, std::abs(now.cloth[i][k] - expected.cloth[i][k]));
-            EXPECT_LT(apart, 0.1f) << "piece " << i << "'s cloth";
-        }
+        EXPECT_EQ(Differences(now, expected).join(QStringLiteral("; ")).toStdString(), "") << when;
     }
 
     // Two 300 x 400 rectangles side by side, the right side of the left one sewn to the left side of
@@ -242,6 +293,134 @@ protected:
         return apart;
     }
 
+    // Whether the 2D window as the screen shows it draws every seam: pixels of the seam's hue along
+    // both of its lines (drawn over the outline, which darkens them).
+    bool SeamsDrawn(const QString& name) const
+    {
+        const QImage shot = ScreenShot(sheet, name);
+        for (const SeamLinePair* pair : editor->seamLinePairs)
+            for (const SeamLine* side : {&pair->first, &pair->second}) {
+                const auto* piece = dynamic_cast<const Pattern*>(side->shape);
+                if (piece == nullptr || side->startLine == nullptr)
+                    return false;
+                const QColor colour = QColor::fromRgbF(side->m_Color.x, side->m_Color.y, side->m_Color.z);
+                for (const float share : {0.3f, 0.7f}) {
+                    const QPoint at =
+                        OnSheet(piece->GetGlobalMatrix().TransformPoint(side->startLine->GetPointAt(share)));
+                    bool found = false;
+                    for (int dy = -3; dy <= 3 && !found; ++dy)
+                        for (int dx = -3; dx <= 3 && !found; ++dx) {
+                            const QPoint p = at + QPoint(dx, dy);
+                            if (!shot.rect().contains(p))
+                                continue;
+                            const QColor pixel = shot.pixelColor(p);
+                            const int hue = std::abs(pixel.hue() - colour.hue());
+                            found = pixel.hsvSaturation() > 100 && std::min(hue, 360 - hue) < 20;
+                        }
+                    if (!found)
+                        return false;
+                }
+            }
+        return !editor->seamLinePairs.empty();
+    }
+    // The widest gap, millimetres, between the cloth along a seam's two lines: from each mesh point
+    // of one line to the nearest of the other.
+    static float SeamGap(const SeamLinePair& pair)
+    {
+        const auto points = [](const SeamLine& side) {
+            std::vector<vec3> along;
+            const auto* piece = dynamic_cast<const Pattern*>(side.shape);
+            if (piece == nullptr || side.startLine == nullptr)
+                return along;
+            for (const quint32 v : side.startLine->m_MeshPointIndexes)
+                if (3 * std::size_t(v) + 2 < piece->positions3D.size())
+                    along.emplace_back(piece->positions3D[3 * v], piece->positions3D[3 * v + 1],
+                                       piece->positions3D[3 * v + 2]);
+            return along;
+        };
+        const std::vector<vec3> first = points(pair.first);
+        const std::vector<vec3> second = points(pair.second);
+        float gap = first.empty() || second.empty() ? 1e9f : 0.f;
+        for (const vec3& p : first) {
+            float nearest = 1e9f;
+            for (const vec3& q : second)
+                nearest = std::min(nearest, Length(p - q));
+            gap = std::max(gap, nearest);
+        }
+        return gap;
+    }
+    // Space in the 3D window, ticks of the drape, Space again.
+    void Drape(int ticks)
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        Tick(ticks);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StartView3DTimer();
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
+    }
+
+    // The sewn pair saved, opened, pinned with Pin (Box) on its first piece, Select/Move chosen and the
+    // drape started with Space, 60 ticks in; the mouse brought to the first pin of the first piece,
+    // whose pixel in the 3D window pinned becomes.
+    void PinTheOpenedPairInTheDrape(QTemporaryDir& folder, QPoint& pinned)
+    {
+        StartWithNewGarment(editor, sheet);
+        ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+        const QString path = folder.filePath(QStringLiteral("pair.zpac"));
+        SaveAs(path);
+        Open(path, false);
+        ASSERT_EQ(editor->patterns.size(), 2u);
+        const Pattern& piece = *editor->patterns.front();
+        PinBox(piece);
+        ASSERT_FALSE(piece.Pins->empty()) << "pins on the piece";
+        UseCommand(window->ui.actionMove_Pattern);
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        Tick(60);
+        ClothController* cloth = Library::GetClothController();
+        ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
+        const Pin& pin = *piece.Pins->front();
+        const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+        pinned = OnStage(vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]));
+        QTest::mouseMove(window->view3DWidget, pinned);
+    }
+    // A drag in the 3D window while the drape runs: the press at the road's start, eight moves along
+    // it with ticks of the drape between them, the release at its end; the drape let go on and
+    // stopped with Space. The drag is one step that moved the cloth, after the selection step of a
+    // press that selected what it holds (selected 1, else 0); Ctrl+Z gives back the cloth of the
+    // press, Ctrl+Y the cloth of the release.
+    void DragInTheDrapeAndUndo(int selected, const std::function<QPoint(int step)>& road)
+    {
+        QWidget* stage = window->view3DWidget;
+        const std::vector<std::vector<float>> atPress = Cloth();
+        const int steps = editor->curStackPos;
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, road(0));
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(stage, road(step));
+            Tick(3);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, road(8));
+        const std::vector<std::vector<float>> atRelease = Cloth();
+        ASSERT_EQ(editor->curStackPos, steps + selected + 1) << "the drag is one step";
+        EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
+
+        Tick(30);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
+        Key(Qt::Key_Z);
+        EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
+        Key(Qt::Key_Y);
+        EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
+    }
+
     QString FabricName(int row) const
     {
         const QStringList rows = Take().fabricRows;
@@ -320,61 +499,192 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
 // Ctrl+Y the cloth as the drag left it.
 TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 {
+    QTemporaryDir folder;
+    QPoint from;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, from));
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(1, [&](int step) { return from + QPoint(10 * step, 0); }));
+    ExpectNoBox();
+}
+
+// The same road with the Select/Move tool's gizmo: a click on a pin shows it, and its ring turns the
+// pinned patch while the drape runs. Ctrl+Z gives back the whole cloth as the press on the ring
+// found it, Ctrl+Y the cloth as the turn left it.
+TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
+{
+    QTemporaryDir folder;
+    QPoint on;
+    ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, on));
+    QWidget* stage = window->view3DWidget;
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, on);
+    Tick(2);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->gizmoShown) << "the click shows the gizmo";
+    // The ring under the mouse lights up: the first place of the circle about the gizmo's middle
+    // where it does.
+    const QPoint middle = OnStage(tool->pickCenter);
+    double angle = 0.;
+    bool onRing = false;
+    for (int degrees = 0; degrees < 360 && !onRing; degrees += 5) {
+        angle = degrees * M_PI / 180.;
+        QTest::mouseMove(stage, middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle))),
+                                                int(std::lround(Gizmo::kSize * std::sin(angle)))));
+        QTest::qWait(20);
+        onRing = tool->gizmo.IsRing();
+    }
+    ASSERT_TRUE(onRing) << "a ring of the gizmo lies about the pin";
+    const auto along = [&](double turned) {
+        return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
+                               int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
+    };
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(0, [&](int step) { return along(0.1 * step); }));
+    ExpectNoBox();
+}
+
+// The road of an opened tube, two pieces sewn at both sides: Pin (Box) on its front in the 3D window,
+// Ctrl+Z, Ctrl+Y and Ctrl+Y again with nothing left to redo, Select/Move, a drape. The seams stay in
+// the garment throughout, and the undo and redos leave the 2D window's seam display as the pin tool
+// left it: the tool hid the seams as pattern editing does after any tool of its own, and Show 2D
+// Sewing shows them again. The drape pulls the sewn edges together.
+TEST_F(UndoHistory, APinUndoneAndDoneAgainOnAnOpenedGarmentKeepsItsSeamsAndTheDrapeSewsThem)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    Sew(Bounds(*editor->patterns[0]).first.x, Bounds(*editor->patterns[1]).second.x,
+        Bounds(*editor->patterns[0]).first.y + 250.f);
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tube.zpac"));
+    SaveAs(path);
+    // Back in pattern editing after the sewing the seams are hidden; shown, they stay so through
+    // the open.
+    ASSERT_FALSE(window->ui.action_Show2DSeamLine->isChecked());
+    UseCommand(window->ui.action_Show2DSeamLine);
+    Open(path, false);
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    QTest::qWait(200);
+    EXPECT_TRUE(window->ui.action_Show2DSeamLine->isChecked());
+    EXPECT_TRUE(SeamsDrawn(QStringLiteral("opened_tube"))) << "the opened tube's seams show in 2D";
+    std::vector<float> gaps;
+    for (const SeamLinePair* pair : editor->seamLinePairs)
+        gaps.push_back(SeamGap(*pair));
+
+    Pattern* front = editor->patterns.front();
+    PinBox(*front);
+    ASSERT_FALSE(front->Pins->empty());
+    const std::size_t pins = front->Pins->size();
+    const bool seamsShown = editor->m_Show2DSeamLine;
+    const bool seamsDrawn = SeamsDrawn(QStringLiteral("tube_pinned"));
+    for (const auto& [key, pinsLeft] :
+         {std::pair{Qt::Key_Z, std::size_t(0)}, std::pair{Qt::Key_Y, pins}, std::pair{Qt::Key_Y, pins}}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "Ctrl+Z" : "Ctrl+Y");
+        Key(key);
+        EXPECT_EQ(front->Pins->size(), pinsLeft);
+        EXPECT_EQ(editor->seamLinePairs.size(), 2u);
+        EXPECT_EQ(editor->m_Show2DSeamLine, seamsShown) << "the undo history leaves the display alone";
+        EXPECT_EQ(SeamsDrawn(QStringLiteral("tube_undo_redo")), seamsDrawn);
+    }
+
+    UseCommand(window->ui.actionMove_Pattern);
+    QTest::qWait(200);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    EXPECT_FALSE(window->ui.action_Show2DSeamLine->isChecked()) << "the entry tells that the seams are hidden";
+    EXPECT_FALSE(SeamsDrawn(QStringLiteral("tube_seams_hidden")));
+    UseCommand(window->ui.action_Show2DSeamLine);
+    QTest::qWait(200);
+    EXPECT_TRUE(SeamsDrawn(QStringLiteral("tube_seams_shown"))) << "Show 2D Sewing shows both seams";
+
+    ASSERT_NO_FATAL_FAILURE(Drape(80));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        const float gap = SeamGap(*editor->seamLinePairs[i]);
+        EXPECT_GT(gaps[i], 50.f) << "seam " << i << " begins open";
+        EXPECT_LT(gap, 20.f) << "seam " << i << " is sewn by the drape";
+    }
+    EXPECT_EQ(front->Pins->size(), pins);
+    ExpectNoBox();
+}
+
+// A garment opened while a tool of the 2D window's other modes is on comes in in pattern editing as
+// that tool's Edit Pattern would leave the window: the old tool gone, the seams, topstitches and UV
+// guides shown or hidden, the outline points drawn and the object browser page as pattern editing
+// has them, the display entries saying so.
+TEST_F(UndoHistory, AGarmentOpenedInAnotherToolComesInInPatternEditingAsEditPatternLeavesIt)
+{
+    struct Looks
+    {
+        int mode = -1;
+        bool tool = false;
+        bool seams = false;
+        bool stitches = false;
+        bool uvGuides = false;
+        std::uint32_t pointBits = 0;
+        QWidget* page = nullptr;
+        bool seamsEntry = false;
+        bool stitchesEntry = false;
+        bool uvGuidesEntry = false;
+    };
+    const auto look = [this] {
+        QTest::qWait(200);
+        return Looks{editor->GetEditMode(),
+                     editor->m_ToolAction != nullptr,
+                     editor->m_Show2DSeamLine,
+                     editor->m_ShowStitchLines,
+                     editor->showUVGuide,
+                     editor->m_DisplayFlags & 0x10Cu,
+                     window->objectBrowserTabs->currentWidget(),
+                     window->ui.action_Show2DSeamLine->isChecked(),
+                     window->ui.actionShow_Stitch_Lines->isChecked(),
+                     window->ui.actionShow_UVGuide->isChecked()};
+    };
     StartWithNewGarment(editor, sheet);
     ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pair.zpac"));
     SaveAs(path);
-    Open(path, false);
-    ASSERT_EQ(editor->patterns.size(), 2u);
-    Pattern* piece = editor->patterns.front();
-    PinBox(*piece);
-    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
-    const Pin* pin = piece->Pins->front();
-    UseCommand(window->ui.actionMove_Pattern);
-
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-    window->StopView3DTimer();
-    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-    Tick(60);
-    ClothController* cloth = Library::GetClothController();
-    ASSERT_TRUE(cloth != nullptr && cloth->IsActive());
-
-    QWidget* stage = window->view3DWidget;
-    const auto pinAt = [&] {
-        const std::size_t v = 3 * std::size_t(pin->vertexIndex);
-        return vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]);
+    const struct
+    {
+        const char* name;
+        std::function<void()> choose;
+    } rows[] = {
+        {"Segment Sewing", [&] { Tool(window->ui.actionSegment_Sewing); }},
+        {"Polygon", [&] { Tool(window->ui.action_PatternCreate); }},
+        {"Edit UV", [&] { UseCommand(window->ui.actionEdit_UV); }},
+        {"Pin (Box) in 3D",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool); }},
     };
-    const QPoint from = OnStage(pinAt());
-    QTest::mouseMove(stage, from);
-    const std::vector<std::vector<float>> atPress = Cloth();
-    const int steps = editor->curStackPos;
-    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(stage, from + QPoint(10 * step, 0));
-        Tick(3);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.choose();
+        ASSERT_NE(editor->GetEditMode(), EditMode::PatternEdit);
+        ClickTool(window->ui.action_PatternEdit);
+        const Looks editing = look();
+        ASSERT_EQ(editing.mode, EditMode::PatternEdit);
+        row.choose();
+        ASSERT_NE(editor->GetEditMode(), EditMode::PatternEdit);
+        Open(path, false);
+        ASSERT_EQ(editor->patterns.size(), 2u);
+        const Looks opened = look();
+        EXPECT_EQ(opened.mode, editing.mode);
+        EXPECT_EQ(opened.tool, editing.tool) << "the old mode's tool is gone";
+        EXPECT_EQ(opened.seams, editing.seams);
+        EXPECT_EQ(opened.stitches, editing.stitches);
+        EXPECT_EQ(opened.uvGuides, editing.uvGuides);
+        EXPECT_EQ(opened.pointBits, editing.pointBits) << "the points drawn";
+        EXPECT_EQ(opened.page, editing.page) << "the object browser's page";
+        EXPECT_EQ(opened.seamsEntry, editing.seamsEntry);
+        EXPECT_EQ(opened.stitchesEntry, editing.stitchesEntry);
+        EXPECT_EQ(opened.uvGuidesEntry, editing.uvGuidesEntry);
+        ClickTool(window->ui.actionMove_Pattern);
     }
-    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 0));
-    const std::vector<std::vector<float>> atRelease = Cloth();
-    ASSERT_GT(editor->curStackPos, steps) << "the drag is a step";
-    EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
-    Tick(30);
-    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-    ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
-
-    Key(Qt::Key_Z);
-    EXPECT_LT(Apart(Cloth(), atPress), 0.5f) << "the undo gives back the cloth of the press";
-    Key(Qt::Key_Y);
-    EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
     ExpectNoBox();
 }
 
 // One action of every kind is one undo step, on a garment drawn in the session and on the same
-// garment saved and opened again: each row's action changes the work and marks it changed; one
-// Ctrl+Z gives back the work as it was before (pieces, pins, seams, the cloth, the object browser's
-// rows), one Ctrl+Y the work as the action left it.
+// garment saved and opened again, beside the avatar of the shipped project: each row's action
+// changes the work and marks it changed; one Ctrl+Z gives back the work as it was before (pieces,
+// pins, seams, tacks, the cloth, the object browser's rows, the avatar's sizes, measures and
+// tapes), one Ctrl+Y the work as the action left it.
 TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
 {
     struct Row
@@ -386,14 +696,37 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
     };
     const auto nothing = [] {};
     const auto firstPiece = [this] { return editor->patterns.front(); };
+    // A click in the 2D window that selects what is under the mouse, and the wait after it that
+    // keeps the next press from making a double-click.
+    const auto selectOnSheet = [this](QPoint at) {
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    };
+    // The first piece's first corner, and the middle of its top line, in the 2D window.
+    const auto corner = [&] {
+        const Pattern& piece = *firstPiece();
+        return OnSheet(piece.GetGlobalMatrix().TransformPoint(piece.m_PointList.front()->position));
+    };
+    const auto topMiddle = [&] {
+        const Pattern& piece = *firstPiece();
+        return OnSheet(piece.GetGlobalMatrix().TransformPoint(LineTowards(piece, vec2(0.f, 1.f))->GetPointAt(0.5f)));
+    };
+    // The outer sides of the sewn pair: the first piece's left one and the second's right one.
+    const auto outerSides = [this] {
+        return std::vector<std::pair<const Pattern*, const Line*>>{
+            {editor->patterns[0], LineTowards(*editor->patterns[0], vec2(-1.f, 0.f))},
+            {editor->patterns[1], LineTowards(*editor->patterns[1], vec2(1.f, 0.f))}};
+    };
+    // Three points across the front of the avatar's chest, above the pieces.
+    const auto acrossTheBody = [this] {
+        const on_the_avatar::BodyBox body = on_the_avatar::BodyBox::Of(*Avatar::Instance().GetCurrentAvatarRoot());
+        const QPoint chest = OnStage(body.At(0.72f));
+        const int step = std::max(8, std::abs(OnStage(body.At(0.55f)).y() - OnStage(body.At(0.5f)).y()));
+        return std::vector<QPoint>{chest - QPoint(step, 0), chest, chest + QPoint(step, 0)};
+    };
     const Row rows[] = {
-        {"a piece moved in 2D",
-         [&] {
-             const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
-             QTest::mouseMove(sheet, at);
-             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-             QTest::qWait(QApplication::doubleClickInterval() + 50);
-         },
+        {"a piece moved in 2D", [&] { selectOnSheet(OnSheet(VeliraTest::Inside(*firstPiece()))); },
          [&] {
              const QPoint at = OnSheet(VeliraTest::Inside(*firstPiece()));
              DragOnSheet(at, at + QPoint(0, 30));
@@ -404,18 +737,7 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
                  Bounds(*editor->patterns[0]).first.y + 250.f);
          }},
         {"pins of Pin (Box) in 3D", nothing, [&] { PinBox(*firstPiece()); }},
-        {"a drape", nothing,
-         [&] {
-             frame->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-             window->StopView3DTimer();
-             ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-             Tick(60);
-             QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-             window->StartView3DTimer();
-             ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
-         }},
+        {"a drape", nothing, [&] { Drape(60); }},
         {"a fabric added", nothing, [&] { ClickListButton(window->fabricList, QStringLiteral("ADD")); }},
         {"a fabric renamed",
          [&] {
@@ -435,9 +757,65 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
          [&] { ClickListButton(window->topStitchStyleList, QStringLiteral("COPY")); }},
         {"a stitch style renamed", [&] { ClickRow(window->topStitchStyleList, 0); },
          [&] { Rename(StyleName(0), QStringLiteral("Renamed style")); }},
+        {"a corner dragged in 2D", [&] { selectOnSheet(corner()); },
+         [&] { DragOnSheet(corner(), corner() + QPoint(18, 12)); }},
+        {"a line bent with Edit Curvature",
+         [&] {
+             Tool(window->ui.action_ChangeToCurve);
+             selectOnSheet(topMiddle());
+         },
+         [&] { DragOnSheet(topMiddle(), topMiddle() + QPoint(0, -20)); }},
+        {"the other sides sewn with segment sewing in 3D", nothing,
+         [&] {
+             Tool(window->ui.actionSegment_Sewing_in_3D);
+             for (const auto& [piece, side] : outerSides())
+                 ClickStage(Near(*piece, *side, 0.5f));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"the other sides sewn with free sewing in 3D", nothing,
+         [&] {
+             Tool(window->ui.actionFree_Sewing_in_3D);
+             for (const auto& [piece, side] : outerSides())
+                 for (const float share : {0.25f, 0.75f})
+                     ClickStage(Near(*piece, *side, share));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a tack in 3D", nothing,
+         [&] {
+             UseCommand(window->ui.actionTack);
+             for (const Pattern* piece : editor->patterns)
+                 ClickStage(OnStage(piece->GetMeshCentre3D()));
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a button in 3D", nothing, [&] { PlaceButtonInThe3DWindow(*firstPiece()); }},
+        {"the avatar's height typed in the avatar editor", nothing,
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+             on_the_avatar::TypeInto(window->avatarEditor->doubleSpinBoxHeight, QStringLiteral("170"));
+             ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*window->avatarEditor));
+         }},
+        {"a circumference measured on the avatar", nothing,
+         [&] {
+             UseCommand(window->ui.actionBasic_Circumference_Measure);
+             for (const QPoint& at : acrossTheBody())
+                 ClickStage(at);
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
+        {"a tape laid across the avatar", nothing,
+         [&] {
+             UseCommand(window->ui.action_Linear_Avatar_Tape);
+             // Three points, and a click on the last one stores the tape.
+             for (const QPoint& at : acrossTheBody())
+                 ClickStage(at);
+             ClickStage(acrossTheBody().back());
+             UseCommand(window->ui.actionMove_Pattern);
+         }},
     };
 
+    // The avatar of the shipped project stands in the scene, for the rows that work on it.
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     StartWithNewGarment(editor, sheet);
+    ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
     ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
     QTemporaryDir folder;
     for (const bool opened : {false, true}) {
@@ -448,9 +826,12 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             Open(path, false);
             ASSERT_EQ(editor->patterns.size(), 2u);
             ASSERT_EQ(editor->seamLinePairs.size(), 1u);
-            // The opened garment's history begins at the open: nothing to undo or redo yet.
+            // The opened garment's history begins at the open: nothing to undo yet, and all there is
+            // to redo is the avatar's, whose steps stay with it through the open.
             EXPECT_FALSE(editor->CanUndo());
-            EXPECT_FALSE(editor->CanRedo());
+            for (const auto& record : editor->undoStack)
+                EXPECT_NE(dynamic_cast<const UnReFunctionAvatar*>(record.get()), nullptr)
+                    << "a step of the garment from before the open";
         }
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
@@ -464,6 +845,7 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             const int steps = editor->curStackPos;
             row.act();
             const Work done = Take();
+            EXPECT_FALSE(Differences(done, before).empty()) << "the action changes the work";
             EXPECT_TRUE(window->IsModified()) << "the work is marked changed";
             ASSERT_EQ(editor->curStackPos, steps + 1) << "the action is one step";
             Key(Qt::Key_Z);
@@ -474,6 +856,50 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             Key(Qt::Key_Z);
             ExpectSame(Take(), before, "undone again");
         }
+    }
+    ExpectNoBox();
+}
+
+// Undo right after a drape shown in a map of the cloth gives the 3D window back its picture from
+// before the drape: the map is of the cloth the undo gave back, not of the draped one.
+TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrape)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QWidget* stage = window->view3DWidget;
+    const auto differing = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return 1.;
+        qint64 count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24;
+            }
+        return double(count) / double(a.width() * a.height());
+    };
+    for (QAction* map : {window->ui.action_ClothPressure, window->ui.actionStrain_Map, window->ui.actionFit_Map}) {
+        SCOPED_TRACE(map->text().toStdString());
+        UseCommand(map);
+        ASSERT_TRUE(map->isChecked());
+        QTest::mouseMove(sheet, sheet->rect().center());
+        const QImage before = ScreenShot(stage, QStringLiteral("map_before_drape"));
+        const std::vector<std::vector<float>> cloth = Cloth();
+        ASSERT_NO_FATAL_FAILURE(Drape(60));
+        const std::vector<std::vector<float>> draped = Cloth();
+        EXPECT_GT(Apart(draped, cloth), 20.f) << "the drape moved the cloth";
+        const QImage after = ScreenShot(stage, QStringLiteral("map_draped"));
+        Key(Qt::Key_Z);
+        EXPECT_LT(Apart(Cloth(), cloth), 0.1f) << "the undo gave the cloth back";
+        const QImage undone = ScreenShot(stage, QStringLiteral("map_drape_undone"));
+        EXPECT_LT(differing(undone, before), 0.001) << "of the 3D window's pixels differ after the undo";
+        Key(Qt::Key_Y);
+        EXPECT_LT(Apart(Cloth(), draped), 0.1f) << "the redo gave the draped cloth back";
+        const QImage redone = ScreenShot(stage, QStringLiteral("map_drape_redone"));
+        EXPECT_LT(differing(redone, after), 0.001) << "of the 3D window's pixels differ after the redo";
+        Key(Qt::Key_Z);
     }
     ExpectNoBox();
 }

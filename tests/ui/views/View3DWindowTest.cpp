@@ -45,6 +45,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
@@ -784,15 +785,21 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndIts
     ASSERT_NE(cloth, nullptr);
     scene->currentTool.reset();
     scene->showWindowSize = true;
+    // The window draws with the program's graphic options of the moment.
     struct KeptOptions
     {
-        RenderOptions saved = RenderOptions::Get();
-        ~KeptOptions() { RenderOptions::Get() = saved; }
+        GraphicOptions saved = GraphicOptions::Get();
+        RenderOptions savedRender = RenderOptions::Get();
+        ~KeptOptions()
+        {
+            GraphicOptions::Get() = saved;
+            RenderOptions::Get() = savedRender;
+        }
     } keptOptions;
 
     for (const bool shaders : {false, true}) {
         SCOPED_TRACE(shaders ? "shader programs" : "fixed pipeline");
-        RenderOptions::Get().shaders = shaders;
+        GraphicOptions::Get().useShader = shaders;
         // The next paint of the window draws the frame.
         scene->frameDrawn = false;
         scene->Redraw(false);
@@ -804,6 +811,7 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndIts
                                 .toImage()
                                 .convertToFormat(QImage::Format_RGB32);
         SaveImage(shot, shaders ? QStringLiteral("view3d_window_shaders") : QStringLiteral("view3d_window"));
+        EXPECT_EQ(scene->standardProgram != nullptr, shaders) << "the frame's drawing follows the graphic options";
         ASSERT_EQ(shot.size(), widget->size());
         EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
         // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the

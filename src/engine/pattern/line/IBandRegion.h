@@ -60,6 +60,12 @@ public:
     virtual void MapToPatternMesh(const std::vector<TriangleBox>& /*records*/, const Voxel& /*grid*/) {}
     // ---------------------------------------------------------------------------------------
 
+    // ---- On the draped cloth ----------------------------------------------------------------
+    // Brings what the band draws in the 3D window in line with the cloth as it lies now, for the
+    // cloth display mode (0 the thick display with a front and a back face).
+    virtual void FitToCloth(int /*displayMode*/) {}
+    // ---------------------------------------------------------------------------------------
+
     // ---- The band's render mesh -------------------------------------------------------------
     // The band's material mesh for the face (0 front), or none.
     virtual MatMesh* GetMatMesh(int /*face*/) { return nullptr; }

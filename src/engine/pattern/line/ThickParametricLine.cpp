@@ -330,6 +330,14 @@ void ThickParametricLine::UpdateRegions(int value)
     }
 }
 
+void ThickParametricLine::FitRegionsToPattern(int displayMode)
+{
+    for (IBandRegion* region : m_Regions) {
+        if (region != nullptr)
+            region->FitToCloth(displayMode);
+    }
+}
+
 void ThickParametricLine::MapRegionsToMesh(const std::vector<TriangleBox>& records, const Voxel& grid)
 {
     for (IBandRegion* region : m_Regions) {

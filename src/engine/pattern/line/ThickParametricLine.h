@@ -94,6 +94,11 @@ public:
     // 1 near the start of a stitch row, 2 near its end, 3 near none.
     int HitTestStitchEnds(const vec2& point, float radius) const;
 
+    // ---- On the draped cloth ------------------------------------------------------------------
+    // Every live band follows the cloth as it lies now, for the cloth display mode.
+    void FitRegionsToPattern(int displayMode);
+    // ---------------------------------------------------------------------------------------
+
     // ---- Placement on a re-meshed pattern ---------------------------------------------------
     // Every live band placed again on the mesh of the pattern it lies on, with the pattern's
     // triangle search records and grid.

@@ -636,6 +636,18 @@ public:
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 
+    // ---- The piece as its render shape shows it on the cloth -----------------------------------
+    // The render shape's front vertices: one per mesh vertex, then the fold duplicates of the
+    // internal shapes that are not holes (their outline mesh points). A thick display's back copy
+    // follows them.
+    quint32 CountRenderFrontVertices() const;
+    // The positions (x, y, z per mesh vertex) as the 3D window shows the piece: face 0 its render
+    // shape's front, face 1 the back copy a thick display adds after the front vertices; the
+    // piece's own 3D mesh for face 1 of a curved piece or of a render shape without a back copy.
+    // Null without a render shape.
+    const float* GetClothPositions(int face) const;
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Cloth queries of cutting and piping paths ------------------------------------------
     // The local point lies inside the outline and, with excludeHoles, inside none of the holes.
     bool IsPointInCloth(const vec2& localPoint, bool excludeHoles) const;

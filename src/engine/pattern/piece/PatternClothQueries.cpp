@@ -1,7 +1,32 @@
 #include "engine/core/Assert.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 
 namespace Velira {
+
+quint32 Pattern::CountRenderFrontVertices() const
+{
+    int duplicates = 0;
+    for (const Shape2D* shape : InternalShapes) {
+        if (shape != nullptr && !shape->m_IsHole)
+            duplicates += shape->CountOutlineMeshPoints();
+    }
+    return GetVertexCount() + static_cast<quint32>(duplicates);
+}
+
+const float* Pattern::GetClothPositions(int face) const
+{
+    const Shape* shape = matShape != nullptr ? matShape->GetShape() : nullptr;
+    if (shape == nullptr || shape->GetPositionData() == nullptr)
+        return nullptr;
+    if (face == 0)
+        return shape->GetPositionData();
+    const quint32 front = CountRenderFrontVertices();
+    if (!shape->HasBackLayer() || shape->GetVertexCount() < 2 * front)
+        return positions3D.empty() ? nullptr : positions3D.data();
+    return shape->GetPositionData() + 3 * static_cast<std::size_t>(front);
+}
 
 bool Pattern::IsPointInCloth(const vec2& localPoint, bool excludeHoles) const
 {

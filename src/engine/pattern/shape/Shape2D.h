@@ -226,6 +226,8 @@ public:
     // Drops from m_ThickLineList the thick lines whose start or end line left the outline (they
     // stay owned).
     void RemoveDetachedThickLines();
+    // The bands of every thick line follow the cloth as it lies now, for the cloth display mode.
+    void FitThickLinesToPattern(int displayMode);
     // Every point and control point (the twin lines' too) takes its position of that size; the
     // shape and a shape twin are refreshed.
     void SelectGradedSize(int sizeIndex);

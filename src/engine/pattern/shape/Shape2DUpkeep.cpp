@@ -1,4 +1,5 @@
 #include "engine/core/ElementType.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
@@ -103,6 +104,14 @@ void Shape2D::RemoveDetachedThickLines()
     std::erase_if(m_ThickLineList, [&](const ThickParametricLine* thick) {
         return !onOutline(thick->startLine) || !onOutline(thick->endLine);
     });
+}
+
+void Shape2D::FitThickLinesToPattern(int displayMode)
+{
+    for (ThickParametricLine* line : m_ThickLineList) {
+        if (line != nullptr)
+            line->FitRegionsToPattern(displayMode);
+    }
 }
 
 void Shape2D::SelectGradedSize(int sizeIndex)

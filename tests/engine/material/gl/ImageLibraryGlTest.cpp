@@ -1,6 +1,9 @@
+#include "support/BugReports.h"
 #include "support/GlTestContext.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/MessageBoxService.h"
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Texture.h"
@@ -123,6 +126,54 @@ TEST_F(ImageLibraryGl, FilesLoadOnceAndSharedByPathAndDate)
     Texture derived(a, 9);
     EXPECT_EQ(derived.GetImage(), map);
     EXPECT_EQ(derived.m_Type, Texture::kNormalMap);
+}
+
+// The picture of a texture is the user's file: gone or damaged since the texture took it, a colour
+// change or a relief made from it says so in words, in one information box, keeps the texture's
+// image and writes no bug report.
+TEST_F(ImageLibraryGl, APictureGoneOrDamagedSinceItWasTakenIsToldInWords)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool relief;
+        const char* said;
+    } cases[] = {
+        {"gone, a colour change", QByteArray(), false,
+         "Failed to load the picture \"Cloth.png\".\nFile not found.\nThe picture's colour is left as it was."},
+        {"damaged, a colour change", "not a picture", false,
+         "Failed to load the picture \"Cloth.png\".\nIt is damaged or cut short, or larger than the program "
+         "takes.\nThe picture's colour is left as it was."},
+        {"damaged, a relief", "not a picture", true,
+         "Failed to load the picture \"Cloth.png\".\nIt is damaged or cut short, or larger than the program "
+         "takes.\nNo relief is made from it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Picture(6, 4).save(path, "PNG"));
+        Texture& texture = MakeTexture(path);
+        const Image* image = texture.GetImage();
+        ASSERT_NE(image, nullptr);
+        QFile::remove(path);
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        VeliraTest::RecordingMessageBoxService boxes;
+        const VeliraTest::BugReportsSince reports;
+        if (c.relief)
+            EXPECT_FALSE(texture.SetNormalMap(5));
+        else
+            texture.SetTextureColor(11, 3);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text.toStdString(), c.said);
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+        EXPECT_FALSE(boxes.shown[0].request.coded);
+        EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
+        EXPECT_EQ(texture.GetImage(), image) << "the texture keeps its image";
+    }
 }
 
 TEST_F(ImageLibraryGl, ChangedFilesGetANewImageAndRefreshReloadsTheOld)

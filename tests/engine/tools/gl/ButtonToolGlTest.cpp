@@ -4,6 +4,7 @@
 // picking and removing of one further layer.
 #include "GarmentToolFixture.h"
 
+#include "support/GarmentButtons.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/cloth/trim/ButtonArbiter.h"
@@ -134,14 +135,7 @@ protected:
         }
         return best;
     }
-    std::vector<ButtonHead*> Buttons() const
-    {
-        std::vector<ButtonHead*> buttons;
-        for (Pattern* pattern : editor->patterns)
-            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
-                buttons.push_back(button);
-        return buttons;
-    }
+    std::vector<ButtonHead*> Buttons() const { return VeliraTest::ButtonsOf(editor->patterns); }
 
     // The undo steps done (a push after an undo drops the redo tail).
     std::size_t DoneSteps() const { return static_cast<std::size_t>(editor->curStackPos + 1); }

@@ -1,13 +1,15 @@
 // The fold tool over a draped square piece with a fold line down its middle, driven through the 3D
 // view's mouse road: a click on the line selects it and shows the fold gizmo on it; dragging a wing
 // handle turns that half of the piece rigidly about the line, and the release stores the angle
-// measured between the halves on the line, undone as one step.
+// measured between the halves on the line, undone as one step; a seam under the cursor is drawn
+// on the cloth with its direction ticks.
 #include "../../cloth/ClothGarmentTestSupport.h"
 #include "GarmentToolFixture.h"
 
 #include <QtCore/QDir>
 
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/tools/AvatarWindowFoldPatternAction.h"
@@ -178,6 +180,26 @@ TEST_F(FoldToolTest, DraggingAWingTurnsThatHalfAboutTheLineAndStoresTheMeasuredA
     EXPECT_EQ(tool->foldShape, nullptr);
     EXPECT_FALSE(tool->gizmoShown);
     EXPECT_FALSE(line->IsSelected());
+}
+
+// The seam under the cursor is drawn on the cloth in the hover colour, each of its lines with the
+// tick that shows its direction: a short stroke across the line a fifth of the way along it.
+TEST_F(FoldToolTest, TheSeamUnderTheCursorIsDrawnOnTheClothWithTheTicksOfItsDirections)
+{
+    vec3 bottom;
+    vec3 top;
+    SeamLinePair* seam = SewTwoSquares(bottom, top);
+    ASSERT_NE(seam, nullptr);
+
+    view->SetTool(36);
+    auto* tool = dynamic_cast<AvatarWindowFoldPatternAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    Hover(Scene((bottom + top) * 0.5f) + vec2(-3.f, 0.f));
+    ASSERT_EQ(tool->hover.seam, seam);
+    const QImage shown = DrawFrame();
+    shown.save(QDir::temp().filePath(QStringLiteral("fold-hovered-seam.png")));
+    ExpectSeamDrawnWithItsTick(shown, IPatternHost::Get().GetAppearanceColor(QStringLiteral("SelectingColor")), bottom,
+                               top);
 }
 
 // Two flat 40 mm pieces side by side, A's right side sewn to B's left side where they meet; the

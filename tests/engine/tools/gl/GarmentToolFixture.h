@@ -21,13 +21,16 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -77,8 +80,16 @@ protected:
             Library::GetAvatar().ResetAvatar();
         }
         Library::RemoveClothController(Library::GetClothController());
-        // The tacks made by a test end with its pieces.
+        // The tacks made by a test end with its pieces, and so do its seams.
         editor->DeleteGarmentLists();
+        for (SeamLinePair* pair : sewn) {
+            SeamLinePairList& pairs = editor->seamLinePairs;
+            pairs.erase(std::remove(pairs.begin(), pairs.end(), pair), pairs.end());
+            std::vector<SeamLinePair*>& store = Library::SeamLinePairs();
+            store.erase(std::remove(store.begin(), store.end(), pair), store.end());
+            if (--pair->referCount == 0)
+                delete pair;
+        }
         editor->patterns.clear();
         for (auto& piece : pieces)
             --piece->referCount;
@@ -197,6 +208,75 @@ protected:
         root->AttachToClothController();
     }
 
+    // Two draped squares side by side (MakeGarment({0, 200})), the first's right side sewn to the
+    // second's left side; the camera looks at the seam square on, the seam upright in the picture.
+    // The cloth's seam, or none; bottom and top are its first line's ends on the cloth.
+    Velira::SeamLinePair* SewTwoSquares(Velira::vec3& bottom, Velira::vec3& top)
+    {
+        using namespace Velira;
+        const std::vector<Pattern*> made = MakeGarment({0.f, 200.f});
+        if (made.size() != 2)
+            return nullptr;
+        Pattern* left = editor->patterns[0];
+        Pattern* right = editor->patterns[1];
+        SeamLine first;
+        first.Set(left, vec3(1.f, 0.f, 0.f), left->m_LineList[1], left->m_LineList[1], 0.f, 1.f, true);
+        SeamLine second;
+        second.Set(right, vec3(0.f, 1.f, 0.f), right->m_LineList[3], right->m_LineList[3], 1.f, 0.f, false);
+        auto* pair = new SeamLinePair(first, second, 0);
+        ++pair->referCount;
+        pair->userSeam = true;
+        sewn.push_back(pair);
+        editor->seamLinePairs.push_back(pair);
+        Library::SeamLinePairs().push_back(pair);
+        editor->m_DeferredSyncLevel = 5;
+        ClothController* cloth = editor->SynchronizeWith3D(true) ? Library::GetClothController() : nullptr;
+        if (cloth == nullptr || cloth->seamLinePairs.size() != 1 || !cloth->seamLinePairs.front()->IsSeamClosed())
+            return nullptr;
+        SeamLinePair* seam = cloth->seamLinePairs.front();
+        const auto* a = dynamic_cast<const Pattern*>(seam->first.shape);
+        if (a == nullptr || seam->first.meshPointIndexes.size() < 2)
+            return nullptr;
+        const auto at = [a](qint32 v) {
+            const auto& p = a->positions3D;
+            return vec3(p[3 * v], p[3 * v + 1], p[3 * v + 2]);
+        };
+        bottom = at(seam->first.meshPointIndexes.front());
+        top = at(seam->first.meshPointIndexes.back());
+        const vec3 centre = (bottom + top) * 0.5f;
+        camera->SetViewport(0, 0, 800, 600);
+        camera->SetPlacement(MakeFrameMatrix(centre + normal * 600.f, centre, Normalized3(top - bottom)));
+        camera->SetViewport(0, 0, 800, 600);
+        return seam;
+    }
+    // Along the drawn seam from bottom to top, the line of the colour everywhere (the cloth may
+    // cover a pixel's row of it where it meets a mesh point), and a stroke of it across the line (4
+    // pixels beside it on both sides) a fifth of the way along: the tick of the seam's direction.
+    void ExpectSeamDrawnWithItsTick(const QImage& shown, const Velira::vec4& colour, const Velira::vec3& bottom,
+                                    const Velira::vec3& top) const
+    {
+        using namespace Velira;
+        const auto coloured = [&](const vec2& at) {
+            const QColor c = shown.pixelColor(int(std::lround(at.x)), int(std::lround(at.y)));
+            return std::abs(c.redF() - colour.x) < 0.05f && std::abs(c.greenF() - colour.y) < 0.05f &&
+                   std::abs(c.blueF() - colour.z) < 0.05f;
+        };
+        std::vector<float> crossed;
+        for (int step = 20; step <= 380; ++step) {
+            const float t = float(step) / 400.f;
+            const vec2 at = Scene(bottom + (top - bottom) * t);
+            EXPECT_TRUE(coloured(at) || coloured(at + vec2(0.f, 1.f)) || coloured(at - vec2(0.f, 1.f)))
+                << "the seam at " << t;
+            if (coloured(at + vec2(-4.f, 0.f)) && coloured(at + vec2(4.f, 0.f)))
+                crossed.push_back(t);
+        }
+        ASSERT_FALSE(crossed.empty()) << "a tick across the seam";
+        for (const float t : crossed) {
+            EXPECT_GT(t, 0.1f);
+            EXPECT_LT(t, 0.3f) << "a tick a fifth of the way along";
+        }
+    }
+
     VeliraTest::GlTestContext gl;
     Velira::PatternEditor* editor = nullptr;
     Velira::ViewControlBindings bindings;
@@ -207,6 +287,8 @@ protected:
     Velira::vec3 normal;
     Velira::Fabric fabric;
     std::vector<std::unique_ptr<Velira::Pattern>> pieces;
+    // The seams SewTwoSquares made, held by the editor's and the library's lists.
+    std::vector<Velira::SeamLinePair*> sewn;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
     // Outlives the avatar root that uses it.
     std::unique_ptr<Velira::SkinController> skin;
