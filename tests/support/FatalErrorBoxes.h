@@ -34,6 +34,40 @@ private:
     int before;
 };
 
+// The source file and line a failed check's box names: the last check line of the bug report its
+// log names ("vlAssert filePath = <path>, line = <line>"); an empty path without one.
+struct FailedCheck
+{
+    std::string path;
+    int line = 0;
+};
+inline FailedCheck FailedCheckOf(const Velira::MessageBoxRequest& request)
+{
+    FailedCheck check;
+    QFile report(request.log);
+    if (!report.open(QIODevice::ReadOnly))
+        return check;
+    static const QByteArray head = "vlAssert filePath = ";
+    for (const QByteArray& line : report.readAll().split('\n')) {
+        const qsizetype comma = line.lastIndexOf(", line = ");
+        if (line.startsWith(head) && comma > 0) {
+            check.path = line.mid(head.size(), comma - head.size()).toStdString();
+            check.line = line.mid(comma + 9).toInt();
+        }
+    }
+    return check;
+}
+
+// The line of the source file, numbered from 1; empty when the file has no such line.
+inline std::string SourceLine(const std::string& path, int number)
+{
+    QFile file(QString::fromStdString(path));
+    if (number < 1 || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return number <= lines.size() ? lines[number - 1].toStdString() : std::string();
+}
+
 // Every message box service of the tests passes its boxes here: a fatal box that no
 // ExpectFatalErrorBoxes expects fails the running test, so that an internal error never passes a
 // test unseen.

@@ -21,10 +21,9 @@ namespace Velira {
 
 namespace AvatarDetail {
 
-constexpr const char* kSource = "Source/Avatar/Avatar";
 constexpr unsigned int kPolygonFill = 0x1B02; // GL_FILL
 constexpr unsigned int kPolygonLine = 0x1B01; // GL_LINE
-constexpr int kSeeThrough = 2;       // the material meshes' see-through draw mode
+constexpr int kSeeThrough = 2;                // the material meshes' see-through draw mode
 
 std::map<quint32, MatShape*> CollectAllMatShapes(Transformer3D& node)
 {
@@ -98,7 +97,7 @@ std::vector<AvatarRoot*> Avatar::CollectAvatarRoots() const
         return roots;
     for (Transformer* child : avatarNode->children) {
         auto* root = dynamic_cast<AvatarRoot*>(child);
-        if (!vlAssert(root != nullptr, AvatarDetail::kSource, __LINE__))
+        if (!vlAssert(root != nullptr))
             continue;
         roots.push_back(root);
     }
@@ -404,7 +403,7 @@ void Avatar::SetSkeletonVisible(bool show)
         if (root->pelvisId == 0)
             continue;
         auto* pelvis = dynamic_cast<Transformer3D*>(ElementIdMap::Find(root->pelvisId));
-        if (!vlAssert(pelvis != nullptr, "Source/Scene/Transformer3D", __LINE__))
+        if (!vlAssert(pelvis != nullptr))
             continue;
         pelvis->jointMarker = show;
     }
@@ -455,7 +454,7 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
     int bestScore = 0;
     for (AvatarRoot* candidate : candidates) {
         const SkinController* skin = candidate->GetMainSkinController();
-        if (!vlAssert(skin != nullptr, AvatarDetail::kSource, __LINE__))
+        if (!vlAssert(skin != nullptr))
             continue;
         const int score = static_cast<int>(skin->GetJointCount() == jointCount) +
                           static_cast<int>(skin->vertexCount == vertexCount) +

@@ -352,7 +352,7 @@ QString Avatar::GetPoseAvatarName(const QString& path) const
     AvatarPoseFileDetail::PoseSource source;
     if (!source.Open(path))
         return unreadable;
-    if (!vlAssert(source.version == kPoseFileVersion && !source.textMode, "Source/Avatar/Avatar", __LINE__))
+    if (!vlAssert(source.version == kPoseFileVersion && !source.textMode))
         return unreadable;
     QString name;
     return ReadString(source.stream, name) ? name : unreadable;
@@ -530,8 +530,7 @@ void Avatar::RetargetPose(int version, Transformer3D* base, Transformer3D* live,
                           const std::vector<Transformer3D*>& pelvisNodes, const std::vector<Transformer3D*>& rootNodes)
 {
     namespace D = AvatarPoseFileDetail;
-    if (base == nullptr || live == nullptr || retarget == nullptr ||
-        !vlAssert(pelvisNodes.size() == rootNodes.size(), "Source/Avatar/Avatar", __LINE__))
+    if (base == nullptr || live == nullptr || retarget == nullptr || !vlAssert(pelvisNodes.size() == rootNodes.size()))
         return;
     Matrix4 result;
     if (version >= kPoseFileVersion) {

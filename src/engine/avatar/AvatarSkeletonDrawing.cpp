@@ -153,7 +153,7 @@ void Avatar::DrawSkeleton(glShader* shaderProgram)
                 break;
             }
         }
-        if (!vlAssert(pelvis != nullptr, "Source/Avatar/Avatar", __LINE__))
+        if (!vlAssert(pelvis != nullptr))
             continue;
         std::vector<Transformer3D*> joints;
         pelvis->CollectOwnNodes(joints);

@@ -21,7 +21,6 @@ namespace Velira {
 
 namespace {
 
-constexpr const char* kSource = "Source/Ingredient/Measure";
 // Path points closer than this are one point: shorter segments are not counted.
 constexpr float kSamePointDistance = 0.1f;
 // Paths are drawn this far off the surface along the point normals.
@@ -133,7 +132,7 @@ void Measure::OrientPaths(int type)
             restarted = true;
             i = 0;
         } else {
-            vlAssert(false, kSource, __LINE__);
+            vlAssert(false);
             return;
         }
     }

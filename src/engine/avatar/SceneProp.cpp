@@ -9,12 +9,12 @@ namespace Velira {
 
 Transformer3D* SceneProp::FindPlacedNode() const
 {
-    if (!vlAssert(rootNode != nullptr, "Source/Avatar/SceneProp", __LINE__))
+    if (!vlAssert(rootNode != nullptr))
         return nullptr;
     std::vector<Transformer3D*> nodes;
     rootNode->CollectSubtree(nodes);
     Transformer3D* last = nodes.empty() ? nullptr : nodes.back();
-    if (!vlAssert(last != nullptr, "Source/Avatar/SceneProp", __LINE__))
+    if (!vlAssert(last != nullptr))
         return nullptr;
     return last;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 namespace Velira {
 
 // The program-wide consistency check. When the condition holds it returns true and does nothing else.
@@ -8,8 +10,12 @@ namespace Velira {
 // again later in the run is then only logged. Either way it returns false to the caller, which
 // keeps running until control reaches the event loop again. Callers that can stop early should do
 // so:
-//     if (!vlAssert(list != nullptr, __FILE__, __LINE__)) return false;
-// so that a failed check is never passed on as success.
+//     if (!vlAssert(list != nullptr)) return false;
+// so that a failed check is never passed on as success. The report names the caller's own source
+// file and line.
+bool vlAssert(bool condition, std::source_location where = std::source_location::current());
+// The same check reported from the given source file and line (a helper's caller's, say:
+// __FILE__ and __LINE__ where they are written).
 bool vlAssert(bool condition, const char* sourcePath, int line);
 
 } // namespace Velira

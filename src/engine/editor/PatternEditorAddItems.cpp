@@ -162,7 +162,7 @@ bool PatternEditor::AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& p
 void PatternEditor::AddPrintTexturesWithUndo(std::vector<Pattern*> patternList,
                                              const std::vector<PrintTextureList>& lists)
 {
-    if (!vlAssert(patternList.size() == lists.size(), "Source/PatternEditor/PatternEditor", 9223))
+    if (!vlAssert(patternList.size() == lists.size()))
         return;
     Transformer& root = Library::GetEditorRoot();
     SelectionList selectionBefore;
@@ -225,7 +225,7 @@ void PatternEditor::AddPrintTextureWithUndo(Pattern* pattern, FabricShape2D* gra
 void PatternEditor::AddChalkShapesWithUndo(std::vector<Pattern*> patternList,
                                            const std::vector<DummyShape2DList>& lists)
 {
-    if (!vlAssert(patternList.size() == lists.size(), "Source/PatternEditor/PatternEditor", 9129))
+    if (!vlAssert(patternList.size() == lists.size()))
         return;
     Transformer& root = Library::GetEditorRoot();
     auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);

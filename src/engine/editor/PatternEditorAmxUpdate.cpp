@@ -204,7 +204,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 return finish(false);
             if (viaMirror)
                 Mirror(outline);
-            vlAssert(outline.points.size() == outline.kinds.size(), "Source/PatternEditor/PatternEditor", 9301);
+            vlAssert(outline.points.size() == outline.kinds.size());
             if (outline.lineIds.empty())
                 return finish(false);
             if (pattern->IsOutlineChanged(ToLocal(*pattern, outline.points), outline.kinds, outline.lineIds,

@@ -108,7 +108,7 @@ bool PatternEditor::DeleteSelectedCurvePoint(Shape2D* shape, bool& tooFew, UnReM
     if (preview == nullptr && !m_PreviewShapes.empty())
         preview = m_PreviewShapes.front();
     Line* previewLine = preview != nullptr ? FirstLineWithSelectedControlPoint(*preview) : nullptr;
-    if (!vlAssert(previewLine != nullptr, "Source/PatternEditor/PatternEditor", 11872)) {
+    if (!vlAssert(previewLine != nullptr)) {
         ClearPreviews();
         return false;
     }

@@ -286,8 +286,7 @@ void PatternEditor::DrawStitchOverlay()
 
 void PatternEditor::DrawLabelLayers()
 {
-    if (!m_OffsetPreviewShapes.empty() && vlAssert(m_OffsetPreviewShapes.size() == m_OffsetPreviewPatterns.size(),
-                                                   "Source/PatternEditor/PatternEditor", 1361)) {
+    if (!m_OffsetPreviewShapes.empty() && vlAssert(m_OffsetPreviewShapes.size() == m_OffsetPreviewPatterns.size())) {
         for (std::size_t j = 0; j < m_OffsetPreviewShapes.size(); ++j) {
             if (m_OffsetPreviewPatterns[j] == nullptr)
                 continue;

@@ -31,7 +31,7 @@ void PatternEditor::AddInternalShapesAndSeamsWithUndo(PatternList patternList,
                                                       const std::vector<Shape2DList>& shapeLists,
                                                       const SeamLinePairList& newPairs, bool select)
 {
-    if (!vlAssert(patternList.size() == shapeLists.size(), "Source/PatternEditor/PatternEditor", 8995))
+    if (!vlAssert(patternList.size() == shapeLists.size()))
         return;
     // The new shapes gathered per distinct pattern, the patterns in the order they first appear.
     std::vector<std::pair<Pattern*, Shape2DList>> groups;

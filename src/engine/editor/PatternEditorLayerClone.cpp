@@ -52,7 +52,7 @@ void PatternEditor::CloneAsLayer()
 void PatternEditor::SewClonesToSources(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& clones,
                                        SeamLinePairList& pairs)
 {
-    if (!vlAssert(sources.size() == clones.size(), "Source/PatternEditor/PatternEditor", 7974))
+    if (!vlAssert(sources.size() == clones.size()))
         return;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         SewWholeOutlines(sources[i], clones[i], pairs);

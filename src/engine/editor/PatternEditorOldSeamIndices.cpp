@@ -87,7 +87,7 @@ void PatternEditor::RebuildInternalSeamLineIndices()
         const bool secondOnPattern = dynamic_cast<Pattern*>(pair->second.shape) != nullptr;
         if (!firstOnInternal || !secondOnPattern)
             continue;
-        if (!vlAssert(pair->first.shape != nullptr, "Source/PatternEditor/PatternEditor", __LINE__))
+        if (!vlAssert(pair->first.shape != nullptr))
             continue;
         detail_old_seam_indices::RebuildIndices(pair->first);
     }

@@ -170,7 +170,7 @@ void PatternEditor::CopySelection()
 
     for (PrintTexture* graphic : graphics) {
         Pattern* on = graphic->GetPattern();
-        if (!vlAssert(on != nullptr, "Source/PatternEditor/PatternEditor", 7794))
+        if (!vlAssert(on != nullptr))
             continue;
         auto* copy = new PrintTexture(*graphic, Matrix3::Identity());
         copy->m_Matrix = graphic->GetGlobalMatrix();
@@ -345,7 +345,7 @@ void PatternEditor::PastePatterns()
         added.patterns.push_back(made);
         sources.push_back(source);
     }
-    if (!vlAssert(sources.size() == added.patterns.size(), "Source/PatternEditor/PatternEditor", 5560))
+    if (!vlAssert(sources.size() == added.patterns.size()))
         return;
 
     // Twins among the copied patterns become twins among the new ones.

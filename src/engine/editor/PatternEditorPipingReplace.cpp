@@ -18,7 +18,7 @@ namespace Velira {
 void PatternEditor::ReplacePipingsWithUndo(const std::vector<Piping*>& oldPipings,
                                            const std::vector<Piping*>& newPipings)
 {
-    if (!vlAssert(!oldPipings.empty() || newPipings.empty(), "Source/PatternEditor/PatternEditor", __LINE__))
+    if (!vlAssert(!oldPipings.empty() || newPipings.empty()))
         return;
     PatternSetBefore before = TakePatternSetBefore();
     std::vector<Piping*> wereSelected;
@@ -91,7 +91,7 @@ void PatternEditor::ReplacePipingsWithUndo(const std::vector<Piping*>& oldPiping
         piping->SetHidden(model->IsHidden());
         PipingPattern* strip = piping->pipingPattern;
         const PipingPattern* modelStrip = model->pipingPattern;
-        if (!vlAssert(strip != nullptr && modelStrip != nullptr, "Source/PatternEditor/PatternEditor", __LINE__)) {
+        if (!vlAssert(strip != nullptr && modelStrip != nullptr)) {
             added.pipings.push_back(piping);
             continue;
         }

@@ -118,7 +118,7 @@ void PatternEditor::AddShapePreview(Shape2D& shape)
 {
     Pattern* pattern = shape.GetPattern();
     if (pattern == nullptr) {
-        if (!vlAssert(shape.GetTwin() == nullptr, "Source/PatternEditor/PatternEditor", 7272))
+        if (!vlAssert(shape.GetTwin() == nullptr))
             return;
         auto* copy = new Pattern(shape, vec2(0.f, 0.f), true);
         m_PreviewPatterns.push_back(copy);

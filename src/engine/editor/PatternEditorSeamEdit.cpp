@@ -394,7 +394,7 @@ bool PatternEditor::SetSeamLineLength(const vec2& point, float length)
         if (work.isForward)
             d = -d;
         const int part = seamLinePairs.pickCode;
-        if (!vlAssert(part == 1 || part == 2, "Source/PatternEditor/PatternEditor", 9431))
+        if (!vlAssert(part == 1 || part == 2))
             return false;
         if (part == 1)
             work.MoveEnds(true, false, d);
@@ -734,8 +734,7 @@ void PatternEditor::SeamLineStitchingPress(const vec2& point, bool doubleClick)
         ResetInteraction();
         return;
     }
-    if (!vlAssert(pair->first.shape == m_HoverShape || pair->second.shape == m_HoverShape,
-                  "Source/PatternEditor/PatternEditor", 8967))
+    if (!vlAssert(pair->first.shape == m_HoverShape || pair->second.shape == m_HoverShape))
         return;
     if (doubleClick && m_InputPoints.size() % 2 == 0)
         return;

@@ -127,7 +127,7 @@ void PatternEditor::DeleteFabricTextures()
     std::vector<Fabric*> fabrics;
     std::vector<int> sides;
     for (std::size_t k = 0; k < shapes.size(); ++k) {
-        if (!vlAssert(shapes[k]->fabric != nullptr, "Source/PatternEditor/PatternEditor", __LINE__))
+        if (!vlAssert(shapes[k]->fabric != nullptr))
             continue;
         fabrics.push_back(shapes[k]->fabric);
         sides.push_back(faces[k]);

@@ -55,7 +55,7 @@ void PatternEditor::ResetPreviews(int kind)
 {
     std::vector<Shape2D*> real;
     GetMovableSelection(real);
-    if (!vlAssert(real.size() == m_PreviewShapes.size(), "Source/PatternEditor/Editor2D", 1453))
+    if (!vlAssert(real.size() == m_PreviewShapes.size()))
         return;
     for (std::size_t i = 0; i < real.size(); ++i) {
         Shape2D& source = *real[i];
@@ -65,7 +65,7 @@ void PatternEditor::ResetPreviews(int kind)
         if (kind >= 1 && kind <= 10) {
             preview.SetLocalMatrix(source.m_Matrix, TwinMatrix(source), false);
             if (sourceTwin != nullptr) {
-                if (!vlAssert(previewTwin != nullptr, "Source/PatternEditor/Editor2D", 1466))
+                if (!vlAssert(previewTwin != nullptr))
                     continue;
                 previewTwin->SetLocalMatrix(sourceTwin->m_Matrix, sourceTwin->m_Matrix, false);
             }
@@ -85,7 +85,7 @@ void PatternEditor::ResetPreviews(int kind)
         } else if (source.IsWhollySelected(true)) {
             preview.SetLocalMatrix(source.m_Matrix, TwinMatrix(source), false);
             if (sourceTwin != nullptr && sourceTwin->type == ElementType::InternalShape) {
-                if (!vlAssert(previewTwin != nullptr, "Source/PatternEditor/Editor2D", 1500))
+                if (!vlAssert(previewTwin != nullptr))
                     continue;
                 previewTwin->SetLocalMatrix(sourceTwin->m_Matrix, sourceTwin->m_Matrix, false);
             }

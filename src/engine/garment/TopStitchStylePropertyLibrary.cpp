@@ -42,6 +42,15 @@ void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
     }
 }
 
+// The stitch lines sewn along the 2D editor's seams, with their stitch pairs; none without an editor.
+std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> EditorSeamStitches()
+{
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
+    return pairs != nullptr ? CollectSeamLineStitches(*pairs)
+                            : std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>>();
+}
+
 } // namespace detail_stitch_style_library
 
 void TopStitchStylePropertyLibrary::UpdateUsedFlags()
@@ -54,6 +63,11 @@ void TopStitchStylePropertyLibrary::UpdateUsedFlags()
     }
     detail_stitch_style_library::MarkStylesOfEditorLines(true,
                                                          [](TopStitchStyleProperty* style) { style->SetUsed(true); });
+    // The stitches sewn along the seams: the selected lines of the selected stitch pairs.
+    for (const auto& [stitch, line] : detail_stitch_style_library::EditorSeamStitches()) {
+        if (stitch->IsSelected() && line->IsSelected() && line->style != nullptr)
+            line->style->SetUsed(true);
+    }
 }
 
 void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
@@ -65,11 +79,7 @@ void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
     const auto mark = [](TopStitchStyleProperty* style) { style->SetUsed2(true); };
     detail_stitch_style_library::MarkStylesOfEditorLines(false, mark);
     // The stitches sewn along the seams are saved with their styles too.
-    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
-    if (pairs == nullptr)
-        return;
-    for (const auto& stitchLine : CollectSeamLineStitches(*pairs)) {
+    for (const auto& stitchLine : detail_stitch_style_library::EditorSeamStitches()) {
         if (stitchLine.second->style != nullptr)
             mark(stitchLine.second->style);
     }

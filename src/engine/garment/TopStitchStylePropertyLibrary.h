@@ -18,7 +18,8 @@ public:
     ~TopStitchStylePropertyLibrary() override = default;
 
     // Clears the selection-use mark of every style of the store, then marks the styles of the
-    // selected band lines of the 2D editor's pieces. Nothing without a store.
+    // selected band lines of the 2D editor's pieces and of the selected lines of the selected
+    // stitches sewn along its seams. Nothing without a store.
     void UpdateUsedFlags() override;
     // Clears the in-use mark of every style of this list, then marks the styles of every band line
     // of the 2D editor's pieces and of every stitch sewn along its seams.

@@ -49,7 +49,7 @@ bool ReplaceFile(const QString& source, const QString& target)
 bool KnownCapability(Capability which)
 {
     const auto& flags = Library::GetState().graphicsCapabilities;
-    vlAssert(flags[kCapabilitiesKnown], "Ingredient\\Library", __LINE__);
+    vlAssert(flags[kCapabilitiesKnown]);
     return flags[which];
 }
 

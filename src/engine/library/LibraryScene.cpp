@@ -98,12 +98,12 @@ void Library::ResetAvatarState()
 Camera* Library::GetCurrentCamera()
 {
     const IAvatarScene* scene = GetAvatarScene();
-    if (!vlAssert(scene != nullptr, "Library.cpp", __LINE__))
+    if (!vlAssert(scene != nullptr))
         return nullptr;
     for (Camera* camera : scene->GetSceneCameras())
         if (camera != nullptr && camera->isActive)
             return camera;
-    vlAssert(false, "Library.cpp", __LINE__);
+    vlAssert(false);
     return nullptr;
 }
 

@@ -124,7 +124,7 @@ void PuckeringProperty::CopyFrom(const PuckeringProperty& source)
             m_FaceMaterial = new FaceMaterial;
             ++m_FaceMaterial->referCount;
         }
-        if (vlAssert(source.m_FaceMaterial != nullptr, "Material2D", 152)) {
+        if (vlAssert(source.m_FaceMaterial != nullptr)) {
             m_FaceMaterial->DuplicateFrom(*source.m_FaceMaterial);
             m_FaceMaterial->m_LockAspectRatio = source.m_FaceMaterial->m_LockAspectRatio;
         }
@@ -186,8 +186,7 @@ void PuckeringProperty::SetPreset(int preset)
     m_Preset = preset;
     m_ImagePath = GetPresetImagePath();
     ReloadTexture();
-    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering, "PuckeringProperty",
-             344);
+    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering);
 }
 
 void PuckeringProperty::ReloadTexture()
@@ -204,8 +203,7 @@ void PuckeringProperty::ReloadTexture()
 
 void PuckeringProperty::SetSide(int side)
 {
-    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering, "PuckeringProperty",
-             360);
+    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering);
     m_Side = side;
 }
 

@@ -203,8 +203,9 @@ float StitchProperty::GetSpace() const
 
 void StitchProperty::SetThreadThickness(float value)
 {
+    // The width goes with the thread's thickness, and the image is drawn once from both.
     if (!IsPickedType(m_TypeName))
-        SetStitchWidth(value);
+        m_StitchWidth = IStitchPresetLibrary::UnitToMillimeters(value);
     m_ThreadThickness = IStitchPresetLibrary::UnitToMillimeters(value);
     UpdateStitchImage();
 }
@@ -366,6 +367,8 @@ QString StitchProperty::ChooseStitchSourceImage() const
 
 void StitchProperty::UpdateStitchImage()
 {
+    if (imageHolds > 0 || !(m_Length > 0.f) || !(m_StitchWidth > 0.f))
+        return;
     if (IsStraightType(m_TypeName))
         GenerateStitchTextures(m_ImagePath, m_Space, m_Length, m_StitchWidth);
     else if (IsPickedType(m_TypeName))

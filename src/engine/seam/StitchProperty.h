@@ -81,8 +81,28 @@ public:
     // The preset-list entry that matches this property: 0 "Custom", k + 1 for preset k.
     int GetSTPIndex() const;
 
-    // Chooses the source image for the stitch type and regenerates the texture of every colorway.
+    // Chooses the source image for the stitch type and regenerates the texture of every colorway;
+    // nothing while an ImageHold lasts, nor for a stitch without a length or a width (a thread
+    // whose texture was taken away), which has no stitch picture to draw.
     void UpdateStitchImage();
+    // Keeps the setters from drawing the stitch image while several of its values change together;
+    // the last hold to end draws it once, from the values as they stand then. One at a time, each
+    // setter would draw from a half-set stitch: a new length with the width of before.
+    class ImageHold
+    {
+    public:
+        explicit ImageHold(StitchProperty& stitch) : stitch(stitch) { ++stitch.imageHolds; }
+        ~ImageHold()
+        {
+            if (--stitch.imageHolds == 0)
+                stitch.UpdateStitchImage();
+        }
+        ImageHold(const ImageHold&) = delete;
+        ImageHold& operator=(const ImageHold&) = delete;
+
+    private:
+        StitchProperty& stitch;
+    };
     void GenerateStitchTextures(const QString& sourceImage, float space, float length, float width);
     void CopyMaterialToAllColorways();
     void CopyMaterialToUntexturedColorways();
@@ -157,6 +177,9 @@ public:
                                                             9.525f, 12.7f,   15.875f, 19.05f,  25.4f};
 
 private:
+    // The ImageHolds open on this property.
+    int imageHolds = 0;
+
     bool ReadMaterialsBelow254(FILE* file, const QString& folder, unsigned int version);
     void RebuildImagePath(const QString& folder, unsigned int version);
 };

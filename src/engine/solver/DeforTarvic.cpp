@@ -151,8 +151,14 @@ void DeforTarvic::BuildAdjacencyTemplate()
         workspace.staticBlockCount += 2;
     }
 
+    LayOutStaticRows();
+}
+
+void DeforTarvic::LayOutStaticRows()
+{
     // The implicit step's rows, laid out once from the template; each step adds its dynamic
     // springs after them.
+    const uint32_t n = vertexCount;
     MatrixRows& rows = workspace.rows;
     rows.staticStarts.assign(static_cast<size_t>(n) + 1, 0u);
     for (uint32_t v = 0; v < n; ++v)

@@ -102,7 +102,11 @@ public:
     bool ReadSolverState(std::FILE* file, int version, const std::vector<Mesh*>& bodies,
                          const DeforTarvicProperty& settings, int threadCount);
     void AllocateStepArrays(int threadCount);
+    // The template of the static springs' matrix entries, then the step's rows laid out from it.
     void BuildAdjacencyTemplate();
+    // The step's static rows from the template as it stands, against the springs as they stand:
+    // an entry whose spring joins other vertices reads the zero block.
+    void LayOutStaticRows();
     // The most threads a step may use (0: every usable processor); how many it does use follows
     // `threading`'s policy.
     void SetThreadCount(int threadCount) override;
@@ -196,7 +200,17 @@ public:
     // The system matrix's rows sized for this step's springs; false when there are none to lay
     // out (no rows, or a template not ready: the matrix is then empty).
     bool SizeMatrixStructure();
-    void LayOutMatrixRows(int64_t first, int64_t last);
+    // An entry of the rows off the diagonal whose spring does not join the row's vertex and the
+    // entry's column: row, column and the spring's two ends (-1 without a spring).
+    struct UnexpectedEntry
+    {
+        int row;
+        int column;
+        int springA;
+        int springB;
+    };
+    // Lays out rows first to last; the entries whose spring joins other vertices go to unexpected.
+    void LayOutMatrixRows(int64_t first, int64_t last, std::vector<UnexpectedEntry>& unexpected);
 
     // Step driver and the phases after the assembly: solve, update, contact and collision
     // responses, constrained vertices and the alternative integrations.

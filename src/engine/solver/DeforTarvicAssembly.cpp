@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace Velira {
 
@@ -698,6 +699,9 @@ void DeforTarvic::FillSystemMatrix(bool layOutRows)
     SolverTeam& team = LoopTeam();
     const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
     const int shareCount = LoopSlots(std::max<int64_t>(springTotal, n), threads);
+    // Each share of the rows keeps its own entries that no spring of theirs joins: told after the
+    // layout, share by share, so in row order whatever the thread count.
+    std::vector<std::vector<UnexpectedEntry>> unexpected(layOutRows ? std::size_t(shareCount) : 0u);
     float totals[2] = {};
     SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
     team.Run(threads, [&](int thread) {
@@ -713,7 +717,7 @@ void DeforTarvic::FillSystemMatrix(bool layOutRows)
             int64_t last = 0;
             if (part % kinds == 1) {
                 SolverTeam::Share(static_cast<int>(slot), shareCount, static_cast<int64_t>(n), first, last);
-                LayOutMatrixRows(first, last);
+                LayOutMatrixRows(first, last, unexpected[std::size_t(slot)]);
                 return 0.0f;
             }
             SolverTeam::Share(static_cast<int>(slot), shareCount, springTotal, first, last);
@@ -766,6 +770,10 @@ void DeforTarvic::FillSystemMatrix(bool layOutRows)
             return 0.0f;
         });
     });
+    for (const std::vector<UnexpectedEntry>& share : unexpected)
+        for (const UnexpectedEntry& entry : share)
+            std::printf("unexpected: %d %d %d %d %d  \n", entry.row, entry.column, entry.springA, entry.springB,
+                        activeVertexCount);
 }
 
 int64_t DeforTarvic::ActiveVertexTotal() const
@@ -815,7 +823,7 @@ bool DeforTarvic::SizeMatrixStructure()
     return rowCount > 0;
 }
 
-void DeforTarvic::LayOutMatrixRows(int64_t first, int64_t last)
+void DeforTarvic::LayOutMatrixRows(int64_t first, int64_t last, std::vector<UnexpectedEntry>& unexpected)
 {
     // The static springs' places in the matrix are set as their blocks are filled; a dynamic
     // spring's here, by the rows of its two vertices. Every row writes only its own entries.
@@ -830,10 +838,17 @@ void DeforTarvic::LayOutMatrixRows(int64_t first, int64_t last)
         for (uint32_t k = rows.staticStarts[v]; k < rows.staticStarts[v + 1]; ++k, ++slot) {
             const uint32_t column = rows.staticColumns[k];
             matrix.columns[slot] = column;
-            if (column == v)
+            if (column == v) {
                 matrix.entryBlocks[slot] = v;
-            else
-                matrix.entryBlocks[slot] = rows.staticSides[k] != 0 ? rowCount + rows.staticIndices[k] : zeroBlock;
+            } else if (rows.staticSides[k] != 0) {
+                matrix.entryBlocks[slot] = rowCount + rows.staticIndices[k];
+            } else {
+                matrix.entryBlocks[slot] = zeroBlock;
+                const uint32_t index = rows.staticIndices[k];
+                const DeforTarvicSpring* spring = index < springCount ? &elements.springs[index] : nullptr;
+                unexpected.push_back({int(v), int(column), spring != nullptr ? int(spring->vertexA) : -1,
+                                      spring != nullptr ? int(spring->vertexB) : -1});
+            }
         }
         for (uint32_t k = rows.dynamicStarts[v]; k < rows.dynamicStarts[v + 1]; ++k, ++slot) {
             const uint32_t column = rows.dynamicColumns[k];
@@ -847,6 +862,8 @@ void DeforTarvic::LayOutMatrixRows(int64_t first, int64_t last)
             } else if (spring.vertexB == v && spring.vertexA == column) {
                 spring.blockBA = slot;
                 matrix.entryBlocks[slot] = rowCount + index;
+            } else {
+                unexpected.push_back({int(v), int(column), int(spring.vertexA), int(spring.vertexB)});
             }
         }
     }

@@ -41,7 +41,7 @@ UnReAddPiping::UnReAddPiping(Editor2D* editor, std::unique_ptr<HierarchyDeposit>
       m_Patterns(std::move(patternsBefore)), m_SeamLinePairs(std::move(seamLinePairsBefore)),
       m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     if (editor != nullptr) {
         ClothItems live;
         editor->CollectClothItems(live);
@@ -82,7 +82,7 @@ void UnReAddPiping::Redo(Editor2D* editor)
 
 int UnReAddPiping::MarkShapesModified()
 {
-    if (m_Piping != nullptr && vlAssert(m_Piping->pipingPattern != nullptr, "Piping", __LINE__)) {
+    if (m_Piping != nullptr && vlAssert(m_Piping->pipingPattern != nullptr)) {
         m_Piping->pipingPattern->MarkModified(5);
         for (SeamLinePair* pair : m_Piping->seamLinePairs) {
             if (pair == nullptr)

@@ -27,7 +27,7 @@ UnReAddPrintTextureList::UnReAddPrintTextureList(Editor2D* editor, std::unique_p
       m_SelectionAfter(std::move(selectionAfter)), m_HierarchyBefore(std::move(hierarchyBefore)),
       m_HierarchyAfter(std::move(hierarchyAfter))
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     // The record decides who frees the added graphics.
     for (PrintTextureList& list : m_AddedGraphics)
         list.owning = false;
@@ -64,13 +64,12 @@ int UnReAddPrintTextureList::MarkShapesModified()
 
 void UnReAddPrintTextureList::OnAfterChange(Editor2D* editor, bool undo)
 {
-    if (!vlAssert(m_GraphicsLists.size() == m_Patterns.size() && m_AddedGraphics.size() == m_Patterns.size(),
-                  "UndoFunctions", __LINE__))
+    if (!vlAssert(m_GraphicsLists.size() == m_Patterns.size() && m_AddedGraphics.size() == m_Patterns.size()))
         return;
     (undo ? m_HierarchyBefore : m_HierarchyAfter)->Restore();
     for (std::size_t k = 0; k < m_Patterns.size(); ++k) {
         PrintTextureList& live = m_Patterns[k]->PrintTextures;
-        vlAssert(!live.owning, "UndoFunctions", __LINE__);
+        vlAssert(!live.owning);
         ExchangeOwningLists(live, m_GraphicsLists[k]);
     }
     m_Done = !undo;

@@ -38,9 +38,8 @@ UnReAddShapesToPatterns<List>::UnReAddShapesToPatterns(Editor2D* editor, Pattern
       m_SelectionAfter(std::move(selectionAfter)), m_HierarchyBefore(std::move(hierarchyBefore)),
       m_HierarchyAfter(std::move(hierarchyAfter)), m_Live(live), m_Owned(owned)
 {
-    vlAssert(m_SavedShapes.size() == m_Patterns.size() && m_CreatedShapes.size() == m_Patterns.size(), "UndoFunctions",
-             __LINE__);
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_SavedShapes.size() == m_Patterns.size() && m_CreatedShapes.size() == m_Patterns.size());
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     // The record decides who frees the created shapes.
     for (List& created : m_CreatedShapes)
         created.owning = false;
@@ -65,7 +64,7 @@ void UnReAddShapesToPatterns<List>::Apply(Editor2D* editor, HierarchyDeposit& hi
 {
     hierarchy.Restore();
     for (Pattern* pattern : m_Patterns)
-        vlAssert(!(pattern->*m_Live).owning, "UndoFunctions", __LINE__);
+        vlAssert(!(pattern->*m_Live).owning);
     for (const List& created : m_CreatedShapes) {
         for (auto* shape : created)
             shape->ClearLineMeshData();

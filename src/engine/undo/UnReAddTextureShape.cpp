@@ -11,8 +11,7 @@ namespace Velira {
 
 UnReAddTextureShape::~UnReAddTextureShape()
 {
-    vlAssert(m_CreatedTextureShapes != nullptr && m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr,
-             "UndoFunctions", __LINE__);
+    vlAssert(m_CreatedTextureShapes != nullptr && m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     if (m_CreatedTextureShapes == nullptr)
         return;
     if (m_Done) {

@@ -40,9 +40,9 @@ UnReChangeButtonItems::UnReChangeButtonItems(Editor2D* editor, std::vector<Butto
       m_GraphicsLists(std::move(graphicsLists)), m_HierarchyBefore(std::move(hierarchyBefore)),
       m_HierarchyAfter(std::move(hierarchyAfter))
 {
-    vlAssert(m_Placements.size() == m_ButtonHeads.size() + m_ButtonHoles.size(), "UndoFunctions", __LINE__);
-    vlAssert(m_ButtonMatrices.size() == m_ButtonHeads.size(), "UndoFunctions", __LINE__);
-    vlAssert(m_GraphicsLists.size() == m_Patterns.size(), "UndoFunctions", __LINE__);
+    vlAssert(m_Placements.size() == m_ButtonHeads.size() + m_ButtonHoles.size());
+    vlAssert(m_ButtonMatrices.size() == m_ButtonHeads.size());
+    vlAssert(m_GraphicsLists.size() == m_Patterns.size());
     PassOwnershipToHolders(m_ButtonHoles, m_Patterns);
     if (editor != nullptr && editor->IsPatternEditor())
         editor->UpdateButtonFastening();
@@ -77,7 +77,7 @@ void UnReChangeButtonItems::PassOwnershipToHolders(const std::vector<ButtonHole*
 
 UnReChangeButtonItems::~UnReChangeButtonItems()
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
 }
 
 void UnReChangeButtonItems::Undo(Editor2D* editor)

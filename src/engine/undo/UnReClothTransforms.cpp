@@ -62,10 +62,10 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
     }
     auto* pattern = dynamic_cast<Pattern*>(m_Element);
     auto* pin = dynamic_cast<Pin*>(m_Element);
-    if (vlAssert(pattern != nullptr || pin != nullptr, "UndoFunctions", __LINE__)) {
+    if (vlAssert(pattern != nullptr || pin != nullptr)) {
         const Matrix4 matrix = undo ? Matrix4Inverse(m_Matrix) : m_Matrix;
         ClothController* cloth = ClothController::Current();
-        if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
+        if (!vlAssert(cloth != nullptr))
             return;
         if (pattern != nullptr)
             cloth->TransformCloth(matrix, m_VertexMode);
@@ -95,8 +95,7 @@ UnReRotateCloth::UnReRotateCloth(Editor2D* editor, std::vector<Element*> element
 Element* UnReRotateCloth::Rotatable() const
 {
     Element* first = m_Elements.front();
-    if (!vlAssert(dynamic_cast<Pattern*>(first) != nullptr || dynamic_cast<Pin*>(first) != nullptr, "UndoFunctions",
-                  __LINE__))
+    if (!vlAssert(dynamic_cast<Pattern*>(first) != nullptr || dynamic_cast<Pin*>(first) != nullptr))
         return nullptr;
     return first;
 }

@@ -116,7 +116,7 @@ UnReMergeLine::~UnReMergeLine()
 {
     // An owning list deletes its merged line: only while the merge is undone does the record own it.
     for (LineList* merged : m_MergedLines) {
-        vlAssert(merged != nullptr, "UndoFunctions", __LINE__);
+        vlAssert(merged != nullptr);
         delete merged;
     }
 }

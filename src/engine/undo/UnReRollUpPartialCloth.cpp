@@ -17,7 +17,7 @@ void UnReRollUpPartialCloth::Undo(Editor2D* /*editor*/)
     if (m_Vertices.empty())
         return;
     ClothController* cloth = ClothController::Current();
-    if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
+    if (!vlAssert(cloth != nullptr))
         return;
     ClothController::VertexSet live;
     cloth->GetSelectedVertices(live);

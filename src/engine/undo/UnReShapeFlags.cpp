@@ -49,7 +49,7 @@ void UnReToggleSubLayerDirection::Undo(Editor2D* editor)
         return;
     ClothItems items;
     editor->SwapClothItems(items);
-    if (vlAssert(m_SubLayerIndex < items.subLayers.size(), "UndoFunctions", __LINE__))
+    if (vlAssert(m_SubLayerIndex < items.subLayers.size()))
         items.subLayers[m_SubLayerIndex].m_Direction = !items.subLayers[m_SubLayerIndex].m_Direction;
     editor->SwapClothItems(items);
 }

@@ -44,7 +44,7 @@ UnReDeleteSketch::UnReDeleteSketch(Editor2D* editor, std::unique_ptr<HierarchyDe
       m_SavedShapeList(std::move(savedShapeList)), m_SelectionBefore(std::move(selectionBefore)),
       m_SelectionAfter(std::move(selectionAfter)), m_ShapeSnapshots(std::move(shapeSnapshots))
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     if (auto* sketch = dynamic_cast<ISketchShapeList*>(editor)) {
         const Shape2DList& live = sketch->GetShapeList();
         for (Shape2D* shape : m_SavedShapeList) {
@@ -58,7 +58,7 @@ UnReDeleteSketch::UnReDeleteSketch(Editor2D* editor, std::unique_ptr<HierarchyDe
 
 UnReDeleteSketch::~UnReDeleteSketch()
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     // The kept list never frees anything: what it holds belongs to the editor or to this record.
     m_SavedShapeList.owning = false;
     if (m_Done) {
@@ -124,7 +124,7 @@ UnReChangeShapeList::UnReChangeShapeList(Editor2D* editor, std::unique_ptr<Hiera
       m_SelectionAfter(std::move(selectionAfter)), m_SavedShapeList(std::move(savedShapeList)),
       m_CreatedShapes(std::move(createdShapes))
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     // The record decides who frees the added shapes.
     m_CreatedShapes.owning = false;
     RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
@@ -132,7 +132,7 @@ UnReChangeShapeList::UnReChangeShapeList(Editor2D* editor, std::unique_ptr<Hiera
 
 UnReChangeShapeList::~UnReChangeShapeList()
 {
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     m_SavedShapeList.owning = false;
     // Undone, the added shapes are out of the editor and nobody else frees them.
     m_CreatedShapes.Clear(!m_Done);

@@ -21,6 +21,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QPushButton>
 
 #include <array>
@@ -224,11 +225,15 @@ void DialogAvatarEditor::OnSelectAvatar(QListWidgetItem* item)
         return;
     // The chosen avatar is kept as hair and shoes are, so that the style can be restored.
     StoreSelection(*avatarList, QStringLiteral("VL_Avatar_Index"), QStringLiteral("VL_Current_Avatar_Path"));
+    bool loaded = false;
     RunLoadingStep([&](Velira::View3DBase& view) {
-        view.LoadAvatar(path, false);
+        loaded = view.LoadAvatar(path, false);
         mainWindow->Frame()->RefreshAllObjectTrees();
     });
     Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(path);
+    // The 3D window is named after the avatar it shows now, as after opening the avatar's file.
+    if (QDockWidget* window = loaded ? mainWindow->AvatarDock() : nullptr)
+        window->setWindowTitle(QFileInfo(path).fileName());
 }
 
 void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)

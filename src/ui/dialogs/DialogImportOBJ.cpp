@@ -321,6 +321,8 @@ void DialogImportOBJ::ShowModeControls(const std::vector<const char*>& names, co
         ui_editFrameCount->hide();
     }
     isImport = import;
+    // The window is named as its title bar: the window list names an export as an export.
+    setWindowTitle(title);
     titleBar->SetTitle(title);
 }
 

@@ -946,9 +946,6 @@ void DialogMultiview::showEvent(QShowEvent* event)
     // The 3D window shows the region that will be captured, centred, while the dialog is open.
     if (View3DBase* view = View3D()) {
         saved3DTool = MatMesh::currentToolId;
-        if (mode != SingleView)
-            if (const Camera* camera = view->GetCurrentCamera())
-                cameraAtOpening = Matrix4RigidInverse(camera->GetPlacement());
         view->fixedViewSize = true;
         view->centreFixedView = true;
         ShowOutputFrame();

@@ -78,8 +78,9 @@ public:
     void CaptureViews();
     // The store of the dialog's choices, "Multiview Dialog".
     static QSettings SettingsStore();
-    // The 3D camera's local transform at opening (modes 1 and 2): views without a camera of their
-    // own take it, and the camera goes back to it after the previews.
+    // The 3D camera's local transform at opening (modes 1 and 2), copied by the main window before the
+    // first preview renders: views without a camera of their own take it, and the camera goes back
+    // to it after the previews.
     Velira::Matrix4 cameraAtOpening;
     PreviewListWidget* viewList = nullptr;
 

@@ -394,8 +394,10 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
                         ui.menuMaterials, ui.menuPreferences})
         if (menu != nullptr)
             connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
-    for (QMenu* menu :
-         {ui.menu_Materials_Fabric, ui.menu_Materials_Texture, ui.menu_Display_3DGarment, ui.menu_Display_Window})
+    // The Display menu and its 2D Pattern menu show the switches that the 2D window's property page
+    // and the keys change too.
+    for (QMenu* menu : {ui.menu_Materials_Fabric, ui.menu_Materials_Texture, ui.menuDisplay, ui.menu_Display_2DPattern,
+                        ui.menu_Display_3DGarment, ui.menu_Display_Window})
         if (menu != nullptr)
             connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
     for (QMenu* menu : {ui.menu_Sewing, ui.menu_Display_Sewing})

@@ -248,6 +248,8 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(FindAction("actionShow_Seam_Line_Length"), editor->m_ShowSeamLineLength);
         SetActionChecked(FindAction("action_ShowMesh"), (editor->m_DisplayFlags & (1u << 1)) != 0);
         SetActionChecked(FindAction("actionShow_PickedPoint"), (editor->m_DisplayFlags & (1u << 4)) != 0);
+        // The 2D window's property page switches its grid too.
+        SetActionChecked(ui.action_ViewGrid, editor->IsGridVisible());
         // The button tools switch the buttons on by themselves.
         SetActionChecked(ui.action_ShowButton, editor->buttonsShown);
         SetActionChecked(ui.actionShow_SeamAllowance, editor->m_ShowSeamAllowance);

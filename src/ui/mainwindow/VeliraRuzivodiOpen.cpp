@@ -909,6 +909,9 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     }
     if (store != nullptr)
         store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
+    // The 3D window is named after the scene it shows, as after an OBJ, COLLADA or STL import.
+    if (imported && dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setWindowTitle(QFileInfo(path).fileName());
     RefreshObjectBrowserForSelection();
     return imported;
 }

@@ -402,6 +402,11 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     if (const SaveKindRow* row = FindSaveKind(kind)) {
         if (row->folderKey != nullptr) {
             folder = store.value(QLatin1String(row->folderKey)).toString();
+            // A file kind not written before starts where the last save of any kind ended: the asset
+            // folder holds the program's own files, not the user's exports. The presets of the library
+            // (fabrics, stitch and button styles) still start in their own folder of it.
+            if (folder.isEmpty() && *row->assetFolder == '\0')
+                folder = store.value(QStringLiteral("LastFilePath")).toString();
             if (folder.isEmpty())
                 folder = GetAssetFolderPath() + QLatin1String(row->assetFolder);
         } else {

@@ -225,6 +225,11 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
     if (mode != DialogMultiview::SingleView)
         DisableActionsForSnapshot(true);
     multiviewDialog->SetMode(mode);
+    // The views' previews move the camera from their first render on: the camera the capture goes
+    // back to is the one the user had before any of them.
+    if (mode != DialogMultiview::SingleView)
+        if (const Camera* camera = GetView3D()->GetCurrentCamera())
+            multiviewDialog->cameraAtOpening = camera->local;
     multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
     if (mode == DialogMultiview::ColorwayView) {
         // One view per colorway, each at the 3D window's size: the colorway capture starts from the

@@ -39,7 +39,6 @@ namespace {
 using Combo = VLComboBoxT<StitchProperty, int>;
 using Value = VLDoubleSpinboxT<StitchProperty, float>;
 
-constexpr const char* kAssertSource = "PropertyGrid/StitchPropertyWidget";
 const QString kPickStitch = QStringLiteral("Pick Stitch");
 
 // The choices the page carries out itself: the control writes nothing.
@@ -502,7 +501,7 @@ void StitchPropertyWidget::PushBackUndoStack(std::vector<StitchProperty*> after,
                                              bool record)
 {
     const std::vector<StitchProperty*> targets = CollectTargets();
-    if (!targets.empty() && vlAssert(after.size() == targets.size(), kAssertSource, 1245)) {
+    if (!targets.empty() && vlAssert(after.size() == targets.size())) {
         for (std::size_t j = 0; j < targets.size(); ++j) {
             if (after[j] != targets[j])
                 targets[j]->Assign(*after[j]);
@@ -569,6 +568,7 @@ void StitchPropertyWidget::OnSelectedSPI(int index)
         RecordEdit(
             [](StitchProperty& after, const StitchProperty&, float, int n) {
                 after.m_SpiIndex = n;
+                const StitchProperty::ImageHold hold(after);
                 after.SetLength(Library::MillimetersToUnit(25.4f / float(n)));
                 after.SetSpace(0.f);
             },
@@ -591,6 +591,7 @@ void StitchPropertyWidget::OnSelectedPickStitch(int index)
     RecordEdit(
         [](StitchProperty& after, const StitchProperty&, float, int n) {
             after.m_PickIntervalIndex = n;
+            const StitchProperty::ImageHold hold(after);
             after.SetLength(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));
             after.SetSpace(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));
         },
@@ -702,6 +703,7 @@ void StitchPropertyWidget::OnThicknessChangedByUser()
 {
     RecordEdit(
         [](StitchProperty& after, const StitchProperty& target, float shown, int) {
+            const StitchProperty::ImageHold hold(after);
             after.SetStitchWidth(shown);
             if (StitchProperty::IsStraightType(target.m_TypeName)) {
                 ClearThreadChoice(after);

@@ -26,13 +26,11 @@ using namespace Velira;
 
 namespace {
 
-constexpr const char* kPairSource = "Source/PatternEditor/SeamLineStitch";
-
 // The style a target shows: a pair's first line's, a topstitch line's own; none for anything else.
 TopStitchStyleProperty* StyleOf(Element* target)
 {
     if (auto* pair = dynamic_cast<SeamLineStitchPair*>(target)) {
-        if (!vlAssert(pair->lines[0] != nullptr, kPairSource, 458))
+        if (!vlAssert(pair->lines[0] != nullptr))
             return nullptr;
         return pair->lines[0]->style;
     }
@@ -197,7 +195,7 @@ void TopStitchStylePropertySelectorWidget::OnChangeTopStitchStyleProperty(int in
             pairs.push_back(firstPair);
         std::vector<SeamLineStitchPair*> changed;
         for (SeamLineStitchPair* pair : pairs) {
-            if (pair == nullptr || !vlAssert(pair->lines[0] != nullptr, kPairSource, 458))
+            if (pair == nullptr || !vlAssert(pair->lines[0] != nullptr))
                 continue;
             const TopStitchStyleProperty* old = pair->lines[0]->style;
             if (old == chosen)

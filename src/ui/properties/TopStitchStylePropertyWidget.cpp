@@ -411,8 +411,7 @@ void TopStitchStylePropertyWidget::CommitMultiStitchChange(MultiStitches newValu
                                                            bool useOld, bool regenerate, bool reorder)
 {
     const std::vector<MultiStitchProperty*> targets = TargetMultiStitches();
-    if (!targets.empty() &&
-        vlAssert(newValues.size() == targets.size(), "PropertyGrid/TopStitchStylePropertyWidget", __LINE__)) {
+    if (!targets.empty() && vlAssert(newValues.size() == targets.size())) {
         MultiStitches before;
         for (std::size_t j = 0; j < targets.size(); ++j) {
             const MultiStitchProperty& source =

@@ -211,7 +211,7 @@ void SplitByImage(const std::vector<Element*>& targets, int side, int textureTyp
     for (Fabric* fabric : fabrics) {
         // A face without a material of its own shows, and so takes, the front's.
         Material* face = fabric->GetMaterial(side);
-        if (!vlAssert(face != nullptr, "VLWidget/VLEditImageT", 314))
+        if (!vlAssert(face != nullptr))
             continue;
         const Texture* current = face->FindTexture(textureType);
         if (current != nullptr && current->GetImagePath() == path)
@@ -277,6 +277,8 @@ bool ApplyToStitchThread(const std::vector<Element*>& targets, Texture* texture,
     const float length = Library::MillimetersToUnit(width);
     const float thickness = Library::MillimetersToUnit(height);
     for (StitchProperty* stitch : use.stitches) {
+        // One stitch image from the picture's sizes, drawn when all of them are set.
+        const StitchProperty::ImageHold hold(*stitch);
         stitch->m_ImagePath = path;
         // Sizes and stitches per inch describe the thread sewn before, not the picture.
         stitch->m_CottonCountYarn = 0;
@@ -342,6 +344,7 @@ void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, 
         auto threadBefore = std::make_unique<Material>(*use.thread);
         use.thread->RemoveAllTextures();
         for (StitchProperty* stitch : use.stitches) {
+            const StitchProperty::ImageHold hold(*stitch);
             stitch->m_ImagePath = StitchProperty::DefaultImagePath();
             stitch->m_Length = 0.f;
             stitch->m_Period = stitch->m_Space;

@@ -195,7 +195,7 @@ void VLPresetSelectWidget::SetTargetElements(const std::vector<Element*>& elemen
         style = dynamic_cast<const ButtonHeadStyle*>(elements.front());
     else if (kind == 0)
         style = dynamic_cast<const ButtonHoleStyle*>(elements.front());
-    if (!vlAssert(style != nullptr, "PropertyGrid/VLPresetSelectWidget", __LINE__))
+    if (!vlAssert(style != nullptr))
         return;
     if (style->thumbnail.isNull()) {
         thumbnailLabel->clear();

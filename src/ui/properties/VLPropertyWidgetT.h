@@ -5,6 +5,7 @@
 #include "ui/widgets/VLPropertyWidget.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 
@@ -159,6 +160,11 @@ protected:
         if (ownerItem != nullptr)
             ownerItem->setVisible(show);
     }
+
+    // The context-menu event of a right click comes with the press on X11, before the release that
+    // opens the row's menu: taken here, it does not go on to the main window, which would open its
+    // own menu of the docks in place of the row's.
+    void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {

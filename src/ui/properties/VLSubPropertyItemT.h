@@ -55,9 +55,6 @@ struct LineAccessors
 class VLSubPropertyItemT : public VLPropertyRowControl
 {
 public:
-    // Where the consistency checks of the controls report from.
-    static constexpr const char* kAssertSource = "PropertyGrid/VLSubPropertyItemT";
-
     VLSubPropertyItemT();
     virtual ~VLSubPropertyItemT();
     VLSubPropertyItemT(const VLSubPropertyItemT&) = delete;
@@ -270,7 +267,7 @@ void VLSubPropertyItemT::CollectTargets(std::vector<Velira::Element*> elements, 
             if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
                 continue;
             auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
-            if (Velira::vlAssert(twin != nullptr, kAssertSource, 162))
+            if (Velira::vlAssert(twin != nullptr))
                 targets.push_back(twin);
         }
     }
@@ -284,7 +281,7 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
     AppendElementsOfType(targets, elements);
     const std::size_t typedCount = targets.size() - first;
     const bool withValues = !oldValues.empty();
-    if (withValues && !Velira::vlAssert(oldValues.size() == typedCount, kAssertSource, 223))
+    if (withValues && !Velira::vlAssert(oldValues.size() == typedCount))
         return;
     if (!includeTwins)
         return;
@@ -294,7 +291,7 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
             if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
                 continue;
             auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
-            if (!Velira::vlAssert(twin != nullptr, kAssertSource, 238))
+            if (!Velira::vlAssert(twin != nullptr))
                 continue;
             targets.push_back(twin);
             if (withValues)
@@ -314,7 +311,7 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
     if (valuesBefore != nullptr) {
         oldValues = *valuesBefore;
         CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
-        if (!Velira::vlAssert(targets.size() == oldValues.size(), kAssertSource, 884))
+        if (!Velira::vlAssert(targets.size() == oldValues.size()))
             return;
     } else {
         CollectTargets(bound, targets, includeTwins);
@@ -322,8 +319,7 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
         for (T* target : targets)
             oldValues.push_back(V(std::invoke(getter, std::as_const(*target))));
     }
-    if (!Velira::vlAssert(!targets.empty(), kAssertSource, 887) ||
-        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 888))
+    if (!Velira::vlAssert(!targets.empty()) || !Velira::vlAssert(targets.front() != nullptr))
         return;
     for (T* target : targets)
         std::invoke(setter, *target, value);
@@ -362,9 +358,8 @@ void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const
     const std::vector<Velira::Element*> bound = targetElements;
     std::vector<T*> targets;
     CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
-    if (!Velira::vlAssert(targets.size() == oldValues.size(), kAssertSource, 1196) ||
-        !Velira::vlAssert(!targets.empty(), kAssertSource, 1206) ||
-        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1207))
+    if (!Velira::vlAssert(targets.size() == oldValues.size()) || !Velira::vlAssert(!targets.empty()) ||
+        !Velira::vlAssert(targets.front() != nullptr))
         return;
     for (T* target : targets)
         std::invoke(setter, *target, value);
@@ -421,8 +416,7 @@ void VLSubPropertyItemT::ApplyLineValue(const LineAccessors<T, V>& accessors, co
     const std::vector<Velira::Element*> bound = targetElements;
     std::vector<T*> targets;
     CollectTargets(bound, targets, includeTwins);
-    if (!Velira::vlAssert(!targets.empty(), kAssertSource, 1168) ||
-        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1169))
+    if (!Velira::vlAssert(!targets.empty()) || !Velira::vlAssert(targets.front() != nullptr))
         return;
     std::vector<std::vector<V>> oldVectors;
     for (T* target : targets)
@@ -442,9 +436,8 @@ void VLSubPropertyItemT::ApplyLineValueWithOldValues(std::vector<std::vector<V>>
     const std::vector<Velira::Element*> bound = targetElements;
     std::vector<T*> targets;
     CollectTargetsWithOldValues(bound, targets, oldVectors, includeTwins);
-    if (!Velira::vlAssert(targets.size() == oldVectors.size(), kAssertSource, 1196) ||
-        !Velira::vlAssert(!targets.empty(), kAssertSource, 1242) ||
-        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1243))
+    if (!Velira::vlAssert(targets.size() == oldVectors.size()) || !Velira::vlAssert(!targets.empty()) ||
+        !Velira::vlAssert(targets.front() != nullptr))
         return;
     for (T* target : targets)
         accessors.setAll(*target, value);
@@ -471,8 +464,7 @@ void VLSubPropertyItemT::ApplyToMaterials(const std::vector<Velira::Material*>& 
                                           V (*getter)(const Velira::Material&), void (*setter)(Velira::Material&, V),
                                           const V& value, bool recordUndo)
 {
-    if (!Velira::vlAssert(!materials.empty(), kAssertSource, 670) ||
-        !Velira::vlAssert(materials.front() != nullptr, kAssertSource, 671))
+    if (!Velira::vlAssert(!materials.empty()) || !Velira::vlAssert(materials.front() != nullptr))
         return;
     std::vector<V> oldValues;
     for (Velira::Material* material : materials)

@@ -264,6 +264,9 @@ private:
     // Switches the editor to mode while the action is checked (none: always), then redraws the 2D
     // window and, with both, the 3D window.
     void SwitchTool(const char* actionName, int mode, bool both);
+    // After a display switch that the 2D window's property page shows too: the window drawn again
+    // and the page showing the switch as it stands now.
+    void ShowSwitched();
     // The modal dialogs of the window go on the main window's frameless top-level frame when it has
     // one, else on the main window.
     QWidget* DialogParent() const;

@@ -216,7 +216,7 @@ void QtView2D::OnShowLineLength()
     if (editor == nullptr)
         return;
     editor->m_ShowLineLength = IsActionChecked("action_ShowLineLength");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowSeamLineLength()
@@ -224,7 +224,7 @@ void QtView2D::OnShowSeamLineLength()
     if (editor == nullptr)
         return;
     editor->m_ShowSeamLineLength = IsActionChecked("actionShow_Seam_Line_Length");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnCheckSewingLength()
@@ -240,7 +240,7 @@ void QtView2D::OnShowMesh()
     if (editor == nullptr)
         return;
     SetBit(editor->m_DisplayFlags, kMeshBit, IsActionChecked("action_ShowMesh"));
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowPatternTexture()
@@ -264,7 +264,7 @@ void QtView2D::OnShowPickedPoint()
     if (editor == nullptr)
         return;
     SetBit(editor->m_DisplayFlags, kPickedPointBit, IsActionChecked("actionShow_PickedPoint"));
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnPatterneditorProperty()
@@ -283,7 +283,7 @@ void QtView2D::OnViewGrid()
     if (editor == nullptr)
         return;
     editor->m_ShowGrid = IsActionChecked("action_ViewGrid");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnActivateGrid()
@@ -291,7 +291,7 @@ void QtView2D::OnActivateGrid()
     if (editor == nullptr)
         return;
     editor->m_SnapToGrid = IsActionChecked("action_ActivateGrid");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowPatternName()
@@ -299,7 +299,7 @@ void QtView2D::OnShowPatternName()
     if (editor == nullptr)
         return;
     editor->m_ShowPatternName = IsActionChecked("actionShow_Pattern_Name");
-    Redraw();
+    ShowSwitched();
 }
 
 void QtView2D::OnShowAnnotation()
@@ -353,7 +353,14 @@ void QtView2D::OnActivateSnapping()
         if (Shape2D* pattern = editor->GetPickedPattern())
             editor->BuildSnapTargets(pattern, false);
     }
+    ShowSwitched();
+}
+
+void QtView2D::ShowSwitched()
+{
     Redraw();
+    if (MainFrameBase* frame = Library::GetMainFrame())
+        frame->RefreshPropertyPage();
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/undo/ShowSelection.h"
 #include "engine/undo/editing/UnReSelection.h"
 
 #include <QtGui/QFontInfo>
@@ -91,6 +92,15 @@ void PushUndo(std::unique_ptr<UnReFunction> record)
     // Without the 2D editor's stack nothing is recorded.
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::move(record));
+}
+
+// The deleted elements leave the selection before the selection after the deletion is taken.
+template <typename Item>
+const std::vector<Item*>& Deselected(const std::vector<Item*>& deleted)
+{
+    for (Item* item : deleted)
+        item->Deselect();
+    return deleted;
 }
 
 template <typename Item>
@@ -637,10 +647,13 @@ void SelectTreeCtrl::OnDeletePan()
 {
     SelectionList before;
     Library::CollectSelectedElements(before);
-    // The record holds the volumes before the removal, which would otherwise delete them at once.
-    auto record = std::make_unique<UnReChangePan>(Library::CurrentPans(), before, before);
-    Library::RemovePans(SelectedOfKind<Pan>(GetSelectedElements()));
+    // The record holds the volumes before the removal, which would otherwise delete them at once;
+    // its selection after is taken once they are gone.
+    auto record = std::make_unique<UnReChangePan>(Library::CurrentPans(), before, SelectionList());
+    Library::RemovePans(Deselected(SelectedOfKind<Pan>(GetSelectedElements())));
     Library::CollectSelectedElements(record->m_SelectionAfter);
+    // The deleted volumes' page goes with them: the page shows what stays selected.
+    ShowSelectionOnPage(Library::GetPatternEditor(), record->m_SelectionAfter);
     PushUndo(std::move(record));
     BuildPanTree(Library::CurrentPans(), nullptr);
 }
@@ -670,9 +683,10 @@ void SelectTreeCtrl::OnDelete()
 {
     SelectionList before;
     Library::CollectSelectedElements(before);
-    auto record = std::make_unique<UnReChangeArrangement>(Library::CurrentArrangements(), before, before);
-    Library::RemoveArrangements(SelectedOfKind<Arrangement>(GetSelectedElements()));
+    auto record = std::make_unique<UnReChangeArrangement>(Library::CurrentArrangements(), before, SelectionList());
+    Library::RemoveArrangements(Deselected(SelectedOfKind<Arrangement>(GetSelectedElements())));
     Library::CollectSelectedElements(record->m_SelectionAfter);
+    ShowSelectionOnPage(Library::GetPatternEditor(), record->m_SelectionAfter);
     PushUndo(std::move(record));
     BuildArrangementTree(Library::CurrentArrangements(), nullptr);
 }

@@ -129,12 +129,14 @@ QString VLEditImage::ImageFileFilter()
 
 QString VLEditImage::StartFolder() const
 {
+    // The folder the user last took a picture from comes first: the current texture's own file often
+    // lies among the program's presets or generated pictures, where nobody keeps pictures.
+    const QString remembered = ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath"));
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
     const QFileInfo current(currentFilePath);
     if (!currentFilePath.isEmpty() && current.exists())
         return current.absolutePath();
-    const QString remembered = ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath"));
-    if (!remembered.isEmpty())
-        return remembered;
     return GetAssetFolderPath();
 }
 

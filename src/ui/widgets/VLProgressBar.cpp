@@ -167,7 +167,7 @@ VLProgressDisplay::~VLProgressDisplay()
 {
     Services::Release<IProgressDisplay>(this);
     // The program ends with every progress closed.
-    vlAssert(VLProgressManager::GetDepth() == 0, "Source/Common/VLProgressManager", 51);
+    vlAssert(VLProgressManager::GetDepth() == 0);
     delete bar;
 }
 

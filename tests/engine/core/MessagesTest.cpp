@@ -1,3 +1,4 @@
+#include "support/FatalErrorBoxes.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/Assert.h"
@@ -67,6 +68,23 @@ TEST(AssertTest, FailedCheckReportsFatallyAndReturnsFalse)
     EXPECT_EQ(box.text, FatalErrorText() + "\n" + reportPath);
     EXPECT_TRUE(FatalErrorText().endsWith("(E11000)."));
     EXPECT_TRUE(mt::ReadAll(reportPath).contains("vlAssert filePath = Broken.cpp, line = 42\n"));
+}
+
+// A check reports the source file and line of its own call: the report names this file and the
+// line that holds the check.
+TEST(AssertTest, AFailedCheckNamesTheFileAndLineOfTheCheck)
+{
+    RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
+    const int line = __LINE__ + 1;
+    EXPECT_FALSE(vlAssert(1 + 1 == 3));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const VeliraTest::FailedCheck check = VeliraTest::FailedCheckOf(boxes.shown[0].request);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(check.path)).canonicalFilePath(),
+              QFileInfo(QStringLiteral(__FILE__)).canonicalFilePath());
+    EXPECT_EQ(check.line, line);
+    EXPECT_NE(VeliraTest::SourceLine(check.path, check.line).find("vlAssert("), std::string::npos);
+    QFile::remove(boxes.shown[0].request.log);
 }
 
 // Each failed check writes a report of its own, even two in the same second, holding its check line

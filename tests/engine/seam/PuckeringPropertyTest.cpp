@@ -7,8 +7,12 @@
 #include "engine/material/FaceMaterial.h"
 
 #include "StitchTestSupport.h"
+#include "support/FatalErrorBoxes.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
 
 using namespace Velira;
 using namespace StitchTestSupport;
@@ -161,4 +165,21 @@ TEST(PuckeringRecord, AWrittenRecordReadsBackEqualAndCutsAreRefused)
         PuckeringProperty cut;
         EXPECT_FALSE(cut.Read(Reading(bytes.left(size)).get(), "/x/", 265)) << size;
     }
+}
+
+// The checks of a puckering made with a kind of element it is not report from the puckering's own
+// source file, at the line of the check, so that the bug report points at it.
+TEST(PuckeringProperty, AChecksReportNamesThePuckeringsSourceLine)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
+    PuckeringProperty p;
+    p.type = ElementType::PatternOutline;
+    p.SetSide(1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const VeliraTest::FailedCheck check = VeliraTest::FailedCheckOf(boxes.shown[0].request);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(check.path)).fileName(), QStringLiteral("PuckeringProperty.cpp"));
+    const std::string line = VeliraTest::SourceLine(check.path, check.line);
+    EXPECT_NE(line.find("vlAssert("), std::string::npos) << check.path << ":" << check.line << " holds: " << line;
+    QFile::remove(boxes.shown[0].request.log);
 }

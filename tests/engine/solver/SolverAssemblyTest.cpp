@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace Velira;
 
@@ -227,6 +228,51 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
         for (int e = 0; e < 9; ++e)
             EXPECT_EQ(one.workspace.systemMatrix.Entry(k).m[e], four.workspace.systemMatrix.Entry(k).m[e]) << k;
     }
+}
+
+// Rows laid out from a template older than the springs: the entries of a spring moved to other
+// vertices since join nothing. Each such entry is told on the standard output in row order, once
+// per assembly, with the row, the column, the spring's ends and the active vertex count, and
+// reads the zero block; with any thread count the same lines, and none while the rows agree.
+TEST(SystemAssemblyTest, AnEntryWhoseSpringJoinsOtherVerticesIsToldOncePerAssembly)
+{
+    const auto soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
+    const auto assembled = [](DeforTarvic& solver) {
+        testing::internal::CaptureStdout();
+        solver.AssembleVertexForces(false);
+        solver.AssembleSystem(false, true);
+        return testing::internal::GetCapturedStdout();
+    };
+    std::string told[2];
+    const int threadCounts[2] = {1, 4};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(threadCounts[run]);
+        auto solver = AssemblySolver(soup, threadCounts[run]);
+        EXPECT_EQ(assembled(*solver), "") << "rows that agree with their springs";
+        DeforTarvicSpring& moved = solver->elements.springs.front();
+        const uint32_t a = moved.vertexA;
+        const uint32_t b = moved.vertexB;
+        // The spring's second end goes to the vertex opposite the first, which no spring of the
+        // template joins it to; the rows are laid out again from the template as it was.
+        const uint32_t far = solver->vertexCount - 1 - a;
+        ASSERT_NE(far, b);
+        moved.vertexB = far;
+        solver->LayOutStaticRows();
+        const auto line = [&](uint32_t row, uint32_t column) {
+            return "unexpected: " + std::to_string(row) + " " + std::to_string(column) + " " + std::to_string(a) + " " +
+                   std::to_string(far) + " " + std::to_string(solver->activeVertexCount) + "  \n";
+        };
+        const std::string expected = a < b ? line(a, b) + line(b, a) : line(b, a) + line(a, b);
+        told[run] = assembled(*solver);
+        EXPECT_EQ(told[run], expected);
+        EXPECT_EQ(assembled(*solver), expected) << "told again by the next assembly, once";
+        const BlockSparseMatrix& A = solver->workspace.systemMatrix;
+        for (uint32_t k = A.rowStarts[a]; k < A.rowStarts[a + 1]; ++k)
+            if (A.columns[k] == b) {
+                EXPECT_TRUE(A.Entry(k).IsZero()) << "the entry reads the zero block";
+            }
+    }
+    EXPECT_EQ(told[0], told[1]);
 }
 
 TEST(SystemAssemblyTest, ElasticSpringStretchIsCappedAtOneMillimetre)

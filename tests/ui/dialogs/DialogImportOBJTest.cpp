@@ -142,7 +142,7 @@ TEST_F(DialogImportOBJTest, EachModeShowsItsTitleAndItsOptions)
         std::unique_ptr<DialogImportOBJ> dialog = Open(m.mode);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(TitleShown(*dialog), QString::fromLatin1(m.title));
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import OBJ"));
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(m.title)) << "the window is named as its title bar";
         EXPECT_EQ(ShownOptions(*dialog), m.shown);
         EXPECT_EQ(dialog->isImport, m.mode <= 15);
         // In every mode: the free percentage under "Scale", the untitled group and the buttons.

@@ -179,9 +179,10 @@ inline void AnswerImportOptions(bool accept, QImage& shot, double& scale, const 
     });
 }
 
-// Clicks the entry in the menu bar's tree with the mouse: the menu bar's title, then each submenu on
-// the way rested on until it opens, then the entry. What the entry opens runs before this returns.
-inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
+// Opens the menus of the menu bar's tree down to the entry with the mouse: the menu bar's title,
+// then each submenu on the way rested on until it opens; the menu that holds the entry, open, or
+// none (and a failure) when the tree does not hold it.
+inline QMenu* OpenMenuTo(QMenuBar* bar, QAction* entry)
 {
     QList<QMenu*> path;
     for (QMenu* candidate : bar->window()->findChildren<QMenu*>()) {
@@ -193,17 +194,35 @@ inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
         if (bar->actions().contains(chain.front()->menuAction()))
             path = chain;
     }
-    ASSERT_FALSE(path.isEmpty()) << entry->objectName().toStdString();
+    if (path.isEmpty()) {
+        ADD_FAILURE() << entry->objectName().toStdString() << " is in no menu of the bar";
+        return nullptr;
+    }
     QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
     ClickTitle(bar, path.front());
     for (qsizetype i = 1; i < path.size(); ++i) {
         const QPoint row = path[i - 1]->actionGeometry(path[i]->menuAction()).center();
         QTest::mouseMove(path[i - 1], row - QPoint(4, 0));
         QTest::mouseMove(path[i - 1], row);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return path[i]->isVisible(); })) << path[i]->objectName().toStdString();
+        if (!QTest::qWaitFor([&] { return path[i]->isVisible(); })) {
+            ADD_FAILURE() << path[i]->objectName().toStdString() << " did not open";
+            return nullptr;
+        }
     }
-    ASSERT_TRUE(path.back()->actionGeometry(entry).isValid()) << entry->objectName().toStdString();
-    QTest::mouseClick(path.back(), Qt::LeftButton, Qt::NoModifier, path.back()->actionGeometry(entry).center());
+    if (!path.back()->isVisible() || !path.back()->actionGeometry(entry).isValid()) {
+        ADD_FAILURE() << entry->objectName().toStdString() << " shows in no open menu";
+        return nullptr;
+    }
+    return path.back();
+}
+
+// Clicks the entry in the menu bar's tree with the mouse: the menus down to it opened (OpenMenuTo),
+// then the entry. What the entry opens runs before this returns.
+inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
+{
+    QMenu* menu = OpenMenuTo(bar, entry);
+    ASSERT_NE(menu, nullptr) << entry->objectName().toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     QTest::qWait(20);
     ClosePopups();
 }

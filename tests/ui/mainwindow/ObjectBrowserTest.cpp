@@ -5,6 +5,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "StartedProgram.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
@@ -21,6 +22,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLElementList.h"
@@ -462,6 +464,55 @@ TEST(ObjectTreeRows, NamesSortByPrefixThenByTheirTrailingNumber)
         SelectTreeCtrlItem a(QStringList{QLatin1String(c.a)});
         SelectTreeCtrlItem b(QStringList{QLatin1String(c.b)});
         EXPECT_EQ(a < b, c.less) << c.a << " < " << c.b;
+    }
+}
+
+// On the started program: an arrangement point or volume added with the browser's ADD shows its
+// page; deleted with DEL, its page goes with it (nothing else is selected: no page shows), so that
+// no row edits an element the lists no longer hold.
+TEST_F(RunningProgram, ADeletedArrangementElementsPageGoesWithIt)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    const struct
+    {
+        const char* what;
+        QWidget* ObjectBrowserDockWidget::*tab;
+        std::function<std::size_t()> count;
+    } cases[] = {
+        {"points", &ObjectBrowserDockWidget::tabArrangementPoint, [] { return Library::CurrentArrangements().size(); }},
+        {"volumes", &ObjectBrowserDockWidget::tabArrangementBV, [] { return Library::CurrentPans().size(); }},
+    };
+    const auto click = [&](QWidget* tab, const char* name) {
+        browser->tabWidgetSelection->setCurrentWidget(tab);
+        auto* button = tab->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); })) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* tab = browser->*c.tab;
+        const std::size_t before = c.count();
+        click(tab, "addButton");
+        ASSERT_EQ(c.count(), before + 1);
+        auto* page = ShownPage<PropertyEditorWidget>();
+        ASSERT_NE(page, nullptr);
+        const std::vector<Element*> shown = window->GetPropertyPageElements();
+        ASSERT_EQ(shown.size(), 1u);
+        const Element* added = shown.front();
+        EXPECT_TRUE(added->IsSelected());
+
+        click(tab, "delButton");
+        EXPECT_EQ(c.count(), before);
+        EXPECT_FALSE(added->IsSelected()) << "the deleted element leaves the selection";
+        EXPECT_TRUE(QTest::qWaitFor([page] { return !page->isVisible(); })) << "its page goes";
+        EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+        EXPECT_TRUE(window->GetPropertyPageElements().empty());
+        const QImage dock =
+            WidgetShots::Grab(window->propertyEditorDock->widget(), QStringLiteral("object_browser_deleted_page"));
+        EXPECT_LE(WidgetShots::DistinctColours(dock, dock.rect()), 2) << "the dock shows no rows";
+        ExpectNoBox();
     }
 }
 

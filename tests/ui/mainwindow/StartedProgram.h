@@ -254,6 +254,17 @@ protected:
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(50);
     }
+    // An import of the File menu's tree with the mouse: the file named in the file dialog, then its
+    // options confirmed with OK (an avatar, for a mesh or a scene file).
+    void ImportWithOptions(QAction* entry, const QString& path)
+    {
+        QImage shot;
+        QImage options;
+        double scale = 0.;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started-program-import-file"), shot);
+        MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("started-program-import-options"));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    }
     // The row scrolled into the property dock's view, as a person scrolls to it.
     static void ScrollTo(QWidget* row)
     {

@@ -5,9 +5,11 @@
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/VideoObject.h"
@@ -166,24 +168,22 @@ protected:
         View2DWidget* sheet = nullptr;
         StartWithNewGarment(editor, sheet);
     }
-    // File > Import > Collada with the mouse: the file named in the file dialog, then the options
-    // confirmed as they come (loaded as the avatar).
-    void ImportColladaAvatar(const QString& path)
+    // File > Import > Collada with the mouse, loaded as the avatar.
+    void ImportColladaAvatar(const QString& path) { ImportWithOptions(window->ui.action_ImportCollada, path); }
+    // File > Video Capture > Turntable with the mouse, a take of one second started with START; the
+    // capture dialog, and the preview once the take is recorded.
+    void RecordTurntable(DialogVideoCapture*& capture, DialogPreviewWindow*& preview)
     {
-        QObject watcher;
-        std::function<void()> accept = [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* options = qobject_cast<DialogImportOBJ*>(widget);
-                    options != nullptr && options->isVisible()) {
-                    QTest::mouseClick(options->okButton, Qt::LeftButton);
-                    return;
-                }
-            QTimer::singleShot(20, &watcher, accept);
-        };
-        QImage shot;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-import-dialog"), shot);
-        QTimer::singleShot(20, &watcher, accept);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportCollada);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
+        capture = window->videoCaptureDialog;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+        capture->durationSpinBox->setValue(1.0);
+        QTest::qWait(150);
+        QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+        ASSERT_TRUE(capture->IsRecording());
+        // The 3D window's own ticks record the turn; then the preview shows it.
+        preview = window->videoPreviewWindow;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
     }
 };
 
@@ -198,16 +198,9 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
     ASSERT_NE(Library::GetAvatar().GetCurrentAvatarRoot(), nullptr);
     ExpectNoBox();
 
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
-    DialogVideoCapture* capture = window->videoCaptureDialog;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
-    capture->durationSpinBox->setValue(1.0);
-    QTest::qWait(150);
-    QTest::mouseClick(capture->startBtn, Qt::LeftButton);
-    ASSERT_TRUE(capture->IsRecording());
-    // The 3D window's own ticks record the turn; then the preview shows it.
-    DialogPreviewWindow* preview = window->videoPreviewWindow;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
+    DialogVideoCapture* capture = nullptr;
+    DialogPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
     const VideoObject* take = window->GetVideoObject();
     ASSERT_NE(take, nullptr);
     ASSERT_EQ(take->cameras.size(), 30u) << "one turn of a second, thirty frames";
@@ -281,6 +274,175 @@ TEST_F(StartedProgramCapture, TheMultiviewPrintShowsThe3DWindowsPicture)
     EXPECT_GT(DistinctColours(page, page.rect()), 100) << "no uniform page";
     EXPECT_GT(BrightPixels(page), page.width() * page.height() / 200) << "the avatar's white";
     ExpectNoBox();
+}
+
+// What a capture changes on the 3D window for its pictures and must give back: the camera, the
+// output frame, the statistics line, the second display, the light icons, the background and the
+// tool.
+struct ViewDisplay
+{
+    Matrix4 camera;
+    bool framed = false;
+    bool statistics = false;
+    bool second = false;
+    bool lights = false;
+    bool backgroundImage = false;
+    std::array<float, 4> clearColor{};
+    int tool = 0;
+};
+
+ViewDisplay DisplayOf(const View3DBase& view)
+{
+    const Camera* camera = const_cast<View3DBase&>(view).GetCurrentCamera();
+    return {camera != nullptr ? camera->local : Matrix4(),
+            view.fixedViewSize,
+            view.showStatistics,
+            view.drawOption,
+            view.showLights,
+            view.showBackgroundImage,
+            view.clearColor,
+            MatMesh::currentToolId};
+}
+
+void ExpectSameDisplay(const ViewDisplay& before, const ViewDisplay& after)
+{
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(after.camera.m[i], before.camera.m[i], 0.01f + std::fabs(before.camera.m[i]) * 1e-4f)
+            << "camera element " << i;
+    EXPECT_EQ(after.framed, before.framed) << "output frame";
+    EXPECT_EQ(after.statistics, before.statistics);
+    EXPECT_EQ(after.second, before.second);
+    EXPECT_EQ(after.lights, before.lights);
+    EXPECT_EQ(after.backgroundImage, before.backgroundImage);
+    EXPECT_EQ(after.clearColor, before.clearColor);
+    EXPECT_EQ(after.tool, before.tool);
+}
+
+// The share of the pixels of two pictures of the same size that differ by more than 24 in a channel.
+double ChangedShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.;
+    long long changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                       std::abs(qBlue(p) - qBlue(q)) > 24;
+        }
+    return double(changed) / (double(a.width()) * a.height());
+}
+
+// Clicks the button once its window shows (a modal dialog's, whose exec waits meanwhile).
+void ClickWhenShown(QWidget* window, QAbstractButton* button)
+{
+    QTimer::singleShot(20, [window, button] {
+        if (window->isVisible() && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            ClickWhenShown(window, button);
+    });
+}
+
+// Every capture leaves the 3D window as it found it: after the picture, the video, the thumbnail or
+// the print the camera stands where it stood and the window draws the scene as before (the
+// avatar, the floor's grid), so that the next capture starts from the user's view too.
+TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage fileDialog;
+    const auto multiview = [&](const char* file, bool save) {
+        MainWindowScreen::AnswerFileDialog(folder.filePath(QLatin1String(file)),
+                                           QStringLiteral("capture-multiview-file"), fileDialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionMulti_view_Capture);
+        DialogMultiview* dialog = window->multiviewDialog;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+        QTest::qWait(300);
+        ScreenShot(dialog, QStringLiteral("capture-multiview-dialog"));
+        QTest::mouseClick(save ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 60000));
+        if (save) {
+            EXPECT_TRUE(QFileInfo::exists(folder.filePath(QLatin1String(file)))) << file;
+        }
+    };
+    const struct
+    {
+        const char* road;
+        std::function<void()> take;
+    } roads[] = {
+        {"File > Snapshot > 3D Window, SAVE",
+         [&] {
+             const QString path = folder.filePath(QStringLiteral("window.png"));
+             MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-snapshot-file"), fileDialog);
+             ClickWhenShown(window->multiviewDialog, window->multiviewDialog->okButton);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCapture_3D_Cloth_Window);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
+         }},
+        {"File > Snapshot > Multiview, SAVE", [&] { multiview("views.png", true); }},
+        {"File > Snapshot > Multiview, CANCEL", [&] { multiview("cancelled.png", false); }},
+        {"File > Video Capture > Turntable, the preview closed",
+         [&] {
+             DialogVideoCapture* capture = nullptr;
+             DialogPreviewWindow* preview = nullptr;
+             ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
+             // The preview let go, the capture dialog comes back for another take; Escape ends it.
+             QTest::keyClick(preview, Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible() && capture->isVisible(); }));
+             QTest::keyClick(capture, Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
+         }},
+        {"File > Save As > Garment, its thumbnail",
+         [&] {
+             const QString path = folder.filePath(QStringLiteral("thumbnail.zpac"));
+             MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-thumbnail-file"), fileDialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
+         }},
+        {"File > Print > Multiview",
+         [&] {
+             QPrinter& printer = window->GetPrinter();
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+             std::function<void()> print = [&] {
+                 auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                 if (dialog == nullptr || !dialog->isVisible()) {
+                     QTimer::singleShot(20, print);
+                     return;
+                 }
+                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                 if (QAbstractButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr)
+                     QTest::mouseClick(ok, Qt::LeftButton);
+                 else
+                     dialog->reject();
+             };
+             QTimer::singleShot(20, print);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionMulti_view_Print);
+             EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("printed.pdf"))).size() > 0);
+         }},
+    };
+    // A piece, so that the garment has something to save with its thumbnail.
+    DrawRectangle(QPoint(60, 60), QPoint(160, 200));
+    ASSERT_EQ(Library::GetPatternEditor()->patterns.size(), 1u);
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const Matrix4 start = view->GetCurrentCamera()->local;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        // Each road starts from the view of the start, whatever the road before left.
+        view->GetCurrentCamera()->SetLocalTransform(start);
+        view->Redraw(false);
+        const ViewDisplay before = DisplayOf(*view);
+        const QImage shown = ScreenShot(window->view3DWidget, QStringLiteral("capture-view-before"));
+        EXPECT_GT(BrightPixels(shown), shown.width() * shown.height() / 200) << "the avatar shows";
+        road.take();
+        QTest::qWait(300);
+        ExpectSameDisplay(before, DisplayOf(*view));
+        const QImage after = ScreenShot(window->view3DWidget, QStringLiteral("capture-view-after"));
+        EXPECT_LT(ChangedShare(shown, after), 0.01) << "the window draws what it drew";
+        boxes.shown.clear();
+    }
 }
 
 } // namespace started_program_capture_test

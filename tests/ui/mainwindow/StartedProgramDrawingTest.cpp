@@ -29,8 +29,10 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -74,6 +76,15 @@ protected:
         // The 3D window shows the piece after its next ticks.
         QTest::qWait(300);
         return editor->patterns.back();
+    }
+    // A new garment with two rectangles side by side, drawn with the mouse.
+    void DrawTwoRectangles(Pattern*& left, Pattern*& right)
+    {
+        StartWithNewGarment(editor, sheet);
+        left = Rectangle(0.05, 0.10, 0.20, 0.35);
+        right = Rectangle(0.28, 0.10, 0.43, 0.35);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
     }
     // Each piece drawn in the 3D window; the picture saved under the name.
     void ExpectDrawnIn3D(const std::vector<Pattern*>& pieces, const QString& name)
@@ -249,11 +260,9 @@ protected:
 // every piece stays drawn in the map, green at rest, and textured again after Alt+2.
 TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAndWhenItIsLeft)
 {
-    StartWithNewGarment(editor, sheet);
-    Pattern* left = Rectangle(0.05, 0.10, 0.20, 0.35);
-    Pattern* right = Rectangle(0.28, 0.10, 0.43, 0.35);
-    ASSERT_NE(left, nullptr);
-    ASSERT_NE(right, nullptr);
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
     SewSideBySide(*left, *right);
     ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
     Pattern* third = Rectangle(0.51, 0.10, 0.66, 0.35);
@@ -287,6 +296,129 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     // The default fabric's surface is light grey, not the map's green.
     const QColor textured = MiddleIn3D(Frame3D(*window), *fourth);
     EXPECT_GT(textured.red(), 120) << textured.name().toStdString();
+    ExpectNoBox();
+}
+
+// Two rectangles, the line lengths shown (Shift+Z), Segment Sewing and a click on the first piece's
+// right line: that line's own length label stays as it was, readable, and the seam's length label
+// shows under it, not printed over its digits.
+TEST_F(StartedProgramDrawing, TheSeamsLengthLabelKeepsClearOfTheLinesOwn)
+{
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
+    Tool(window->ui.action_TransformShape);
+    Library::DeselectAll();
+    PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    ASSERT_TRUE(editor->m_ShowLineLength) << "Shift+Z shows the line lengths";
+    // The right line of the first piece, and the label band of its middle: from just right of the
+    // line, about a text line up from the label's foot and a text line down.
+    const Matrix3 global = left->GetGlobalMatrix();
+    const Line* side = nullptr;
+    for (const Line* line : left->m_LineList)
+        if (side == nullptr ||
+            global.TransformPoint(line->GetPointAt(0.5f)).x > global.TransformPoint(side->GetPointAt(0.5f)).x)
+            side = line;
+    ASSERT_NE(side, nullptr);
+    const QPoint middle = OnSheet(global.TransformPoint(side->GetPointAt(0.5f)));
+    const QRect band(middle.x() + 4, middle.y() - 16, 90, 19);
+    const QRect under = band.translated(0, band.height());
+    const auto dark = [](const QImage& shot, const QRect& area) {
+        std::vector<QPoint> points;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (const QColor c(shot.pixel(x, y)); std::max({c.red(), c.green(), c.blue()}) < 70)
+                    points.push_back(QPoint(x, y));
+        return points;
+    };
+    const QPoint away(sheet->width() - 20, sheet->height() - 20);
+    QTest::mouseMove(sheet, away);
+    const QImage before = ScreenShot(sheet, QStringLiteral("started_program_line_lengths"));
+    ASSERT_TRUE(before.rect().contains(band) && before.rect().contains(under));
+    const std::vector<QPoint> label = dark(before, band);
+    ASSERT_GT(label.size(), 20u) << "the line's length label shows";
+    EXPECT_TRUE(dark(before, under).empty()) << "nothing written under it yet";
+
+    Tool(window->ui.actionSegment_Sewing);
+    ClickOnSheet(middle);
+    QTest::mouseMove(sheet, away + QPoint(0, 5));
+    QTest::mouseMove(sheet, away);
+    const QImage sewing = ScreenShot(sheet, QStringLiteral("started_program_seam_length_label"));
+    EXPECT_EQ(dark(sewing, band), label) << "the line's label is printed alone";
+    EXPECT_GT(dark(sewing, under).size(), 20u) << "the seam's length label shows under it";
+    // The line lengths off again (Shift+Z), as the next work expects them.
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_FALSE(editor->m_ShowLineLength);
+    ExpectNoBox();
+}
+
+// Two rectangles; a right click on the second opens its menu with Hide 3D Pattern, which takes the
+// piece out of the 3D window; the menu then offers Show 3D Pattern, which brings it back, and the
+// menu of the shown piece offers Hide 3D Pattern again.
+TEST_F(StartedProgramDrawing, HideAndShow3DPatternFromThePiecesMenuTakeThePieceOutOfThe3DWindowAndBack)
+{
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
+    Tool(window->ui.action_TransformShape);
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Pattern2D);
+    ASSERT_NE(menu, nullptr);
+    const QPoint inside = OnSheet(Inside(*right));
+    // A right click on the piece; the menu's caption of the entry, which is then chosen.
+    const auto chooseFromMenu = [&]() {
+        QTest::mouseMove(sheet, inside);
+        QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, inside);
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) {
+            ADD_FAILURE() << "the piece's menu did not open";
+            return QString();
+        }
+        QAction* entry = window->ui.actionHide_Pattern;
+        const QString caption = entry->text();
+        QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QTest::qWait(200);
+        return caption;
+    };
+    // Whether the 3D window draws the piece: its picture over a backdrop of a colour no surface has
+    // shows something else at most of the piece's mesh points (the floor's grid lines cross a few).
+    const auto drawn = [&](const char* name) {
+        View3DBase* view = window->GetView3D();
+        const std::array<float, 4> clearColor = view->clearColor;
+        const bool backgroundImage = view->showBackgroundImage;
+        view->clearColor = {1.f, 0.f, 1.f, 1.f};
+        view->showBackgroundImage = false;
+        const QImage picture = Frame3D(*window);
+        view->clearColor = clearColor;
+        view->showBackgroundImage = backgroundImage;
+        WidgetShots::SaveImage(picture, QString::fromLatin1(name));
+        int points = 0;
+        int covered = 0;
+        for (std::size_t i = 0; i + 2 < right->positions3D.size(); i += 3) {
+            const QPoint at = Frame3DPixel(
+                *window, vec3(right->positions3D[i], right->positions3D[i + 1], right->positions3D[i + 2]));
+            if (!picture.rect().contains(at))
+                continue;
+            ++points;
+            const QColor c(picture.pixel(at));
+            covered += c.red() > 230 && c.green() < 30 && c.blue() > 230 ? 0 : 1;
+        }
+        EXPECT_GT(points, 10) << name << ": the piece lies in the view";
+        return covered * 10 > points * 8;
+    };
+    ASSERT_TRUE(drawn("started_program_hide_3d_before"));
+    EXPECT_EQ(chooseFromMenu(), QStringLiteral("Hide 3D Pattern"));
+    EXPECT_FALSE(right->ShownIn3D);
+    EXPECT_FALSE(drawn("started_program_hide_3d_hidden")) << "the hidden piece is not drawn";
+    EXPECT_TRUE(LookAtPiecesIn3D(*window, {left}).missing.empty()) << "the other piece stays";
+    EXPECT_EQ(chooseFromMenu(), QStringLiteral("Show 3D Pattern"));
+    EXPECT_TRUE(right->ShownIn3D);
+    EXPECT_TRUE(drawn("started_program_hide_3d_shown")) << "the piece is drawn again";
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, inside);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    EXPECT_EQ(window->ui.actionHide_Pattern->text(), QStringLiteral("Hide 3D Pattern"));
+    menu->hide();
     ExpectNoBox();
 }
 

@@ -27,20 +27,26 @@
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
@@ -67,7 +73,7 @@ protected:
     {
         const QRect area = WidgetShots::AreaIn(window->propertyEditorDock, thumbnail);
         ASSERT_TRUE(dock.rect().contains(area)) << "the thumbnail lies in the picture";
-        EXPECT_GE(DistinctColours(dock, area), 2);
+        EXPECT_GE(WidgetShots::DistinctColours(dock, area), 2);
         const auto near = [](QColor a, QColor b) {
             return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
         };
@@ -216,6 +222,85 @@ TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
     }
 }
 
+// The thread's texture taken away with the row's delete button, then a new one chosen with its open
+// button, on the shipped Basic_Topstitch style as it comes: no message on the way (the stitch image
+// is drawn once the picture's sizes are all set, and a stitch without sizes draws none), the style
+// turns "Custom" and its first line is sized as the 8-bit picture and drawn with it. Also with a
+// second colorway, whose thread keeps its own texture when the first one's goes.
+TEST_F(TextureAndLayerRows, TakingAThreadTextureAwayAndChoosingAnotherShowsNoMessage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString rgb = WritePicture(folder, QStringLiteral("thread-rgb.png"), QColor(40, 40, 200), 11811);
+    ASSERT_FALSE(rgb.isEmpty());
+    // The same picture with 8 bits a pixel, as a palette.
+    const QString picture = folder.filePath(QStringLiteral("thread-8bit.png"));
+    const QImage eightBits = QImage(rgb).convertToFormat(QImage::Format_Indexed8);
+    ASSERT_TRUE(eightBits.save(picture));
+    ASSERT_EQ(QImage(picture).depth(), 8);
+    for (const bool secondColorway : {false, true}) {
+        SCOPED_TRACE(secondColorway ? "two colorways" : "one colorway");
+        ASSERT_NO_FATAL_FAILURE(StartWithUnit(QStringLiteral("mm")));
+        if (secondColorway) {
+            // Colorway mode's NEW, the proposed name confirmed, and back to simulation.
+            ChooseMode(frame->GetTitleBar()->GetColorwayAction());
+            auto* list = window->colorwayPanel;
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+            const int colorways = Library::GetMaterialStore().GetColorwayCount();
+            std::function<void()> confirm = [&] {
+                auto* name = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
+                if (name == nullptr || !name->isVisible()) {
+                    QTimer::singleShot(20, confirm);
+                    return;
+                }
+                QTest::keyClick(name->lineEdit, Qt::Key_Return);
+            };
+            QTimer::singleShot(20, confirm);
+            auto* addButton = list->findChild<QPushButton*>(QStringLiteral("pushButtonNew"));
+            ASSERT_NE(addButton, nullptr);
+            QTest::mouseClick(addButton, Qt::LeftButton);
+            ASSERT_EQ(Library::GetMaterialStore().GetColorwayCount(), colorways + 1);
+            ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+        }
+        VLListItemWidget* row = TopStitchStyleRow();
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
+            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+        auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->GetName(), QStringLiteral("Basic_Topstitch"));
+        SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
+        VLEditImageT<FaceMaterial>* texture = page->GetLinePage(0)->GetMaterialPage()->textureControl;
+        ASSERT_NE(texture, nullptr);
+        ScrollTo(texture);
+        ASSERT_TRUE(texture->ui.btDelete->isVisible());
+
+        QTest::mouseClick(texture->ui.btDelete, Qt::LeftButton);
+        QTest::qWait(100);
+        const Material2D* faces = line.GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+        ASSERT_NE(faces, nullptr);
+        EXPECT_EQ(faces->m_Front->FindTexture(Texture::kBaseTexture), nullptr) << "the picture went";
+        EXPECT_EQ(page->GetLinePage(0)->GetPresetCombo()->comboBox->currentText(), QStringLiteral("Custom"));
+        ExpectNoBox();
+
+        ChooseImage(texture, picture);
+        ExpectNoBox();
+        EXPECT_EQ(line.m_ImagePath, picture);
+        EXPECT_NEAR(line.GetLength(), 10.16f, 1e-3f);
+        EXPECT_NEAR(line.GetStitchWidth(), 3.38667f, 1e-3f);
+        const Texture* thread = faces->m_Front->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(thread, nullptr);
+        EXPECT_TRUE(thread->GetImagePath().startsWith(folder.path() + QStringLiteral("/Generated/")))
+            << "the thread is drawn from the picture: " << thread->GetImagePath().toStdString();
+        const QImage shot = WidgetShots::Grab(window->propertyEditorDock,
+                                              QStringLiteral("texture-rows-thread-again-%1")
+                                                  .arg(secondColorway ? QLatin1String("two") : QLatin1String("one")));
+        ExpectThumbnailOf(shot, texture->ui.lbModif, QColor(40, 40, 200));
+    }
+}
+
 // The default button style's Diffuse Map row: the chosen picture goes onto the style's head, and
 // every placed button of the style is drawn with it (its material holds the map and its mesh a slot
 // for it); the row's delete button takes it away from them again. Neither is an undo step.
@@ -335,7 +420,7 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         QPoint at;
         QWidget* page;
         std::function<QWidget*()> bondRow, skiveRow;
-        std::function<void()> open; // shows the rows
+        std::function<void()> open;           // shows the rows
         std::function<QWidget*()> bondValues; // the bond layer's own rows under its box (Preset, Detail)
     };
     const Case cases[] = {
@@ -397,7 +482,7 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         ASSERT_TRUE(QTest::qWaitFor([bond] { return bond->isChecked(); })) << "the page shows the bond layer again";
         EXPECT_FALSE(skive->isChecked());
         const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QLatin1String(c.shotName));
-        EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
+        EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
 
         PressKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_FALSE(IsBond(c.shape)) << "undoing Bond takes the layer away";

@@ -45,6 +45,8 @@ using namespace Velira;
 
 namespace turntable_page_test {
 
+using WidgetShots::DistinctColours;
+
 // Answers the save-file request with one name; the request is kept.
 class OneName : public FileDialogService
 {

@@ -97,8 +97,9 @@ TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
     sky.fill(QColor(40, 120, 220));
     ASSERT_TRUE(sky.save(picturePath));
 
-    if (ShowPicture()->isChecked())
-        ShowPicture()->setChecked(false);
+    // The picture of the scene off, and its switch with it: the Display menu shows the window's state.
+    view->showBackgroundImage = false;
+    ShowPicture()->setChecked(false);
     view->clearColor = {0.5f, 0.25f, 0.75f, 1.f};
     bool ran = false;
     WhenShownLater<DialogFormatBackground>(

@@ -237,12 +237,16 @@ TEST(EditImage, OpensAnImageWithTheViewTimerStoppedAndFallsBackForTheStartFolder
     EXPECT_EQ(mainFrame.stopped, 2);
     slot.ui.lbModif->setEnabled(true);
 
-    // The start folder: the current file's folder, else the remembered one, else the asset folder.
-    slot.currentFilePath = image;
-    EXPECT_EQ(slot.StartFolder(), folder.path());
-    slot.currentFilePath = folder.path() + QStringLiteral("/gone/old.png");
-    EXPECT_EQ(slot.StartFolder(), folder.path());
+    // The start folder: the remembered one, else the current file's folder, else the asset folder.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString otherImage = other.path() + QStringLiteral("/plain.png");
+    QImage(8, 8, QImage::Format_RGB32).save(otherImage);
+    slot.currentFilePath = otherImage;
+    EXPECT_EQ(slot.StartFolder(), folder.path()) << "the folder last chosen from";
     WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QString());
+    EXPECT_EQ(slot.StartFolder(), other.path());
+    slot.currentFilePath = folder.path() + QStringLiteral("/gone/old.png");
     EXPECT_EQ(slot.StartFolder(), GetAssetFolderPath());
 
     QPixmap thumbnail(32, 32);

@@ -19,7 +19,6 @@ namespace Velira {
 
 namespace AnimationControllerDetail {
 
-constexpr const char* kSource = "Source/Ingredient/AnimationController";
 constexpr float kDefaultTimeStep = 1.0f / 30.0f;
 constexpr float kTol = kAnimationTimeTolerance;
 
@@ -128,7 +127,7 @@ void AnimationController::AddAnimation(Animation* animation, float startTime, bo
 
 float AnimationController::GetInstanceBeginTime(uint32_t index) const
 {
-    if (!vlAssert(index < instances.size(), AnimationControllerDetail::kSource, __LINE__))
+    if (!vlAssert(index < instances.size()))
         return 0.0f;
     const AnimationInstance& instance = instances[index];
     return instance.startTime + instance.animation->startTime;
@@ -136,7 +135,7 @@ float AnimationController::GetInstanceBeginTime(uint32_t index) const
 
 float AnimationController::GetInstanceEndTime(uint32_t index) const
 {
-    if (!vlAssert(index < instances.size(), AnimationControllerDetail::kSource, __LINE__))
+    if (!vlAssert(index < instances.size()))
         return 0.0f;
     const AnimationInstance& instance = instances[index];
     return instance.startTime + instance.animation->endTime;

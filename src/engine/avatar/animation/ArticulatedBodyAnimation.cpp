@@ -18,7 +18,7 @@ ArticulatedBodyAnimation::ArticulatedBodyAnimation(const QString& animationName,
                                                    const std::vector<Matrix4>& matrices, float duration)
 {
     name = animationName;
-    if (!vlAssert(joints.size() == matrices.size(), "Source/Avatar/ArticulatedBodyAnimation", __LINE__))
+    if (!vlAssert(joints.size() == matrices.size()))
         return;
     for (size_t i = 0; i < joints.size(); ++i) {
         auto channel = std::make_unique<TransformerAnimation>(joints[i]);

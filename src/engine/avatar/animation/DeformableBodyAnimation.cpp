@@ -39,7 +39,7 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
 {
     name = animationName;
     OpenFrameFile(GetAnimationCounter());
-    if (!vlAssert(targetMesh != nullptr, "Source/Avatar/DeformableBodyAnimation", __LINE__))
+    if (!vlAssert(targetMesh != nullptr))
         return;
     SetTarget(targetMesh);
     vertexCount = target->GetVertexCount();
@@ -64,7 +64,7 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
 {
     name = animationName;
     OpenFrameFile(GetAnimationCounter());
-    if (!vlAssert(targetMesh != nullptr && count > 0, "Source/Avatar/DeformableBodyAnimation", __LINE__))
+    if (!vlAssert(targetMesh != nullptr && count > 0))
         return;
     SetTarget(targetMesh);
     for (uint32_t k = 0; k < count; ++k) {
@@ -83,7 +83,7 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
 {
     name = animationName;
     OpenFrameFile(GetAnimationCounter());
-    if (!vlAssert(targetMesh != nullptr, "Source/Avatar/DeformableBodyAnimation", __LINE__))
+    if (!vlAssert(targetMesh != nullptr))
         return;
     SetTarget(targetMesh);
     float time = firstTime;

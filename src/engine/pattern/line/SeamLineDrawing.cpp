@@ -25,7 +25,8 @@ constexpr int kWarningState = 3;
 constexpr int kStartHovered = 1;
 constexpr int kEndHovered = 2;
 constexpr int kHighlighted = 3;
-
+// The height in pixels of a line of the 2D window's label text.
+constexpr float kLabelLinePixels = 18.f;
 
 } // namespace detail_seamlinedrawing
 
@@ -76,7 +77,14 @@ void SeamLine::Draw(int pairState, bool showLength, bool useOwnColour, const Cam
                 const IPatternHost& host = IPatternHost::Get();
                 const float value =
                     GetSpan(false) * shape->m_LineList.outlineLength / GetLengthUnitFactor(host.GetDisplayUnit());
-                host.DrawText2D(vec2(q.x + half, q.y), QString::number(value, 'f', 2));
+                // One text line under the spot beside the seam's middle: a seam along a whole line
+                // has its middle where that line's own length label stands, and the two labels
+                // would print their digits over each other.
+                const float under =
+                    camera != nullptr && camera->viewportWidth > 0
+                        ? camera->halfWidth * 2.f * kLabelLinePixels / static_cast<float>(camera->viewportWidth)
+                        : 0.f;
+                host.DrawText2D(vec2(q.x + half, q.y - under), QString::number(value, 'f', 2));
             }
         }
         glPopAttrib();

@@ -128,7 +128,7 @@ Element* MatShape::FindById(quint32 elementId)
 
 void MatShape::CollectRenderData(RenderItemLists* renderer)
 {
-    if (renderer == nullptr || !drawEnabled)
+    if (renderer == nullptr || !Drawn())
         return;
     IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     for (MatMesh* mesh : matMeshes) {
@@ -159,7 +159,7 @@ bool MatShape::PushWorldPositions() const
 
 void MatShape::DrawByType(int drawType, glShader* shader)
 {
-    if (!drawEnabled || polygonMode == 0 || shape == nullptr)
+    if (!Drawn() || polygonMode == 0 || shape == nullptr)
         return;
     if (drawType == 5) {
         if (shader != nullptr)
@@ -263,7 +263,7 @@ void MatShape::DrawStitchPass(glShader* shader)
 
 void MatShape::DrawAlternate(int /*mode*/, bool pickNames)
 {
-    if (!drawEnabled || !vlAssert(shape != nullptr, __FILE__, __LINE__))
+    if (!Drawn() || !vlAssert(shape != nullptr, __FILE__, __LINE__))
         return;
     // The picking pass sets up its own matrices.
     const bool pushed = !pickNames && PushWorldPositions();
@@ -357,7 +357,7 @@ void MatShape::DrawShaded(const Matrix4& matrix)
 
 void MatShape::Draw(bool /*cartoon*/, const Matrix4& /*viewMatrix*/, bool /*hasProgram*/)
 {
-    if (!drawEnabled)
+    if (!Drawn())
         return;
     const bool pushed = PushWorldPositions();
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LINE_BIT | GL_POINT_BIT);

@@ -124,6 +124,9 @@ private:
     // Pushes the modelview and takes the node's world matrix back out for controller-driven shapes
     // (their positions are world coordinates); false when nothing was pushed.
     bool PushWorldPositions() const;
+    // Whether the shape takes part in the drawing and the picking: its draw switch on and the shape
+    // not hidden (a piece hidden in 3D, a hidden piping or button, a piece put aside while pressing).
+    bool Drawn() const { return drawEnabled && visible; }
 
     // Makes one material mesh with a default material per indexed mesh of the own shape.
     void AdoptOwnShape(std::unique_ptr<Shape> built);

@@ -129,10 +129,11 @@ TEST_F(SeamLineDrawingGlTest, LengthLabelsUseTheDisplayUnit)
         line.Draw(1, true, true, &camera);
         ASSERT_EQ(host.labels.size(), 1u);
         EXPECT_EQ(host.labels[0].text, QString(c.text));
-        // At the middle of the line (global), moved right by the tick length.
+        // At the middle of the line (global), moved right by the tick length and down by a text
+        // line of 18 pixels, clear of the line's own length label there.
         const vec2 middle = piece.GetGlobalMatrix().TransformPoint(piece.m_LineList[0]->GetPointAt(0.5f));
         EXPECT_NEAR(host.labels[0].position.x, middle.x + half, 1e-3f);
-        EXPECT_NEAR(host.labels[0].position.y, middle.y, 1e-3f);
+        EXPECT_NEAR(host.labels[0].position.y, middle.y - camera.halfWidth * 36.f / camera.viewportWidth, 1e-3f);
     }
     host.labels.clear();
     line.Draw(1, false, true, &camera);

@@ -1,0 +1,295 @@
+// Two pieces drawn and sewn in the started program's 2D window, and what the windows around them
+// show of the seam and its stitches: the property rows' own right-click menu on the pattern page and
+// on the page of a stitch along the seam, given through the window system as a person's right click
+// (the press brings the context-menu event); the style of a selected stitch along the seam marked in
+// the stitch style list as a topstitch line's is. Real mouse and key events; screenshots checked.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/WidgetShots.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/SeamLineStitchWidget.h"
+#include "ui/properties/TopStitchStylePropertySelectorWidget.h"
+#include "ui/properties/VLCheckboxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VLListWidget.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace sewn_pieces_test {
+
+using namespace Velira;
+using started_program::Inside;
+
+class SewnPieces : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        StartWithNewGarment(editor, sheet);
+        left = Rectangle(0.10, 0.15, 0.30, 0.45);
+        right = Rectangle(0.40, 0.15, 0.60, 0.45);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        Tool(window->ui.actionSegment_Sewing);
+        ClickOnSheet(RightEdge(*left));
+        ClickOnSheet(LeftEdge(*right));
+        ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
+        Tool(window->ui.action_PatternEdit);
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+    // The piece's outline in the 2D window's pixels.
+    QRect PieceOnSheet(const Pattern& piece) const
+    {
+        std::vector<vec2> outline;
+        piece.GetOutlinePolygon(outline);
+        QRect box;
+        for (const vec2& p : outline)
+            box |= QRect(OnSheet(p), QSize(1, 1));
+        return box;
+    }
+    QPoint RightEdge(const Pattern& piece) const
+    {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.right(), box.center().y());
+    }
+    QPoint LeftEdge(const Pattern& piece) const
+    {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.left(), box.center().y());
+    }
+    // A click on the 2D window, the pointer brought there first.
+    void ClickOnSheet(const QPoint& at)
+    {
+        QTest::mouseMove(sheet, at + QPoint(0, 3));
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(30);
+    }
+    // A rectangle drawn with its tool from corner to corner (fractions of the 2D window); the piece.
+    Pattern* Rectangle(double x0, double y0, double x1, double y1)
+    {
+        const std::size_t before = editor->patterns.size();
+        DrawRectangle(QPoint(int(x0 * sheet->width()), int(y0 * sheet->height())),
+                      QPoint(int(x1 * sheet->width()), int(y1 * sheet->height())));
+        if (editor->patterns.size() != before + 1)
+            return nullptr;
+        QTest::qWait(300);
+        return editor->patterns.back();
+    }
+    // The stitch along the whole seam, laid with the seam line topstitch tool: two clicks at one
+    // place of the seam.
+    SeamLineStitchPair* StitchTheSeam()
+    {
+        SeamLinePair* seam = editor->seamLinePairs.front();
+        const std::size_t before = seam->stitches.size();
+        // The tool's button on the topstitch bar, which has room beside the others with the 2D
+        // window alone (the status bar's 2D button).
+        const int narrow = window->view2DWidget->width();
+        QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
+        (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
+        // The 2D window takes the room of both before the seam's place on it is worked out: on a busy
+        // machine its new size comes some events later.
+        (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
+        QTest::qWait(100);
+        (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
+        if (!window->ui.actionSeamLine_Stitching->isChecked()) {
+            ADD_FAILURE() << "the seam line topstitch tool did not start";
+            return nullptr;
+        }
+        const QPoint on = RightEdge(*left);
+        ClickOnSheet(on);
+        ClickOnSheet(on);
+        if (seam->stitches.size() != before + 1) {
+            ADD_FAILURE() << "the tool laid no stitch along the seam";
+            return nullptr;
+        }
+        return seam->stitches.back();
+    }
+    // A right click as the window system gives it: through the widget's window, so that the press
+    // brings the context-menu event after it, as on X11. Each menu that opens meanwhile is handed
+    // to choose while it shows (and closed after, unless choose took an entry); the entries come
+    // back, each menu's joined by commas, the menus by bars.
+    std::string RightClick(QWidget* widget, QPoint at, const std::function<void(QMenu*)>& choose = {})
+    {
+        QStringList menus;
+        bool clicking = true;
+        std::function<void()> look = [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                menu != nullptr && menu->isVisible()) {
+                QStringList entries;
+                for (const QAction* action : menu->actions())
+                    if (!action->isSeparator() && action->isVisible())
+                        entries.push_back(action->text());
+                menus.push_back(entries.join(QStringLiteral(", ")));
+                WidgetShots::Grab(menu, QStringLiteral("sewn-pieces-row-menu"));
+                if (choose)
+                    choose(menu);
+                if (menu->isVisible())
+                    menu->close();
+            }
+            if (clicking)
+                QTimer::singleShot(20, look);
+        };
+        QTimer::singleShot(20, look);
+        QWindow* handle = widget->window()->windowHandle();
+        const QPoint inWindow = widget->mapTo(widget->window(), at);
+        QTest::mouseMove(handle, inWindow);
+        QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+        QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+        // A menu opened from the release's handling comes after it.
+        QTest::qWait(200);
+        clicking = false;
+        QTest::qWait(50);
+        return menus.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+};
+
+// A right click on the pattern page's "Particle Distance" row and on the "Extend Start" row of a
+// stitch along the seam opens the row's own menu, not the main window's dock menu, and its one
+// entry selects every element of the row's kind with the value the row shows.
+TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
+{
+    // The left piece picked: the pattern page; its Particle Distance row, right-clicked on its caption.
+    ClickOnSheet(OnSheet(Inside(*left)));
+    auto* patternPage = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(patternPage, nullptr);
+    VLDoubleSpinboxT<Pattern, float>* distance = patternPage->GetParticleDistance();
+    ASSERT_NE(distance, nullptr);
+    ScrollTo(distance);
+    ASSERT_TRUE(distance->label->isVisible());
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    const std::string patternRow = RightClick(distance, distance->label->geometry().center(), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    const std::string rowMenu = selectAll.toStdString();
+    EXPECT_EQ(patternRow, rowMenu) << "the row's menu alone";
+    // Both pieces have the default distance: both are selected now.
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_TRUE(right->IsSelected());
+
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    ASSERT_TRUE(window->ui.actionEdit_Stitch->isChecked());
+    ClickOnSheet(RightEdge(*left) + QPoint(0, 20));
+    auto* stitchPage = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(stitchPage, nullptr);
+    VLCheckboxT<SeamLineStitchPair, bool>* extend = nullptr;
+    for (QWidget* child : stitchPage->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<VLCheckboxT<SeamLineStitchPair, bool>*>(child);
+            row != nullptr && row->isVisible() && extend == nullptr)
+            extend = row;
+    ASSERT_NE(extend, nullptr);
+    ScrollTo(extend);
+    EXPECT_EQ(RightClick(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    ExpectNoBox();
+}
+
+// A stitch along the seam picked with the topstitch editing tool marks its style in the stitch
+// style list, and no other, and opens ASSIGN, as a topstitch line picked on a piece does; a click
+// beside takes the mark and ASSIGN away again.
+TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
+{
+    SeamLineStitchPair* seamStitch = StitchTheSeam();
+    ASSERT_NE(seamStitch, nullptr);
+    // The new stitch, selected, takes a style from its page's style row (one the row does not show:
+    // a stitch without a style shows the first).
+    auto* stitchPage = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(stitchPage, nullptr);
+    QComboBox* styles = stitchPage->selector->comboBoxTopStitchStylePropertyList;
+    ScrollTo(styles);
+    QTest::mouseClick(styles, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([styles] { return styles->view()->isVisible(); }));
+    ASSERT_GE(styles->count(), 2);
+    // The list's keys: the next style, taken with Return.
+    QAbstractItemView* choices = styles->view();
+    QTest::keyClick(choices, styles->currentIndex() == styles->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(choices, Qt::Key_Return);
+    ASSERT_NE(seamStitch->GetStyle(), nullptr) << "the stitch took the style";
+    // A topstitch along the left piece's top edge, laid with the segment topstitch tool.
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint onTop(box.center().x(), box.top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+
+    const QPoint beside(sheet->width() - 20, sheet->height() - 20);
+    const struct
+    {
+        const char* picked;
+        QPoint at;
+        TopStitchStyleProperty* style;
+        const Element* element;
+    } cases[] = {
+        {"a topstitch line on a piece", onTop, topstitch->style, topstitch},
+        {"a stitch along the seam", RightEdge(*left) + QPoint(0, 20), seamStitch->GetStyle(), seamStitch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        ASSERT_NE(c.style, nullptr);
+        const auto row = [&]() -> VLListItemWidget* {
+            const auto& list = *window->topStitchStyleList;
+            for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
+                const int entry = list.GetEntryOfRow(item->m_ItemIndex);
+                if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
+                    (*list.m_Library)[std::size_t(entry)] == c.style)
+                    return item;
+            }
+            return nullptr;
+        };
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        ClickOnSheet(c.at);
+        ASSERT_TRUE(c.element->IsSelected()) << "picked";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row() != nullptr && row()->m_InUse; })) << "the style is marked";
+        EXPECT_TRUE(window->topStitchStyleList->pushButtonAssign->isEnabled()) << "ASSIGN";
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible() && item != row()) {
+                EXPECT_FALSE(item->m_InUse) << item->Name->text().toStdString() << " is no style of the pick";
+            }
+        const QImage marked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list"));
+
+        ClickOnSheet(beside);
+        ASSERT_FALSE(c.element->IsSelected());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row() != nullptr && !row()->m_InUse; })) << "the mark goes";
+        EXPECT_FALSE(window->topStitchStyleList->pushButtonAssign->isEnabled());
+        const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list-after"));
+        const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, row()->Name);
+        EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
+    }
+    ExpectNoBox();
+}
+
+} // namespace sewn_pieces_test
