@@ -92,7 +92,11 @@ const std::vector<Target>& AllTargets()
                                                 kSceneProp,
                                                 kMorphTarget,
                                                 kFbxAvatar,
-                                                kObjGarmentPiece};
+                                                kObjGarmentPiece,
+                                                kGarmentOpen,
+                                                kBackgroundImage,
+                                                kPatternRefresh,
+                                                kGerberZip};
     return targets;
 }
 

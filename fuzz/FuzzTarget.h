@@ -221,5 +221,9 @@ extern const Target kSceneProp;
 extern const Target kMorphTarget;
 extern const Target kFbxAvatar;
 extern const Target kObjGarmentPiece;
+extern const Target kGarmentOpen;
+extern const Target kBackgroundImage;
+extern const Target kPatternRefresh;
+extern const Target kGerberZip;
 
 } // namespace VeliraFuzz

@@ -44,12 +44,12 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 
-# Options of single targets. image_loading runs under a memory limit: FreeImage allocates whatever
-# a picture's header declares, so no allocation may exceed the decoded size the loader allows
-# (kMaxDecodedImageBytes, 512 MiB) by more than FreeImage's own bookkeeping.
+# Options of single targets. image_loading and background_image run under a memory limit: FreeImage
+# allocates whatever a picture's header declares, so no allocation may exceed the decoded size the
+# loader allows (kMaxDecodedImageBytes, 512 MiB) by more than FreeImage's own bookkeeping.
 target_options() {
     case "$1" in
-    image_loading) echo "-malloc_limit_mb=600" ;;
+    image_loading | background_image) echo "-malloc_limit_mb=600" ;;
     esac
 }
 
@@ -59,7 +59,7 @@ target_options() {
 target_seconds() {
     case "$1" in
     fbx_file) echo $((seconds * 4)) ;;
-    garment_file | collada_document | image_loading) echo $((seconds * 2)) ;;
+    garment_file | garment_open | collada_document | image_loading | background_image) echo $((seconds * 2)) ;;
     *) echo "$seconds" ;;
     esac
 }

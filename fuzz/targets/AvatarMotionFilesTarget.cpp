@@ -8,6 +8,7 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/project/WindowlessScene.h"
 #include "engine/scene/BvhMotion.h"
 
 #include <QtCore/QFile>
@@ -21,8 +22,10 @@ namespace {
 
 // The whole file of: 0 a pose (applied as it is), 1 a pose (retargeted), 2 a time line, 3 a motion,
 // 4 an avatar size; 5 the time-line content and 6 the motion file's time-line block (the version
-// field gives its motion file version); 7 a BVH motion capture.
-constexpr unsigned kReaders = 8;
+// field gives its motion file version); 7 a BVH motion capture. Then the files as the program's
+// commands open them: 8 a pose file put on the avatar by the scene, 9 an animation file loaded onto
+// the main time line by the scene, 10 a BVH motion capture in its own unit.
+constexpr unsigned kReaders = 11;
 constexpr const char* kAvatarName = "FuzzAvatar";
 constexpr const char* kTarget = "avatar_motion_files";
 
@@ -73,7 +76,8 @@ struct FuzzSkeleton
 };
 
 // Answers the motion load's question (load, with a transition at 30 frames per second) and
-// remembers that it was asked: the file's header was accepted then.
+// remembers that it was asked: the file's header was accepted then. The pose question gets
+// poseType (whole joint transforms 0, rotations only 1, anything else cancels).
 class AnsweringMainFrame : public MainFrameBase
 {
 public:
@@ -84,9 +88,79 @@ public:
         number = 30;
         return 0;
     }
+    int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) override { return poseType; }
     bool asked = false;
+    int poseType = 0;
     ScopedService<MainFrameBase> slot{this};
 };
+
+// What the main time line plays before a file is opened onto it: one joint motion of the skeleton.
+ArticulatedBodyAnimation* PlayBefore(FuzzSkeleton& skeleton)
+{
+    std::vector<Transformer3D*> joints(skeleton.joints.begin(), skeleton.joints.end());
+    auto* playing = new ArticulatedBodyAnimation(QStringLiteral("playing"), joints,
+                                                 std::vector<Matrix4>(joints.size(), Matrix4::Identity()), 2.0f);
+    AnimationController::GetMainTimeLine().AddAnimation(playing, 0.0f, true);
+    return playing;
+}
+
+// Whether the time line still plays only what it played before, over the same range.
+bool PlaysOnly(const AnimationController& timeLine, const ArticulatedBodyAnimation* playing, float start, float end)
+{
+    return timeLine.instances.size() == 1 && timeLine.instances.front().animation == playing &&
+           timeLine.rangeStart == start && timeLine.rangeEnd == end;
+}
+
+// Whatever a file put on the time line plays at its start, middle and end.
+void PlayThrough(AnimationController& timeLine)
+{
+    for (const float t : {timeLine.rangeStart, 0.5f * (timeLine.rangeStart + timeLine.rangeEnd), timeLine.rangeEnd})
+        timeLine.SetTime(AnimationController::AllAnimations, t, 0.0f);
+}
+
+// The files as the program's commands open them, over a scene holding the avatar: the version field
+// gives their choices. A pose file (bit 0: through a transition, bit 1: the pose question asked and
+// answered with bits 2-3, bit 4: on the current avatar whatever the file names) and a BVH motion
+// (bit 0: behind a transition) that are refused leave the avatar and the time line as they were;
+// an animation file (bit 0: its range fitted to recorded cloth) that is refused leaves the time line.
+bool RunCommand(unsigned reader, unsigned version, const std::uint8_t* data, std::size_t size)
+{
+    const QString path = FreshWorkFolder() + (reader == 10 ? QStringLiteral("/input.bvh") : QStringLiteral("/input"));
+    if (!WriteBytes(path, data, size))
+        return false;
+    FuzzSkeleton skeleton;
+    SceneGraphTest::WindowlessScene scene;
+    AnsweringMainFrame mainFrame;
+    mainFrame.poseType = int(version >> 2 & 3u);
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    const ArticulatedBodyAnimation* playing = PlayBefore(skeleton);
+    const float range[2] = {timeLine.rangeStart, timeLine.rangeEnd};
+    const std::vector<Matrix4> before = skeleton.Pose();
+    const bool first = (version & 1u) != 0;
+    bool opened = false;
+    switch (reader) {
+    case 8:
+        opened = scene.ApplyPoseFile(path, first ? 1 : 0, (version & 2u) != 0, (version & 0x10u) != 0, false);
+        if (!opened && (skeleton.Pose() != before || !PlaysOnly(timeLine, playing, range[0], range[1])))
+            OracleFailed(kTarget, "a pose file that was not applied changed the avatar or its time line");
+        if (opened && first && (skeleton.Pose() != before || timeLine.instances.size() != 1 || timeLine.loop))
+            OracleFailed(kTarget, "a pose applied through a transition is not the time line's one animation");
+        break;
+    case 9:
+        opened = scene.LoadAnimation(path, first, false);
+        if (!opened && !PlaysOnly(timeLine, playing, range[0], range[1]))
+            OracleFailed(kTarget, "an animation file that was not loaded changed the time line");
+        break;
+    default:
+        opened = Avatar::Instance().LoadBVHInItsUnit(path, first);
+        if (!opened && (skeleton.Pose() != before || !PlaysOnly(timeLine, playing, range[0], range[1])))
+            OracleFailed(kTarget, "a refused BVH motion changed the avatar or its time line");
+        break;
+    }
+    if (opened)
+        PlayThrough(timeLine);
+    return opened;
+}
 
 bool RunFile(unsigned reader, const std::uint8_t* data, std::size_t size)
 {
@@ -114,14 +188,10 @@ bool RunFile(unsigned reader, const std::uint8_t* data, std::size_t size)
         AnsweringMainFrame mainFrame;
         // The motion that plays before: a refused file leaves it as it was.
         AnimationController& timeLine = AnimationController::GetMainTimeLine();
-        std::vector<Transformer3D*> joints(skeleton.joints.begin(), skeleton.joints.end());
-        auto* playing = new ArticulatedBodyAnimation(QStringLiteral("playing"), joints,
-                                                     std::vector<Matrix4>(joints.size(), Matrix4::Identity()), 2.0f);
-        timeLine.AddAnimation(playing, 0.0f, true);
+        const ArticulatedBodyAnimation* playing = PlayBefore(skeleton);
         const float rangeBefore[2] = {timeLine.rangeStart, timeLine.rangeEnd};
         const bool loaded = avatar.LoadMotion(path, skeleton.root);
-        if (!loaded && (timeLine.instances.size() != 1 || timeLine.instances.front().animation != playing ||
-                        timeLine.rangeStart != rangeBefore[0] || timeLine.rangeEnd != rangeBefore[1]))
+        if (!loaded && !PlaysOnly(timeLine, playing, rangeBefore[0], rangeBefore[1]))
             OracleFailed(kTarget, "a refused motion changed the joint motion on the time line");
         // The joint-motion records are the joint motion's to read: a file whose header and block
         // were taken counts as read here.
@@ -148,6 +218,8 @@ bool Run(const std::uint8_t* data, std::size_t size)
         return false;
     if (input.reader < 5)
         return RunFile(input.reader, data + 3, size - 3);
+    if (input.reader >= 8)
+        return RunCommand(input.reader, input.version, data + 3, size - 3);
     if (input.reader == 7) {
         const QString path = FreshWorkFolder() + QStringLiteral("/input.bvh");
         if (!WriteBytes(path, data + 3, size - 3))
@@ -212,6 +284,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                                 record(0, 1, "Avatar") + record(1, 2, "Hips-node") +
                                 "RootId:|^^|2|^^|PelvisId:|^^|2|^^|";
     seeds.push_back(RecordInput(1, 0, twoPoses));
+    // The pose as the scene applies it: at once, through a transition, after the question (whole
+    // transforms, rotations only) and on the current avatar.
+    for (const unsigned choices : {0x0u, 0x1u, 0x2u, 0x7u, 0x10u})
+        seeds.push_back(RecordInput(8, choices, pose));
 
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     timeLine.AddAnimation(avatar.CreateTransition(1.0f), 0.0f, true);
@@ -219,7 +295,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     std::vector<Matrix4> targets(joints.size(), Matrix4::Identity());
     timeLine.AddAnimation(new ArticulatedBodyAnimation(QStringLiteral("walk"), joints, targets, 2.0f), 0.5f, true);
     timeLine.SaveTimeLine(folder + QStringLiteral("/seed.anm"), true);
-    seeds.push_back(RecordInput(2, 0, ReadBytes(folder + QStringLiteral("/seed.anm"))));
+    const QByteArray animation = ReadBytes(folder + QStringLiteral("/seed.anm"));
+    seeds.push_back(RecordInput(2, 0, animation));
+    seeds.push_back(RecordInput(9, 0, animation));
+    seeds.push_back(RecordInput(9, 1, animation));
     seeds.push_back(RecordInput(5, 0, Written([&timeLine](std::FILE* s) { timeLine.WriteTimeLine(s, false); })));
     avatar.SaveMotion(folder + QStringLiteral("/seed.mtn"), skeleton.root, true);
     seeds.push_back(RecordInput(3, 0, ReadBytes(folder + QStringLiteral("/seed.mtn"))));
@@ -237,13 +316,15 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                     "Zrotation Xrotation Yrotation\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}"
                     "\nMOTION\nFrames: 2\nFrame Time: 0.0333333\n0 90 0 0 0 0 0 0 0\n1 90 0 5 0 0 10 0 0\n"));
     // One whose joints the avatar has, the second of sixteen matrix channels, imported with swapped
-    // and flipped axes behind a transition.
-    seeds.push_back(RecordInput(
-        7, 0x2C6,
+    // and flipped axes behind a transition, and in its own unit with and without one.
+    const QByteArray avatarMotion =
         "HIERARCHY\nROOT Hips-node\n{\n\tOFFSET 0 0 0\n\tCHANNELS 6 Xposition Yposition Zposition Zrotation "
         "Xrotation Yrotation\n\tJOINT Spine-node\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 16 a b c d e f g h i j k "
         "l m n o p\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 2\nFrame Time: "
-        "0.0333333\n0 90 0 0 0 0 1 0 0 0 0 1 0 10 0 0 1 0 0 0 0 1\n1 90 0 5 0 0 0 -1 0 0 1 0 0 10 0 0 1 0 0 0 0 1\n"));
+        "0.0333333\n0 90 0 0 0 0 1 0 0 0 0 1 0 10 0 0 1 0 0 0 0 1\n1 90 0 5 0 0 0 -1 0 0 1 0 0 10 0 0 1 0 0 0 0 1\n";
+    seeds.push_back(RecordInput(7, 0x2C6, avatarMotion));
+    seeds.push_back(RecordInput(10, 0, avatarMotion));
+    seeds.push_back(RecordInput(10, 1, avatarMotion));
     // An avatar size file as the avatar editor saves one, for the fuzzing avatar: a body space of
     // two by two samples.
     skeleton.root->ResizeBodySpace(2, 2);

@@ -2,9 +2,12 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/library/ButtonStyleLists.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <memory>
 
 using namespace Velira;
 
@@ -36,8 +39,21 @@ bool ReadStyleFile(const QString& folder, const QString& path)
     return true;
 }
 
+// The style file as a drop on the style list or on a piece reads it: a new style named after the
+// file, read when the style's own reader takes the file.
+template <typename Style>
+void ReadDroppedFile(const QString& path, bool read)
+{
+    const std::unique_ptr<Style> style = ButtonStyleLists<Style>::ReadFile(path);
+    if ((style != nullptr) != read)
+        OracleFailed(kTarget, "a dropped style file reads otherwise than the style's own reader reads it");
+    if (style != nullptr && style->name != QStringLiteral("fuzz"))
+        OracleFailed(kTarget, "a dropped style file gives a style not named after the file");
+}
+
 // The first byte picks the kind (even a button style, ".btn"; odd a buttonhole style, ".bth"); the
-// rest is the file, read as the library browser and the style lists read a preset.
+// rest is the file, read as the library browser and the style lists read a preset, and as a drop
+// reads it.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -48,7 +64,13 @@ bool Run(const std::uint8_t* data, std::size_t size)
     const QString path = folder + (button ? QStringLiteral("fuzz.btn") : QStringLiteral("fuzz.bth"));
     if (!WriteBytes(path, data + 1, size - 1))
         return false;
-    return button ? ReadStyleFile<ButtonHeadStyle>(folder, path) : ReadStyleFile<ButtonHoleStyle>(folder, path);
+    const bool read =
+        button ? ReadStyleFile<ButtonHeadStyle>(folder, path) : ReadStyleFile<ButtonHoleStyle>(folder, path);
+    if (button)
+        ReadDroppedFile<ButtonHeadStyle>(path, read);
+    else
+        ReadDroppedFile<ButtonHoleStyle>(path, read);
+    return read;
 }
 
 // Style files as the style writer saves them: a button style with its model and thumbnail, and a

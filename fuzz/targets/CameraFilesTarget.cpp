@@ -63,8 +63,55 @@ void CheckTransformation(const QByteArrayView text)
         OracleFailed("camera_files", "a written transformation file does not read back");
 }
 
+// The camera's own state that a file may set.
+struct CameraState
+{
+    explicit CameraState(const Camera& camera)
+        : projection(WriteCameraProjection(CameraProjectionFile::FromCamera(camera))), local(camera.local),
+          halfWidth(camera.halfWidth), halfHeight(camera.halfHeight)
+    {}
+    bool operator==(const CameraState& other) const
+    {
+        return projection == other.projection && SameBytes(local, other.local) &&
+               SameBytes(halfWidth, other.halfWidth) && SameBytes(halfHeight, other.halfHeight);
+    }
+    QByteArray projection;
+    Matrix4 local;
+    float halfWidth;
+    float halfHeight;
+};
+
+// The file loaded onto a camera as the program loads one (File > Open, the remote commands, a
+// project's camera): the load takes what the reader takes, and a file it refuses leaves the camera
+// as it was. A projection the camera took is saved and loads onto another camera as the same.
+void CheckCameraLoads(const std::uint8_t* data, std::size_t size, bool projection, bool transformation)
+{
+    const QString folder = FreshWorkFolder();
+    const QString path = folder + QStringLiteral("input.cam");
+    if (!WriteBytes(path, data, size))
+        return;
+    Camera camera;
+    const CameraState before(camera);
+    if (camera.LoadProjection(path) != projection)
+        OracleFailed("camera_files", "loading a projection file onto the camera disagrees with its reader");
+    if (!projection && !(CameraState(camera) == before))
+        OracleFailed("camera_files", "a refused projection file changed the camera");
+    if (projection) {
+        const QString saved = folder + QStringLiteral("saved.cmp");
+        Camera again;
+        if (!camera.SaveProjection(saved) || !again.LoadProjection(saved) ||
+            CameraState(again).projection != CameraState(camera).projection)
+            OracleFailed("camera_files", "a projection the camera took does not load back from its file");
+    }
+    const CameraState beforeTransformation(camera);
+    if (camera.LoadTransformation(path) != transformation)
+        OracleFailed("camera_files", "loading a transformation file onto the camera disagrees with its reader");
+    if (!transformation && !(CameraState(camera) == beforeTransformation))
+        OracleFailed("camera_files", "a refused transformation file changed the camera");
+}
+
 // The two files are told apart by their second record ("Mode: " or "Type: "): both readers see
-// every input.
+// every input, alone and as the camera loads the file.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     // The loader refuses larger files before reading them.
@@ -75,7 +122,10 @@ bool Run(const std::uint8_t* data, std::size_t size)
     CheckTransformation(text);
     CameraProjectionFile projection;
     CameraTransformationFile transformation;
-    return ReadCameraProjection(text, projection) || ReadCameraTransformation(text, transformation);
+    const bool projectionRead = ReadCameraProjection(text, projection);
+    const bool transformationRead = ReadCameraTransformation(text, transformation);
+    CheckCameraLoads(data, size, projectionRead, transformationRead);
+    return projectionRead || transformationRead;
 }
 
 void WriteSeeds(std::vector<QByteArray>& seeds)

@@ -14,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <set>
 
 using namespace Velira;
@@ -24,6 +25,7 @@ namespace GarmentFileTarget {
 namespace {
 
 const char* const kTarget = "garment_file";
+const char* const kOpenTarget = "garment_open";
 
 // How much of the garment the scene holds.
 struct Counts
@@ -98,6 +100,55 @@ bool Run(const std::uint8_t* data, std::size_t size)
     const QString twice = folder + QStringLiteral("twice/again.pac");
     if (!scene.WriteGarmentStream(twice, files) || ReadBytes(twice) != ReadBytes(again))
         OracleFailed(kTarget, "a garment written, read and written again is not the same stream");
+    return true;
+}
+
+// The garment file opened as File > Open opens one over the work: the whole file is read beside the
+// work first, and only a file that reads replaces the work. That read leaves the work as it was,
+// says why a file does not open, and passes no file that does not open into the work.
+bool RunOpen(const std::uint8_t* data, std::size_t size)
+{
+    const QuietMessages quiet(kOpenTarget);
+    const QString path = FreshWorkFolder() + QStringLiteral("fuzz.zpac");
+    if (!WriteBytes(path, data, size))
+        return false;
+    VeliraTest::GarmentFileScene garment;
+    SceneGraphTest::WindowlessScene scene;
+    garment.MakeGarment(scene);
+    const std::vector<Pattern*> pieces = garment.editor.patterns;
+    const Counts work = CountGarment(garment.editor);
+    const std::vector<Fabric*> fabrics(Library::Fabrics().begin(), Library::Fabrics().end());
+    const int colorway = Library::GetMaterialStore().GetCurrentColorwayIndex();
+    const QString id = Library::GetState().garmentId;
+    const std::size_t history = scene.garmentFileInfos.size();
+    QString refusal;
+    const bool opens = scene.CheckGarmentFile(path, refusal);
+    if (garment.editor.patterns != pieces || !(CountGarment(garment.editor) == work) ||
+        !std::equal(fabrics.begin(), fabrics.end(), Library::Fabrics().begin(), Library::Fabrics().end()) ||
+        Library::GetMaterialStore().GetCurrentColorwayIndex() != colorway || Library::GetState().garmentId != id ||
+        scene.garmentFileInfos.size() != history)
+        OracleFailed(kOpenTarget, "reading a garment file beside the work changed the work");
+    if (!opens) {
+        if (refusal.isEmpty())
+            OracleFailed(kOpenTarget, "a garment file that does not open was refused without a reason");
+        return false;
+    }
+    // The work goes once the file has read, as the open's replacement of the work clears it.
+    bool madeWay = false;
+    const auto makeWay = [&] {
+        madeWay = true;
+        garment.ClearGarment();
+        scene.garmentFileInfos.clear();
+        return true;
+    };
+    if (!scene.LoadGarment(path, &garment.editor, false, &scene.garmentFileInfos, Library::GetState().garmentId, false,
+                           false, false, true, makeWay) ||
+        !madeWay)
+        OracleFailed(kOpenTarget, "a garment file that read beside the work does not open into it");
+    for (const Pattern* piece : garment.editor.patterns) {
+        if (piece == nullptr || piece->positions.size() != piece->vertexCount)
+            OracleFailed(kOpenTarget, "a garment was opened with a piece whose mesh is not whole");
+    }
     return true;
 }
 
@@ -176,5 +227,6 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 } // namespace GarmentFileTarget
 
 const Target kGarmentFile = {GarmentFileTarget::kTarget, GarmentFileTarget::Run, GarmentFileTarget::WriteSeeds};
+const Target kGarmentOpen = {GarmentFileTarget::kOpenTarget, GarmentFileTarget::RunOpen, GarmentFileTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -1,9 +1,13 @@
 #include "FuzzTarget.h"
 
+#include "engine/core/MessageGathering.h"
 #include "engine/core/util/ImageLoading.h"
+#include "engine/library/Library.h"
 #include "engine/material/Image.h"
+#include "engine/project/WindowlessScene.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 
 #include <memory>
@@ -14,6 +18,8 @@ namespace VeliraFuzz {
 
 namespace ImageLoadingTarget {
 namespace {
+
+constexpr const char* kBackground = "background_image";
 
 bool Run(const std::uint8_t* data, std::size_t size)
 {
@@ -55,6 +61,32 @@ bool Run(const std::uint8_t* data, std::size_t size)
         image.width() > int(kMaxImageSide) || image.height() > int(kMaxImageSide))
         OracleFailed("image_loading", "an accepted picture is not a 32-bit image within the size limit");
     return true;
+}
+
+// The picture set as the 3D window's background (Display > Background, File > Open of a picture, a
+// project's background), through the scene and the library's texture load. Without a GL context
+// here no texture can be made: a picture counts as read when its load got as far as that upload,
+// the one thing it complains of. A background that is not set leaves none, and no texture in the
+// library.
+bool RunBackground(const std::uint8_t* data, std::size_t size)
+{
+    const QuietMessages quiet(kBackground);
+    const QString path = FreshWorkFolder() + QStringLiteral("background.img");
+    if (!WriteBytes(path, data, size))
+        return false;
+    SceneGraphTest::WindowlessScene scene;
+    const std::size_t textures = Library::Textures().size();
+    MessageGathering gathered;
+    const bool set = scene.SetBackgroundImage(path);
+    if (set != (scene.backgroundTexture != nullptr))
+        OracleFailed(kBackground, "the background's answer disagrees with the texture it holds");
+    if (!set && Library::Textures().size() != textures)
+        OracleFailed(kBackground, "a background picture that was not set left a texture in the library");
+    scene.HasTransparentBackground();
+    const QStringList uploadOnly = {QCoreApplication::translate("Velira::Image", "Failed to create OpenGL texture.")};
+    const bool read = set || gathered.Texts() == uploadOnly;
+    gathered.Drop();
+    return read;
 }
 
 // A small true-colour TGA, uncompressed (image type 2) or run-length encoded (type 10), bottom row
@@ -113,5 +145,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 } // namespace ImageLoadingTarget
 
 const Target kImageLoading = {"image_loading", ImageLoadingTarget::Run, ImageLoadingTarget::WriteSeeds};
+const Target kBackgroundImage = {ImageLoadingTarget::kBackground, ImageLoadingTarget::RunBackground,
+                                 ImageLoadingTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

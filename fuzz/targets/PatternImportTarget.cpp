@@ -1,6 +1,7 @@
 #include "FuzzEditor.h"
 #include "FuzzTarget.h"
 
+#include "engine/core/MessageGathering.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -9,6 +10,7 @@
 #include <QtCore/QDir>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Velira;
 
@@ -20,6 +22,9 @@ namespace {
 constexpr const char* kDxf = "dxf_import";
 constexpr const char* kPacx = "pacx_import";
 constexpr const char* kAmx = "amx_import";
+constexpr const char* kRefresh = "pattern_refresh";
+
+QByteArray FirstFile(const Target& reader);
 
 // The first input byte gives the choices the open command's dialogs and questions give; the rest
 // is the file. Bit 0 adds the pieces to the garment instead of replacing it. A DXF file takes the
@@ -114,6 +119,68 @@ bool RunAmx(const std::uint8_t* data, std::size_t size)
     return RunImport(kAmx, PatternImportOption::Amx, "amx", data, size);
 }
 
+// The refresh of imported pieces from the file they came from, as the program is handed one (-r) or
+// refreshes a converted file: the first input byte picks the format (bit 0: AMX, else PacX) and the
+// answer to the question whether the seams may go (bit 1: yes); the rest is the file. The garment
+// holds, beside a piece of its own, the pieces of the first file the format's writer made, imported
+// as File > Import brings them in. A file that is refused changes none of the pieces; a PacX refresh
+// is one undo step, which gives the pieces back (an AMX refresh takes a step for each deletion and
+// each seam it adds); every piece is meshed whole.
+bool RunRefresh(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return false;
+    const bool amx = (data[0] & 1u) != 0;
+    static const QByteArray imported[2] = {FirstFile(kPacxFile), FirstFile(kAmxFile)};
+    const QuietMessages quiet(kRefresh);
+    const QDir folder(FreshWorkFolder());
+    const QString suffix = amx ? QStringLiteral(".amx") : QStringLiteral(".pacx");
+    const QString path = folder.filePath(QStringLiteral("input") + suffix);
+    PatternImportOption option;
+    option.sourceFormat = amx ? PatternImportOption::Amx : PatternImportOption::PacX;
+    option.isAmx = amx;
+    option.addToScene = true;
+    option.sourcePath = folder.filePath(QStringLiteral("imported") + suffix);
+    if (!WriteBytes(option.sourcePath, imported[amx ? 1 : 0]) || !WriteBytes(path, data + 1, size - 1))
+        return false;
+    FuzzEditor board;
+    board.editor.ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, amx ? 0 : 1, true);
+    const std::vector<Pattern*> pieces = board.Pieces();
+    const auto sorted = [](std::vector<Pattern*> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const std::size_t steps = board.editor.undoStack.size();
+    const int position = board.editor.curStackPos;
+
+    MessageGathering answers((data[0] & 2u) != 0 ? MessageGathering::Questions::AnsweredYes
+                                                 : MessageGathering::Questions::Asked);
+    const bool refreshed = board.editor.RefreshPatternsFromFile(path, QStringLiteral("fuzz"), path);
+    answers.Drop();
+    if (!refreshed && board.Pieces() != pieces)
+        OracleFailed(kRefresh, "a refresh from a file that was refused changed the pieces");
+    board.editor.SynchronizeWith3D(true);
+    board.CheckPieceMeshes(kRefresh);
+    if (refreshed && !amx) {
+        if (board.editor.undoStack.size() != steps + 1)
+            OracleFailed(kRefresh, "a refresh is not one undo step");
+        // A refresh the cloth cannot take is taken back at once and waits as the step to redo.
+        if (board.editor.curStackPos == position + 1)
+            board.editor.Undo();
+        if (sorted(board.Pieces()) != sorted(pieces))
+            OracleFailed(kRefresh, "undoing a refresh does not give the pieces back");
+    }
+    return refreshed;
+}
+
+// The first file the reader's target starts from.
+QByteArray FirstFile(const Target& reader)
+{
+    std::vector<QByteArray> files;
+    reader.writeSeeds(files);
+    return files.empty() ? QByteArray() : files.front();
+}
+
 // The files the readers' own targets start from (the program's writers and other programs' files),
 // each under the choices of the first import the dialogs offer.
 void WriteFrom(const Target& reader, std::vector<QByteArray>& seeds, bool choiceByte)
@@ -148,6 +215,18 @@ void WriteAmxSeeds(std::vector<QByteArray>& seeds)
     WriteFrom(kAmxFile, seeds, false);
 }
 
+// Each file of the formats' writers as the refresh of the pieces the first one brought, the seams'
+// question answered yes.
+void WriteRefreshSeeds(std::vector<QByteArray>& seeds)
+{
+    for (const auto& [reader, format] : {std::pair{&kPacxFile, '\x02'}, std::pair{&kAmxFile, '\x03'}}) {
+        std::vector<QByteArray> files;
+        reader->writeSeeds(files);
+        for (const QByteArray& file : files)
+            seeds.push_back(QByteArray(1, format) + file);
+    }
+}
+
 } // namespace
 } // namespace PatternImportTarget
 
@@ -155,5 +234,7 @@ const Target kDxfImport = {PatternImportTarget::kDxf, PatternImportTarget::RunDx
 const Target kPacxImport = {PatternImportTarget::kPacx, PatternImportTarget::RunPacx,
                             PatternImportTarget::WritePacxSeeds};
 const Target kAmxImport = {PatternImportTarget::kAmx, PatternImportTarget::RunAmx, PatternImportTarget::WriteAmxSeeds};
+const Target kPatternRefresh = {PatternImportTarget::kRefresh, PatternImportTarget::RunRefresh,
+                                PatternImportTarget::WriteRefreshSeeds};
 
 } // namespace VeliraFuzz

@@ -15,17 +15,22 @@
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/dialogs/PreviewNoticeFeedback.h"
+#include "ui/dialogs/PreviewNoticeWindow.h"
 #include "ui/librarybrowser/Finder.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 
 #include <algorithm>
@@ -43,8 +48,8 @@ constexpr const char* kTarget = "settings_stores";
 // The stores the program reads values back from; the first input byte picks one, the rest is its
 // file as the settings keep it. The first four are read by the engine; the windows read the others
 // as the program starts (the graphic options before the main window, the frame's geometry as it
-// shows) or builds them (the pose question, the colour palette, the library browser's favourites,
-// the avatar editor).
+// shows, the two notices once it shows) or builds them (the pose question, the colour palette, the
+// library browser's favourites, the avatar editor).
 const char* const kStores[] = {"preference",
                                kPathSettingsStore,
                                kMessageBoxSettingsStore,
@@ -54,7 +59,9 @@ const char* const kStores[] = {"preference",
                                "Dialog",
                                "Palette",
                                "Favorites",
-                               "AvatarEditor"};
+                               "AvatarEditor",
+                               PreviewNoticeFeedback::kStore,
+                               PreviewNoticeWindow::kStore};
 constexpr unsigned kStoreCount = sizeof kStores / sizeof kStores[0];
 
 QString StoreFile(const char* store)
@@ -248,8 +255,14 @@ bool Run(const std::uint8_t* data, std::size_t size)
     case 8:
         ReadFavorites();
         break;
-    default:
+    case 9:
         ReadAvatarEditor();
+        break;
+    case 10:
+        (void)PreviewNoticeFeedback::ShowsAtStart();
+        break;
+    default:
+        (void)PreviewNoticeWindow::ShowsAtStart();
         break;
     }
     const QSettings read(GetVersionInfo().GetProductFullName(), QLatin1String(kStores[store]));
@@ -309,6 +322,19 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         DialogAvatarEditor editor(nullptr);
         editor.PrepareAtStartup();
         editor.OnRegistryDialogOpenCheckBoxState(0);
+    });
+    // The notices dismissed with "Don't show again".
+    written(10, [] {
+        PreviewNoticeFeedback notice(nullptr, QRect(0, 0, 1200, 800));
+        notice.GetCheckBox()->setChecked(true);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(&notice, &release);
+    });
+    written(11, [] {
+        PreviewNoticeWindow notice;
+        notice.ui.checkBox->setChecked(true);
+        notice.OnClickedButton(notice.GetCloseButton());
     });
 }
 

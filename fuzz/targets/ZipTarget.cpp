@@ -2,11 +2,14 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/core/util/TextHelpers.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QStringList>
 
 #include <set>
 
@@ -19,15 +22,52 @@ namespace {
 
 constexpr qint64 kFuzzExtractionLimit = 64 << 20;
 
-bool Run(const std::uint8_t* data, std::size_t size)
+// Fuzzed archives may declare anything: keep what one run may write small.
+void LimitExtraction()
 {
     static const bool limitSet = [] {
-        // Fuzzed archives may declare anything: keep what one run may write small.
         QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
         settings.setValue(QStringLiteral("Etc/MaxExtractedBytes"), kFuzzExtractionLimit);
         return true;
     }();
     (void)limitSet;
+}
+
+// What the program's temporary folder holds, everything within it but the hidden record in which
+// the program writes down each scratch folder it makes there (for the start-up clean-up).
+QStringList TemporaryFolderContent()
+{
+    const QString folder = GetTemporaryFolderPath();
+    QStringList content;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        content.append(it.next());
+    content.sort();
+    return content;
+}
+
+// A .zip file as File > Open and the library browser tell a Gerber pattern archive from a zipped
+// model: it is unpacked into a temporary folder of its own, which goes with what it holds whatever
+// the archive is, and the archive stays as it was. True for a Gerber archive.
+bool RunGerber(const std::uint8_t* data, std::size_t size)
+{
+    LimitExtraction();
+    const QuietMessages quiet("gerber_zip");
+    const QString path = FreshWorkFolder() + QStringLiteral("input.zip");
+    if (!WriteBytes(path, data, size))
+        return false;
+    const QStringList before = TemporaryFolderContent();
+    const bool gerber = IsGerberZipFile(path);
+    if (TemporaryFolderContent() != before)
+        OracleFailed("gerber_zip", "telling the kind of an archive left something in the temporary folder");
+    if (ReadBytes(path) != QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)))
+        OracleFailed("gerber_zip", "telling the kind of an archive changed it");
+    return gerber;
+}
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    LimitExtraction();
     // The archive lies alone in box/, which is also where it extracts; nothing may appear beside
     // box/, and every listed file must lie inside it.
     const QString sandbox = FreshWorkFolder();
@@ -81,9 +121,26 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     }
 }
 
+// Archives as a pattern program exports its patterns for another (a Gerber export holds its pieces
+// in .tmp files beside its other files), zipped by the program's archive writer.
+void WriteGerberSeeds(std::vector<QByteArray>& seeds)
+{
+    const QString folder = FreshWorkFolder();
+    std::set<QString> files;
+    for (const char* name : {"piece-1.tmp", "piece-2.TMP", "rules.rul", "notes.txt"}) {
+        const QString path = folder + QLatin1String(name);
+        if (!WriteBytes(path, QByteArray("gerber ").repeated(20) + name))
+            return;
+        files.insert(path);
+        if (ZipFiles(folder + QStringLiteral("seed.zip"), files))
+            seeds.push_back(ReadBytes(folder + QStringLiteral("seed.zip")));
+    }
+}
+
 } // namespace
 } // namespace ZipTarget
 
 const Target kZip = {"zip", ZipTarget::Run, ZipTarget::WriteSeeds};
+const Target kGerberZip = {"gerber_zip", ZipTarget::RunGerber, ZipTarget::WriteGerberSeeds};
 
 } // namespace VeliraFuzz

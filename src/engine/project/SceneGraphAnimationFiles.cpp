@@ -1,5 +1,6 @@
 // Animation files on the main time line, and pose files applied to the avatar they belong to.
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarPose.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/AnimationController.h"
@@ -120,9 +121,10 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     const int version = avatar.GetPoseFileVersion(path);
     if (version < 0)
         return false;
-    // Files before version 17 name no avatar: they go on the current one.
-    AvatarRoot* target =
-        version < 17 || useCurrentAvatar ? avatar.GetCurrentAvatarRoot() : avatar.FindAvatarRootForPoseFile(path);
+    // Only files of the version written today name their avatar: older ones go on the current one,
+    // whose load refuses a file of a later version in words.
+    AvatarRoot* target = version != kPoseFileVersion || useCurrentAvatar ? avatar.GetCurrentAvatarRoot()
+                                                                         : avatar.FindAvatarRootForPoseFile(path);
     if (target == nullptr) {
         ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No matching Avatar.")));
         return false;

@@ -66,9 +66,15 @@ void PreviewNoticeFeedback::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool PreviewNoticeFeedback::ShowsAtStart()
+{
+    const QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kStore));
+    return store.value(QStringLiteral("show"), true).toBool();
+}
+
 void PreviewNoticeFeedback::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
-    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Beta Preview Notice"));
+    QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kStore));
     store.setValue(QStringLiteral("show"), !ui.checkBox->isChecked());
     close();
 }

@@ -36,6 +36,11 @@ class PreviewNoticeFeedback : public QWidget
 public:
     static constexpr int kNoticeWidth = 446;
     static constexpr int kNoticeHeight = 299;
+    // The settings store that keeps whether the notice comes back.
+    static constexpr const char* kStore = "Beta Preview Notice";
+
+    // Whether the start shows the notice: yes unless its store says otherwise.
+    static bool ShowsAtStart();
 
     // The parent is not taken: the overlay is a window of its own over area (screen coordinates).
     PreviewNoticeFeedback(QWidget* parent, const QRect& area);

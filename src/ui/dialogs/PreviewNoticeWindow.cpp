@@ -146,9 +146,15 @@ void PreviewNoticeWindow::OnClickedButton(QAbstractButton* button)
         // wrote.
         OpenWebSitePage(this, GetWebSitePageUrl(QString(), QStringLiteral("/notice")));
     }
-    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("New VD Notice_ver_2.3"));
+    QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kStore));
     store.setValue(QStringLiteral("show"), !ui.checkBox->isChecked());
     close();
+}
+
+bool PreviewNoticeWindow::ShowsAtStart()
+{
+    const QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kStore));
+    return store.value(QStringLiteral("show"), true).toBool();
 }
 
 } // namespace Velira

@@ -45,6 +45,11 @@ class PreviewNoticeWindow : public QWidget
 public:
     static constexpr int kPageCount = 7;
     static constexpr int kPageInterval = 5000;
+    // The settings store that keeps whether the window comes back.
+    static constexpr const char* kStore = "New VD Notice_ver_2.3";
+
+    // Whether the start shows the window: yes unless its store says otherwise.
+    static bool ShowsAtStart();
 
     // The parent is not taken: the window is a top-level one of its own.
     explicit PreviewNoticeWindow(QWidget* parent = nullptr);

@@ -31,6 +31,17 @@ int ScreenNumberOf(const QWidget* widget)
     return number >= 0 ? number : 0;
 }
 
+// Whether a window of the size fits on the screens together. Qt fits a stored geometry to the
+// screen it goes back to, but damaged bytes whose frame and normal geometries disagree get the size
+// they name, up to the largest a widget may have.
+bool FitsTheScreens(const QSize& size)
+{
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens |= screen->virtualGeometry();
+    return screens.isEmpty() || (size.width() <= screens.width() && size.height() <= screens.height());
+}
+
 Velira::View3DBase* MainView3D()
 {
     Velira::MainFrameBase* frame = Velira::Services::Get<Velira::MainFrameBase>();
@@ -322,9 +333,17 @@ void TitleFrame::RestoreWindowStatus()
     if (store.value(QStringLiteral("Maximized"), false).toBool()) {
         MaximizeFrame();
     } else {
+        const QRect built = geometry();
         restoreGeometry(store.value(QStringLiteral("geometry")).toByteArray());
-        SetMaxButtonLook(false);
-        showNormal();
+        if (FitsTheScreens(size())) {
+            SetMaxButtonLook(false);
+            showNormal();
+        } else {
+            // A geometry no screen can show opens the frame as a first start does, and its restore
+            // button goes back to the size the frame was built with.
+            setGeometry(built);
+            MaximizeFrame();
+        }
     }
     if (Velira::View3DBase* view = MainView3D()) {
         const bool texture = store.value(QStringLiteral("bShowBackgroundTexture"), false).toBool();

@@ -72,7 +72,6 @@ void VeliraRuzivodi::ShowNewFeaturesNotice()
     // The notices of earlier versions are gone for good: their "Don't show again" answers with them.
     for (const char* earlier : {"New VD Notice", "New VD Notice_ver_2.1"})
         QSettings(organisation, QLatin1String(earlier)).clear();
-    const QSettings current(organisation, QStringLiteral("New VD Notice_ver_2.3"));
 
     // The installer's test run starts the program as "<program>^-Test^-Install^...": nobody is
     // there to close a notice.
@@ -82,7 +81,7 @@ void VeliraRuzivodi::ShowNewFeaturesNotice()
         noticeWindow.reset();
         return;
     }
-    if (!current.value(QStringLiteral("show"), true).toBool()) {
+    if (!Velira::PreviewNoticeWindow::ShowsAtStart()) {
         noticeWindow.reset();
         return;
     }

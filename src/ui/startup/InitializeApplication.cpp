@@ -462,8 +462,7 @@ void InitializeApplication::OnInitializeTimer()
 
     CrashHandleService::OfferReports(CrashHandleService::GetReportFolder(), GetSendDefaultDataToServer());
 
-    const QSettings notice(GetVersionInfo().GetProductFullName(), QStringLiteral("Beta Preview Notice"));
-    if (notice.value(QStringLiteral("show"), true).toBool()) {
+    if (PreviewNoticeFeedback::ShowsAtStart()) {
         previewNotice = new PreviewNoticeFeedback(nullptr, titleFrame->geometry());
         previewNotice->show();
     }

@@ -18,7 +18,9 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace Velira;
 
@@ -182,6 +184,59 @@ TEST(PatternEditorRefresh, PatternsWithoutLineIdentitiesAskBeforeTheirSeamsGo)
             EXPECT_EQ(board.editor.seamLinePairs.size(), 1u) << "the seams come back on undo";
         }
     }
+}
+
+TEST(PatternEditorRefresh, TwoLinesOfOneIdentityInTheFileAreTwoLinesOfTheRefreshedPattern)
+{
+    RefreshBoard board;
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", Pacx({{1, "Front"}}, 100)));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    // The last line of a damaged file carries the identity of the first.
+    QByteArray damaged = Pacx({{1, "Front"}}, 120);
+    damaged.replace("<Line GID=\"14\"", "<Line GID=\"11\"");
+    const QString path = board.Write("damaged.pacx", damaged);
+    EXPECT_TRUE(board.editor.RefreshPatternsFromFile(path, QString(), path));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& front = *board.editor.patterns.front();
+    ASSERT_EQ(front.m_LineList.size(), 4u);
+    EXPECT_EQ(std::set<const Line*>(front.m_LineList.begin(), front.m_LineList.end()).size(), 4u)
+        << "each line once in the outline";
+    EXPECT_NEAR(Width(front), 120.f, 1e-3f);
+}
+
+TEST(PatternEditorRefresh, AnInternalShapeTheFileNoLongerHasStaysWithThePieceForTheUndo)
+{
+    RefreshBoard board;
+    QByteArray withShape = Pacx({{1, "Front"}}, 100);
+    withShape.replace("</BoundaryShape>",
+                      "</BoundaryShape><InternalShape GID=\"4\" Hole=\"false\" R0=\"1\" R1=\"0\" R2=\"0\" "
+                      "R3=\"1\" X=\"0\" Y=\"0\"><PointList Size=\"S\"><P X=\"10\" Y=\"10\"/><P X=\"30\" "
+                      "Y=\"10\"/><P X=\"30\" Y=\"30\"/></PointList><PointList Size=\"M\"><P X=\"10\" Y=\"10\"/>"
+                      "<P X=\"30\" Y=\"10\"/><P X=\"30\" Y=\"30\"/></PointList>"
+                      "<Line GID=\"1\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+                      "<Line GID=\"2\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+                      "<Line GID=\"3\" Type=\"0\"><I Index=\"2\"/><I Index=\"0\"/></Line></InternalShape>");
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", withShape));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    Pattern& front = *board.editor.patterns.front();
+    ASSERT_EQ(front.InternalShapes.size(), 1u);
+    Shape2D* const shape = front.InternalShapes.front();
+    const auto owned = [&front, shape] {
+        return std::count(front.OwnedInternalShapes.begin(), front.OwnedInternalShapes.end(), shape);
+    };
+
+    const QString path = board.Write("without.pacx", Pacx({{1, "Front"}}, 120));
+    ASSERT_TRUE(board.editor.RefreshPatternsFromFile(path, QString(), path));
+    EXPECT_TRUE(front.InternalShapes.empty());
+    // Out of the piece, not forgotten: the piece deletes it when it goes.
+    EXPECT_EQ(owned(), 1);
+    board.editor.Undo();
+    ASSERT_EQ(front.InternalShapes.size(), 1u);
+    EXPECT_EQ(front.InternalShapes.front(), shape);
+    EXPECT_EQ(owned(), 1);
+    board.editor.Redo();
+    EXPECT_TRUE(front.InternalShapes.empty());
+    EXPECT_EQ(owned(), 1);
 }
 
 TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)

@@ -128,6 +128,29 @@ TEST_F(SceneAnimationFiles, APoseFilePutsItsJointsBackOnTheAvatarItWasSavedFrom)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(SceneAnimationFiles, APoseFileOfALaterVersionIsRefusedInWords)
+{
+    // A header the text forms begin with, of a version past the binary ones: read as a binary file
+    // it gives a version far beyond the one written today.
+    const QString pose = dir.filePath("later.pos");
+    QFile file(pose);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version: 1.8|^^|JointCount: 0|^^|");
+    file.close();
+    ASSERT_GT(Avatar::Instance().GetPoseFileVersion(pose), 17);
+    tip->SetLocalTransform(Bent());
+    for (const int transition : {0, 1}) {
+        SCOPED_TRACE(transition);
+        boxes.shown.clear();
+        scene.ApplyPoseFile(pose, transition, false, false, false);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. The file was created in a higher version.");
+        EXPECT_EQ(boxes.programEndRequests, 0);
+        EXPECT_TRUE(Near(tip->local, Bent()));
+        EXPECT_TRUE(Main().instances.empty());
+    }
+}
+
 // A main window that answers the pose question as the user would.
 class PoseTypeWindow : public MainFrameBase
 {

@@ -311,12 +311,28 @@ bool IconLayoutFits(const uchar* data, qint64 size)
     const quint64 count = in.Le16(4);
     if (count == 0 || !in.Has(6, 16 * count))
         return false;
-    // The first image: a PNG with its header chunk, or a bitmap header of 40 bytes.
+    // The first image, after the directory: a PNG with its header chunk, or a bitmap header of 40
+    // bytes followed by the palette and the pixels it declares. FreeImage allocates the bitmap by
+    // the header's bit count and reads rows of that many bits into it: a count no bitmap has, or a
+    // compressed bitmap, makes it write past the bitmap's memory.
     const quint64 offset = in.Le32(6 + 12);
+    if (offset < 6 + 16 * count)
+        return false;
     static const uchar kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (in.Has(offset, 8) && std::memcmp(in.At(offset), kPng, 8) == 0)
         return in.Has(offset, 33);
-    return in.Has(offset, 40);
+    if (!in.Has(offset, 40) || in.Le32(offset) != 40)
+        return false;
+    const qint32 width = qint32(in.Le32(offset + 4));
+    // The height counts the pixel rows and the rows of the transparency mask below them.
+    const qint32 height = qint32(in.Le32(offset + 8)) / 2;
+    const quint32 bits = in.Le16(offset + 14);
+    const bool bitmapBits = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (width <= 0 || height <= 0 || !bitmapBits || in.Le32(offset + 16) != 0)
+        return false;
+    const quint64 palette = bits <= 8 ? 4ull << bits : 0;
+    const quint64 rowBytes = (quint64(width) * bits + 31) / 32 * 4;
+    return in.Has(offset + 40, palette + rowBytes * quint64(height));
 }
 
 } // namespace Velira::ImageHeaders

@@ -20,8 +20,10 @@ struct DeclaredSize
 // for any other format.
 bool ReadDeclaredSize(int format, const uchar* data, qint64 size, DeclaredSize& declared);
 
-// Whether an icon file holds the directory and the first image's header that FreeImage reads:
-// without them it reads past the end of the file and takes whatever memory held for the sizes.
+// Whether an icon file holds the directory and the first image that FreeImage reads, laid out as
+// a sound icon lays it out (after the directory; an uncompressed bitmap of 1 to 32 bits with its
+// palette and pixels in the file, or a PNG): otherwise it reads past the end of the file, or past
+// the bitmap it allocated.
 bool IconLayoutFits(const uchar* data, qint64 size);
 
 } // namespace Velira::ImageHeaders

@@ -8,6 +8,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Velira {
@@ -69,9 +70,12 @@ void LineList::UpdateFromLineElements(const std::vector<LineElement>& records, S
         const PointElement& lastRecord = *record.points.back();
         const bool isLast = i == count - 1;
 
+        // A line stands for one record: a second record of its identity (a damaged file) makes a line
+        // of its own, so that the outline never holds one line twice.
         Line* match = nullptr;
         for (Line* line : *this) {
-            if (line != nullptr && IsSameElement(line->m_LineGID, record.gid)) {
+            if (line != nullptr && IsSameElement(line->m_LineGID, record.gid) &&
+                std::find(ordered.begin(), ordered.end(), line) == ordered.end()) {
                 match = line;
                 break;
             }

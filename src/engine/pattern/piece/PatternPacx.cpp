@@ -346,8 +346,13 @@ void Pattern::UpdateFromPacx(const PatternElement& element, const InstanceElemen
         SetArrangementPoint(fresh);
     }
 
-    // The dummy shapes are the program's own (the file has none): they stay.
-    OwnedInternalShapes.assign(InternalShapes.begin(), InternalShapes.end());
+    // The piece goes on owning the shapes the file no longer has: they left the piece only, and the
+    // refresh's undo puts them back. The dummy shapes are the program's own (the file has none): they
+    // stay.
+    for (Shape2D* shape : InternalShapes) {
+        if (std::find(OwnedInternalShapes.begin(), OwnedInternalShapes.end(), shape) == OwnedInternalShapes.end())
+            OwnedInternalShapes.push_back(shape);
+    }
     OwnedInternalShapes.owning = true;
     OwnedDummyShapes.assign(DummyShapes.begin(), DummyShapes.end());
     OwnedDummyShapes.owning = true;

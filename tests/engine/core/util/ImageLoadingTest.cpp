@@ -371,6 +371,13 @@ TEST_F(UtilImageLoading, PicturesOfEveryFormatAreBoundedByWhatTheyDeclare)
                             "00000000");
     const QByteArray iconPastItsEnd =
         le16(0) + le16(1) + le16(1) + QByteArray(8, '\x10') + le32(4000) + QByteArray(8, '\0');
+    // One 2 x 2 image of the given bit count after the directory, its header's height counting the
+    // mask rows too, and rows enough for any bit count.
+    const auto icon = [&le16, &le32](quint32 bits) {
+        return le16(0) + le16(1) + le16(1) + QByteArray("\x02\x02\x00\x00", 4) + le16(1) + le16(quint16(bits)) +
+               le32(296) + le32(22) + le32(40) + le32(2) + le32(4) + le16(1) + le16(quint16(bits)) +
+               QByteArray(24, '\0') + QByteArray(256, '\x55');
+    };
     const struct
     {
         const char* name;
@@ -383,6 +390,7 @@ TEST_F(UtilImageLoading, PicturesOfEveryFormatAreBoundedByWhatTheyDeclare)
         {"JPEG 2000 code stream of 100000 x 100000", j2k},
         {"icon directory longer than the file", shortIcon},
         {"icon whose image lies past the end", iconPastItsEnd},
+        {"icon of 248 bits a pixel", icon(248)},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);

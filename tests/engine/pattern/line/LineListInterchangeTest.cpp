@@ -153,7 +153,7 @@ TEST(LineListFromRecords, UnmatchedRecordsAndLines)
     BuildShape(shape, first, true);
     Line* const one = shape.m_LineList[0];
 
-    // Record 2 is gone, a new record 4 comes, and two records name line 1.
+    // Record 2 is gone, a new record 4 comes, and two records name line 1 (a damaged file).
     Records second;
     second.Add(1, 0, {{0, 0}, {10, 0}});
     second.Add(4, 0, {{10, 0}, {10, 10}});
@@ -164,14 +164,18 @@ TEST(LineListFromRecords, UnmatchedRecordsAndLines)
     EXPECT_TRUE(changed);
     ASSERT_EQ(shape.m_LineList.size(), 3u);
     EXPECT_EQ(shape.m_LineList[0], one);
-    EXPECT_EQ(shape.m_LineList[2], one);
     EXPECT_EQ(shape.m_LineList[1]->m_LineGID.shapeGID, 4);
+    // The first record of line 1 takes the line; the second makes a line of its own, so that the
+    // outline never holds one line twice.
+    EXPECT_NE(shape.m_LineList[2], one);
+    EXPECT_EQ(shape.m_LineList[2]->m_LineGID.shapeGID, 1);
+    EXPECT_EQ(shape.m_LineList[2]->m_StartPoint, shape.m_LineList[1]->m_EndPoint);
+    EXPECT_EQ(shape.m_LineList[2]->m_EndPoint, one->m_StartPoint);
     const std::set<qint32> numbers = {shape.m_LineList[0]->m_LineGID.shapeGID, shape.m_LineList[1]->m_LineGID.shapeGID};
     EXPECT_EQ(numbers.count(2), 0u);
-    // The new line has no snapshot; both records of line 1 have one.
-    ASSERT_EQ(undo.m_LinePoints.size(), 2u);
+    // Only the matched line has a snapshot; the new lines have none.
+    ASSERT_EQ(undo.m_LinePoints.size(), 1u);
     EXPECT_EQ(undo.m_LinePoints[0].m_LineIndex, 0);
-    EXPECT_EQ(undo.m_LinePoints[1].m_LineIndex, 2);
 }
 
 TEST(LineListFromRecords, ASingleClosedBezierClosesOnItsOwnStart)
