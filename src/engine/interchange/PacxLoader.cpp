@@ -453,14 +453,16 @@ bool PacxLoader::ReadInstance(PatternElement& pattern, const QDomElement& elemen
 Matrix3 PacxLoader::ReadTransform(const QDomElement& element, InstanceElement* instance) const
 {
     Matrix3 matrix;
+    const auto replaced = [&] {
+        ShowMessage(QStringLiteral("Invalid transformation matrix attributes - GID = ") +
+                    element.attribute(QStringLiteral("GID")) +
+                    QStringLiteral(". It will be replaced with the default value.") +
+                    QStringLiteral(" Pattern Name : ") + (instance != nullptr ? instance->patternName : QString()));
+        return Matrix3();
+    };
     for (const char* name : {"R0", "R1", "R2", "R3", "X", "Y"}) {
-        if (!element.hasAttribute(QString::fromLatin1(name))) {
-            ShowMessage(QStringLiteral("Invalid transformation matrix attributes - GID = ") +
-                        element.attribute(QStringLiteral("GID")) +
-                        QStringLiteral(". It will be replaced with the default value.") +
-                        QStringLiteral(" Pattern Name : ") + (instance != nullptr ? instance->patternName : QString()));
-            return matrix;
-        }
+        if (!element.hasAttribute(QString::fromLatin1(name)))
+            return replaced();
     }
     matrix.m[0] = FloatAttribute(element, QStringLiteral("R0"));
     matrix.m[3] = FloatAttribute(element, QStringLiteral("R1"));
@@ -468,6 +470,10 @@ Matrix3 PacxLoader::ReadTransform(const QDomElement& element, InstanceElement* i
     matrix.m[4] = FloatAttribute(element, QStringLiteral("R3"));
     matrix.m[6] = FloatAttribute(element, QStringLiteral("X"));
     matrix.m[7] = FloatAttribute(element, QStringLiteral("Y"));
+    // A turn that flattens the shape onto a line or a point (a damaged file) would make lines of no
+    // length, which no piece can be sewn or meshed from.
+    if (!(std::abs(matrix.m[0] * matrix.m[4] - matrix.m[3] * matrix.m[1]) > 1e-6f))
+        return replaced();
     if (instance != nullptr && ((matrix.m[0] < 0.f && matrix.m[4] > 0.f) || (matrix.m[0] > 0.f && matrix.m[4] < 0.f)))
         instance->mirrored = true;
     return matrix;
