@@ -23,11 +23,6 @@ std::set<std::pair<std::string, int>>& DismissedChecks()
 
 } // namespace
 
-bool vlAssert(bool condition, std::source_location where)
-{
-    return condition || vlAssert(condition, where.file_name(), static_cast<int>(where.line()));
-}
-
 bool vlAssert(bool condition, const char* sourcePath, int line)
 {
     if (condition)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 namespace Velira {
 
 // The program-wide consistency check. When the condition holds it returns true and does nothing else.
@@ -12,10 +10,10 @@ namespace Velira {
 // so:
 //     if (!vlAssert(list != nullptr)) return false;
 // so that a failed check is never passed on as success. The report names the caller's own source
-// file and line.
-bool vlAssert(bool condition, std::source_location where = std::source_location::current());
-// The same check reported from the given source file and line (a helper's caller's, say:
-// __FILE__ and __LINE__ where they are written).
-bool vlAssert(bool condition, const char* sourcePath, int line);
+// file and line, or the given ones (a helper's caller's, say: __FILE__ and __LINE__ where they are
+// written).
+// (The defaults are the compiler's own, which both compilers of the project have: they stand for
+// the place of the call.)
+bool vlAssert(bool condition, const char* sourcePath = __builtin_FILE(), int line = __builtin_LINE());
 
 } // namespace Velira
