@@ -175,7 +175,9 @@ bool CheckLinesConnected(const std::vector<LineElement>& lines, bool closed)
 
 void TrimLineEnd(LineElement& line, std::size_t position, const std::vector<LineElement>& lines)
 {
-    if (line.points.empty())
+    // A line keeps its last point: a line of no points (a damaged file's single point lying on the
+    // next line's start) is one no shape can be built from.
+    if (line.points.size() < 2)
         return;
     const PointElement& end = *line.points.back();
     for (std::size_t q = 0; q < lines.size(); ++q) {
