@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace Velira;
@@ -237,6 +238,34 @@ TEST(PatternEditorRefresh, AnInternalShapeTheFileNoLongerHasStaysWithThePieceFor
     board.editor.Redo();
     EXPECT_TRUE(front.InternalShapes.empty());
     EXPECT_EQ(owned(), 1);
+}
+
+TEST(PatternEditorRefresh, UndoingARefreshThatListsTheLinesInAnotherOrderGivesEachLineItsOwnEnds)
+{
+    RefreshBoard board;
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", Pacx({{1, "Front"}}, 100)));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& front = *board.editor.patterns.front();
+    const auto ends = [&front] {
+        std::map<const Line*, std::pair<vec2, vec2>> all;
+        for (const Line* line : front.m_LineList)
+            all[line] = {line->m_StartPoint->position, line->m_EndPoint->position};
+        return all;
+    };
+    const auto before = ends();
+
+    // The same outline, begun at its third line.
+    QByteArray turned = Pacx({{1, "Front"}}, 120);
+    const QByteArray first = "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+                             "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>";
+    turned.replace(first, QByteArray());
+    turned.replace("</BoundaryShape>", first + "</BoundaryShape>");
+    const QString path = board.Write("turned.pacx", turned);
+    ASSERT_TRUE(board.editor.RefreshPatternsFromFile(path, QString(), path));
+    EXPECT_NEAR(Width(front), 120.f, 1e-3f);
+
+    board.editor.Undo();
+    EXPECT_EQ(ends(), before);
 }
 
 TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)

@@ -126,6 +126,7 @@ void LineList::UpdateFromLineElements(const std::vector<LineElement>& records, S
             match->SetKind(record.type, true);
         UndoLinePoint snapshot;
         snapshot.m_LineIndex = i;
+        snapshot.m_Line = match;
         snapshot.m_StartPoint = match->m_StartPoint;
         snapshot.m_EndPoint = match->m_EndPoint;
         snapshot.m_ControlPoints = match->m_ControlPoints;

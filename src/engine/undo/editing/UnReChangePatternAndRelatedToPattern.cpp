@@ -85,6 +85,20 @@ void ReleaseRemovedItems(ClothItems& items)
         delete piping;
 }
 
+// The line's ends and control points trade places with the entry's.
+void ExchangeLinePoints(Line* line, UndoLinePoint& entry)
+{
+    if (line == nullptr)
+        return;
+    const PointList current = line->m_ControlPoints;
+    line->SetControlPoints(entry.m_ControlPoints, true);
+    entry.m_ControlPoints = current;
+    std::swap(line->m_StartPoint, entry.m_StartPoint);
+    std::swap(line->m_EndPoint, entry.m_EndPoint);
+    line->RenumberControlPoints(true);
+    line->RebuildPoints();
+}
+
 } // namespace
 
 void ExchangeShapeSnapshot(UndoShapePointLine& snapshot)
@@ -96,21 +110,17 @@ void ExchangeShapeSnapshot(UndoShapePointLine& snapshot)
         ExchangeOwningLists(shape->m_PointList, snapshot.m_Points);
         ExchangeOwningLists(shape->m_ThickLineList, snapshot.m_ThickLines);
         for (std::size_t i = 0; i < shape->m_LineList.size(); ++i) {
-            Line* line = shape->m_LineList[i];
             for (UndoLinePoint& entry : snapshot.m_LinePoints) {
-                if (entry.m_LineIndex != static_cast<qint32>(i))
+                if (entry.m_Line != nullptr || entry.m_LineIndex != static_cast<qint32>(i))
                     continue;
-                if (line != nullptr) {
-                    const PointList current = line->m_ControlPoints;
-                    line->SetControlPoints(entry.m_ControlPoints, true);
-                    entry.m_ControlPoints = current;
-                    std::swap(line->m_StartPoint, entry.m_StartPoint);
-                    std::swap(line->m_EndPoint, entry.m_EndPoint);
-                    line->RenumberControlPoints(true);
-                    line->RebuildPoints();
-                }
+                ExchangeLinePoints(shape->m_LineList[i], entry);
                 break;
             }
+        }
+        // A line the change moved in the list gets its own points back wherever it stands.
+        for (UndoLinePoint& entry : snapshot.m_LinePoints) {
+            if (entry.m_Line != nullptr)
+                ExchangeLinePoints(entry.m_Line, entry);
         }
         shape->m_LineList.RebuildAllPoints();
         shape->m_LineList.UpdateParameters(shape->GetGlobalMatrix());
