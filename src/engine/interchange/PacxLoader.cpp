@@ -173,6 +173,33 @@ bool CheckLinesConnected(const std::vector<LineElement>& lines, bool closed)
     return connected;
 }
 
+// An outline of one line from a point back to that point encloses nothing when all the line's
+// points lie on one straight line: whatever its kind, the line runs out along it and back. The
+// lines are connected ones, each with a point.
+bool EnclosesNothing(const std::vector<LineElement>& lines)
+{
+    if (lines.size() != 1)
+        return false;
+    const std::vector<SharedPoint>& points = lines.front().points;
+    const PointElement& origin = *points.front();
+    const auto offset = [&origin](const PointElement& point) {
+        return std::array<double, 2>{double(point.x) - origin.x, double(point.y) - origin.y};
+    };
+    std::array<double, 2> far{0., 0.};
+    for (const SharedPoint& point : points) {
+        const std::array<double, 2> d = offset(*point);
+        if (std::hypot(d[0], d[1]) > std::hypot(far[0], far[1]))
+            far = d;
+    }
+    const double length = std::hypot(far[0], far[1]);
+    if (length == 0.)
+        return true;
+    return std::all_of(points.begin(), points.end(), [&](const SharedPoint& point) {
+        const std::array<double, 2> d = offset(*point);
+        return std::abs(far[0] * d[1] - far[1] * d[0]) <= 1e-6 * length * length;
+    });
+}
+
 void TrimLineEnd(LineElement& line, std::size_t position, const std::vector<LineElement>& lines)
 {
     // A line keeps its last point: a line of no points (a damaged file's single point lying on the
@@ -606,7 +633,7 @@ bool PacxLoader::ReadBoundaryShape(PatternElement& pattern, const QDomElement& e
         pattern.Clear();
         return false;
     }
-    if (!CheckLinesConnected(shape.lines, shape.closed)) {
+    if (!CheckLinesConnected(shape.lines, shape.closed) || (shape.closed && EnclosesNothing(shape.lines))) {
         for (const InstanceElement& instance : pattern.instances)
             ShowMessage(Translated(QT_TRANSLATE_NOOP("PacxLoader", "PacX Spec Violation - ")) +
                         Translated(QT_TRANSLATE_NOOP("PacxLoader", "Pattern Name : ")) + instance.patternName);
