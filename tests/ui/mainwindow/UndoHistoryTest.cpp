@@ -171,9 +171,12 @@ protected:
         }
         return differences;
     }
-    static void ExpectSame(const Work& now, const Work& expected, const char* when)
+    // The work as a person sees it once the window has shown the undo or redo: the 3D window takes
+    // the cloth of the step on its own refresh, which a busy machine may bring some events later.
+    void ExpectSame(const Work& expected, const char* when) const
     {
-        EXPECT_EQ(Differences(now, expected).join(QStringLiteral("; ")).toStdString(), "") << when;
+        (void)QTest::qWaitFor([&] { return Differences(Take(), expected).empty(); }, 5000);
+        EXPECT_EQ(Differences(Take(), expected).join(QStringLiteral("; ")).toStdString(), "") << when;
     }
 
     // Two 300 x 400 rectangles side by side, the right side of the left one sewn to the left side of
@@ -849,12 +852,12 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
             EXPECT_TRUE(window->IsModified()) << "the work is marked changed";
             ASSERT_EQ(editor->curStackPos, steps + 1) << "the action is one step";
             Key(Qt::Key_Z);
-            ExpectSame(Take(), before, "undone");
+            ExpectSame(before, "undone");
             EXPECT_EQ(editor->curStackPos, steps) << "one undo takes back the whole action";
             Key(Qt::Key_Y);
-            ExpectSame(Take(), done, "done again");
+            ExpectSame(done, "done again");
             Key(Qt::Key_Z);
-            ExpectSame(Take(), before, "undone again");
+            ExpectSame(before, "undone again");
         }
     }
     ExpectNoBox();
