@@ -283,7 +283,8 @@ public:
     // to the garment with merge. Nothing without a pattern editor.
     void LoadPatternFile(const QString& path, bool merge, int importOption, const QString& unused);
     // Brings the 3D cloth in line with every edit of the pattern editor (its full synchronisation)
-    // before the cloth is simulated, recorded or saved; nothing without an editor.
+    // before the cloth is simulated or recorded; nothing without an editor. The garment save brings
+    // in only what the cloth has not taken yet.
     virtual void SynchronizeWith3D(int level);
 
     // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------

@@ -794,8 +794,12 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
     garmentFilesLeftOut.clear();
     if (Services::Get<IPatternEditorLink>() == nullptr)
         return false;
-    // The cloth saved with the garment is the one the patterns make now.
-    SynchronizeWith3D(1);
+    // The cloth saved with the garment is the one the patterns make now. Only edits the cloth has
+    // not taken yet are brought in: a full rebuild of a cloth in line with the patterns would lay
+    // the seams' points out anew, so that a save (the autosave among them, at a moment nobody
+    // chooses) changed the garment and what its undo gives back.
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SynchronizePendingWith3D();
     QString folder;
     if (!GetNewTemporaryFolder(folder)) {
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save PAC file.")) + QStringLiteral("\n") +

@@ -8,6 +8,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/editor/EditMode.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -167,7 +169,18 @@ protected:
                QStringLiteral("pieces %1 instead of %2").arg(now.outlines.size()).arg(expected.outlines.size()));
         for (std::size_t i = 0; i < now.outlines.size() && i < expected.outlines.size(); ++i) {
             differ(apart(now.outlines[i], expected.outlines[i], 0.01f), QStringLiteral("piece %1's outline").arg(i));
-            differ(apart(now.cloth[i], expected.cloth[i], 0.1f), QStringLiteral("piece %1's cloth").arg(i));
+            if (!apart(now.cloth[i], expected.cloth[i], 0.1f))
+                continue;
+            // How far: a mesh of another vertex count, or the largest distance of a vertex.
+            differences.push_back(
+                now.cloth[i].size() != expected.cloth[i].size()
+                    ? QStringLiteral("piece %1's cloth (%2 vertices instead of %3)")
+                          .arg(i)
+                          .arg(now.cloth[i].size() / 3)
+                          .arg(expected.cloth[i].size() / 3)
+                    : QStringLiteral("piece %1's cloth (%2 mm apart at most)")
+                          .arg(i)
+                          .arg(double(Apart({now.cloth[i]}, {expected.cloth[i]})), 0, 'f', 2));
         }
         return differences;
     }
@@ -923,6 +936,48 @@ TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
     EXPECT_EQ(editor->curStackPos, steps) << "the same name again is no step";
     Key(Qt::Key_Z);
     EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
+    ExpectNoBox();
+}
+
+// The autosave falls due during the work, three minutes after the last: the edit that brings it is
+// saved, and the save leaves the garment as the edit made it. Once, the save rebuilt every piece and
+// seam, which laid a seam's points out anew on both sides: the same drag gave another cloth, and its
+// undo a cloth that had never been.
+TEST_F(UndoHistory, AnAutosaveThatFallsDueDuringAnEditLeavesTheGarmentAsTheEditMadeIt)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    const auto corner = [this] {
+        const Pattern& piece = *editor->patterns.front();
+        return OnSheet(piece.GetGlobalMatrix().TransformPoint(piece.m_PointList.front()->position));
+    };
+    UseCommand(window->ui.actionMove_Pattern);
+    const QPoint from = corner();
+    QTest::mouseMove(sheet, from);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const Work before = Take();
+
+    // The drag with no autosave due, undone.
+    DragOnSheet(from, from + QPoint(18, 12));
+    const Work dragged = Take();
+    ASSERT_FALSE(Differences(dragged, before).empty()) << "the drag changes the garment";
+    Key(Qt::Key_Z);
+    ExpectSame(before, "undone");
+
+    // The same drag when the autosave is due: it saves, and the garment is the one the drag made.
+    const QString autosave = Library::GetAutosaveFolder() + QStringLiteral("autosave.zpac");
+    QFile::remove(autosave);
+    Library::GetState().lastAutosaveTime -= Library::kAutosaveInterval + 1000.0;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    DragOnSheet(from, from + QPoint(18, 12));
+    ASSERT_TRUE(QFile::exists(autosave)) << "the drag brought the autosave";
+    EXPECT_EQ(Differences(Take(), dragged).join(QStringLiteral("; ")).toStdString(), "")
+        << "the autosave changed the garment the drag made";
+    Key(Qt::Key_Z);
+    ExpectSame(before, "undone after the autosave");
+    Key(Qt::Key_Y);
+    ExpectSame(dragged, "done again after the autosave");
     ExpectNoBox();
 }
 
