@@ -295,7 +295,21 @@ bool PatternEditor::SynchronizeWith3D(bool full)
             }
             CollectChangedSeamLinePairs(pairs);
         }
-        if (!RebuildSeamLinePairs(full, rebuilt, pairs)) {
+        bool unmatched = false;
+        bool seamsRebuilt = RebuildSeamLinePairs(full, rebuilt, pairs, full ? nullptr : &unmatched);
+        if (!seamsRebuilt && unmatched) {
+            // The changed side of a seam cannot be met to its unchanged side alone: that side keeps
+            // no segments (a piece opened from a file) or was cut where the other side's pieces
+            // meet (a side running past its outline's start). The whole garment is rebuilt, so
+            // that no seam falls out of the sewing and an undo or redo comes back to the state
+            // the whole rebuild accepted when the edit was made.
+            rebuilt.assign(patterns.begin(), patterns.end());
+            pairs.assign(seamLinePairs.begin(), seamLinePairs.end());
+            seamsRebuilt = RebuildSeamLinePairs(true, rebuilt, pairs);
+            if (seamsRebuilt && current != nullptr)
+                current->m_FullSync = true;
+        }
+        if (!seamsRebuilt) {
             if (full)
                 VLProgressManager::EndProgress();
             return false;

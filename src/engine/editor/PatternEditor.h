@@ -577,13 +577,19 @@ public:
     // every segment (sewn segments as many as each other), the lines running together and the
     // places where lines meet joined, the check of the segments, segments that run between the
     // same points joined, the segment sets merged along the seams, and the seam lines' segment
-    // lists. False, after telling the user, when the garment cannot be segmented.
-    bool RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
+    // lists. False, after telling the user, when the garment cannot be segmented. A partial
+    // rebuild whose changed side of a seam no longer runs over as many segments as the unchanged
+    // side is refused too. With unmatched given, a partial rebuild that cannot meet a changed side
+    // to its unchanged side (which keeps no segments, or another number of them) sets *unmatched
+    // and answers false without a word, so that the caller can rebuild the whole instead.
+    bool RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs,
+                             bool* unmatched = nullptr);
     // The pipings' strips take the length of their paths; then the segments as above, the patterns
     // meshed again with what is bound to their meshes kept in place, and every valid seam's mesh
     // points. False, after telling the user, when a pattern has crossed points or the segments
-    // cannot be rebuilt.
-    bool RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
+    // cannot be rebuilt (unmatched as for RebuildSeamSegments).
+    bool RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs,
+                              bool* unmatched = nullptr);
     // The covered length (mm) of the first or second seam lines of the pairs being sewn.
     float GetTotalSeamLength(bool firstSide) const;
     SegmentSetList* GetSegmentSets() override { return &segmentSets; }

@@ -339,8 +339,25 @@ void PatternEditor::RefreshItemsAfterRemesh(int /*mode*/, const std::vector<Patt
     }
 }
 
-bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs,
+                                        bool* unmatched)
 {
+    // A partial rebuild meets the changed sides of the seams to the segments their unchanged sides
+    // keep; an unchanged side that keeps none (its piece was opened from a file and never
+    // segmented since) gives it nothing to meet, and the seam would fall out of the sewing.
+    if (!full && unmatched != nullptr) {
+        for (const SeamLinePair* pair : pairs) {
+            if (pair == nullptr || !pair->IsValidPair(false, true))
+                continue;
+            for (auto [changed, kept] :
+                 {std::pair{&pair->first, &pair->second}, std::pair{&pair->second, &pair->first}}) {
+                if (IsOnChangedPattern(*changed) && !IsOnChangedPattern(*kept) && kept->segments.empty()) {
+                    *unmatched = true;
+                    return false;
+                }
+            }
+        }
+    }
     // A seam refused by an earlier rebuild is judged again on the outlines as they are now.
     const auto onList = [&patternList](const SeamLine& line) {
         const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
@@ -503,9 +520,13 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         if (full || pair == nullptr || !pair->IsValidPair(true, true) ||
             pair->first.segments.size() == pair->second.segments.size())
             continue;
+        release();
+        if (unmatched != nullptr) {
+            *unmatched = true;
+            return false;
+        }
         ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line.") + "\n" +
                     QCoreApplication::translate("PatternEditor", "Seam Name:") + " " + pair->GetName());
-        release();
         return false;
     }
     ReanchorSeamLines(full, patternList, pairs, true);
@@ -522,7 +543,8 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     return true;
 }
 
-bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs,
+                                         bool* unmatched)
 {
     for (Piping* piping : pipings) {
         if (piping == nullptr || !vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
@@ -547,7 +569,7 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
     RegionShapeMap regionShapes;
     RegionLineMap regionLines;
     PrepareSeamTapeBands(patternList, regionRecords, regionShapes, regionLines);
-    if (!RebuildSeamSegments(full, patternList, pairs)) {
+    if (!RebuildSeamSegments(full, patternList, pairs, unmatched)) {
         RemoveSeamTapeRegionShapes(patternList, regionRecords, regionShapes);
         return false;
     }

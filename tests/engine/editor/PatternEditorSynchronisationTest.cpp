@@ -502,3 +502,38 @@ TEST(PatternEditorSynchronisation, AMovedPointReachesTheClothAndUndoTakesItBack)
     EXPECT_TRUE(sewn());
     EXPECT_TRUE(garment.boxes.shown.empty());
 }
+
+// A garment opened from a file holds its seams without segments. A point of one panel moved on its
+// sewn side rebuilds that panel alone, which has nothing on the unchanged panel to meet its side
+// to: the whole garment is rebuilt instead, the seam stays in the sewing without a word, and the
+// undo and redo of the move come back to it.
+TEST(PatternEditorSynchronisation, AMoveOnAGarmentWhoseSeamsHoldNoSegmentsKeepsTheSeamSewn)
+{
+    Garment garment;
+    ASSERT_NE(garment.Build(), nullptr);
+    SeamLinePair& seam = *garment.seams[0];
+    const auto sewn = [&seam] {
+        return !seam.first.meshPointIndexes.empty() &&
+               seam.first.meshPointIndexes.size() == seam.second.meshPointIndexes.size();
+    };
+    ASSERT_TRUE(sewn());
+    seam.first.segments.clear();
+    seam.second.segments.clear();
+
+    // The first panel's top corner on the sewn side moves in by 10 mm.
+    Pattern& panel = *garment.panels[0];
+    PointList moved;
+    moved.push_back(panel.m_PointList[2]);
+    ShapePointLine snapshot(&panel, moved, PointList(), panel.m_LineList, {{0, 0}}, {}, {});
+    snapshot.m_PointPositions[0] = vec2(90.f, 100.f);
+    snapshot.SwapPositions();
+    garment.editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&garment.editor, std::vector{snapshot}));
+    EXPECT_EQ(garment.editor.curStackPos, 0) << "the move is kept";
+    EXPECT_TRUE(sewn()) << "the moved panel stays sewn";
+    garment.editor.Undo();
+    EXPECT_TRUE(sewn());
+    garment.editor.Redo();
+    EXPECT_TRUE(sewn());
+    EXPECT_NEAR(panel.m_PointList[2]->position.x, 90.f, 0.01f);
+    EXPECT_TRUE(garment.boxes.shown.empty()) << "nothing is refused";
+}

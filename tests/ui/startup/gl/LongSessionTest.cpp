@@ -1581,4 +1581,80 @@ TEST_F(FoundRoadBlownUpGarment, TheCheckSeesTheBlownUpClothAndADrapeBringsItBack
     CheckAfterStep(s);
 }
 
+// Seed 20270104, steps 189 to 196: on the AMX piece sewn to its mirrored twin, opened and saved, a
+// corner of the piece dragged, a button, a rectangle and a corner of the rectangle dragged, then
+// six undos and six redos: each redo that brought the dragged corner back was refused with
+// "Overlapping sewing line." and the seam's name, and the 2D window drew the piece no more.
+using FoundRoadUndoneMirroredSeam = FoundRoad;
+TEST_F(FoundRoadUndoneMirroredSeam, UndosAndRedosOfEditsAroundAPieceSewnToItsTwinRefuseNothing)
+{
+    // The corner of the piece at that index dragged by so many pixels with the editing tool.
+    const auto dragCorner = [this](Pattern* piece, std::size_t corner, QPoint by) {
+        ASSERT_TRUE(s.Tool(s.Ui().action_PatternEdit));
+        s.ClickEmpty2D();
+        const std::vector<vec2> corners = Outline(*piece);
+        ASSERT_LT(corner, corners.size());
+        const QPoint from = SheetPixel(s.Editor(), *s.Sheet(), corners[corner]);
+        ASSERT_TRUE(s.Sheet()->rect().adjusted(10, 10, -10, -10).contains(from)) << "the corner is in view";
+        Drag(s.Sheet(), from, from + by);
+        s.Settle();
+        const std::vector<vec2> after = Outline(*piece);
+        ASSERT_EQ(after.size(), corners.size());
+        EXPECT_GT(Length(after[corner] - corners[corner]), 1e-3f) << "the corner moved";
+    };
+    const auto pieceNamed = [this](const QString& name) -> Pattern* {
+        for (Pattern* piece : GarmentPieces(s.Editor()))
+            if (piece->GetName() == name)
+                return piece;
+        return nullptr;
+    };
+    const auto keys = [this](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i)
+            s.Key(key, Qt::ControlModifier);
+        s.Settle();
+    };
+    const QString amx = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/amx/front-sewn.amx"));
+    s.program.watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_OpenFile, s.Ui().actionPacx_Load, amx);
+    s.program.watcher.answers.clear();
+    s.Settle();
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u);
+    SaveAndReopen(s);
+    CheckAfterStep(s);
+    Pattern* front = pieceNamed(QStringLiteral("Front"));
+    ASSERT_NE(front, nullptr);
+    const auto expectSewn = [this](const char* when) {
+        ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u);
+        const SeamLinePair& seam = *s.Editor().seamLinePairs.front();
+        EXPECT_FALSE(seam.first.meshPointIndexes.empty()) << when << ": the seam sews the piece";
+        EXPECT_EQ(seam.first.meshPointIndexes.size(), seam.second.meshPointIndexes.size())
+            << when << ": the sides meet point for point";
+    };
+    dragCorner(front, 1, QPoint(-40, 30));
+    expectSewn("after the drag");
+    PlaceButtonOn(s, front);
+    s.Settle();
+    const std::vector<Pattern*> before = GarmentPieces(s.Editor());
+    DrawRectangleOfSize(s, 150, 63);
+    std::vector<Pattern*> after = GarmentPieces(s.Editor());
+    ASSERT_EQ(after.size(), before.size() + 1);
+    Pattern* rectangle = after.back();
+    dragCorner(rectangle, 1, QPoint(-40, 29));
+    CheckAfterStep(s);
+    const int position = s.Editor().curStackPos;
+    const GarmentSummary done = s.Summary(false);
+    const int boxes = int(s.program.watcher.boxes.size());
+    keys(Qt::Key_Z, position + 1);
+    keys(Qt::Key_Y, position + 1);
+    for (int i = boxes; i < s.program.watcher.boxes.size(); ++i)
+        ADD_FAILURE() << "box: " << s.program.watcher.boxes[i].toStdString();
+    EXPECT_EQ(s.Editor().curStackPos, position) << "as many redos as undos come back";
+    ExpectSameSummary(s.Summary(false), done, "undone and redone");
+    expectSewn("after the redos");
+    CheckAfterStep(s);
+    SaveAndReopen(s);
+    CheckAfterStep(s);
+}
+
 } // namespace long_session_test
