@@ -187,15 +187,32 @@ TEST(UnReChangeClothShape, TheSeamsFoldSettledFlagsAreExchanged)
 
 // Placing the selected pieces anew unsettles the folds of the seams that touch one of them, and
 // only those; the simulation state goes with them.
+// Three square pieces side by side, each sewn by its right side to the next one's left side, and
+// the switched-on controller over them.
+struct SewnRow
+{
+    explicit SewnRow(float size)
+        : a(garment.Add(GridPiece(3, 3, size, size))), b(garment.Add(GridPiece(3, 3, size, size, {size, 0.f}))),
+          c(garment.Add(GridPiece(3, 3, size, size, {2.f * size, 0.f}))),
+          ab(garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)))),
+          bc(garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)))), cloth(garment.Build())
+    {}
+    Garment garment;
+    Pattern& a;
+    Pattern& b;
+    Pattern& c;
+    SeamLinePair& ab;
+    SeamLinePair& bc;
+    ClothController& cloth;
+};
+
 TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
 {
-    Garment garment;
-    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
-    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {20.f, 0.f}));
-    Pattern& c = garment.Add(GridPiece(3, 3, 20.f, 20.f, {40.f, 0.f}));
-    SeamLinePair& ab = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
-    SeamLinePair& bc = garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)));
-    ClothController& cloth = garment.Build();
+    SewnRow row(20.f);
+    Pattern& a = row.a;
+    SeamLinePair& ab = row.ab;
+    SeamLinePair& bc = row.bc;
+    ClothController& cloth = row.cloth;
     cloth.SetUpSimulation();
     ASSERT_TRUE(cloth.IsSolverReady());
     ab.foldSettled = true;
@@ -220,17 +237,16 @@ TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
 // two places, while a seam between pieces that stayed keeps its weld.
 TEST(ClothArrangementPlacement, APiecePlacedAwayFromItsWeldedPartnerKeepsItsEdges)
 {
-    Garment garment;
-    Pattern& a = garment.Add(GridPiece(3, 3, 40.f, 40.f));
-    Pattern& b = garment.Add(GridPiece(3, 3, 40.f, 40.f, {40.f, 0.f}));
-    Pattern& c = garment.Add(GridPiece(3, 3, 40.f, 40.f, {80.f, 0.f}));
-    SeamLinePair& ab = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
-    SeamLinePair& bc = garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)));
-    ClothController& cloth = garment.Build();
+    SewnRow row(40.f);
+    Pattern& a = row.a;
+    const Pattern& b = row.b;
+    const SeamLinePair& ab = row.ab;
+    const SeamLinePair& bc = row.bc;
+    ClothController& cloth = row.cloth;
     cloth.ResetSimulation();
     cloth.SetUpSimulation();
     ASSERT_TRUE(ab.engaged && bc.engaged) << "the sides of both seams lie together: welded";
-    ASSERT_LT(FitOf(garment.pieces).worstStretch, 1.01f);
+    ASSERT_LT(FitOf(row.garment.pieces).worstStretch, 1.01f);
 
     FakeArrangementDetail::FakeArrangementLibrary library;
     Pan band;
@@ -253,7 +269,7 @@ TEST(ClothArrangementPlacement, APiecePlacedAwayFromItsWeldedPartnerKeepsItsEdge
     cloth.SetUpSimulation();
     ASSERT_TRUE(cloth.IsSolverReady());
 
-    const ClothFit fit = FitOf(garment.pieces);
+    const ClothFit fit = FitOf(row.garment.pieces);
     EXPECT_TRUE(fit.finite);
     EXPECT_LT(fit.worstStretch, 1.1f) << "an edge of a piece is stretched";
     EXPECT_GT(Length(PositionOf(a, SidePoints(a, 1, false).front()) - PositionOf(b, SidePoints(b, 3, true).front())),

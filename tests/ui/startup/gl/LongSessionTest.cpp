@@ -1494,14 +1494,19 @@ void DrawRectangleOfSize(Session& s, int width, int height)
     s.Tool(s.Ui().action_PatternEdit);
 }
 
-// The first piece's right side sewn to the second's left side with the sewing tool.
-void SewRightToLeft(Session& s, const Pattern& first, const Pattern& second)
+// Two rectangles of the sizes given, the first's right side sewn to the second's left side with the
+// sewing tool.
+void DrawTwoSewnRectangles(Session& s, QSize first, QSize second)
 {
+    DrawRectangleOfSize(s, first.width(), first.height());
+    DrawRectangleOfSize(s, second.width(), second.height());
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
     ASSERT_TRUE(s.Tool(s.Ui().actionSegment_Sewing));
-    const std::vector<vec2> a = Outline(first), b = Outline(second);
+    const std::vector<vec2> a = Outline(*GarmentPieces(s.Editor())[0]), b = Outline(*GarmentPieces(s.Editor())[1]);
     ClickSheet(s.Editor(), *s.Sheet(), (a[1] + a[2]) * 0.5f);
     ClickSheet(s.Editor(), *s.Sheet(), (b[3] + b[0]) * 0.5f);
     s.Tool(s.Ui().action_PatternEdit);
+    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
 }
 
 using FoundRoadBlownUpCloth = FoundRoad;
@@ -1528,13 +1533,7 @@ TEST_F(FoundRoadBlownUpCloth, ADrapeAfterUndosAndRedosAcrossAnOpenAndANewStaysBo
             Drag(s.Sheet(), from, from + QPoint(0, -6));
         s.Settle();
     };
-    DrawRectangleOfSize(s, 300, 200);
-    DrawRectangleOfSize(s, 400, 500);
-    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
-    Pattern* first = GarmentPieces(s.Editor())[0];
-    Pattern* second = GarmentPieces(s.Editor())[1];
-    SewRightToLeft(s, *first, *second);
-    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
+    ASSERT_NO_FATAL_FAILURE(DrawTwoSewnRectangles(s, {300, 200}, {400, 500}));
     SaveAndReopen(s);
     dragCorner();
     keys(Qt::Key_Z, 3);
@@ -1596,13 +1595,8 @@ TEST_F(FoundRoadBlownUpGarment, TheCheckSeesTheBlownUpClothAndADrapeBringsItBack
 using FoundRoadArrangedSewnPiece = FoundRoad;
 TEST_F(FoundRoadArrangedSewnPiece, APieceSewnAndDrapedThenArrangedOnALegKeepsItsEdges)
 {
-    DrawRectangleOfSize(s, 120, 100);
-    DrawRectangleOfSize(s, 120, 100);
-    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(DrawTwoSewnRectangles(s, {120, 100}, {120, 100}));
     Pattern* first = GarmentPieces(s.Editor())[0];
-    Pattern* second = GarmentPieces(s.Editor())[1];
-    SewRightToLeft(s, *first, *second);
-    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
     Drape(s);
     s.Settle();
     CheckAfterStep(s);
