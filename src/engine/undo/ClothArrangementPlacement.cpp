@@ -52,7 +52,6 @@ int ClothArrangementPlacement::ArrangeSelectedPatterns(const Arrangement& point)
 
 void ClothArrangementPlacement::ResetSeamPairsOfSelectedPatterns(ClothController& cloth)
 {
-    bool reset = false;
     for (SeamLinePair* pair : cloth.seamLinePairs) {
         if (pair == nullptr)
             continue;
@@ -61,10 +60,11 @@ void ClothArrangementPlacement::ResetSeamPairsOfSelectedPatterns(ClothController
         if (a == nullptr || b == nullptr || (!a->IsSelected() && !b->IsSelected()))
             continue;
         pair->foldSettled = false;
-        reset = true;
     }
-    if (reset)
-        cloth.ClearSimulationData();
+    // A seam still welded into one cloth would bring both sides of it together at the next set-up,
+    // halfway between the piece's new place and its partner's, stretching the rows beside it many
+    // times over. Opened again, its springs pull the sides together in the next drape.
+    cloth.UnmergeSeamsOfSelection();
 }
 
 void ClothArrangementPlacement::RecordArrangementUndo(const SelectionList& before, const SelectionList& after)

@@ -28,8 +28,8 @@ public:
     int ArrangeSelectedPatterns(const Arrangement& point) override;
     void RecordArrangementUndo(const SelectionList& before, const SelectionList& after) override;
 
-    // Clears the fold-settled flag of every seam-line pair whose pieces both exist and one of
-    // which is selected; the simulation state goes when any pair was cleared.
+    // Clears the fold-settled flag and the merged state of every seam-line pair whose pieces both
+    // exist and one of which is selected; the simulation state goes when any pair was cleared.
     static void ResetSeamPairsOfSelectedPatterns(ClothController& cloth);
 
 private:

@@ -105,7 +105,8 @@ void QtView3D::PlaceByArrangement(bool selectedOnly, bool resetTo2D)
         for (SeamLinePair* pair : cloth->seamLinePairs)
             if (pair != nullptr)
                 pair->foldSettled = false;
-        cloth->ClearSimulationData();
+        // Every piece placed anew: no seam stays welded across two places.
+        cloth->UnmergeAllSeams();
     }
     PatternList placed;
     for (Pattern* pattern : cloth->patterns) {

@@ -6,6 +6,7 @@
 #include "engine/undo/UnReSetArrangementPoint.h"
 #include "engine/undo/UnReTranslation.h"
 
+#include "../scene/arrange/FakeArrangementLibrary.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/SeamLinePair.h"
@@ -186,15 +187,32 @@ TEST(UnReChangeClothShape, TheSeamsFoldSettledFlagsAreExchanged)
 
 // Placing the selected pieces anew unsettles the folds of the seams that touch one of them, and
 // only those; the simulation state goes with them.
+// Three square pieces side by side, each sewn by its right side to the next one's left side, and
+// the switched-on controller over them.
+struct SewnRow
+{
+    explicit SewnRow(float size)
+        : a(garment.Add(GridPiece(3, 3, size, size))), b(garment.Add(GridPiece(3, 3, size, size, {size, 0.f}))),
+          c(garment.Add(GridPiece(3, 3, size, size, {2.f * size, 0.f}))),
+          ab(garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)))),
+          bc(garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)))), cloth(garment.Build())
+    {}
+    Garment garment;
+    Pattern& a;
+    Pattern& b;
+    Pattern& c;
+    SeamLinePair& ab;
+    SeamLinePair& bc;
+    ClothController& cloth;
+};
+
 TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
 {
-    Garment garment;
-    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
-    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {20.f, 0.f}));
-    Pattern& c = garment.Add(GridPiece(3, 3, 20.f, 20.f, {40.f, 0.f}));
-    SeamLinePair& ab = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
-    SeamLinePair& bc = garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)));
-    ClothController& cloth = garment.Build();
+    SewnRow row(20.f);
+    Pattern& a = row.a;
+    SeamLinePair& ab = row.ab;
+    SeamLinePair& bc = row.bc;
+    ClothController& cloth = row.cloth;
     cloth.SetUpSimulation();
     ASSERT_TRUE(cloth.IsSolverReady());
     ab.foldSettled = true;
@@ -211,6 +229,54 @@ TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
     EXPECT_TRUE(bc.foldSettled);
     EXPECT_FALSE(cloth.IsSolverReady());
     a.Deselect();
+}
+
+// A piece whose seams were welded when the simulation last started or stopped, laid on a point of
+// a band far from its partner piece: the next set-up of the cloth (as the 3D window's next drawing
+// makes it) keeps every edge of both pieces at its length, and the seams no longer weld across the
+// two places, while a seam between pieces that stayed keeps its weld.
+TEST(ClothArrangementPlacement, APiecePlacedAwayFromItsWeldedPartnerKeepsItsEdges)
+{
+    SewnRow row(40.f);
+    Pattern& a = row.a;
+    const Pattern& b = row.b;
+    const SeamLinePair& ab = row.ab;
+    const SeamLinePair& bc = row.bc;
+    ClothController& cloth = row.cloth;
+    cloth.ResetSimulation();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(ab.engaged && bc.engaged) << "the sides of both seams lie together: welded";
+    ASSERT_LT(FitOf(row.garment.pieces).worstStretch, 1.01f);
+
+    FakeArrangementDetail::FakeArrangementLibrary library;
+    Pan band;
+    band.name = "Leg";
+    band.radiusX = band.radiusY = 100.f;
+    band.height = 800.f;
+    band.local = Matrix4::Translation({-300.f, 0.f, 0.f});
+    band.RebuildOutline();
+    library.volumes.push_back(&band);
+    Arrangement point;
+    point.name = "Leg Back";
+    point.volumeName = "Leg";
+    point.positionX = 0.5f;
+
+    a.Select();
+    ClothArrangementPlacement placement(nullptr);
+    ASSERT_EQ(placement.ArrangeSelectedPatterns(point), 1);
+    a.Deselect();
+    EXPECT_EQ(a.arrangement.volumeName, "Leg");
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+
+    const ClothFit fit = FitOf(row.garment.pieces);
+    EXPECT_TRUE(fit.finite);
+    EXPECT_LT(fit.worstStretch, 1.1f) << "an edge of a piece is stretched";
+    EXPECT_GT(Length(PositionOf(a, SidePoints(a, 1, false).front()) - PositionOf(b, SidePoints(b, 3, true).front())),
+              100.f)
+        << "the placed piece's seam side stays with it";
+    EXPECT_FALSE(ab.engaged);
+    EXPECT_TRUE(bc.engaged);
 }
 
 namespace {

@@ -625,14 +625,8 @@ void PlaceButton(Session& s)
 
 // A piece picked in the 2D window and laid on an arrangement point clicked in the 3D window with
 // the points shown.
-void Arrange(Session& s)
+void ArrangeOn(Session& s, Pattern* piece, Arrangement* point)
 {
-    std::vector<Pattern*> shown = s.PiecesIn2D();
-    Pattern* piece = s.Any(shown);
-    std::vector<Arrangement*> points(Library::CurrentArrangements().begin(), Library::CurrentArrangements().end());
-    if (points.empty())
-        return;
-    Arrangement* point = s.Any(points);
     if (!s.Tool(s.Ui().action_TransformShape))
         return;
     ClickSheet(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
@@ -654,6 +648,15 @@ void Arrange(Session& s)
     }
     if (!pointsShown)
         s.Key(Qt::Key_F, Qt::ShiftModifier);
+}
+void Arrange(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    std::vector<Arrangement*> points(Library::CurrentArrangements().begin(), Library::CurrentArrangements().end());
+    if (points.empty())
+        return;
+    ArrangeOn(s, piece, s.Any(points));
 }
 
 // In the animation mode the simulation runs with the playing time line: the drape is the
@@ -1491,6 +1494,21 @@ void DrawRectangleOfSize(Session& s, int width, int height)
     s.Tool(s.Ui().action_PatternEdit);
 }
 
+// Two rectangles of the sizes given, the first's right side sewn to the second's left side with the
+// sewing tool.
+void DrawTwoSewnRectangles(Session& s, QSize first, QSize second)
+{
+    DrawRectangleOfSize(s, first.width(), first.height());
+    DrawRectangleOfSize(s, second.width(), second.height());
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    ASSERT_TRUE(s.Tool(s.Ui().actionSegment_Sewing));
+    const std::vector<vec2> a = Outline(*GarmentPieces(s.Editor())[0]), b = Outline(*GarmentPieces(s.Editor())[1]);
+    ClickSheet(s.Editor(), *s.Sheet(), (a[1] + a[2]) * 0.5f);
+    ClickSheet(s.Editor(), *s.Sheet(), (b[3] + b[0]) * 0.5f);
+    s.Tool(s.Ui().action_PatternEdit);
+    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
+}
+
 using FoundRoadBlownUpCloth = FoundRoad;
 TEST_F(FoundRoadBlownUpCloth, ADrapeAfterUndosAndRedosAcrossAnOpenAndANewStaysBounded)
 {
@@ -1515,18 +1533,7 @@ TEST_F(FoundRoadBlownUpCloth, ADrapeAfterUndosAndRedosAcrossAnOpenAndANewStaysBo
             Drag(s.Sheet(), from, from + QPoint(0, -6));
         s.Settle();
     };
-    DrawRectangleOfSize(s, 300, 200);
-    DrawRectangleOfSize(s, 400, 500);
-    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
-    Pattern* first = GarmentPieces(s.Editor())[0];
-    Pattern* second = GarmentPieces(s.Editor())[1];
-    // The first's right side to the second's left side.
-    ASSERT_TRUE(s.Tool(s.Ui().actionSegment_Sewing));
-    const std::vector<vec2> a = Outline(*first), b = Outline(*second);
-    ClickSheet(s.Editor(), *s.Sheet(), (a[1] + a[2]) * 0.5f);
-    ClickSheet(s.Editor(), *s.Sheet(), (b[3] + b[0]) * 0.5f);
-    s.Tool(s.Ui().action_PatternEdit);
-    ASSERT_EQ(s.Editor().seamLinePairs.size(), 1u) << "the two sides are sewn";
+    ASSERT_NO_FATAL_FAILURE(DrawTwoSewnRectangles(s, {300, 200}, {400, 500}));
     SaveAndReopen(s);
     dragCorner();
     keys(Qt::Key_Z, 3);
@@ -1654,6 +1661,43 @@ TEST_F(FoundRoadUndoneMirroredSeam, UndosAndRedosOfEditsAroundAPieceSewnToItsTwi
     expectSewn("after the redos");
     CheckAfterStep(s);
     SaveAndReopen(s);
+    CheckAfterStep(s);
+}
+
+// Seed 20270103, steps 60 to 68: a piece sewn to another, draped, then laid on an arrangement point
+// of a leg while its partner stayed at the front, came out of the next drawing of the 3D window with
+// its seam side halfway across the body and edges twelve times their length: the seam stayed welded
+// into one cloth, and the new set-up brought its two sides together between the two places.
+using FoundRoadArrangedSewnPiece = FoundRoad;
+TEST_F(FoundRoadArrangedSewnPiece, APieceSewnAndDrapedThenArrangedOnALegKeepsItsEdges)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawTwoSewnRectangles(s, {120, 100}, {120, 100}));
+    Pattern* first = GarmentPieces(s.Editor())[0];
+    Drape(s);
+    s.Settle();
+    CheckAfterStep(s);
+    ASSERT_TRUE(s.Editor().seamLinePairs.front()->engaged) << "the drape closed the seam";
+    // The stress map, which the 3D window draws from the cloth set up anew.
+    s.Key(Qt::Key_5, Qt::AltModifier);
+    s.Settle();
+    // Every piece back on its 2D layout, where the seam's sides lie apart again.
+    ASSERT_TRUE(ClickToolButton(s.Frame(), s.Ui().actionInitialize_to_Arrange));
+    s.Settle();
+    CheckAfterStep(s);
+    Drape(s);
+    s.Settle();
+    ASSERT_TRUE(s.Editor().seamLinePairs.front()->engaged) << "the drape closed the seam again";
+    Arrangement* leg = nullptr;
+    for (Arrangement* point : Library::CurrentArrangements())
+        if (point != nullptr && point->GetName() == QLatin1String("Left Leg Back"))
+            leg = point;
+    ASSERT_NE(leg, nullptr);
+    ArrangeOn(s, first, leg);
+    ASSERT_EQ(first->arrangement.GetName(), leg->GetName()) << "the point took the piece";
+    s.Settle();
+    CheckAfterStep(s);
+    Drape(s);
+    s.Settle();
     CheckAfterStep(s);
 }
 
