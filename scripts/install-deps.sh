@@ -13,6 +13,8 @@ PACKAGES=(
     libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
     breeze-icon-theme libqt6svg6
     fonts-noto-cjk qt6-translations-l10n
+    # The jQuery the turntable page loads (data/Assets/javascript links to its file).
+    libjs-jquery
     # The other tools that read what the program exports, so that the round-trip tests run
     # everywhere, CI included: Blender reads its FBX files, ezdxf audits its DXF files.
     blender python3-ezdxf

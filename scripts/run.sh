@@ -25,7 +25,8 @@ assets="$documents/VD5/Assets_ver_2.3.52"
 for folder in Garment Avatar/Body Avatar/Hanger Avatar/Pose Materials/Shoulder_Pad Avatar/Motion; do
     mkdir -p "$assets/$folder"
 done
-(cd "$here/data/Assets" && find . -type f -print0) | while IFS= read -r -d '' file; do
+# A link among them names a file of a Debian package (the turntable page's jQuery): its file is copied.
+(cd "$here/data/Assets" && find . \( -type f -o -type l \) -print0) | while IFS= read -r -d '' file; do
     if [ ! -e "$assets/$file" ]; then
         mkdir -p "$(dirname "$assets/$file")"
         cp "$here/data/Assets/$file" "$assets/$file"

@@ -1,6 +1,6 @@
 // The turntable web page: the 3D window rendered from a camera that steps around the figure, each
 // view saved as a PNG frame, and a page with a small script that lets a browser spin the frames
-// with the 360-degree viewer the program ships.
+// with the 360-degree viewer and the jQuery the program ships.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/core/Messages.h"
@@ -239,10 +239,9 @@ bool VeliraRuzivodi::WriteTurntableScript(const QString& pluginsFolder, const QS
                                           const QString& pagePath, const QString& frameFolder, QSize size,
                                           int nextFrameNumber, bool singleRow)
 {
-    // jQuery is used when an installation provides it beside the viewer; the viewer works without.
-    if (QFileInfo::exists(GetAssetFolderPath() + QStringLiteral("javascript/jquery-2.1.3.min.js")))
-        CopyAsset(QStringLiteral("javascript/jquery-2.1.3.min.js"),
-                  pluginsFolder + QStringLiteral("/jquery-2.1.3.min.js"));
+    // The page loads the jQuery the assets ship; an asset folder made before they shipped it has
+    // none, and the viewer works without it.
+    CopyAsset(QStringLiteral("javascript/jquery-2.1.3.min.js"), pluginsFolder + QStringLiteral("/jquery-2.1.3.min.js"));
     if (!CopyAsset(QStringLiteral("javascript/threesixty.js"), frameFolder + QStringLiteral("/threesixty.js"))) {
         ShowMessage(tr("Failed to copy %1.").arg(QStringLiteral("threesixty.js")));
         return false;

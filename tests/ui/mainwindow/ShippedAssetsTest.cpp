@@ -95,9 +95,10 @@ TEST(ShippedAssets, InstallLikeTheRunCommandAndKeepWhatTheUserHas)
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     for (const QStringList& folder : GetDefaultAssetFolders())
         EXPECT_TRUE(QFileInfo(assets + folder[1]).isDir()) << qPrintable(folder[1]);
-    for (const char* file : {"Preferences/style.xml", "Preferences/styleSheet.xml", "Preferences/c0.png",
-                             "Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png",
-                             "Avatar/Body/Female_A_V0_2_2.avt", "Project/Default_VD5.ZPrj"})
+    for (const char* file :
+         {"Preferences/style.xml", "Preferences/styleSheet.xml", "Preferences/c0.png",
+          "Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png", "Avatar/Body/Female_A_V0_2_2.avt",
+          "Project/Default_VD5.ZPrj", "javascript/jquery-2.1.3.min.js"})
         EXPECT_TRUE(QFileInfo::exists(assets + QLatin1String(file))) << file;
     QFile kept(palette);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

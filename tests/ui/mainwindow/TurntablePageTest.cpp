@@ -25,10 +25,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -76,6 +78,17 @@ QStringList Lines(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// The files the page's scripts and style sheet links name, as a browser finds them from the page.
+QStringList LinkedFiles(const QString& page)
+{
+    QStringList files;
+    const QRegularExpression link(QStringLiteral("(?:src|href)='([^']*)'"));
+    for (const QString& line : Lines(page))
+        for (const QRegularExpressionMatch& match : link.globalMatch(line))
+            files << QFileInfo(page).dir().filePath(QUrl::fromPercentEncoding(match.captured(1).toUtf8()));
+    return files;
 }
 
 // What a person sets in the turntable dialog.
@@ -232,6 +245,19 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
             ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << asset;
             EXPECT_EQ(copy.readAll(), shipped.readAll()) << asset;
         }
+        // The page opens with its scripts: every file it links is where the link points, and the
+        // jQuery it loads is the one the assets ship.
+        const QStringList linked = LinkedFiles(Folder() + QLatin1Char('/') + base + QStringLiteral(".html"));
+        EXPECT_EQ(linked.size(), 4) << linked.join(' ').toStdString();
+        for (const QString& file : linked)
+            EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+        QFile jquery(frames + QStringLiteral("/plugins/jquery-2.1.3.min.js"));
+        QFile shippedJquery(GetAssetFolderPath() + QStringLiteral("javascript/jquery-2.1.3.min.js"));
+        ASSERT_TRUE(jquery.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(shippedJquery.open(QIODevice::ReadOnly));
+        const QByteArray loaded = jquery.readAll();
+        EXPECT_TRUE(loaded.startsWith("/*! jQuery v")) << loaded.left(40).toStdString();
+        EXPECT_EQ(loaded, shippedJquery.readAll());
 
         const QString link = QString::fromUtf8(c.link);
         QStringList script = {"var cloth;",

@@ -102,6 +102,9 @@ void IndexedMesh::BindTexCoordArrays(int unitCount, const int* units)
 {
     if (texCoordData.empty() || units == nullptr)
         return;
+    // The shape's buffers join the set at its first draw: the coordinates' buffers are looked up in
+    // it here, or that first frame would draw without them.
+    BindShapeBuffers();
     for (int u = 0; u < unitCount; ++u) {
         const int set = units[u];
         if (set < 0 || set >= static_cast<int>(texCoordData.size()))

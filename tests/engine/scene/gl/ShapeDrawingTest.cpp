@@ -128,3 +128,40 @@ TEST_F(ShapeDrawingTest, VertexColoursDrawThroughTheColourBuffer)
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 }
+
+TEST_F(ShapeDrawingTest, TexturedTrianglesTakeTheirCoordinatesFromTheFirstDraw)
+{
+    // A picture of two texels, red on the left and green on the right, over a square whose
+    // coordinates run across it once, drawn by a mesh made after the shape's buffers (as the
+    // triangulation of an imported model makes its meshes): the very first draw shows both
+    // halves, from buffers or not.
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    const unsigned char texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_TEXTURE_2D);
+    for (bool useVBOs : {false, true}) {
+        SCOPED_TRACE(useVBOs ? "from vertex buffers" : "from client arrays");
+        glClear(GL_COLOR_BUFFER_BIT);
+        GraphicOptions::Get().useVBOs = useVBOs;
+        Shape shape;
+        AddSources(shape, Rectangle(0, 0, 32, 32));
+        shape.sources.push_back(new Source(2, 4, CopyOf({0, 0, 1, 0, 1, 1, 0, 1})));
+        shape.CreateVertexBuffers();
+        const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
+        auto* mesh = new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, true);
+        shape.meshes.push_back(mesh);
+        ASSERT_EQ(mesh->HasVertexBuffers(), useVBOs);
+        const int units[] = {0};
+        mesh->Draw(false, 1, units, nullptr);
+        EXPECT_EQ(Pixel(4, 16), red);
+        EXPECT_EQ(Pixel(28, 16), green);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &picture);
+}

@@ -1,0 +1,167 @@
+// Textured models from another 3D program imported as a person imports them in the started program:
+// Blender's OBJ of a ball whose material takes its colour from a picture of red and green squares
+// (written "map_Kd" beside "Ka 1.0", as Blender writes every material) and of a blue board. As a
+// scene prop the 3D window shows the ball in the picture's squares; as a garment piece, whose
+// fabric takes the picture as its diffuse map at the map's size of a millimetre a repeat, in the
+// picture's colours mixed.
+#include "ProgramRoad.h"
+#include "RoadSteps.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "support/ShippedAssets.h"
+#include "support/TestData.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtTest/QTest>
+#include <QtWidgets/QRadioButton>
+
+#include <cmath>
+#include <vector>
+
+namespace textured_obj_road_test {
+
+using namespace Velira;
+using namespace program_road;
+
+// Where Blender put the ball, in the program's millimetres and axes (Y up): (0.5, -0.5, 1.2) m of
+// Blender's Z-up scene, 0.2 m across its radius.
+const vec3 kBallCentre(500.f, 1200.f, 500.f);
+constexpr float kBallRadius = 200.f;
+
+// How many of the pixels show the picture's red, its green, and the two mixed (yellow: red and
+// green without blue), of those counted.
+struct Checks
+{
+    int red = 0;
+    int green = 0;
+    int mixed = 0;
+    int counted = 0;
+};
+
+Checks Classify(const QImage& picture, const std::vector<QPoint>& pixels)
+{
+    Checks checks;
+    for (const QPoint& at : pixels) {
+        if (!picture.rect().contains(at))
+            continue;
+        const QRgb colour = picture.pixel(at);
+        const int r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+        ++checks.counted;
+        if (r > g + 60 && r > b + 60)
+            ++checks.red;
+        else if (g > r + 60 && g > b + 60)
+            ++checks.green;
+        else if (r > b + 80 && g > b + 80)
+            ++checks.mixed;
+    }
+    return checks;
+}
+
+// The pixels well inside the ball's outline in the 3D window.
+std::vector<QPoint> BallPixels(View3DWidget& stage)
+{
+    const QPoint middle = StagePixel(stage, kBallCentre);
+    int radius = 0;
+    for (const vec3& side : {vec3(kBallRadius, 0.f, 0.f), vec3(0.f, kBallRadius, 0.f)}) {
+        const QPoint edge = StagePixel(stage, kBallCentre + side);
+        radius = std::max(radius, int(std::hypot(edge.x() - middle.x(), edge.y() - middle.y())));
+    }
+    std::vector<QPoint> pixels;
+    const int inside = radius * 3 / 4;
+    for (int dy = -inside; dy <= inside; dy += 2)
+        for (int dx = -inside; dx <= inside; dx += 2)
+            if (dx * dx + dy * dy <= inside * inside)
+                pixels.push_back(middle + QPoint(dx, dy));
+    return pixels;
+}
+
+// The picture's two colours each show on a good share of what is counted, as its squares lie.
+void ExpectTheChecks(const Checks& checks, const char* where)
+{
+    SCOPED_TRACE(where);
+    ASSERT_GT(checks.counted, 50) << "the ball lies outside the 3D window";
+    EXPECT_GT(checks.red, checks.counted / 6) << checks.red << " red of " << checks.counted;
+    EXPECT_GT(checks.green, checks.counted / 6) << checks.green << " green of " << checks.counted;
+}
+
+// Each import runs in a process of its own, which starts the program for the first time in a home
+// of its own and opens the default project with its avatar.
+class TexturedObjRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        ASSERT_NO_FATAL_FAILURE(program.Start());
+        window = program.window;
+        path = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-textured.obj"));
+        ASSERT_TRUE(QFileInfo::exists(path));
+    }
+
+    // The menu entry with the file typed into the file dialog, the unit set to metres and, when
+    // given, the kind of import clicked in the options dialog, then OK.
+    void Import(QMenu* menu, QAction* entry, int importAs)
+    {
+        UseFileMenu(*window, watcher, menu, entry, path, [importAs](DialogImportOBJ& options) {
+            if (importAs >= 0) {
+                QAbstractButton* kind = options.m_LoadObjectTypeButtonGroup->button(importAs);
+                QTest::mouseClick(kind, Qt::LeftButton, Qt::NoModifier, QPoint(6, kind->height() / 2));
+            }
+            QTest::mouseClick(options.rb_m, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(options.rb_m->height() / 2, options.rb_m->height() / 2));
+        });
+    }
+
+    StartedProgram program{QStringLiteral("velira-textured-obj-road-test")};
+    Watcher& watcher = program.watcher;
+    VeliraRuzivodi* window = nullptr;
+    QString path;
+};
+
+using TexturedPropRoad = TexturedObjRoad;
+using TexturedPieceRoad = TexturedObjRoad;
+
+// File > Import > OBJ, Load as Scenes & Props, m, OK: the ball and the board are one scene prop,
+// and the 3D window shows the ball in the red and green of its picture.
+TEST_F(TexturedPropRoad, APropShowsThePictureOfItsMaterial)
+{
+    ASSERT_EQ(Library::GetScenePropCount(), 0u);
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 1));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/textured-prop.png"));
+    ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a scene prop");
+}
+
+// File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
+// holds the ball's picture, and the 3D window draws the piece in the picture's colours: a repeat
+// of a millimetre mixes its red and green squares into yellow.
+TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const std::size_t before = editor->patterns.size();
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import_Add, window->ui.actionOBJ_to_Garment, -1));
+    ASSERT_EQ(editor->patterns.size(), before + 1);
+    Pattern* piece = editor->patterns.back();
+    ASSERT_NE(piece->fabric, nullptr);
+    const Material* front = piece->fabric->GetMaterial(0);
+    ASSERT_NE(front, nullptr);
+    QStringList pictures;
+    for (const Texture* texture : front->GetTextures())
+        pictures << QFileInfo(texture->GetImagePath()).fileName();
+    EXPECT_TRUE(pictures.contains(QStringLiteral("props-checker.png"))) << pictures.join(' ').toStdString();
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/textured-piece.png"));
+    const Checks checks = Classify(shown, MeshPixels(*window->view3DWidget, *piece));
+    ASSERT_GT(checks.counted, 50) << "the piece lies outside the 3D window";
+    EXPECT_GT(checks.mixed, checks.counted * 3 / 4) << checks.mixed << " yellow of " << checks.counted;
+}
+
+} // namespace textured_obj_road_test
