@@ -11,12 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace VeliraBench {
 
@@ -91,6 +93,44 @@ struct StepPhases
     }
 
     double seconds[kCount] = {0.0, 0.0, 0.0, 0.0, 0.0};
+};
+
+// The times of a run's steps, for how far its slowest step stands above the common one: a step
+// that stalls shows in the ratio of the longest to the median, which the mean hides.
+struct StepSpread
+{
+    void Add(double seconds) { steps.push_back(seconds); }
+    double Longest() const { return steps.empty() ? 0.0 : steps[LongestAt()]; }
+    std::size_t LongestAt() const
+    {
+        return steps.empty() ? 0
+                             : static_cast<std::size_t>(std::max_element(steps.begin(), steps.end()) - steps.begin());
+    }
+    double Median() const
+    {
+        if (steps.empty())
+            return 0.0;
+        std::vector<double> sorted = steps;
+        const std::size_t middle = sorted.size() / 2;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(middle), sorted.end());
+        return sorted[middle];
+    }
+    // The longest step (and its index, from 0) beside the median, as the label's words.
+    std::string Words() const
+    {
+        const double median = Median();
+        char part[128];
+        std::snprintf(part, sizeof part, "step_max=%.1fms (step %zu) step_median=%.1fms (x%.1f)", 1000.0 * Longest(),
+                      LongestAt(), 1000.0 * median, median > 0.0 ? Longest() / median : 0.0);
+        return part;
+    }
+    void Report(benchmark::State& state) const
+    {
+        state.counters["step_max_ms"] = benchmark::Counter(1000.0 * Longest());
+        state.counters["step_median_ms"] = benchmark::Counter(1000.0 * Median());
+    }
+
+    std::vector<double> steps;
 };
 
 } // namespace VeliraBench

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace Velira;
 
@@ -378,6 +379,7 @@ void SkirtStep(benchmark::State& state)
     // The threads the timed steps ran on (their mean): the argument is only the most they may take.
     state.counters["threads"] = benchmark::Counter(teamSum / steps);
     state.counters["lowest_mm"] = benchmark::Counter(LowestPoint(cloth));
+    state.counters["held_back"] = benchmark::Counter(static_cast<double>(cloth.times.heldBackSteps));
     // The label: the frame, the shares of the solver's phases and of the controller, and the
     // checksum of the skirt after the timed steps, the same at every thread count.
     const char* names[VeliraBench::StepPhases::kCount + 1] = {"proximity", "assembly", "solve",
@@ -387,7 +389,8 @@ void SkirtStep(benchmark::State& state)
         perFrame[k] = 1000.0 * phases.seconds[k] / steps;
     perFrame[VeliraBench::StepPhases::kCount] = 1000.0 * controllerSeconds / steps;
     state.SetLabel(VeliraBench::FrameLine(1000.0 * frameSeconds / steps, names, perFrame,
-                                          VeliraBench::StepPhases::kCount + 1, checksum));
+                                          VeliraBench::StepPhases::kCount + 1, checksum) +
+                   " held_back=" + std::to_string(cloth.times.heldBackSteps));
 }
 
 // The whole drape: from the placed pieces with their seams open, the 3D window's settling (40
@@ -417,6 +420,8 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
     int moving = 0;
     uint64_t checksum = 0;
     double stepSeconds = 0.0;
+    uint64_t heldBack = 0;
+    VeliraBench::StepSpread spread;
     std::vector<vec3> before;
     for (auto _ : state) {
         state.PauseTiming();
@@ -435,26 +440,42 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
         const int substeps = static_cast<int>(run.settings.numberOfSimulation);
         DeforTarvicProperty draping = run.settings.parameters;
         draping.airDamping = kSettlingAirDamping;
+        spread = VeliraBench::StepSpread();
+        heldBack = 0;
         for (frames = 0; frames < kMostFrames && still < kRestFrames; ++frames) {
             const auto start = std::chrono::steady_clock::now();
+            // Each cloth's set-up, with the first preparation of its broad phases and of the bodies', is part of
+            // the drape but not of its first frame's step (the step prepares nothing again that frame).
+            double setUp = 0.0;
+            const auto prepared = [&] {
+                cloth.PrepareStep();
+                setUp = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            };
             if (frames < kSettlingFrames) {
+                if (frames == 0)
+                    prepared();
                 cloth.StepSubsteps(StepMode::Draping, substeps, kSettlingStep / static_cast<float>(substeps), &draping);
             } else {
                 if (frames == kSettlingFrames) {
                     state.PauseTiming();
                     settleDrop = placedWaist - WaistHeight(*skirt);
+                    heldBack += cloth.times.heldBackSteps;
                     state.ResumeTiming();
                     cloth.ResetSimulation();
                     cloth.SetUpSimulation();
+                    prepared();
                 }
                 before.assign(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
                 cloth.PrepareStep();
                 cloth.Update(kTimeStep / static_cast<float>(substeps), &run.settings.parameters);
             }
-            stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            stepSeconds += seconds;
+            spread.Add(seconds - setUp);
             still = frames >= kSettlingFrames && cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
         }
         state.PauseTiming();
+        heldBack += cloth.times.heldBackSteps;
         waistDrop = placedWaist - WaistHeight(*skirt);
         lowestDrop = placedLowest - LowestPoint(cloth);
         moving = 0;
@@ -470,11 +491,16 @@ void Drape(benchmark::State& state, Cut cut, Placement placement)
     state.counters["waist_drop_mm"] = benchmark::Counter(waistDrop);
     state.counters["lowest_drop_mm"] = benchmark::Counter(lowestDrop);
     state.counters["moving"] = benchmark::Counter(moving);
-    char label[160];
+    state.counters["held_back"] = benchmark::Counter(static_cast<double>(heldBack));
+    spread.Report(state);
+    // The steps the edge guard had to hold back (none when no step throws a vertex), and the
+    // longest step beside the median one, of the last drape.
+    char label[200];
     std::snprintf(label, sizeof label,
-                  "drape=%.3fs frames=%d settle_drop=%.1fmm waist_drop=%.1fmm moving=%d checksum=%016" PRIx64,
-                  stepSeconds / runs, frames, settleDrop, waistDrop, moving, checksum);
-    state.SetLabel(label);
+                  "drape=%.3fs frames=%d settle_drop=%.1fmm waist_drop=%.1fmm moving=%d held_back=%" PRIu64
+                  " checksum=%016" PRIx64,
+                  stepSeconds / runs, frames, settleDrop, waistDrop, moving, heldBack, checksum);
+    state.SetLabel(std::string(label) + " " + spread.Words());
 }
 
 // The skirt with the band cut to the waist, placed closed.
@@ -509,21 +535,21 @@ BENCHMARK(SkirtBenchmarkDetail::SkirtStep)
 
 BENCHMARK(SkirtBenchmarkDetail::SkirtDrape)
     ->ArgNames({"spacing", "threads"})
-    ->ArgsProduct({{20, 10}, {1, 0}})
+    ->ArgsProduct({{20, 10}, {1, 2, 4, 6}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 BENCHMARK(SkirtBenchmarkDetail::SkirtHipDrape)
     ->ArgNames({"spacing", "threads", "open"})
-    ->ArgsProduct({{20, 10}, {0}, {0, 1}})
+    ->ArgsProduct({{20, 10}, {1, 2, 4, 6}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 BENCHMARK(SkirtBenchmarkDetail::SkirtPanelsDrape)
     ->ArgNames({"spacing", "threads", "open"})
-    ->ArgsProduct({{20, 10}, {0}, {0, 1}})
+    ->ArgsProduct({{20, 10}, {1, 2, 4, 6}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -88,6 +88,8 @@ void ReferenceScene(benchmark::State& state)
     std::size_t crossing = 0;
     double teamSum = 0.0;
     int64_t stepCount = 0;
+    uint64_t heldBack = 0;
+    VeliraBench::StepSpread spread;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<ReferenceScene::Scene>(side, threads);
@@ -96,6 +98,7 @@ void ReferenceScene(benchmark::State& state)
         if (loaded)
             load = std::make_unique<SpinningLoad>(
                 static_cast<unsigned>(std::max(1, SolverThreads::UsableProcessors() / 2)));
+        spread = VeliraBench::StepSpread();
         state.ResumeTiming();
         for (int k = 0; k < steps; ++k) {
             scene->Step();
@@ -108,6 +111,7 @@ void ReferenceScene(benchmark::State& state)
                 t.cgTotalTime,         t.selfSearchTime};
             for (int p = 0; p < kPhases; ++p)
                 phase[p] += lap[p];
+            spread.Add(lap[5]);
             teamSum += t.threads;
             ++stepCount;
         }
@@ -115,6 +119,7 @@ void ReferenceScene(benchmark::State& state)
         load.reset();
         checksum = ReferenceScene::PositionsChecksum(scene->cloth.positions.data(), scene->cloth.vertexCount);
         vertices = scene->cloth.vertexCount;
+        heldBack = scene->cloth.times.heldBackSteps;
         crossing = SelfIntersections::CountCrossingPairs(scene->cloth.positions, scene->cloth.triangleIndices.data(),
                                                          scene->cloth.triangleCount);
         scene.reset();
@@ -126,13 +131,16 @@ void ReferenceScene(benchmark::State& state)
     state.counters["vertices"] = benchmark::Counter(vertices);
     state.counters["crossing_pairs"] = benchmark::Counter(static_cast<double>(crossing));
     state.counters["threads"] = benchmark::Counter(stepCount > 0 ? teamSum / static_cast<double>(stepCount) : 0.0);
-    // The label: the step's time per frame, the five phases' shares and the checksum.
+    state.counters["held_back"] = benchmark::Counter(static_cast<double>(heldBack));
+    spread.Report(state);
+    // The label: the step's time per frame, the five phases' shares, the checksum, the crossing
+    // pairs, the steps the edge guard held back and the longest step beside the median one.
     double perFrame[kPhases] = {};
     for (int p = 0; p < kPhases; ++p)
         perFrame[p] = 1000.0 * phase[p] / (runs * frames);
     const char* shares[5] = {"contacts", "assembly", "solve", "bodies", "self"};
-    state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum) +
-                   " crossing=" + std::to_string(crossing));
+    state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum) + " crossing=" +
+                   std::to_string(crossing) + " held_back=" + std::to_string(heldBack) + " " + spread.Words());
 }
 
 // The conjugate gradients alone, on the system of the reference scene's last step after
@@ -190,7 +198,7 @@ BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceSolve)
 
 BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
     ->ArgNames({"side", "threads", "load", "follow"})
-    ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}, {0}})
+    ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 6, 0}, {0}, {0}})
     ->ArgsProduct({{32, 63, 126}, {0}, {0, 1}, {1}})
     ->ArgsProduct({{32, 63, 126}, {1, 0}, {1}, {0}})
     ->Iterations(1)

@@ -205,20 +205,36 @@ void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, 
             earliest[k] = &state.vertexRecords[tv[k]].earliestCollisionTime;
         float& earliestP = state.vertexRecords[p].earliestCollisionTime;
 
-        // Rewind to the time of impact; the normal motion left is shared by mass.
+        // The face the pair meets on: the triangle where its corners' motions, as the pass has
+        // them, put it at the time of impact. The normal motion left over the step is taken along
+        // its normal and the slide across it, so that a vertex's motion along it becomes the pair's
+        // common one once, however many passes meet the pair again. (Were the normal motion taken
+        // along the search's normal while the slide kept what lies across a face turned from it,
+        // or did the vertex follow a corner placed earlier in the pass with that corner's whole
+        // motion besides its own, each pass would add that motion again: two layers lying on each
+        // other threw a vertex by its step's motion once per pass.)
+        vec3 atImpact[3];
+        for (int k = 0; k < 3; ++k)
+            atImpact[k] = xn[tv[k]] + delta[k] * tau;
+        vec3 m = Cross(atImpact[1] - atImpact[0], atImpact[2] - atImpact[0]);
+        if (Normalize3(m) < kDirectionEpsilon)
+            m = n;
+        else if (!c.faceNormalKept)
+            m = -m;
+
+        // Rewind to the time of impact; the normal motion left is shared by mass. A corner that
+        // stays (fixed, or placed by an earlier collision of the pass) goes on with its own, and
+        // the vertex meets the face where the corners' normal motions take it.
+        vec3 face[3];
         for (int k = 0; k < 3; ++k) {
-            if (codes[tv[k]] == ConstraintCode::Fixed || !(*earliest[k] > tau))
-                continue;
-            x[tv[k]] = xn[tv[k]] + delta[k] * tau;
-            x[tv[k]] += n * (rest * Dot(deltaP * (1.0f - share[k]) + delta[k] * share[k], n));
+            const bool moves = codes[tv[k]] != ConstraintCode::Fixed && *earliest[k] > tau;
+            const vec3 normalMotion = moves ? deltaP * (1.0f - share[k]) + delta[k] * share[k] : delta[k];
+            face[k] = atImpact[k] + m * (rest * Dot(normalMotion, m));
+            if (moves)
+                x[tv[k]] = face[k];
         }
         if (codes[p] != ConstraintCode::Fixed && earliestP > tau)
-            x[p] = x[tv[0]] * w[0] + x[tv[1]] * w[1] + x[tv[2]] * w[2];
-
-        vec3 m = Cross(x[tv[1]] - x[tv[0]], x[tv[2]] - x[tv[0]]);
-        Normalize3(m);
-        if (!c.faceNormalKept)
-            m = -m;
+            x[p] = face[0] * w[0] + face[1] * w[1] + face[2] * w[2];
 
         // Keep the sliding motion and separate the pair.
         float pushP = 0.0f;

@@ -252,6 +252,9 @@ struct SolverStepTimes
     double matrixTime = 0.0;
     double selfSearchTime = 0.0;
     int threads = 0; // thread count of the last step
+    // Steps since the set-up whose end had to shorten an edge torn beyond its greatest length: a
+    // change that throws vertices shows here before it shows in a drape.
+    uint64_t heldBackSteps = 0;
 
     // Every time back to 0; the timer keeps running.
     void Clear()

@@ -226,7 +226,8 @@ void DeforTarvic::KeepVelocitiesOfThisStep()
 void DeforTarvic::EndStep(bool withNormals)
 {
     namespace D = StepDriverDetail;
-    HoldBackOverstretchedEdges();
+    if (HoldBackOverstretchedEdges())
+        ++times.heldBackSteps;
     UpdateMaxSpeed();
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)

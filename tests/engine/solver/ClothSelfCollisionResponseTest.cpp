@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Velira;
 using namespace ClothStepTestSupport;
 
@@ -156,4 +158,52 @@ TEST(ClothSelfCollisionResponseTest, EdgeCollisionChangesBothEndsOfAnEdgeAlike)
     const float ya = 0.5f * (cloth->positions[0].y + cloth->positions[1].y);
     const float yb = 0.75f * cloth->positions[3].y + 0.25f * cloth->positions[4].y;
     EXPECT_GT(yb, ya);
+}
+
+// Two layers of cloth lying on each other vertex on vertex, as two pieces laid closed along a seam
+// lie before it is welded, pressed together and pushed apart by their proximity. However many
+// self-collision passes a step runs (those the settings ask for and those the step adds while a
+// pass resolved something), the passes take no vertex further from where the step began than the
+// solve took it, by more than a layer's thickness: a pass meeting the same pair again replaces the
+// motion along its normal, it does not add it once more.
+TEST(ClothSelfCollisionResponseTest, LayersLyingOnEachOtherThrowNoVertexHoweverManyPasses)
+{
+    constexpr uint32_t kSide = 6;
+    constexpr float kSpacing = 10.0f;
+    constexpr float kPressing = 100.0f; // mm/s, each layer towards the other
+    SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(kSide, kSide, kSpacing, 0.0f);
+    SolverTestGeometry::Append(soup, SolverTestGeometry::GridCloth(kSide, kSide, kSpacing, 0.0f));
+    const uint32_t lower = kSide * kSide;
+    for (const int passes : {1, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << passes << " passes asked");
+        // The same step with the self-collision passes and without them.
+        const auto layers = [&](bool selfCollision) {
+            auto cloth = MakeCloth(soup);
+            DeforTarvicProperty& settings = cloth->parameters;
+            settings.gravity = vec3();
+            settings.airDamping = 0.0f;
+            settings.layerBasedCollision = false;
+            settings.selfCollisionIterationCount = passes;
+            settings.selfCollisionTriangleVertex = settings.selfCollisionEdgeEdge = selfCollision;
+            for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+                const vec3 v(0.0f, i < lower ? kPressing : -kPressing, 0.0f);
+                cloth->velocities[i] = cloth->state.previousVelocities[i] = v;
+                cloth->state.previousDisplacement[i] = v * settings.timeStep;
+            }
+            cloth->Step(StepMode::Draping);
+            return cloth;
+        };
+        const auto resolved = layers(true);
+        const auto solved = layers(false);
+        ASSERT_TRUE(AllFinite(resolved->positions));
+        const float thickness = 2.0f * resolved->vertexThickness[0];
+        float worst = 0.0f;
+        for (uint32_t i = 0; i < resolved->vertexCount; ++i) {
+            const float beyond =
+                Length(resolved->positions[i] - soup.positions[i]) - Length(solved->positions[i] - soup.positions[i]);
+            worst = std::max(worst, beyond);
+        }
+        EXPECT_LE(worst, thickness) << "a vertex thrown beyond its motion in the step";
+        EXPECT_EQ(resolved->times.heldBackSteps, 0u);
+    }
 }
