@@ -5,6 +5,7 @@
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/core/FileInfoHeader.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
@@ -13,6 +14,7 @@
 #include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/VideoObject.h"
+#include "ui/widgets/VLStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -586,6 +588,44 @@ TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
 
     EXPECT_TRUE(editor->patterns.front()->IsSelected()) << "the captures leave the selection alone";
     EXPECT_GT(YellowPixels(ScreenShot(window->view3DWidget, QStringLiteral("capture-selected-after"))), 100);
+}
+
+// A save in the 2D-only layout (the status bar's 2D button), where the 3D window is hidden, draws
+// the 3D window's picture all the same: the garment file holds its thumbnail, the picture beside it
+// shows the piece, and the save tells only where the file went.
+TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
+{
+    DrawRectangle(QPoint(60, 60), QPoint(160, 200));
+    ASSERT_EQ(Library::GetPatternEditor()->patterns.size(), 1u);
+    QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view3DWidget->isVisible(); }));
+    ScreenShot(frame, QStringLiteral("capture-2d-layout"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hidden.zpac"));
+    QImage fileDialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-2d-layout-file"), fileDialog);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
+    boxes.shown.clear();
+
+    FileInfoHeader header(path);
+    ASSERT_TRUE(header.valid);
+    QImage thumbnail;
+    ASSERT_TRUE(header.GetThumbnail(thumbnail)) << "the file holds its picture";
+    SaveImage(thumbnail, QStringLiteral("capture-2d-layout-thumbnail"));
+    EXPECT_GT(DistinctColours(thumbnail, thumbnail.rect()), 10) << "a drawn picture";
+    const QImage beside(folder.filePath(QStringLiteral("hidden.png")));
+    ASSERT_FALSE(beside.isNull()) << "the picture beside the file";
+    SaveImage(beside, QStringLiteral("capture-2d-layout-picture"));
+    EXPECT_EQ(std::max(beside.width(), beside.height()), 256);
+    EXPECT_GT(BrightPixels(beside), beside.width() * beside.height() / 100) << "the piece in the picture";
+    EXPECT_FALSE(window->view3DWidget->isVisible()) << "the layout stays as the user chose it";
 }
 
 } // namespace started_program_capture_test
