@@ -84,10 +84,11 @@ public:
     virtual void DrawSketchOverlay(int /*width*/, int /*height*/) {}
 
     // ---- Drawing a frame ---------------------------------------------------------------------------
-    // One frame of the window: the scene (through the current tool, the window's renderer or the
-    // scene graph), the overlay texts and map legend, then the renderer's end of frame; sets
-    // frameDrawn. Nothing, and frameDrawn left as it is, while 3D drawing is switched off. The
-    // window's scene calls it with the OpenGL context current, viewportWidth and viewportHeight set.
+    // One frame of the window: the scene (through the current tool, without the tool's marks in a
+    // picture; through the window's renderer or the scene graph), the overlay texts and map legend,
+    // then the renderer's end of frame; sets frameDrawn. Nothing, and frameDrawn left as it is, while
+    // 3D drawing is switched off. The window's scene calls it with the OpenGL context current,
+    // viewportWidth and viewportHeight set.
     void DrawBackground(double width, double height);
     // The scene without a tool: through the window's renderer when there is one, else the scene
     // graph's own passes.
@@ -213,6 +214,10 @@ public:
     PerformanceTimer frameLapTimer;
     PerformanceTimer frameRateCounter;
     bool drawOption = false;
+    // The frame is a picture for a file (a snapshot, a video frame, a thumbnail): the scene as the
+    // user would show it, drawn without the current tool's marks (the selection's highlight, its
+    // handles), which only the working window needs.
+    bool drawingPicture = false;
     int viewportHeight = 0;
     int viewportWidth = 0;
 

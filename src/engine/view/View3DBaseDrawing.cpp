@@ -1,5 +1,7 @@
 #include "engine/view/View3DBase.h"
 
+#include "engine/view/AvatarWindowAction.h"
+
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/VLProgressManager.h"
@@ -113,7 +115,10 @@ void View3DBase::DrawBackground(double width, double height)
         cloth->PrepareMap();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     SetupGLState();
-    if (currentTool) {
+    if (currentTool && drawingPicture) {
+        // What every tool draws of the scene, without what this one adds.
+        currentTool->AvatarWindowAction::DrawScene(*this, w, h);
+    } else if (currentTool) {
         currentTool->DrawScene(*this, w, h);
         currentTool->DrawOverlay();
     } else {

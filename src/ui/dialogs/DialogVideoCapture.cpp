@@ -20,6 +20,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
@@ -312,9 +313,15 @@ void DialogVideoCapture::DiscardRecording()
 void DialogVideoCapture::SetRecordArea(const QRect& requested)
 {
     QDockWidget* dock = Dock();
+    // Everything of the dock around the 3D window: its title bar and frame, and the tool bars above
+    // the window that its inner widget holds too. The size asked for is the 3D window's, which the
+    // video's frames take.
+    QWidget* window = mainWindow != nullptr ? mainWindow->View3DWindow() : nullptr;
+    if (dock != nullptr && (window == nullptr || !dock->isAncestorOf(window)))
+        window = dock->widget();
     QSize overhead;
-    if (dock != nullptr && dock->widget() != nullptr)
-        overhead = dock->size() - dock->widget()->size();
+    if (dock != nullptr && window != nullptr)
+        overhead = dock->size() - window->size();
     recordArea = requested.adjusted(0, 0, overhead.width(), overhead.height());
     requestedSize = requested.size();
     {
@@ -376,8 +383,22 @@ void DialogVideoCapture::OnChangeAvatarWindowSize(int index)
         break;
     }
     }
-    SetRecordArea(requested);
-    dock->setGeometry(recordArea);
+    PlaceDock(requested);
+}
+
+void DialogVideoCapture::PlaceDock(const QRect& requested)
+{
+    QDockWidget* dock = Dock();
+    // The tool bars above the 3D window may wrap into other rows at the new width: laid out at it,
+    // the dock is measured and sized once more, so that the window gets the size asked for.
+    for (int pass = 0; pass < 2; ++pass) {
+        SetRecordArea(requested);
+        if (dock == nullptr)
+            return;
+        dock->setGeometry(recordArea);
+        if (dock->layout() != nullptr)
+            dock->layout()->activate();
+    }
 }
 
 void DialogVideoCapture::OnChangeAvatarWindowSize()
@@ -389,8 +410,7 @@ void DialogVideoCapture::OnChangeAvatarWindowSize()
         const QSignalBlocker quiet(avatarSizeWindowComboBox);
         avatarSizeWindowComboBox->setCurrentIndex(6);
     }
-    SetRecordArea(QRect(ScreenGeometry(false).topLeft(), QSize(widthSpinBox->value(), heightSpinBox->value())));
-    dock->setGeometry(recordArea);
+    PlaceDock(QRect(ScreenGeometry(false).topLeft(), QSize(widthSpinBox->value(), heightSpinBox->value())));
 }
 
 void DialogVideoCapture::PlaceAtScreenCorner()

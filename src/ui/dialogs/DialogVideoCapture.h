@@ -103,6 +103,8 @@ private:
     void SetButtonsIdle(bool idle);
     void ApplyModeLayout();
     void SetRecordArea(const QRect& requested);
+    // The record area for the 3D window's requested rectangle, and the dock put on it.
+    void PlaceDock(const QRect& requested);
     void SetRecordAreaBorder(bool dashed);
     void DiscardRecording();
     // The dock back where it was (the main window's RestoreView3DDock) and the overlays shown.

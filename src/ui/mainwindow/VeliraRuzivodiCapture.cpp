@@ -80,18 +80,19 @@ bool VeliraRuzivodi::IsVideoFrameDue()
 {
     if (!videoObject || !videoObject->recording || videoCaptureDialog == nullptr)
         return false;
-    // The recorded time is a sum of frame steps: a turn whose time has reached the duration up to
-    // rounding is complete, and one frame more would show its first view twice.
-    return videoCaptureDialog->captureMode != DialogVideoCapture::Turntable ||
-           videoObject->recordedTime < videoObject->duration - VideoObject::kTimeTolerance;
+    return videoCaptureDialog->captureMode != DialogVideoCapture::Turntable || !videoObject->IsTurnRecorded();
 }
 
 void VeliraRuzivodi::SetVideoCaptureActive(bool active)
 {
     if (videoCaptureDialog != nullptr)
         videoCaptureDialog->SetRecording(active);
-    if (videoObject)
-        videoObject->recording = active;
+    if (!videoObject)
+        return;
+    videoObject->recording = active;
+    // A turn that ends (whole, cancelled or closed) leaves the camera where the user had it.
+    if (!active)
+        videoObject->EndTurn();
 }
 
 void VeliraRuzivodi::CaptureVideoFrame(float timeStep)

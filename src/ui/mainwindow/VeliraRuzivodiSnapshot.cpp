@@ -7,7 +7,6 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/wind/WindController.h"
-#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/PreviewItemWidget.h"
 #include "ui/dialogs/PreviewListWidget.h"
@@ -38,27 +37,24 @@ struct RenderState
     explicit RenderState(View3DBase& view)
         : view(view), camera(*view.GetCurrentCamera()), framebuffer(view.windowFramebuffer), width(view.viewportWidth),
           height(view.viewportHeight), statistics(view.showStatistics), second(view.drawOption),
-          fixedSize(view.fixedViewSize), snapshot(view.snapshotMode), clearColor(view.clearColor),
-          projection(camera.projectionMode), left(camera.frustumLeft), right(camera.frustumRight),
-          bottom(camera.frustumBottom), top(camera.frustumTop), lights(view.showLights),
+          fixedSize(view.fixedViewSize), snapshot(view.snapshotMode), picture(view.drawingPicture),
+          clearColor(view.clearColor), projection(camera.projectionMode), left(camera.frustumLeft),
+          right(camera.frustumRight), bottom(camera.frustumBottom), top(camera.frustumTop), lights(view.showLights),
           backgroundOverride(view.backgroundRectangleOverride), backgroundRectangle(view.backgroundRectangle),
           wind(Library::GetWindController()), windShown(wind != nullptr && wind->IsVisible()),
           cloth(Library::GetClothController()),
-          pinsShown(cloth != nullptr && cloth->IsShown(ClothControllerDisplayState::PinsShown)),
-          gizmoTool(dynamic_cast<AvatarWindowGizmoAction*>(view.currentTool.get())),
-          gizmoShown(gizmoTool != nullptr && gizmoTool->gizmoShown)
+          pinsShown(cloth != nullptr && cloth->IsShown(ClothControllerDisplayState::PinsShown))
     {}
-    // What the picture leaves out: the light icons, the wind source, the cloth's pins and the tool's
-    // gizmo.
+    // What the picture leaves out: the light icons, the wind source, the cloth's pins and what the
+    // current tool draws (its gizmo, its marks on the selection).
     void HideMarks()
     {
+        view.drawingPicture = true;
         view.SetShowLights(false);
         if (wind != nullptr)
             wind->SetVisible(false);
         if (cloth != nullptr)
             cloth->displayFlags[ClothControllerDisplayState::PinsShown] = 0;
-        if (gizmoTool != nullptr)
-            gizmoTool->ShowGizmo(false);
     }
     ~RenderState()
     {
@@ -69,8 +65,6 @@ struct RenderState
             wind->SetVisible(windShown);
         if (cloth != nullptr)
             cloth->displayFlags[ClothControllerDisplayState::PinsShown] = pinsShown ? 1 : 0;
-        if (gizmoTool != nullptr)
-            gizmoTool->ShowGizmo(gizmoShown);
         view.windowFramebuffer = framebuffer;
         view.viewportWidth = width;
         view.viewportHeight = height;
@@ -78,6 +72,7 @@ struct RenderState
         view.drawOption = second;
         view.fixedViewSize = fixedSize;
         view.snapshotMode = snapshot;
+        view.drawingPicture = picture;
         view.clearColor = clearColor;
         camera.projectionMode = projection;
         camera.frustumLeft = left;
@@ -94,6 +89,7 @@ struct RenderState
     bool second;
     bool fixedSize;
     bool snapshot;
+    bool picture;
     std::array<float, 4> clearColor;
     std::int32_t projection;
     float left;
@@ -107,8 +103,6 @@ struct RenderState
     bool windShown;
     ClothController* cloth;
     bool pinsShown;
-    AvatarWindowGizmoAction* gizmoTool;
-    bool gizmoShown;
 };
 
 } // namespace

@@ -45,18 +45,17 @@ void VeliraRuzivodi::GrabFrameImage(QImage& image, bool alpha, bool clean)
     if (!clean)
         view->snapshotMode = true;
 
-    if (view3DWidget->isVisible()) {
-        // The update timer waits meanwhile, so that no simulation step changes the scene between
-        // the frame on screen and the one read; the picture is drawn at the window's own size with
-        // its camera, into a buffer of ours (the widget's own is gone once it is on screen).
-        const bool timerRunning = view->IsTimerActive();
-        view->SetTimerRunning(false);
-        QImage frame;
-        if (RenderTiledImage(frame, view3DWidget->width(), view3DWidget->height(), alpha, !clean) && !frame.isNull())
-            image = frame.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        if (timerRunning)
-            view->SetTimerRunning(true);
-    }
+    // The update timer waits meanwhile, so that no simulation step changes the scene between the
+    // frame on screen and the one read; the picture is drawn at the window's own size with its
+    // camera, into a buffer of ours (the widget's own is gone once it is on screen), also while a
+    // layout without the 3D window hides it: a saved file's picture does not depend on the layout.
+    const bool timerRunning = view->IsTimerActive();
+    view->SetTimerRunning(false);
+    QImage frame;
+    if (RenderTiledImage(frame, view3DWidget->width(), view3DWidget->height(), alpha, !clean) && !frame.isNull())
+        image = frame.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (timerRunning)
+        view->SetTimerRunning(true);
 
     view->snapshotMode = capture;
     if (clean) {

@@ -120,6 +120,7 @@ bool VideoObject::HasOwnFolder() const
 
 float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable, float elapsedSeconds)
 {
+    frameStep = step;
     if (std::fabs(recordedTime - lastFrameTime) > kTimeTolerance) {
         if (turntable && frame != nullptr)
             frame->Redraw3DView();
@@ -128,6 +129,8 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
         frameTimes.push_back(recordedTime);
         lastFrameTime = recordedTime;
         if (turntable && camera != nullptr && duration > 0.f) {
+            if (!turnStart)
+                turnStart = CameraPlacement{camera->local, camera->viewCentre};
             // One whole turn over the duration's frames, about the figure's own vertical axis, as the
             // turntable page turns it: about the world's, a figure away from the origin (or one the
             // camera was brought close to) would swing out of the picture.
@@ -139,6 +142,24 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
     if (recordedTime + step <= elapsedTime)
         recordedTime += step;
     return elapsedTime;
+}
+
+bool VideoObject::IsTurnRecorded() const
+{
+    return frameStep > 0.f && recordedTime >= duration - 0.5f * frameStep;
+}
+
+void VideoObject::EndTurn()
+{
+    if (!turnStart)
+        return;
+    // The matrix the user had, not one turned back by the turn's angles: a rotation composed 90
+    // times comes back to within rounding only.
+    if (Camera* camera = Library::GetCurrentCamera()) {
+        camera->SetLocalTransform(turnStart->local);
+        camera->viewCentre = turnStart->centre;
+    }
+    turnStart.reset();
 }
 
 bool VideoObject::MakePreview(MainFrameBase* frame)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/math/Matrix.h"
+#include "engine/core/math/Vector.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -17,9 +19,10 @@ class MainFrameBase;
 
 // One recorded take of the 3D window, or one clip of it: the camera placement and the time of every
 // recorded frame, taken while the take runs, and the area of the screen the take was recorded at. A
-// turntable take turns the current camera one full turn about the vertical axis through the origin
-// over its duration; a free-view take follows the user's camera. A finished take renders one preview
-// picture per frame into a temporary folder, which goes with the last clip that uses it.
+// turntable take turns the current camera one full turn about the figure's vertical axis over its
+// duration and gives the user's camera back once it ends; a free-view take follows the user's
+// camera. A finished take renders one preview picture per frame into a temporary folder, which goes
+// with the last clip that uses it.
 class VideoObject
 {
 public:
@@ -42,6 +45,14 @@ public:
     // recorded frame (turning the camera on in a turntable take), then counts elapsedSeconds and moves
     // the recorded time on by step once the elapsed time has reached it. Returns the elapsed time.
     float CaptureStep(float step, MainFrameBase* frame, bool turntable, float elapsedSeconds);
+    // Whether a turntable take has recorded its turn: its recorded time has reached the duration, up
+    // to half a frame step. The steps are rounded (0.033333 s): a take held until the sum of the
+    // steps passes the duration itself would record one frame more than its turn and show its first
+    // view twice.
+    bool IsTurnRecorded() const;
+    // Puts the current camera back where the turn found it, once the take no longer records; nothing
+    // for a take that has not turned it.
+    void EndTurn();
 
     // Renders every recorded camera at the 3D window's size into a preview picture of at most
     // 800 x 600 pixels, written as folder + frame time + ".png", with the overlay icons hidden
@@ -87,6 +98,15 @@ private:
     // last of them.
     struct Folder;
     std::shared_ptr<Folder> folder;
+    // The frame step of the last capture tick; 0 before the first.
+    float frameStep = 0.f;
+    // The camera as the turn's first frame found it: the user's view, which the take gives back.
+    struct CameraPlacement
+    {
+        Matrix4 local;
+        vec3 centre;
+    };
+    std::optional<CameraPlacement> turnStart;
 };
 
 } // namespace Velira

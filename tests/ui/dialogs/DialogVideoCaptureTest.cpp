@@ -74,12 +74,14 @@ TEST(DialogVideoCapture, TheClockShowsTheRecordedTime)
     EXPECT_FLOAT_EQ(dialog.GetDuration(), 3.f);
 }
 
-// A size preset floats the 3D window's dock at the top-left corner of the screen with exactly that
-// inner size; "Current Size" is the dock's size before; typed sizes make the choice "Custom Size".
+// A size preset floats the 3D window's dock at the top-left corner of the screen and gives the 3D
+// window inside it (below the dock's title bar and tool bars) exactly that size, the one its video
+// is written at; "Current Size" is the dock's size before; typed sizes make the choice "Custom Size".
 TEST(DialogVideoCapture, SizesTheThreeDWindowsDock)
 {
     VeliraTest::PatternWindow w;
     QDockWidget* dock = w.mainWindow.dockWidget_Avatar;
+    const QWidget* window = w.mainWindow.view3DWidget;
     dock->show();
     QTest::qWait(50);
     const QSize before = dock->size();
@@ -92,15 +94,17 @@ TEST(DialogVideoCapture, SizesTheThreeDWindowsDock)
     // "Full Screen" at first: the whole screen inside the dock's frame.
     const QRect screen = w.mainWindow.window()->screen()->geometry();
     EXPECT_EQ(dialog.GetRecordArea().topLeft(), screen.topLeft());
-    EXPECT_EQ(dialog.GetRecordArea().size(), screen.size() + (dock->size() - dock->widget()->size()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == screen.size(); }))
+        << window->width() << " x " << window->height();
+    EXPECT_EQ(dialog.GetRecordArea().size(), dock->size());
 
     dialog.avatarSizeWindowComboBox->setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(dialog.avatarSizeWindowComboBox, Qt::Key_Down);
     ASSERT_EQ(dialog.avatarSizeWindowComboBox->currentText(), QStringLiteral("480x640 (3:4)"));
     EXPECT_EQ(dialog.GetRecordArea().topLeft(), screen.topLeft());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->widget()->size() == QSize(480, 640); }))
-        << dock->widget()->size().width() << " x " << dock->widget()->size().height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(480, 640); }))
+        << window->width() << " x " << window->height();
     EXPECT_EQ(dialog.widthSpinBox->value(), 480);
     EXPECT_EQ(dialog.widthSpinBox->maximum(), screen.width());
     EXPECT_EQ(dialog.heightSpinBox->maximum(), screen.height());
@@ -113,10 +117,10 @@ TEST(DialogVideoCapture, SizesTheThreeDWindowsDock)
     QTest::keyClicks(dialog.widthSpinBox, QStringLiteral("400"));
     QTest::keyClick(dialog.widthSpinBox, Qt::Key_Return);
     EXPECT_EQ(dialog.avatarSizeWindowComboBox->currentIndex(), 6);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->widget()->size() == QSize(400, 640); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(400, 640); }));
 
     dialog.avatarSizeWindowComboBox->setCurrentIndex(1);
-    EXPECT_EQ(dialog.GetRecordArea().size(), before + (dock->size() - dock->widget()->size()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == before; }));
 
     const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("video-capture-dialog"));
     EXPECT_EQ(shot.size(), dialog.size());

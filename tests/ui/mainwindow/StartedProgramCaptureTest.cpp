@@ -5,6 +5,7 @@
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/core/FileInfoHeader.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
@@ -13,6 +14,7 @@
 #include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/VideoObject.h"
+#include "ui/widgets/VLStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,52 @@ std::vector<QImage> VideoFrames(const QString& path)
     return frames;
 }
 
+// The frame size and count of a video file, as OpenCV reads it.
+struct VideoShape
+{
+    QSize size;
+    int frames = 0;
+};
+
+VideoShape ShapeOfVideo(const QString& path)
+{
+    VideoShape shape;
+    cv::VideoCapture reader(QFile::encodeName(path).toStdString());
+    cv::Mat picture;
+    while (reader.isOpened() && reader.read(picture)) {
+        shape.size = QSize(picture.cols, picture.rows);
+        ++shape.frames;
+    }
+    return shape;
+}
+
+// The pixels of the editor's selection colour, yellow, or of its tint over the white garment: red
+// and green well above blue. The backdrop is bluish grey, the avatar and the garment white.
+int YellowPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::min(qRed(p), qGreen(p)) - qBlue(p) > 30 ? 1 : 0;
+        }
+    return count;
+}
+
+// The pixels of two pictures that differ at all; -1 for pictures of different sizes.
+long long DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
 // The pictures a PDF file holds, as Qt's PDF writer puts them: image objects whose stream is
 // compressed with zlib (raw RGB samples) or is a JPEG file.
 std::vector<QImage> PdfPictures(const QString& path)
@@ -170,14 +218,14 @@ protected:
     }
     // File > Import > Collada with the mouse, loaded as the avatar.
     void ImportColladaAvatar(const QString& path) { ImportWithOptions(window->ui.action_ImportCollada, path); }
-    // File > Video Capture > Turntable with the mouse, a take of one second started with START; the
+    // File > Video Capture > Turntable with the mouse, a take of the seconds started with START; the
     // capture dialog, and the preview once the take is recorded.
-    void RecordTurntable(DialogVideoCapture*& capture, DialogPreviewWindow*& preview)
+    void RecordTurntable(DialogVideoCapture*& capture, DialogPreviewWindow*& preview, double seconds = 1.0)
     {
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
         capture = window->videoCaptureDialog;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
-        capture->durationSpinBox->setValue(1.0);
+        capture->durationSpinBox->setValue(seconds);
         QTest::qWait(150);
         QTest::mouseClick(capture->startBtn, Qt::LeftButton);
         ASSERT_TRUE(capture->IsRecording());
@@ -370,9 +418,15 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
     const struct
     {
         const char* road;
+        // The road starts from a view turned away from the start's front view.
+        bool turned;
+        // The window's picture after the road is the one before it, pixel for pixel (the other
+        // roads allow for the overlay icons, which show the garment's state anew once a capture
+        // has hidden and shown them).
+        bool exact;
         std::function<void()> take;
     } roads[] = {
-        {"File > Snapshot > 3D Window, SAVE",
+        {"File > Snapshot > 3D Window, SAVE", false, false,
          [&] {
              const QString path = folder.filePath(QStringLiteral("window.png"));
              MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-snapshot-file"), fileDialog);
@@ -380,9 +434,9 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
              MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCapture_3D_Cloth_Window);
              EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
          }},
-        {"File > Snapshot > Multiview, SAVE", [&] { multiview("views.png", true); }},
-        {"File > Snapshot > Multiview, CANCEL", [&] { multiview("cancelled.png", false); }},
-        {"File > Video Capture > Turntable, the preview closed",
+        {"File > Snapshot > Multiview, SAVE", false, false, [&] { multiview("views.png", true); }},
+        {"File > Snapshot > Multiview, CANCEL", false, false, [&] { multiview("cancelled.png", false); }},
+        {"File > Video Capture > Turntable, the preview closed", false, true,
          [&] {
              DialogVideoCapture* capture = nullptr;
              DialogPreviewWindow* preview = nullptr;
@@ -393,14 +447,43 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
              QTest::keyClick(capture, Qt::Key_Escape);
              ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
          }},
-        {"File > Save As > Garment, its thumbnail",
+        {"File > Video Capture > Turntable of 3 s, the preview's close button, the panel's close button", false, true,
+         [&] {
+             DialogVideoCapture* capture = nullptr;
+             DialogPreviewWindow* preview = nullptr;
+             ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview, 3.0));
+             ASSERT_NE(window->GetVideoObject(), nullptr);
+             EXPECT_EQ(window->GetVideoObject()->cameras.size(), 90u) << "one turn of three seconds, 30 frames each";
+             QTest::mouseClick(preview->findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible() && capture->isVisible(); }));
+             QTest::mouseClick(capture->findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
+         }},
+        {"File > Video Capture > Turntable of 3 s from a turned view, the video saved", true, true,
+         [&] {
+             DialogVideoCapture* capture = nullptr;
+             DialogPreviewWindow* preview = nullptr;
+             ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview, 3.0));
+             const QSize said(capture->widthSpinBox->value(), capture->heightSpinBox->value());
+             const QString path = folder.filePath(QStringLiteral("turn.avi"));
+             MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), fileDialog);
+             QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
+             EXPECT_EQ(boxes.shown.back().request.text.toStdString(),
+                       QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)).toStdString());
+             const VideoShape video = ShapeOfVideo(path);
+             EXPECT_EQ(video.frames, 90) << "one turn, its first view once";
+             EXPECT_EQ(video.size, said) << "the video's frames have the size the panel says";
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible() && !capture->isVisible(); }));
+         }},
+        {"File > Save As > Garment, its thumbnail", false, false,
          [&] {
              const QString path = folder.filePath(QStringLiteral("thumbnail.zpac"));
              MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-thumbnail-file"), fileDialog);
              MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
              EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
          }},
-        {"File > Print > Multiview",
+        {"File > Print > Multiview", false, false,
          [&] {
              QPrinter& printer = window->GetPrinter();
              printer.setOutputFormat(QPrinter::PdfFormat);
@@ -427,11 +510,15 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
     ASSERT_EQ(Library::GetPatternEditor()->patterns.size(), 1u);
     View3DBase* view = window->GetView3D();
     ASSERT_NE(view, nullptr);
-    const Matrix4 start = view->GetCurrentCamera()->local;
+    Camera* camera = view->GetCurrentCamera();
+    const Matrix4 start = camera->local;
+    camera->RotateAboutAxis(0.7f, vec3(), vec3(0.f, 1.f, 0.f));
+    const Matrix4 turned = camera->local;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
-        // Each road starts from the view of the start, whatever the road before left.
-        view->GetCurrentCamera()->SetLocalTransform(start);
+        // Each road starts from the view of the start (or one turned from it), whatever the road
+        // before left.
+        camera->SetLocalTransform(road.turned ? turned : start);
         view->Redraw(false);
         const ViewDisplay before = DisplayOf(*view);
         const QImage shown = ScreenShot(window->view3DWidget, QStringLiteral("capture-view-before"));
@@ -441,8 +528,104 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
         ExpectSameDisplay(before, DisplayOf(*view));
         const QImage after = ScreenShot(window->view3DWidget, QStringLiteral("capture-view-after"));
         EXPECT_LT(ChangedShare(shown, after), 0.01) << "the window draws what it drew";
+        if (road.exact) {
+            EXPECT_TRUE(camera->local == before.camera) << "the camera's very matrix";
+            EXPECT_EQ(DifferingPixels(shown, after), 0) << "pixel for pixel";
+        }
         boxes.shown.clear();
     }
+}
+
+// A capture shows the garment as the user would show it: a selected piece, yellow in the 3D window,
+// is drawn without the editor's highlight in the snapshot's file, in the turntable's preview and in
+// its saved video, and stays selected in the window.
+TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
+{
+    DrawRectangle(QPoint(60, 60), QPoint(160, 200));
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    // The piece chosen with a click in the 2D window.
+    Tool(window->ui.action_PatternEdit);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, QPoint(110, 130));
+    ASSERT_TRUE(editor->patterns.front()->IsSelected());
+    const int highlighted = YellowPixels(ScreenShot(window->view3DWidget, QStringLiteral("capture-selected-window")));
+    ASSERT_GT(highlighted, 100) << "the window shows the selection";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // File > Snapshot > 3D Window, SAVE.
+    const QString still = folder.filePath(QStringLiteral("still.png"));
+    QImage fileDialog;
+    MainWindowScreen::AnswerFileDialog(still, QStringLiteral("capture-selected-file"), fileDialog);
+    ClickWhenShown(window->multiviewDialog, window->multiviewDialog->okButton);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCapture_3D_Cloth_Window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(still); }, 60000));
+    const QImage picture(still);
+    SaveImage(picture, QStringLiteral("capture-selected-still"));
+    EXPECT_GT(BrightPixels(picture), picture.width() * picture.height() / 200) << "the avatar and the piece";
+    EXPECT_EQ(YellowPixels(picture), 0) << "no highlight in the snapshot";
+    boxes.shown.clear();
+
+    // A turntable take: its preview pictures and the video saved from it.
+    DialogVideoCapture* capture = nullptr;
+    DialogPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
+    const VideoObject* take = window->GetVideoObject();
+    ASSERT_NE(take, nullptr);
+    ASSERT_FALSE(take->frameFiles.isEmpty());
+    for (const QString& file : take->frameFiles)
+        EXPECT_EQ(YellowPixels(QImage(file)), 0) << file.toStdString();
+    const QString video = folder.filePath(QStringLiteral("turn.avi"));
+    MainWindowScreen::AnswerFileDialog(video, QStringLiteral("capture-selected-video-file"), fileDialog);
+    QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
+    const std::vector<QImage> frames = VideoFrames(video);
+    ASSERT_EQ(frames.size(), 30u);
+    SaveImage(frames[0], QStringLiteral("capture-selected-video"));
+    for (std::size_t i = 0; i < frames.size(); i += 5)
+        EXPECT_EQ(YellowPixels(frames[i]), 0) << "frame " << i;
+    boxes.shown.clear();
+
+    EXPECT_TRUE(editor->patterns.front()->IsSelected()) << "the captures leave the selection alone";
+    EXPECT_GT(YellowPixels(ScreenShot(window->view3DWidget, QStringLiteral("capture-selected-after"))), 100);
+}
+
+// A save in the 2D-only layout (the status bar's 2D button), where the 3D window is hidden, draws
+// the 3D window's picture all the same: the garment file holds its thumbnail, the picture beside it
+// shows the piece, and the save tells only where the file went.
+TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
+{
+    DrawRectangle(QPoint(60, 60), QPoint(160, 200));
+    ASSERT_EQ(Library::GetPatternEditor()->patterns.size(), 1u);
+    QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->view3DWidget->isVisible(); }));
+    ScreenShot(frame, QStringLiteral("capture-2d-layout"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hidden.zpac"));
+    QImage fileDialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-2d-layout-file"), fileDialog);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
+    boxes.shown.clear();
+
+    FileInfoHeader header(path);
+    ASSERT_TRUE(header.valid);
+    QImage thumbnail;
+    ASSERT_TRUE(header.GetThumbnail(thumbnail)) << "the file holds its picture";
+    SaveImage(thumbnail, QStringLiteral("capture-2d-layout-thumbnail"));
+    EXPECT_GT(DistinctColours(thumbnail, thumbnail.rect()), 10) << "a drawn picture";
+    const QImage beside(folder.filePath(QStringLiteral("hidden.png")));
+    ASSERT_FALSE(beside.isNull()) << "the picture beside the file";
+    SaveImage(beside, QStringLiteral("capture-2d-layout-picture"));
+    EXPECT_EQ(std::max(beside.width(), beside.height()), 256);
+    EXPECT_GT(BrightPixels(beside), beside.width() * beside.height() / 100) << "the piece in the picture";
+    EXPECT_FALSE(window->view3DWidget->isVisible()) << "the layout stays as the user chose it";
 }
 
 } // namespace started_program_capture_test

@@ -16,6 +16,7 @@
 #include "ui/views/VideoEditor.h"
 #include "ui/views/VideoObject.h"
 #include "ui/views/VideoTimeLine.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,8 @@ struct CaptureWindow
         w.mainWindow.ui.actionFree_View_Video_Capture->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
         capture->avatarSizeWindowComboBox->setCurrentIndex(5);
-        QDockWidget* dock = w.mainWindow.dockWidget_Avatar;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->widget()->size() == QSize(480, 640); }));
+        const QWidget* window = w.mainWindow.view3DWidget;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(480, 640); }));
         QTest::qWait(100);
         QTest::mouseClick(capture->startBtn, Qt::LeftButton);
         ASSERT_NE(w.mainWindow.GetVideoObject(), nullptr);
@@ -157,8 +158,9 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     EXPECT_TRUE(take.HasOwnFolder());
     const QString folder = take.FrameFolder();
     EXPECT_EQ(take.frameFiles[1], folder + QString::number(take.frameTimes[1], 'g', 6) + QStringLiteral(".png"));
-    // The window's pictures fit 800 x 600 (the 3D window is 480 x 640 less its tool bars).
+    // The window's pictures fit 800 x 600; the 3D window is 480 x 640, the size the panel said.
     const QSize viewSize(c.view->viewportWidth, c.view->viewportHeight);
+    EXPECT_EQ(viewSize, QSize(480, 640));
     const QSize fitted = viewSize.scaled(800, 600, Qt::KeepAspectRatio);
     EXPECT_EQ(fitted.height(), 600);
     const QImage first(take.frameFiles[0]);
