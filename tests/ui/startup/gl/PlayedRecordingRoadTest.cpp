@@ -335,20 +335,10 @@ TEST(WalkedRecordingRoad, ARecordingWithAWalkShowsTheBodyAndTheClothTogether)
     UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
                 QFileInfo(walk).absoluteFilePath());
     AnimationController& timeLine = Library::GetMainTimeLine();
-    std::vector<Transformer3D*> joints;
-    for (const AnimationInstance& instance : timeLine.instances)
-        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
-            for (const auto& channel : moves->channels)
-                if (channel->target != nullptr)
-                    joints.push_back(channel->target);
-    ASSERT_FALSE(joints.empty()) << "the dropped walk moves the avatar's joints";
-    using Pose = std::vector<Matrix4>;
-    const auto pose = [&joints] {
-        Pose now;
-        for (const Transformer3D* joint : joints)
-            now.push_back(joint->local);
-        return now;
-    };
+    const std::vector<Transformer3D*> joints = MovedJoints();
+    ASSERT_FALSE(joints.empty()) << "the opened walk moves the avatar's joints";
+    using Pose = JointPose;
+    const auto pose = [&joints] { return PoseOf(joints); };
     // How far two poses lie apart: the most a joint's axes differ, and the most (mm) its place
     // does. The ruler's time is the frame's exact multiple, the recording's a sum of time steps.
     const auto apart = [](const Pose& a, const Pose& b, bool places) {

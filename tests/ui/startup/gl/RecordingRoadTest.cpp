@@ -124,20 +124,10 @@ TEST(PausedRecordingRoad, APausedMotionHoldsTheRecordedBodyStillAndMovesOnFromWh
     ASSERT_TRUE(window->OpenFileByPath(walk)) << "the walk moves the shipped avatar";
     AnimationController& timeLine = Library::GetMainTimeLine();
     // The body's pose: the local transform of every joint the motion moves.
-    std::vector<Transformer3D*> joints;
-    for (const AnimationInstance& instance : timeLine.instances)
-        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
-            for (const auto& channel : moves->channels)
-                if (channel->target != nullptr)
-                    joints.push_back(channel->target);
+    const std::vector<Transformer3D*> joints = MovedJoints();
     ASSERT_FALSE(joints.empty()) << "the walk moves the avatar's joints";
-    using Pose = std::vector<Matrix4>;
-    const auto pose = [&joints] {
-        Pose now;
-        for (const Transformer3D* joint : joints)
-            now.push_back(joint->local);
-        return now;
-    };
+    using Pose = JointPose;
+    const auto pose = [&joints] { return PoseOf(joints); };
     const auto apart = [](const Pose& a, const Pose& b) {
         float most = 0.f;
         for (std::size_t j = 0; j < a.size() && j < b.size(); ++j)
@@ -299,8 +289,8 @@ TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAG
 // The skirt recorded while the avatar walks, the walk opened as a person opens it (File > Open >
 // Joint Motion, its name typed): the waist stays where the still body held it, its ring at the
 // heights over the hips that it spanned on the still body (25 mm either way) and around the hips,
-// in every frame of the recording. A walk that took the body away at once, or stood it in the floor, left the skirt
-// behind or around the knees.
+// in every frame of the recording. A walk that took the body away at once, or stood it in the
+// floor, left the skirt behind or around the knees.
 TEST(WalkedSkirtRoad, TheSkirtRecordedWithAWalkKeepsItsWaistOnTheBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
@@ -339,13 +329,10 @@ TEST(WalkedSkirtRoad, TheSkirtRecordedWithAWalkKeepsItsWaistOnTheBody)
     UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
                 QFileInfo(walk).absoluteFilePath());
     AnimationController& timeLine = Library::GetMainTimeLine();
-    Transformer3D* hips = nullptr;
-    for (const AnimationInstance& instance : timeLine.instances)
-        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
-            for (const auto& channel : moves->channels)
-                if (hips == nullptr && channel->target != nullptr)
-                    hips = channel->target;
-    ASSERT_NE(hips, nullptr) << "the walk moves the avatar";
+    const std::vector<Transformer3D*> moved = MovedJoints();
+    ASSERT_FALSE(moved.empty()) << "the walk moves the avatar";
+    // The capture's root, its hips.
+    Transformer3D* hips = moved.front();
     // On the still body: the ring's lowest and highest points, as heights over the hips.
     const vec3 standing = hips->world.GetTranslation();
     float low = 1e30f;
