@@ -185,8 +185,10 @@ public:
     // is refused with a message and changes nothing.
     bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                  bool invertY, bool invertZ);
-    // The same in the file's own axes, its unit taken from the size of its skeleton (metres,
-    // inches, centimetres or millimetres, as a mesh's Auto Scale takes it).
+    // The same in the file's own axes, at the scale that gives the capture's legs the length of
+    // the avatar's (ArticulatedBodyAnimation::LegFittingScale); where that gives none, in the unit
+    // the size of its skeleton suggests (metres, inches, centimetres or millimetres, as a mesh's
+    // Auto Scale takes it).
     bool LoadBVHInItsUnit(const QString& path, bool transition);
     // Whether the last motion or BVH import put a transition in front of its motion; the project
     // keeps it with its animation import settings.

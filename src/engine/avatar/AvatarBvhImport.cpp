@@ -60,6 +60,33 @@ float SkeletonExtent(const BvhMotion& motion)
     return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
 }
 
+// The avatars' joints at rest: the local transforms of their rest skeletons, by the joints' ids;
+// a node of none of them at rest as it stands.
+class RestPose
+{
+public:
+    explicit RestPose(const std::vector<AvatarRoot*>& roots)
+    {
+        for (AvatarRoot* root : roots) {
+            if (root->restSkeleton == nullptr)
+                continue;
+            std::vector<Transformer3D*> rest;
+            root->restSkeleton->CollectOwnNodes(rest);
+            for (const Transformer3D* node : rest)
+                locals.emplace(node->sourceId, node->local);
+        }
+    }
+
+    Matrix4 operator()(const Transformer3D& node) const
+    {
+        const auto found = locals.find(static_cast<qint32>(node.id));
+        return found != locals.end() ? found->second : node.local;
+    }
+
+private:
+    std::map<qint32, Matrix4> locals;
+};
+
 } // namespace AvatarBvhImportDetail
 
 bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
@@ -75,10 +102,22 @@ bool Avatar::LoadBVHInItsUnit(const QString& path, bool transition)
 {
     if (!HasAvatarForMotion())
         return false;
+    namespace D = AvatarBvhImportDetail;
     const BvhMotion motion(path.toLocal8Bit());
-    // A body's skeleton is one to two metres tall: that gives the file's unit, as Auto Scale does
-    // for a mesh.
-    const float scale = MeshImportOptions::AutoScaleFactor(AvatarBvhImportDetail::SkeletonExtent(motion), false);
+    // The actor was of another size than the avatar, whose bones keep their lengths: the root
+    // placed in the file's unit would stand the avatar in its floor or above it. The scale that
+    // gives the actor the avatar's legs keeps its feet on the floor; the file's unit, taken from
+    // its skeleton's size as Auto Scale takes a mesh's, where the avatar has no legs the capture
+    // drives.
+    std::vector<AvatarRoot*> roots;
+    GetAvatarRoots(roots);
+    std::map<QString, Transformer3D*> nodes;
+    avatarNode->CollectByName(nodes);
+    float scale = ArticulatedBodyAnimation::LegFittingScale(motion, nodes, D::RestPose(roots));
+    // Legs that would need a scale beyond any unit's (a tenth of a millimetre to ten metres a
+    // unit) are no person's: the unit is taken as for a skeleton without legs.
+    if (!(scale >= 0.1f && scale <= 10000.0f))
+        scale = MeshImportOptions::AutoScaleFactor(D::SkeletonExtent(motion), false);
     return PlayBVH(motion, path, transition, scale, 0, 1, 2, false, false, false);
 }
 
@@ -125,20 +164,7 @@ bool Avatar::PlayBVH(const BvhMotion& motion, const QString& path, bool transiti
         return false;
     }
     // The avatars' joints turn from their own rest pose, the one their skins were bound in.
-    std::map<qint32, Matrix4> restLocals;
-    for (AvatarRoot* root : roots) {
-        if (root->restSkeleton == nullptr)
-            continue;
-        std::vector<Transformer3D*> rest;
-        root->restSkeleton->CollectOwnNodes(rest);
-        for (const Transformer3D* node : rest)
-            restLocals.emplace(node->sourceId, node->local);
-    }
-    animation->FitToRestPose(motion, scale, xAxis, yAxis, zAxis, invertX, invertY, invertZ,
-                             [&restLocals](const Transformer3D& node) {
-                                 const auto found = restLocals.find(static_cast<qint32>(node.id));
-                                 return found != restLocals.end() ? found->second : node.local;
-                             });
+    animation->FitToRestPose(motion, scale, xAxis, yAxis, zAxis, invertX, invertY, invertZ, D::RestPose(roots));
     ResetSkinHistory();
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     timeLine.RemoveBodyAnimations();

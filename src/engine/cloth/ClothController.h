@@ -491,6 +491,9 @@ public:
     // vertex (perPatternLayout) or per welded vertex of the representative vertex list; positions
     // from count on are left where they are.
     void ApplyRecordedFrame(bool perPatternLayout, qint32 count, const vec3* from, const vec3* to, float t);
+    // The end of a vertex animation's application: the cloth stands still where it was put and the
+    // window's shapes show it there.
+    void OnAnimationApplied(int matchClass, float distance) override;
     // Per pattern, the solver index of each vertex as a saved state stored it.
     std::vector<std::vector<qint32>> storedSolverIndices;
 

@@ -215,4 +215,13 @@ void ClothController::ApplyRecordedFrame(bool perPatternLayout, qint32 count, co
     ResetState();
 }
 
+void ClothController::OnAnimationApplied(int matchClass, float distance)
+{
+    InteractiveMesh::OnAnimationApplied(matchClass, distance);
+    ResetState();
+    // The window draws the render shapes, not the patterns' positions: without this a played frame
+    // would be in the garment but never on the screen.
+    UpdatePatternShapes(patterns);
+}
+
 } // namespace Velira

@@ -94,6 +94,7 @@ protected:
     void Build(const BvhMotion& motion, float scale)
     {
         avatar.ResetAvatar();
+        joints.clear();
         AnimationController::GetMainTimeLine().ClearAnimations();
         AnimationController::GetMainTimeLine().ResetTimeLine();
         avatarNode = new Transformer3D(QStringLiteral("Avatar"));
@@ -136,7 +137,32 @@ protected:
     VeliraTest::RecordingMessageBoxService boxes;
 };
 
-TEST_F(CapturedSkeleton, AWalkMovesEveryJointWhereTheCaptureHasIt)
+// Where the capture's root stands in its first frame, times scale, and how far across the floor
+// (x and z, the capture's y up) the skeleton built by Build stands from there at rest.
+vec3 StartAcross(const BvhMotion& motion, double scale)
+{
+    const BvhJoint& root = *motion.joints.front();
+    const Pose start = CapturedWorld(motion, 0, scale)[static_cast<size_t>(root.index)];
+    return vec3(float(root.offset[0] * scale - start.t[0]), 0.0f, float(root.offset[2] * scale - start.t[2]));
+}
+
+// Every joint of the skeleton at frame k where the capture has it, times scale, moved across.
+void ExpectCapturedPlaces(const std::vector<Transformer3D*>& joints, const BvhMotion& motion, int64_t k, double scale,
+                          const vec3& across, double tolerance)
+{
+    const std::vector<Pose> expected = CapturedWorld(motion, k, scale);
+    for (size_t j = 0; j < joints.size(); ++j) {
+        const vec3 at = joints[j]->world.GetTranslation();
+        EXPECT_NEAR(at.x, expected[j].t[0] + across.x, tolerance) << qPrintable(joints[j]->name);
+        EXPECT_NEAR(at.y, expected[j].t[1], tolerance) << qPrintable(joints[j]->name);
+        EXPECT_NEAR(at.z, expected[j].t[2] + across.z, tolerance) << qPrintable(joints[j]->name);
+    }
+}
+
+// The walk starts where the avatar stands: a capture walks off from wherever its actor stood, and
+// an avatar taken there at once would leave its garment behind. From there every joint moves as
+// the capture moves it.
+TEST_F(CapturedSkeleton, AWalkMovesEveryJointWhereTheCaptureHasItFromWhereTheAvatarStands)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
     const BvhMotion motion(QFile::encodeName(path));
@@ -150,22 +176,21 @@ TEST_F(CapturedSkeleton, AWalkMovesEveryJointWhereTheCaptureHasIt)
     Transformer3D* hand = JointNamed(motion, "LeftHand");
     ASSERT_NE(hips, nullptr);
     ASSERT_NE(hand, nullptr);
+    const vec3 across = StartAcross(motion, kScale);
+    ASSERT_GT(Length(across), 100.0f) << "the capture starts away from where the avatar stands";
+    const vec3 standing = hips->world.GetTranslation();
     const int64_t last = motion.frameCount - 1;
     std::map<int64_t, vec3> handAt;
     std::map<int64_t, vec3> hipsAt;
     for (const int64_t k : {int64_t(0), int64_t(60), last}) {
         SCOPED_TRACE(k);
         ShowFrame(motion, k);
-        const std::vector<Pose> expected = CapturedWorld(motion, k, kScale);
-        for (size_t j = 0; j < joints.size(); ++j) {
-            const vec3 at = joints[j]->world.GetTranslation();
-            EXPECT_NEAR(at.x, expected[j].t[0], 0.02) << qPrintable(joints[j]->name);
-            EXPECT_NEAR(at.y, expected[j].t[1], 0.02) << qPrintable(joints[j]->name);
-            EXPECT_NEAR(at.z, expected[j].t[2], 0.02) << qPrintable(joints[j]->name);
-        }
+        ExpectCapturedPlaces(joints, motion, k, kScale, across, 0.02);
         handAt[k] = hand->world.GetTranslation();
         hipsAt[k] = hips->world.GetTranslation();
     }
+    EXPECT_NEAR(hipsAt[0].x, standing.x, 0.02) << "the first frame stands where the avatar stood";
+    EXPECT_NEAR(hipsAt[0].z, standing.z, 0.02);
     // The hand swings during the walk and the hips carry the body along the captured path.
     const vec3 swing = handAt[60] - handAt[0];
     EXPECT_GT(std::sqrt(swing.x * swing.x + swing.y * swing.y + swing.z * swing.z), 5.0f);
@@ -192,12 +217,36 @@ TEST_F(CapturedSkeleton, AnIdleMotionIsPlayedToItsLastFrame)
     const int64_t last = motion.frameCount - 1;
     ShowFrame(motion, last);
     const std::vector<Pose> expected = CapturedWorld(motion, last, 1.0);
+    const vec3 across = StartAcross(motion, 1.0);
     Transformer3D* forearm = JointNamed(motion, "forearm.L");
     ASSERT_NE(forearm, nullptr);
     const BvhJoint& captured = *motion.jointIndex.at("forearm.L");
-    EXPECT_NEAR(forearm->world.GetTranslation().x, expected[size_t(captured.index)].t[0], 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().x, expected[size_t(captured.index)].t[0] + across.x, 1e-3);
     EXPECT_NEAR(forearm->world.GetTranslation().y, expected[size_t(captured.index)].t[1], 1e-3);
-    EXPECT_NEAR(forearm->world.GetTranslation().z, expected[size_t(captured.index)].t[2], 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().z, expected[size_t(captured.index)].t[2] + across.z, 1e-3);
+}
+
+// Opened without options, a capture takes the size of the avatar's legs, whatever its file's unit:
+// an avatar whose bones are the walk's at 55 mm a unit (the actor's own size; the skeleton's
+// span, taken as inches, would make it 25.4) walks with its feet where the actor's were, not in
+// its floor, and from where it stands. Avatars of the walk's proportions at two sizes.
+TEST_F(CapturedSkeleton, AMotionOpenedWithoutOptionsTakesTheSizeOfTheAvatarsLegs)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    const BvhMotion motion(QFile::encodeName(path));
+    ASSERT_TRUE(motion.loaded);
+    for (const float size : {55.0f, 30.0f}) {
+        SCOPED_TRACE(size);
+        Build(motion, size);
+        ASSERT_TRUE(avatar.LoadBVHInItsUnit(path, false));
+        EXPECT_TRUE(boxes.shown.empty());
+        const vec3 across = StartAcross(motion, size);
+        for (const int64_t k : {int64_t(0), int64_t(200), motion.frameCount - 1}) {
+            SCOPED_TRACE(k);
+            ShowFrame(motion, k);
+            ExpectCapturedPlaces(joints, motion, k, size, across, 0.25);
+        }
+    }
 }
 
 // A root of six channels turned 90 degrees about z at (1, 2, 3) + (10, 20, 30), and a child of

@@ -41,9 +41,18 @@ public:
     // position channels stand where the capture puts them in that frame, lengths times scale,
     // every other joint keeps its rest offset from its parent, so bones keep their length.
     // Where the skeleton is the capture's own (joints at its offsets, not turned), the keys stay
-    // as they are.
+    // as they are. The capture's first frame stands where the skeleton stands at rest, across its
+    // floor: a capture walks off from wherever its actor stood, and an avatar taken there at once
+    // would leave its garment behind.
     void FitToRestPose(const BvhMotion& motion, float scale, int xAxis, int yAxis, int zAxis, bool flipX, bool flipY,
                        bool flipZ, const RestLocal& restLocal);
+    // The scale of a capture in its own axes (y up) that gives its legs the length of the legs of
+    // the skeleton nodes names (along the bones from the lowest joint the capture drives at rest up
+    // through the driven joints above it): with its own bones' lengths kept, the skeleton then
+    // stands on its floor as the actor stood on theirs. 0 when the capture drives no joint above
+    // its lowest or either length is none.
+    static float LegFittingScale(const BvhMotion& motion, const std::map<QString, Transformer3D*>& nodes,
+                                 const RestLocal& restLocal);
 
     // Takes the channels over, then recomputes the time range.
     void AddTransformerAnimations(std::vector<std::unique_ptr<TransformerAnimation>> channels);

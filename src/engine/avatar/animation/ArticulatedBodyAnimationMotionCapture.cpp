@@ -122,6 +122,42 @@ void CaptureFrame(const BvhMotion& motion, int64_t k, CapturedPose& pose)
     }
 }
 
+// The rest world transforms of nodes from their rest locals down from the top of the tree, each
+// node's once.
+class RestWorlds
+{
+public:
+    explicit RestWorlds(const ArticulatedBodyAnimation::RestLocal& local) : restLocal(local) {}
+
+    Matrix4 operator()(const Transformer3D* node)
+    {
+        if (node == nullptr)
+            return Matrix4();
+        if (const auto found = worlds.find(node); found != worlds.end())
+            return found->second;
+        const Matrix4 world = (*this)(ParentOf(*node)) * restLocal(*node);
+        worlds.emplace(node, world);
+        return world;
+    }
+
+    static const Transformer3D* ParentOf(const Transformer3D& node)
+    {
+        return dynamic_cast<const Transformer3D*>(node.parent);
+    }
+
+private:
+    const ArticulatedBodyAnimation::RestLocal& restLocal;
+    std::map<const Transformer3D*, Matrix4> worlds;
+};
+
+// The node of the joint's name, or null.
+Transformer3D* NodeOf(const BvhJoint& joint, const std::map<QString, Transformer3D*>& nodes)
+{
+    // Node names are matched the way the model files store them, in the local 8-bit encoding.
+    const auto found = nodes.find(QString::fromLocal8Bit(joint.name));
+    return found != nodes.end() ? found->second : nullptr;
+}
+
 bool HasPositionChannels(const BvhJoint& joint)
 {
     return joint.channels.size() == kMatrixChannels ||
@@ -137,9 +173,7 @@ TransformerAnimation::TransformerAnimation(const BvhMotion& motion, const BvhJoi
     : kind(WholeMatrix)
 {
     namespace D = motion_capture;
-    // Node names are matched the way the model files store them, in the local 8-bit encoding.
-    if (const auto found = nodes.find(QString::fromLocal8Bit(joint.name)); found != nodes.end())
-        target = found->second;
+    target = D::NodeOf(joint, nodes);
     const int axes[3] = {D::SourceAxis(axisX, 0), D::SourceAxis(axisY, 1), D::SourceAxis(axisZ, 2)};
     const float signs[3] = {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, flipZ ? -1.0f : 1.0f};
     keys.reserve(static_cast<size_t>(motion.frameCount));
@@ -193,20 +227,10 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
     }
     if (highest == nullptr)
         return;
-    const auto parentOf = [](const Transformer3D& node) { return dynamic_cast<const Transformer3D*>(node.parent); };
+    const auto parentOf = [](const Transformer3D& node) { return D::RestWorlds::ParentOf(node); };
 
-    // The rest pose of the nodes above and among the driven joints, found from the rest
-    // transforms down from the top of the tree.
-    std::map<const Transformer3D*, Matrix4> rest;
-    const std::function<Matrix4(const Transformer3D*)> restWorld = [&](const Transformer3D* node) -> Matrix4 {
-        if (node == nullptr)
-            return Matrix4();
-        if (const auto found = rest.find(node); found != rest.end())
-            return found->second;
-        const Matrix4 world = restWorld(parentOf(*node)) * restLocal(*node);
-        rest.emplace(node, world);
-        return world;
-    };
+    // The rest pose of the nodes above and among the driven joints.
+    D::RestWorlds restWorld(restLocal);
 
     // The capture's axes in the frame of the node the highest driven joint hangs from.
     const Matrix4 frame = restWorld(parentOf(*highest));
@@ -229,6 +253,17 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
     const Matrix4 fromWorld = unpick * Matrix4RigidInverse(frameTurn);
 
     D::CapturedPose pose;
+    // The move across the floor (the frame's up left as it is) that takes the highest driven joint
+    // from its place in the capture's first frame to its rest place.
+    vec3 across;
+    if (motion.frameCount > 0) {
+        D::CaptureFrame(motion, 0, pose);
+        const auto first = static_cast<size_t>(driven.at(highest)->index);
+        const vec3 start = origin + toWorld.TransformVector(pose.places[first] * scale);
+        const vec3 up = frameTurn.GetColumn(1);
+        across = restWorld(highest).GetTranslation() - start;
+        across = across - up * Dot(across, up);
+    }
     std::map<const Transformer3D*, Matrix4> posed;
     std::function<Matrix4(const Transformer3D*)> posedWorld = [&](const Transformer3D* node) -> Matrix4 {
         if (node == nullptr)
@@ -245,7 +280,7 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
             const auto j = static_cast<size_t>(joint.index);
             const Matrix4 turn = toWorld * pose.turns[j] * fromWorld;
             const vec3 place = node == highest || D::HasPositionChannels(joint)
-                                   ? origin + toWorld.TransformVector(pose.places[j] * scale)
+                                   ? origin + across + toWorld.TransformVector(pose.places[j] * scale)
                                    : posedWorld(parent).TransformPoint(restLocal(*node).GetTranslation());
             world = D::Placed(turn * restWorld(node), place);
         }
@@ -265,6 +300,45 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
                 Matrix4Inverse(posedWorld(parentOf(*target))) * posedWorld(target);
         }
     }
+}
+
+float ArticulatedBodyAnimation::LegFittingScale(const BvhMotion& motion, const std::map<QString, Transformer3D*>& nodes,
+                                                const RestLocal& restLocal)
+{
+    namespace D = motion_capture;
+    // The capture's joints at rest, each placed by its offset from its parent; joints come in file
+    // order, each after its parent.
+    std::vector<vec3> places(motion.joints.size());
+    const BvhJoint* lowest = nullptr;
+    for (const std::unique_ptr<BvhJoint>& joint : motion.joints) {
+        const auto j = static_cast<size_t>(joint->index);
+        if (j >= places.size())
+            return 0.0f;
+        places[j] = vec3(float(joint->offset[0]), float(joint->offset[1]), float(joint->offset[2]));
+        if (joint->parent != nullptr && static_cast<size_t>(joint->parent->index) < places.size())
+            places[j] = places[j] + places[static_cast<size_t>(joint->parent->index)];
+        if (D::NodeOf(*joint, nodes) != nullptr &&
+            (lowest == nullptr || places[j].y < places[static_cast<size_t>(lowest->index)].y))
+            lowest = joint.get();
+    }
+    // The legs' lengths along their bones, whichever way the rest poses turn them: from the lowest
+    // driven joint up through the driven joints above it, on both skeletons.
+    D::RestWorlds restWorld(restLocal);
+    double capture = 0.0;
+    double avatar = 0.0;
+    const BvhJoint* below = lowest;
+    for (const BvhJoint* joint = lowest != nullptr ? lowest->parent : nullptr; joint != nullptr;
+         joint = joint->parent) {
+        const Transformer3D* node = D::NodeOf(*joint, nodes);
+        if (node == nullptr)
+            continue;
+        capture += Length(places[static_cast<size_t>(below->index)] - places[static_cast<size_t>(joint->index)]);
+        avatar += Length(restWorld(D::NodeOf(*below, nodes)).GetTranslation() - restWorld(node).GetTranslation());
+        below = joint;
+    }
+    if (!(capture > 1e-9) || !(avatar > 1e-9))
+        return 0.0f;
+    return static_cast<float>(avatar / capture);
 }
 
 } // namespace Velira

@@ -124,20 +124,10 @@ TEST(PausedRecordingRoad, APausedMotionHoldsTheRecordedBodyStillAndMovesOnFromWh
     ASSERT_TRUE(window->OpenFileByPath(walk)) << "the walk moves the shipped avatar";
     AnimationController& timeLine = Library::GetMainTimeLine();
     // The body's pose: the local transform of every joint the motion moves.
-    std::vector<Transformer3D*> joints;
-    for (const AnimationInstance& instance : timeLine.instances)
-        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
-            for (const auto& channel : moves->channels)
-                if (channel->target != nullptr)
-                    joints.push_back(channel->target);
+    const std::vector<Transformer3D*> joints = MovedJoints();
     ASSERT_FALSE(joints.empty()) << "the walk moves the avatar's joints";
-    using Pose = std::vector<Matrix4>;
-    const auto pose = [&joints] {
-        Pose now;
-        for (const Transformer3D* joint : joints)
-            now.push_back(joint->local);
-        return now;
-    };
+    using Pose = JointPose;
+    const auto pose = [&joints] { return PoseOf(joints); };
     const auto apart = [](const Pose& a, const Pose& b) {
         float most = 0.f;
         for (std::size_t j = 0; j < a.size() && j < b.size(); ++j)
@@ -294,6 +284,95 @@ TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAG
     program.watcher.answers.clear();
     VLProgressManager::EndProgress();
     EXPECT_TRUE(program.watcher.boxes.contains(refused)) << program.watcher.boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// The skirt recorded while the avatar walks, the walk opened as a person opens it (File > Open >
+// Joint Motion, its name typed): the waist stays where the still body held it, its ring at the
+// heights over the hips that it spanned on the still body (25 mm either way) and around the hips,
+// in every frame of the recording. A walk that took the body away at once, or stood it in the
+// floor, left the skirt behind or around the knees.
+TEST(WalkedSkirtRoad, TheSkirtRecordedWithAWalkKeepsItsWaistOnTheBody)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    // The waist: the vertices of each panel's top edge, as a frame holds the panels one after the other.
+    std::vector<std::size_t> waist;
+    std::size_t offset = 0;
+    for (const Pattern* panel : {skirt.front, skirt.back}) {
+        const std::vector<vec2>& flat = panel->Mesh2D::positions;
+        float top = -1e30f;
+        for (const vec2& point : flat)
+            top = std::max(top, point.y);
+        for (std::size_t v = 0; v < flat.size(); ++v)
+            if (flat[v].y > top - 1.f)
+                waist.push_back(offset + v);
+        offset += panel->positions3D.size() / 3;
+    }
+    ASSERT_GT(waist.size(), 10u);
+    const auto ring = [&waist](const std::vector<vec3>& all) {
+        std::vector<vec3> points;
+        for (const std::size_t v : waist)
+            points.push_back(all[v]);
+        return points;
+    };
+    const auto middle = [](const std::vector<vec3>& points) {
+        vec3 sum(0.f, 0.f, 0.f);
+        for (const vec3& point : points)
+            sum = sum + point;
+        return sum * (1.f / float(points.size()));
+    };
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const std::vector<Transformer3D*> moved = MovedJoints();
+    ASSERT_FALSE(moved.empty()) << "the walk moves the avatar";
+    // The capture's root, its hips.
+    Transformer3D* hips = moved.front();
+    // On the still body: the ring's lowest and highest points, as heights over the hips.
+    const vec3 standing = hips->world.GetTranslation();
+    float low = 1e30f;
+    float high = -1e30f;
+    for (const vec3& point : ring(GarmentPositions(skirt))) {
+        low = std::min(low, point.y - standing.y);
+        high = std::max(high, point.y - standing.y);
+    }
+
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    ASSERT_TRUE(timeLine.recording);
+    // Three seconds of the walk; the hips where they stood in each frame.
+    constexpr int kTicks = 90;
+    std::vector<vec3> hipsAt{standing};
+    for (int tick = 0; tick < kTicks; ++tick) {
+        GiveTick(*window);
+        hipsAt.push_back(hips->world.GetTranslation());
+    }
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    window->StartView3DTimer();
+    ASSERT_GT(Length(hipsAt.back() - hipsAt.front()), 300.f) << "the body walked";
+
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    ASSERT_EQ(recorded.front()->frameTimes.size(), hipsAt.size());
+    for (std::size_t k = 0; k < hipsAt.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<vec3> positions;
+        ASSERT_TRUE(recorded.front()->ReadFrame(static_cast<std::uint32_t>(k), positions));
+        const vec3 centre = middle(ring(positions));
+        const float overHips = centre.y - hipsAt[k].y;
+        EXPECT_GE(overHips, low - 25.f) << "the waist stays up";
+        EXPECT_LE(overHips, high + 25.f) << "the waist does not ride up";
+        EXPECT_LT(std::hypot(centre.x - hipsAt[k].x, centre.z - hipsAt[k].z), 60.f) << "the waist goes round the hips";
+    }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 
 } // namespace recording_road_test

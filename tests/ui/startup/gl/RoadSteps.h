@@ -6,6 +6,8 @@
 #include "ProgramRoad.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/editor/PatternEditor.h"
@@ -284,6 +286,30 @@ inline QPoint ArrangementPointPixel(View3DWidget& stage, const Arrangement& poin
                      w.m[1] * local.x + w.m[5] * local.y + w.m[9] * local.z + w.m[13],
                      w.m[2] * local.x + w.m[6] * local.y + w.m[10] * local.z + w.m[14]};
     return StagePixel(stage, world);
+}
+
+// ---- The body's motion ---------------------------------------------------------------------------
+
+// The joints the main time line's joint motions move, in their channels' order.
+inline std::vector<Transformer3D*> MovedJoints()
+{
+    std::vector<Transformer3D*> joints;
+    for (const AnimationInstance& instance : Library::GetMainTimeLine().instances)
+        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
+            for (const auto& channel : moves->channels)
+                if (channel->target != nullptr)
+                    joints.push_back(channel->target);
+    return joints;
+}
+
+// The body's pose: the local transform of each of the joints.
+using JointPose = std::vector<Matrix4>;
+inline JointPose PoseOf(const std::vector<Transformer3D*>& joints)
+{
+    JointPose now;
+    for (const Transformer3D* joint : joints)
+        now.push_back(joint->local);
+    return now;
 }
 
 // ---- Whether the windows draw the pieces ---------------------------------------------------------

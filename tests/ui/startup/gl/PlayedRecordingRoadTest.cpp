@@ -1,0 +1,387 @@
+// A recording watched again as a person watches it in the started program: a piece drawn in the 2D
+// window stands in front of the avatar's thighs, the animation mode chosen in the title bar, Record
+// pressed in the animation editor, the piece falls for the 3D window's ticks, Record pressed again.
+// Go To Start, a click on the ruler and Play then show in the 3D window the piece as the recording
+// had it at that time, with the body as it moved when a motion was recorded with it; the track's
+// eye hides the recording, and the cloth is the live cloth again once the mode is left.
+#include "DrapedSkirt.h"
+#include "ProgramRoad.h"
+#include "RoadSteps.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/view/View3DBase.h"
+#include "support/ShippedAssets.h"
+#include "support/TestData.h"
+#include "ui/views/AnimationEditor.h"
+#include "ui/views/TimeLineCell.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace played_recording_road_test {
+
+using namespace Velira;
+using namespace program_road;
+using draped_skirt::Furthest;
+using draped_skirt::GiveTick;
+
+// Frames of the recording: the piece falls for some 36 ticks (frames of 1/30 s) to the floor.
+constexpr int kTicks = 36;
+constexpr int kMiddle = kTicks / 2;
+// A tenth of a millimetre: how near the shown piece lies to the recorded frame.
+constexpr float kNear = 0.1f;
+
+// The program started as main starts it on the shipped assets, a rectangle dragged with the
+// rectangle tool (its key S) across the 2D window where the piece stands in 3D in front of the
+// avatar's thighs, 600 to 900 mm above the floor.
+void StartWithPiece(StartedProgram& program, Pattern*& piece)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    PatternEditor* editor = Library::GetPatternEditor();
+    QWidget* sheet = window->view2DWidget;
+    ASSERT_TRUE(ChooseTool(program.frame, sheet, window->ui.action_CreateRectanglePattern));
+    Drag(sheet, SheetPixel(*editor, *sheet, vec2{-100.f, 900.f}), SheetPixel(*editor, *sheet, vec2{100.f, 600.f}),
+         Qt::LeftButton, 6);
+    ChooseTool(program.frame, sheet, window->ui.action_PatternEdit);
+    ASSERT_EQ(GarmentPieces(*editor).size(), 1u) << "the drag made a piece";
+    piece = GarmentPieces(*editor).front();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const ClothController* cloth = Library::GetClothController();
+            return cloth != nullptr && !cloth->patterns.empty() && !piece->positions3D.empty();
+        },
+        5000))
+        << "the 3D window shows the piece";
+    for (const vec3& point : Positions3D(*piece))
+        ASSERT_GT(point.y, 550.f) << "the piece stands in front of the thighs";
+}
+
+// Record pressed in the animation editor, the ticks given, Record pressed again; the 3D window's
+// picture once the piece stood as in each frame of shotsAt (0: before Record).
+void Record(StartedProgram& program, int ticks, const std::set<int>& shotsAt, std::map<int, QImage>& shots,
+            const std::function<void(int)>& afterTick = {})
+{
+    VeliraRuzivodi& window = *program.window;
+    window.StopView3DTimer();
+    if (shotsAt.count(0) != 0)
+        shots[0] = DrawnStage(window);
+    ASSERT_TRUE(ClickToolButton(program.frame, window.ui.action_RecordAnimation)) << "the editor shows Record";
+    window.StopView3DTimer();
+    ASSERT_TRUE(Library::GetMainTimeLine().recording);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        GiveTick(window);
+        if (afterTick)
+            afterTick(tick);
+        if (shotsAt.count(tick) != 0)
+            shots[tick] = DrawnStage(window);
+    }
+    ASSERT_TRUE(ClickToolButton(program.frame, window.ui.action_RecordAnimation));
+    window.StopView3DTimer();
+    ASSERT_FALSE(Library::GetMainTimeLine().recording);
+}
+
+// The main time line's recorded cloth, null (and a failure) unless there is exactly one.
+DeformableBodyAnimation* Recording()
+{
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    EXPECT_EQ(recorded.size(), 1u);
+    return recorded.size() == 1 ? recorded.front() : nullptr;
+}
+
+// The recording's frame k; of the one piece, which is the whole garment.
+std::vector<vec3> Frame(const DeformableBodyAnimation& recording, int k)
+{
+    std::vector<vec3> positions;
+    EXPECT_TRUE(recording.ReadFrame(static_cast<std::uint32_t>(k), positions)) << k;
+    return positions;
+}
+
+// The share of the pixels of the region of two pictures whose colours differ by more than the
+// shading a redraw varies by.
+double Differing(const QImage& a, const QImage& b, const QRect& region)
+{
+    if (a.size() != b.size() || region.isEmpty())
+        return 1.0;
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            differing += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
+    return double(differing) / double(region.width() * region.height());
+}
+
+// Where the piece lies in the 3D window in any of the frames, with a margin, inside the window.
+QRect PieceRegion(VeliraRuzivodi& window, const DeformableBodyAnimation& recording)
+{
+    QRect region;
+    for (std::size_t k = 0; k < recording.frameTimes.size(); ++k)
+        for (const vec3& point : Frame(recording, int(k))) {
+            const QPoint at = StagePixel(*window.view3DWidget, point);
+            region |= QRect(at, QSize(1, 1));
+        }
+    return region.adjusted(-10, -10, 10, 10) & window.view3DWidget->rect();
+}
+
+// A click on the animation editor's ruler at the time, as a person clicks the frame's mark.
+void ClickRuler(AnimationEditor& editor, float time)
+{
+    TimeLineCell* track = editor.GetTrackCell();
+    const float p = editor.pixelsPerSecond;
+    const int x = int(std::floor(time * p + 0.5f)) - int(std::floor(track->leftTime * p + 0.5f));
+    QTest::mouseClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
+}
+
+// The recording's positions at time t, blended between its frames as playback blends them.
+std::vector<vec3> RecordedAt(const DeformableBodyAnimation& recording, float t)
+{
+    const std::vector<float>& times = recording.frameTimes;
+    std::size_t i = 0;
+    while (i + 2 < times.size() && times[i + 1] < t)
+        ++i;
+    const float u = std::clamp((t - times[i]) / (times[i + 1] - times[i]), 0.f, 1.f);
+    const std::vector<vec3> a = Frame(recording, int(i));
+    const std::vector<vec3> b = Frame(recording, int(i + 1));
+    std::vector<vec3> blend;
+    for (std::size_t v = 0; v < a.size() && v < b.size(); ++v)
+        blend.push_back(a[v] + (b[v] - a[v]) * u);
+    return blend;
+}
+
+float MeanHeight(const std::vector<vec3>& points)
+{
+    float sum = 0.f;
+    for (const vec3& point : points)
+        sum += point.y;
+    return points.empty() ? 0.f : sum / float(points.size());
+}
+
+TEST(PlayedRecordingRoad, GoToStartTheRulerAndPlayShowThePieceWhereTheRecordingHadIt)
+{
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithPiece(program, piece));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    std::map<int, QImage> seen;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kTicks, {0, kMiddle, kTicks}, seen));
+    const DeformableBodyAnimation* recording = Recording();
+    ASSERT_NE(recording, nullptr);
+    ASSERT_EQ(recording->frameTimes.size(), std::size_t(kTicks + 1));
+    const std::vector<vec3> first = Frame(*recording, 0);
+    const std::vector<vec3> middle = Frame(*recording, kMiddle);
+    const std::vector<vec3> last = Frame(*recording, kTicks);
+    ASSERT_GT(MeanHeight(first) - MeanHeight(last), 400.f) << "the piece fell to the floor";
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_NE(editor, nullptr);
+    const QRect region = PieceRegion(*window, *recording);
+    // What the window shows against the recording's picture of frame k, in the piece's region.
+    const auto shows = [&](int k, const char* name) {
+        const QImage now = DrawnStage(*window);
+        Shot(frame, QStringLiteral("played-recording-") + QLatin1String(name));
+        return Differing(now, seen[k], region);
+    };
+    ASSERT_GT(Differing(seen[0], seen[kTicks], region), 0.05) << "the falling piece changes the picture";
+
+    // Go To Start: the piece stands where it was before it fell.
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    window->StopView3DTimer();
+    EXPECT_FLOAT_EQ(timeLine.currentTime, timeLine.rangeStart);
+    EXPECT_LT(Furthest(Positions3D(*piece), first), kNear);
+    EXPECT_LT(shows(0, "start"), 0.005) << "the window shows the piece where it stood";
+
+    // The middle of the ruler: the piece half way down.
+    ClickRuler(*editor, recording->frameTimes[kMiddle]);
+    window->StopView3DTimer();
+    EXPECT_NEAR(timeLine.currentTime, recording->frameTimes[kMiddle], 1e-4f);
+    EXPECT_LT(Furthest(Positions3D(*piece), middle), kNear);
+    EXPECT_LT(shows(kMiddle, "middle"), 0.005) << "the window shows the middle frame";
+
+    // Play: the piece falls again as it fell and stands at the last frame.
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionAnimation_Play));
+    window->StopView3DTimer();
+    float height = MeanHeight(Positions3D(*piece));
+    int ticks = 0;
+    for (; ticks < 3 * kTicks && timeLine.currentTime < timeLine.rangeEnd; ++ticks) {
+        GiveTick(*window);
+        SCOPED_TRACE(timeLine.currentTime);
+        EXPECT_LT(Furthest(Positions3D(*piece), RecordedAt(*recording, timeLine.currentTime)), kNear);
+        const float now = MeanHeight(Positions3D(*piece));
+        EXPECT_LE(now, height + 1.f) << "the piece goes down";
+        height = now;
+    }
+    EXPECT_EQ(ticks, kTicks - kMiddle) << "a frame a tick, to the end";
+    EXPECT_FLOAT_EQ(timeLine.currentTime, timeLine.rangeEnd);
+    EXPECT_LT(Furthest(Positions3D(*piece), last), kNear);
+    EXPECT_LT(shows(kTicks, "end"), 0.005) << "the window shows the last frame";
+    EXPECT_EQ(program.watcher.boxes,
+              QStringList{QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation.")});
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The Cloth track's eye, as a person clicks it in the editor's left pane: the bar turns grey and the
+// time line leaves the cloth as it stands; clicked again, the recording shows at every time again.
+// Leaving the animation mode, the cloth simulates from where it stands, the recording no longer
+// holding it; recorded again, the new recording starts from the cloth as it stands.
+TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutsideTheAnimationMode)
+{
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithPiece(program, piece));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    VLTitleBar* titleBar = frame->GetTitleBar();
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
+    std::map<int, QImage> seen;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kTicks, {0, kTicks}, seen));
+    DeformableBodyAnimation* recording = Recording();
+    ASSERT_NE(recording, nullptr);
+    const std::vector<vec3> first = Frame(*recording, 0);
+    const std::vector<vec3> last = Frame(*recording, kTicks);
+    const QRect region = PieceRegion(*window, *recording);
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_NE(editor, nullptr);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const auto press = [&](QAction* action) {
+        ASSERT_TRUE(ClickToolButton(frame, action)) << action->objectName().toStdString();
+        window->StopView3DTimer();
+    };
+    // The bar's colour in the track pane, in the middle of the Cloth row.
+    const auto bar = [&] {
+        TimeLineCell* track = editor->GetTrackCell();
+        const int x = int(std::lround(recording->frameTimes[kMiddle] * editor->pixelsPerSecond));
+        return QColor(track->grab().toImage().pixel(x, 30));
+    };
+    const QColor shown = bar();
+    EXPECT_EQ(shown, QColor(235, 120, 120)) << "a recorded cloth's bar";
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.actionGo_to_Start));
+    ASSERT_LT(Furthest(Positions3D(*piece), first), kNear);
+
+    // The eye off: the bar is grey and the recording no longer moves the piece.
+    TimeLineCell* layer = editor->GetLayerCell();
+    QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 30));
+    EXPECT_FALSE(recording->enabled);
+    EXPECT_EQ(bar(), QColor(130, 130, 130)) << "a hidden recording's bar";
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.actionGo_to_End));
+    EXPECT_LT(Furthest(Positions3D(*piece), first), kNear) << "the piece stays where it stood";
+    EXPECT_LT(Differing(DrawnStage(*window), seen[0], region), 0.005);
+    EXPECT_FALSE(timeLine.IsPlayable()) << "Play has nothing to play";
+
+    // The eye on: the recording shows again.
+    QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 30));
+    EXPECT_TRUE(recording->enabled);
+    EXPECT_EQ(bar(), shown);
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.actionGo_to_Start));
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.actionGo_to_End));
+    EXPECT_LT(Furthest(Positions3D(*piece), last), kNear);
+    EXPECT_LT(Differing(DrawnStage(*window), seen[kTicks], region), 0.005) << "the window shows the last frame";
+
+    // The simulation mode, the piece shown in the air at the start: simulated, it falls from there
+    // while the time line stands.
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.actionGo_to_Start));
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetSimulationAction()));
+    window->StopView3DTimer();
+    EXPECT_LT(Furthest(Positions3D(*piece), first), kNear) << "the mode change keeps the cloth as shown";
+    // The tick after the switch shows the simulation stopped on its button.
+    GiveTick(*window);
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.action_SimStop));
+    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "the simulation runs";
+    for (int tick = 0; tick < 10; ++tick)
+        GiveTick(*window);
+    EXPECT_LT(MeanHeight(Positions3D(*piece)), MeanHeight(first) - 20.f) << "the live cloth falls";
+    EXPECT_FLOAT_EQ(timeLine.currentTime, timeLine.rangeStart) << "the time line stands";
+    ASSERT_NO_FATAL_FAILURE(press(window->ui.action_SimStop));
+    ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "the simulation stops";
+    const std::vector<vec3> live = Positions3D(*piece);
+    for (int tick = 0; tick < 3; ++tick)
+        GiveTick(*window);
+    EXPECT_LT(Furthest(Positions3D(*piece), live), kNear) << "the stopped cloth stays where it fell";
+
+    // Recorded again: the new recording starts from the live cloth.
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
+    window->StopView3DTimer();
+    EXPECT_LT(Furthest(Positions3D(*piece), live), kNear) << "the animation mode shows the live cloth";
+    std::map<int, QImage> unused;
+    ASSERT_NO_FATAL_FAILURE(Record(program, 5, {}, unused));
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_LT(Furthest(Frame(*recorded.back(), 0), live), kNear);
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// With a walk, opened from File > Open > Joint Motion: the body walks while the piece is recorded, and the ruler shows
+// both as they were at that time, the 3D window's picture as it was while the piece was recorded.
+TEST(WalkedRecordingRoad, ARecordingWithAWalkShowsTheBodyAndTheClothTogether)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithPiece(program, piece));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const std::vector<Transformer3D*> joints = MovedJoints();
+    ASSERT_FALSE(joints.empty()) << "the opened walk moves the avatar's joints";
+    using Pose = JointPose;
+    const auto pose = [&joints] { return PoseOf(joints); };
+    // How far two poses lie apart: the most a joint's axes differ, and the most (mm) its place
+    // does. The ruler's time is the frame's exact multiple, the recording's a sum of time steps.
+    const auto apart = [](const Pose& a, const Pose& b, bool places) {
+        float most = 0.f;
+        for (std::size_t j = 0; j < a.size() && j < b.size(); ++j)
+            for (int r = 0; r < 3; ++r)
+                for (int c = places ? 3 : 0; c < (places ? 4 : 3); ++c)
+                    most = std::max(most, std::abs(a[j](r, c) - b[j](r, c)));
+        return most;
+    };
+
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    // Three times of the recording, clicked in this order so that the time cursor never lies
+    // under the next click.
+    const std::vector<int> times = {6, 30, 18};
+    std::map<int, Pose> poses;
+    std::map<int, QImage> seen;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kTicks, {times.begin(), times.end()}, seen, [&](int tick) {
+        if (std::find(times.begin(), times.end(), tick) != times.end())
+            poses[tick] = pose();
+    }));
+    const DeformableBodyAnimation* recording = Recording();
+    ASSERT_NE(recording, nullptr);
+    ASSERT_EQ(recording->frameTimes.size(), std::size_t(kTicks + 1));
+    ASSERT_GT(apart(poses[6], poses[30], true), 100.f) << "the body walked while the piece was recorded";
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_NE(editor, nullptr);
+    // The whole window but its bottom rows, where the simulation's remaining time stood while the
+    // piece was recorded.
+    const QRect region = window->view3DWidget->rect().adjusted(0, 0, 0, -30);
+    for (const int k : times) {
+        SCOPED_TRACE(k);
+        ClickRuler(*editor, recording->frameTimes[std::size_t(k)]);
+        window->StopView3DTimer();
+        EXPECT_NEAR(timeLine.currentTime, recording->frameTimes[std::size_t(k)], 1e-4f);
+        EXPECT_LT(apart(pose(), poses[k], false), 1e-3f) << "the body as it was then";
+        EXPECT_LT(apart(pose(), poses[k], true), 0.05f);
+        EXPECT_LT(Furthest(Positions3D(*piece), Frame(*recording, k)), kNear) << "the piece as it was then";
+        const QImage now = DrawnStage(*window);
+        Shot(frame, QStringLiteral("played-recording-walk-%1").arg(k));
+        EXPECT_LT(Differing(now, seen[k], region), 0.005) << "the window shows both as they were then";
+    }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+} // namespace played_recording_road_test
