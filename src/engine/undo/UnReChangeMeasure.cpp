@@ -18,7 +18,7 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Mea
       before(std::move(change.before)), after(std::move(change.after))
 {
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
-        mainFrame->RefreshMeasurePropertyPage();
+        mainFrame->RefreshSelectedMeasures();
 }
 
 void UnReChangeMeasure::Apply(Editor2D* editor, const SelectionList& selection)

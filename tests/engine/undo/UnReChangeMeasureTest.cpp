@@ -55,13 +55,13 @@ public:
     CountingMainFrame(const CountingMainFrame&) = delete;
     CountingMainFrame& operator=(const CountingMainFrame&) = delete;
 
-    void RefreshMeasurePropertyPage() override { ++pageRefreshes; }
+    void RefreshSelectedMeasures() override { ++listRefreshes; }
     void UpdateMeasureStates(const std::vector<Measure*>& measures) override { stateUpdates.push_back(measures); }
     void RefreshMeasureTree() override { ++treeRefreshes; }
     void SetCurrentElement(Element* element) override { current = element; }
     void Redraw3DView() override { ++redraws; }
 
-    int pageRefreshes = 0;
+    int listRefreshes = 0;
     int treeRefreshes = 0;
     int redraws = 0;
     Element* current = nullptr;
@@ -117,7 +117,7 @@ TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
     root.AddCircumMeasure(CircumMeasure());
     Measure* second = root.measures[1];
     ASSERT_EQ(stack.records.size(), 2u);
-    EXPECT_EQ(mainFrame.pageRefreshes, 2) << "every record refreshes the measure page";
+    EXPECT_EQ(mainFrame.listRefreshes, 2) << "every record lists the measures anew";
 
     stack.records[1]->Undo(nullptr);
     EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});
