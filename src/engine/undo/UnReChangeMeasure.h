@@ -15,7 +15,7 @@ class UnReChangeMeasure : public UnReFunctionAvatar
 public:
     // Made just after the change, so that the root's list is what redo puts back. The main frame
     // lists the measures as the change left them (a deleted one leaves the measure tree, an added
-    // one joins it) with the first selected one current.
+    // one joins it) and shows the page of the first selected one listed.
     explicit UnReChangeMeasure(MeasureListChange change);
 
     void Undo(Editor2D* editor) override { Apply(editor, before); }

@@ -205,9 +205,9 @@ TEST_F(StartedProgramMeasures, TheEditToolLetsGoOfAMeasureTheMouseLeavesOrDelete
     ExpectNoBox();
 }
 
-// Object Browser > Measure: a click on "Waist", then its DEL button. "Waist" leaves the list at
-// once and stays out after a tab switch; it was one undo step, Edit > Undo lists it again and
-// Redo takes it out again.
+// Object Browser > Measure: a click on "Waist", then its DEL button. "Waist" leaves the list and
+// the property page at once and stays out of the list after a tab switch; it was one undo step,
+// Edit > Undo lists it again and Redo takes it out again.
 TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheList)
 {
     auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
@@ -252,6 +252,11 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
     tree->scrollToItem(waistRow);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(waistRow).center());
     ASSERT_TRUE(waist->IsSelected()) << "the click selects the measure";
+    const auto paged = [&] {
+        const std::vector<Element*> onPage = window->GetPropertyPageElements();
+        return std::count(onPage.begin(), onPage.end(), waist);
+    };
+    ASSERT_EQ(paged(), 1) << "its page shows";
 
     PatternEditor* editor = Library::GetPatternEditor();
     const int steps = editor->curStackPos;
@@ -265,6 +270,7 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
     std::vector<Measure*> measures = Measures();
     EXPECT_EQ(std::count(measures.begin(), measures.end(), waist), 0) << "the avatar without the measure";
     EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+    EXPECT_EQ(paged(), 0) << "its page cleared";
 
     // The tab beside it and back: still without it.
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index - 1).center());
