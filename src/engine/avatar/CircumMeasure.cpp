@@ -23,6 +23,45 @@ void FillHull(const MeasurePointList& surface, const vec3& planeNormal, MeasureP
     basic.AssignSelected(surface, selection);
 }
 
+// The cutting plane's unit normal for the three points (the first two picks and the point under
+// the mouse). Points spread out, the third off the line of the two farthest apart by more than a
+// quarter of their distance, give the plane through them. Points about on one line, as three
+// clicks across the front of the body are, leave that plane to the slips of the clicks: a
+// millimetre up or down turns it round the line towards the upright, and the cut runs round a
+// thigh instead of round the hips. Such points, on a line that lies within 60 degrees of the
+// level, give the plane through that line that lies most level, as the girths of a standing body
+// do (across an arm it is the one square to the arm). The normal points to the side of the three
+// points' own normal, so that both agree where both are defined.
+vec3 GirthPlaneNormal(const std::array<const MeasurePoint*, 3>& points)
+{
+    const vec3 up(0.0f, 1.0f, 0.0f);
+    const vec3 exact = Cross(points[0]->position - points[2]->position, points[1]->position - points[2]->position);
+    // The pair farthest apart gives the line; the third point is the one left.
+    const std::array<std::array<int, 3>, 3> pairs = {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}};
+    std::array<int, 3> widest = pairs[0];
+    float span = -1.0f;
+    for (const std::array<int, 3>& pair : pairs) {
+        const float d = Length(points[pair[1]]->position - points[pair[0]]->position);
+        if (d > span) {
+            span = d;
+            widest = pair;
+        }
+    }
+    // Three clicks on one spot: the level cut through it.
+    if (span < 1e-3f)
+        return up;
+    const vec3 from = points[widest[0]]->position;
+    const vec3 line = (points[widest[1]]->position - from) * (1.0f / span);
+    if (Length(Cross(points[widest[2]]->position - from, line)) <= 0.25f * span) {
+        vec3 level = up - line * Dot(up, line);
+        if (Length(level) >= 0.5f) {
+            Normalize3(level);
+            return Dot(level, exact) < 0.0f ? level * -1.0f : level;
+        }
+    }
+    return Normalized3(exact);
+}
+
 bool Centre(const std::vector<MeasurePoint>& points, vec3& centre)
 {
     if (points.empty())
@@ -84,7 +123,7 @@ void CircumMeasure::AddPoint(Mesh* onMesh, const MeasurePoint& point, const Tria
     if (pickCount == 0)
         return;
 
-    planeNormal = Normalized3(Cross(picks[0].position - point.position, picks[1].position - point.position));
+    planeNormal = GirthPlaneNormal({&picks[0], &picks[1], &point});
     MeasurePoint start = picks[0];
     start.SetTriangleFields(pickRecords[0]);
     std::vector<MeasurePoint> segments;

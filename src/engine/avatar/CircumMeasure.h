@@ -25,8 +25,9 @@ public:
     // Puts the point and its record at the place of the next pick (index pickCount) without
     // counting it: the tool increments pickCount afterwards. Nothing once three picks are placed.
     void SetPickPoint(const MeasurePoint& point, const TrianglePointRecord& record);
-    // The loop for the plane through the first two picks and the mouse point; empty current paths
-    // when the cut does not close round the first pick. The record is not used.
+    // The loop for the plane through the first two picks and the mouse point, round the first
+    // pick; points that lie about on one line give the level plane through that line instead. Empty
+    // current paths when the cut does not close round the first pick. The record is not used.
     void AddPoint(Mesh* mesh, const MeasurePoint& point, const TrianglePointRecord& record) override;
     // Takes back the last pick; true when two or three were placed (the rubber band is then laid
     // again), false with one or none.

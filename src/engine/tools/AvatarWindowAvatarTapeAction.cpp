@@ -4,7 +4,6 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
@@ -28,6 +27,18 @@ std::vector<Measure*> AllAvatarTapes()
 bool TapesShown()
 {
     return Library::GetAvatar().avatarTapesShown;
+}
+
+// The avatar tape of the id while an avatar lists it: a deleted tape lives on in its undo step,
+// and is no longer under the mouse.
+Measure* ListedTape(std::uint32_t id)
+{
+    if (id == 0)
+        return nullptr;
+    for (Measure* tape : AllAvatarTapes())
+        if (tape != nullptr && tape->id == id)
+            return tape;
+    return nullptr;
 }
 
 } // namespace
@@ -130,12 +141,7 @@ Measure* AvatarWindowAvatarTapeAction::FindTapeUnderMouse(const vec2& position)
     const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
                               PickAvatars | PickAvatarTapes, true, false, false, 12.f, 12.f, *camera);
     const std::int64_t name = NearestHit(hits, selectionBuffer);
-    if (name < 0)
-        return nullptr;
-    for (Measure* tape : AllAvatarTapes())
-        if (tape != nullptr && static_cast<std::int64_t>(tape->id) == name)
-            return tape;
-    return nullptr;
+    return name > 0 ? ListedTape(static_cast<std::uint32_t>(name)) : nullptr;
 }
 
 void AvatarWindowAvatarTapeAction::SelectTapeUnderMouse(const vec2& position)
@@ -175,8 +181,11 @@ bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, b
             handled = true;
             return true;
         }
+        // The tape that was under the mouse is drawn in the hover colour until the window draws
+        // again: the mouse leaving it asks for that.
+        const bool left = hoveredTapeId != 0;
         hoveredTapeId = 0;
-        return answer;
+        return answer || left;
     }
     if (tapeKind == LinearTape) {
         hoverValid = false;
@@ -300,7 +309,7 @@ void AvatarWindowAvatarTapeAction::DrawOverlay()
         linear.DrawAsAvatarTape(DrawModeOf(linear), true);
     else if (tapeKind == CircumferenceTape)
         circum.DrawAsAvatarTape(DrawModeOf(circum), true);
-    else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredTapeId)); hovered != nullptr)
+    else if (Measure* hovered = ListedTape(hoveredTapeId))
         hovered->Draw(3);
     guides.Draw();
     glPopAttrib();

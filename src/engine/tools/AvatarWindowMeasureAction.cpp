@@ -55,6 +55,20 @@ Mesh* BodyMeshOf(const MatMesh* picked)
     return nullptr;
 }
 
+// The measure of the id while an avatar root lists it: a deleted measure lives on in its undo
+// step, and is no longer under the mouse.
+Measure* ListedMeasure(std::uint32_t id)
+{
+    if (id == 0)
+        return nullptr;
+    for (AvatarRoot* root : Roots())
+        if (root != nullptr)
+            for (Measure* measure : root->measures)
+                if (measure != nullptr && measure->id == id)
+                    return measure;
+    return nullptr;
+}
+
 float Distance2D(const vec2& a, const vec2& b)
 {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
@@ -124,45 +138,18 @@ void MeasureGuideLines::Draw() const
     glPopAttrib();
 }
 
-bool IntersectAvatarMesh(const Mesh& mesh, Camera& camera, std::array<std::uint32_t, 512>& buffer, int windowX,
-                         int windowY, const vec3& eye, const vec3& direction, vec3& point, int& triangle,
+bool IntersectAvatarMesh(const Mesh& mesh, const vec3& eye, const vec3& direction, vec3& point, int& triangle,
                          std::uint32_t (&vertices)[3], float (&weights)[3])
 {
-    camera.BeginPickSelection(windowX, windowY, 1, 2, buffer);
-    for (std::uint32_t t = 0; t < mesh.triangleCount && 3 * t + 2 < mesh.triangleIndices.size(); ++t) {
-        glLoadName(t);
-        glBegin(GL_TRIANGLES);
-        for (int k = 0; k < 3; ++k)
-            ToolSupport::GlVertex(mesh.positions[mesh.triangleIndices[3 * t + k]]);
-        glEnd();
-    }
-    const int hits = camera.EndPickSelection();
-    float nearest = std::numeric_limits<float>::max();
-    int found = -1;
-    float u = 0.f, v = 0.f;
-    std::size_t at = 0;
-    for (int h = 0; h < hits && at + 3 < buffer.size(); ++h) {
-        const std::uint32_t names = buffer[at];
-        const std::uint32_t t = names > 0 ? buffer[at + 3] : mesh.triangleCount;
-        at += 3 + names;
-        if (t >= mesh.triangleCount)
-            continue;
-        const std::uint32_t* c = &mesh.triangleIndices[3 * t];
-        vec3 result;
-        if (!IntersectRayTriangle(mesh.positions[c[0]], mesh.positions[c[1]], mesh.positions[c[2]], eye, direction,
-                                  result))
-            continue;
-        if (result.z < nearest) {
-            nearest = result.z;
-            found = static_cast<int>(t);
-            u = result.x;
-            v = result.y;
-        }
-    }
-    if (found < 0)
+    // Every triangle of the body is tested against the ray, not only those a selection pick round
+    // the pixel reports: the point then depends on the ray alone, not on how the driver's selection
+    // mode clips the pick window.
+    vec3 hit;
+    const int found = mesh.RayPick(eye, direction, hit);
+    if (found < 0 || static_cast<std::size_t>(3 * found + 2) >= mesh.triangleIndices.size())
         return false;
-    u = std::max(u, 0.f);
-    v = std::max(v, 0.f);
+    float u = std::max(hit.x, 0.f);
+    float v = std::max(hit.y, 0.f);
     if (u > 1.f) {
         u = 1.f;
         v = 0.f;
@@ -401,16 +388,14 @@ void AvatarWindowMeasureAction::DrawHoverPoint() const
     glEnd();
 }
 
-void AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye,
-                                                     const vec3& direction)
+bool AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, const vec3& eye, const vec3& direction)
 {
     vec3 point;
     int triangle = -1;
     std::uint32_t vertices[3];
     float weights[3];
-    if (!IntersectAvatarMesh(mesh, *camera, selectionBuffer, windowX, windowY, eye, direction, point, triangle,
-                             vertices, weights))
-        return;
+    if (!IntersectAvatarMesh(mesh, eye, direction, point, triangle, vertices, weights))
+        return false;
     hoverValid = true;
     hoverPoint.position = point;
     hoverPoint.normal = SumOfVertexNormals(mesh, vertices);
@@ -421,6 +406,7 @@ void AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, int windo
         hoverPoint.weights[k] = hoverLocation.weights[k] = weights[k];
     }
     guides.SnapToGuides(hoverPoint, hoverLocation);
+    return true;
 }
 
 void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hoverMode, bool pickAvatar)
@@ -454,8 +440,11 @@ void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hove
             mesh = hoverMesh;
         else if (measureMesh != nullptr && measureMesh == hoverMesh)
             mesh = measureMesh;
+        // Beside the body, where the pick window still touches it but the ray misses it, there is no
+        // point under the mouse: the one of an earlier move, maybe far away or of another measure,
+        // must not be taken for it.
         if (mesh != nullptr)
-            SetHoverPointFromRay(*mesh, wx, wy, eye, direction);
+            hoverValid = SetHoverPointFromRay(*mesh, eye, direction);
         return;
     }
     guides.SnapToGuides(hoverPoint, hoverLocation);
@@ -484,8 +473,11 @@ Measure* AvatarWindowMeasureAction::FindMeasureUnderMouse(const vec2& position)
     std::vector<AvatarRoot*> roots = Roots();
     if (roots.empty() || camera == nullptr)
         return nullptr;
+    // The body bulges nearer than a measure lying on it somewhere in the 12 x 12 pick window, and a
+    // hit record holds the nearest depth of all its element drew there: at its own depth the body
+    // would win wherever it is curved. It is pushed back, as the avatar tape tool's pick pushes it.
     const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
-                              PickAvatars | PickMeasures, false, false, false, 12.f, 12.f, *camera);
+                              PickAvatars | PickMeasures, true, false, false, 12.f, 12.f, *camera);
     if (hits <= 0)
         return nullptr;
     std::vector<std::uint32_t> heightIds;
@@ -515,12 +507,7 @@ Measure* AvatarWindowMeasureAction::FindMeasureUnderMouse(const vec2& position)
         }
         at += 3 + names;
     }
-    for (AvatarRoot* root : roots)
-        if (root != nullptr)
-            for (Measure* measure : root->measures)
-                if (measure != nullptr && static_cast<std::int64_t>(measure->id) == candidate)
-                    return measure;
-    return nullptr;
+    return candidate > 0 ? ListedMeasure(static_cast<std::uint32_t>(candidate)) : nullptr;
 }
 
 Measure* AvatarWindowMeasureAction::SelectMeasureUnderMouse(const vec2& position)
@@ -629,6 +616,8 @@ bool AvatarWindowMeasureAction::MouseMove(const vec2& position, bool shift, bool
             hoveredMeasureId = hovered->id;
             result = true;
         } else {
+            // The window draws again without the hover colour of the measure the mouse left.
+            result = result || hoveredMeasureId != 0;
             hoveredMeasureId = 0;
         }
         if (result)
@@ -770,7 +759,7 @@ void AvatarWindowMeasureAction::DrawOverlay()
         tape.Draw(DrawModeOf(tape));
     else if (kind == Height)
         height.Draw(height.GetDrawType());
-    else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredMeasureId)); hovered != nullptr)
+    else if (Measure* hovered = ListedMeasure(hoveredMeasureId))
         hovered->Draw(3);
     guides.Draw();
     glPopAttrib();

@@ -36,10 +36,9 @@ struct MeasureGuideLines
     const Mesh* mesh = nullptr;
 };
 
-// The exact point of the mesh under a window point: the triangles drawn in a 1 x 2 pixel pick,
-// the nearest ray hit among them. False without a hit.
-bool IntersectAvatarMesh(const Mesh& mesh, Camera& camera, std::array<std::uint32_t, 512>& buffer, int windowX,
-                         int windowY, const vec3& eye, const vec3& direction, vec3& point, int& triangle,
+// The exact point of the mesh under the mouse: the nearest hit of the ray on the mesh's triangles,
+// its triangle, vertices and weights. False when the ray misses the mesh.
+bool IntersectAvatarMesh(const Mesh& mesh, const vec3& eye, const vec3& direction, vec3& point, int& triangle,
                          std::uint32_t (&vertices)[3], float (&weights)[3]);
 
 // Measures the avatar (tool ids 2 to 5): circumferences from three points, tapes along a chain of
@@ -86,7 +85,9 @@ public:
     virtual void CommitHoverPoint();
     // In the height kind every hover also chooses the avatar the measure lies on.
     virtual bool HoverChoosesMeasureMesh() const { return kind == Height; }
-    void SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye, const vec3& direction);
+    // The hover point becomes the mesh's point on the ray; false, and the hover point unchanged,
+    // when the ray misses the mesh.
+    bool SetHoverPointFromRay(const Mesh& mesh, const vec3& eye, const vec3& direction);
     Measure* FindMeasureUnderMouse(const vec2& position);
     Measure* SelectMeasureUnderMouse(const vec2& position);
     vec3 GetLastPointPosition() const;

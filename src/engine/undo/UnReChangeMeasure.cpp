@@ -17,8 +17,12 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Mea
     : root(change.root), list(list), kept(std::move(change.oldList)), added(std::move(change.added)),
       before(std::move(change.before)), after(std::move(change.after))
 {
-    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+    // The list first, then the page: a deleted measure stays selected (for undo to select it
+    // again), and the page of the selection would still show it.
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
+        mainFrame->RefreshSelectedMeasures();
         mainFrame->RefreshMeasurePropertyPage();
+    }
 }
 
 void UnReChangeMeasure::Apply(Editor2D* editor, const SelectionList& selection)

@@ -13,8 +13,9 @@ namespace Velira {
 class UnReChangeMeasure : public UnReFunctionAvatar
 {
 public:
-    // Made just after the change, so that the root's list is what redo puts back. Asks the main
-    // frame to refresh the measure property page.
+    // Made just after the change, so that the root's list is what redo puts back. The main frame
+    // lists the measures as the change left them (a deleted one leaves the measure tree, an added
+    // one joins it) and shows the page of the first selected one listed.
     explicit UnReChangeMeasure(MeasureListChange change);
 
     void Undo(Editor2D* editor) override { Apply(editor, before); }

@@ -102,6 +102,40 @@ TEST(CircumMeasure, ATiltedPlaneCutsThroughAllThreePicks)
     EXPECT_GT(girth.lengths[Measure::kSurface], 12.0f * 2.0f * 50.0f * std::sin(3.14159265f / 12.0f));
 }
 
+// Three clicks about on one line, across the front of a tube, slip up and down by a few
+// millimetres: the plane through them would stand tilted by some 30 degrees and run off the tube,
+// so the girth takes the level plane through the outer two instead, round the tube's section. Three
+// clicks on one spot give the level girth through it.
+TEST(CircumMeasure, ClicksAboutOnOneLineGiveTheLevelGirthThroughThem)
+{
+    Mesh tube = Tube(12, 50.0f);
+    const float tubeGirth = 12.0f * Length(TubeCorner(12, 50.0f, 1, 0) - TubeCorner(12, 50.0f, 0, 0));
+    const auto onSide = [](int i, float t, float y) {
+        return TubeCorner(12, 50.0f, i, y) * (1.0f - t) + TubeCorner(12, 50.0f, i + 1, y) * t;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<vec3> clicks;
+    } cases[] = {
+        {"across the front", {onSide(2, 0.25f, 9.0f), onSide(3, 0.25f, 11.5f), onSide(3, 0.9f, 8.5f)}},
+        {"on one spot", {onSide(5, 0.5f, 10.0f), onSide(5, 0.5f, 10.0f), onSide(5, 0.5f, 10.0f)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CircumMeasure girth(&tube);
+        LayGirth(girth, tube, c.clicks[0], c.clicks[1], c.clicks[2]);
+        EXPECT_GT(std::fabs(girth.planeNormal.y), std::cos(1.0f * 3.14159265f / 180.0f)) << "about level";
+        ASSERT_EQ(girth.committedPaths[Measure::kSurface].size(), 1u);
+        const auto& loop = girth.committedPaths[Measure::kSurface][0].points;
+        ASSERT_GE(loop.size(), 4u) << "a loop round the tube";
+        for (const vec3& click : {c.clicks.front(), c.clicks.back()})
+            EXPECT_NEAR(Dot(girth.planeNormal, click - c.clicks.front()), 0.0f, 1e-3f) << "through the outer clicks";
+        girth.ComputeLengths();
+        EXPECT_NEAR(girth.lengths[Measure::kSurface], tubeGirth, 0.005f * tubeGirth);
+    }
+}
+
 TEST(CircumMeasure, ACutThatDoesNotCloseGivesNoGirth)
 {
     // Across an open strip the cut runs off the mesh's edges.

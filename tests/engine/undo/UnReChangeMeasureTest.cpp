@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -55,13 +56,15 @@ public:
     CountingMainFrame(const CountingMainFrame&) = delete;
     CountingMainFrame& operator=(const CountingMainFrame&) = delete;
 
-    void RefreshMeasurePropertyPage() override { ++pageRefreshes; }
+    void RefreshSelectedMeasures() override { refreshes.push_back("list"); }
+    void RefreshMeasurePropertyPage() override { refreshes.push_back("page"); }
     void UpdateMeasureStates(const std::vector<Measure*>& measures) override { stateUpdates.push_back(measures); }
     void RefreshMeasureTree() override { ++treeRefreshes; }
     void SetCurrentElement(Element* element) override { current = element; }
     void Redraw3DView() override { ++redraws; }
 
-    int pageRefreshes = 0;
+    // The measure list's and the measure page's refreshes, in turn.
+    std::vector<std::string> refreshes;
     int treeRefreshes = 0;
     int redraws = 0;
     Element* current = nullptr;
@@ -117,7 +120,8 @@ TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
     root.AddCircumMeasure(CircumMeasure());
     Measure* second = root.measures[1];
     ASSERT_EQ(stack.records.size(), 2u);
-    EXPECT_EQ(mainFrame.pageRefreshes, 2) << "every record refreshes the measure page";
+    EXPECT_EQ(mainFrame.refreshes, (std::vector<std::string>{"list", "page", "list", "page"}))
+        << "every record lists the measures anew, then shows the page";
 
     stack.records[1]->Undo(nullptr);
     EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});

@@ -10,7 +10,9 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/widgets/VLStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -116,6 +119,43 @@ protected:
     }
     // The 3D window's pixel on the body's middle line at the share of its height.
     QPoint OnBody(float share) const { return OnStage(body.At(share)); }
+    // The 3D window alone ("3D" at the bottom right), looking at the avatar from the front (key 2).
+    void OnlyThe3DWindowFromTheFront()
+    {
+        const int before = stage->width();
+        QTest::mouseClick(window->statusBar->Get3DViewButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stage->width() > before; })) << "the 3D window takes the space";
+        QTest::mouseMove(stage, QPoint(stage->width() / 2, 20));
+        VeliraTest::PressKey(stage, Qt::Key_2);
+        QTest::qWait(100);
+    }
+    // The 3D window as the screen shows it, the mouse out of the way.
+    QImage StageShot(const QString& name)
+    {
+        QTest::mouseMove(stage, QPoint(stage->width() - 5, 5));
+        QTest::qWait(150);
+        return WidgetShots::FromScreen(stage, name);
+    }
+    // The pixels of the body on the row of the shot between from and to (x, left to right): those
+    // that stand out from the background at the row's left end, as [first, last] runs.
+    static std::vector<std::pair<int, int>> BodyRuns(const QImage& shot, int row, int from, int to)
+    {
+        const QColor background = shot.pixelColor(2, row);
+        std::vector<std::pair<int, int>> runs;
+        for (int x = std::max(from, 0); x <= std::min(to, shot.width() - 1); ++x) {
+            const QColor pixel = shot.pixelColor(x, row);
+            const bool body = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                                  std::abs(pixel.blue() - background.blue()) >
+                              60;
+            if (!body)
+                continue;
+            if (!runs.empty() && runs.back().second == x - 1)
+                runs.back().second = x;
+            else
+                runs.emplace_back(x, x);
+        }
+        return runs;
+    }
     // A press as a person clicks: the mouse comes to the point first, so that the tool's hover follows.
     void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {

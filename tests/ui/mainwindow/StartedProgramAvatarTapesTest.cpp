@@ -1,11 +1,13 @@
 // Avatar tapes on the shipped avatar of the program as it starts, drawn and edited with the mouse in
 // the 3D window: the tape tools from the Avatar menu, tapes laid across the curved body, then the
 // editing tool's click selection and its context menu.
+#include "BodyCuts.h"
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CircumMeasure.h"
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/TapeMeasure.h"
@@ -62,6 +64,28 @@ protected:
     {
         QMenu* menu = window->ContextMenuOf(kind);
         return menu != nullptr && menu->isVisible() ? menu : nullptr;
+    }
+    // The pixels of the rectangle that differ between two shots of the 3D window.
+    static int Differing(const QImage& a, const QImage& b, const QRect& area)
+    {
+        int count = 0;
+        const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 30)
+                    ++count;
+            }
+        return count;
+    }
+    // The window's rectangle round the tape's path, its label beside it included.
+    QRect AreaOf(const Measure& tape) const
+    {
+        QRect area;
+        for (const MeasurePointList& line : tape.committedPaths[Measure::kSurface])
+            for (const MeasurePoint& point : line.points)
+                area |= QRect(OnStage(point.position), QSize(1, 1));
+        return area.adjusted(-20, -30, 120, 30);
     }
 };
 
@@ -164,6 +188,106 @@ TEST_F(StartedProgramAvatarTapes, DeleteOnASelectedTapeIsOneStep)
     EXPECT_EQ(avatar->avatarTapes.front(), chest);
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "one redo deletes it again";
+    ExpectNoBox();
+}
+
+// Edit Avatar Tape: the mouse over a tape and away leaves it as it was drawn; a right click on it
+// and Delete in its menu, then the mouse moved away: the window at once shows the body as it was
+// before the tape was laid, no tape in the hover colour and no label.
+TEST_F(StartedProgramAvatarTapes, ADeletedTapeLeavesTheWindowAtOnce)
+{
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    const QImage bare = StageShot(QStringLiteral("started_program_before_the_tape"));
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* tape = LayTapeAcross(0.62f);
+    ASSERT_NE(tape, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    const QRect area = AreaOf(*tape);
+    const QImage laid = StageShot(QStringLiteral("started_program_with_the_tape"));
+    ASSERT_GT(Differing(bare, laid, area), 50) << "the shots show the tape";
+    // The mouse over the tape and away again: the tape as it was, without the hover colour.
+    QTest::mouseMove(stage, MiddleOf(*tape) + QPoint(1, 0));
+    QTest::mouseMove(stage, MiddleOf(*tape));
+    QTest::qWait(100);
+    EXPECT_GT(Differing(laid, WidgetShots::FromScreen(stage, QStringLiteral("started_program_hovered_tape")), area), 20)
+        << "the tape under the mouse in the hover colour";
+    EXPECT_LE(Differing(laid, StageShot(QStringLiteral("started_program_tape_left")), area), 5)
+        << "the mouse gone, the hover colour gone";
+
+    Click(MiddleOf(*tape), Qt::RightButton);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = Shown(Menu::AvatarTape)) != nullptr; }, 2000));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(window->ui.actionDelete).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(Menu::AvatarTape) == nullptr; }));
+    ASSERT_TRUE(avatar->avatarTapes.empty()) << "the tape deleted";
+    QTest::mouseMove(stage, MiddleOf(*tape) + QPoint(0, 60));
+    const QImage deleted = StageShot(QStringLiteral("started_program_after_deleting_the_tape"));
+    EXPECT_LE(Differing(bare, deleted, area), 5) << "the window without the tape";
+    ExpectNoBox();
+}
+
+// Circumference Avatar Tape in the 3D window alone, from the front: three clicks across the body,
+// level at the chest, the waist and the lower belly, and along a slanting line. The tape is the
+// body's cut by the plane of the clicks (the level one through level clicks, the slanting one
+// through the slanting line) round the body through the three points, as long as the body's own
+// cut by that plane.
+TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThreePoints)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    FindBody();
+    UseCommand(window->ui.action_Circum_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 30) << "the circumference tape tool";
+    const QImage shot = StageShot(QStringLiteral("started_program_circumference_tapes"));
+    const struct
+    {
+        const char* name;
+        float share;
+        float slope;
+    } cases[] = {
+        {"level at the chest", 0.72f, 0.f},
+        {"level at the waist", 0.63f, 0.f},
+        {"level across the lower belly", 0.55f, 0.f},
+        {"along a slanting line", 0.6f, 0.35f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint middle = OnBody(c.share);
+        std::pair<int, int> torso(-1, -1);
+        for (const auto& run : BodyRuns(shot, middle.y(), middle.x() - 250, middle.x() + 250))
+            if (run.first <= middle.x() && middle.x() <= run.second)
+                torso = run;
+        ASSERT_GE(torso.first, 0) << "the body on the row";
+        const int step = std::min(middle.x() - torso.first, torso.second - middle.x()) * 2 / 3;
+        ASSERT_GT(step, 10);
+        const int rise = int(std::lround(c.slope * float(step)));
+        const std::vector<QPoint> clicks = {middle + QPoint(-step, rise), middle, middle + QPoint(step, -rise)};
+        const std::size_t before = avatar->avatarTapes.size();
+        for (const QPoint& at : clicks)
+            Click(at);
+        ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the third click stores the tape";
+        auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+        ASSERT_NE(tape, nullptr);
+        ASSERT_EQ(tape->committedPaths[Measure::kSurface].size(), 1u) << "one closed loop";
+        std::vector<vec3> loop;
+        for (const MeasurePoint& point : tape->committedPaths[Measure::kSurface][0].points)
+            loop.push_back(point.position);
+        for (int k = 0; k < 3; ++k) {
+            const QPoint at = OnStage(tape->picks[k].position);
+            EXPECT_LE(std::max(std::abs(at.x() - clicks[k].x()), std::abs(at.y() - clicks[k].y())), 2)
+                << "point " << k << " where it was clicked";
+            EXPECT_LT(body_cuts::ToPolyline(tape->picks[k].position, loop), 3.f) << "the loop runs through point " << k;
+        }
+        // The plane of the clicks: through the outer two, upright along the line of sight.
+        vec3 plane = Normalized3(Cross(tape->picks[2].position - tape->picks[0].position, vec3(0.f, 0.f, 1.f)));
+        if (plane.y < 0.f)
+            plane = plane * -1.f;
+        EXPECT_GT(std::abs(Dot(plane, tape->planeNormal)), std::cos(3.f * 3.14159265f / 180.f))
+            << "the tape's plane (" << tape->planeNormal.x << ", " << tape->planeNormal.y << ", " << tape->planeNormal.z
+            << ")";
+        const float own = body_cuts::LoopLength(*avatar->mainSkinController, plane, tape->picks[0].position);
+        ASSERT_GT(own, 400.f) << "the body's own cut round the torso";
+        EXPECT_NEAR(tape->lengths[Measure::kSurface], own, 0.015f * own);
+    }
     ExpectNoBox();
 }
 

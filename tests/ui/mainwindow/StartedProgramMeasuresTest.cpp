@@ -1,0 +1,290 @@
+// Measures on the shipped avatar of the program as it starts, made with the mouse in the 3D window
+// alone: tapes and girths on the lower legs lying where they were clicked, and the measure list of
+// the object browser losing a measure its DEL button deletes.
+#include "BodyCuts.h"
+#include "MainWindowScreen.h"
+#include "OnTheAvatar.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CircumMeasure.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/TapeMeasure.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
+#include "ui/views/SelectTreeCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace Velira;
+
+namespace started_program_measures_test {
+
+class StartedProgramMeasures : public on_the_avatar::ProgramOnTheAvatar
+{
+protected:
+    // The two lower legs on the row of the body's height share, left and right of the body's middle
+    // in the window: their runs of pixels on the shot, the nearest on either side.
+    std::vector<std::pair<int, int>> LegsAt(const QImage& shot, float share) const
+    {
+        const QPoint middle = OnBody(share);
+        std::pair<int, int> left(-1, -1), right(-1, -1);
+        for (const auto& run : BodyRuns(shot, middle.y(), middle.x() - 150, middle.x() + 150)) {
+            if (run.second - run.first < 8)
+                continue;
+            if (run.second < middle.x())
+                left = run;
+            else if (run.first > middle.x() && right.first < 0)
+                right = run;
+        }
+        if (left.first < 0 || right.first < 0)
+            return {};
+        return {left, right};
+    }
+    // The distance in pixels between two pixels of the window, the larger of across and down.
+    static int Pixels(const QPoint& a, const QPoint& b)
+    {
+        return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+    }
+    std::vector<Measure*> Measures() const { return {avatar->measures.begin(), avatar->measures.end()}; }
+};
+
+// Tapes laid down either shin from the calf to above the ankle: each stored tape holds the two
+// points clicked, where they were clicked. A click beside the shin adds no point to a tape begun
+// on it: the body is not under the mouse there, nor any point an earlier move found on it.
+TEST_F(StartedProgramMeasures, TapesLieOnTheLowerLegsWhereTheyAreClicked)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionCreate_Tape_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 3) << "the tape measure";
+    const QImage shot = StageShot(QStringLiteral("started_program_lower_legs"));
+    const float calf = 0.24f, ankle = 0.1f;
+    const auto upper = LegsAt(shot, calf), lower = LegsAt(shot, ankle);
+    ASSERT_EQ(upper.size(), 2u) << "both calves show";
+    ASSERT_EQ(lower.size(), 2u) << "both shins show";
+    for (int leg = 0; leg < 2; ++leg) {
+        SCOPED_TRACE(leg == 0 ? "the leg on the left" : "the leg on the right");
+        const QPoint from((upper[leg].first + upper[leg].second) / 2, OnBody(calf).y());
+        const QPoint to((lower[leg].first + lower[leg].second) / 2, OnBody(ankle).y());
+        const std::size_t before = avatar->measures.size();
+        Click(from);
+        Click(to);
+        Click(to);
+        ASSERT_EQ(avatar->measures.size(), before + 1) << "the press on the last point stores the tape";
+        auto* tape = dynamic_cast<TapeMeasure*>(avatar->measures.back());
+        ASSERT_NE(tape, nullptr);
+        ASSERT_EQ(tape->controlPoints.size(), 2u);
+        EXPECT_LE(Pixels(OnStage(tape->controlPoints[0].position), from), 2) << "the first point where it was clicked";
+        EXPECT_LE(Pixels(OnStage(tape->controlPoints[1].position), to), 2) << "the second point where it was clicked";
+        for (const MeasurePoint& point : tape->controlPoints)
+            EXPECT_GT(point.normal.z, 0.f) << "on the front of the leg, towards the camera";
+        const float straight = Length(tape->controlPoints[1].position - tape->controlPoints[0].position);
+        EXPECT_GE(tape->lengths[Measure::kSurface], straight - 0.5f);
+        EXPECT_LE(tape->lengths[Measure::kSurface], 1.2f * straight) << "along the shin";
+
+        // Begun on the shin, a press four pixels beside it adds nothing.
+        Click(to);
+        const QPoint beside(leg == 0 ? lower[leg].first - 4 : lower[leg].second + 4, to.y());
+        Click(beside);
+        auto* tool = dynamic_cast<AvatarWindowMeasureAction*>(window->GetView3D()->currentTool.get());
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->tape.controlPoints.size(), 1u) << "no point beside the shin";
+        PressKey(Qt::Key_Escape);
+        EXPECT_EQ(avatar->measures.size(), before + 1);
+    }
+    ExpectNoBox();
+}
+
+// Basic Circumference Measure with three clicks across the front of a calf: the girth goes round
+// the calf through the three points clicked, as long as the calf's own cut at that height.
+TEST_F(StartedProgramMeasures, AGirthOfThreeClicksAcrossTheCalfGoesRoundTheCalf)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionCreate_Circumference_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 4) << "the circumference measure";
+    const QImage shot = StageShot(QStringLiteral("started_program_calves"));
+    for (float share : {0.18f, 0.24f}) {
+        const auto legs = LegsAt(shot, share);
+        ASSERT_EQ(legs.size(), 2u);
+        for (const auto& [first, last] : legs) {
+            SCOPED_TRACE(testing::Message() << "at " << share << " of the height, pixels " << first << " to " << last);
+            const int row = OnBody(share).y();
+            const int third = (last - first) / 3;
+            const std::vector<QPoint> clicks = {QPoint(first + third, row), QPoint((first + last) / 2, row),
+                                                QPoint(last - third, row)};
+            const std::size_t before = avatar->measures.size();
+            for (const QPoint& at : clicks)
+                Click(at);
+            ASSERT_EQ(avatar->measures.size(), before + 1);
+            auto* girth = dynamic_cast<CircumMeasure*>(avatar->measures.back());
+            ASSERT_NE(girth, nullptr);
+            ASSERT_EQ(girth->committedPaths[Measure::kSurface].size(), 1u) << "a closed loop";
+            std::vector<vec3> loop;
+            for (const MeasurePoint& point : girth->committedPaths[Measure::kSurface][0].points)
+                loop.push_back(point.position);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_LE(Pixels(OnStage(girth->picks[k].position), clicks[k]), 2) << "pick " << k;
+                EXPECT_LT(body_cuts::ToPolyline(girth->picks[k].position, loop), 3.f) << "the loop passes pick " << k;
+            }
+            const float own =
+                body_cuts::LoopLength(*avatar->mainSkinController, vec3(0.f, 1.f, 0.f), girth->picks[0].position);
+            ASSERT_GT(own, 100.f) << "the calf's own cut";
+            EXPECT_NEAR(girth->lengths[Measure::kSurface], own, 0.02f * own);
+        }
+    }
+    ExpectNoBox();
+}
+
+// Edit Measurement: the mouse over "Waist" draws it in the hover colour, and away again without;
+// a click selects it and Delete deletes it, and with the mouse moved away the window shows it
+// neither hovered nor selected.
+TEST_F(StartedProgramMeasures, TheEditToolLetsGoOfAMeasureTheMouseLeavesOrDeletes)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionEdit_Measure_Line);
+    ASSERT_EQ(MatMesh::currentToolId, 2) << "the measure editing tool";
+    Measure* waist = nullptr;
+    for (Measure* measure : Measures())
+        if (measure->GetName() == QStringLiteral("Waist"))
+            waist = measure;
+    ASSERT_NE(waist, nullptr);
+    ASSERT_FALSE(waist->committedPaths[waist->measurementType].empty());
+    // The point of its path nearest the camera away from the height measure down the body's middle
+    // (which wins the mouse where the two cross), and the window's rectangle round the path.
+    const std::vector<MeasurePoint>& path = waist->committedPaths[waist->measurementType].front().points;
+    vec3 front(0.f, 0.f, -1e9f);
+    QRect area;
+    for (const MeasurePoint& point : path) {
+        if (point.position.z > front.z && std::abs(point.position.x - body.middle.x) > 40.f)
+            front = point.position;
+        area |= QRect(OnStage(point.position), QSize(1, 1));
+    }
+    area.adjust(-10, -10, 120, 10);
+    // The pixels of the area in the colour.
+    const auto inColour = [&](const QImage& shot, const vec4& colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                count += std::abs(p.red() - int(colour.x * 255)) + std::abs(p.green() - int(colour.y * 255)) +
+                             std::abs(p.blue() - int(colour.z * 255)) <
+                         45;
+            }
+        return count;
+    };
+    const vec4 hover = ColorAndStyle::SelectingColor, selected = ColorAndStyle::SelectedColor;
+    ASSERT_EQ(inColour(StageShot(QStringLiteral("started_program_waist")), hover), 0);
+    QTest::mouseMove(stage, OnStage(front) + QPoint(1, 0));
+    QTest::mouseMove(stage, OnStage(front));
+    QTest::qWait(100);
+    EXPECT_GT(inColour(WidgetShots::FromScreen(stage, QStringLiteral("started_program_waist_hovered")), hover), 20)
+        << "the measure under the mouse in the hover colour";
+    EXPECT_EQ(inColour(StageShot(QStringLiteral("started_program_waist_left")), hover), 0) << "the mouse gone";
+
+    Click(OnStage(front));
+    ASSERT_TRUE(waist->IsSelected());
+    PressKey(Qt::Key_Delete);
+    std::vector<Measure*> measures = Measures();
+    ASSERT_EQ(std::count(measures.begin(), measures.end(), waist), 0) << "deleted";
+    const QImage gone = StageShot(QStringLiteral("started_program_waist_deleted"));
+    EXPECT_EQ(inColour(gone, hover), 0) << "not hovered";
+    EXPECT_EQ(inColour(gone, selected), 0) << "not selected";
+    ExpectNoBox();
+}
+
+// Object Browser > Measure: a click on "Waist", then its DEL button. "Waist" leaves the list and
+// the property page at once and stays out of the list after a tab switch; it was one undo step,
+// Edit > Undo lists it again and Redo takes it out again.
+TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheList)
+{
+    auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(dock, nullptr);
+    QTabWidget* tabs = dock->tabWidgetSelection;
+    QTabBar* bar = tabs->tabBar();
+    const int index = tabs->indexOf(dock->tabMeasure);
+    ASSERT_GE(index, 0);
+    // The tabs scrolled with the bar's arrow until "Measure" shows, and clicked.
+    for (int turn = 0; turn < 10 && !bar->rect().contains(bar->tabRect(index)); ++turn) {
+        QToolButton* right = nullptr;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+            if (arrow->isVisible() && (right == nullptr || arrow->x() > right->x()))
+                right = arrow;
+        ASSERT_NE(right, nullptr) << "the tab bar's scroll arrow";
+        QTest::mouseClick(right, Qt::LeftButton);
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    ASSERT_EQ(tabs->currentWidget(), dock->tabMeasure);
+
+    SelectTreeCtrl* tree = window->measureTree;
+    ASSERT_NE(tree, nullptr);
+    // The rows the list shows under its root, top to bottom.
+    const auto rows = [&] {
+        QStringList names;
+        if (QTreeWidgetItem* root = tree->topLevelItem(0))
+            for (int i = 0; i < root->childCount(); ++i)
+                names << root->child(i)->text(0);
+        return names;
+    };
+    const auto text = [](const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); };
+    const auto listed = [&] { return text(rows()); };
+    const QStringList shown = rows();
+    ASSERT_TRUE(shown.contains(QStringLiteral("Waist"))) << text(shown);
+    const std::string before = text(shown);
+    QTreeWidgetItem* waistRow = tree->topLevelItem(0)->child(int(shown.indexOf(QStringLiteral("Waist"))));
+    Measure* waist = nullptr;
+    for (Measure* measure : Measures())
+        if (measure->GetName() == QStringLiteral("Waist"))
+            waist = measure;
+    ASSERT_NE(waist, nullptr);
+    tree->scrollToItem(waistRow);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(waistRow).center());
+    ASSERT_TRUE(waist->IsSelected()) << "the click selects the measure";
+    const auto paged = [&] {
+        const std::vector<Element*> onPage = window->GetPropertyPageElements();
+        return std::count(onPage.begin(), onPage.end(), waist);
+    };
+    ASSERT_EQ(paged(), 1) << "its page shows";
+
+    PatternEditor* editor = Library::GetPatternEditor();
+    const int steps = editor->curStackPos;
+    auto* del = dock->tabMeasure->findChild<QPushButton*>(QStringLiteral("delButton"));
+    ASSERT_NE(del, nullptr);
+    QTest::mouseClick(del, Qt::LeftButton);
+    QStringList without = shown;
+    without.removeAll(QStringLiteral("Waist"));
+    const std::string after = text(without);
+    EXPECT_EQ(listed(), after) << "the list without the measure";
+    std::vector<Measure*> measures = Measures();
+    EXPECT_EQ(std::count(measures.begin(), measures.end(), waist), 0) << "the avatar without the measure";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+    EXPECT_EQ(paged(), 0) << "its page cleared";
+
+    // The tab beside it and back: still without it.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index - 1).center());
+    ASSERT_NE(tabs->currentWidget(), dock->tabMeasure);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    EXPECT_EQ(listed(), after);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(listed(), before) << "undo lists the measure again";
+    measures = Measures();
+    EXPECT_EQ(std::count(measures.begin(), measures.end(), waist), 1);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(listed(), after) << "redo takes it out again";
+    ExpectNoBox();
+}
+
+} // namespace started_program_measures_test
