@@ -9,17 +9,23 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/TopStitchStylePropertySelectorWidget.h"
 #include "ui/properties/VLCheckboxT.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLListWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
@@ -27,8 +33,10 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -167,11 +175,156 @@ protected:
         return menus.join(QStringLiteral(" | ")).toStdString();
     }
 
+    // A click with the modifiers held on the 2D window, the pointer brought there first; a while
+    // after the click before it, so that the two make no double click.
+    void ClickOnSheet(const QPoint& at, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(sheet, at + QPoint(0, 3));
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, modifiers, at);
+        QTest::qWait(30);
+    }
+    // A number typed into the box of a property row, as a person types it: a click into its text,
+    // everything in it chosen, the number, Return.
+    static void TypeInto(QAbstractSpinBox* box, const QString& number)
+    {
+        ScrollTo(box);
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(10, text->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, number);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(100);
+    }
+    // The Edit menu's Undo, with the mouse.
+    void Undo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); }
+    // A place of the 2D window where no piece lies.
+    QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
+
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
     Pattern* left = nullptr;
     Pattern* right = nullptr;
 };
+
+// The two pieces selected together, each way a person selects several: the pattern page edits
+// both. A typed Particle Distance, a chosen Shape Style and a typed Position X reach each piece as
+// one undo step each, and Undo takes each back from both.
+TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
+{
+    // An arrangement point to place the pieces on: the A-Point tab's ADD.
+    window->objectBrowserTabs->setCurrentWidget(window->arrangementTree->parentWidget());
+    auto* add = window->objectBrowserTabs->currentWidget()->findChild<QPushButton*>(QStringLiteral("addButton"));
+    ASSERT_TRUE(add != nullptr && QTest::qWaitFor([add] { return add->isVisible(); }));
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(Library::CurrentArrangements().size(), 1u);
+    const QString point = Library::CurrentArrangements().front()->GetName();
+    const QRect both = PieceOnSheet(*left) | PieceOnSheet(*right);
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-unselected"));
+    const struct
+    {
+        const char* way;
+        std::function<void()> select;
+    } ways[] = {
+        {"Shift+click in the 2D window",
+         [&] {
+             ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier);
+             ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+         }},
+        {"Ctrl+click on the object browser's rows",
+         [&] {
+             SelectTreeCtrl* tree = window->objectBrowserTree;
+             window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+             QTest::qWait(100);
+             const auto clickRow = [tree](const Pattern& piece, Qt::KeyboardModifiers modifiers) {
+                 QTreeWidgetItem* row = tree->FindItem(&piece);
+                 ASSERT_NE(row, nullptr) << "the piece's row";
+                 tree->scrollToItem(row);
+                 QTest::qWait(QApplication::doubleClickInterval() + 50);
+                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualItemRect(row).center());
+                 QTest::qWait(50);
+             };
+             clickRow(*left, Qt::NoModifier);
+             clickRow(*right, Qt::ControlModifier);
+             EXPECT_EQ(tree->GetSelectedElements().size(), 2u) << "both rows stay selected";
+         }},
+        {"a box around both in the 2D window",
+         [&] { DragOnSheet(both.topLeft() - QPoint(25, 25), both.bottomRight() + QPoint(25, 25)); }},
+        {"Select All of the Edit menu",
+         [&] {
+             ClickOnSheet(Beside(), Qt::NoModifier);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Select_All);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_FALSE(left->IsSelected() || right->IsSelected());
+        w.select();
+        ASSERT_TRUE(left->IsSelected());
+        ASSERT_TRUE(right->IsSelected());
+        // Both drawn selected: the right piece's outline, which the first pick left alone in the
+        // Shift and Ctrl ways, is drawn otherwise than unselected.
+        const QImage selected = ScreenShot(sheet, QStringLiteral("sewn-pieces-both-selected"));
+        const QRect rightTop(PieceOnSheet(*right).topLeft() + QPoint(10, -2), QSize(40, 5));
+        EXPECT_NE(selected.copy(rightTop), unselected.copy(rightTop)) << "the right piece is drawn selected";
+
+        auto* page = ShownPage<PatternPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetTargetElements(), PropertyEditorUtil::SortedTargets({left, right}));
+
+        // A pattern row: Particle Distance.
+        const float distance = left->GetMeshResolution();
+        ASSERT_EQ(right->GetMeshResolution(), distance);
+        const int start = editor->curStackPos;
+        TypeInto(page->GetParticleDistance()->spinBox, QString::number(double(distance) - 3.));
+        EXPECT_FLOAT_EQ(left->GetMeshResolution(), distance - 3.f);
+        EXPECT_FLOAT_EQ(right->GetMeshResolution(), distance - 3.f);
+        EXPECT_EQ(editor->curStackPos, start + 1) << "one undo step";
+
+        // The arrangement rows: the new point is the one the pieces' own point names, so the rows
+        // of an assigned point show. Shape Style, then Position X.
+        ArrangementPropertyWidget* arrangement = page->GetArrangementPage();
+        ASSERT_EQ(arrangement->GetPointCombo()->comboBox->currentText(), point);
+        auto* shapeStyle = arrangement->GetAssignedPointRows()[0]->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        ASSERT_NE(shapeStyle, nullptr);
+        const Arrangement::ArrangementType style = left->GetArrangementType();
+        ScrollTo(shapeStyle);
+        QTest::mouseClick(shapeStyle, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([shapeStyle] { return shapeStyle->view()->isVisible(); }));
+        QTest::keyClick(shapeStyle->view(), shapeStyle->currentIndex() == 0 ? Qt::Key_End : Qt::Key_Home);
+        QTest::keyClick(shapeStyle->view(), Qt::Key_Return);
+        QTest::qWait(100);
+        EXPECT_NE(left->GetArrangementType(), style);
+        EXPECT_EQ(right->GetArrangementType(), left->GetArrangementType());
+        EXPECT_EQ(editor->curStackPos, start + 2);
+        VLPropertyItem* positionRow = arrangement->GetAssignedPointRows()[1];
+        ASSERT_TRUE(QTest::qWaitFor([positionRow] { return positionRow->isVisible(); })) << "Position X shows";
+        auto* positionX = positionRow->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+        ASSERT_NE(positionX, nullptr);
+        TypeInto(positionX, QStringLiteral("70"));
+        for (Pattern* piece : {left, right}) {
+            PatternList alone;
+            alone.push_back(piece);
+            EXPECT_EQ(alone.GetArrangementPositionX(), 70) << piece->GetName().toStdString();
+        }
+        EXPECT_EQ(positionX->value(), 70);
+        EXPECT_EQ(editor->curStackPos, start + 3);
+
+        for (int step = 0; step < 3; ++step)
+            Undo();
+        EXPECT_EQ(editor->curStackPos, start);
+        for (Pattern* piece : {left, right}) {
+            PatternList alone;
+            alone.push_back(piece);
+            EXPECT_FLOAT_EQ(piece->GetMeshResolution(), distance);
+            EXPECT_EQ(piece->GetArrangementType(), style);
+            EXPECT_EQ(alone.GetArrangementPositionX(), 50);
+        }
+    }
+    ExpectNoBox();
+}
 
 // A right click on the pattern page's "Particle Distance" row and on the "Extend Start" row of a
 // stitch along the seam opens the row's own menu, not the main window's dock menu, and its one
