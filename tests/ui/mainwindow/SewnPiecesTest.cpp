@@ -22,6 +22,7 @@
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLListWidget.h"
@@ -323,6 +324,55 @@ TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
             EXPECT_EQ(alone.GetArrangementPositionX(), 50);
         }
     }
+    ExpectNoBox();
+}
+
+// The pattern page's Mesh Type changed: its Face Count and Vertex Count rows show the piece's mesh
+// after the change, and after its undo.
+TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
+{
+    ClickOnSheet(OnSheet(Inside(*left)));
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    VLPropertyItem* misc = page->GetMiscellaneousSection();
+    ScrollTo(misc);
+    QTest::mouseClick(misc->ui.lbClose, Qt::LeftButton);
+    const auto row = [page](const char* caption) -> QLineEdit* {
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (auto* text = dynamic_cast<VLEditorT<Pattern, QString>*>(child);
+                text != nullptr && text->ui.label->text() == QLatin1String(caption))
+                return text->ui.lineEdit;
+        return nullptr;
+    };
+    QLineEdit* faces = row("Face Count");
+    QLineEdit* vertices = row("Vertex Count");
+    ASSERT_NE(faces, nullptr);
+    ASSERT_NE(vertices, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([faces] { return faces->isVisible(); })) << "the section opened";
+    const QString facesBefore = faces->text();
+    const QString verticesBefore = vertices->text();
+    EXPECT_EQ(facesBefore.toStdString(), left->GetFaceCountText().toStdString());
+    QComboBox* type = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+            type = combo->comboBox;
+    ASSERT_NE(type, nullptr);
+    ScrollTo(type);
+    QTest::mouseClick(type, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+    QTest::keyClick(type->view(), Qt::Key_End);
+    QTest::keyClick(type->view(), Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    ASSERT_NE(left->GetFaceCountText(), facesBefore) << "the piece is meshed anew";
+    EXPECT_EQ(faces->text().toStdString(), left->GetFaceCountText().toStdString());
+    EXPECT_EQ(vertices->text().toStdString(), left->GetVertexCountText().toStdString());
+
+    Undo();
+    EXPECT_EQ(left->GetFaceCountText().toStdString(), facesBefore.toStdString());
+    EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
+    EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
     ExpectNoBox();
 }
 
