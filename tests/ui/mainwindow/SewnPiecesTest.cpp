@@ -111,32 +111,52 @@ protected:
     }
     // The stitch along the whole seam, laid with the seam line topstitch tool: two clicks at one
     // place of the seam.
-    SeamLineStitchPair* StitchTheSeam()
+    SeamLineStitchPair* StitchTheSeam() { return StitchAlongTheSeam(0.5, 0.5); }
+    // A stitch along the seam laid with the seam line topstitch tool, clicked from one place down the
+    // seam to the other (fractions of the way down the left piece's sewn edge).
+    SeamLineStitchPair* StitchAlongTheSeam(double from, double to)
     {
         SeamLinePair* seam = editor->seamLinePairs.front();
         const std::size_t before = seam->stitches.size();
-        // The tool's button on the topstitch bar, which has room beside the others with the 2D
-        // window alone (the status bar's 2D button).
-        const int narrow = window->view2DWidget->width();
-        QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
-        (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
-        // The 2D window takes the room of both before the seam's place on it is worked out: on a busy
-        // machine its new size comes some events later.
-        (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
-        QTest::qWait(100);
-        (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
         if (!window->ui.actionSeamLine_Stitching->isChecked()) {
-            ADD_FAILURE() << "the seam line topstitch tool did not start";
-            return nullptr;
+            // The tool's button on the topstitch bar, which has room beside the others with the 2D
+            // window alone (the status bar's 2D button).
+            const int narrow = window->view2DWidget->width();
+            QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
+            (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
+            // The 2D window takes the room of both before the seam's place on it is worked out: on a
+            // busy machine its new size comes some events later.
+            (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
+            QTest::qWait(100);
+            (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
+            if (!window->ui.actionSeamLine_Stitching->isChecked()) {
+                ADD_FAILURE() << "the seam line topstitch tool did not start";
+                return nullptr;
+            }
         }
-        const QPoint on = RightEdge(*left);
-        ClickOnSheet(on);
-        ClickOnSheet(on);
+        ClickOnSheet(DownTheSeam(from));
+        ClickOnSheet(DownTheSeam(to));
         if (seam->stitches.size() != before + 1) {
             ADD_FAILURE() << "the tool laid no stitch along the seam";
             return nullptr;
         }
         return seam->stitches.back();
+    }
+    // The place on the left piece's sewn edge the fraction of the way down the stretch of it that the
+    // 2D window shows.
+    QPoint DownTheSeam(double fraction) const
+    {
+        const QRect box = PieceOnSheet(*left) & sheet->rect().adjusted(0, 10, 0, -10);
+        return QPoint(box.right(), box.top() + int(fraction * box.height()));
+    }
+    // The row of the seam-line stitch page with the caption.
+    static VLCheckboxT<SeamLineStitchPair, bool>* StitchRow(SeamLineStitchWidget& page, const char* caption)
+    {
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<VLCheckboxT<SeamLineStitchPair, bool>*>(child);
+                row != nullptr && row->label->text() == QLatin1String(caption))
+                return row;
+        return nullptr;
     }
     // A right click as the window system gives it: through the widget's window, so that the press
     // brings the context-menu event after it, as on X11. Each menu that opens meanwhile is handed
@@ -416,6 +436,82 @@ TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
     ASSERT_NE(extend, nullptr);
     ScrollTo(extend);
     EXPECT_EQ(RightClick(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    ExpectNoBox();
+}
+
+// Three stitches along the seam, two of them curved: "Select All with Same Property" on the Curved
+// row of one curved stitch selects both curved ones, draws them selected and shows them on the
+// page; Undo gives back the one selected before, Redo both.
+TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
+{
+    const double ranges[3][2] = {{0.10, 0.25}, {0.40, 0.55}, {0.70, 0.85}};
+    std::vector<SeamLineStitchPair*> stitches;
+    for (const auto& range : ranges) {
+        stitches.push_back(StitchAlongTheSeam(range[0], range[1]));
+        ASSERT_NE(stitches.back(), nullptr);
+    }
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    const auto middleOf = [&](int stitch) { return DownTheSeam((ranges[stitch][0] + ranges[stitch][1]) / 2.); };
+    for (int curved : {0, 1}) {
+        ClickOnSheet(middleOf(curved), Qt::NoModifier);
+        ASSERT_TRUE(stitches[curved]->IsSelected());
+        auto* page = ShownPage<SeamLineStitchWidget>();
+        ASSERT_NE(page, nullptr);
+        VLCheckboxT<SeamLineStitchPair, bool>* row = StitchRow(*page, "Curved");
+        ASSERT_NE(row, nullptr);
+        ScrollTo(row);
+        // On the box itself, left of its On/Off text.
+        QTest::mouseClick(row->checkBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, row->checkBox->height() / 2));
+        ASSERT_TRUE(stitches[curved]->curved);
+    }
+    ASSERT_FALSE(stitches[2]->curved);
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-stitches-unselected"));
+
+    // The second curved stitch selected; its Curved row's own menu.
+    ClickOnSheet(middleOf(1), Qt::NoModifier);
+    ASSERT_TRUE(stitches[1]->IsSelected());
+    auto* page = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(page, nullptr);
+    VLCheckboxT<SeamLineStitchPair, bool>* curvedRow = StitchRow(*page, "Curved");
+    ASSERT_NE(curvedRow, nullptr);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    RightClick(curvedRow, QPoint(curvedRow->width() - 4, curvedRow->height() / 2), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    const auto expectSelected = [&](const std::vector<SeamLineStitchPair*>& selected) {
+        for (SeamLineStitchPair* stitch : stitches) {
+            const bool wanted = std::find(selected.begin(), selected.end(), stitch) != selected.end();
+            EXPECT_EQ(stitch->IsSelected(), wanted) << stitch->GetName().toStdString();
+        }
+        auto* shown = ShownPage<SeamLineStitchWidget>();
+        ASSERT_NE(shown, nullptr) << "the stitch page stays";
+        EXPECT_EQ(shown->GetTargetElements(),
+                  PropertyEditorUtil::SortedTargets(std::vector<Element*>(selected.begin(), selected.end())));
+        // The 2D window draws the stitches it selected otherwise than unselected ones.
+        const QImage drawn = ScreenShot(sheet, QStringLiteral("sewn-pieces-stitches-selected"));
+        for (int i = 0; i < 3; ++i) {
+            const QRect around(middleOf(i) - QPoint(6, 6), QSize(13, 13));
+            const bool wanted = std::find(selected.begin(), selected.end(), stitches[i]) != selected.end();
+            EXPECT_EQ(drawn.copy(around) != unselected.copy(around), wanted) << "stitch " << i << " as drawn";
+        }
+    };
+    {
+        SCOPED_TRACE("selected by the menu");
+        expectSelected({stitches[0], stitches[1]});
+    }
+    Undo();
+    {
+        SCOPED_TRACE("undone");
+        expectSelected({stitches[1]});
+    }
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    {
+        SCOPED_TRACE("redone");
+        expectSelected({stitches[0], stitches[1]});
+    }
     ExpectNoBox();
 }
 
