@@ -1,8 +1,11 @@
 // Two pieces drawn and sewn in the started program's 2D window, and what the windows around them
-// show of the seam and its stitches: the property rows' own right-click menu on the pattern page and
-// on the page of a stitch along the seam, given through the window system as a person's right click
-// (the press brings the context-menu event); the style of a selected stitch along the seam marked in
-// the stitch style list as a topstitch line's is. Real mouse and key events; screenshots checked.
+// show of them, of the seam and of its stitches: the pattern page bound to both pieces however a
+// person selects them, its edits reaching each, and its count rows after a new mesh; the property
+// rows' own right-click menu on the pattern page and on the page of a stitch along the seam, given
+// through the window system as a person's right click (the press brings the context-menu event),
+// and what its entry selects; the style a stitch along the seam takes when laid, and the style of a
+// selected stitch marked in the stitch style list as a topstitch line's is. Real mouse and key
+// events; screenshots checked.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
@@ -148,6 +151,31 @@ protected:
     {
         const QRect box = PieceOnSheet(*left) & sheet->rect().adjusted(0, 10, 0, -10);
         return QPoint(box.right(), box.top() + int(fraction * box.height()));
+    }
+    // The stitch style list's row of the style, shown; null when none shows it.
+    VLListItemWidget* StyleRow(const TopStitchStyleProperty* style) const
+    {
+        const auto& list = *window->topStitchStyleList;
+        for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
+            const int entry = list.GetEntryOfRow(item->m_ItemIndex);
+            if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
+                (*list.m_Library)[std::size_t(entry)] == style)
+                return item;
+        }
+        return nullptr;
+    }
+    // Whether the picture of the 2D window shows the green of a selected stitch line about the pixel.
+    static bool DrawnSelected(const QImage& picture, const QPoint& at)
+    {
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 3; x <= at.x() + 3; ++x) {
+                if (!picture.rect().contains(x, y))
+                    continue;
+                const QColor c = picture.pixelColor(x, y);
+                if (c.green() > c.red() + 80 && c.green() > c.blue() + 40)
+                    return true;
+            }
+        return false;
     }
     // The row of the seam-line stitch page with the caption.
     static VLCheckboxT<SeamLineStitchPair, bool>* StitchRow(SeamLineStitchWidget& page, const char* caption)
@@ -490,12 +518,13 @@ TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
         ASSERT_NE(shown, nullptr) << "the stitch page stays";
         EXPECT_EQ(shown->GetTargetElements(),
                   PropertyEditorUtil::SortedTargets(std::vector<Element*>(selected.begin(), selected.end())));
-        // The 2D window draws the stitches it selected otherwise than unselected ones.
+        // The 2D window draws the stitches it selected in the green of selected stitches, the others
+        // not (the lines of the style the selection uses are drawn highlighted, in red).
         const QImage drawn = ScreenShot(sheet, QStringLiteral("sewn-pieces-stitches-selected"));
         for (int i = 0; i < 3; ++i) {
-            const QRect around(middleOf(i) - QPoint(6, 6), QSize(13, 13));
             const bool wanted = std::find(selected.begin(), selected.end(), stitches[i]) != selected.end();
-            EXPECT_EQ(drawn.copy(around) != unselected.copy(around), wanted) << "stitch " << i << " as drawn";
+            EXPECT_EQ(DrawnSelected(drawn, middleOf(i)), wanted) << "stitch " << i << " as drawn";
+            EXPECT_FALSE(DrawnSelected(unselected, middleOf(i))) << "stitch " << i << " before";
         }
     };
     {
@@ -512,6 +541,42 @@ TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
         SCOPED_TRACE("redone");
         expectSelected({stitches[0], stitches[1]});
     }
+    ExpectNoBox();
+}
+
+// A stitch laid along the seam with its tool, no style chosen for it, carries the style new stitches
+// take: its page shows it, and picked with the topstitch editing tool it marks that style in the
+// stitch style list and opens ASSIGN.
+TEST_F(SewnPieces, AStitchLaidAlongTheSeamCarriesTheCurrentStyle)
+{
+    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_TRUE(styles != nullptr && !styles->empty());
+    const TopStitchStyleProperty* current =
+        styles->GetFixedElement() != nullptr ? styles->GetFixedElement() : styles->front();
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    EXPECT_EQ(stitch->GetStyle(), current);
+    for (const auto& line : stitch->lines)
+        EXPECT_EQ(line->style, current) << "both lines hold it";
+    auto* page = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selector->comboBoxTopStitchStylePropertyList->currentText().trimmed().toStdString(),
+              current->GetName().toStdString());
+
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ASSERT_NE(StyleRow(current), nullptr);
+    EXPECT_FALSE(StyleRow(current)->m_InUse);
+    const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-new-stitch-unmarked"));
+    ClickOnSheet(DownTheSeam(0.5), Qt::NoModifier);
+    ASSERT_TRUE(stitch->IsSelected()) << "picked";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StyleRow(current) != nullptr && StyleRow(current)->m_InUse; }))
+        << "the style is marked";
+    EXPECT_TRUE(window->topStitchStyleList->pushButtonAssign->isEnabled()) << "ASSIGN";
+    const QImage marked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-new-stitch-marked"));
+    const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, StyleRow(current)->Name);
+    EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
     ExpectNoBox();
 }
 
@@ -559,16 +624,7 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked);
         ASSERT_NE(c.style, nullptr);
-        const auto row = [&]() -> VLListItemWidget* {
-            const auto& list = *window->topStitchStyleList;
-            for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
-                const int entry = list.GetEntryOfRow(item->m_ItemIndex);
-                if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
-                    (*list.m_Library)[std::size_t(entry)] == c.style)
-                    return item;
-            }
-            return nullptr;
-        };
+        const auto row = [&] { return StyleRow(c.style); };
         window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
         ClickOnSheet(c.at);
         ASSERT_TRUE(c.element->IsSelected()) << "picked";
