@@ -234,6 +234,40 @@ protected:
         QTest::mouseClick(sheet, Qt::LeftButton, modifiers, at);
         QTest::qWait(30);
     }
+    // A click with the modifiers held on the piece in the 3D window, a little off the middle of its
+    // mesh, where the gizmo of a selection stands.
+    void ClickOnStage(const Pattern& piece, Qt::KeyboardModifiers modifiers)
+    {
+        vec3 middle{0.f, 0.f, 0.f};
+        const std::size_t count = piece.positions3D.size() / 3;
+        for (std::size_t i = 0; i < count; ++i)
+            middle =
+                middle + vec3(piece.positions3D[3 * i], piece.positions3D[3 * i + 1], piece.positions3D[3 * i + 2]) *
+                             (1.f / float(count));
+        const QPoint at = OnStage(middle) + QPoint(20, 40);
+        ASSERT_TRUE(window->view3DWidget->rect().contains(at)) << "the piece shows in the 3D window";
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, modifiers, at);
+        QTest::qWait(100);
+    }
+    // An arrangement point made with the A-Point tab's ADD; its name.
+    QString AddArrangementPoint()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->arrangementTree->parentWidget());
+        auto* add = window->objectBrowserTabs->currentWidget()->findChild<QPushButton*>(QStringLiteral("addButton"));
+        if (add == nullptr || !QTest::qWaitFor([add] { return add->isVisible(); })) {
+            ADD_FAILURE() << "the A-Point tab's ADD";
+            return QString();
+        }
+        const std::size_t before = Library::CurrentArrangements().size();
+        QTest::mouseClick(add, Qt::LeftButton);
+        if (Library::CurrentArrangements().size() != before + 1) {
+            ADD_FAILURE() << "ADD made no point";
+            return QString();
+        }
+        return Library::CurrentArrangements().back()->GetName();
+    }
     // A number typed into the box of a property row, as a person types it: a click into its text,
     // everything in it chosen, the number, Return.
     static void TypeInto(QAbstractSpinBox* box, const QString& number)
@@ -262,13 +296,9 @@ protected:
 // one undo step each, and Undo takes each back from both.
 TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
 {
-    // An arrangement point to place the pieces on: the A-Point tab's ADD.
-    window->objectBrowserTabs->setCurrentWidget(window->arrangementTree->parentWidget());
-    auto* add = window->objectBrowserTabs->currentWidget()->findChild<QPushButton*>(QStringLiteral("addButton"));
-    ASSERT_TRUE(add != nullptr && QTest::qWaitFor([add] { return add->isVisible(); }));
-    QTest::mouseClick(add, Qt::LeftButton);
-    ASSERT_EQ(Library::CurrentArrangements().size(), 1u);
-    const QString point = Library::CurrentArrangements().front()->GetName();
+    // An arrangement point to place the pieces on.
+    const QString point = AddArrangementPoint();
+    ASSERT_FALSE(point.isEmpty());
     const QRect both = PieceOnSheet(*left) | PieceOnSheet(*right);
     const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-unselected"));
     const struct
@@ -375,13 +405,25 @@ TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
     ExpectNoBox();
 }
 
-// The pattern page's Mesh Type changed: its Face Count and Vertex Count rows show the piece's mesh
-// after the change, and after its undo.
+// The pattern page's Mesh Type changed: its Face Count and Vertex Count rows show the pieces' mesh
+// after the change, and after its undo. The pieces are picked in both windows and an arrangement
+// edit is undone first, which leaves the page bound to the pieces' 3D meshes too: the change makes
+// those anew, and the page shows the pieces again without them.
 TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
 {
-    ClickOnSheet(OnSheet(Inside(*left)));
+    ASSERT_FALSE(AddArrangementPoint().isEmpty());
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ClickOnStage(*left, Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected());
     auto* page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
+    VLPropertyItem* positionRow = page->GetArrangementPage()->GetAssignedPointRows()[1];
+    auto* positionX = positionRow->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    ASSERT_NE(positionX, nullptr);
+    TypeInto(positionX, QStringLiteral("70"));
+    Undo();
+
     VLPropertyItem* misc = page->GetMiscellaneousSection();
     ScrollTo(misc);
     QTest::mouseClick(misc->ui.lbClose, Qt::LeftButton);
@@ -397,9 +439,12 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     ASSERT_NE(faces, nullptr);
     ASSERT_NE(vertices, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([faces] { return faces->isVisible(); })) << "the section opened";
+    // The rows show the first of the pieces by the page's order.
+    auto* first = dynamic_cast<Pattern*>(page->GetTargetElements().front());
+    ASSERT_TRUE(first == left || first == right);
     const QString facesBefore = faces->text();
     const QString verticesBefore = vertices->text();
-    EXPECT_EQ(facesBefore.toStdString(), left->GetFaceCountText().toStdString());
+    EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
     QComboBox* type = nullptr;
     for (QWidget* child : page->findChildren<QWidget*>())
         if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
@@ -413,12 +458,12 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     QTest::keyClick(type->view(), Qt::Key_Return);
     QTest::qWait(200);
     ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
-    ASSERT_NE(left->GetFaceCountText(), facesBefore) << "the piece is meshed anew";
-    EXPECT_EQ(faces->text().toStdString(), left->GetFaceCountText().toStdString());
-    EXPECT_EQ(vertices->text().toStdString(), left->GetVertexCountText().toStdString());
+    ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
+    EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
+    EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
 
     Undo();
-    EXPECT_EQ(left->GetFaceCountText().toStdString(), facesBefore.toStdString());
+    EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
     EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
     EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
     ExpectNoBox();
