@@ -216,17 +216,8 @@ void PatternEditor::DeselectSubtree()
     for (SeamLinePair* pair : seamLinePairs) {
         if (pair == nullptr)
             continue;
+        // With its stitches and their lines.
         pair->Deselect();
-        // A stitch is selected through its two lines.
-        for (SeamLineStitchPair* stitch : pair->stitches) {
-            if (stitch == nullptr)
-                continue;
-            stitch->Deselect();
-            for (const auto& line : stitch->lines) {
-                if (line != nullptr)
-                    line->Deselect();
-            }
-        }
     }
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)

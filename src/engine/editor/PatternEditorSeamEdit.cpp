@@ -5,9 +5,11 @@
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/IThickLineServices.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/ParametricLineForUndo.h"
@@ -749,7 +751,12 @@ void PatternEditor::SeamLineStitchingPress(const vec2& point, bool doubleClick)
         // Two clicks at one place stitch the whole seam.
         if (doubleClick || Length(step) < 1e-6f)
             m_WorkStitchPair->SetRange(pair, 0.f, 1.f, false);
-        AddSeamLineStitchPairWithUndo(new SeamLineStitchPair(pair, m_WorkStitchPair.get(), true));
+        auto* stitch = new SeamLineStitchPair(pair, m_WorkStitchPair.get(), true);
+        // The work pair follows the pointer without a style; the stitch laid takes the one a new
+        // topstitch line takes: the current style, else the first.
+        if (const IThickLineServices* styles = Services::Get<IThickLineServices>())
+            stitch->SetStitchProperty(styles->GetDefaultStyle(), true);
+        AddSeamLineStitchPairWithUndo(stitch);
     }
     ResetInteraction();
 }

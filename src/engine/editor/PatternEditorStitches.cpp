@@ -62,10 +62,6 @@ void PatternEditor::AddSeamLineStitchPairWithUndo(SeamLineStitchPair* stitch)
     Library::CollectSelectedElements(before);
     Library::DeselectAll();
     stitch->Select();
-    for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-        if (line != nullptr)
-            line->Select();
-    }
     SeamLinePair* pair = stitch->owner;
     seamLinePairs.pickedPair = pair;
     SeamLineStitchPairList snapshot = pair->stitches;
@@ -179,10 +175,6 @@ void PatternEditor::DropStitchStyle(TopStitchStyleProperty* style, const vec2& p
         if (!stitch->IsSelected()) {
             Library::DeselectAll();
             stitch->Select();
-            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                if (line != nullptr)
-                    line->Select();
-            }
         }
         std::vector<SeamLineStitchPair*> selected;
         CollectSelectedSeamLineStitches(selected);

@@ -10,6 +10,7 @@
 #include "engine/scene/SymmetricElement.h"
 #include "engine/seam/Basting.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 namespace Velira {
 
@@ -71,6 +72,11 @@ void RestoreSelection(const SelectedElement& entry)
     if (auto* pair = dynamic_cast<SeamLinePair*>(live)) {
         if (pair->userSeam)
             pair->Element::Select();
+        return;
+    }
+    // So are a stitch's lines along the seam.
+    if (auto* stitch = dynamic_cast<SeamLineStitchPair*>(live)) {
+        stitch->Element::Select();
         return;
     }
 

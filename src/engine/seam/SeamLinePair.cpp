@@ -306,15 +306,10 @@ void SeamLinePair::Deselect()
     selected = false;
     first.Deselect();
     second.Deselect();
-    // A stitch pair counts as selected while either of its lines is.
+    // A stitch pair counts as selected while either of its lines is: it deselects them.
     for (SeamLineStitchPair* stitch : stitches) {
-        if (stitch == nullptr)
-            continue;
-        stitch->Deselect();
-        for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-            if (line != nullptr)
-                line->Deselect();
-        }
+        if (stitch != nullptr)
+            stitch->Deselect();
     }
 }
 

@@ -249,6 +249,24 @@ bool SeamLineStitchPair::IsSelected() const
     });
 }
 
+void SeamLineStitchPair::Select()
+{
+    Element::Select();
+    for (const std::unique_ptr<SeamLineStitch>& line : lines) {
+        if (line != nullptr)
+            line->Select();
+    }
+}
+
+void SeamLineStitchPair::Deselect()
+{
+    Element::Deselect();
+    for (const std::unique_ptr<SeamLineStitch>& line : lines) {
+        if (line != nullptr)
+            line->Deselect();
+    }
+}
+
 bool SeamLineStitchPair::IsOnInternalShapes() const
 {
     if (lines[0] == nullptr || lines[1] == nullptr)

@@ -54,6 +54,11 @@ public:
     void DrawLines(bool drawRegions, bool drawLine) const;
     // Either line is selected.
     bool IsSelected() const override;
+    // Selecting the stitch selects both its lines whole, deselecting it both lines: what reports the
+    // stitch selected is its lines, so that a selection of stitches made by their pair (a page's
+    // "Select All with Same Property", the context menu's pick) is one the garment reports and draws.
+    void Select() override;
+    void Deselect() override;
     // Both lines lie on shapes that are neither pieces nor holes.
     bool IsOnInternalShapes() const;
     // The style the lines refer to: the first line's, else the second's.

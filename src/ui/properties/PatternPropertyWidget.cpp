@@ -536,6 +536,8 @@ void PatternPropertyWidget::AddMiscellaneousSection()
                                                    [](const Pattern& pattern) { return pattern.GetMeshType(); },
                                                    [](const Pattern&) { return Mesh2D::GetMeshTypeChoices(); },
                                                    tr("Mesh Type"), 5, contentWidget);
+    // The new mesh changes what the count rows and the 3D line length read: the page shows them anew.
+    meshType->pageToRefresh = this;
     AddSubPropertyItem(miscellaneousSection, meshType, true);
     for (const auto& [caption, text] : {std::pair{tr("Face Count"), &Pattern::GetFaceCountText},
                                         {tr("Vertex Count"), &Pattern::GetVertexCountText}}) {

@@ -460,6 +460,13 @@ QTreeWidgetItem* SelectTreeCtrl::FindItem(const Element* element) const
     return found != idToItem.end() && ElementOf(found->second) == element ? found->second : nullptr;
 }
 
+std::vector<Element*> SelectTreeCtrl::ElementsToShow(Element* element) const
+{
+    if (dynamic_cast<Shape2D*>(element) != nullptr)
+        return host != nullptr ? host->SelectedShapesOf2DEditor() : std::vector<Element*>();
+    return element != nullptr ? CollectSelectedSiblings(element) : std::vector<Element*>();
+}
+
 std::vector<Element*> SelectTreeCtrl::SelectElement(Element* element)
 {
     QTreeWidgetItem* item = FindItem(element);
@@ -467,10 +474,20 @@ std::vector<Element*> SelectTreeCtrl::SelectElement(Element* element)
         return {};
     Connect(false);
     clearSelection();
+    // The element is the current one of a selection that may hold more of its kind (picked with
+    // Shift or Ctrl, a box or Select All): the page edits them all, and the rows say so.
+    std::vector<Element*> shown = ElementsToShow(element);
+    if (std::find(shown.begin(), shown.end(), element) == shown.end())
+        shown.insert(shown.begin(), element);
+    if (selectionMode() != QAbstractItemView::SingleSelection) {
+        for (Element* other : shown)
+            if (QTreeWidgetItem* row = FindItem(other))
+                row->setSelected(true);
+    }
     item->setSelected(true);
     scrollToItem(item);
     Connect(true);
-    return GetSelectedElements();
+    return shown;
 }
 
 std::vector<Element*> SelectTreeCtrl::SyncSelection(Element* element)
@@ -507,13 +524,7 @@ std::vector<Element*> SelectTreeCtrl::SyncSelection(Element* element)
     }
     if (QTreeWidgetItem* item = FindItem(element); item != nullptr && !focused)
         setCurrentItem(item, 0, QItemSelectionModel::Select);
-    std::vector<Element*> elements;
-    if (dynamic_cast<Shape2D*>(element) != nullptr) {
-        if (host != nullptr)
-            elements = host->SelectedShapesOf2DEditor();
-    } else if (element != nullptr) {
-        elements = CollectSelectedSiblings(element);
-    }
+    std::vector<Element*> elements = ElementsToShow(element);
     Connect(true);
     return elements;
 }

@@ -47,8 +47,9 @@ public:
     void BuildPanTree(const std::vector<Velira::Pan*>& pans, Velira::Element* mark);
     void BuildArrangementTree(const std::vector<Velira::Arrangement*>& points, Velira::Element* mark);
     void BuildMeasureTree(const std::vector<Velira::Measure*>& measures, Velira::Element* mark);
-    // Makes the element's row the only selected one and answers the elements now selected in the tree:
-    // none when no row shows the element.
+    // Makes the element's row the current one and answers the elements its property page edits: the
+    // element and what SyncSelection shows with it, whose rows are selected too (in a tree of single
+    // selection the element's row alone); none when no row shows the element.
     std::vector<Velira::Element*> SelectElement(Velira::Element* element);
     // Brings the rows in line with the elements' selection without rebuilding, and answers what the
     // property page of element shows: the 2D editor's selected shapes for a shape, else the selected
@@ -102,6 +103,9 @@ private:
     void SetMeasureIcon(QTreeWidgetItem* item, const Velira::Measure& measure) const;
     void SetSeamPairLook(QTreeWidgetItem* item, const Velira::SeamLinePair& pair) const;
     std::vector<Velira::Element*> CollectSelectedSiblings(Velira::Element* element) const;
+    // What the property page of element shows with it: the 2D editor's selected shapes for a shape,
+    // else the selected rows of its kind beside its row.
+    std::vector<Velira::Element*> ElementsToShow(Velira::Element* element) const;
     static Velira::Element* ElementOf(const QTreeWidgetItem* item);
 
     ObjectTreeHost* host = nullptr;

@@ -223,6 +223,27 @@ TEST(SeamLineStitchPair, DeselectingThePairDeselectsItsStitches)
     EXPECT_EQ(seam.pair.stitches.size(), 2u);
 }
 
+// What selects a stitch pair is what reports it selected: its lines. Selecting the pair selects
+// both lines whole; deselecting it, both lines.
+TEST(SeamLineStitchPair, SelectingThePairSelectsBothLines)
+{
+    Seam seam;
+    seam.Sew(0, 0.f, 1, 1.f);
+    SeamLineStitchPair stitch;
+    stitch.PlaceOnSeam(&seam.pair);
+    ASSERT_FALSE(stitch.IsSelected());
+    stitch.Select();
+    EXPECT_TRUE(stitch.IsSelected());
+    for (const auto& line : stitch.lines) {
+        EXPECT_TRUE(line->IsSelected());
+        EXPECT_EQ(line->m_SelectionPart, 3) << "the whole line";
+    }
+    stitch.Deselect();
+    EXPECT_FALSE(stitch.IsSelected());
+    for (const auto& line : stitch.lines)
+        EXPECT_FALSE(line->IsSelected());
+}
+
 TEST(SeamLineStitchPair, DeletingAndPickingOnThePair)
 {
     Seam seam;

@@ -1,25 +1,35 @@
 // Two pieces drawn and sewn in the started program's 2D window, and what the windows around them
-// show of the seam and its stitches: the property rows' own right-click menu on the pattern page and
-// on the page of a stitch along the seam, given through the window system as a person's right click
-// (the press brings the context-menu event); the style of a selected stitch along the seam marked in
-// the stitch style list as a topstitch line's is. Real mouse and key events; screenshots checked.
+// show of them, of the seam and of its stitches: the pattern page bound to both pieces however a
+// person selects them, its edits reaching each, and its count rows after a new mesh; the property
+// rows' own right-click menu on the pattern page and on the page of a stitch along the seam, given
+// through the window system as a person's right click (the press brings the context-menu event),
+// and what its entry selects; the style a stitch along the seam takes when laid, and the style of a
+// selected stitch marked in the stitch style list as a topstitch line's is. Real mouse and key
+// events; screenshots checked.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/TopStitchStylePropertySelectorWidget.h"
 #include "ui/properties/VLCheckboxT.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditorT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLListWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
@@ -27,8 +37,10 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -102,32 +114,77 @@ protected:
     }
     // The stitch along the whole seam, laid with the seam line topstitch tool: two clicks at one
     // place of the seam.
-    SeamLineStitchPair* StitchTheSeam()
+    SeamLineStitchPair* StitchTheSeam() { return StitchAlongTheSeam(0.5, 0.5); }
+    // A stitch along the seam laid with the seam line topstitch tool, clicked from one place down the
+    // seam to the other (fractions of the way down the left piece's sewn edge).
+    SeamLineStitchPair* StitchAlongTheSeam(double from, double to)
     {
         SeamLinePair* seam = editor->seamLinePairs.front();
         const std::size_t before = seam->stitches.size();
-        // The tool's button on the topstitch bar, which has room beside the others with the 2D
-        // window alone (the status bar's 2D button).
-        const int narrow = window->view2DWidget->width();
-        QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
-        (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
-        // The 2D window takes the room of both before the seam's place on it is worked out: on a busy
-        // machine its new size comes some events later.
-        (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
-        QTest::qWait(100);
-        (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
         if (!window->ui.actionSeamLine_Stitching->isChecked()) {
-            ADD_FAILURE() << "the seam line topstitch tool did not start";
-            return nullptr;
+            // The tool's button on the topstitch bar, which has room beside the others with the 2D
+            // window alone (the status bar's 2D button).
+            const int narrow = window->view2DWidget->width();
+            QTest::mouseClick(window->statusBar->Get2DViewButton(), Qt::LeftButton);
+            (void)QTest::qWaitFor([this] { return !window->view3DWidget->isVisible(); });
+            // The 2D window takes the room of both before the seam's place on it is worked out: on a
+            // busy machine its new size comes some events later.
+            (void)QTest::qWaitFor([this, narrow] { return window->view2DWidget->width() > narrow; });
+            QTest::qWait(100);
+            (void)QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); });
+            if (!window->ui.actionSeamLine_Stitching->isChecked()) {
+                ADD_FAILURE() << "the seam line topstitch tool did not start";
+                return nullptr;
+            }
         }
-        const QPoint on = RightEdge(*left);
-        ClickOnSheet(on);
-        ClickOnSheet(on);
+        ClickOnSheet(DownTheSeam(from));
+        ClickOnSheet(DownTheSeam(to));
         if (seam->stitches.size() != before + 1) {
             ADD_FAILURE() << "the tool laid no stitch along the seam";
             return nullptr;
         }
         return seam->stitches.back();
+    }
+    // The place on the left piece's sewn edge the fraction of the way down the stretch of it that the
+    // 2D window shows.
+    QPoint DownTheSeam(double fraction) const
+    {
+        const QRect box = PieceOnSheet(*left) & sheet->rect().adjusted(0, 10, 0, -10);
+        return QPoint(box.right(), box.top() + int(fraction * box.height()));
+    }
+    // The stitch style list's row of the style, shown; null when none shows it.
+    VLListItemWidget* StyleRow(const TopStitchStyleProperty* style) const
+    {
+        const auto& list = *window->topStitchStyleList;
+        for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
+            const int entry = list.GetEntryOfRow(item->m_ItemIndex);
+            if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
+                (*list.m_Library)[std::size_t(entry)] == style)
+                return item;
+        }
+        return nullptr;
+    }
+    // Whether the picture of the 2D window shows the green of a selected stitch line about the pixel.
+    static bool DrawnSelected(const QImage& picture, const QPoint& at)
+    {
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 3; x <= at.x() + 3; ++x) {
+                if (!picture.rect().contains(x, y))
+                    continue;
+                const QColor c = picture.pixelColor(x, y);
+                if (c.green() > c.red() + 80 && c.green() > c.blue() + 40)
+                    return true;
+            }
+        return false;
+    }
+    // The row of the seam-line stitch page with the caption.
+    static VLCheckboxT<SeamLineStitchPair, bool>* StitchRow(SeamLineStitchWidget& page, const char* caption)
+    {
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<VLCheckboxT<SeamLineStitchPair, bool>*>(child);
+                row != nullptr && row->label->text() == QLatin1String(caption))
+                return row;
+        return nullptr;
     }
     // A right click as the window system gives it: through the widget's window, so that the press
     // brings the context-menu event after it, as on X11. Each menu that opens meanwhile is handed
@@ -167,11 +224,250 @@ protected:
         return menus.join(QStringLiteral(" | ")).toStdString();
     }
 
+    // A click with the modifiers held on the 2D window, the pointer brought there first; a while
+    // after the click before it, so that the two make no double click.
+    void ClickOnSheet(const QPoint& at, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(sheet, at + QPoint(0, 3));
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, modifiers, at);
+        QTest::qWait(30);
+    }
+    // A click with the modifiers held on the piece in the 3D window, a little off the middle of its
+    // mesh, where the gizmo of a selection stands.
+    void ClickOnStage(const Pattern& piece, Qt::KeyboardModifiers modifiers)
+    {
+        vec3 middle{0.f, 0.f, 0.f};
+        const std::size_t count = piece.positions3D.size() / 3;
+        for (std::size_t i = 0; i < count; ++i)
+            middle =
+                middle + vec3(piece.positions3D[3 * i], piece.positions3D[3 * i + 1], piece.positions3D[3 * i + 2]) *
+                             (1.f / float(count));
+        const QPoint at = OnStage(middle) + QPoint(20, 40);
+        ASSERT_TRUE(window->view3DWidget->rect().contains(at)) << "the piece shows in the 3D window";
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, modifiers, at);
+        QTest::qWait(100);
+    }
+    // An arrangement point made with the A-Point tab's ADD; its name.
+    QString AddArrangementPoint()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->arrangementTree->parentWidget());
+        auto* add = window->objectBrowserTabs->currentWidget()->findChild<QPushButton*>(QStringLiteral("addButton"));
+        if (add == nullptr || !QTest::qWaitFor([add] { return add->isVisible(); })) {
+            ADD_FAILURE() << "the A-Point tab's ADD";
+            return QString();
+        }
+        const std::size_t before = Library::CurrentArrangements().size();
+        QTest::mouseClick(add, Qt::LeftButton);
+        if (Library::CurrentArrangements().size() != before + 1) {
+            ADD_FAILURE() << "ADD made no point";
+            return QString();
+        }
+        return Library::CurrentArrangements().back()->GetName();
+    }
+    // A number typed into the box of a property row, as a person types it: a click into its text,
+    // everything in it chosen, the number, Return.
+    static void TypeInto(QAbstractSpinBox* box, const QString& number)
+    {
+        ScrollTo(box);
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(10, text->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, number);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(100);
+    }
+    // The Edit menu's Undo, with the mouse.
+    void Undo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); }
+    // A place of the 2D window where no piece lies.
+    QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
+
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
     Pattern* left = nullptr;
     Pattern* right = nullptr;
 };
+
+// The two pieces selected together, each way a person selects several: the pattern page edits
+// both. A typed Particle Distance, a chosen Shape Style and a typed Position X reach each piece as
+// one undo step each, and Undo takes each back from both.
+TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
+{
+    // An arrangement point to place the pieces on.
+    const QString point = AddArrangementPoint();
+    ASSERT_FALSE(point.isEmpty());
+    const QRect both = PieceOnSheet(*left) | PieceOnSheet(*right);
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-unselected"));
+    const struct
+    {
+        const char* way;
+        std::function<void()> select;
+    } ways[] = {
+        {"Shift+click in the 2D window",
+         [&] {
+             ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier);
+             ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+         }},
+        {"Ctrl+click on the object browser's rows",
+         [&] {
+             SelectTreeCtrl* tree = window->objectBrowserTree;
+             window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+             QTest::qWait(100);
+             const auto clickRow = [tree](const Pattern& piece, Qt::KeyboardModifiers modifiers) {
+                 QTreeWidgetItem* row = tree->FindItem(&piece);
+                 ASSERT_NE(row, nullptr) << "the piece's row";
+                 tree->scrollToItem(row);
+                 QTest::qWait(QApplication::doubleClickInterval() + 50);
+                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualItemRect(row).center());
+                 QTest::qWait(50);
+             };
+             clickRow(*left, Qt::NoModifier);
+             clickRow(*right, Qt::ControlModifier);
+             EXPECT_EQ(tree->GetSelectedElements().size(), 2u) << "both rows stay selected";
+         }},
+        {"a box around both in the 2D window",
+         [&] { DragOnSheet(both.topLeft() - QPoint(25, 25), both.bottomRight() + QPoint(25, 25)); }},
+        {"Select All of the Edit menu",
+         [&] {
+             ClickOnSheet(Beside(), Qt::NoModifier);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Select_All);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_FALSE(left->IsSelected() || right->IsSelected());
+        w.select();
+        ASSERT_TRUE(left->IsSelected());
+        ASSERT_TRUE(right->IsSelected());
+        // Both drawn selected: the right piece's outline, which the first pick left alone in the
+        // Shift and Ctrl ways, is drawn otherwise than unselected.
+        const QImage selected = ScreenShot(sheet, QStringLiteral("sewn-pieces-both-selected"));
+        const QRect rightTop(PieceOnSheet(*right).topLeft() + QPoint(10, -2), QSize(40, 5));
+        EXPECT_NE(selected.copy(rightTop), unselected.copy(rightTop)) << "the right piece is drawn selected";
+
+        auto* page = ShownPage<PatternPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetTargetElements(), PropertyEditorUtil::SortedTargets({left, right}));
+
+        // A pattern row: Particle Distance.
+        const float distance = left->GetMeshResolution();
+        ASSERT_EQ(right->GetMeshResolution(), distance);
+        const int start = editor->curStackPos;
+        TypeInto(page->GetParticleDistance()->spinBox, QString::number(double(distance) - 3.));
+        EXPECT_FLOAT_EQ(left->GetMeshResolution(), distance - 3.f);
+        EXPECT_FLOAT_EQ(right->GetMeshResolution(), distance - 3.f);
+        EXPECT_EQ(editor->curStackPos, start + 1) << "one undo step";
+
+        // The arrangement rows: the new point is the one the pieces' own point names, so the rows
+        // of an assigned point show. Shape Style, then Position X.
+        ArrangementPropertyWidget* arrangement = page->GetArrangementPage();
+        ASSERT_EQ(arrangement->GetPointCombo()->comboBox->currentText(), point);
+        auto* shapeStyle = arrangement->GetAssignedPointRows()[0]->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        ASSERT_NE(shapeStyle, nullptr);
+        const Arrangement::ArrangementType style = left->GetArrangementType();
+        ScrollTo(shapeStyle);
+        QTest::mouseClick(shapeStyle, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([shapeStyle] { return shapeStyle->view()->isVisible(); }));
+        QTest::keyClick(shapeStyle->view(), shapeStyle->currentIndex() == 0 ? Qt::Key_End : Qt::Key_Home);
+        QTest::keyClick(shapeStyle->view(), Qt::Key_Return);
+        QTest::qWait(100);
+        EXPECT_NE(left->GetArrangementType(), style);
+        EXPECT_EQ(right->GetArrangementType(), left->GetArrangementType());
+        EXPECT_EQ(editor->curStackPos, start + 2);
+        VLPropertyItem* positionRow = arrangement->GetAssignedPointRows()[1];
+        ASSERT_TRUE(QTest::qWaitFor([positionRow] { return positionRow->isVisible(); })) << "Position X shows";
+        auto* positionX = positionRow->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+        ASSERT_NE(positionX, nullptr);
+        TypeInto(positionX, QStringLiteral("70"));
+        for (Pattern* piece : {left, right}) {
+            PatternList alone;
+            alone.push_back(piece);
+            EXPECT_EQ(alone.GetArrangementPositionX(), 70) << piece->GetName().toStdString();
+        }
+        EXPECT_EQ(positionX->value(), 70);
+        EXPECT_EQ(editor->curStackPos, start + 3);
+
+        for (int step = 0; step < 3; ++step)
+            Undo();
+        EXPECT_EQ(editor->curStackPos, start);
+        for (Pattern* piece : {left, right}) {
+            PatternList alone;
+            alone.push_back(piece);
+            EXPECT_FLOAT_EQ(piece->GetMeshResolution(), distance);
+            EXPECT_EQ(piece->GetArrangementType(), style);
+            EXPECT_EQ(alone.GetArrangementPositionX(), 50);
+        }
+    }
+    ExpectNoBox();
+}
+
+// The pattern page's Mesh Type changed: its Face Count and Vertex Count rows show the pieces' mesh
+// after the change, and after its undo. The pieces are picked in both windows and an arrangement
+// edit is undone first, which leaves the page bound to the pieces' 3D meshes too: the change makes
+// those anew, and the page shows the pieces again without them.
+TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
+{
+    ASSERT_FALSE(AddArrangementPoint().isEmpty());
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ClickOnStage(*left, Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    VLPropertyItem* positionRow = page->GetArrangementPage()->GetAssignedPointRows()[1];
+    auto* positionX = positionRow->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    ASSERT_NE(positionX, nullptr);
+    TypeInto(positionX, QStringLiteral("70"));
+    Undo();
+
+    VLPropertyItem* misc = page->GetMiscellaneousSection();
+    ScrollTo(misc);
+    QTest::mouseClick(misc->ui.lbClose, Qt::LeftButton);
+    const auto row = [page](const char* caption) -> QLineEdit* {
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (auto* text = dynamic_cast<VLEditorT<Pattern, QString>*>(child);
+                text != nullptr && text->ui.label->text() == QLatin1String(caption))
+                return text->ui.lineEdit;
+        return nullptr;
+    };
+    QLineEdit* faces = row("Face Count");
+    QLineEdit* vertices = row("Vertex Count");
+    ASSERT_NE(faces, nullptr);
+    ASSERT_NE(vertices, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([faces] { return faces->isVisible(); })) << "the section opened";
+    // The rows show the first of the pieces by the page's order.
+    auto* first = dynamic_cast<Pattern*>(page->GetTargetElements().front());
+    ASSERT_TRUE(first == left || first == right);
+    const QString facesBefore = faces->text();
+    const QString verticesBefore = vertices->text();
+    EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
+    QComboBox* type = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+            type = combo->comboBox;
+    ASSERT_NE(type, nullptr);
+    ScrollTo(type);
+    QTest::mouseClick(type, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+    QTest::keyClick(type->view(), Qt::Key_End);
+    QTest::keyClick(type->view(), Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
+    EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
+    EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
+
+    Undo();
+    EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
+    EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
+    EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
+    ExpectNoBox();
+}
 
 // A right click on the pattern page's "Particle Distance" row and on the "Extend Start" row of a
 // stitch along the seam opens the row's own menu, not the main window's dock menu, and its one
@@ -213,6 +509,119 @@ TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
     ASSERT_NE(extend, nullptr);
     ScrollTo(extend);
     EXPECT_EQ(RightClick(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    ExpectNoBox();
+}
+
+// Three stitches along the seam, two of them curved: "Select All with Same Property" on the Curved
+// row of one curved stitch selects both curved ones, draws them selected and shows them on the
+// page; Undo gives back the one selected before, Redo both.
+TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
+{
+    const double ranges[3][2] = {{0.10, 0.25}, {0.40, 0.55}, {0.70, 0.85}};
+    std::vector<SeamLineStitchPair*> stitches;
+    for (const auto& range : ranges) {
+        stitches.push_back(StitchAlongTheSeam(range[0], range[1]));
+        ASSERT_NE(stitches.back(), nullptr);
+    }
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    const auto middleOf = [&](int stitch) { return DownTheSeam((ranges[stitch][0] + ranges[stitch][1]) / 2.); };
+    for (int curved : {0, 1}) {
+        ClickOnSheet(middleOf(curved), Qt::NoModifier);
+        ASSERT_TRUE(stitches[curved]->IsSelected());
+        auto* page = ShownPage<SeamLineStitchWidget>();
+        ASSERT_NE(page, nullptr);
+        VLCheckboxT<SeamLineStitchPair, bool>* row = StitchRow(*page, "Curved");
+        ASSERT_NE(row, nullptr);
+        ScrollTo(row);
+        // On the box itself, left of its On/Off text.
+        QTest::mouseClick(row->checkBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, row->checkBox->height() / 2));
+        ASSERT_TRUE(stitches[curved]->curved);
+    }
+    ASSERT_FALSE(stitches[2]->curved);
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-stitches-unselected"));
+
+    // The second curved stitch selected; its Curved row's own menu.
+    ClickOnSheet(middleOf(1), Qt::NoModifier);
+    ASSERT_TRUE(stitches[1]->IsSelected());
+    auto* page = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(page, nullptr);
+    VLCheckboxT<SeamLineStitchPair, bool>* curvedRow = StitchRow(*page, "Curved");
+    ASSERT_NE(curvedRow, nullptr);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    RightClick(curvedRow, QPoint(curvedRow->width() - 4, curvedRow->height() / 2), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    const auto expectSelected = [&](const std::vector<SeamLineStitchPair*>& selected) {
+        for (SeamLineStitchPair* stitch : stitches) {
+            const bool wanted = std::find(selected.begin(), selected.end(), stitch) != selected.end();
+            EXPECT_EQ(stitch->IsSelected(), wanted) << stitch->GetName().toStdString();
+        }
+        auto* shown = ShownPage<SeamLineStitchWidget>();
+        ASSERT_NE(shown, nullptr) << "the stitch page stays";
+        EXPECT_EQ(shown->GetTargetElements(),
+                  PropertyEditorUtil::SortedTargets(std::vector<Element*>(selected.begin(), selected.end())));
+        // The 2D window draws the stitches it selected in the green of selected stitches, the others
+        // not (the lines of the style the selection uses are drawn highlighted, in red).
+        const QImage drawn = ScreenShot(sheet, QStringLiteral("sewn-pieces-stitches-selected"));
+        for (int i = 0; i < 3; ++i) {
+            const bool wanted = std::find(selected.begin(), selected.end(), stitches[i]) != selected.end();
+            EXPECT_EQ(DrawnSelected(drawn, middleOf(i)), wanted) << "stitch " << i << " as drawn";
+            EXPECT_FALSE(DrawnSelected(unselected, middleOf(i))) << "stitch " << i << " before";
+        }
+    };
+    {
+        SCOPED_TRACE("selected by the menu");
+        expectSelected({stitches[0], stitches[1]});
+    }
+    Undo();
+    {
+        SCOPED_TRACE("undone");
+        expectSelected({stitches[1]});
+    }
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    {
+        SCOPED_TRACE("redone");
+        expectSelected({stitches[0], stitches[1]});
+    }
+    ExpectNoBox();
+}
+
+// A stitch laid along the seam with its tool, no style chosen for it, carries the style new stitches
+// take: its page shows it, and picked with the topstitch editing tool it marks that style in the
+// stitch style list and opens ASSIGN.
+TEST_F(SewnPieces, AStitchLaidAlongTheSeamCarriesTheCurrentStyle)
+{
+    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_TRUE(styles != nullptr && !styles->empty());
+    const TopStitchStyleProperty* current =
+        styles->GetFixedElement() != nullptr ? styles->GetFixedElement() : styles->front();
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    EXPECT_EQ(stitch->GetStyle(), current);
+    for (const auto& line : stitch->lines)
+        EXPECT_EQ(line->style, current) << "both lines hold it";
+    auto* page = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selector->comboBoxTopStitchStylePropertyList->currentText().trimmed().toStdString(),
+              current->GetName().toStdString());
+
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ASSERT_NE(StyleRow(current), nullptr);
+    EXPECT_FALSE(StyleRow(current)->m_InUse);
+    const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-new-stitch-unmarked"));
+    ClickOnSheet(DownTheSeam(0.5), Qt::NoModifier);
+    ASSERT_TRUE(stitch->IsSelected()) << "picked";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StyleRow(current) != nullptr && StyleRow(current)->m_InUse; }))
+        << "the style is marked";
+    EXPECT_TRUE(window->topStitchStyleList->pushButtonAssign->isEnabled()) << "ASSIGN";
+    const QImage marked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-new-stitch-marked"));
+    const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, StyleRow(current)->Name);
+    EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
     ExpectNoBox();
 }
 
@@ -260,16 +669,7 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked);
         ASSERT_NE(c.style, nullptr);
-        const auto row = [&]() -> VLListItemWidget* {
-            const auto& list = *window->topStitchStyleList;
-            for (VLListItemWidget* item : list.findChildren<VLListItemWidget*>()) {
-                const int entry = list.GetEntryOfRow(item->m_ItemIndex);
-                if (item->isVisible() && entry >= 0 && std::size_t(entry) < list.m_Library->size() &&
-                    (*list.m_Library)[std::size_t(entry)] == c.style)
-                    return item;
-            }
-            return nullptr;
-        };
+        const auto row = [&] { return StyleRow(c.style); };
         window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
         ClickOnSheet(c.at);
         ASSERT_TRUE(c.element->IsSelected()) << "picked";
