@@ -539,8 +539,9 @@ public:
     // current-colorway face material has a base texture the shape's own material of that face.
     static void AddFabricShape(FabricShape2D* shape);
     // A new texture of the image (looked for in the folder referencePath when it is not at path)
-    // in the texture list, or null when the image cannot be loaded. Remembers the image's folder for the
-    // next file dialog and the image as the last texture file.
+    // in the texture list, or null when the image cannot be loaded. Remembers the image as the last
+    // texture file (the texture dialogs remember their folder themselves: most loads are the
+    // program's own, from folders the user never chose).
     static Texture* LoadTexture(const QString& path, const QString& referencePath);
     // Appends the material to the material list as the only selected material.
     static void AddMaterial(Material* material);
