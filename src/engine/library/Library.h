@@ -808,9 +808,13 @@ public:
     // The topstitch style block of the garment data file: the visible styles in use.
     static void WriteTopStitchStyles(FILE* file);
     // Reads the block; merge adds the garment's styles to the scene's. False, with the user told,
-    // for a damaged block (the styles read before stay).
+    // for a damaged block (the styles read before stay). Without merge a style of the block that is
+    // one of the scene's (same name, same stitches) is that style: the list names it twice until
+    // the garment's lines, which find their styles by place, are read, and
+    // DropRepeatedTopStitchStyles then keeps its first place only.
     static bool ReadTopStitchStyles(FILE* file, const QString& folder, unsigned int version,
                                     std::vector<TopStitchStyleProperty*>& styles, bool merge);
+    static void DropRepeatedTopStitchStyles();
 
     // Makes a new current style and gives it to the selected topstitch lines or, when none is
     // selected, to the selected seam-line stitch pairs, in one undo step.
