@@ -292,7 +292,8 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
     }
     // The garment list and the store hold the same styles: the store is what the style panel
     // offers, the list what lines and the writer use. An opened garment's styles join the scene's
-    // (those the open's reset kept), after them.
+    // (those the open's reset kept), after them; those that are the scene's own stand in their place
+    // for as long as the lines are read.
     if (!merge) {
         list->clear();
         for (TopStitchStyleProperty* style : *list->linkedLibrary) {
