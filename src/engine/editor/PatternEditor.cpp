@@ -689,10 +689,13 @@ bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const 
          !Library::ReadButtonHoleStyles(stream, folder, version, buttonHoleStyles, buttonHoleBase, merge)))
         return false;
     std::vector<TopStitchStyleProperty*> topStitchStyles;
-    if (version >= 228 && !Library::ReadTopStitchStyles(stream, folder, version, topStitchStyles, merge))
-        return false;
-
-    return ReadGarmentItems(stream, version, option, &fabricsRead, fabricBase, buttonBase, buttonHoleBase, readOption);
+    const bool stylesRead =
+        version < 228 || Library::ReadTopStitchStyles(stream, folder, version, topStitchStyles, merge);
+    const bool itemsRead = stylesRead && ReadGarmentItems(stream, version, option, &fabricsRead, fabricBase, buttonBase,
+                                                          buttonHoleBase, readOption);
+    // The lines found their styles by place: the scene's styles the garment repeats are named once again.
+    Library::DropRepeatedTopStitchStyles();
+    return itemsRead;
 }
 
 bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const PatternImportOption& option,

@@ -617,7 +617,6 @@ Texture* Library::LoadTexture(const QString& path, const QString& referencePath)
     Texture* texture = GetMaterialStore().LoadTexture(path, referencePath);
     if (texture == nullptr)
         return nullptr;
-    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QFileInfo(path).path() + QStringLiteral("/"));
     GetCurrentFile(CurrentFile::TextureImage).SetFile(path);
     return texture;
 }

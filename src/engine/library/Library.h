@@ -539,8 +539,9 @@ public:
     // current-colorway face material has a base texture the shape's own material of that face.
     static void AddFabricShape(FabricShape2D* shape);
     // A new texture of the image (looked for in the folder referencePath when it is not at path)
-    // in the texture list, or null when the image cannot be loaded. Remembers the image's folder for the
-    // next file dialog and the image as the last texture file.
+    // in the texture list, or null when the image cannot be loaded. Remembers the image as the last
+    // texture file (the texture dialogs remember their folder themselves: most loads are the
+    // program's own, from folders the user never chose).
     static Texture* LoadTexture(const QString& path, const QString& referencePath);
     // Appends the material to the material list as the only selected material.
     static void AddMaterial(Material* material);
@@ -807,9 +808,13 @@ public:
     // The topstitch style block of the garment data file: the visible styles in use.
     static void WriteTopStitchStyles(FILE* file);
     // Reads the block; merge adds the garment's styles to the scene's. False, with the user told,
-    // for a damaged block (the styles read before stay).
+    // for a damaged block (the styles read before stay). Without merge a style of the block that is
+    // one of the scene's (same name, same stitches) is that style: the list names it twice until
+    // the garment's lines, which find their styles by place, are read, and
+    // DropRepeatedTopStitchStyles then keeps its first place only.
     static bool ReadTopStitchStyles(FILE* file, const QString& folder, unsigned int version,
                                     std::vector<TopStitchStyleProperty*>& styles, bool merge);
+    static void DropRepeatedTopStitchStyles();
 
     // Makes a new current style and gives it to the selected topstitch lines or, when none is
     // selected, to the selected seam-line stitch pairs, in one undo step.

@@ -69,6 +69,26 @@ std::int32_t VisibleStyleCount(const TopStitchStylePropertyLibrary& list)
     }));
 }
 
+// The scene's style, among the first sceneStyles entries of the list, that a style read from a
+// garment repeats: shown, of the same name and with the same stitches as the file records them;
+// null when there is none.
+TopStitchStyleProperty* RepeatedSceneStyle(const TopStitchStylePropertyLibrary& list, std::size_t sceneStyles,
+                                           const TopStitchStyleProperty& read)
+{
+    for (std::size_t i = 0; i < std::min(sceneStyles, list.size()); ++i) {
+        TopStitchStyleProperty* scene = list[i];
+        if (scene == nullptr || !scene->IsVisible() || scene->name != read.name)
+            continue;
+        const bool sameStitches =
+            scene->stitchDefinition != nullptr && read.stitchDefinition != nullptr
+                ? MultiStitchProperty::HasSameStitches(*scene->stitchDefinition, *read.stitchDefinition)
+                : scene->stitchDefinition == nullptr && read.stitchDefinition == nullptr;
+        if (sameStitches)
+            return scene;
+    }
+    return nullptr;
+}
+
 void ShowCorrupted()
 {
     ShowMessage(QCoreApplication::translate("Library", "Failed to load. Corrupted file."));
@@ -272,7 +292,8 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
     }
     // The garment list and the store hold the same styles: the store is what the style panel
     // offers, the list what lines and the writer use. An opened garment's styles join the scene's
-    // (those the open's reset kept), after them.
+    // (those the open's reset kept), after them; those that are the scene's own stand in their place
+    // for as long as the lines are read.
     if (!merge) {
         list->clear();
         for (TopStitchStyleProperty* style : *list->linkedLibrary) {
@@ -286,6 +307,7 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
     // style, which is another style, and its lines took that one.)
     GetState().topStitchStyleIndexBase = VisibleStyleCount(*list);
     MainFrameBase* frame = Services::Get<MainFrameBase>();
+    const std::size_t sceneStyles = list->size();
     bool sound = true;
     for (qint32 i = 0; i < count; ++i) {
         auto style = std::make_unique<TopStitchStyleProperty>();
@@ -293,6 +315,13 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
             ShowCorrupted();
             sound = false;
             break;
+        }
+        // A garment saved from this scene brings the styles it took from it (the shipped ones, say):
+        // opening it keeps them once, with its lines on them.
+        if (TopStitchStyleProperty* repeated = merge ? nullptr : RepeatedSceneStyle(*list, sceneStyles, *style)) {
+            styles.push_back(repeated);
+            list->push_back(repeated);
+            continue;
         }
         TopStitchStyleProperty* added = style.release();
         styles.push_back(added);
@@ -304,6 +333,22 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
         frame->RefreshPropertyPage();
     }
     return sound;
+}
+
+void Library::DropRepeatedTopStitchStyles()
+{
+    TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (list == nullptr)
+        return;
+    std::vector<TopStitchStyleProperty*> once;
+    for (TopStitchStyleProperty* style : *list)
+        if (!Contains(once, style))
+            once.push_back(style);
+    if (once.size() == list->size())
+        return;
+    list->assign(once.begin(), once.end());
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->TopStitchListOperation3();
 }
 
 void Library::AssignSelectionToNewTopStitchStyle()

@@ -117,9 +117,12 @@ void MultiStitchProperty::Assign(const MultiStitchProperty& other)
     m_Preview = other.m_Preview ? std::make_unique<QImage>(*other.m_Preview) : nullptr;
 }
 
-bool MultiStitchProperty::IsEqual(const MultiStitchProperty& a, const MultiStitchProperty& b)
+namespace detail_multi_stitch {
+
+// The same preset name and the same slots; the puckerings' active flags count only withActive.
+bool SameSlots(const MultiStitchProperty& a, const MultiStitchProperty& b, bool withActive)
 {
-    if (a.presetName != b.presetName || a.presetIndex != b.presetIndex || a.m_Stitches.size() != b.m_Stitches.size() ||
+    if (a.presetName != b.presetName || a.m_Stitches.size() != b.m_Stitches.size() ||
         a.m_Puckerings.size() != b.m_Puckerings.size())
         return false;
     for (std::size_t i = 0; i < a.m_Stitches.size(); ++i) {
@@ -127,10 +130,23 @@ bool MultiStitchProperty::IsEqual(const MultiStitchProperty& a, const MultiStitc
             return false;
     }
     for (std::size_t i = 0; i < a.m_Puckerings.size(); ++i) {
-        if (!a.m_Puckerings[i]->IsEqual(*b.m_Puckerings[i]))
+        const PuckeringProperty& mine = *a.m_Puckerings[i];
+        if (withActive ? !mine.IsEqual(*b.m_Puckerings[i]) : !mine.IsEqualApartFromActive(*b.m_Puckerings[i]))
             return false;
     }
     return true;
+}
+
+} // namespace detail_multi_stitch
+
+bool MultiStitchProperty::IsEqual(const MultiStitchProperty& a, const MultiStitchProperty& b)
+{
+    return a.presetIndex == b.presetIndex && detail_multi_stitch::SameSlots(a, b, true);
+}
+
+bool MultiStitchProperty::HasSameStitches(const MultiStitchProperty& a, const MultiStitchProperty& b)
+{
+    return detail_multi_stitch::SameSlots(a, b, false);
 }
 
 void MultiStitchProperty::SetPresetIndex(int n)

@@ -37,9 +37,12 @@ public:
 
     // Takes over the other's stitch settings; nothing when other is this object.
     void Assign(const MultiStitchProperty& other);
-    // True when both describe the same stitches.
+    // True when both describe the same stitches, chosen from the same preset of the list.
     static bool IsEqual(const MultiStitchProperty& a, const MultiStitchProperty& b);
     bool IsEqual(const MultiStitchProperty& other) const { return IsEqual(*this, other); }
+    // True when both sew the same stitches, whatever the page made of them: the preset's place in
+    // the list (which garment files do not record) and the puckerings' active flags may differ.
+    static bool HasSameStitches(const MultiStitchProperty& a, const MultiStitchProperty& b);
 
     // Assigns the library's preset n - 1 (0 and 1 both give the first one).
     void SetPresetIndex(int n);

@@ -63,6 +63,18 @@ bool IsUnder(const QString& path, const QString& folder)
     return !folder.isEmpty() && absolute.startsWith(base, Qt::CaseSensitive);
 }
 
+// The same picture: the same path, or, for two pictures the program keeps in its temporary folders
+// (generated ones, or a garment's unpacked there each time it is read), the same file name.
+bool SamePicture(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString temporary = GetTemporaryFolderPath();
+    return IsUnder(a, temporary) && IsUnder(b, temporary) && QFileInfo(a).fileName() == QFileInfo(b).fileName();
+}
+
 } // namespace detail_puckering
 
 PuckeringProperty::PuckeringProperty() : PuckeringProperty(QString()) {}
@@ -134,11 +146,16 @@ void PuckeringProperty::CopyFrom(const PuckeringProperty& source)
 
 bool PuckeringProperty::IsEqual(const PuckeringProperty& other) const
 {
-    if (m_ImagePath != other.m_ImagePath || m_LineCount != other.m_LineCount ||
-        m_DistanceIndex != other.m_DistanceIndex || m_SourceImagePath != other.m_SourceImagePath ||
-        m_Face != other.m_Face || m_Side != other.m_Side || m_Preset != other.m_Preset ||
-        m_Intensity != other.m_Intensity || m_Density != other.m_Density || m_Width != other.m_Width ||
-        m_FlagA != other.m_FlagA)
+    return m_FlagA == other.m_FlagA && IsEqualApartFromActive(other);
+}
+
+bool PuckeringProperty::IsEqualApartFromActive(const PuckeringProperty& other) const
+{
+    if (!detail_puckering::SamePicture(m_ImagePath, other.m_ImagePath) || m_LineCount != other.m_LineCount ||
+        m_DistanceIndex != other.m_DistanceIndex ||
+        !detail_puckering::SamePicture(m_SourceImagePath, other.m_SourceImagePath) || m_Face != other.m_Face ||
+        m_Side != other.m_Side || m_Preset != other.m_Preset || m_Intensity != other.m_Intensity ||
+        m_Density != other.m_Density || m_Width != other.m_Width)
         return false;
     if ((m_FaceMaterial == nullptr) != (other.m_FaceMaterial == nullptr))
         return false;
@@ -147,22 +164,9 @@ bool PuckeringProperty::IsEqual(const PuckeringProperty& other) const
     // Without textures on either side there is nothing more to compare.
     if (m_Texture == nullptr || other.m_Texture == nullptr)
         return m_Texture == other.m_Texture;
-    if (m_Texture->GetImage() != other.m_Texture->GetImage()) {
-        const QString a = m_Texture->GetImagePath();
-        const QString b = other.m_Texture->GetImagePath();
-        if (a.isEmpty()) {
-            if (!b.isEmpty())
-                return false;
-        } else {
-            const QString temporary = GetTemporaryFolderPath();
-            if (detail_puckering::IsUnder(a, temporary) && detail_puckering::IsUnder(b, temporary)) {
-                if (QFileInfo(a).fileName() != QFileInfo(b).fileName())
-                    return false;
-            } else if (a != b) {
-                return false;
-            }
-        }
-    }
+    if (m_Texture->GetImage() != other.m_Texture->GetImage() &&
+        !detail_puckering::SamePicture(m_Texture->GetImagePath(), other.m_Texture->GetImagePath()))
+        return false;
     return m_Texture->m_Type == other.m_Texture->m_Type;
 }
 

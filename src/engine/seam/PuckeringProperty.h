@@ -31,6 +31,9 @@ public:
 
     void CopyFrom(const PuckeringProperty& source);
     bool IsEqual(const PuckeringProperty& other) const;
+    // The same but for the active flag, which the stitch page sets from whether its line is used
+    // whenever it shows the line, and which nothing draws or simulates.
+    bool IsEqualApartFromActive(const PuckeringProperty& other) const;
 
     // Used during construction: the face material and the texture of the image.
     void SetImagePath(const QString& path);

@@ -47,23 +47,39 @@ void SetListQuietly(QComboBox* list, int index)
     list->setCurrentIndex(index);
 }
 
-// The stored code of a record's button value: the inverse of AVPreset::MouseFromCode for the three
-// buttons; anything else, the Space-and-left-button value too, reads as the left button.
+// The stored code of "no button": a mouse list that shows no item stands for it, and so does the
+// first-run zoom binding, which only the wheel works.
+constexpr int kNoButtonCode = 3;
+
+// The stored code of a record's button value: the inverse of AVPreset::MouseFromCode. A value that
+// is no single button (the first-run zoom's, the Space-and-left-button pan's, or none at all) keeps
+// the code that reads as no button: taking it for the left button would turn every plain left drag
+// into that gesture when the user record is written back.
 int MouseCodeOf(std::int32_t button)
 {
     switch (button) {
+    case InputBits::LeftButton:
+        return 0;
     case InputBits::RightButton:
         return 1;
     case InputBits::MiddleButton:
         return 2;
     default:
-        return 0;
+        return kNoButtonCode;
     }
 }
 
 bool IsMouseList(const QComboBox* list)
 {
     return list->objectName().endsWith(QLatin1String("_mouse"));
+}
+
+// The code a list stores for what it shows: a mouse list with no current item shows "None", no
+// button.
+int ShownCode(const QComboBox* list)
+{
+    const int position = list->currentIndex();
+    return position < 0 && IsMouseList(list) ? kNoButtonCode : position;
 }
 
 // The binding keys of the presets, in this order, with the code each preset writes.
@@ -365,8 +381,8 @@ void DialogPreference::SaveViewControlPage()
         for (const QList<QWidget*>& section : ViewControlSections()) {
             for (QWidget* control : section) {
                 if (auto* list = qobject_cast<QComboBox*>(control)) {
-                    store->setValue(list->objectName(), list->currentIndex());
-                    SetUserBinding(list->objectName(), list->currentIndex());
+                    store->setValue(list->objectName(), ShownCode(list));
+                    SetUserBinding(list->objectName(), ShownCode(list));
                 } else if (auto* spin = qobject_cast<VLCustomDoubleSpinBox*>(control)) {
                     store->setValue(spin->objectName(), spin->value());
                     userPreset.zoomIncrement = static_cast<float>(spin->value());

@@ -153,6 +153,8 @@ void FillButtons(QComboBox* box)
     FillCombo(box, {QT_TRANSLATE_NOOP("DialogPreference", "Left Mouse Button + Alt"),
                     QT_TRANSLATE_NOOP("DialogPreference", "Right Mouse Button"),
                     QT_TRANSLATE_NOOP("DialogPreference", "Middle Mouse Button")});
+    // A stored code with no item of its own (the first-run zoom's) binds no button: the list says so.
+    box->setPlaceholderText(Tr("None"));
 }
 
 } // namespace preference_form

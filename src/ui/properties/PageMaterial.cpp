@@ -386,7 +386,6 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
         }
         textureControl->SetLabelPalette(textureControl->ui.lbModif, paths.size() > 1);
         EditImageSteps::ShowTexture(*textureControl, shown);
-        textureControl->currentFilePath = shown != nullptr ? shown->GetImagePath() : QString();
     }
     boundMaterials = materials;
 
@@ -412,7 +411,6 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
         if (Material* material = GetFirstMaterial()) {
             const Texture* normalMap = material->FindTexture(Texture::kNormalMap);
             EditImageSteps::ShowTexture(*normalMapControl, normalMap);
-            normalMapControl->currentFilePath = normalMap != nullptr ? normalMap->GetImagePath() : QString();
             // Opens or closes the shadow rows with the material's desaturation.
             if (desaturationControl != nullptr)
                 emit desaturationControl->CheckTriggered(material->IsDesaturated());

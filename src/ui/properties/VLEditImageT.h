@@ -126,7 +126,6 @@ public:
     void OnTextureChanged(QString path) override
     {
         EditImageSteps::ConnectOwnImage(*this, false);
-        currentFilePath = path;
         if (ChangeImage(path)) {
             EditImageSteps::RefreshWindows();
             emit TextureChanged();

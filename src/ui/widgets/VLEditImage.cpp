@@ -4,6 +4,8 @@
 #include "engine/core/Services.h"
 #include "engine/core/util/ProgramFolders.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFileDialog>
@@ -129,22 +131,25 @@ QString VLEditImage::ImageFileFilter()
 
 QString VLEditImage::StartFolder() const
 {
-    // The folder the user last took a picture from comes first: the current texture's own file often
-    // lies among the program's presets or generated pictures, where nobody keeps pictures.
-    const QString remembered = ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath"));
+    // Only the user's own choices are remembered: the pictures the program reads for itself (a
+    // garment's textures unpacked into a temporary folder, its presets, the 3D window's backdrop) lie
+    // where nobody keeps pictures.
+    const QString remembered = ReadPathSetting(QLatin1String(kLastTextureFolderKey));
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    const QFileInfo current(currentFilePath);
-    if (!currentFilePath.isEmpty() && current.exists())
-        return current.absolutePath();
-    return GetAssetFolderPath();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void VLEditImage::OnFileOpen()
 {
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Open File"), StartFolder(), ImageFileFilter());
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
+        WritePathSetting(QLatin1String(kLastTextureFolderKey), QFileInfo(chosen).path() + QStringLiteral("/"));
         emit ImageChanged(chosen);
+    }
     ui.btModif->setChecked(false);
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->ReleaseViewInteraction();

@@ -56,8 +56,6 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Ui::VLEditImage ui;
-    // The image file of the texture shown; the typed controls keep it.
-    QString currentFilePath;
     QWidget* owner = nullptr;
 
 signals:
@@ -73,9 +71,11 @@ public slots:
     void OnFileOpen();
 
 public:
-    // Where the file dialog starts: the folder of the current file when it exists, else the last
-    // texture folder, else the asset folder.
+    // Where the file dialog starts: the folder a picture was last chosen from in one of these
+    // dialogs, else the user's pictures folder, else the documents folder.
     QString StartFolder() const;
+    // The "Path" store's key of that folder.
+    static constexpr const char* kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
     // The file dialog's filter of image files.
     static QString ImageFileFilter();
 };

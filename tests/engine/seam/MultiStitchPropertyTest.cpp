@@ -102,6 +102,24 @@ TEST(MultiStitchProperty, AssignCopiesSlotsPuckeringsAndPreview)
     EXPECT_EQ(copy.m_Preview, nullptr);
 }
 
+// What the page makes of a set without changing its stitches (the preset's place in the list, the
+// active flag it gives a puckering whose line is used) leaves the stitches the same; a value that
+// is sewn does not.
+TEST(MultiStitchProperty, TheSameStitchesWhateverThePageMadeOfThem)
+{
+    MultiStitchProperty shown;
+    shown.presetName = "Basic_Topstitch";
+    MultiStitchProperty read(shown);
+    shown.presetIndex = 2;
+    shown.m_Puckerings[0]->SetActive(true);
+    EXPECT_FALSE(read.IsEqual(shown));
+    EXPECT_TRUE(MultiStitchProperty::HasSameStitches(read, shown));
+    EXPECT_FALSE(read.m_Puckerings[0]->IsEqual(*shown.m_Puckerings[0]));
+    EXPECT_TRUE(read.m_Puckerings[0]->IsEqualApartFromActive(*shown.m_Puckerings[0]));
+    read.m_Puckerings[0]->m_Density = 7;
+    EXPECT_FALSE(MultiStitchProperty::HasSameStitches(read, shown));
+}
+
 TEST(MultiStitchRecord, ReadsBackEqualAndRefusesDamage)
 {
     MultiStitchProperty written;

@@ -12,7 +12,9 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -237,17 +239,24 @@ TEST(EditImage, OpensAnImageWithTheViewTimerStoppedAndFallsBackForTheStartFolder
     EXPECT_EQ(mainFrame.stopped, 2);
     slot.ui.lbModif->setEnabled(true);
 
-    // The start folder: the remembered one, else the current file's folder, else the asset folder.
+    // The start folder: the one a picture was last chosen from, else the user's pictures folder,
+    // else the documents folder.
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     const QString otherImage = other.path() + QStringLiteral("/plain.png");
     QImage(8, 8, QImage::Format_RGB32).save(otherImage);
-    slot.currentFilePath = otherImage;
-    EXPECT_EQ(slot.StartFolder(), folder.path()) << "the folder last chosen from";
-    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QString());
-    EXPECT_EQ(slot.StartFolder(), other.path());
-    slot.currentFilePath = folder.path() + QStringLiteral("/gone/old.png");
-    EXPECT_EQ(slot.StartFolder(), GetAssetFolderPath());
+    AnswerFileDialog(otherImage, &start);
+    QTest::mouseClick(slot.ui.btModif, Qt::LeftButton);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(QDir(slot.StartFolder()).absolutePath(), QDir(other.path()).absolutePath())
+        << "the folder last chosen from";
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), folder.path() + QStringLiteral("/gone/"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    EXPECT_EQ(slot.StartFolder(), pictures) << "a folder that is gone";
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    EXPECT_EQ(slot.StartFolder(), documents) << "no pictures folder";
 
     QPixmap thumbnail(32, 32);
     thumbnail.fill(QColor(220, 60, 160));

@@ -7,6 +7,12 @@ namespace Velira {
 
 bool IsInputBindingActive(int modifiers, int buttons)
 {
+    // A binding without a real button (none stored, or the code that stands for none) is worked by
+    // no mouse state: were it taken as "no button held", every plain move would be that gesture.
+    constexpr int kButtons =
+        CurrentInputState::LeftButton | CurrentInputState::RightButton | CurrentInputState::MiddleButton;
+    if ((buttons & kButtons) == 0 || (buttons & ~kButtons) != 0)
+        return false;
     const CurrentInputState& input = CurrentInputState::Get();
     if ((input.buttons & CurrentInputState::LeftButton) != 0)
         buttons |= CurrentInputState::LeftButton;

@@ -7,7 +7,9 @@ namespace Velira {
 
 // Whether the current input matches the binding (modifier set, button set). A held left button
 // never spoils a match; a binding without modifiers also matches while Shift, Control or both are
-// held (not Alt or the space bar); a binding with modifiers needs exactly those.
+// held (not Alt or the space bar); a binding with modifiers needs exactly those. A binding whose
+// button set holds no mouse button, or a value that is none (the stored "no button"), matches no
+// input at all.
 bool IsInputBindingActive(int modifiers, int buttons);
 
 // A left click for selection: the left button alone, with no modifier or with a modifier set that

@@ -252,15 +252,13 @@ int Arrangement::GetVolumeIndex() const
 
 void Arrangement::SetVolumeIndex(int index)
 {
-    if (index < 0)
-        return;
     const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     const std::vector<Pan*>* volumes = library != nullptr ? &library->Volumes() : nullptr;
-    if (volumes != nullptr && static_cast<std::size_t>(index) < volumes->size() &&
+    if (index >= 0 && volumes != nullptr && static_cast<std::size_t>(index) < volumes->size() &&
         (*volumes)[static_cast<std::size_t>(index)] != nullptr)
         volumeName = (*volumes)[static_cast<std::size_t>(index)]->name;
     else
-        volumeName.clear(); // the "not assigned" entry
+        volumeName.clear(); // "not assigned"
 }
 
 int Arrangement::GetPositionXPercent() const

@@ -64,7 +64,11 @@ public:
 
     // Property page.
     QStringList ListVolumeNames() const;
+    // The volume's position in the library's list; -1 when the point lies on none.
     int GetVolumeIndex() const;
+    // A position of the list puts the point on that volume; any other, the "not assigned" entry's
+    // and the getter's -1 among them, on none, so that an undo of the first choice of a volume
+    // gives the point back its "not assigned".
     void SetVolumeIndex(int index);
     int GetPositionXPercent() const;
     void SetPositionXPercent(int value);

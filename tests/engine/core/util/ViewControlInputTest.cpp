@@ -72,7 +72,12 @@ TEST_F(UtilViewControlInput, BindingsMatchExactlyExceptForToleratedExtras)
         {"Shift space left, exact", Shift | Space, Left, Shift | Space, Left, true},
         {"Shift space left, Control added", Shift | Space, Left, Shift | Space | Control, Left, false},
         {"Shift space left, space missing", Shift | Space, Left, Shift, Left, false},
-        {"nothing bound, nothing pressed", 0, 0, 0, 0, true},
+        {"no button bound, nothing pressed", 0, 0, 0, 0, false},
+        {"no button bound, left pressed", 0, 0, 0, Left, false},
+        {"no button bound, Shift and right pressed", 0, 0, Shift, Right, false},
+        {"the no-button code, nothing pressed", 0, 99, 0, 0, false},
+        {"the no-button code, left and right pressed", 0, 99, 0, Left | Right, false},
+        {"Alt and no button, Alt held", Alt, 0, Alt, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,18 +36,20 @@ std::vector<int> MapTypes(const Material& material)
     return types;
 }
 
-// A loaded image becomes a texture of the library and the last texture file, and its folder the
-// start of the next texture dialog; an image that cannot be loaded leaves all of that unchanged.
+// A loaded image becomes a texture of the library and the last texture file; an image that cannot
+// be loaded leaves both unchanged. The folder the next texture dialog starts in is the user's last
+// choice there, which no load moves: most loads are the program's own.
 TEST_F(LibraryTextureGlTest, LoadedTextureIsListedAndRemembered)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = SavePicture(folder.filePath(QStringLiteral("Cloth.png")));
+    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QStringLiteral("/chosen/"));
 
     Texture* texture = Library::LoadTexture(path, QString());
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(std::count(Library::Textures().begin(), Library::Textures().end(), texture), 1);
-    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath")), folder.path() + QStringLiteral("/"));
+    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath")), QStringLiteral("/chosen/"));
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::TextureImage).path, path);
 
     VeliraTest::RecordingMessageBoxService boxes;
@@ -55,7 +57,7 @@ TEST_F(LibraryTextureGlTest, LoadedTextureIsListedAndRemembered)
     EXPECT_EQ(Library::LoadTexture(folder.filePath(QStringLiteral("Missing.png")), QString()), nullptr);
     EXPECT_EQ(Library::Textures().size(), listed);
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::TextureImage).path, path);
-    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastLoadedTextureImageFilePath")), folder.path() + QStringLiteral("/"));
+    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QString());
 }
 
 // A model's material joins the scene with its values and the images of its maps; an image found
@@ -80,8 +82,8 @@ TEST_F(LibraryTextureGlTest, MaterialFromADescriptionLoadsItsMaps)
         bool single;
         std::vector<int> mapTypes;
     };
-    for (const Case& c : {Case{false, {Texture::kDiffuseMap, Texture::kSpecularMap}},
-                          Case{true, {Texture::kBaseTexture}}}) {
+    for (const Case& c :
+         {Case{false, {Texture::kDiffuseMap, Texture::kSpecularMap}}, Case{true, {Texture::kBaseTexture}}}) {
         SCOPED_TRACE(c.single);
         Material* material = Library::CreateMaterialFromDescription(description, c.single);
         ASSERT_NE(material, nullptr);

@@ -121,10 +121,14 @@ TEST(Arrangement, VolumeChoice)
     p.SetVolumeIndex(1);
     EXPECT_EQ(p.volumeName, "Leg");
     EXPECT_EQ(p.GetVolumeIndex(), 1);
-    p.SetVolumeIndex(-1); // nothing
-    EXPECT_EQ(p.volumeName, "Leg");
     p.SetVolumeIndex(2); // "not assigned"
     EXPECT_TRUE(p.volumeName.isEmpty());
+    // What the getter answers for no volume puts the point on none again, as an undo does.
+    p.SetVolumeIndex(0);
+    EXPECT_EQ(p.volumeName, "Torso");
+    p.SetVolumeIndex(-1);
+    EXPECT_TRUE(p.volumeName.isEmpty());
+    EXPECT_EQ(p.GetVolumeIndex(), -1);
 }
 
 TEST(Arrangement, XmlOfADefaultPoint)
