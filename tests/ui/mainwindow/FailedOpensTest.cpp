@@ -32,12 +32,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
@@ -167,6 +169,33 @@ protected:
                 requests.push_back(shown.request);
         return requests;
     }
+    // While it lives, the pose and size question that a garment which reads asks over an avatar is
+    // answered NO, with the mouse, and counted: a file that does not open asks nothing, and a test
+    // of one that opens after all goes on to say so instead of waiting on the question.
+    class PoseQuestionsDeclined
+    {
+    public:
+        PoseQuestionsDeclined()
+        {
+            timer.setInterval(20);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+                if (question != nullptr && question->isVisible() && question != answered) {
+                    answered = question;
+                    ++asked;
+                    QTest::mouseClick(question->cancelButton, Qt::LeftButton);
+                }
+            });
+            timer.start();
+        }
+        int Asked() const { return asked; }
+
+    private:
+        QTimer timer;
+        QPointer<QWidget> answered;
+        int asked = 0;
+    };
+
     int SaveQuestions() const
     {
         int asked = 0;
@@ -337,6 +366,12 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          garmentEntry},
         {"a garment cut short", WriteFile(folder, "short.zpac", container.left(container.size() - 80)),
          corrupted + "\nThe file is cut short: it ends before its content does.", garmentEntry},
+        // Found by fuzzing: a graphic printed on a face other than both, the front or the back.
+        {"a garment of a graphic on no face of the cloth",
+         WriteFile(folder, "print-side.zpac",
+                   VeliraTest::ReadAll(
+                       QStringLiteral("tests/fixtures/fuzz/garment_file/graphic-face-outside-both-front-back"))),
+         corrupted, garmentEntry},
         {"a picture named as a garment",
          WriteFile(folder, "picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("picture.png")))),
          "Failed to load. This is not a garment file: it is a picture (PNG).", garmentEntry,
@@ -411,8 +446,10 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
             SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
             boxes.shown.clear();
             const VeliraTest::BugReportsSince reports;
+            const PoseQuestionsDeclined poseQuestions;
             entry.open(file.path, file.entry);
             EXPECT_EQ(SaveQuestions(), 0) << "a file that does not open asks nothing about the work";
+            EXPECT_EQ(poseQuestions.Asked(), 0) << "nor about the avatar's pose";
             const QStringList reasons = ReasonBoxes();
             ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
             const bool dropped = std::string(entry.entry) == "a drop on the 2D window";
