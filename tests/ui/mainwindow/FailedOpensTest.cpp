@@ -339,6 +339,11 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
 
     const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    // A garment file a fuzz target met, under a garment's name.
+    const auto fuzzInput = [this](const char* input) {
+        const QString path = QStringLiteral("tests/fixtures/fuzz/") + QLatin1String(input);
+        return WriteFile(folder, QFileInfo(path).fileName() + QStringLiteral(".zpac"), VeliraTest::ReadAll(path));
+    };
     const QString damagedXml = QStringLiteral("Its XML is cut short or not well formed: the file is damaged.");
     const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
     const QByteArray pacx(PatternFileTexts::kPacxOneSize);
@@ -366,12 +371,20 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          garmentEntry},
         {"a garment cut short", WriteFile(folder, "short.zpac", container.left(container.size() - 80)),
          corrupted + "\nThe file is cut short: it ends before its content does.", garmentEntry},
-        // Found by fuzzing: a graphic printed on a face other than both, the front or the back.
+        // Found by fuzzing, or made by the fuzz target's writer with one value out of place: a
+        // graphic or a topstitch on a face other than both, the front or the back, a topstitch
+        // before the line it follows, a puckering of a negative width, a piece's corner so far out
+        // that its outline has no length.
         {"a garment of a graphic on no face of the cloth",
-         WriteFile(folder, "print-side.zpac",
-                   VeliraTest::ReadAll(
-                       QStringLiteral("tests/fixtures/fuzz/garment_file/graphic-face-outside-both-front-back"))),
-         corrupted, garmentEntry},
+         fuzzInput("garment_file/graphic-face-outside-both-front-back"), corrupted, garmentEntry},
+        {"a garment of a topstitch on no face of the cloth",
+         fuzzInput("garment_file/stitch-face-outside-both-front-back"), corrupted, garmentEntry},
+        {"a garment of a topstitch before its line", fuzzInput("garment_file/stitch-offset-before-the-line"), corrupted,
+         garmentEntry},
+        {"a garment of a puckering of negative width", fuzzInput("garment_file/puckering-width-negative"), corrupted,
+         garmentEntry},
+        {"a garment of a corner too far out", fuzzInput("garment_open/outline-point-too-far-for-its-length"), corrupted,
+         garmentEntry},
         {"a picture named as a garment",
          WriteFile(folder, "picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("picture.png")))),
          "Failed to load. This is not a garment file: it is a picture (PNG).", garmentEntry,
