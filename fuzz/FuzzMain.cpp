@@ -45,6 +45,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A failed consistency check is a finding wherever the input leads to it: in its reading, or in
+    // the purge of what it built, which runs after the target's own watch has ended.
+    const VeliraFuzz::QuietMessages quiet(target->name);
     target->run(data, size);
     // What the input made and no longer holds leaves the program's library, as the program's own
     // purge takes it between garments: else each input's materials stay, and a run of millions of

@@ -175,6 +175,9 @@ QuietMessages::~QuietMessages()
 
 int QuietMessages::Run(const Velira::MessageBoxRequest& request)
 {
+    // The fatal box itself, however it would be answered: no input may reach one.
+    if (request.boxType == Velira::MessageBoxType::ReportAndQuit)
+        OracleFailed(target, "the input reached a failed consistency check");
     ++told;
     return Velira::InitialMessageBoxResult(request.boxType);
 }

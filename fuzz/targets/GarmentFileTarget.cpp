@@ -170,6 +170,12 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.zpac")));
     if (scene.WriteGarmentStream(folder + QStringLiteral("lists.pac"), files))
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.pac")));
+    // A topstitch in a style of its own along the front.
+    garment.AddStyledTopstitch(*garment.editor.patterns[0]);
+    if (scene.SaveGarmentContainer(folder + QStringLiteral("styled.zpac"), QString()))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("styled.zpac")));
+    if (scene.WriteGarmentStream(folder + QStringLiteral("styled.pac"), files))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("styled.pac")));
     // And a button on the first piece, over a layer of the second on its back side.
     auto* style = new Velira::ButtonHeadStyle;
     style->simulationPositions = {-1.f, 0.f, -1.f, 1.f, 0.f, -1.f, 0.f,  0.f, 2.f, -1.f, 1.f, -1.f, 1.f, 1.f,

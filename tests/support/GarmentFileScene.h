@@ -73,6 +73,12 @@ public:
         }
         editor.patterns.clear();
         editor.seamLinePairs.clear();
+        // The scene's topstitch styles, made or read, go with the lines that held them and before the
+        // library lets go of the materials their stitches share with it, as the program's own styles
+        // go with its reset: a stitch left behind would be matched to the colorways of the next
+        // garment read with its materials gone.
+        styles.clear();
+        styleStore.Clear(true);
         Library::FabricsToSave().clear();
         Library::DeselectAll();
         Library::ReleaseAll();
@@ -228,6 +234,31 @@ public:
             piece->BuildTriangleSearchGrid();
             piece->UpdateThickRegionMeshes();
         }
+    }
+
+    // A topstitch along line 1 of the piece in a style of its own, "Sewn", whose first stitch is in
+    // use: the stitch and puckering records of the style block, and the stitch band the cloth draws
+    // over the piece on the stitch's face. The style joins the scene's list.
+    Velira::ThickParametricLine& AddStyledTopstitch(Velira::Pattern& piece)
+    {
+        using namespace Velira;
+        auto* style = new TopStitchStyleProperty;
+        style->name = QStringLiteral("Sewn");
+        style->visible = true;
+        style->stitchDefinition->presetName = QStringLiteral("Basic");
+        style->stitchDefinition->GetStitchProperty(0)->m_InUse = true;
+        styleStore.push_back(style);
+        styles.push_back(style);
+        auto* topstitch = new ThickParametricLine(ThickParametricLine::NoStyle{});
+        topstitch->Set(&piece, piece.m_LineList[1], piece.m_LineList[1], 0.f, 1.f, true);
+        topstitch->m_Kind = 3;
+        topstitch->name = QStringLiteral("Stitch_%1").arg(topstitch->id);
+        piece.m_ThickLineList.push_back(topstitch);
+        piece.m_OwnedThickLineList.push_back(topstitch);
+        topstitch->SetStyle(style);
+        piece.BuildTriangleSearchGrid();
+        piece.UpdateThickRegionMeshes();
+        return *topstitch;
     }
 
     // A graphic of 4 x 2 printed on the back of the piece around (6, 3), which keeps it: its own

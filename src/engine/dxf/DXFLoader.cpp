@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velira {
 
@@ -34,8 +35,9 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// A file's number as the pattern geometry keeps it; one beyond the range of a float reads as 0, as
-// the reader reads what is no number.
+// A file's number as the pattern geometry keeps it. The reader refuses a file whose numbers lie
+// beyond the range of a float; one computed from them (a point of an arc) may still, and reads as 0
+// here, after Scaled has counted how far it reaches.
 float Real(double value)
 {
     const float real = float(value);
@@ -333,6 +335,15 @@ vec2 DXFLoader::Scaled(const vec2& at)
     return scaled;
 }
 
+vec2 DXFLoader::Scaled(const DXFPoint3& at)
+{
+    for (const double coordinate : {at.x, at.y}) {
+        if (std::isfinite(coordinate) && std::fabs(coordinate) > double(std::numeric_limits<float>::max()))
+            reach = std::max(reach, std::fabs(coordinate) * std::fabs(double(scale)));
+    }
+    return Scaled(vec2(Real(at.x), Real(at.y)));
+}
+
 float DXFLoader::ScaledLength(float length)
 {
     const double scaled = double(length) * double(scale);
@@ -507,7 +518,7 @@ void DXFLoader::AddPolyline(DXFBlock& block, const DXFStoredPolyline& polyline)
     std::vector<vec2> points;
     std::vector<quint32> kinds;
     const auto add = [&](const DXFPoint3& point, quint32 kind) {
-        const vec2 at = Scaled(vec2(Real(point.x), Real(point.y)));
+        const vec2 at = Scaled(point);
         if (!points.empty() && !(Length(at - points.back()) > DXFLine::kCoincideDistance))
             return;
         points.push_back(at);

@@ -117,6 +117,9 @@ private:
     void PlaceBlock(const QString& blockName, const vec2& at, float degrees);
     // A position or a length of the file in millimetres, by the scale; the farthest one read is kept.
     vec2 Scaled(const vec2& at);
+    // The same for a point of the file in its own precision, or one computed from the file's (an
+    // arc's), which may lie beyond the range of a float: it counts as reaching as far as it lies.
+    vec2 Scaled(const DXFPoint3& at);
     float ScaledLength(float length);
 
     QString author;

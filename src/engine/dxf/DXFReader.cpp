@@ -65,6 +65,28 @@ bool TakesNumber(int code)
            (code >= 420 && code <= 429) || (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
 }
 
+// Whether the format gives the value of a group code as a real number (the others that take a
+// number take an integer).
+bool TakesReal(int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+           (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// The C conversion in the "C" locale: the program's own locale may use a comma as decimal
+// separator. Values beyond the range of a double come back infinite.
+double CReal(const char* text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return cLocale != static_cast<locale_t>(nullptr) ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+}
+
+// Whether a real's text holds a number the pattern geometry, in floats, can keep.
+bool FitsFloat(const char* text)
+{
+    return std::fabs(CReal(text)) <= double(std::numeric_limits<float>::max());
+}
+
 } // namespace
 
 // ---- Values ---------------------------------------------------------------------------------------------
@@ -92,11 +114,7 @@ std::int32_t DXFParseInteger(const char* text)
 
 double DXFParseReal(const char* text)
 {
-    // The C conversion in the "C" locale: the program's own locale may use a comma as decimal
-    // separator.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const double result =
-        cLocale != static_cast<locale_t>(nullptr) ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+    const double result = CReal(text);
     // "inf", "nan" and values beyond the range of a double are no numbers a drawing can use.
     return std::isfinite(result) ? result : 0.0;
 }
@@ -277,6 +295,12 @@ void DXFReader::ReadFieldsUntilCodeZero(Take&& take)
         if (TakesNumber(code) && !IsNumberText(value, true))
             NoteDamage("the value \"" + std::string(value) + "\" of group code " + std::to_string(code) +
                        ", which is no number");
+        // A number too large for the geometry would come in as another point, 0 or no number at
+        // all, and the piece without a word in another shape.
+        else if (TakesReal(code) && !FitsFloat(value))
+            NoteDamage("the value \"" + std::string(value) + "\" of group code " + std::to_string(code) +
+                       (code >= 50 && code <= 59 ? ", an angle beyond any the program computes with"
+                                                 : ", beyond the 10 km any garment lies within"));
         if (code >= 10 && code <= 18)
             xs |= 1u << (code - 10);
         else if (code >= 20 && code <= 28)

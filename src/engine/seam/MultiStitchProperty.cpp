@@ -227,7 +227,7 @@ bool MultiStitchProperty::Read(FILE* file, const QString& folder, unsigned int v
         return false;
     for (qint32 i = 0; i < count; ++i) {
         auto stitch = std::make_unique<SewingStyleStitchProperty>();
-        if (!stitch->Read(file, folder, version))
+        if (!stitch->Read(file, folder, version) || !stitch->HasUsableValues())
             return false;
         m_Stitches.push_back(stitch.release());
     }

@@ -281,8 +281,10 @@ bool PuckeringProperty::Read(FILE* file, const QString& folder, unsigned int ver
     if (version >= 236 && !Read(file, m_Side))
         return false;
     float flag = 0.f;
+    // A band's width and its repeat along the line come from the width and the density: neither may
+    // be negative.
     if (!Read(file, m_Face) || !Read(file, m_Intensity) || !Read(file, m_Density) || !Read(file, m_Width) ||
-        !Read(file, flag))
+        !Read(file, flag) || m_Density < 0 || m_Width < 0)
         return false;
     m_FlagA = flag == 1.f;
     if (m_FaceMaterial != nullptr) {

@@ -20,6 +20,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -451,6 +452,30 @@ bool ReadSizes(FILE* file, StitchProperty& p, unsigned int version)
     return BinaryRecord::ReadFlag(file, p.m_FlagA);
 }
 
+// The values a band of the stitch is made of.
+struct BandValues
+{
+    float offset, width, length, thread, space, distance, period;
+    qint32 face;
+
+    static BandValues Of(const StitchProperty& p)
+    {
+        return {p.m_Offset, p.m_StitchWidth, p.m_Length, p.m_ThreadThickness,
+                p.m_Space,  p.m_Distance,    p.m_Period, p.m_Face};
+    }
+    void PutInto(StitchProperty& p) const
+    {
+        p.m_Offset = offset;
+        p.m_StitchWidth = width;
+        p.m_Length = length;
+        p.m_ThreadThickness = thread;
+        p.m_Space = space;
+        p.m_Distance = distance;
+        p.m_Period = period;
+        p.m_Face = face;
+    }
+};
+
 bool ReadIndexBlock(FILE* file, StitchProperty& p)
 {
     for (qint32* word :
@@ -579,6 +604,15 @@ bool StitchProperty::ReadShortPresetRecord(FILE* file, const QString& folder, un
     return true;
 }
 
+bool StitchProperty::HasUsableValues() const
+{
+    for (const float length : {m_Offset, m_StitchWidth, m_Length, m_ThreadThickness, m_Space, m_Distance}) {
+        if (!std::isfinite(length) || length < 0.f)
+            return false;
+    }
+    return m_Face >= 0 && m_Face <= 2;
+}
+
 QString StitchProperty::GetStitchImageBaseName(const QString& path)
 {
     QString name = QFileInfo(path).baseName();
@@ -684,8 +718,15 @@ bool StitchProperty::LoadFromFile(const QString& path)
         [&](FILE* data, qint32 version) {
             m_ImagePath = archive.folder + imageInfo.completeBaseName() + QLatin1Char('.') + imageInfo.suffix();
             m_InUse = true;
-            const bool read = version < 219 ? ReadShortPresetRecord(data, folder, unsigned(version))
-                                            : Read(data, folder, unsigned(version));
+            // What a band is made of stays as it was when the preset gives what none can be made of:
+            // the library keeps its presets whatever their files held.
+            const detail_stitch::BandValues kept = detail_stitch::BandValues::Of(*this);
+            bool read = version < 219 ? ReadShortPresetRecord(data, folder, unsigned(version))
+                                      : Read(data, folder, unsigned(version));
+            if (read && !HasUsableValues()) {
+                kept.PutInto(*this);
+                read = false;
+            }
             const QString fileName = GetLastPathSection(path);
             m_PresetName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
             if (m_TypeName.isEmpty())

@@ -121,6 +121,11 @@ public:
     bool Read(FILE* file, const QString& folder, unsigned int version);
     // The shorter record of presets written before version 219.
     bool ReadShortPresetRecord(FILE* file, const QString& folder, unsigned int version);
+    // Whether what a record gave can make bands: offset, width, length, thread, space and line
+    // distance numbers that are not negative, and a face among both, front and back. A stitch kept
+    // from a record that fails it would reach the bands' own checks; the ones read to be dropped
+    // are not asked.
+    bool HasUsableValues() const;
     void CollectFiles(std::set<QString>& files) const;
     void CollectStitchImageFiles(std::set<QString>& files) const;
     static QString GetStitchImageBaseName(const QString& path);

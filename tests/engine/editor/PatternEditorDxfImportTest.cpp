@@ -285,6 +285,65 @@ TEST(PatternEditorDxfImport, ADamagedFileIsRefusedNamingTheBlock)
     }
 }
 
+// A square piece whose corner lies beyond the range of a float: the number read as 0, the corner
+// fell onto another and the square came in as a triangle without a word. A number too large for the
+// geometry is refused as one that is no number is, naming its group code and where it stands, and so
+// is a point an arc's bulge puts out there; the same file with 500 there imports its square.
+TEST(PatternEditorDxfImport, ANumberBeyondTheRangeOfTheGeometryIsRefusedNamingItsGroupCode)
+{
+    const QList<QByteArray> control = DxfFixtureBytes("float-overflow_control-500.dxf").split('\n');
+    ASSERT_EQ(control.value(33), "500") << "the x of the second corner";
+    ASSERT_EQ(control.value(65), "P0") << "the block the INSERT places";
+    // The control with the value line at index `at` replaced, or with pairs put in after it.
+    const auto with = [&control](int at, const QByteArray& value) {
+        QList<QByteArray> lines = control;
+        lines[at] = value;
+        return lines.join('\n');
+    };
+    const auto adding = [&control](int after, const QByteArray& pairs) {
+        QList<QByteArray> lines = control;
+        lines[after] += "\n" + pairs;
+        return lines.join('\n');
+    };
+    const QString inBlock = QStringLiteral("Failed to load. The file is damaged in the block \"P0\": ");
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        QString said;
+    } refused[] = {
+        {"an x of 1e39", DxfFixtureBytes("float-overflow_x-1e39.dxf"),
+         inBlock + "the value \"1e39\" of group code 10, beyond the 10 km any garment lies within."},
+        {"a y of 1e300", DxfFixtureBytes("float-overflow_y-1e300.dxf"),
+         inBlock + "the value \"1e300\" of group code 20, beyond the 10 km any garment lies within."},
+        {"an x of -1e39", with(33, "-1e39"),
+         inBlock + "the value \"-1e39\" of group code 10, beyond the 10 km any garment lies within."},
+        {"an x beyond a double", with(33, "1e400"),
+         inBlock + "the value \"1e400\" of group code 10, beyond the 10 km any garment lies within."},
+        {"a rotation of 1e39 degrees", adding(65, "50\n1e39"),
+         "Failed to load. The file is damaged in the ENTITIES section: the value \"1e39\" of group code 50, an "
+         "angle beyond any the program computes with."},
+        // 500 mm along the chord, the arc's centre some 1e40 mm away.
+        {"a bulge that puts the arc beyond a float", adding(27, "42\n1e38"), "Failed to load. The pattern reaches 2"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        DxfBoard board;
+        Pattern* kept = board.AddPanel(0);
+        board.Load(board.Write(QStringLiteral("square.dxf"), c.file), true);
+        const QStringList messages = board.Messages();
+        EXPECT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(messages.value(0).startsWith(c.said)) << messages.value(0).toStdString();
+        EXPECT_EQ(board.Records(), 0);
+        EXPECT_EQ(board.editor.patterns, std::vector<Pattern*>{kept});
+    }
+    DxfBoard board;
+    board.Load(DxfFixture("float-overflow_control-500.dxf"));
+    EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    EXPECT_EQ(GlobalPoints(*board.editor.patterns[0]).size(), 4u) << "the square's four corners";
+}
+
 // A T-notch (its stem and the crossbar across its inner end) and a double or triple notch (strokes
 // 1.5 mm apart) are one notch each, where they meet the outline; Valentina's own label ("B", "Back",
 // "Fabric, Cut 2") gives the quantity, and an ASTM file's name text the piece's name.

@@ -16,6 +16,8 @@
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QTemporaryDir>
+#include <cmath>
+#include <functional>
 
 using namespace Velira;
 using namespace StitchTestSupport;
@@ -150,6 +152,31 @@ TEST(MultiStitchRecord, ReadsBackEqualAndRefusesDamage)
     });
     MultiStitchProperty other;
     EXPECT_FALSE(other.Read(Reading(three).get(), "/x/", 265));
+
+    // A slot whose stitch no band can be made of: the band's checks would meet it once the line is
+    // sewn, so the record is damaged where it is read.
+    const struct
+    {
+        const char* what;
+        std::function<void(StitchProperty&)> spoil;
+    } unusable[] = {
+        {"a face after the back", [](StitchProperty& s) { s.m_Face = 3; }},
+        {"a face before both", [](StitchProperty& s) { s.m_Face = -1; }},
+        {"an offset before the line", [](StitchProperty& s) { s.m_Offset = -5.f; }},
+        {"rows closer than none", [](StitchProperty& s) { s.m_Distance = -1.f; }},
+        {"a negative width", [](StitchProperty& s) { s.m_StitchWidth = -0.3f; }},
+        {"a length that is no number", [](StitchProperty& s) { s.m_Length = std::nanf(""); }},
+        {"an endless space", [](StitchProperty& s) { s.m_Space = INFINITY; }},
+        {"a negative thread", [](StitchProperty& s) { s.m_ThreadThickness = -0.1f; }},
+    };
+    for (const auto& c : unusable) {
+        SCOPED_TRACE(c.what);
+        MultiStitchProperty spoilt;
+        c.spoil(*spoilt.m_Stitches[2]);
+        const QByteArray record = Bytes([&](FILE* f) { spoilt.Write(f); });
+        MultiStitchProperty again;
+        EXPECT_FALSE(again.Read(Reading(record).get(), "/x/", 265));
+    }
 
     const QByteArray unnamed = Bytes([&](FILE* f) {
         MultiStitchProperty empty;

@@ -165,6 +165,15 @@ TEST(PuckeringRecord, AWrittenRecordReadsBackEqualAndCutsAreRefused)
         PuckeringProperty cut;
         EXPECT_FALSE(cut.Read(Reading(bytes.left(size)).get(), "/x/", 265)) << size;
     }
+    // A band as wide, or repeating as often, as a negative number says is none: the record is damaged.
+    for (const bool widthSpoilt : {true, false}) {
+        SCOPED_TRACE(widthSpoilt ? "a negative width" : "a negative density");
+        PuckeringProperty spoilt;
+        (widthSpoilt ? spoilt.m_Width : spoilt.m_Density) = -5;
+        const QByteArray record = Bytes([&](FILE* f) { spoilt.Write(f); });
+        PuckeringProperty again;
+        EXPECT_FALSE(again.Read(Reading(record).get(), "/x/", 265));
+    }
 }
 
 // The checks of a puckering made with a kind of element it is not report from the puckering's own

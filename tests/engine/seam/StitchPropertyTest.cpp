@@ -386,6 +386,20 @@ TEST(StitchPreset, PresetsThatLoadNothingOrAreNewerLeaveThePropertyAsItWas)
     EXPECT_EQ(p.m_Length, 3.f);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, "The STP file was made on the higher version of the software");
+
+    // A stitch shown on no face of the cloth, or sewn before its line, is no stitch a band can be
+    // made of: the band's values stay as they were.
+    StitchProperty noFace;
+    noFace.m_Face = 3;
+    StitchProperty before;
+    before.m_Length = 8.f;
+    before.m_Offset = -4.f;
+    for (const StitchProperty* damaged : {&noFace, &before}) {
+        EXPECT_FALSE(p.LoadFromFile(stitch_preset_test::WritePreset(dir, "Damaged", 265, true, *damaged)));
+        EXPECT_EQ(p.m_Face, 1);
+        EXPECT_EQ(p.m_Offset, 5.f);
+        EXPECT_EQ(p.m_Length, 3.f);
+    }
 }
 
 TEST(StitchPreset, AFirstGenerationPresetIsAPlainArchiveReadAsVersion83)

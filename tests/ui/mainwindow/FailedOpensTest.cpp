@@ -32,12 +32,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
@@ -167,6 +169,33 @@ protected:
                 requests.push_back(shown.request);
         return requests;
     }
+    // While it lives, the pose and size question that a garment which reads asks over an avatar is
+    // answered NO, with the mouse, and counted: a file that does not open asks nothing, and a test
+    // of one that opens after all goes on to say so instead of waiting on the question.
+    class PoseQuestionsDeclined
+    {
+    public:
+        PoseQuestionsDeclined()
+        {
+            timer.setInterval(20);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+                if (question != nullptr && question->isVisible() && question != answered) {
+                    answered = question;
+                    ++asked;
+                    QTest::mouseClick(question->cancelButton, Qt::LeftButton);
+                }
+            });
+            timer.start();
+        }
+        int Asked() const { return asked; }
+
+    private:
+        QTimer timer;
+        QPointer<QWidget> answered;
+        int asked = 0;
+    };
+
     int SaveQuestions() const
     {
         int asked = 0;
@@ -310,6 +339,11 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
 
     const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    // A garment file a fuzz target met, under a garment's name.
+    const auto fuzzInput = [this](const char* input) {
+        const QString path = QStringLiteral("tests/fixtures/fuzz/") + QLatin1String(input);
+        return WriteFile(folder, QFileInfo(path).fileName() + QStringLiteral(".zpac"), VeliraTest::ReadAll(path));
+    };
     const QString damagedXml = QStringLiteral("Its XML is cut short or not well formed: the file is damaged.");
     const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
     const QByteArray pacx(PatternFileTexts::kPacxOneSize);
@@ -337,6 +371,20 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          garmentEntry},
         {"a garment cut short", WriteFile(folder, "short.zpac", container.left(container.size() - 80)),
          corrupted + "\nThe file is cut short: it ends before its content does.", garmentEntry},
+        // Found by fuzzing, or made by the fuzz target's writer with one value out of place: a
+        // graphic or a topstitch on a face other than both, the front or the back, a topstitch
+        // before the line it follows, a puckering of a negative width, a piece's corner so far out
+        // that its outline has no length.
+        {"a garment of a graphic on no face of the cloth",
+         fuzzInput("garment_file/graphic-face-outside-both-front-back"), corrupted, garmentEntry},
+        {"a garment of a topstitch on no face of the cloth",
+         fuzzInput("garment_file/stitch-face-outside-both-front-back"), corrupted, garmentEntry},
+        {"a garment of a topstitch before its line", fuzzInput("garment_file/stitch-offset-before-the-line"), corrupted,
+         garmentEntry},
+        {"a garment of a puckering of negative width", fuzzInput("garment_file/puckering-width-negative"), corrupted,
+         garmentEntry},
+        {"a garment of a corner too far out", fuzzInput("garment_open/outline-point-too-far-for-its-length"), corrupted,
+         garmentEntry},
         {"a picture named as a garment",
          WriteFile(folder, "picture.zpac", VeliraTest::ReadAll(folder.filePath(QStringLiteral("picture.png")))),
          "Failed to load. This is not a garment file: it is a picture (PNG).", garmentEntry,
@@ -411,8 +459,10 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
             SCOPED_TRACE(std::string(entry.entry) + ": " + file.what);
             boxes.shown.clear();
             const VeliraTest::BugReportsSince reports;
+            const PoseQuestionsDeclined poseQuestions;
             entry.open(file.path, file.entry);
             EXPECT_EQ(SaveQuestions(), 0) << "a file that does not open asks nothing about the work";
+            EXPECT_EQ(poseQuestions.Asked(), 0) << "nor about the avatar's pose";
             const QStringList reasons = ReasonBoxes();
             ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
             const bool dropped = std::string(entry.entry) == "a drop on the 2D window";

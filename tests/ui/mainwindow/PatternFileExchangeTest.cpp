@@ -335,7 +335,8 @@ TEST_F(PatternFileFabrics, APatternFileOpenedAgainListsEachFabricOnceUnderItsNam
 
 // Each DXF file of a piece too large for the program, or of pieces too large together, opened over
 // unsaved work, is refused at once with a message that gives the piece's size, how far the file
-// reaches or how large its pieces are together; the work keeps its pieces, its name and its changes.
+// reaches, how large its pieces are together or which number lies too far; the work keeps its
+// pieces, its name and its changes.
 TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndTheWorkStays)
 {
     StartWithNewGarment(editor, sheet);
@@ -356,6 +357,10 @@ TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndThe
         {"oversize_beyond-10km.dxf", "reaches 30000 m"},
         {"oversize_square-7000mm.dxf", "measures 7000 x 7000 mm"},
         {"oversize_many-6000mm-x20.dxf", "Together the 20 pieces of the file could have up to"},
+        // A corner beyond the range of a float, which once read as 0 and made the square a triangle.
+        {"float-overflow_x-1e39.dxf", "the value \"1e39\" of group code 10, beyond the 10 km any garment lies within."},
+        {"float-overflow_y-1e300.dxf",
+         "the value \"1e300\" of group code 20, beyond the 10 km any garment lies within."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -181,6 +181,10 @@ bool PrintTexture::ReadMeshPart(FILE* stream, unsigned int fileVersion)
     qint32 printedFace = kFrontFace;
     if (fileVersion >= 216 && !Read(stream, printedFace))
         return false;
+    // Both, front or back: the drawing of the graphic on the cloth knows no other face, so a file
+    // naming one is damaged.
+    if (printedFace < kBothFaces || printedFace > kBackFace)
+        return false;
     indices.resize(indices.size() / 3 * 3);
     if (!IndicesBelow(indices, count))
         return false;

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/interchange/PacxRecords.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/InterchangeGid.h"
@@ -7,6 +8,7 @@
 #include "engine/pattern/line/TextRecord.h"
 
 #include <QtCore/QXmlStreamWriter>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -192,7 +194,8 @@ bool Line::ReadBinary(FILE* stream, unsigned int fileVersion, const PointList& s
     const bool graded = m_Kind != static_cast<qint32>(LineKind::QuadraticCurve) && fileVersion >= 91;
     for (qint32 i = 0; i < controlCount; ++i) {
         vec2 position;
-        if (!Get(stream, position))
+        // A control point as far out as a point may lie (Point::Read).
+        if (!Get(stream, position) || !IsWithinBound(position))
             return false;
         // Owned from the start, so that a damaged record leaves nothing behind.
         auto* point = new Point(position, false, ControlPointKind(m_Kind));
@@ -204,7 +207,9 @@ bool Line::ReadBinary(FILE* stream, unsigned int fileVersion, const PointList& s
         if (sizeCount > 0) {
             point->sizePositions.resize(static_cast<std::size_t>(sizeCount));
             if (std::fread(point->sizePositions.data(), sizeof(vec2), point->sizePositions.size(), stream) !=
-                point->sizePositions.size())
+                    point->sizePositions.size() ||
+                !std::all_of(point->sizePositions.begin(), point->sizePositions.end(),
+                             [](const vec2& p) { return IsWithinBound(p); }))
                 return false;
         }
     }
@@ -340,7 +345,7 @@ bool Line::ReadText(FILE* stream, unsigned int fileVersion, const PointList& sha
         return false;
     for (qint32 i = 0; i < controlCount; ++i) {
         vec2 position;
-        if (!Scan(stream, position.x) || !Scan(stream, position.y))
+        if (!Scan(stream, position.x) || !Scan(stream, position.y) || !IsWithinBound(position))
             return false;
         auto* point = new Point(position, false, ControlPointKind(m_Kind));
         m_ControlPoints.push_back(point);

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/Point.h"
+#include "engine/core/math/CoordinateBound.h"
 
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/shape/DisplayStatePointLine.h"
@@ -93,6 +94,11 @@ bool Point::Read(FILE* stream, unsigned int fileVersion, Pattern* /*owner*/)
             }
         }
     }
+    // A point beyond the lengths the program works with gives its lines no length that a number can
+    // hold, and every position along them none either.
+    if (!IsWithinBound(position) ||
+        !std::all_of(sizePositions.begin(), sizePositions.end(), [](const vec2& p) { return IsWithinBound(p); }))
+        return false;
     // A single stored size is the point itself; with two or more the stored sizes stand as read.
     if (sizePositions.empty())
         sizePositions.push_back(position);

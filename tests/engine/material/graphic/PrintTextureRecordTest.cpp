@@ -289,6 +289,8 @@ TEST(PrintTextureRecord, DamagedMeshPartsAreRefusedAndLeaveTheMesh)
         {"binding count beyond the bytes", hugeBindings},
         {"an index naming no vertex", MeshPart(1, {0, 1, 3}, true, 1)},
         {"cut before the face", sound.left(sound.size() - 2)},
+        {"a face before both", MeshPart(1, {0, 1, 2}, true, -1)},
+        {"a face after the back", MeshPart(1, {0, 1, 2}, true, 3)},
         {"empty", QByteArray()},
     };
     PlacedGraphic placed;

@@ -458,8 +458,20 @@ TEST(LineRecord, DamagedRecordsAreRefused)
         auto f = StreamOf(damaged);
         EXPECT_FALSE(read.Read(f.get(), kCurrentVersion, shape.list, 0));
     }
-    // Text records: an unknown keyword, an index outside the shape, a count past the end.
-    for (const char* text : {"ELLIPSE 0 1 0 ", "LINE 0 7 0 ", "CUBIC_CURVE 99999999 0 1 1 1 "}) {
+    // A control point beyond the 10 km any garment lies within, as a shape's point may not lie.
+    {
+        Line far(shape.list[0], shape.list[1], {{3, 4}, {6e7f, 7}}, static_cast<qint32>(LineKind::CubicCurve),
+                 ElementGID(), ElementGID());
+        PatternTest::File written(std::tmpfile());
+        far.Write(written.get());
+        Line read;
+        auto f = StreamOf(BytesOf(written.get()));
+        EXPECT_FALSE(read.Read(f.get(), kCurrentVersion, shape.list, 0));
+    }
+    // Text records: an unknown keyword, an index outside the shape, a count past the end, a control
+    // point far out.
+    for (const char* text :
+         {"ELLIPSE 0 1 0 ", "LINE 0 7 0 ", "CUBIC_CURVE 99999999 0 1 1 1 ", "CUBIC_CURVE 1 1 0 3e38 4 1 7 "}) {
         SCOPED_TRACE(text);
         Line read;
         auto f = StreamOf(Text(text));

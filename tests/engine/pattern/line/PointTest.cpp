@@ -71,6 +71,20 @@ TEST(PointRecord, CorruptedRecordsAreRefused)
         Point read;
         EXPECT_FALSE(read.Read(in.get(), 265, nullptr));
     }
+
+    // A point, or one of its sizes, beyond the 10 km any garment lies within: the lines through it
+    // would have no length a number holds.
+    for (const Point& far : {Point({2e7f, 0}, false), Point({1, 2}, false, std::vector<vec2>{{1, 2}, {0, -3e38f}})}) {
+        PatternTest::File out(std::tmpfile());
+        far.Write(out.get());
+        PatternTest::File in = StreamOf(BytesOf(out.get()));
+        Point read;
+        EXPECT_FALSE(read.Read(in.get(), 265, nullptr));
+    }
+    const std::string text = "3e38 1 ";
+    PatternTest::File in = StreamOf(std::vector<unsigned char>(text.begin(), text.end()));
+    Point read;
+    EXPECT_FALSE(read.Read(in.get(), 49, nullptr));
 }
 
 TEST(PointOperations, GradedSizesMovesAndTwins)
