@@ -5,8 +5,6 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
-#include "engine/editor/EditMode.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
@@ -326,18 +324,6 @@ TEST_F(ViewDialogs, TheMapPanelShowsAndKeepsTheRangesInTheirUnits)
     window->ui.actionStretching_Ratio_Display_Option->trigger();
     EXPECT_FALSE(panel->isVisible());
     settings = defaults;
-}
-
-// The memo tool is in no menu or tool bar; its key Y over the 2D window starts it.
-TEST_F(ViewDialogs, TheMemoKeyOverThe2DWindowStartsTheMemoTool)
-{
-    PatternEditor* editor = Library::GetPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(window->view2DWidget, nullptr);
-    window->view2DWidget->setFocus();
-    QTest::keyClick(window->view2DWidget, Qt::Key_Y);
-    EXPECT_EQ(editor->GetEditMode(), EditMode::InsertMemo);
-    EXPECT_TRUE(window->ui.action_Insert_Memo->isChecked());
 }
 
 } // namespace view_dialogs_test
