@@ -29,7 +29,7 @@ bool Memo::FindTriangleAt(const vec2& point, const std::vector<vec2>& vertices, 
     return false;
 }
 
-void Memo::Draw() const
+void Memo::DrawLabel() const
 {
     if (pattern == nullptr)
         return;

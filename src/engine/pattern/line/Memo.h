@@ -26,7 +26,7 @@ public:
                                const std::vector<quint32>& indices, qint32& triangle, vec2& weights);
     // The text at its place under the piece's global matrix, in blue, through the wide-text drawing
     // of the 2D window; nothing without a piece.
-    void Draw() const;
+    void DrawLabel() const;
 
     QString text;
     vec2 position;        // relative to the piece's translation

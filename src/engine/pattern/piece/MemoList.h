@@ -15,11 +15,11 @@ class MemoList : public TransformerVector<Memo*>
 public:
     explicit MemoList(bool owningElements = false) : TransformerVector<Memo*>(owningElements) {}
 
-    // Every note in order.
-    void Draw() const
+    // Every note's label, in order.
+    void DrawLabels() const
     {
         for (const Memo* memo : *this)
-            memo->Draw();
+            memo->DrawLabel();
     }
 
     // ---- The memo list of the pattern record (and of the outline record before version 265) -------
