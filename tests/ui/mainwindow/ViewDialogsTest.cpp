@@ -313,6 +313,14 @@ TEST_F(ViewDialogs, TheMapPanelShowsAndKeepsTheRangesInTheirUnits)
     QTest::mouseClick(panel->radioButton_mmHg, Qt::LeftButton);
     EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("751.02 mmHg"));
     EXPECT_FLOAT_EQ(settings.stressMaximum, 100.f);
+    // A unit code that no control gives is mmHg wherever a stress shows: the panel's boxes and its
+    // unit, the 3D window's legend and the label at the pick.
+    settings.pressureUnit = 7;
+    panel->UpdateControls();
+    EXPECT_TRUE(panel->radioButton_mmHg->isChecked());
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("751.02 mmHg"));
+    EXPECT_EQ(View3DBase::MapLegendLabels(0)[0], QStringLiteral("751.02 mmHg"));
+    EXPECT_EQ(settings.MapLabel(100.f), QStringLiteral("751.02 mmHg"));
 
     // On the box itself, not the empty width beside its caption.
     QTest::mouseClick(panel->checkBoxShearing, Qt::LeftButton, Qt::NoModifier,
