@@ -39,42 +39,25 @@ public:
     // The unit a pressure unit code stands for: 0 kPa, 1 gf/cm2, and mmHg for 2 and for any other
     // code, so that a value shown and the unit named beside it always agree.
     static qint32 KnownPressureUnit(qint32 unit) { return unit == 0 || unit == 1 ? unit : 2; }
+    // A unit's text and its single-precision factors: a stress in kPa times shownPerKpa is its value
+    // in the unit, a value entered in the unit times kpaPerShown is kPa. They rest on
+    // 1 gf/cm2 = 0.098 kPa and 1 gf/cm2 = 0.736 mmHg.
+    struct PressureUnitRow
+    {
+        const char* text;
+        float shownPerKpa;
+        float kpaPerShown;
+    };
+    static const PressureUnitRow& PressureUnitOf(qint32 unit)
+    {
+        static constexpr PressureUnitRow rows[] = {
+            {"kPa", 1.f, 1.f}, {"gf/cm2", 10.204082f, 0.098f}, {"mmHg", 7.510204f, 0.13315217f}};
+        return rows[KnownPressureUnit(unit)];
+    }
     // "kPa", "gf/cm2" or "mmHg".
-    static QString PressureUnitText(qint32 unit)
-    {
-        switch (KnownPressureUnit(unit)) {
-        case 0:
-            return QStringLiteral("kPa");
-        case 1:
-            return QStringLiteral("gf/cm2");
-        default:
-            return QStringLiteral("mmHg");
-        }
-    }
-    // A stress in kPa times ShownPerKpa is its value in the unit; a value entered in the unit times
-    // KpaPerShown is kPa. They rest on 1 gf/cm2 = 0.098 kPa and 1 gf/cm2 = 0.736 mmHg.
-    static float ShownPerKpa(qint32 unit)
-    {
-        switch (KnownPressureUnit(unit)) {
-        case 0:
-            return 1.f;
-        case 1:
-            return 10.204082f;
-        default:
-            return 7.510204f;
-        }
-    }
-    static float KpaPerShown(qint32 unit)
-    {
-        switch (KnownPressureUnit(unit)) {
-        case 0:
-            return 1.f;
-        case 1:
-            return 0.098f;
-        default:
-            return 0.13315217f;
-        }
-    }
+    static QString PressureUnitText(qint32 unit) { return QString::fromLatin1(PressureUnitOf(unit).text); }
+    static float ShownPerKpa(qint32 unit) { return PressureUnitOf(unit).shownPerKpa; }
+    static float KpaPerShown(qint32 unit) { return PressureUnitOf(unit).kpaPerShown; }
     QString GetPressureUnitText() const { return PressureUnitText(pressureUnit); }
     // A stress (kPa) as the labels show it: in the pressure unit with two decimals, then the unit.
     QString PressureLabel(double kPa) const

@@ -280,20 +280,6 @@ TEST_F(ReopenedGarment, ASaveAfterAnOpenKeepsEveryPictureAndOpensAgain)
     ExpectNoBox();
 }
 
-// The blue pixels of the notes drawn within the box around the sheet's point: the text runs to the
-// right of its place and stands on it.
-int NotePixels(const QImage& shot, const QPoint& at)
-{
-    const QRect box = QRect(at - QPoint(2, 22), QSize(170, 28)) & shot.rect();
-    int count = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QColor c(shot.pixel(x, y));
-            count += c.blue() > 170 && c.red() < 110 && c.green() < 110 ? 1 : 0;
-        }
-    return count;
-}
-
 // A garment of version 264, whose piece keeps its text in its outline record as such files do (made
 // from this piece's stream as the program writes it), opened through File > Open, saved as a
 // garment and opened again: after each open the piece carries the text where it was, and Display >
