@@ -2,7 +2,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/pattern/line/Line.h"
-#include "engine/pattern/line/PatternTextList.h"
+#include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2DList.h"
 
@@ -22,7 +22,7 @@ const char* const kTarget = "pattern_shape_lists";
 enum Reader : unsigned
 {
     ShapeList, // Shape2DList::Read: the internal shapes of a pattern record
-    TextList,  // PatternTextList::Read: the texts of a pattern record
+    Memos,     // MemoList::Read: the notes of a pattern record (of the outline record before 265)
     ReaderCount,
 };
 
@@ -31,9 +31,9 @@ struct OwningShapeList : Shape2DList
 {
     OwningShapeList() : Shape2DList(true) {}
 };
-struct OwningTextList : PatternTextList
+struct OwningMemoList : MemoList
 {
-    OwningTextList() : PatternTextList(true) {}
+    OwningMemoList() : MemoList(true) {}
 };
 
 bool ReadShapeList(std::FILE* stream, unsigned version)
@@ -57,16 +57,18 @@ bool ReadShapeList(std::FILE* stream, unsigned version)
     return true;
 }
 
-bool ReadTextList(std::FILE* stream, unsigned version, Pattern& piece)
+bool ReadMemoList(std::FILE* stream, unsigned version, Pattern& piece)
 {
-    OwningTextList texts;
-    if (!texts.Read(stream, version, &piece)) {
-        if (!texts.empty())
-            OracleFailed(kTarget, "a refused text list kept texts");
+    // A refused list keeps the notes read before the damage; the owning list deletes them.
+    OwningMemoList memos;
+    if (!memos.Read(stream, version, &piece))
         return false;
+    for (const Memo* memo : memos) {
+        if (memo->pattern != &piece)
+            OracleFailed(kTarget, "a note was read without its piece");
     }
     CheckWrittenReadsBack(
-        kTarget, texts, [&piece](OwningTextList& list, std::FILE* s) { return list.Read(s, kCurrentVersion, &piece); });
+        kTarget, memos, [&piece](OwningMemoList& list, std::FILE* s) { return list.Read(s, kCurrentVersion, &piece); });
     return true;
 }
 
@@ -76,11 +78,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
     if (!input.stream)
         return false;
     const QuietMessages quiet(kTarget);
-    // Texts are located in the piece's mesh but change nothing of it, so every run shares one.
+    // Notes are located in the piece's mesh but change nothing of it, so every run shares one.
     static FuzzGarment garment;
     if (input.reader == ShapeList)
         return ReadShapeList(input.stream.get(), input.version);
-    return ReadTextList(input.stream.get(), input.version, garment.first);
+    return ReadMemoList(input.stream.get(), input.version, garment.first);
 }
 
 void WriteSeeds(std::vector<QByteArray>& seeds)
@@ -95,17 +97,11 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     seeds.push_back(RecordInput(ShapeList, kCurrentVersion, WrittenRecord(shapes)));
     seeds.push_back(RecordInput(ShapeList, kCurrentVersion, WrittenRecord(Shape2DList())));
 
-    PatternTextList texts(true);
-    for (const auto& [words, at] : {std::pair{"Front", vec2(2, 3)}, std::pair{"Cut 2", vec2(7, 8)}}) {
-        auto* text = new PatternText;
-        text->text = QString::fromUtf8(words);
-        text->position = at;
-        text->AttachToPattern(&garment.first);
-        texts.push_back(text);
-    }
-    seeds.push_back(RecordInput(TextList, kCurrentVersion, WrittenRecord(texts)));
-    // Files before version 53 hold no text list.
-    seeds.push_back(RecordInput(TextList, 52, QByteArray()));
+    for (const auto& [words, at] : {std::pair{"Front", vec2(2, 3)}, std::pair{"Cut 2", vec2(7, 8)}})
+        garment.first.AddMemo(QString::fromUtf8(words), at);
+    seeds.push_back(RecordInput(Memos, kCurrentVersion, WrittenRecord(garment.first.Memos)));
+    // Files before version 53 hold no notes.
+    seeds.push_back(RecordInput(Memos, 52, QByteArray()));
 }
 
 } // namespace

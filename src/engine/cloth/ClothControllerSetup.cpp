@@ -99,10 +99,11 @@ void ClothController::SetUpSimulation(const std::vector<Mesh*>& bodies)
     // Simulated patterns first: every welded group takes the number of its first vertex met.
     qint32 vertexNumber = 0;
     qint32 triangleNumber = 0;
+    // A triangle that welding collapsed gets no number.
     auto numberTriangles = [&](const Pattern& pattern, qint32 index) {
         for (quint32 t = 0; t < pattern.GetTriangleCount(); ++t) {
-            if (!pattern.IsTriangleCollapsed(static_cast<qint32>(t)))
-                Number(triangleMap, {index, static_cast<qint32>(t)}, triangleNumber);
+            if (patterns.AddTriangleIndex({index, static_cast<qint32>(t)}, triangleNumber))
+                ++triangleNumber;
         }
     };
     for (std::size_t p = 0; p < patterns.size(); ++p) {

@@ -20,7 +20,7 @@ public:
     float stressMaximum = 100.f;
     float strainMinimum = 1.0f;
     float strainMaximum = 1.2f;
-    // 0 "kPa", 1 "gf/cm2", 2 "mmHg".
+    // 0 "kPa", 1 "gf/cm2", 2 "mmHg" (PressureUnitText).
     qint32 pressureUnit = 0;
     bool warp = true;
     bool weft = true;
@@ -36,16 +36,33 @@ public:
     // The map kind shown in a display mode: 6 stress, 7 strain, 8 fit; -1 for any other mode.
     static qint32 MapKindOfDisplayMode(qint32 mode) { return mode >= 6 && mode <= 8 ? mode - 6 : -1; }
 
-    QString GetPressureUnitText() const
+    // The unit a pressure unit code stands for: 0 kPa, 1 gf/cm2, and mmHg for 2 and for any other
+    // code, so that a value shown and the unit named beside it always agree.
+    static qint32 KnownPressureUnit(qint32 unit) { return unit == 0 || unit == 1 ? unit : 2; }
+    // A unit's text and its single-precision factors: a stress in kPa times shownPerKpa is its value
+    // in the unit, a value entered in the unit times kpaPerShown is kPa. They rest on
+    // 1 gf/cm2 = 0.098 kPa and 1 gf/cm2 = 0.736 mmHg.
+    struct PressureUnitRow
     {
-        switch (pressureUnit) {
-        case 1:
-            return QStringLiteral("gf/cm2");
-        case 2:
-            return QStringLiteral("mmHg");
-        default:
-            return QStringLiteral("kPa");
-        }
+        const char* text;
+        float shownPerKpa;
+        float kpaPerShown;
+    };
+    static const PressureUnitRow& PressureUnitOf(qint32 unit)
+    {
+        static constexpr PressureUnitRow rows[] = {
+            {"kPa", 1.f, 1.f}, {"gf/cm2", 10.204082f, 0.098f}, {"mmHg", 7.510204f, 0.13315217f}};
+        return rows[KnownPressureUnit(unit)];
+    }
+    // "kPa", "gf/cm2" or "mmHg".
+    static QString PressureUnitText(qint32 unit) { return QString::fromLatin1(PressureUnitOf(unit).text); }
+    static float ShownPerKpa(qint32 unit) { return PressureUnitOf(unit).shownPerKpa; }
+    static float KpaPerShown(qint32 unit) { return PressureUnitOf(unit).kpaPerShown; }
+    QString GetPressureUnitText() const { return PressureUnitText(pressureUnit); }
+    // A stress (kPa) as the labels show it: in the pressure unit with two decimals, then the unit.
+    QString PressureLabel(double kPa) const
+    {
+        return QStringLiteral("%1 ").arg(kPa * ShownPerKpa(pressureUnit), 0, 'f', 2) + GetPressureUnitText();
     }
 
     // The overlay colour of a vertex value: its place in the kind's range, clamped to 0 .. 1, runs
@@ -68,12 +85,7 @@ public:
     {
         if (mapKind == 1)
             return QStringLiteral("%1 %").arg(static_cast<double>(value) * 100.0, 0, 'f', 1);
-        double shown = value;
-        if (pressureUnit == 1)
-            shown *= 10.204082;
-        else if (pressureUnit == 2)
-            shown *= 7.510204;
-        return QStringLiteral("%1 ").arg(shown, 0, 'f', 2) + GetPressureUnitText();
+        return PressureLabel(value);
     }
 };
 

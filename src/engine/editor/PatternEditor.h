@@ -251,7 +251,7 @@ public:
     bool HasSelectedGraphicOnSymmetricPattern() const;
 
     // The editor's patterns, in list order (not owned here).
-    std::vector<Pattern*> patterns;
+    PatternList patterns;
     // The editing tool, where a click selects, until the user picks another.
     int editMode = EditMode::PatternEdit;
     Camera* camera = nullptr; // not owned

@@ -232,28 +232,10 @@ void PatternEditor::RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape
 void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
                                         std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed)
 {
-    const auto listed = [&removed](const Pattern* pattern) {
-        return std::find(removed.patterns.begin(), removed.patterns.end(), pattern) != removed.patterns.end();
-    };
     // A pattern that goes takes its twin along; locked ones stay whatever is selected.
-    for (Pattern* pattern : std::vector<Pattern*>(patterns)) {
-        if (pattern == nullptr || pattern->m_IsLocked)
-            continue;
-        const bool goes = pattern->IsWhollySelected(false) ||
-                          (pattern->HasSelectedPointOrLine() && pattern->IsDegenerateAfterDelete());
-        if (!goes)
-            continue;
-        auto* twin = dynamic_cast<Pattern*>(pattern->GetTwin());
-        for (Pattern* leaving : {pattern, twin}) {
-            if (leaving == nullptr || leaving->m_IsLocked || listed(leaving) || !ContainsPattern(leaving))
-                continue;
-            removed.patterns.push_back(leaving);
-        }
-    }
-    for (Pattern* pattern : removed.patterns) {
-        patterns.erase(std::find(patterns.begin(), patterns.end(), pattern));
-        pattern->DetachFromParent();
-    }
+    std::vector<Pattern*> leaving;
+    patterns.DeleteSelected(&leaving);
+    removed.patterns.insert(removed.patterns.end(), leaving.begin(), leaving.end());
 
     // What the patterns that stay lose: whole internal shapes, graphics and chalk shapes, and the
     // selected points of their outlines (the snapshots are taken before anything goes).

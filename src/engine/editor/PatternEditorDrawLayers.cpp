@@ -353,7 +353,7 @@ void PatternEditor::DrawLabelLayers()
     if (m_ShowAnnotation) {
         for (const Pattern* pattern : patterns) {
             if (pattern != nullptr)
-                pattern->texts.Draw();
+                pattern->Memos.DrawLabels();
         }
     }
 }

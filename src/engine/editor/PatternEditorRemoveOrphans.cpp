@@ -148,15 +148,9 @@ void PatternEditor::RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& remo
     const auto placedOnEditor = [this](const ButtonBase* trim) {
         return trim != nullptr && !trim->placements.empty() && ContainsPattern(trim->placements.front().point.pattern);
     };
-    const auto holeOnEditor = [this](const ButtonHole* hole) {
-        return std::any_of(patterns.begin(), patterns.end(), [hole](const Pattern* pattern) {
-            return pattern != nullptr && std::find(pattern->PrintTextures.begin(), pattern->PrintTextures.end(),
-                                                   hole) != pattern->PrintTextures.end();
-        });
-    };
     MoveOut(buttonArbiters, removed, [&](const ButtonArbiter* arbiter) {
         return arbiter != nullptr && placedOnEditor(arbiter->head) && placedOnEditor(arbiter->hole) &&
-               ContainsPattern(arbiter->head) && holeOnEditor(arbiter->hole);
+               ContainsPattern(arbiter->head) && patterns.ContainsPrintTexture(arbiter->hole);
     });
 }
 

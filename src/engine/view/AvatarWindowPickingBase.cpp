@@ -11,6 +11,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementVector.h"
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/library/Library.h"
@@ -838,14 +839,11 @@ void AvatarWindowPickingBase::UpdatePickCenter(Element* element)
         SetPickCenter(mesh->GetPosition(), mesh->GetPickedNormal());
         return;
     }
-    std::vector<Element*> parts;
+    ElementVector<Element*> parts;
     element->GetSelectedSubElements(parts);
     if (parts.empty())
         return;
-    vec3 sum;
-    for (const Element* part : parts)
-        sum += part->GetPosition();
-    pickCenter = sum / static_cast<float>(parts.size());
+    pickCenter = parts.GetCentroid();
 }
 
 void AvatarWindowPickingBase::UpdatePickedPoint(const vec2& /*position*/)

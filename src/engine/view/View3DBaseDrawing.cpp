@@ -29,15 +29,6 @@ void DrawText(float x, float y, const QString& text)
     font.Draw2D(vec2(x, y), text.toUtf8().constData());
 }
 
-double PressureShown(double kPa, int unit)
-{
-    if (unit == 1)
-        return kPa * 10.204082;
-    if (unit == 2)
-        return kPa * 7.5102038;
-    return kPa;
-}
-
 void DrawColourBar()
 {
     glBegin(GL_QUADS);
@@ -150,11 +141,9 @@ std::array<QString, 3> View3DBase::MapLegendLabels(int kind)
         const auto label = [](double value) { return QStringLiteral("%1%").arg(value, 0, 'f', 1); };
         return {label(top), label((top + bottom) / 2.0), label(bottom)};
     }
-    const double top = View3DBaseDrawingDetail::PressureShown(settings.stressMaximum, settings.pressureUnit);
-    const double bottom = View3DBaseDrawingDetail::PressureShown(settings.stressMinimum, settings.pressureUnit);
-    const QString unit = settings.GetPressureUnitText();
-    const auto label = [&unit](double value) { return QStringLiteral("%1 ").arg(value, 0, 'f', 2) + unit; };
-    return {label(top), label((top + bottom) / 2.0), label(bottom)};
+    const double top = settings.stressMaximum;
+    const double bottom = settings.stressMinimum;
+    return {settings.PressureLabel(top), settings.PressureLabel((top + bottom) / 2.0), settings.PressureLabel(bottom)};
 }
 
 void View3DBase::DrawOverlay()

@@ -165,9 +165,9 @@ void Ui_DialogStretchingRatioDisplay::retranslateUi(QDialog* dialog)
     label->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Min")));
     label_2->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Max")));
     label_5->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Unit")));
-    radioButton_kPa->setText(QStringLiteral("kPa"));
-    radioButton_gfcm2->setText(QStringLiteral("gf/cm2"));
-    radioButton_mmHg->setText(QStringLiteral("mmHg"));
+    radioButton_kPa->setText(Velira::StressMapSettings::PressureUnitText(0));
+    radioButton_gfcm2->setText(Velira::StressMapSettings::PressureUnitText(1));
+    radioButton_mmHg->setText(Velira::StressMapSettings::PressureUnitText(2));
     label_7->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Display")));
     checkBoxWeftStretching->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Weft")));
     checkBoxWarpStretching->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Warp")));
@@ -193,30 +193,6 @@ DialogStretchingRatioDisplay::DialogStretchingRatioDisplay(QWidget* parent, Dial
 }
 
 DialogStretchingRatioDisplay::~DialogStretchingRatioDisplay() = default;
-
-float DialogStretchingRatioDisplay::ShownPerKpa(int unit)
-{
-    switch (unit) {
-    case 0:
-        return 1.f;
-    case 1:
-        return 10.204082f;
-    default:
-        return 7.510204f;
-    }
-}
-
-float DialogStretchingRatioDisplay::KpaPerShown(int unit)
-{
-    switch (unit) {
-    case 0:
-        return 1.f;
-    case 1:
-        return 0.098f;
-    default:
-        return 0.13315217f;
-    }
-}
 
 void DialogStretchingRatioDisplay::showEvent(QShowEvent* event)
 {
@@ -260,7 +236,7 @@ void DialogStretchingRatioDisplay::UpdateControls()
         doubleSpinBoxMin->setSuffix(QStringLiteral(" %"));
         doubleSpinBoxMax->setSuffix(QStringLiteral(" %"));
     } else {
-        const float factor = ShownPerKpa(settings.pressureUnit);
+        const float factor = StressMapSettings::ShownPerKpa(settings.pressureUnit);
         doubleSpinBoxMin->setValue(settings.stressMinimum * factor);
         doubleSpinBoxMax->setValue(settings.stressMaximum * factor);
         const QString suffix = QLatin1Char(' ') + settings.GetPressureUnitText();
@@ -274,10 +250,8 @@ void DialogStretchingRatioDisplay::UpdateControls()
      : settings.mapKind == 1 ? radioButtonStrain
                              : radioButtonFit)
         ->setChecked(true);
-    (settings.pressureUnit == 0   ? radioButton_kPa
-     : settings.pressureUnit == 1 ? radioButton_gfcm2
-                                  : radioButton_mmHg)
-        ->setChecked(true);
+    const qint32 unit = StressMapSettings::KnownPressureUnit(settings.pressureUnit);
+    (unit == 0 ? radioButton_kPa : unit == 1 ? radioButton_gfcm2 : radioButton_mmHg)->setChecked(true);
     ConnectControls();
 }
 
@@ -352,8 +326,8 @@ void DialogStretchingRatioDisplay::ChangeRangeEnd(bool minimum, double value)
                            : (minimum ? settings.strainMinimum : settings.strainMaximum);
     const float other = stress ? (minimum ? settings.stressMaximum : settings.stressMinimum)
                                : (minimum ? settings.strainMaximum : settings.strainMinimum);
-    const float toStored = stress ? KpaPerShown(settings.pressureUnit) : 0.01f;
-    const float toShown = stress ? ShownPerKpa(settings.pressureUnit) : 100.f;
+    const float toStored = stress ? StressMapSettings::KpaPerShown(settings.pressureUnit) : 0.01f;
+    const float toShown = stress ? StressMapSettings::ShownPerKpa(settings.pressureUnit) : 100.f;
     const float gap = stress ? 1.f : 0.01f;
     const float entered = static_cast<float>(value) * toStored;
     if (minimum ? entered >= other : other >= entered) {

@@ -60,10 +60,6 @@ public:
 
     void UpdateControls();
 
-    // kPa times this is the value shown in the unit; a typed value times the inverse is kPa.
-    static float ShownPerKpa(int unit);
-    static float KpaPerShown(int unit);
-
 public slots:
     void OnClickStress();
     void OnClickStrain();

@@ -587,14 +587,7 @@ void VeliraRuzivodi::ShowPointMenu(int x, int y)
     // curve point can become a corner.
     const Shape2D* shape = editor != nullptr ? editor->m_PickedShape : nullptr;
     const Point* point = shape != nullptr ? shape->m_PickedPoint : nullptr;
-    bool openEnd = false;
-    if (point != nullptr && shape->type == ElementType::InternalShape && !shape->m_LineList.IsClosed() &&
-        !shape->m_LineList.empty()) {
-        const Line* first = shape->m_LineList.front();
-        const Line* last = shape->m_LineList.back();
-        openEnd = (first != nullptr && first->m_StartPoint == point) || (last != nullptr && last->m_EndPoint == point);
-    }
-    OfferInContextMenu(ui.action_Convert_to_Curve_Point, point != nullptr && point->kind == 0 && !openEnd,
+    OfferInContextMenu(ui.action_Convert_to_Curve_Point, shape != nullptr && shape->CanDeletePickedPoint(),
                        ui.action_Convert_to_Curve_Point->isEnabled());
     OfferInContextMenu(ui.action_Convert_to_Segment_Point, point != nullptr && point->kind > 0,
                        ui.action_Convert_to_Segment_Point->isEnabled());

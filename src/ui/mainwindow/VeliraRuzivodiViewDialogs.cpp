@@ -14,9 +14,7 @@
 #include "ui/views/View3DWidget.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QPointer>
 #include <QtGui/QAction>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QScreen>
 #include <QtWidgets/QToolBar>
@@ -90,50 +88,8 @@ void VeliraRuzivodi::OnFormatBackground()
         dialog.RestoreOpeningBackground();
 }
 
-namespace {
-
-// Gives the memo action's key to the memo action while the 2D window has the focus: the key is
-// taken before the window's shortcuts are looked at, so another command with the same key does not
-// make it ambiguous.
-class MemoKeyFilter : public QObject
-{
-public:
-    MemoKeyFilter(QAction* memo, QObject* parent) : QObject(parent), memo(memo) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (memo == nullptr || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
-            return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (memo->shortcut().isEmpty() || QKeySequence(key->keyCombination()) != memo->shortcut())
-            return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        if (memo->isEnabled() && !key->isAutoRepeat())
-            memo->trigger();
-        return true;
-    }
-
-private:
-    QPointer<QAction> memo;
-};
-
-} // namespace
-
 void VeliraRuzivodi::CreateViewDialogs()
 {
-    // The memo tool sits in no menu or tool bar: its key works over the 2D window only. Elsewhere
-    // the same key toggles the library dock; over the 2D window the memo takes it before any
-    // shortcut sees it.
-    if (view2DWidget != nullptr) {
-        auto* memoKey = new MemoKeyFilter(ui.action_Insert_Memo, view2DWidget);
-        view2DWidget->installEventFilter(memoKey);
-        for (QWidget* child : view2DWidget->findChildren<QWidget*>())
-            child->installEventFilter(memoKey);
-    }
     // One panel for the run; its entry shows and hides it, and the menus take the entry's mark from it.
     stressMapDialog = new DialogStretchingRatioDisplay(this, this);
     connect(ui.actionStretching_Ratio_Display_Option, &QAction::toggled, stressMapDialog, &QWidget::setVisible);

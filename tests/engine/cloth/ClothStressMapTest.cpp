@@ -245,10 +245,8 @@ TEST(ClothStressMap, ColoursRunFromGreenThroughYellowToRedAndLabelsCarryTheirUni
         const char* text;
     };
     const LabelCase labels[] = {
-        {1, 0, 1.2f, "120.0 %"},
-        {0, 0, 2.5f, "2.50 kPa"},
-        {0, 1, 2.5f, "25.51 gf/cm2"},
-        {2, 2, 2.5f, "18.78 mmHg"},
+        {1, 0, 1.2f, "120.0 %"},    {0, 0, 2.5f, "2.50 kPa"},   {0, 1, 2.5f, "25.51 gf/cm2"},
+        {2, 2, 2.5f, "18.78 mmHg"}, {0, 7, 2.5f, "18.78 mmHg"},
     };
     for (const LabelCase& c : labels) {
         SCOPED_TRACE(c.text);

@@ -245,17 +245,33 @@ TEST(PatternEditorDelete, PointsGoUnlessThePieceWouldCollapse)
     }
 }
 
-// A locked piece stays whatever is selected; with nothing deleted nothing is recorded.
+// A locked piece stays whatever is selected; with nothing deleted nothing is recorded. Its twin,
+// unlocked, still goes with it as the twin of any selected piece does, in one step undo takes back.
 TEST(PatternEditorDelete, LockedPiecesStay)
 {
+    {
+        EditorBoard board;
+        Pattern* a = board.AddPanel(0);
+        a->m_IsLocked = true;
+        a->Select();
+        board.editor.editMode = EditMode::PatternEdit;
+        board.editor.DeleteSelection();
+        EXPECT_EQ(board.Patterns(), (std::vector<Pattern*>{a}));
+        EXPECT_EQ(board.Records(), 0);
+    }
     EditorBoard board;
     Pattern* a = board.AddPanel(0);
+    Pattern* twin = board.AddPanel(-200);
+    a->SetTwin(twin);
     a->m_IsLocked = true;
     a->Select();
     board.editor.editMode = EditMode::PatternEdit;
     board.editor.DeleteSelection();
     EXPECT_EQ(board.Patterns(), (std::vector<Pattern*>{a}));
-    EXPECT_EQ(board.Records(), 0);
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(board.Patterns(), (std::vector<Pattern*>{a, twin}));
+    EXPECT_EQ(a->GetTwin(), twin);
 }
 
 // A deletion that would spoil an outline (a hole left outside the piece) is refused with the

@@ -74,7 +74,8 @@ namespace form_actions_connected_test {
 // Entries of the form with no receiver yet, with what they wait for. A row whose entry gets its
 // command fails the test until it is taken out.
 const std::map<std::string, std::string> kWaitingEntries = {
-    {"action_2D_Show_Memo", "the 2D window's memo display: the 2D window draws no memos yet (no open issue)"},
+    {"action_2D_Show_Memo", "the 2D window's own memo switch: the memos show under Show Annotation, and no menu "
+                            "holds this entry (no open issue)"},
 };
 
 // Entries the form creates for no command: neither placed nor connected (a tool-bar button whose

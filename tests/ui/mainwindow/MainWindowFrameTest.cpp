@@ -361,16 +361,22 @@ TEST_F(MainWindowFrame, TheLibraryDockShowsTheLibraryFolderAndOpensAFileOnADoubl
     ASSERT_TRUE(QTest::qWaitFor([] { return !Library::GetPatternEditor()->GetPatterns().empty(); }, 5000));
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("dart.dxf"));
 
-    // Y toggles the library from anywhere but the 2D window, where it starts the memo tool.
-    window->objectBrowserDock->widget()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
-    EXPECT_FALSE(dock->isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
-    EXPECT_TRUE(dock->isVisible());
-    window->view2DWidget->setFocus();
-    QTest::keyClick(window->view2DWidget, Qt::Key_Y);
-    EXPECT_TRUE(dock->isVisible());
-    EXPECT_TRUE(window->ui.action_Insert_Memo->isChecked());
+    // Y toggles the library wherever the focus is, over the 2D window too; the memo tool, which
+    // no menu or tool bar holds, does not take the key there.
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const auto mode = editor->GetEditMode();
+    for (QWidget* focus : {window->objectBrowserDock->widget(), static_cast<QWidget*>(window->view2DWidget)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        EXPECT_FALSE(dock->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_FALSE(window->ui.action_Insert_Memo->isChecked());
+        EXPECT_EQ(editor->GetEditMode(), mode);
+    }
 
     // ShowLibrary hides the visible dock and shows it again.
     window->ShowLibrary();

@@ -30,6 +30,7 @@
 #include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 #include "support/GarmentMembers.h"
+#include "support/GarmentStream264.h"
 #include "support/ImageShots.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/RecordingMessageBoxService.h"
@@ -277,6 +278,65 @@ TEST_F(ReopenedGarment, ASaveAfterAnOpenKeepsEveryPictureAndOpensAgain)
 
     PressAndDragInThe3DWindow(StagePoints(*Pieces().front()));
     ExpectNoBox();
+}
+
+// A garment of version 264, whose piece keeps its text in its outline record as such files do (made
+// from this piece's stream as the program writes it), opened through File > Open, saved as a
+// garment and opened again: after each open the piece carries the text where it was, and Display >
+// 2D Pattern > Show Annotation shows it there in blue.
+TEST_F(ReopenedGarment, TheTextOfAnOlderGarmentsPieceSurvivesASaveAndShowsAfterEachOpen)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    vec2 low = outline.front();
+    for (const vec2& p : outline)
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+    const vec2 at = low + vec2(30.f, 120.f);
+    const vec2 local = piece->GetInverseGlobalMatrix().TransformPoint(at);
+    const QString text = QStringLiteral("CUT 2 ON FOLD");
+
+    const QString stream = folder.filePath(QStringLiteral("stream.pac"));
+    std::set<QString> styleFiles;
+    ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(stream, styleFiles));
+    const QByteArray old =
+        VeliraTest::GarmentStreamOfVersion264(VeliraTest::ReadAll(stream), {piece}, {{{text, local}}});
+    ASSERT_FALSE(old.isEmpty()) << "the piece's record in the stream";
+    const QString oldFile = folder.filePath(QStringLiteral("old.pac"));
+    ASSERT_TRUE(VeliraTest::WriteAll(oldFile, old));
+    // Nothing to keep: the open asks nothing.
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+
+    const QString saved = folder.filePath(QStringLiteral("saved.zpac"));
+    for (const QString& file : {oldFile, saved}) {
+        SCOPED_TRACE(file.toStdString());
+        Open(file, false);
+        ExpectNoBox();
+        ASSERT_EQ(Pieces().size(), 1u);
+        const Pattern& opened = *Pieces().front();
+        if (!editor->m_ShowAnnotation)
+            UseCommand(window->ui.actionShow_Annotation);
+        ASSERT_TRUE(editor->m_ShowAnnotation);
+        const QImage shot = ScreenShot(sheet, QStringLiteral("older_garment_text_%1").arg(file == saved));
+        EXPECT_GT(NotePixels(shot, OnSheet(opened.GetGlobalMatrix().TransformPoint(local))), 30)
+            << "the text is drawn in blue where it lies";
+        // The text is the piece's note, which its record keeps.
+        EXPECT_EQ(opened.Memos.size(), 1u);
+        for (const Memo* memo : opened.Memos) {
+            EXPECT_EQ(memo->text, text);
+            EXPECT_NEAR(memo->position.x, local.x, 1e-3f);
+            EXPECT_NEAR(memo->position.y, local.y, 1e-3f);
+        }
+        if (file == oldFile)
+            SaveAs(saved);
+    }
+    // The display switch is the editor's, which outlives this start.
+    UseCommand(window->ui.actionShow_Annotation);
+    EXPECT_FALSE(editor->m_ShowAnnotation);
 }
 
 // Reads each program box that shows as a person does: its text and a picture of it go to texts and

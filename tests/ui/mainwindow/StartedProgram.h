@@ -38,6 +38,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -298,6 +300,19 @@ protected:
     {
         QTest::qWait(150);
         return WidgetShots::FromScreen(widget, name);
+    }
+    // The blue pixels of a piece's note drawn at the sheet's pixel in the shot: its text runs to the
+    // right of its place and stands on it.
+    static int NotePixels(const QImage& shot, const QPoint& at)
+    {
+        const QRect box = QRect(at - QPoint(2, 22), QSize(170, 28)) & shot.rect();
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += c.blue() > 170 && c.red() < 110 && c.green() < 110 ? 1 : 0;
+            }
+        return count;
     }
     // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
     // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.

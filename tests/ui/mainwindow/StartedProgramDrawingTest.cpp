@@ -501,8 +501,9 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     ExpectNoBox();
 }
 
-// The texts a piece carries (older garment files keep them on their pieces) show in the 2D window
-// in blue while Display > 2D Pattern > Show Annotation is checked, and go when it is unchecked.
+// The notes a piece carries (the annotations of imported pieces, the texts older garment files keep
+// on their pieces) show in the 2D window in blue while Display > 2D Pattern > Show Annotation is
+// checked, and go when it is unchecked.
 TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
 {
     StartWithNewGarment(editor, sheet);
@@ -517,19 +518,9 @@ TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
         high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
     }
     const vec2 at(low.x + 0.1f * (high.x - low.x), low.y + 0.3f * (high.y - low.y));
-    piece->AddText(QStringLiteral("CUT 2 ON FOLD"), at);
+    piece->AddMemo(QStringLiteral("CUT 2 ON FOLD"), piece->GetInverseGlobalMatrix().TransformPoint(at));
     ASSERT_FALSE(editor->m_ShowAnnotation);
-    // The text runs to the right of its place and stands on it.
-    const QRect label = QRect(OnSheet(at) - QPoint(2, 22), QSize(170, 28)) & sheet->rect();
-    const auto annotationPixels = [&](const QImage& shot) {
-        int count = 0;
-        for (int y = label.top(); y <= label.bottom(); ++y)
-            for (int x = label.left(); x <= label.right(); ++x) {
-                const QColor c(shot.pixel(x, y));
-                count += c.blue() > 170 && c.red() < 110 && c.green() < 110 ? 1 : 0;
-            }
-        return count;
-    };
+    const auto annotationPixels = [&](const QImage& shot) { return NotePixels(shot, OnSheet(at)); };
     EXPECT_EQ(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_off"))), 0);
 
     UseCommand(window->ui.actionShow_Annotation);

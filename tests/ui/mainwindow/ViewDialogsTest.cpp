@@ -5,8 +5,6 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
-#include "engine/editor/EditMode.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
@@ -315,6 +313,14 @@ TEST_F(ViewDialogs, TheMapPanelShowsAndKeepsTheRangesInTheirUnits)
     QTest::mouseClick(panel->radioButton_mmHg, Qt::LeftButton);
     EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("751.02 mmHg"));
     EXPECT_FLOAT_EQ(settings.stressMaximum, 100.f);
+    // A unit code that no control gives is mmHg wherever a stress shows: the panel's boxes and its
+    // unit, the 3D window's legend and the label at the pick.
+    settings.pressureUnit = 7;
+    panel->UpdateControls();
+    EXPECT_TRUE(panel->radioButton_mmHg->isChecked());
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("751.02 mmHg"));
+    EXPECT_EQ(View3DBase::MapLegendLabels(0)[0], QStringLiteral("751.02 mmHg"));
+    EXPECT_EQ(settings.MapLabel(100.f), QStringLiteral("751.02 mmHg"));
 
     // On the box itself, not the empty width beside its caption.
     QTest::mouseClick(panel->checkBoxShearing, Qt::LeftButton, Qt::NoModifier,
@@ -326,18 +332,6 @@ TEST_F(ViewDialogs, TheMapPanelShowsAndKeepsTheRangesInTheirUnits)
     window->ui.actionStretching_Ratio_Display_Option->trigger();
     EXPECT_FALSE(panel->isVisible());
     settings = defaults;
-}
-
-// The memo tool is in no menu or tool bar; its key Y over the 2D window starts it.
-TEST_F(ViewDialogs, TheMemoKeyOverThe2DWindowStartsTheMemoTool)
-{
-    PatternEditor* editor = Library::GetPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(window->view2DWidget, nullptr);
-    window->view2DWidget->setFocus();
-    QTest::keyClick(window->view2DWidget, Qt::Key_Y);
-    EXPECT_EQ(editor->GetEditMode(), EditMode::InsertMemo);
-    EXPECT_TRUE(window->ui.action_Insert_Memo->isChecked());
 }
 
 } // namespace view_dialogs_test

@@ -2,7 +2,6 @@
 
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
-#include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include <memory>
@@ -39,8 +38,8 @@ bool MemoList::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern)
         memo->pattern = pattern;
         memo->triangle = -1;
         if (pattern != nullptr)
-            PatternText::FindTriangleAt(pattern->GetGlobalMatrix().TransformPoint(memo->position), pattern->positions,
-                                        pattern->triangleCount, pattern->triangles, memo->triangle, memo->weights);
+            Memo::FindTriangleAt(pattern->GetGlobalMatrix().TransformPoint(memo->position), pattern->positions,
+                                 pattern->triangleCount, pattern->triangles, memo->triangle, memo->weights);
         push_back(memo.release());
     }
     return true;
@@ -52,8 +51,8 @@ Memo* Pattern::AddMemo(const QString& text, const vec2& localPosition)
     memo->text = text;
     memo->position = localPosition;
     memo->pattern = this;
-    PatternText::FindTriangleAt(GetGlobalMatrix().TransformPoint(localPosition), positions, triangleCount, triangles,
-                                memo->triangle, memo->weights);
+    Memo::FindTriangleAt(GetGlobalMatrix().TransformPoint(localPosition), positions, triangleCount, triangles,
+                         memo->triangle, memo->weights);
     Memos.push_back(memo);
     return memo;
 }

@@ -15,7 +15,14 @@ class MemoList : public TransformerVector<Memo*>
 public:
     explicit MemoList(bool owningElements = false) : TransformerVector<Memo*>(owningElements) {}
 
-    // ---- The memo list of the pattern record -----------------------------------------------------
+    // Every note's label, in order.
+    void DrawLabels() const
+    {
+        for (const Memo* memo : *this)
+            memo->DrawLabel();
+    }
+
+    // ---- The memo list of the pattern record (and of the outline record before version 265) -------
     // A count, then per note its text, position, weights and triangle.
     void Write(FILE* stream) const;
     // Nothing before file version 53. Appends the notes read, each with pattern as owner and placed

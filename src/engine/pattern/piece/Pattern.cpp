@@ -2,7 +2,6 @@
 #include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
-#include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/scene/gl/IndexBuffer.h"

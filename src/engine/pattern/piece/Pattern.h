@@ -6,7 +6,6 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/GrainLine.h"
-#include "engine/pattern/line/PatternTextList.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/line/VirtualSeamPointPair.h"
@@ -623,16 +622,6 @@ public:
         grainLine.center = onFabric ? GetGrainFrameMatrix().TransformPoint(box.GetCentre()) : box.GetCentre();
         grainLine.Update(onFabric ? 0.f : grainAngle + GetGlobalRotationAngle());
     }
-    // A text at a position of the window, attached to the piece's mesh.
-    PatternText* AddText(const QString& text, const vec2& position)
-    {
-        auto* added = new PatternText;
-        added->text = text;
-        added->position = position;
-        added->AttachToPattern(this);
-        texts.push_back(added);
-        return added;
-    }
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 
@@ -964,7 +953,6 @@ public:
     // preparation found them; the seam rebuild joins their boundary points and then empties the list.
     SuperVector<VirtualSeamPointPair*> virtualSeamPointPairs{true};
     GrainLine grainLine;
-    PatternTextList texts{true};
 
     // ---- The piece's items, meshes and state -------------------------------------------------
     // The Owned lists hold what the piece deletes with itself; the lists beside them are the views

@@ -116,7 +116,7 @@ Pattern* PatternList::PickPattern(const vec2& point, float tolerance, Camera* ca
     return nullptr;
 }
 
-void PatternList::DeleteSelected()
+void PatternList::DeleteSelected(std::vector<Pattern*>* removed)
 {
     std::vector<Pattern*> removal;
     for (Pattern* pattern : *this) {
@@ -139,6 +139,8 @@ void PatternList::DeleteSelected()
             continue;
         pattern->DetachFromParent();
         erase(it);
+        if (removed != nullptr)
+            removed->push_back(pattern);
     }
 }
 

@@ -106,6 +106,17 @@ public:
     explicit PatternList(bool owningElements = false) : TransformerVector<Pattern*>(owningElements) {}
     PatternList(const PatternList&) = default;
     PatternList& operator=(const PatternList&) = default;
+    // The pieces given, in order; the maps, the sizes and the owning flag stay.
+    PatternList& operator=(const std::vector<Pattern*>& pieces)
+    {
+        this->assign(pieces.begin(), pieces.end());
+        return *this;
+    }
+    PatternList& operator=(std::initializer_list<Pattern*> pieces)
+    {
+        this->assign(pieces);
+        return *this;
+    }
     // Forgets the pieces without deleting them, whatever the owning flag says.
     ~PatternList() override
     {
@@ -171,8 +182,9 @@ public:
     // ---- Editing all pieces -------------------------------------------------------------------
     // Takes the wholly selected pieces and those that a point delete would leave degenerate, with
     // their twin pieces, out of the list and their parent node; locked pieces stay. Nothing is
-    // deleted: the caller keeps the pieces taken out.
-    void DeleteSelected();
+    // deleted: the caller keeps the pieces taken out, which are appended to removed (when given) in
+    // the order they left, each piece followed by its twin.
+    void DeleteSelected(std::vector<Pattern*>* removed = nullptr);
     // Switches every piece, its internal shapes and its placeholder shapes to the graded size; the
     // caller stores the index.
     void ApplySize(int sizeIndex);

@@ -91,14 +91,14 @@ bool ReadChalkPoints(FILE* stream, unsigned int v, Pattern* pattern, PointList& 
     return true;
 }
 
-// The pattern texts older files kept in the outline record; they go to the pattern's list (and
-// are read past without a pattern). The record is the text list's of the pattern record.
-bool ReadPatternTexts(FILE* stream, Pattern* pattern)
+// The notes older files kept in the outline record, in the record the pattern record holds them in
+// from version 265: they become the pattern's memos, which a save writes there (they are read past
+// without a pattern).
+bool ReadPatternTexts(FILE* stream, unsigned int v, Pattern* pattern)
 {
-    PatternTextList discarded(true);
-    PatternTextList& texts = pattern != nullptr ? pattern->texts : discarded;
-    // Any version from 53 reads the full record.
-    return texts.Read(stream, 53, pattern);
+    MemoList discarded(true);
+    MemoList& memos = pattern != nullptr ? pattern->Memos : discarded;
+    return memos.Read(stream, v, pattern);
 }
 
 } // namespace detail_shape2drecord
@@ -173,7 +173,7 @@ bool Shape2D::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, con
                                                                   : m_PointList.Read(stream, v, pattern);
         if (!pointsRead || !m_LineList.Read(stream, v, m_PointList, pattern != nullptr ? pattern->id : 0))
             return false;
-        if (v >= 53 && v <= 264 && !ReadPatternTexts(stream, pattern))
+        if (v >= 53 && v <= 264 && !ReadPatternTexts(stream, v, pattern))
             return false;
         if (v >= 76 && !ReadLegacyThickLineList(m_ThickLineList, stream, v, this, folder))
             return false;

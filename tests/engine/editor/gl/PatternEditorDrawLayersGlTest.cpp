@@ -604,7 +604,7 @@ TEST(PatternEditorDrawLayersGl, LengthNameAndAnnotationLabelsFollowTheirSwitches
         Scene s;
         ASSERT_EQ(s.made, "");
         s.left.name = QStringLiteral("Front");
-        s.left.AddText(QStringLiteral("Cut 2"), {20, 30});
+        s.left.AddMemo(QStringLiteral("Cut 2"), s.left.GetInverseGlobalMatrix().TransformPoint({20, 30}));
         s.editor.m_ShowLineLength = on;
         s.editor.m_ShowPatternName = on;
         s.editor.m_ShowAnnotation = on;

@@ -1,5 +1,5 @@
 #include "engine/pattern/line/GrainLine.h"
-#include "engine/pattern/line/PatternText.h"
+#include "engine/pattern/line/Memo.h"
 
 #include "../PatternTestSupport.h"
 
@@ -51,39 +51,35 @@ TEST(GrainLine, ArrowFromLengthCentreAndAngle)
     }
 }
 
-TEST(PatternText, LocatedInThePiecesMesh)
+TEST(Memo, LocatedInThePiecesMesh)
 {
     Pattern pattern;
     PatternTest::MeshSquare(pattern, {100, 0});
 
-    // On the shared edge of the two triangles: the first one in index order.
-    PatternText onEdge;
-    onEdge.position = vec2(105, 5); // given in the window; attaching removes the translation
-    onEdge.AttachToPattern(&pattern);
-    EXPECT_EQ(onEdge.position, vec2(5, 5));
-    EXPECT_EQ(onEdge.triangle, 0);
-    EXPECT_NEAR(onEdge.weights.x, 0.f, 1e-5f);
-    EXPECT_NEAR(onEdge.weights.y, 0.5f, 1e-5f);
+    // On the shared edge of the two triangles: the first one in index order. The place is the
+    // piece's own; the mesh lies in the window.
+    const Memo* onEdge = pattern.AddMemo(QStringLiteral("edge"), vec2(5, 5));
+    ASSERT_EQ(pattern.Memos.size(), 1u);
+    EXPECT_EQ(onEdge->pattern, &pattern);
+    EXPECT_EQ(onEdge->position, vec2(5, 5));
+    EXPECT_EQ(onEdge->triangle, 0);
+    EXPECT_NEAR(onEdge->weights.x, 0.f, 1e-5f);
+    EXPECT_NEAR(onEdge->weights.y, 0.5f, 1e-5f);
 
-    PatternText inSecond;
-    inSecond.position = vec2(102, 8);
-    inSecond.AttachToPattern(&pattern);
-    EXPECT_EQ(inSecond.triangle, 1);
+    EXPECT_EQ(pattern.AddMemo(QStringLiteral("second"), vec2(2, 8))->triangle, 1);
+    EXPECT_EQ(pattern.AddMemo(QStringLiteral("outside"), vec2(50, 5))->triangle, -1);
 
     // Outside every triangle: no triangle, the old weights kept.
-    PatternText outside;
-    outside.weights = vec2(0.25f, 0.5f);
-    outside.position = vec2(150, 5);
-    outside.AttachToPattern(&pattern);
-    EXPECT_EQ(outside.triangle, -1);
-    EXPECT_EQ(outside.weights, vec2(0.25f, 0.5f));
+    qint32 triangle = -1;
+    vec2 weights(0.25f, 0.5f);
+    EXPECT_FALSE(Memo::FindTriangleAt(vec2(150, 5), pattern.positions, pattern.triangleCount, pattern.triangles,
+                                      triangle, weights));
+    EXPECT_EQ(triangle, -1);
+    EXPECT_EQ(weights, vec2(0.25f, 0.5f));
 
     // Indices the vertex list does not hold are passed over.
-    PatternText damaged;
-    damaged.pattern = &pattern;
-    damaged.position = vec2(5, 5);
-    damaged.LocateInMesh(pattern.positions, 2, {0, 1, 9, 0, 2, 3});
-    EXPECT_EQ(damaged.triangle, 1);
+    EXPECT_TRUE(Memo::FindTriangleAt(vec2(105, 5), pattern.positions, 2, {0, 1, 9, 0, 2, 3}, triangle, weights));
+    EXPECT_EQ(triangle, 1);
 }
 
 TEST(GrainLine, PieceGivesItsGrainLineSizeCentreAndAngle)
@@ -97,11 +93,4 @@ TEST(GrainLine, PieceGivesItsGrainLineSizeCentreAndAngle)
     EXPECT_EQ(pattern.grainLine.center, vec2(30, 50));
     // Turned by 90 degrees: the top points to -x.
     ExpectNear(pattern.grainLine.top, {-10, 50});
-
-    PatternTest::MeshSquare(pattern, {10, 0});
-    PatternText* text = pattern.AddText("A", vec2(12, 8));
-    ASSERT_EQ(pattern.texts.size(), 1u);
-    EXPECT_EQ(text->pattern, &pattern);
-    EXPECT_EQ(text->position, vec2(2, 8));
-    EXPECT_EQ(text->triangle, 1);
 }

@@ -6,7 +6,6 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
-#include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -209,8 +208,8 @@ inline std::unique_ptr<Pattern> FullPiece(Fabric& fabric)
     auto* memo = new Memo;
     memo->text = "Cut twice";
     memo->position = vec2(8.f, 2.f);
-    PatternText::FindTriangleAt(memo->position, piece->positions, piece->triangleCount, piece->triangles,
-                                memo->triangle, memo->weights);
+    Memo::FindTriangleAt(memo->position, piece->positions, piece->triangleCount, piece->triangles, memo->triangle,
+                         memo->weights);
     piece->Memos.push_back(memo);
     return piece;
 }

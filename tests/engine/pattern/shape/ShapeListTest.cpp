@@ -1,6 +1,6 @@
 // The internal-shape lists of a piece (deletion of the selection, lookups, centre and anchors,
 // records) and the text lists of the pattern record.
-#include "engine/pattern/line/PatternTextList.h"
+#include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2DList.h"
 
@@ -162,40 +162,41 @@ TEST(ShapeList, ADamagedRecordLeavesTheListAsItWas)
     }
 }
 
-TEST(PatternTextList, RecordsFromVersion53)
+TEST(MemoList, RecordsFromVersion53)
 {
-    PatternTextList texts(true);
-    auto* text = new PatternText;
-    text->text = QStringLiteral("Front");
-    text->position = vec2(1, 2);
-    text->weights = vec2(0.25f, 0.5f);
-    text->triangle = 7;
-    texts.push_back(text);
+    MemoList memos(true);
+    auto* memo = new Memo;
+    memo->text = QStringLiteral("Front");
+    memo->position = vec2(1, 2);
+    memo->weights = vec2(0.25f, 0.5f);
+    memo->triangle = 7;
+    memos.push_back(memo);
     PatternTest::File out(std::tmpfile());
-    texts.Write(out.get());
+    memos.Write(out.get());
     const std::vector<unsigned char> bytes = BytesOf(out.get());
     ASSERT_EQ(bytes.size(), 4u + 4u + 5u + 20u);
 
+    // Read onto a piece without a mesh: the note lies on no triangle there.
     Pattern pattern;
-    PatternTextList read(true);
+    MemoList read(true);
     auto f = StreamOf(bytes);
     ASSERT_TRUE(read.Read(f.get(), 53, &pattern));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0]->text, QStringLiteral("Front"));
     EXPECT_EQ(read[0]->position, vec2(1, 2));
     EXPECT_EQ(read[0]->weights, vec2(0.25f, 0.5f));
-    EXPECT_EQ(read[0]->triangle, 7);
+    EXPECT_EQ(read[0]->triangle, -1);
     EXPECT_EQ(read[0]->pattern, &pattern);
 
-    // A version-52 pattern record has no text list.
-    PatternTextList old(true);
+    // A version-52 record has no notes.
+    MemoList old(true);
     auto g = StreamOf(bytes);
     EXPECT_TRUE(old.Read(g.get(), 52, &pattern));
     EXPECT_TRUE(old.empty());
     EXPECT_EQ(std::ftell(g.get()), 0);
 
     // A record cut short reads nothing.
-    PatternTextList damaged(true);
+    MemoList damaged(true);
     auto h = StreamOf(std::vector<unsigned char>(bytes.begin(), bytes.end() - 1));
     EXPECT_FALSE(damaged.Read(h.get(), 53, &pattern));
     EXPECT_TRUE(damaged.empty());

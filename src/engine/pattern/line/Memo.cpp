@@ -1,4 +1,4 @@
-#include "engine/pattern/line/PatternText.h"
+#include "engine/pattern/line/Memo.h"
 
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -8,28 +8,8 @@
 
 namespace Velira {
 
-void PatternText::AttachToPattern(Pattern* p)
-{
-    pattern = p;
-    triangle = -1;
-    if (pattern == nullptr)
-        return;
-    position -= vec2(pattern->m_Matrix[6], pattern->m_Matrix[7]);
-    LocateInMesh(pattern->positions, pattern->triangleCount, pattern->triangles);
-}
-
-void PatternText::LocateInMesh(const std::vector<vec2>& vertices, quint32 triangleCount,
-                               const std::vector<quint32>& indices)
-{
-    triangle = -1;
-    if (pattern == nullptr)
-        return;
-    FindTriangleAt(pattern->GetGlobalMatrix().TransformPoint(position), vertices, triangleCount, indices, triangle,
-                   weights);
-}
-
-bool PatternText::FindTriangleAt(const vec2& point, const std::vector<vec2>& vertices, quint32 triangleCount,
-                                 const std::vector<quint32>& indices, qint32& triangle, vec2& weights)
+bool Memo::FindTriangleAt(const vec2& point, const std::vector<vec2>& vertices, quint32 triangleCount,
+                          const std::vector<quint32>& indices, qint32& triangle, vec2& weights)
 {
     const std::size_t count = std::min<std::size_t>(triangleCount, indices.size() / 3);
     for (std::size_t i = 0; i < count; ++i) {
@@ -49,7 +29,7 @@ bool PatternText::FindTriangleAt(const vec2& point, const std::vector<vec2>& ver
     return false;
 }
 
-void PatternText::Draw() const
+void Memo::DrawLabel() const
 {
     if (pattern == nullptr)
         return;
