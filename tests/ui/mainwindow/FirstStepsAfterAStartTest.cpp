@@ -219,8 +219,9 @@ TEST_F(FirstStepsAfterAStart, TheFirstVolumeOfANewArrangementPointIsOneUndoStep)
         QTest::mouseClick(button, Qt::LeftButton);
     };
     // A volume to choose, when the avatar brings none.
-    if (Library::CurrentPans().empty())
+    if (Library::CurrentPans().empty()) {
         ASSERT_NO_FATAL_FAILURE(add("tabArrangementBV"));
+    }
     ASSERT_FALSE(Library::CurrentPans().empty());
     const QString volume = Library::CurrentPans().front()->name;
     const std::size_t points = Library::CurrentArrangements().size();
