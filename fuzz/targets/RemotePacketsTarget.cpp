@@ -49,7 +49,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
             longer.insert(longer.end(), 4, '\x7f');
             qToLittleEndian<qint32>(length + 4, longer.data() + 4);
             const std::unique_ptr<Breket> again = ReadBreket(longer.data(), static_cast<std::int32_t>(longer.size()));
-            if (!again || typeid(*again) != typeid(*command))
+            if (!again)
+                OracleFailed(kTarget, "a packet with bytes behind its fields reads differently");
+            const Breket& first = *command;
+            const Breket& second = *again;
+            if (typeid(second) != typeid(first))
                 OracleFailed(kTarget, "a packet with bytes behind its fields reads differently");
         }
     }

@@ -226,8 +226,8 @@ void PatternEditor::DrawInput()
 
 void PatternEditor::DrawModeOverlay()
 {
-    const auto scratchShape = [this](const std::vector<vec2>& points, const std::vector<int>& kinds, const char* colour,
-                                     int flags) {
+    const auto scratchShape = [](const std::vector<vec2>& points, const std::vector<int>& kinds, const char* colour,
+                                 int flags) {
         Shape2D shape;
         shape.BuildOutline(points, std::vector<qint32>(kinds.begin(), kinds.end()), nullptr, true, false, false);
         shape.DrawInColour(Rgb(Appearance(colour)), 1.f, flags);

@@ -76,7 +76,7 @@ public:
     bool SaveImageSizePreset(const QString& path, QString* failure = nullptr) const;
     bool LoadImageSizePreset(const QString& path);
     // The preset folder's reader: LoadImageSizePreset.
-    bool LoadFromFile(const QString& path) { return LoadImageSizePreset(path); }
+    bool LoadFromFile(const QString& path) override { return LoadImageSizePreset(path); }
     // The records of the two files at the current version.
     QByteArray ToRecord() const;
     QByteArray ToSettingsRecord() const;

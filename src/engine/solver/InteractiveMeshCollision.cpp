@@ -170,7 +170,7 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
                 n = -n;
                 kept = false;
             }
-            candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
+            candidates.push_back({T, V, {1.0f - u - v, u, v}, t, n, kept});
         };
         // Edges E < F, their boxes overlapping.
         const auto testEdges = [&](uint32_t E, uint32_t F) {

@@ -154,7 +154,6 @@ private:
     // so an atomic; a worker's entry into a run (the exchange on `entered`) tells it the value of
     // that run.
     std::atomic<uint32_t> runHelpers{0};
-    uint32_t runs = 0;
     std::atomic<bool> stopping{false};
     std::atomic<int> busyThreads{0};
     SolverSignal started; // counts runs

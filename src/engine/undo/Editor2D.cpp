@@ -43,7 +43,8 @@ public:
     void Print(QByteArray& out) const override
     {
         out += "O ";
-        out += typeid(*step).name();
+        const auto& made = *step;
+        out += typeid(made).name();
         out += "\n";
     }
 
