@@ -1,10 +1,12 @@
 // The command lines the running program is handed: its own at start-up, and what a later start
-// hands over. A file named first opens; otherwise the batch options load an avatar, a garment, a
-// morph target and avatar sizes and save a picture, and the automatic-test options open files,
-// take pictures and report to the test driver.
+// hands over, which is checked first. A file named
+// first opens; otherwise the batch options load an avatar, a garment, a morph target and avatar
+// sizes and save a garment and pictures, and the automatic-test options, which only the program's
+// own command line runs, open files, take pictures and report to the test driver.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
@@ -13,10 +15,10 @@
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
-#include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -148,7 +150,11 @@ void VeliraRuzivodi::AppMessage(const QString& message)
 
 void VeliraRuzivodi::LaterStartMessage(const QString& message)
 {
-    CarryOutCommandLine(message, true);
+    const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(message);
+    if (checked.refusal.isEmpty())
+        CarryOutCommandLine(checked.accepted, true);
+    else
+        ShowMessage(checked.refusal);
 }
 
 void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)
@@ -160,7 +166,8 @@ void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart
         check.removeLast();
     if (items.size() < 2 || items[1].isEmpty())
         return;
-    if (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check))
+    // The test options are the program's own: some start the program the line names.
+    if (!laterStart && (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check)))
         return;
     RunBatchOptions(items, laterStart);
 }
@@ -352,8 +359,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
         } else if (item == QLatin1String("-s")) {
             if (editor != nullptr && !editor->patterns.empty() && !next.isEmpty()) {
                 if (EndsWithNoCase(next, "pacx")) {
-                    PacxLoader writer(editor, true);
-                    writer.Save(next);
+                    WritePacxFile(next);
                 } else {
                     SaveGarment(next, 29, false);
                 }

@@ -2,25 +2,16 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/LocalPeer.h"
-
-#include <QtCore/QDebug>
 
 namespace Velira {
 
 VLSingleApplication::VLSingleApplication(int& argc, char** argv, const QString& applicationId)
     : QApplication(argc, argv), peer(new LocalPeer(applicationId, this))
 {
-    connect(peer, &LocalPeer::messageReceived, this, [this](const QString& text) {
-        const QString accepted = HandedOverCommandLine::Accepted(text);
-        if (accepted.isEmpty()) {
-            qWarning() << "A command line handed over by another start of the program was refused: it may only "
-                          "name files to open or the options that load them.";
-            return;
-        }
-        emit messageReceived(accepted);
-    });
+    // The main window checks what it is handed before it carries anything out, and says why it
+    // refuses a text.
+    connect(peer, &LocalPeer::messageReceived, this, &VLSingleApplication::messageReceived);
     connect(this, &QCoreApplication::aboutToQuit, this, &VLSingleApplication::executeAfterQuit);
 }
 

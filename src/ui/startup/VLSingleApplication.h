@@ -7,8 +7,7 @@ namespace Velira {
 class LocalPeer;
 
 // The program's application object: one instance per user and application id. A later start hands
-// its command line to the running instance, which passes on only the files it names
-// (messageReceived, HandedOverCommandLine); a refused command line is dropped with a warning. When
+// its command line to the running instance, whose main window takes it from messageReceived. When
 // the application is about to quit, executeAfterQuit releases what start-up built.
 class VLSingleApplication : public QApplication
 {
