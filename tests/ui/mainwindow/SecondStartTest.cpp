@@ -93,10 +93,12 @@ protected:
         running = std::make_unique<LocalPeer>(QLatin1String(VLSingleApplication::kApplicationId));
         ASSERT_FALSE(running->IsClient());
         window->ConnectApplicationMessages(running.get());
-        // The batch picture's status file goes to a folder of the working directory.
+        // The running program works in a folder of its own, where a later start's relative path
+        // names no file; its batch picture's status file goes to a folder of it.
         before = QDir::currentPath();
-        ASSERT_TRUE(QDir().mkpath(here.filePath(QStringLiteral("c:/BREWork"))));
-        ASSERT_TRUE(QDir::setCurrent(here.path()));
+        const QString working = here.filePath(QStringLiteral("running"));
+        ASSERT_TRUE(QDir().mkpath(working + QStringLiteral("/c:/BREWork")));
+        ASSERT_TRUE(QDir::setCurrent(working));
         coat = here.filePath(QStringLiteral("coat.zpac"));
     }
     void TearDown() override
