@@ -1133,6 +1133,11 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
+    // What later starts handed over and the program has not carried out yet, oldest first, and the
+    // timer that looks again whether it may; set while one of them is carried out.
+    QStringList handOvers;
+    QTimer* handOverRetry = nullptr;
+    bool carryingOutHandOver = false;
     // An automated test run: the import options dialogs accept themselves and the pose question
     // counts as answered yes.
     bool automatedTestMode = false;
@@ -1182,6 +1187,11 @@ private:
     // laterStart: the line came from a later start, whose file may have gone since it was checked.
     void RunBatchOptions(const QStringList& items, bool laterStart);
     void CarryOutCommandLine(const QString& message, bool laterStart);
+    // Carries out what later starts handed over, oldest first, each once it is checked, or says
+    // why it is refused. While a box waits for its answer, a file opens or another job runs (inside
+    // whose event loop the hand-over arrives) they wait and the timer looks again.
+    void CarryOutHandOvers();
+    bool MayCarryOutHandOver() const;
     void OpenBatchGarment(const QString& path);
     // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
@@ -1192,9 +1202,10 @@ public slots:
     // and test options or the batch options run, and a first argument that is neither a file nor a
     // launch argument ends the program.
     void AppMessage(const QString& message);
-    // What a later start hands over, once the event at hand is handled: checked, then as AppMessage, except that the
-    // test options are not taken, a refused text is told in words, and a file gone meanwhile is reported and the
-    // program goes on, the user's work with it.
+    // What a later start hands over, once the event at hand is handled and no box waits for its
+    // answer: checked, then as AppMessage, except that the test options are not taken, a refused
+    // text is told in words, and a file gone meanwhile is reported and the program goes on, the
+    // user's work with it.
     void LaterStartMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.

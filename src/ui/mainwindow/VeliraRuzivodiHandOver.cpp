@@ -1,5 +1,5 @@
 // The command lines the running program is handed: its own at start-up, and what a later start
-// hands over, which is checked first. A file named
+// hands over, which waits until no box waits for its answer and is checked first. A file named
 // first opens; otherwise the batch options load an avatar, a garment, a morph target and avatar
 // sizes and save a garment and pictures, and the automatic-test options, which only the program's
 // own command line runs, open files, take pictures and report to the test driver.
@@ -28,6 +28,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
@@ -48,6 +49,8 @@ using namespace Velira;
 namespace {
 
 constexpr int kAutoAnswerDelayMs = 1000;
+// How often a waiting hand-over looks whether the box before it has gone.
+constexpr int kHandOverRetryMs = 100;
 constexpr int kInstallTestExitDelayMs = 120000;
 
 bool EndsWithNoCase(const QString& text, const char* ending)
@@ -150,11 +153,39 @@ void VeliraRuzivodi::AppMessage(const QString& message)
 
 void VeliraRuzivodi::LaterStartMessage(const QString& message)
 {
-    const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(message);
-    if (checked.refusal.isEmpty())
-        CarryOutCommandLine(checked.accepted, true);
-    else
-        ShowMessage(checked.refusal);
+    handOvers.push_back(message);
+    CarryOutHandOvers();
+}
+
+bool VeliraRuzivodi::MayCarryOutHandOver() const
+{
+    // The text arrives within the event loop of whatever runs: a box that waits for its answer (an
+    // open's among them), an open by path, a job with its progress. Opened there, a file would
+    // land behind the box or be turned away by the open under way.
+    return !carryingOutHandOver && QApplication::activeModalWidget() == nullptr && !fileOpenInProgress &&
+           VLProgressManager::GetDepth() == 0;
+}
+
+void VeliraRuzivodi::CarryOutHandOvers()
+{
+    while (!handOvers.isEmpty()) {
+        if (!MayCarryOutHandOver()) {
+            if (handOverRetry == nullptr) {
+                handOverRetry = new QTimer(this);
+                handOverRetry->setSingleShot(true);
+                handOverRetry->setInterval(kHandOverRetryMs);
+                connect(handOverRetry, &QTimer::timeout, this, &VeliraRuzivodi::CarryOutHandOvers);
+            }
+            handOverRetry->start();
+            return;
+        }
+        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(handOvers.takeFirst());
+        const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
+        if (checked.refusal.isEmpty())
+            CarryOutCommandLine(checked.accepted, true);
+        else
+            ShowMessage(checked.refusal);
+    }
 }
 
 void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)

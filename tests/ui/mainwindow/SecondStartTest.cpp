@@ -3,7 +3,8 @@
 // and ends, and the running program carries it out: the files it names, and after "-View_Shadow"
 // or the first launch token the batch options, each group as a start of its own (open, clear and
 // refresh; save as garment and PacX; save-as-and-quit; avatar, cloth and pictures; morph). A value
-// of the wrong kind and the test options are refused in words.
+// of the wrong kind and the test options are refused in words. What is handed over while a box waits
+// for its answer is carried out once the box has closed.
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
@@ -17,12 +18,18 @@
 #include "support/BuiltPrograms.h"
 #include "support/RefusedWrites.h"
 #include "support/TestData.h"
+#include "ui/dialogs/DialogAbout.h"
 #include "ui/mainwindow/LaunchTokens.h"
+#include "ui/startup/DialogMessageBox.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QDialogButtonBox>
+
+#include <functional>
 
 using namespace Velira;
 
@@ -425,4 +432,83 @@ TEST_F(SecondStart, TheTestOptionsStayTheProgramsOwn)
     QTest::qWait(300);
     EXPECT_FALSE(QFileInfo::exists(started));
     EXPECT_FALSE(window->automatedTestMode);
+}
+
+// While a box waits for its answer, what a later start hands over waits too: a box the program
+// shows as it turns down a file it has no reader for, and the About box a person opened. Once the
+// box is closed with its button the file opens as any hand-over, and the window shows it.
+TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString avatar = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(avatar.isEmpty()) << "the asset folder lacks the avatar";
+    Write(QStringLiteral("colours.tco"), "not read");
+    // The program's own message boxes, on the screen.
+    DialogMessageBoxService shownBoxes;
+    MessageBoxService* recording = InstallMessageBoxService(&shownBoxes);
+    const auto restore = qScopeGuard([recording] { InstallMessageBoxService(recording); });
+
+    QObject guard;
+    // Once a box of the kind stands on the screen: the later start with its file, what the program
+    // opened meanwhile, the box's picture, and a click on its button.
+    struct Seen
+    {
+        bool handedOver = false;
+        QString avatarMeanwhile;
+        QString garmentMeanwhile;
+        QImage box;
+        std::function<void()> look; // again every 20 ms until the box shows
+    };
+    const auto behindTheBox = [&](std::function<QAbstractButton*(QWidget*)> button, const QString& file, Seen& seen) {
+        seen.look = [&, button, file] {
+            QWidget* box = QApplication::activeModalWidget();
+            QAbstractButton* close = box != nullptr && box->isVisible() ? button(box) : nullptr;
+            if (close == nullptr) {
+                QTimer::singleShot(20, &guard, seen.look);
+                return;
+            }
+            seen.handedOver = StartAgain({file});
+            QTest::qWait(300);
+            seen.avatarMeanwhile = AvatarFile();
+            seen.garmentMeanwhile = Garment().path;
+            seen.box =
+                ScreenShot(box, QStringLiteral("second_start_behind_a_box")).convertToFormat(QImage::Format_RGB32);
+            QTest::mouseClick(close, Qt::LeftButton);
+        };
+        QTimer::singleShot(20, &guard, seen.look);
+    };
+
+    // The About box, opened from the Help menu with the mouse, while the garment is handed over.
+    Seen duringAbout;
+    behindTheBox(
+        [](QWidget* box) -> QAbstractButton* {
+            auto* about = qobject_cast<DialogAbout*>(box);
+            return about != nullptr ? about->oKButton : nullptr;
+        },
+        coat, duringAbout);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AppAbout);
+    EXPECT_TRUE(duringAbout.handedOver);
+    EXPECT_EQ(duringAbout.garmentMeanwhile, QStringLiteral("NULL")) << "nothing opens behind the box";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 10000)) << "the garment opens after it";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+    EXPECT_EQ(editor->patterns.size(), 1u);
+    // The box the open of a file without reader shows, while the avatar is handed over.
+    Seen duringOpen;
+    behindTheBox(
+        [](QWidget* box) -> QAbstractButton* {
+            auto* message = qobject_cast<DialogMessageBox*>(box);
+            return message != nullptr && !message->buttonBox->buttons().isEmpty()
+                       ? message->buttonBox->buttons().front()
+                       : nullptr;
+        },
+        avatar, duringOpen);
+    ASSERT_TRUE(StartAgain({QStringLiteral("colours.tco")}));
+    EXPECT_TRUE(duringOpen.handedOver);
+    // The box's picture: its frame and its text, not one colour.
+    ASSERT_FALSE(duringOpen.box.isNull());
+    QImage corner(duringOpen.box.size(), QImage::Format_RGB32);
+    corner.fill(duringOpen.box.pixel(0, 0));
+    EXPECT_GT(DifferingPixels(duringOpen.box, corner), 100) << "the box stood on the screen";
+    EXPECT_NE(duringOpen.avatarMeanwhile, avatar) << "nothing opens behind the box";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AvatarFile() == avatar; }, 10000)) << "the avatar opens after it";
 }
