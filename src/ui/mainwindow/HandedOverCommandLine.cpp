@@ -149,11 +149,6 @@ bool IsTestOption(const QString& entry)
     return entry == QLatin1String("-Test") || entry == QLatin1String("-Open_test");
 }
 
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 } // namespace
 
 QString HandedOverCommandLine::Join(const QStringList& entries)
@@ -220,8 +215,8 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
     const auto noOption = [&refused](const QString& entry) {
         if (IsTestOption(entry))
             return refused(
-                tr("%1 is a test option, which runs only from the program's own command line.").arg(Quoted(entry)));
-        return refused(tr("%1 is not one of the options a later start hands over.").arg(Quoted(entry)));
+                tr("\"%1\" is a test option, which runs only from the program's own command line.").arg(entry));
+        return refused(tr("\"%1\" is not one of the options a later start hands over.").arg(entry));
     };
     const QString& first = entries[1];
     if (!StartsBatch(first)) {
@@ -229,7 +224,7 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
             return noOption(first);
         for (qsizetype i = 1; i < entries.size(); ++i)
             if (!IsFileToOpen(entries[i]))
-                return refused(tr("%1 is not the full path of a file that exists.").arg(Quoted(entries[i])));
+                return refused(tr("\"%1\" is not the full path of a file that exists.").arg(entries[i]));
         return {Join(entries), QString()};
     }
 
@@ -247,31 +242,31 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
         // Each value is scanned again as an item of its own, where it must match no option: the
         // checks below let none through.
         const QString value = i + 1 < entries.size() ? entries[++i] : QString();
-        const QString name = Quoted(option);
         switch (*kind) {
         case Value::None:
             break;
         case Value::FileToOpen:
             if (!IsFileToOpen(value))
-                return refused(tr("%1 needs the full path of a file that exists, not %2.").arg(name, Quoted(value)));
+                return refused(tr("\"%1\" needs the full path of a file that exists, not \"%2\".").arg(option, value));
             break;
         case Value::GarmentToSave:
             if (!IsFileToWrite(value) || !(HasSuffix(value, "zpac") || HasSuffix(value, "pacx")))
-                return refused(tr("%1 needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder "
-                                  "that exists, not %2.")
-                                   .arg(name, Quoted(value)));
+                return refused(tr("\"%1\" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder "
+                                  "that exists, not \"%2\".")
+                                   .arg(option, value));
             break;
         case Value::PictureToSave:
             if (eightDirections) {
                 if (!IsFullPath(value) || !QFileInfo(value).isDir())
-                    return refused(tr("%1 with \"-Save_Images_In_8Directions\" needs the full path of a folder that "
-                                      "exists, not %2.")
-                                       .arg(name, Quoted(value)));
+                    return refused(
+                        tr("\"%1\" with \"-Save_Images_In_8Directions\" needs the full path of a folder that "
+                           "exists, not \"%2\".")
+                            .arg(option, value));
             } else if (!IsFileToWrite(value) || !QImageWriter::supportedImageFormats().contains(
                                                     QFileInfo(value).suffix().toLower().toLatin1())) {
-                return refused(tr("%1 needs the full path of a picture file (.png, .jpg, ...) in a folder that "
-                                  "exists, not %2.")
-                                   .arg(name, Quoted(value)));
+                return refused(tr("\"%1\" needs the full path of a picture file (.png, .jpg, ...) in a folder that "
+                                  "exists, not \"%2\".")
+                                   .arg(option, value));
             }
             break;
         case Value::PictureSize:
@@ -279,8 +274,8 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
             const int least = *kind == Value::PictureSize ? 1 : -kFarthestCameraOffset;
             const int most = *kind == Value::PictureSize ? kLargestPicture : kFarthestCameraOffset;
             if (!IsNumberPair(value, least, most))
-                return refused(tr("%1 needs two whole numbers from %2 to %3, not %4.")
-                                   .arg(name, QString::number(least), QString::number(most), Quoted(value)));
+                return refused(tr("\"%1\" needs two whole numbers from %2 to %3, not \"%4\".")
+                                   .arg(option, QString::number(least), QString::number(most), value));
             break;
         }
         case Value::Angle:
@@ -288,13 +283,13 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
             const int least = *kind == Value::Angle ? -360 : 1;
             const int most = *kind == Value::Angle ? 360 : kMostMorphFrames;
             if (!IsNumberIn(value, least, most))
-                return refused(tr("%1 needs a number from %2 to %3, not %4.")
-                                   .arg(name, QString::number(least), QString::number(most), Quoted(value)));
+                return refused(tr("\"%1\" needs a number from %2 to %3, not \"%4\".")
+                                   .arg(option, QString::number(least), QString::number(most), value));
             break;
         }
         case Value::SizeDigits:
             if (!IsDigitGroups(value))
-                return refused(tr("%1 needs 2, 8 or 25 sizes of four digits each, not %2.").arg(name, Quoted(value)));
+                return refused(tr("\"%1\" needs 2, 8 or 25 sizes of four digits each, not \"%2\".").arg(option, value));
             sizes += value;
             sizesOption = option;
             break;
@@ -302,8 +297,7 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
     }
     // The sizes of several options make one list, which only these lengths change the avatar by.
     if (const qsizetype groups = sizes.size() / 4; !sizes.isEmpty() && groups != 2 && groups != 8 && groups != 25)
-        return refused(
-            tr("%1 needs 2, 8 or 25 sizes of four digits each, not %2.").arg(Quoted(sizesOption), Quoted(sizes)));
+        return refused(tr("\"%1\" needs 2, 8 or 25 sizes of four digits each, not \"%2\".").arg(sizesOption, sizes));
     return {Join(entries), QString()};
 }
 
