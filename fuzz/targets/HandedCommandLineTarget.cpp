@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "ui/mainwindow/HandedOverCommandLine.h"
+#include "ui/mainwindow/LaunchTokens.h"
 #include "ui/startup/LocalPeer.h"
 
 #include <QtCore/QFileInfo>
@@ -41,14 +42,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
                 OracleFailed(kTarget, "a handed-over text was taken with a test option");
         if (HandedOverCommandLine::Accepted(checked.accepted) != checked.accepted)
             OracleFailed(kTarget, "a taken text is not taken again");
-        QString program;
-        QStringList files;
-        if (!HandedOverCommandLine::FilesToOpen(text, program, files))
-            continue;
-        for (const QString& file : files) {
-            if (!QFileInfo(file).isAbsolute() || !QFileInfo(file).isFile())
-                OracleFailed(kTarget, "a handed-over text was taken with a relative path or a missing file");
-        }
+        // A text of files to open takes each by its full path, a file that exists.
+        if (taken.size() > 2 && !taken[1].startsWith(QLatin1Char('-')) && !IsLaunchToken(taken[1]))
+            for (qsizetype i = 1; i + 1 < taken.size(); ++i)
+                if (!QFileInfo(taken[i]).isAbsolute() || !QFileInfo(taken[i]).isFile())
+                    OracleFailed(kTarget, "a handed-over text was taken with a relative path or a missing file");
     }
 }
 

@@ -180,27 +180,6 @@ QString HandedOverCommandLine::FromLaterStart(const QStringList& entries, const 
     return Join(handed);
 }
 
-bool HandedOverCommandLine::FilesToOpen(const QString& text, QString& programPath, QStringList& files)
-{
-    files.clear();
-    programPath.clear();
-    if (!text.endsWith(QLatin1Char('^')) || text.contains(QChar(0)))
-        return false;
-    QStringList entries = text.split(QLatin1Char('^'));
-    entries.removeLast(); // after the last "^"
-    if (entries.size() < 2 || entries.first().isEmpty())
-        return false;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        if (entries[i].startsWith(QLatin1Char('-')) || !IsFileToOpen(entries[i])) {
-            files.clear();
-            return false;
-        }
-        files.push_back(entries[i]);
-    }
-    programPath = entries.first();
-    return true;
-}
-
 HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
 {
     const auto refused = [](const QString& why) {

@@ -29,9 +29,6 @@ public:
     // joined, each path it names made absolute against folder, the folder it was started in. The
     // running program has a working folder of its own, in which a relative path names another file.
     static QString FromLaterStart(const QStringList& entries, const QString& folder);
-    // The files a handed-over text asks to open, each an absolute path of a file that exists; false,
-    // with no files, when the text names anything else.
-    static bool FilesToOpen(const QString& text, QString& programPath, QStringList& files);
 
     struct Checked
     {

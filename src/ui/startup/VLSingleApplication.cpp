@@ -4,18 +4,28 @@
 #include "engine/library/Library.h"
 #include "ui/startup/LocalPeer.h"
 
+#include <QtCore/QMetaMethod>
+
 namespace Velira {
 
 VLSingleApplication::VLSingleApplication(int& argc, char** argv, const QString& applicationId)
     : QApplication(argc, argv), peer(new LocalPeer(applicationId, this))
 {
-    // The main window checks what it is handed before it carries anything out, and says why it
-    // refuses a text.
-    connect(peer, &LocalPeer::messageReceived, this, &VLSingleApplication::messageReceived);
     connect(this, &QCoreApplication::aboutToQuit, this, &VLSingleApplication::executeAfterQuit);
 }
 
 VLSingleApplication::~VLSingleApplication() = default;
+
+void VLSingleApplication::connectNotify(const QMetaMethod& signal)
+{
+    // The peer's texts go on once the main window listens: until then the peer keeps what a later
+    // start hands over while the program is still starting. The window checks each text before it
+    // carries anything out and says why it refuses one.
+    if (signal == QMetaMethod::fromSignal(&VLSingleApplication::messageReceived) && !relaying) {
+        relaying = true;
+        connect(peer, &LocalPeer::messageReceived, this, &VLSingleApplication::messageReceived);
+    }
+}
 
 bool VLSingleApplication::event(QEvent* event)
 {
