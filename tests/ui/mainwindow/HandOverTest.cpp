@@ -5,6 +5,7 @@
 // processes of their own: SecondStartTest.cpp.)
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "HandOverSupport.h"
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -60,15 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr) {
-            std::vector<AvatarRoot*> roots;
-            Library::GetAvatar().GetAvatarRoots(roots);
-            for (AvatarRoot* root : roots)
-                view->DeleteAvatar(root);
-            Library::GetAvatar().ResetAvatar();
-            view->batchImagePending = false;
-            view->SetSimulation(false);
-        }
+        if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr)
+            hand_over_support::PutAwayBatch(*view);
         garment().SetFile(QStringLiteral("NULL"));
         QDir::setCurrent(before);
         window.reset();
@@ -99,12 +93,7 @@ TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
     const QString picture = folder.filePath(QStringLiteral("shot.png"));
     const QString driver = folder.filePath(QStringLiteral("driver.sh"));
     const QString started = folder.filePath(QStringLiteral("started.txt"));
-    {
-        QFile file(driver);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(started).toUtf8());
-    }
-    ASSERT_TRUE(QFile::setPermissions(driver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(hand_over_support::WriteScript(driver, QStringLiteral("touch '%1'\n").arg(started)));
     const QString gone = folder.filePath(QStringLiteral("gone.zpac"));
     const QString shadow = QStringLiteral("-View_Shadow");
     const QString yes = QStringLiteral("true");
@@ -294,12 +283,7 @@ TEST_F(HandOver, TheToolAndTestOptionsStartTheProgramsTheyName)
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     const QString script = folder.filePath(QStringLiteral("driver.sh"));
     const QString written = folder.filePath(QStringLiteral("driver.txt"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(written).toUtf8());
-    }
-    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(hand_over_support::WriteScript(script, QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(written)));
     const auto run = [&](const QStringList& arguments) {
         QFile::remove(written);
         window->AppMessage(Line(arguments));

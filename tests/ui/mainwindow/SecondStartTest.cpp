@@ -5,6 +5,7 @@
 // refresh; save as garment and PacX; save-as-and-quit; avatar, cloth and pictures; morph). A value
 // of the wrong kind and the test options are refused in words. What is handed over while a box waits
 // for its answer is carried out once the box has closed.
+#include "HandOverSupport.h"
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
@@ -112,13 +113,7 @@ protected:
     {
         running.reset();
         if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr) {
-            std::vector<AvatarRoot*> roots;
-            Library::GetAvatar().GetAvatarRoots(roots);
-            for (AvatarRoot* root : roots)
-                view->DeleteAvatar(root);
-            Library::GetAvatar().ResetAvatar();
-            view->batchImagePending = false;
-            view->SetSimulation(false);
+            hand_over_support::PutAwayBatch(*view);
             Library::GetMainTimeLine().ClearAnimations();
         }
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
@@ -402,9 +397,8 @@ TEST_F(SecondStart, MorphsTheAvatar)
 TEST_F(SecondStart, TheTestOptionsStayTheProgramsOwn)
 {
     const QString started = here.filePath(QStringLiteral("started.txt"));
-    const QString driver =
-        Write(QStringLiteral("driver.sh"), QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(started).toUtf8());
-    ASSERT_TRUE(QFile::setPermissions(driver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString driver = here.filePath(QStringLiteral("driver.sh"));
+    ASSERT_TRUE(hand_over_support::WriteScript(driver, QStringLiteral("touch '%1'\n").arg(started)));
     ASSERT_GT(SaveCoat(), 0.f);
     const struct
     {
