@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>لا يُنفَّذ سطر الأوامر الذي سلّمه تشغيل لاحق للبرنامج: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>تعذّرت قراءته.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; خيار اختبار، لا يعمل إلا من سطر أوامر البرنامج نفسه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; ليس من الخيارات التي يسلّمها تشغيل لاحق.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; ليس المسار الكامل لملف موجود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف موجود، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف ملبس (.zpac) أو PacX (.pacx) في مجلد موجود، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; مع &quot;-Save_Images_In_8Directions&quot; إلى المسار الكامل لمجلد موجود، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى المسار الكامل لملف صورة (.png, .jpg, ...) في مجلد موجود، لا &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى عددين صحيحين من %2 إلى %3، لا &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى عدد من %2 إلى %3، لا &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>يحتاج &quot;%1&quot; إلى 2 أو 8 أو 25 مقاسًا من أربعة أرقام لكل منها، لا &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>La línea de comandos de un inicio posterior del programa no se ejecuta: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>«%1» es una opción de prueba, que solo se ejecuta desde la propia línea de comandos del programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>«%1» no es una de las opciones que transmite un inicio posterior.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>«%1» no es la ruta completa de un archivo existente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» necesita la ruta completa de un archivo existente, no «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» necesita la ruta completa de un archivo de prenda (.zpac) o PacX (.pacx) en una carpeta existente, no «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» con «-Save_Images_In_8Directions» necesita la ruta completa de una carpeta existente, no «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» necesita la ruta completa de un archivo de imagen (.png, .jpg, ...) en una carpeta existente, no «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>«%1» necesita dos números enteros de %2 a %3, no «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>«%1» necesita un número de %2 a %3, no «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>«%1» necesita 2, 8 o 25 tallas de cuatro dígitos cada una, no «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

@@ -4575,6 +4575,57 @@ Envoyer le rapport de plantage à l&apos;éditeur pour aider à corriger le prob
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>La ligne de commande d&apos;un démarrage ultérieur du programme n&apos;est pas exécutée : %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>elle n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>« %1 » est une option de test, qui ne s&apos;exécute que depuis la ligne de commande du programme lui-même.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>« %1 » ne fait pas partie des options qu&apos;un démarrage ultérieur transmet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>« %1 » n&apos;est pas le chemin complet d&apos;un fichier existant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier existant, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier de vêtement (.zpac) ou PacX (.pacx) dans un dossier existant, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » avec « -Save_Images_In_8Directions » demande le chemin complet d&apos;un dossier existant, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande le chemin complet d&apos;un fichier image (.png, .jpg, ...) dans un dossier existant, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>« %1 » demande deux nombres entiers de %2 à %3, et non « %4 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>« %1 » demande un nombre de %2 à %3, et non « %4 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>« %1 » demande 2, 8 ou 25 tailles de quatre chiffres chacune, et non « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

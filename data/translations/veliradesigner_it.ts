@@ -4575,6 +4575,57 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>La riga di comando di un avvio successivo del programma non viene eseguita: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>non è stato possibile leggerla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>«%1» è un&apos;opzione di test, che viene eseguita solo dalla riga di comando del programma stesso.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>«%1» non è una delle opzioni che un avvio successivo trasmette.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>«%1» non è il percorso completo di un file esistente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» richiede il percorso completo di un file esistente, non «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» richiede il percorso completo di un file di capo (.zpac) o PacX (.pacx) in una cartella esistente, non «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» con «-Save_Images_In_8Directions» richiede il percorso completo di una cartella esistente, non «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>«%1» richiede il percorso completo di un file immagine (.png, .jpg, ...) in una cartella esistente, non «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>«%1» richiede due numeri interi da %2 a %3, non «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>«%1» richiede un numero da %2 a %3, non «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>«%1» richiede 2, 8 o 25 taglie di quattro cifre ciascuna, non «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

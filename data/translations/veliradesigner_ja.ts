@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>プログラムの後からの起動のコマンドラインは実行されません: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; はテスト用オプションで、プログラム自身のコマンドラインからのみ実行されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; は後からの起動が引き渡すオプションではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; は存在するファイルのフルパスではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するファイルのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するフォルダー内のガーメント (.zpac) または PacX (.pacx) ファイルのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot; と共に使う &quot;%1&quot; には存在するフォルダーのフルパスが必要です。&quot;%2&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; には存在するフォルダー内の画像ファイル (.png, .jpg, ...) のフルパスが必要です。&quot;%2&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; には %2 から %3 までの整数が2つ必要です。&quot;%4&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; には %2 から %3 までの数値が必要です。&quot;%4&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; にはそれぞれ4桁のサイズが2、8、または25個必要です。&quot;%2&quot; ではありません。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>프로그램을 다시 시작할 때 전달된 명령줄을 실행하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot;은(는) 테스트 옵션이며 프로그램 자체의 명령줄에서만 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot;은(는) 다시 시작할 때 전달되는 옵션이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot;은(는) 존재하는 파일의 전체 경로가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 파일의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 폴더 안의 의상 (.zpac) 또는 PacX (.pacx) 파일의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot;와 함께 쓰는 &quot;%1&quot;에는 존재하는 폴더의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 존재하는 폴더 안의 이미지 파일 (.png, .jpg, ...)의 전체 경로가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot;에는 %2부터 %3까지의 정수 두 개가 필요합니다. &quot;%4&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot;에는 %2부터 %3까지의 숫자가 필요합니다. &quot;%4&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;에는 각각 네 자리인 치수 2개, 8개 또는 25개가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

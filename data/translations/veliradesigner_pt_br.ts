@@ -4575,6 +4575,57 @@ Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</t
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>A linha de comando de uma inicialização posterior do programa não é executada: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>não foi possível lê-la.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; é uma opção de teste, que só é executada pela própria linha de comando do programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot; não é uma das opções que uma inicialização posterior transmite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; não é o caminho completo de um arquivo existente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo existente, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo de roupa (.zpac) ou PacX (.pacx) em uma pasta existente, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; com &quot;-Save_Images_In_8Directions&quot; precisa do caminho completo de uma pasta existente, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa do caminho completo de um arquivo de imagem (.png, .jpg, ...) em uma pasta existente, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; precisa de dois números inteiros de %2 a %3, não &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; precisa de um número de %2 a %3, não &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; precisa de 2, 8 ou 25 tamanhos de quatro dígitos cada, não &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

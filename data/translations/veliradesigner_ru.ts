@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>Командная строка последующего запуска программы не выполняется: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>её не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>«%1» — тестовый параметр, он выполняется только из собственной командной строки программы.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>«%1» не входит в параметры, которые передаёт последующий запуск.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>«%1» — не полный путь к существующему файлу.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>Для «%1» нужен полный путь к существующему файлу, а не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>Для «%1» нужен полный путь к файлу одежды (.zpac) или PacX (.pacx) в существующей папке, а не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>Для «%1» с «-Save_Images_In_8Directions» нужен полный путь к существующей папке, а не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>Для «%1» нужен полный путь к файлу изображения (.png, .jpg, ...) в существующей папке, а не «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>Для «%1» нужны два целых числа от %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>Для «%1» нужно число от %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>Для «%1» нужны 2, 8 или 25 размеров по четыре цифры, а не «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

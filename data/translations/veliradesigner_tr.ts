@@ -4575,6 +4575,57 @@ Sorunun giderilmesine yardımcı olmak için çökme raporu üreticiye gönderil
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>Programın sonraki bir başlatılmasının komut satırı yürütülmüyor: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>okunamadı.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>&quot;%1&quot; bir test seçeneğidir ve yalnızca programın kendi komut satırından çalışır.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>&quot;%1&quot;, sonraki bir başlatmanın aktardığı seçeneklerden biri değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>&quot;%1&quot; var olan bir dosyanın tam yolu değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir dosyanın tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir klasördeki bir giysi (.zpac) veya PacX (.pacx) dosyasının tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;-Save_Images_In_8Directions&quot; ile &quot;%1&quot; var olan bir klasörün tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; var olan bir klasördeki bir resim dosyasının (.png, .jpg, ...) tam yolunu gerektirir, &quot;%2&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; %2 ile %3 arasında iki tam sayı gerektirir, &quot;%4&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>&quot;%1&quot; %2 ile %3 arasında bir sayı gerektirir, &quot;%4&quot; değil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; her biri dört basamaklı 2, 8 veya 25 beden gerektirir, &quot;%2&quot; değil.</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

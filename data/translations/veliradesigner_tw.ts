@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>不執行程式後續啟動所傳遞的命令列：%1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>無法讀取。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>「%1」是測試選項，只能從程式本身的命令列執行。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>「%1」不是後續啟動可傳遞的選項。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>「%1」不是現有檔案的完整路徑。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>「%1」需要現有檔案的完整路徑，而不是「%2」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>「%1」需要現有資料夾中服裝 (.zpac) 或 PacX (.pacx) 檔案的完整路徑，而不是「%2」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>與「-Save_Images_In_8Directions」一起使用時，「%1」需要現有資料夾的完整路徑，而不是「%2」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>「%1」需要現有資料夾中影像檔案 (.png, .jpg, ...) 的完整路徑，而不是「%2」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>「%1」需要兩個從 %2 到 %3 的整數，而不是「%4」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>「%1」需要一個從 %2 到 %3 的數字，而不是「%4」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>「%1」需要 2、8 或 25 個各為四位數字的尺寸，而不是「%2」。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

@@ -4575,6 +4575,57 @@ Send the crash report to the maker to help fix the problem?</source>
     </message>
 </context>
 <context>
+    <name>Velira::HandedOverCommandLine</name>
+    <message>
+        <source>The command line of a later start of the program is not carried out: %1</source>
+        <translation>不执行程序后续启动所传递的命令行：%1</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>无法读取。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, which runs only from the program&apos;s own command line.</source>
+        <translation>“%1”是测试选项，只能从程序自身的命令行运行。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the options a later start hands over.</source>
+        <translation>“%1”不是后续启动可传递的选项。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the full path of a file that exists.</source>
+        <translation>“%1”不是现有文件的完整路径。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a file that exists, not &quot;%2&quot;.</source>
+        <translation>“%1”需要现有文件的完整路径，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>“%1”需要现有文件夹中服装 (.zpac) 或 PacX (.pacx) 文件的完整路径，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with &quot;-Save_Images_In_8Directions&quot; needs the full path of a folder that exists, not &quot;%2&quot;.</source>
+        <translation>与“-Save_Images_In_8Directions”一起使用时，“%1”需要现有文件夹的完整路径，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not &quot;%2&quot;.</source>
+        <translation>“%1”需要现有文件夹中图像文件 (.png, .jpg, ...) 的完整路径，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs two whole numbers from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>“%1”需要两个从 %2 到 %3 的整数，而不是“%4”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>“%1”需要一个从 %2 到 %3 的数字，而不是“%4”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
+        <translation>“%1”需要 2、8 或 25 个各为四位数字的尺寸，而不是“%2”。</translation>
+    </message>
+</context>
+<context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>

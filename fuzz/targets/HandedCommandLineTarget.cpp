@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
-#include "ui/startup/HandedOverCommandLine.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
+#include "ui/mainwindow/LaunchTokens.h"
 #include "ui/startup/LocalPeer.h"
 
 #include <QtCore/QFileInfo>
@@ -15,8 +16,9 @@ namespace {
 const char* const kTarget = "handed_command_line";
 
 // What a later start of the program sends the running one: framed texts, each the command line to
-// carry out. The reader takes the frames one by one; of every text it takes only files that exist,
-// and what it takes joins again into a text it takes the same way.
+// carry out. The reader takes the frames one by one; the check of every text either takes it as it
+// is or says why not, never takes a test option, takes only files that exist by their full paths,
+// and takes what it took again.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     QByteArray buffer(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -27,23 +29,24 @@ bool Run(const std::uint8_t* data, std::size_t size)
         if (decoded != LocalPeer::Decoded::Complete)
             return any;
         any = true;
-        // Whatever is taken never saves, takes pictures, quits or starts a program.
-        const QStringList taken = HandedOverCommandLine::Accepted(text).split(QLatin1Char('^'));
-        for (const char* refused : {"-s", "-e", "-Save_Image", "-Save_Image_Size", "-Save_Image_Angle",
-                                    "-Save_Images_In_8Directions", "-Test", "-Open_test"})
-            if (taken.contains(QLatin1String(refused)))
-                OracleFailed(kTarget, "a handed-over text was taken with an option that saves, quits or starts");
-        QString program;
-        QStringList files;
-        if (!HandedOverCommandLine::FilesToOpen(text, program, files))
+        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(text);
+        if (checked.accepted.isEmpty() == checked.refusal.isEmpty())
+            OracleFailed(kTarget, "a handed-over text was neither taken nor refused in words, or both");
+        if (checked.accepted.isEmpty())
             continue;
-        for (const QString& file : files) {
-            if (file.startsWith(QLatin1Char('-')) || !QFileInfo(file).isFile())
-                OracleFailed(kTarget, "a handed-over text was taken with an option or a missing file");
-        }
-        if (HandedOverCommandLine::Accepted(HandedOverCommandLine::Accepted(text)) !=
-            HandedOverCommandLine::Accepted(text))
-            OracleFailed(kTarget, "a taken text does not join into one taken the same way");
+        if (checked.accepted != text)
+            OracleFailed(kTarget, "a handed-over text was taken changed");
+        const QStringList taken = checked.accepted.split(QLatin1Char('^'));
+        for (const char* refused : {"-Test", "-Open_test"})
+            if (taken.contains(QLatin1String(refused)))
+                OracleFailed(kTarget, "a handed-over text was taken with a test option");
+        if (HandedOverCommandLine::Accepted(checked.accepted) != checked.accepted)
+            OracleFailed(kTarget, "a taken text is not taken again");
+        // A text of files to open takes each by its full path, a file that exists.
+        if (taken.size() > 2 && !taken[1].startsWith(QLatin1Char('-')) && !IsLaunchToken(taken[1]))
+            for (qsizetype i = 1; i + 1 < taken.size(); ++i)
+                if (!QFileInfo(taken[i]).isAbsolute() || !QFileInfo(taken[i]).isFile())
+                    OracleFailed(kTarget, "a handed-over text was taken with a relative path or a missing file");
     }
 }
 
@@ -58,6 +61,13 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     seeds.push_back(LocalPeer::Frame(HandedOverCommandLine::Join(
         {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"),
          QStringLiteral("/etc/hostname"), QStringLiteral("-Set_Camera"), QStringLiteral("-20 15")})));
+    // A batch of every kind of value, each in its range.
+    seeds.push_back(LocalPeer::Frame(HandedOverCommandLine::Join(
+        {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-s"),
+         QStringLiteral("/tmp/out.pacx"), QStringLiteral("-Save_Image"), QStringLiteral("/tmp/out.png"),
+         QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"), QStringLiteral("-Save_Image_Angle"),
+         QStringLiteral("45"), QStringLiteral("-Morph_Frame_Count"), QStringLiteral("12"),
+         QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17050720"), QStringLiteral("-e")})));
 }
 
 } // namespace

@@ -668,6 +668,8 @@ public:
     // its PNG picture beside it; false without pattern pieces or when the writer failed.
     bool SaveGarment(const QString& path, int kind, bool keepGarmentKind) override;
     bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
+    // The 2D editor's pieces written to path as a PacX file; a failure is told with its cause.
+    bool WritePacxFile(const QString& path);
     // The question before a modified garment is replaced or the program quits, with the save the
     // user chose: 3 nothing modified (or no piece to save) or OVERWRITE saved, 4 SAVE AS saved,
     // 1 NO, 2 CANCEL. A save that was cancelled or failed answers 2 too, so that no caller goes on
@@ -1131,6 +1133,11 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
+    // What later starts handed over and the program has not carried out yet, oldest first, and the
+    // timer that looks again whether it may; set while one of them is carried out.
+    QStringList handOvers;
+    QTimer* handOverRetry = nullptr;
+    bool carryingOutHandOver = false;
     // An automated test run: the import options dialogs accept themselves and the pose question
     // counts as answered yes.
     bool automatedTestMode = false;
@@ -1180,6 +1187,11 @@ private:
     // laterStart: the line came from a later start, whose file may have gone since it was checked.
     void RunBatchOptions(const QStringList& items, bool laterStart);
     void CarryOutCommandLine(const QString& message, bool laterStart);
+    // Carries out what later starts handed over, oldest first, each once it is checked, or says
+    // why it is refused. While a box waits for its answer, a file opens or another job runs (inside
+    // whose event loop the hand-over arrives) they wait and the timer looks again.
+    void CarryOutHandOvers();
+    bool MayCarryOutHandOver() const;
     void OpenBatchGarment(const QString& path);
     // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
@@ -1190,9 +1202,10 @@ public slots:
     // and test options or the batch options run, and a first argument that is neither a file nor a
     // launch argument ends the program.
     void AppMessage(const QString& message);
-    // What a later start hands over, after the hand-over's check and once the event at hand is
-    // handled: as AppMessage, except that a file gone meanwhile is reported and the program goes
-    // on, the user's work with it.
+    // What a later start hands over, once the event at hand is handled and no box waits for its
+    // answer: checked, then as AppMessage, except that the test options are not taken, a refused
+    // text is told in words, and a file gone meanwhile is reported and the program goes on, the
+    // user's work with it.
     void LaterStartMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.

@@ -1,10 +1,12 @@
 // The command lines the running program is handed: its own at start-up, and what a later start
-// hands over. A file named first opens; otherwise the batch options load an avatar, a garment, a
-// morph target and avatar sizes and save a picture, and the automatic-test options open files,
-// take pictures and report to the test driver.
+// hands over, which waits until no box waits for its answer and is checked first. A file named
+// first opens; otherwise the batch options load an avatar, a garment, a morph target and avatar
+// sizes and save a garment and pictures, and the automatic-test options, which only the program's
+// own command line runs, open files, take pictures and report to the test driver.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
@@ -13,10 +15,10 @@
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
-#include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -26,6 +28,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
@@ -46,6 +49,8 @@ using namespace Velira;
 namespace {
 
 constexpr int kAutoAnswerDelayMs = 1000;
+// How often a waiting hand-over looks whether the box before it has gone.
+constexpr int kHandOverRetryMs = 100;
 constexpr int kInstallTestExitDelayMs = 120000;
 
 bool EndsWithNoCase(const QString& text, const char* ending)
@@ -148,7 +153,39 @@ void VeliraRuzivodi::AppMessage(const QString& message)
 
 void VeliraRuzivodi::LaterStartMessage(const QString& message)
 {
-    CarryOutCommandLine(message, true);
+    handOvers.push_back(message);
+    CarryOutHandOvers();
+}
+
+bool VeliraRuzivodi::MayCarryOutHandOver() const
+{
+    // The text arrives within the event loop of whatever runs: a box that waits for its answer (an
+    // open's among them), an open by path, a job with its progress. Opened there, a file would
+    // land behind the box or be turned away by the open under way.
+    return !carryingOutHandOver && QApplication::activeModalWidget() == nullptr && !fileOpenInProgress &&
+           VLProgressManager::GetDepth() == 0;
+}
+
+void VeliraRuzivodi::CarryOutHandOvers()
+{
+    while (!handOvers.isEmpty()) {
+        if (!MayCarryOutHandOver()) {
+            if (handOverRetry == nullptr) {
+                handOverRetry = new QTimer(this);
+                handOverRetry->setSingleShot(true);
+                handOverRetry->setInterval(kHandOverRetryMs);
+                connect(handOverRetry, &QTimer::timeout, this, &VeliraRuzivodi::CarryOutHandOvers);
+            }
+            handOverRetry->start();
+            return;
+        }
+        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(handOvers.takeFirst());
+        const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
+        if (checked.refusal.isEmpty())
+            CarryOutCommandLine(checked.accepted, true);
+        else
+            ShowMessage(checked.refusal);
+    }
 }
 
 void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)
@@ -160,7 +197,8 @@ void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart
         check.removeLast();
     if (items.size() < 2 || items[1].isEmpty())
         return;
-    if (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check))
+    // The test options are the program's own: some start the program the line names.
+    if (!laterStart && (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check)))
         return;
     RunBatchOptions(items, laterStart);
 }
@@ -352,8 +390,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
         } else if (item == QLatin1String("-s")) {
             if (editor != nullptr && !editor->patterns.empty() && !next.isEmpty()) {
                 if (EndsWithNoCase(next, "pacx")) {
-                    PacxLoader writer(editor, true);
-                    writer.Save(next);
+                    WritePacxFile(next);
                 } else {
                     SaveGarment(next, 29, false);
                 }

@@ -659,18 +659,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
     case 31: {
         remember("CurrentPacxFilePath");
-        PatternEditor* editor = Library::GetPatternEditor();
-        if (editor == nullptr)
+        if (!WritePacxFile(path))
             return false;
-        PacxLoader writer(editor, true);
-        if (writer.Save(path)) {
-            // Told as an export's end is told: where the file went.
-            ShowSavedTo(path);
-            return true;
-        }
-        ShowMessage(tr("Failed to save PacX file.") +
-                    (writer.SaveFailure().isEmpty() ? QString() : QLatin1Char(' ') + writer.SaveFailure()));
-        return false;
+        // Told as an export's end is told: where the file went.
+        ShowSavedTo(path);
+        return true;
     }
     case 12:
     case 50: {
@@ -1150,6 +1143,19 @@ bool VeliraRuzivodi::SaveGarment(const QString& path, int /*kind*/, bool keepGar
         return false;
     garmentModified = false;
     return true;
+}
+
+bool VeliraRuzivodi::WritePacxFile(const QString& path)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return false;
+    PacxLoader writer(editor, true);
+    if (writer.Save(path))
+        return true;
+    ShowMessage(tr("Failed to save PacX file.") +
+                (writer.SaveFailure().isEmpty() ? QString() : QLatin1Char(' ') + writer.SaveFailure()));
+    return false;
 }
 
 bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbnailPath)

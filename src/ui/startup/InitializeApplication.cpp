@@ -13,6 +13,7 @@
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/mainwindow/ApplicationStyleSheet.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLStyle.h"
@@ -224,7 +225,9 @@ void InitializeApplication::SetUp()
 
     if (peer.IsClient()) {
         if (!joinedCommandLine.isEmpty()) {
-            if (!peer.SendMessage(joinedCommandLine, kHandOverTimeout))
+            // The paths named as the running program finds them from its own working folder.
+            if (!peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()),
+                                  kHandOverTimeout))
                 qWarning() << "The running program did not take the command line in time.";
         } else {
             ShowMessage(tr("The program is already running."));

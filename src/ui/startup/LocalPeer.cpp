@@ -1,14 +1,18 @@
 #include "ui/startup/LocalPeer.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStringDecoder>
+#include <QtCore/QTimer>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace Velira {
 
@@ -140,9 +144,31 @@ void LocalPeer::Take(QLocalSocket* socket)
         socket->write(&detail_local_peer::kAcknowledge, 1);
         socket->flush();
         socket->disconnectFromServer();
+        Deliver(text);
+        return;
+    }
+}
+
+void LocalPeer::Deliver(const QString& text)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&LocalPeer::messageReceived))) {
         emit messageReceived(text);
         return;
     }
+    if (unheard.size() < kMostUnheard)
+        unheard.push_back(text);
+}
+
+void LocalPeer::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&LocalPeer::messageReceived) || unheard.isEmpty())
+        return;
+    // Once the connection is made, from the event loop.
+    QTimer::singleShot(0, this, [this] {
+        const QStringList texts = std::exchange(unheard, {});
+        for (const QString& text : texts)
+            Deliver(text);
+    });
 }
 
 } // namespace Velira

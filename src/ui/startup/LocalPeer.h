@@ -4,6 +4,7 @@
 #include <QtCore/QLockFile>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -48,18 +49,28 @@ public:
 
     QString GetSocketPath() const { return socketPath; }
 
+    // The most texts kept while nothing listens for them.
+    static constexpr int kMostUnheard = 64;
+
 signals:
+    // A text handed over. One that comes while nothing is connected to this signal (the program
+    // still starting, behind its first boxes) is kept and given to the first that connects.
     void messageReceived(const QString& message);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void OnNewConnection();
     void Take(QLocalSocket* socket);
+    void Deliver(const QString& text);
 
     QString socketPath;
     std::unique_ptr<QLockFile> lock;
     QLocalServer* server = nullptr; // child, the running instance only
     bool decided = false;
     bool client = false;
+    QStringList unheard;
 };
 
 } // namespace Velira

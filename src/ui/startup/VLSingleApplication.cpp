@@ -2,29 +2,30 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/LocalPeer.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QMetaMethod>
 
 namespace Velira {
 
 VLSingleApplication::VLSingleApplication(int& argc, char** argv, const QString& applicationId)
     : QApplication(argc, argv), peer(new LocalPeer(applicationId, this))
 {
-    connect(peer, &LocalPeer::messageReceived, this, [this](const QString& text) {
-        const QString accepted = HandedOverCommandLine::Accepted(text);
-        if (accepted.isEmpty()) {
-            qWarning() << "A command line handed over by another start of the program was refused: it may only "
-                          "name files to open or the options that load them.";
-            return;
-        }
-        emit messageReceived(accepted);
-    });
     connect(this, &QCoreApplication::aboutToQuit, this, &VLSingleApplication::executeAfterQuit);
 }
 
 VLSingleApplication::~VLSingleApplication() = default;
+
+void VLSingleApplication::connectNotify(const QMetaMethod& signal)
+{
+    // The peer's texts go on once the main window listens: until then the peer keeps what a later
+    // start hands over while the program is still starting. The window checks each text before it
+    // carries anything out and says why it refuses one.
+    if (signal == QMetaMethod::fromSignal(&VLSingleApplication::messageReceived) && !relaying) {
+        relaying = true;
+        connect(peer, &LocalPeer::messageReceived, this, &VLSingleApplication::messageReceived);
+    }
+}
 
 bool VLSingleApplication::event(QEvent* event)
 {

@@ -7,9 +7,9 @@ namespace Velira {
 class LocalPeer;
 
 // The program's application object: one instance per user and application id. A later start hands
-// its command line to the running instance, which passes on only the files it names
-// (messageReceived, HandedOverCommandLine); a refused command line is dropped with a warning. When
-// the application is about to quit, executeAfterQuit releases what start-up built.
+// its command line to the running instance, whose main window takes it from messageReceived (what
+// comes before the window listens waits for it). When the application is about to quit,
+// executeAfterQuit releases what start-up built.
 class VLSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -36,8 +36,12 @@ signals:
 public slots:
     void executeAfterQuit();
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     LocalPeer* peer = nullptr; // child
+    bool relaying = false;     // the peer's texts go on as messageReceived
 };
 
 } // namespace Velira

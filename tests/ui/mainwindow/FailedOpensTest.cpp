@@ -23,7 +23,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/FabricListWidget.h"
-#include "ui/startup/HandedOverCommandLine.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/SelectTreeCtrl.h"
 

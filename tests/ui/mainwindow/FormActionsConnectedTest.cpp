@@ -18,9 +18,9 @@
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/MenuActionTable.h"
 #include "ui/mainwindow/TitleFrame.h"
-#include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
@@ -440,8 +440,8 @@ TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
     garment.SetFile(QStringLiteral("NULL"));
 }
 
-// The hand-over checked that the file exists; it is deleted before the queued open runs. The
-// program says that the file is not there and goes on: it does not end with the user's work.
+// The file a later start names is deleted before the queued open runs. The program says that the
+// file is not there and goes on: it does not end with the user's work.
 TEST_F(FormActionsConnected, ALaterStartsFileGoneBeforeItsOpenLeavesTheProgramRunning)
 {
     ASSERT_NO_FATAL_FAILURE(SaveCoat());
@@ -451,17 +451,17 @@ TEST_F(FormActionsConnected, ALaterStartsFileGoneBeforeItsOpenLeavesTheProgramRu
 
     StandInApplication application;
     window->ConnectApplicationMessages(&application);
-    const QString handedOver =
-        HandedOverCommandLine::Accepted(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
-    ASSERT_FALSE(handedOver.isEmpty()) << "the file was there when the hand-over looked";
-    emit application.messageReceived(handedOver);
+    emit application.messageReceived(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
     ASSERT_TRUE(QFile::remove(coat));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(ends.closes + ends.quits, 0);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The command line of a later start of the program is not carried out: \"%1\" is not "
+                             "the full path of a file that exists.")
+                  .arg(coat));
     EXPECT_EQ(garment.path, QStringLiteral("NULL"));
 }
 

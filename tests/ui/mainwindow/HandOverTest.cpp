@@ -1,24 +1,22 @@
 // Command lines the running window carries out: its own at start-up and what a later start hands
-// over. A later start may open files and run the loading batch options; anything that saves, quits
-// or starts programs is refused before it reaches the window. The program's own command line runs
-// the batch options too: a garment, a new garment, an avatar and its picture, avatar sizes.
+// over. A later start may open files and run the batch options, each value checked; a test option
+// or a value of the wrong kind is refused in words. The program's own command line runs the batch
+// options too: a garment, a new garment, an avatar and its picture, avatar sizes. (Later starts as
+// processes of their own: SecondStartTest.cpp.)
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "HandOverSupport.h"
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MessageBoxService.h"
-#include "engine/core/PatternImportOption.h"
 #include "engine/core/VersionInfo.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/pattern/line/Point.h"
-#include "engine/pattern/piece/Pattern.h"
 #include "engine/view/View3DBase.h"
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
-#include "ui/startup/HandedOverCommandLine.h"
+#include "ui/mainwindow/HandedOverCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -63,26 +61,17 @@ protected:
     }
     void TearDown() override
     {
-        if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr) {
-            std::vector<AvatarRoot*> roots;
-            Library::GetAvatar().GetAvatarRoots(roots);
-            for (AvatarRoot* root : roots)
-                view->DeleteAvatar(root);
-            Library::GetAvatar().ResetAvatar();
-            view->batchImagePending = false;
-            view->SetSimulation(false);
-        }
+        if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr)
+            hand_over_support::PutAwayBatch(*view);
         garment().SetFile(QStringLiteral("NULL"));
         QDir::setCurrent(before);
         window.reset();
     }
     static FileRecord& garment() { return Library::GetCurrentFile(Library::CurrentFile::Garment); }
-    // A later start: the text goes through the hand-over's check, then to the window's slot.
+    // A later start's text, as the application object hands it to the window.
     void HandOverFromALaterStart(const QString& text)
     {
-        const QString accepted = HandedOverCommandLine::Accepted(text);
-        if (!accepted.isEmpty())
-            window->LaterStartMessage(accepted);
+        window->LaterStartMessage(text);
         QCoreApplication::processEvents();
     }
     std::unique_ptr<VeliraRuzivodi> window;
@@ -91,38 +80,68 @@ protected:
     QString coat;
 };
 
-TEST_F(HandOver, ALaterStartOpensFilesAndLoadingOptionsOnly)
+// What a later start hands over and the hand-over does not take is told in one box, in words, and
+// changes nothing: an option first, a file that is not there, a test option (the program it names
+// never starts), a value of the wrong kind. A file, and the options after "-View_Shadow", are
+// carried out.
+TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
 {
     // The start-up connects the single-instance messages to this slot by its name.
     EXPECT_GE(window->metaObject()->indexOfSlot("LaterStartMessage(QString)"), 0);
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     EndOfProgramCatcher ends;
     const QString picture = folder.filePath(QStringLiteral("shot.png"));
-    for (const QString& text :
-         {Line({QStringLiteral("-e")}), Line({folder.filePath(QStringLiteral("gone.zpac"))}),
-          Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"), coat,
-                QStringLiteral("-Save_Image"), picture}),
-          Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-s"), coat}),
-          Line({QStringLiteral("-Open_test"), QStringLiteral("-crashed"), coat}), QStringLiteral("velira^^"),
-          QStringLiteral("velira")}) {
-        SCOPED_TRACE(text.toStdString());
-        HandOverFromALaterStart(text);
+    const QString driver = folder.filePath(QStringLiteral("driver.sh"));
+    const QString started = folder.filePath(QStringLiteral("started.txt"));
+    ASSERT_TRUE(hand_over_support::WriteScript(driver, QStringLiteral("touch '%1'\n").arg(started)));
+    const QString gone = folder.filePath(QStringLiteral("gone.zpac"));
+    const QString shadow = QStringLiteral("-View_Shadow");
+    const QString yes = QStringLiteral("true");
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString why;
+    } cases[] = {
+        {"an option first", Line({QStringLiteral("-e")}),
+         QStringLiteral("\"-e\" is not one of the options a later start hands over.")},
+        {"a file that is not there", Line({gone}),
+         QStringLiteral("\"%1\" is not the full path of a file that exists.").arg(gone)},
+        {"the crash reopen", Line({QStringLiteral("-Open_test"), QStringLiteral("-crashed"), driver}),
+         QStringLiteral("\"-Open_test\" is a test option, which runs only from the program's own command line.")},
+        {"the open test after the flag",
+         Line({shadow, yes, QStringLiteral("-Open_test"), QStringLiteral("-log"), driver, coat}),
+         QStringLiteral("\"-Open_test\" is a test option, which runs only from the program's own command line.")},
+        {"a picture of a size in words",
+         Line({shadow, yes, QStringLiteral("-p"), coat, QStringLiteral("-Save_Image_Size"), QStringLiteral("wide high"),
+               QStringLiteral("-Save_Image"), picture}),
+         QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"wide high\".")},
+        {"a damaged line", QStringLiteral("velira^^"), QStringLiteral("it could not be read.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        HandOverFromALaterStart(c.text);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("The command line of a later start of the program is not carried out: ") + c.why);
         EXPECT_TRUE(window->isVisible()) << "the program goes on";
         EXPECT_EQ(garment().path, QStringLiteral("NULL"));
     }
+    QTest::qWait(300);
+    EXPECT_FALSE(QFileInfo::exists(started)) << "the program a test option names never starts";
     EXPECT_FALSE(QFileInfo::exists(picture));
     EXPECT_EQ(ends.closes + ends.quits, 0);
-    EXPECT_TRUE(boxes.shown.empty());
 
+    boxes.shown.clear();
     HandOverFromALaterStart(Line({coat}));
     EXPECT_EQ(garment().path, coat);
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
-
-    // The loading options come through after "-View_Shadow": a new garment, then the coat again.
-    HandOverFromALaterStart(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-clear")}));
+    HandOverFromALaterStart(Line({shadow, yes, QStringLiteral("-clear")}));
     EXPECT_EQ(garment().path, QStringLiteral("NULL"));
-    HandOverFromALaterStart(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"), coat}));
+    HandOverFromALaterStart(Line({shadow, yes, QStringLiteral("-p"), coat}));
     EXPECT_EQ(garment().path, coat);
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(ends.closes + ends.quits, 0);
 }
 
@@ -149,69 +168,6 @@ TEST_F(HandOver, TheGarmentOptionsOpenAndClear)
         EXPECT_EQ(garment().path, c.garment);
         EXPECT_TRUE(window->isVisible());
     }
-}
-
-// "-r" from a later start refreshes the imported patterns from the file it names: the matched piece
-// takes the file's outline in place, and a piece new in the file comes in remembering that file as
-// its source, so that the next refresh finds it.
-TEST_F(HandOver, ALaterStartRefreshesThePatternsFromTheFileItNames)
-{
-    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Yes);
-    const auto pacx = [](const QByteArray& width, bool withBack) {
-        QByteArray bytes = "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
-                           "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" "
-                           "Y=\"0\"/>";
-        if (withBack)
-            bytes += "<Instance GID=\"2\" PatternName=\"Back\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"300\" Y=\"0\"/>";
-        return bytes + "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"" + width +
-               "\" Y=\"0\"/><P X=\"" + width +
-               "\" Y=\"50\"/><P X=\"0\" Y=\"50\"/></PointList>"
-               "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
-               "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
-               "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
-               "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
-               "</BoundaryShape></Pattern></PacX>";
-    };
-    const auto write = [this](const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    };
-    PatternEditor* editor = Library::GetPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    PatternImportOption option;
-    option.sourceFormat = PatternImportOption::PacX;
-    option.sourcePath = write(QStringLiteral("front.pacx"), pacx("100", false));
-    editor->LoadPatterns(nullptr, 265, option, false, false);
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Pattern* front = editor->patterns[0];
-    const auto width = [](const Pattern& pattern) {
-        float least = 1e9f;
-        float most = -1e9f;
-        for (const Point* point : pattern.m_PointList) {
-            const float x = pattern.GetGlobalMatrix().TransformPoint(point->position).x;
-            least = std::min(least, x);
-            most = std::max(most, x);
-        }
-        return most - least;
-    };
-    ASSERT_NEAR(width(*front), 100.f, 1e-3f);
-
-    const QString changed = write(QStringLiteral("front and back.pacx"), pacx("130", true));
-    HandOverFromALaterStart(
-        Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-r"), changed}));
-    for (const auto& shown : boxes.shown)
-        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
-    ASSERT_EQ(editor->patterns.size(), 2u);
-    EXPECT_EQ(editor->patterns[0], front) << "the same piece, changed in place";
-    EXPECT_NEAR(width(*front), 130.f, 1e-3f);
-    EXPECT_EQ(editor->patterns[1]->name, QStringLiteral("Back"));
-    EXPECT_EQ(editor->patterns[1]->GetGID().text, changed) << "the new piece's source is the file it came from";
-
-    window->NewGarment();
-    window->garmentModified = false;
 }
 
 TEST_F(HandOver, AnAvatarLoadsAndItsPictureIsSaved)
@@ -327,12 +283,7 @@ TEST_F(HandOver, TheToolAndTestOptionsStartTheProgramsTheyName)
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     const QString script = folder.filePath(QStringLiteral("driver.sh"));
     const QString written = folder.filePath(QStringLiteral("driver.txt"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(written).toUtf8());
-    }
-    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(hand_over_support::WriteScript(script, QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(written)));
     const auto run = [&](const QStringList& arguments) {
         QFile::remove(written);
         window->AppMessage(Line(arguments));

@@ -1,7 +1,7 @@
 // The command line at start: how it is read and joined, which command lines start-up takes, and
 // what a command line handed over by a later start may ask of the running program.
+#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
-#include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/InitializeApplication.h"
 
 #include "engine/core/VersionInfo.h"
@@ -124,57 +124,212 @@ TEST(CommandLine, LaunchTokensComeFromTheSettings)
     EXPECT_EQ(GetLaunchTokens(), defaults);
 }
 
-// From another process only files to open, or the loading batch options after "-View_Shadow" or
-// the first launch token, are taken: an option that saves, quits or starts a program, an empty entry
-// or an entry that names no file refuses the whole text.
-TEST(HandedOverCommandLine, OnlyExistingFilesAreTaken)
+// From another process only files to open, named by their full paths, or the batch options after
+// "-View_Shadow" or the first launch token are taken, each value of its option's kind; anything else
+// is refused, with the reason in words: a test option, an unknown option, a value of the wrong kind
+// (an option among them), an entry that names no file, a damaged text.
+TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
 {
     QTemporaryDir folder;
     const QString coat = ExistingFile(folder, "coat.zpac");
     const QString avatar = ExistingFile(folder, "avatar.avt");
+    const QString missing = folder.filePath(QStringLiteral("nothing.zpac"));
+    const QString picture = folder.filePath(QStringLiteral("shot.png"));
+    const QString inNoFolder = folder.filePath(QStringLiteral("none/shot.png"));
     const QString program = QStringLiteral("/opt/velira/velira");
     const QString shadow = QStringLiteral("-View_Shadow");
+    const QString yes = QStringLiteral("true");
+    const auto line = [&](const QStringList& arguments) {
+        return HandedOverCommandLine::Join(QStringList{program} + arguments);
+    };
+    const auto q = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
+    const QString taken = QStringLiteral("taken");
     const struct
     {
         const char* name;
         QString text;
-        QString accepted;
+        QString why; // "taken" when the text is carried out as it is
     } cases[] = {
-        {"one file", HandedOverCommandLine::Join({program, coat}), HandedOverCommandLine::Join({program, coat})},
-        {"two files", HandedOverCommandLine::Join({program, coat, avatar}),
-         HandedOverCommandLine::Join({program, coat, avatar})},
-        {"an option", HandedOverCommandLine::Join({program, QStringLiteral("-Save_Image"), coat}), QString()},
-        {"a batch run",
-         HandedOverCommandLine::Join(
-             {program, QStringLiteral("-Test"), QStringLiteral("-Install"), QStringLiteral("a"), QStringLiteral("b")}),
-         QString()},
-        {"quit", HandedOverCommandLine::Join({program, QStringLiteral("-e")}), QString()},
-        {"no file", HandedOverCommandLine::Join({program, folder.filePath(QStringLiteral("nothing"))}), QString()},
-        {"a folder", HandedOverCommandLine::Join({program, folder.path()}), QString()},
-        {"program only", HandedOverCommandLine::Join({program}), QString()},
-        {"no caret at the end", program + QLatin1Char('^') + coat, QString()},
-        {"empty entry", program + QStringLiteral("^^") + coat + QLatin1Char('^'), QString()},
-        {"empty", QString(), QString()},
-        {"loading options", HandedOverCommandLine::Join({program, shadow, QStringLiteral("true"), QStringLiteral("-p"), coat,
-                                                         QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
-                                                         QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17050720")}),
-         HandedOverCommandLine::Join({program, shadow, QStringLiteral("true"), QStringLiteral("-p"), coat,
-                                      QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
-                                      QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17050720")})},
-        {"the first token", HandedOverCommandLine::Join({program, GetLaunchTokens().first(), QStringLiteral("-clear")}),
-         HandedOverCommandLine::Join({program, GetLaunchTokens().first(), QStringLiteral("-clear")})},
-        {"another token", HandedOverCommandLine::Join({program, GetLaunchTokens().last(), QStringLiteral("-clear")}),
-         QString()},
-        {"a picture", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-Save_Image"), coat}), QString()},
-        {"a save", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-s"), coat}), QString()},
-        {"an option as a value", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-o"), QStringLiteral("-e")}),
-         QString()},
-        {"options without the flag", HandedOverCommandLine::Join({program, QStringLiteral("-p"), coat}), QString()},
-        {"a test", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-Test"), QStringLiteral("-UI")}),
-         QString()},
+        {"one file", line({coat}), taken},
+        {"two files", line({coat, avatar}), taken},
+        {"a file that is not there", line({missing}),
+         q(missing) + QStringLiteral(" is not the full path of a file that exists.")},
+        {"a relative file", line({QStringLiteral("coat.zpac")}),
+         QStringLiteral("\"coat.zpac\" is not the full path of a file that exists.")},
+        {"a folder", line({folder.path()}),
+         q(folder.path()) + QStringLiteral(" is not the full path of a file that exists.")},
+        {"an option first", line({QStringLiteral("-Save_Image"), picture}),
+         QStringLiteral("\"-Save_Image\" is not one of the options a later start hands over.")},
+        {"another token first", line({GetLaunchTokens().last(), QStringLiteral("-clear")}),
+         q(GetLaunchTokens().last()) + QStringLiteral(" is not the full path of a file that exists.")},
+        {"the install test",
+         line({QStringLiteral("-Test"), QStringLiteral("-Install"), QStringLiteral("a"), QStringLiteral("b")}),
+         QStringLiteral("\"-Test\" is a test option, which runs only from the program's own command line.")},
+        {"the tool exit", line({QStringLiteral("-Open_test"), QStringLiteral("-toolexit")}),
+         QStringLiteral("\"-Open_test\" is a test option, which runs only from the program's own command line.")},
+        {"a test option after the flag", line({shadow, QStringLiteral("-Test"), QStringLiteral("-UI")}),
+         QStringLiteral("\"-Test\" is a test option, which runs only from the program's own command line.")},
+        {"a graphic option", line({shadow, yes, QStringLiteral("-Use_Shader"), yes}),
+         QStringLiteral("\"-Use_Shader\" is not one of the options a later start hands over.")},
+        {"a word where an option goes", line({shadow, yes, QStringLiteral("-clear"), QStringLiteral("again")}),
+         QStringLiteral("\"again\" is not one of the options a later start hands over.")},
+        {"every batch option",
+         line({shadow,
+               yes,
+               QStringLiteral("-o"),
+               coat,
+               QStringLiteral("-r"),
+               coat,
+               QStringLiteral("-p"),
+               coat,
+               QStringLiteral("-s"),
+               folder.filePath(QStringLiteral("copy.zpac")),
+               QStringLiteral("-s"),
+               folder.filePath(QStringLiteral("copy.PacX")),
+               QStringLiteral("-clear"),
+               QStringLiteral("-e"),
+               QStringLiteral("-Load_Avatar"),
+               avatar,
+               QStringLiteral("-Load_Cloth"),
+               coat,
+               QStringLiteral("-Load_Textile_Coordination"),
+               coat,
+               QStringLiteral("-Save_Image"),
+               picture,
+               QStringLiteral("-Save_Image_Size"),
+               QStringLiteral("240 320"),
+               QStringLiteral("-Set_Camera"),
+               QStringLiteral("-20 15"),
+               QStringLiteral("-Save_Image_Angle"),
+               QStringLiteral("-22.5"),
+               QStringLiteral("-Morph_Avatar"),
+               avatar,
+               QStringLiteral("-Morph_Frame_Count"),
+               QStringLiteral("12"),
+               QStringLiteral("-Load_Avatar_Size"),
+               QStringLiteral("1705"),
+               QStringLiteral("-Load_Avatar_Size_Height_To_Neck"),
+               QStringLiteral("0720"),
+               QStringLiteral("-Load_Pose"),
+               coat,
+               QStringLiteral("-Hide_Avatar")}),
+         taken},
+        {"the first token", line({GetLaunchTokens().first(), QStringLiteral("-clear")}), taken},
+        {"the flag without its value", line({shadow, QStringLiteral("-p"), coat}), taken},
+        {"eight pictures into a folder",
+         line({shadow, yes, QStringLiteral("-Save_Image"), folder.path(),
+               QStringLiteral("-Save_Images_In_8Directions")}),
+         taken},
+        {"a garment that is not there", line({shadow, yes, QStringLiteral("-p"), missing}),
+         QStringLiteral("\"-p\" needs the full path of a file that exists, not ") + q(missing) + QLatin1Char('.')},
+        {"an option as a value", line({shadow, yes, QStringLiteral("-o"), QStringLiteral("-e")}),
+         QStringLiteral("\"-o\" needs the full path of a file that exists, not \"-e\".")},
+        {"a value missing", line({shadow, yes, QStringLiteral("-Load_Avatar")}),
+         QStringLiteral("\"-Load_Avatar\" needs the full path of a file that exists, not \"\".")},
+        {"a save into no folder",
+         line({shadow, yes, QStringLiteral("-s"), folder.filePath(QStringLiteral("none/copy.zpac"))}),
+         QStringLiteral(
+             "\"-s\" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not ") +
+             q(folder.filePath(QStringLiteral("none/copy.zpac"))) + QLatin1Char('.')},
+        {"a save of another kind",
+         line({shadow, yes, QStringLiteral("-s"), folder.filePath(QStringLiteral("copy.txt"))}),
+         QStringLiteral(
+             "\"-s\" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not ") +
+             q(folder.filePath(QStringLiteral("copy.txt"))) + QLatin1Char('.')},
+        {"a picture into no folder", line({shadow, yes, QStringLiteral("-Save_Image"), inNoFolder}),
+         QStringLiteral(
+             "\"-Save_Image\" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not ") +
+             q(inNoFolder) + QLatin1Char('.')},
+        {"a picture of no picture kind", line({shadow, yes, QStringLiteral("-Save_Image"), coat}),
+         QStringLiteral(
+             "\"-Save_Image\" needs the full path of a picture file (.png, .jpg, ...) in a folder that exists, not ") +
+             q(coat) + QLatin1Char('.')},
+        {"a relative picture", line({shadow, yes, QStringLiteral("-Save_Image"), QStringLiteral("shot.png")}),
+         QStringLiteral("\"-Save_Image\" needs the full path of a picture file (.png, .jpg, ...) in a folder that "
+                        "exists, not \"shot.png\".")},
+        {"eight pictures into a file",
+         line({shadow, yes, QStringLiteral("-Save_Images_In_8Directions"), QStringLiteral("-Save_Image"), picture}),
+         QStringLiteral(
+             "\"-Save_Image\" with \"-Save_Images_In_8Directions\" needs the full path of a folder that exists, not ") +
+             q(picture) + QLatin1Char('.')},
+        {"a size in words", line({shadow, yes, QStringLiteral("-Save_Image_Size"), QStringLiteral("wide high")}),
+         QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"wide high\".")},
+        {"a size too large", line({shadow, yes, QStringLiteral("-Save_Image_Size"), QStringLiteral("20000 10")}),
+         QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"20000 10\".")},
+        {"a size of none", line({shadow, yes, QStringLiteral("-Save_Image_Size"), QStringLiteral("0 10")}),
+         QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"0 10\".")},
+        {"one camera offset", line({shadow, yes, QStringLiteral("-Set_Camera"), QStringLiteral("15")}),
+         QStringLiteral("\"-Set_Camera\" needs two whole numbers from -100000 to 100000, not \"15\".")},
+        {"three camera offsets", line({shadow, yes, QStringLiteral("-Set_Camera"), QStringLiteral("1 2 3")}),
+         QStringLiteral("\"-Set_Camera\" needs two whole numbers from -100000 to 100000, not \"1 2 3\".")},
+        {"an angle past a turn", line({shadow, yes, QStringLiteral("-Save_Image_Angle"), QStringLiteral("720")}),
+         QStringLiteral("\"-Save_Image_Angle\" needs a number from -360 to 360, not \"720\".")},
+        {"an angle of no number", line({shadow, yes, QStringLiteral("-Save_Image_Angle"), QStringLiteral("nan")}),
+         QStringLiteral("\"-Save_Image_Angle\" needs a number from -360 to 360, not \"nan\".")},
+        {"no frames", line({shadow, yes, QStringLiteral("-Morph_Frame_Count"), QStringLiteral("0")}),
+         QStringLiteral("\"-Morph_Frame_Count\" needs a number from 1 to 1000000, not \"0\".")},
+        {"endless frames", line({shadow, yes, QStringLiteral("-Morph_Frame_Count"), QStringLiteral("inf")}),
+         QStringLiteral("\"-Morph_Frame_Count\" needs a number from 1 to 1000000, not \"inf\".")},
+        {"sizes with a letter", line({shadow, yes, QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17a50720")}),
+         QStringLiteral("\"-Load_Avatar_Size\" needs 2, 8 or 25 sizes of four digits each, not \"17a50720\".")},
+        {"a size cut short", line({shadow, yes, QStringLiteral("-Load_Avatar_Size"), QStringLiteral("1705072")}),
+         QStringLiteral("\"-Load_Avatar_Size\" needs 2, 8 or 25 sizes of four digits each, not \"1705072\".")},
+        {"three sizes", line({shadow, yes, QStringLiteral("-Load_Avatar_Size"), QStringLiteral("170507209000")}),
+         QStringLiteral("\"-Load_Avatar_Size\" needs 2, 8 or 25 sizes of four digits each, not \"170507209000\".")},
+        {"no caret at the end", program + QLatin1Char('^') + coat, QStringLiteral("it could not be read.")},
+        {"an empty entry", program + QStringLiteral("^^") + coat + QLatin1Char('^'),
+         QStringLiteral("it could not be read.")},
+        {"program only", line({}), QStringLiteral("it could not be read.")},
+        {"empty", QString(), QStringLiteral("it could not be read.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HandedOverCommandLine::Accepted(c.text), c.accepted);
+        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(c.text);
+        if (c.why == taken) {
+            EXPECT_EQ(checked.accepted, c.text);
+            EXPECT_TRUE(checked.refusal.isEmpty()) << checked.refusal.toStdString();
+        } else {
+            EXPECT_TRUE(checked.accepted.isEmpty());
+            EXPECT_EQ(checked.refusal,
+                      QStringLiteral("The command line of a later start of the program is not carried out: ") + c.why);
+        }
+    }
+}
+
+// A later start hands over the paths it names as full paths from the folder it was started in:
+// the files to open, and the values of the batch options that name files; the other values, and
+// a value that is an option, stay as they are.
+TEST(HandedOverCommandLine, ALaterStartNamesItsPathsInFull)
+{
+    const QString program = QStringLiteral("/opt/velira/velira");
+    const QString here = QStringLiteral("/home/u/work");
+    const struct
+    {
+        const char* name;
+        QStringList entries;
+        QStringList handed;
+    } cases[] = {
+        {"files",
+         {program, QStringLiteral("coat.zpac"), QStringLiteral("../avatars/a.avt"), QStringLiteral("/data/b.avt")},
+         {program, QStringLiteral("/home/u/work/coat.zpac"), QStringLiteral("/home/u/avatars/a.avt"),
+          QStringLiteral("/data/b.avt")}},
+        {"batch options",
+         {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"),
+          QStringLiteral("coat.zpac"), QStringLiteral("-s"), QStringLiteral("out/copy.pacx"),
+          QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"), QStringLiteral("-Save_Image"),
+          QStringLiteral("shot.png"), QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
+          QStringLiteral("-Load_Avatar"), QStringLiteral("-e")},
+         {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"),
+          QStringLiteral("/home/u/work/coat.zpac"), QStringLiteral("-s"), QStringLiteral("/home/u/work/out/copy.pacx"),
+          QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"), QStringLiteral("-Save_Image"),
+          QStringLiteral("/home/u/work/shot.png"), QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
+          QStringLiteral("-Load_Avatar"), QStringLiteral("-e")}},
+        {"a test option",
+         {program, QStringLiteral("-Open_test"), QStringLiteral("-crashed"), QStringLiteral("driver")},
+         {program, QStringLiteral("-Open_test"), QStringLiteral("-crashed"), QStringLiteral("driver")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HandedOverCommandLine::FromLaterStart(c.entries, here), HandedOverCommandLine::Join(c.handed));
     }
 }

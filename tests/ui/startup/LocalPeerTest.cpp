@@ -62,6 +62,36 @@ TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
     EXPECT_FALSE(running.SendMessage(text, 100)) << "the running instance hands nothing over";
 }
 
+// A text handed over while nothing listens (the program still starting, its first boxes up, its
+// main window not made) is kept, in order, and given to the first that connects, once.
+TEST(LocalPeer, TextsHandedOverBeforeAnyoneListensAreKept)
+{
+    LocalPeer running(QStringLiteral("velira-test-unheard"));
+    ASSERT_FALSE(running.IsClient());
+    const QStringList texts = {QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"),
+                               QStringLiteral("/opt/velira/velira^/home/u/avatar.avt^")};
+    std::atomic<int> sent{0};
+    std::thread later([&] {
+        for (const QString& text : texts) {
+            LocalPeer second(QStringLiteral("velira-test-unheard"));
+            if (second.IsClient() && second.SendMessage(text, 5000))
+                ++sent;
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() == 2; }, 15000));
+    later.join();
+    QCoreApplication::processEvents();
+
+    QSignalSpy received(&running, &LocalPeer::messageReceived);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
+    EXPECT_EQ(received[0].front().toString(), texts[0]);
+    EXPECT_EQ(received[1].front().toString(), texts[1]);
+    QSignalSpy again(&running, &LocalPeer::messageReceived);
+    QTest::qWait(50);
+    EXPECT_EQ(again.count(), 0) << "given once";
+    EXPECT_EQ(received.count(), 2);
+}
+
 // A running instance that takes the connection but never answers lets the later start go after
 // its time-out.
 TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)

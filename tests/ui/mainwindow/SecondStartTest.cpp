@@ -1,0 +1,508 @@
+// The program started again while it runs, each start a process of its own, from a folder of its
+// own, as a person or a script starts it: the start hands its command line to the running program
+// and ends, and the running program carries it out: the files it names, and after "-View_Shadow"
+// or the first launch token the batch options, each group as a start of its own (open, clear and
+// refresh; save as garment and PacX; save-as-and-quit; avatar, cloth and pictures; morph). A value
+// of the wrong kind and the test options are refused in words. What is handed over while a box waits
+// for its answer is carried out once the box has closed.
+#include "HandOverSupport.h"
+#include "StartedProgram.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/pattern/line/Point.h"
+#include "platform/ReplacingFile.h"
+#include "support/BuiltPrograms.h"
+#include "support/RefusedWrites.h"
+#include "support/TestData.h"
+#include "ui/dialogs/DialogAbout.h"
+#include "ui/mainwindow/LaunchTokens.h"
+#include "ui/startup/DialogMessageBox.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QDialogButtonBox>
+
+#include <functional>
+
+using namespace Velira;
+
+namespace second_start_test {
+
+const QString kShadow = QStringLiteral("-View_Shadow");
+const QString kTrue = QStringLiteral("true");
+
+// A flat body of four corners, and the same body leaning, a morph target of it.
+const char* const kSquareBody = "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n";
+const char* const kLeaningBody = "v 0 0 0\nv 100 0 0\nv 150 200 0\nv 50 200 0\nf 1 2 3 4\n";
+
+// A PacX file of one piece "Front" (width by 50 mm), and with withBack a piece "Back" beside it.
+QByteArray PacxPieces(const QByteArray& width, bool withBack)
+{
+    QByteArray bytes =
+        "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+        "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>";
+    if (withBack)
+        bytes += "<Instance GID=\"2\" PatternName=\"Back\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"300\" Y=\"0\"/>";
+    return bytes + "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"" + width + "\" Y=\"0\"/><P X=\"" +
+           width +
+           "\" Y=\"50\"/><P X=\"0\" Y=\"50\"/></PointList>"
+           "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+           "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+           "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+           "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+           "</BoundaryShape></Pattern></PacX>";
+}
+
+// How wide a piece lies on the sheet, in millimetres.
+float Width(const Pattern& piece)
+{
+    float least = 1e9f;
+    float most = -1e9f;
+    for (const Point* point : piece.m_PointList) {
+        const float x = piece.GetGlobalMatrix().TransformPoint(point->position).x;
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    return most - least;
+}
+
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+class SecondStart : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        // As a start made in it finds it: its working folder is the folder's real path.
+        here = QDir(QFileInfo(folder.path()).canonicalFilePath());
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        // The running program, as the later starts find it: by the program's own id, in this test's
+        // own runtime folder; what it is handed goes to the window as the application object's does.
+        running = std::make_unique<LocalPeer>(QLatin1String(VLSingleApplication::kApplicationId));
+        ASSERT_FALSE(running->IsClient());
+        window->ConnectApplicationMessages(running.get());
+        // The running program works in a folder of its own, where a later start's relative path
+        // names no file; its batch picture's status file goes to a folder of it.
+        before = QDir::currentPath();
+        const QString working = here.filePath(QStringLiteral("running"));
+        ASSERT_TRUE(QDir().mkpath(working + QStringLiteral("/c:/BREWork")));
+        ASSERT_TRUE(QDir::setCurrent(working));
+        coat = here.filePath(QStringLiteral("coat.zpac"));
+    }
+    void TearDown() override
+    {
+        running.reset();
+        if (View3DBase* view = window != nullptr ? window->GetView3D() : nullptr) {
+            hand_over_support::PutAwayBatch(*view);
+            Library::GetMainTimeLine().ClearAnimations();
+        }
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+        QDir::setCurrent(before);
+        StartedProgram::TearDown();
+    }
+    static FileRecord& Garment() { return Library::GetCurrentFile(Library::CurrentFile::Garment); }
+
+    // The program started again with the arguments, as its own process, from the test's folder;
+    // true once it handed them over and ended as a later start ends. The running program takes the
+    // text once the event at hand is handled (or, behind a box, once the box has closed).
+    bool StartAgain(const QStringList& arguments)
+    {
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        later.setWorkingDirectory(here.path());
+        later.start(VeliraTest::BuiltProgram("velira"), arguments);
+        if (!later.waitForStarted())
+            return false;
+        // The running program answers the later start from this event loop.
+        if (!QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 30000)) {
+            later.kill();
+            later.waitForFinished();
+            return false;
+        }
+        QCoreApplication::processEvents();
+        // The later start's splash took the focus for a moment.
+        if (QApplication::activeModalWidget() == nullptr)
+            frame->activateWindow();
+        return later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+    }
+    // A piece drawn and the garment saved as coat.zpac, then a new garment: nothing to save. Gives
+    // the piece's width, 0 when it could not be drawn.
+    float SaveCoat()
+    {
+        Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 300, 200);
+        if (piece == nullptr)
+            return 0.f;
+        const float width = Width(*piece);
+        EXPECT_TRUE(window->SaveGarment(coat, 0, true));
+        window->NewGarment();
+        window->garmentModified = false;
+        editor->savedStackPos = editor->curStackPos;
+        return width;
+    }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = here.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // The avatar file the current avatar came from, and the model it was made of.
+    static QString AvatarFile() { return Library::GetCurrentFile(Library::CurrentFile::Avatar).path; }
+    static QString AvatarModel()
+    {
+        AvatarRoot* current = Avatar::Instance().GetCurrentAvatarRoot();
+        return current != nullptr ? current->GetModelPath() : QString();
+    }
+    QString Told(const QString& why) const
+    {
+        return QStringLiteral("The command line of a later start of the program is not carried out: ") + why;
+    }
+
+    std::unique_ptr<LocalPeer> running;
+    QTemporaryDir folder;
+    QDir here;
+    QString before;
+    QString coat;
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+} // namespace second_start_test
+
+using namespace second_start_test;
+
+// A file named by its name in the start's folder opens, as the window's title shows; "-clear"
+// starts a new garment, "-o" and "-p" (after the first launch token too) open the garment again.
+// A new garment counts as modified: the question before it is replaced is all that is asked.
+TEST_F(SecondStart, OpensAndClearsTheGarmentsItNames)
+{
+    const float width = SaveCoat();
+    ASSERT_GT(width, 0.f);
+    const auto expectCoat = [&](const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(Garment().path, coat);
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        EXPECT_NEAR(Width(*editor->patterns[0]), width, 1e-2f);
+    };
+    ASSERT_TRUE(StartAgain({QStringLiteral("coat.zpac")}));
+    expectCoat("the file by its name");
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-clear")}));
+    EXPECT_EQ(Garment().path, QStringLiteral("NULL"));
+    EXPECT_TRUE(editor->patterns.empty());
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-o"), QStringLiteral("coat.zpac")}));
+    expectCoat("-o");
+    ASSERT_TRUE(StartAgain({GetLaunchTokens().first(), QStringLiteral("-clear"), QStringLiteral("-p"), coat}));
+    expectCoat("-p after the first launch token");
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
+    boxes.shown.clear();
+}
+
+// "-r" refreshes the imported patterns from the file it names: the matched piece takes the file's
+// outline in place, and a piece new in the file comes in remembering that file as its source, so
+// that the next refresh finds it.
+TEST_F(SecondStart, RefreshesThePatternsFromTheFileItNames)
+{
+    boxes.answer = MessageBoxResult::Yes;
+    PatternImportOption option;
+    option.sourceFormat = PatternImportOption::PacX;
+    option.sourcePath = Write(QStringLiteral("front.pacx"), PacxPieces("100", false));
+    editor->LoadPatterns(nullptr, 265, option, false, false);
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* front = editor->patterns[0];
+    ASSERT_NEAR(Width(*front), 100.f, 1e-3f);
+
+    const QString changed = Write(QStringLiteral("front and back.pacx"), PacxPieces("130", true));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-r"), QStringLiteral("front and back.pacx")}));
+    ExpectNoBox();
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    EXPECT_EQ(editor->patterns[0], front) << "the same piece, changed in place";
+    EXPECT_NEAR(Width(*front), 130.f, 1e-3f);
+    EXPECT_EQ(editor->patterns[1]->name, QStringLiteral("Back"));
+    EXPECT_EQ(editor->patterns[1]->GetGID().text, changed) << "the new piece's source is the file it came from";
+    window->NewGarment();
+    window->garmentModified = false;
+}
+
+// "-s" saves the garment, or a PacX file by its suffix, each of which opens again as the garment
+// saved; a PacX save the disk refuses is told with its cause.
+TEST_F(SecondStart, SavesTheGarmentAndItsPacxFile)
+{
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 300, 200);
+    ASSERT_NE(piece, nullptr);
+    const float width = Width(*piece);
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-s"), QStringLiteral("copy.zpac"), QStringLiteral("-s"),
+                            QStringLiteral("copy.pacx")}));
+    ExpectNoBox();
+    for (const char* name : {"copy.zpac", "copy.pacx"}) {
+        SCOPED_TRACE(name);
+        const QString saved = here.filePath(QLatin1String(name));
+        ASSERT_TRUE(QFileInfo(saved).isFile());
+        window->NewGarment();
+        window->garmentModified = false;
+        editor->savedStackPos = editor->curStackPos;
+        ASSERT_TRUE(StartAgain({saved}));
+        ExpectNoBox();
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        EXPECT_NEAR(Width(*editor->patterns[0]), width, 1e-2f);
+    }
+
+    const ReplacingFile::ScopedWriteFault full(
+        VeliraTest::FullDisk(ReplacingFile::Fault::Step::Write, QStringLiteral("*.pacx")));
+    const QString refused = here.filePath(QStringLiteral("refused.pacx"));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-s"), refused}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to save PacX file. The file could not be written: No space left on device"));
+    boxes.shown.clear();
+    EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
+// "-e" asks whether the modified work is to be saved: CANCEL keeps the program running, NO ends it.
+TEST_F(SecondStart, SaveAsAndQuitAsksFirst)
+{
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 300, 200), nullptr);
+    MainWindowScreen::EndOfProgramCatcher ends;
+    const struct
+    {
+        const char* name;
+        int answer;
+        int quits;
+    } cases[] = {{"cancelled", MessageBoxResult::Cancel, 0}, {"not saved", MessageBoxResult::No, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        boxes.answer = c.answer;
+        ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-e")}));
+        ASSERT_EQ(boxes.shown.size(), 1u) << "the save question";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends.quits, c.quits);
+    }
+    boxes.shown.clear();
+    window->NewGarment();
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+}
+
+// An avatar and a garment load, and the 3D window shows them; pictures are saved at the size, angle
+// and camera asked, in eight directions into a folder, and a size that is no size is refused in
+// words with no picture.
+TEST_F(SecondStart, LoadsAnAvatarAndTheClothAndSavesPictures)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString avatar = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+    ASSERT_FALSE(avatar.isEmpty()) << "the asset folder lacks the avatar";
+    const QImage empty = ScreenShot(window->view3DWidget, QStringLiteral("second_start_no_avatar"));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-Load_Avatar"), avatar, QStringLiteral("-Load_Cloth"),
+                            QStringLiteral("coat.zpac")}));
+    ExpectNoBox();
+    EXPECT_EQ(AvatarFile(), avatar);
+    EXPECT_EQ(Garment().path, coat);
+    EXPECT_EQ(editor->patterns.size(), 1u);
+    const QImage shown = ScreenShot(window->view3DWidget, QStringLiteral("second_start_avatar_and_cloth"));
+    EXPECT_GT(DifferingPixels(empty, shown), shown.width() * shown.height() / 50) << "the 3D window shows the avatar";
+
+    const auto picture = [&](const QString& name, const QStringList& options) {
+        const QString path = here.filePath(name);
+        EXPECT_TRUE(StartAgain(QStringList{kShadow, kTrue, QStringLiteral("-Save_Image"), name} + options));
+        return QImage(path);
+    };
+    const QImage front =
+        picture(QStringLiteral("front.png"), {QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320")});
+    const QImage side =
+        picture(QStringLiteral("side.jpg"), {QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"),
+                                             QStringLiteral("-Save_Image_Angle"), QStringLiteral("90")});
+    const QImage far =
+        picture(QStringLiteral("far.png"), {QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"),
+                                            QStringLiteral("-Set_Camera"), QStringLiteral("-3000 0")});
+    const QImage plain = picture(QStringLiteral("plain.png"), {});
+    ExpectNoBox();
+    for (const QImage* image : {&front, &side, &far})
+        ASSERT_EQ(image->size(), QSize(240, 320));
+    EXPECT_EQ(plain.size(), QSize(600, 800)) << "the batch's own size";
+    EXPECT_GT(DifferingPixels(front.convertToFormat(QImage::Format_RGB32), side.convertToFormat(QImage::Format_RGB32)),
+              1000)
+        << "from the side the avatar looks otherwise";
+    EXPECT_GT(DifferingPixels(front, far), 1000) << "the camera stands farther away";
+    WidgetShots::SaveImage(front, QStringLiteral("second_start_front"));
+    WidgetShots::SaveImage(side, QStringLiteral("second_start_side"));
+
+    const QString turn = here.filePath(QStringLiteral("turn"));
+    ASSERT_TRUE(QDir().mkpath(turn));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-Load_Cloth"), QStringLiteral("coat.zpac"),
+                            QStringLiteral("-Save_Image"), QStringLiteral("turn"), QStringLiteral("-Save_Image_Size"),
+                            QStringLiteral("120 160"), QStringLiteral("-Save_Images_In_8Directions")}));
+    ExpectNoBox();
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        SCOPED_TRACE(degrees);
+        EXPECT_EQ(QImage(QDir(turn).filePath(QStringLiteral("coat_%1.png").arg(degrees))).size(), QSize(120, 160));
+    }
+
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-Save_Image_Size"), QStringLiteral("240"),
+                            QStringLiteral("-Save_Image"), QStringLiteral("refused.png")}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              Told(QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"240\".")));
+    boxes.shown.clear();
+    EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("refused.png"))));
+}
+
+// A morph target of the avatar's mesh replaces the time line with the morph over the frames asked,
+// and the picture waits for it.
+TEST_F(SecondStart, MorphsTheAvatar)
+{
+    Write(QStringLiteral("body.obj"), kSquareBody);
+    Write(QStringLiteral("leaning.obj"), kLeaningBody);
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-Load_Avatar"), QStringLiteral("body.obj"),
+                            QStringLiteral("-Morph_Avatar"), QStringLiteral("leaning.obj"),
+                            QStringLiteral("-Morph_Frame_Count"), QStringLiteral("12"), QStringLiteral("-Save_Image"),
+                            QStringLiteral("later.png")}));
+    ExpectNoBox();
+    EXPECT_EQ(AvatarModel(), here.filePath(QStringLiteral("body.obj")));
+    const AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    const auto* morph = dynamic_cast<const DeformableBodyAnimation*>(timeLine.instances[0].animation);
+    ASSERT_NE(morph, nullptr);
+    EXPECT_EQ(morph->name, QStringLiteral("Morph"));
+    EXPECT_FLOAT_EQ(morph->endTime, 12.f / 30.f);
+    const View3DBase& view = *window->GetView3D();
+    EXPECT_TRUE(view.batchImagePending);
+    EXPECT_EQ(view.batchImagePath, here.filePath(QStringLiteral("later.png")));
+}
+
+// The test options are the program's own: handed over they are refused in words, and the program
+// they name never starts.
+TEST_F(SecondStart, TheTestOptionsStayTheProgramsOwn)
+{
+    const QString started = here.filePath(QStringLiteral("started.txt"));
+    const QString driver = here.filePath(QStringLiteral("driver.sh"));
+    ASSERT_TRUE(hand_over_support::WriteScript(driver, QStringLiteral("touch '%1'\n").arg(started)));
+    ASSERT_GT(SaveCoat(), 0.f);
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* option;
+    } cases[] = {
+        {"the crash reopen", {QStringLiteral("-Open_test"), QStringLiteral("-crashed"), driver}, "-Open_test"},
+        {"the open test", {QStringLiteral("-Open_test"), QStringLiteral("-log"), driver, coat}, "-Open_test"},
+        {"the test driver",
+         {QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"), QStringLiteral("b"), driver},
+         "-Test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        ASSERT_TRUE(StartAgain(c.arguments));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  Told(QStringLiteral("\"%1\" is a test option, which runs only from the program's own command line.")
+                           .arg(QLatin1String(c.option))));
+        EXPECT_EQ(Garment().path, QStringLiteral("NULL"));
+    }
+    boxes.shown.clear();
+    QTest::qWait(300);
+    EXPECT_FALSE(QFileInfo::exists(started));
+    EXPECT_FALSE(window->automatedTestMode);
+}
+
+// While a box waits for its answer, what a later start hands over waits too: a box the program
+// shows as it turns down a file it has no reader for, and the About box a person opened. Once the
+// box is closed with its button the file opens as any hand-over, and the window shows it.
+TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString avatar = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(avatar.isEmpty()) << "the asset folder lacks the avatar";
+    Write(QStringLiteral("colours.tco"), "not read");
+    // The program's own message boxes, on the screen.
+    DialogMessageBoxService shownBoxes;
+    MessageBoxService* recording = InstallMessageBoxService(&shownBoxes);
+    const auto restore = qScopeGuard([recording] { InstallMessageBoxService(recording); });
+
+    QObject guard;
+    // Once a box of the kind stands on the screen: the later start with its file, what the program
+    // opened meanwhile, the box's picture, and a click on its button.
+    struct Seen
+    {
+        bool handedOver = false;
+        QString avatarMeanwhile;
+        QString garmentMeanwhile;
+        QImage box;
+        std::function<void()> look; // again every 20 ms until the box shows
+    };
+    const auto behindTheBox = [&](std::function<QAbstractButton*(QWidget*)> button, const QString& file, Seen& seen) {
+        seen.look = [&, button, file] {
+            QWidget* box = QApplication::activeModalWidget();
+            QAbstractButton* close = box != nullptr && box->isVisible() ? button(box) : nullptr;
+            if (close == nullptr) {
+                QTimer::singleShot(20, &guard, seen.look);
+                return;
+            }
+            seen.handedOver = StartAgain({file});
+            QTest::qWait(300);
+            seen.avatarMeanwhile = AvatarFile();
+            seen.garmentMeanwhile = Garment().path;
+            seen.box =
+                ScreenShot(box, QStringLiteral("second_start_behind_a_box")).convertToFormat(QImage::Format_RGB32);
+            QTest::mouseClick(close, Qt::LeftButton);
+        };
+        QTimer::singleShot(20, &guard, seen.look);
+    };
+
+    // The About box, opened from the Help menu with the mouse, while the garment is handed over.
+    Seen duringAbout;
+    behindTheBox(
+        [](QWidget* box) -> QAbstractButton* {
+            auto* about = qobject_cast<DialogAbout*>(box);
+            return about != nullptr ? about->oKButton : nullptr;
+        },
+        coat, duringAbout);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AppAbout);
+    EXPECT_TRUE(duringAbout.handedOver);
+    EXPECT_EQ(duringAbout.garmentMeanwhile, QStringLiteral("NULL")) << "nothing opens behind the box";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 10000)) << "the garment opens after it";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+    EXPECT_EQ(editor->patterns.size(), 1u);
+    // The box the open of a file without reader shows, while the avatar is handed over.
+    Seen duringOpen;
+    behindTheBox(
+        [](QWidget* box) -> QAbstractButton* {
+            auto* message = qobject_cast<DialogMessageBox*>(box);
+            return message != nullptr && !message->buttonBox->buttons().isEmpty()
+                       ? message->buttonBox->buttons().front()
+                       : nullptr;
+        },
+        avatar, duringOpen);
+    ASSERT_TRUE(StartAgain({QStringLiteral("colours.tco")}));
+    EXPECT_TRUE(duringOpen.handedOver);
+    // The box's picture: its frame and its text, not one colour.
+    ASSERT_FALSE(duringOpen.box.isNull());
+    QImage corner(duringOpen.box.size(), QImage::Format_RGB32);
+    corner.fill(duringOpen.box.pixel(0, 0));
+    EXPECT_GT(DifferingPixels(duringOpen.box, corner), 100) << "the box stood on the screen";
+    EXPECT_NE(duringOpen.avatarMeanwhile, avatar) << "nothing opens behind the box";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AvatarFile() == avatar; }, 10000)) << "the avatar opens after it";
+}
