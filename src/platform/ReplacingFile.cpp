@@ -8,6 +8,7 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -172,6 +173,73 @@ void CrossOff(QString& entry)
     entry.clear();
 }
 
+// A second name beside target for the file that stands there, so that a group can give it back:
+// a hard link, or where the file system has none a copy. False (errno set) when neither can be made.
+bool KeepAside(const QString& target, QString& path, QString& journalEntry)
+{
+    const QFileInfo info(target);
+    const QByteArray from = QFile::encodeName(target);
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const QString candidate = info.absolutePath() + QLatin1Char('/') + TemporaryName(info);
+        const QByteArray to = QFile::encodeName(candidate);
+        if (::link(from.constData(), to.constData()) == 0) {
+            path = candidate;
+            journalEntry = NoteTemporary(candidate);
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK)
+            return false;
+        const int source = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+        if (source < 0)
+            return false;
+        const int copy = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (copy < 0) {
+            const int failure = errno;
+            ::close(source);
+            errno = failure;
+            if (failure == EEXIST)
+                continue;
+            return false;
+        }
+        journalEntry = NoteTemporary(candidate);
+        char buffer[1 << 16];
+        bool copied = true;
+        for (;;) {
+            const ssize_t count = ::read(source, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                copied = count == 0;
+                break;
+            }
+            for (ssize_t done = 0; copied && done < count;) {
+                const ssize_t written = ::write(copy, buffer + done, std::size_t(count - done));
+                if (written < 0 && errno == EINTR)
+                    continue;
+                copied = written > 0;
+                done += written > 0 ? written : 0;
+            }
+            if (!copied)
+                break;
+        }
+        const int failure = errno;
+        ::close(source);
+        copied = ::close(copy) == 0 && copied;
+        if (!copied) {
+            ::unlink(to.constData());
+            CrossOff(journalEntry);
+            errno = failure != 0 ? failure : EIO;
+            return false;
+        }
+        path = candidate;
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 // A QIODevice that writes through the C stream, so that both faces share one buffer and one
 // error state.
 class StreamDevice final : public QIODevice
@@ -234,6 +302,8 @@ struct ReplacingFile::State
     std::optional<std::pair<int, ReplacingFile::Fault>> fault;
     // The journal's entry of the temporary file; empty without a journal.
     QString journalEntry;
+    // Whole, closed and checked: only the rename is left.
+    bool completed = false;
 
     bool Faulted(ReplacingFile::Fault::Step step) const { return fault && fault->second.step == step; }
     int Hit()
@@ -436,6 +506,11 @@ bool ReplacingFile::Finish(const QString& failure)
 
 bool ReplacingFile::Commit(const Check& check)
 {
+    return Complete(check) && PutInPlace(nullptr);
+}
+
+bool ReplacingFile::Complete(const Check& check)
+{
     using namespace detail_replacing_file;
     if (state == nullptr) {
         if (error.isEmpty())
@@ -443,6 +518,8 @@ bool ReplacingFile::Commit(const Check& check)
         return false;
     }
     State& s = *state;
+    if (s.completed)
+        return true;
     // A write the system refused (a full disk) is the cause even when the writer gave up over it.
     if (s.stream != nullptr) {
         errno = 0;
@@ -486,12 +563,32 @@ bool ReplacingFile::Commit(const Check& check)
         if (!why.isEmpty())
             return Finish(Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The written file does not read back: %1")).arg(why));
     }
+    s.completed = true;
+    return true;
+}
 
+bool ReplacingFile::PutInPlace(Aside* aside)
+{
+    using namespace detail_replacing_file;
+    if (state == nullptr || !state->completed)
+        return Finish(NotPutInPlace(EBADF));
+    State& s = *state;
     if (s.Faulted(Fault::Step::Replace))
         return Finish(NotPutInPlace(s.Hit()));
     const QByteArray from = QFile::encodeName(s.temporaryPath);
-    if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
+    const QByteArray to = QFile::encodeName(target);
+    // A second name keeps what stands at the target, for the group to give back.
+    struct stat standing = {};
+    if (aside != nullptr && ::lstat(to.constData(), &standing) == 0 &&
+        !KeepAside(target, aside->path, aside->journalEntry))
         return Finish(NotPutInPlace(errno));
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int failure = errno;
+        if (aside != nullptr)
+            Forget(*aside);
+        return Finish(NotPutInPlace(failure));
+    }
+    CrossOff(s.journalEntry);
     // The rename itself reaches the disk with its folder.
     const int folder =
         ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -500,9 +597,28 @@ bool ReplacingFile::Commit(const Check& check)
         ::close(folder);
     }
     s.temporaryPath.clear();
-    CrossOff(s.journalEntry);
+    s.journalEntry.clear();
     state.reset();
     return true;
+}
+
+void ReplacingFile::PutBack(const QString& target, Aside& aside)
+{
+    const QByteArray to = QFile::encodeName(target);
+    if (aside.path.isEmpty())
+        ::unlink(to.constData());
+    else if (::rename(QFile::encodeName(aside.path).constData(), to.constData()) != 0)
+        return; // what stood there stays under the aside's name, which the journal no longer removes
+    aside.path.clear();
+    detail_replacing_file::CrossOff(aside.journalEntry);
+}
+
+void ReplacingFile::Forget(Aside& aside)
+{
+    if (!aside.path.isEmpty())
+        ::unlink(QFile::encodeName(aside.path).constData());
+    aside.path.clear();
+    detail_replacing_file::CrossOff(aside.journalEntry);
 }
 
 void ReplacingFile::Discard()
@@ -559,6 +675,86 @@ int ReplacingFile::RemoveJournaledTemporaries(const QString& folder)
         ::unlink(entry.constData());
     }
     return removed;
+}
+
+// ---- Files replaced together --------------------------------------------------------------------
+
+ReplacingFile* ReplacingFile::Group::Add(const QString& target, Face face)
+{
+    auto file = std::make_unique<ReplacingFile>(target);
+    if (!file->Open(face)) {
+        Failed(*file);
+        return nullptr;
+    }
+    files.push_back(std::move(file));
+    return files.back().get();
+}
+
+bool ReplacingFile::Group::AddFile(const QString& target, const QByteArray& bytes)
+{
+    ReplacingFile* file = Add(target);
+    if (file == nullptr)
+        return false;
+    if (file->Write(bytes))
+        return true;
+    // The cause (a full disk) is the one the finished file gives.
+    file->Complete({});
+    Failed(*file);
+    files.pop_back();
+    return false;
+}
+
+void ReplacingFile::Group::Drop(const QString& target)
+{
+    // Compared as the files name their targets: a link's is the file it names.
+    const QString named = ReplacingFile(target).Target();
+    std::erase_if(files, [&named](const std::unique_ptr<ReplacingFile>& file) { return file->Target() == named; });
+}
+
+QStringList ReplacingFile::Group::Targets() const
+{
+    QStringList targets;
+    for (const std::unique_ptr<ReplacingFile>& file : files)
+        targets << file->Target();
+    return targets;
+}
+
+bool ReplacingFile::Group::Failed(const ReplacingFile& file)
+{
+    error = file.Error().isEmpty() ? detail_replacing_file::NotWritten(EIO) : file.Error();
+    failedTarget = file.Target();
+    return false;
+}
+
+bool ReplacingFile::Group::Commit()
+{
+    error.clear();
+    failedTarget.clear();
+    const auto emptied = qScopeGuard([this] { files.clear(); });
+    // Every file whole before any target changes.
+    for (const std::unique_ptr<ReplacingFile>& file : files)
+        if (!file->Complete({}))
+            return Failed(*file);
+    std::vector<std::pair<QString, Aside>> placed;
+    for (const std::unique_ptr<ReplacingFile>& file : files) {
+        const QString target = file->Target();
+        Aside aside;
+        if (!file->PutInPlace(&aside)) {
+            Failed(*file);
+            for (auto back = placed.rbegin(); back != placed.rend(); ++back)
+                PutBack(back->first, back->second);
+            return false;
+        }
+        placed.emplace_back(target, aside);
+    }
+    for (auto& [target, aside] : placed)
+        Forget(aside);
+    return true;
+}
+
+void ReplacingFile::Group::Discard()
+{
+    files.clear();
 }
 
 ReplacingFile::ScopedWriteFault::ScopedWriteFault(const Fault& fault)

@@ -2,10 +2,12 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -101,6 +103,51 @@ public:
     // its temporary files. For the journal of a run that has ended; gives how many files went.
     static int RemoveJournaledTemporaries(const QString& folder);
 
+    // ---- Files replaced together -----------------------------------------------------------------
+    // Several files that take their targets' places as one, such as an export and the files it names
+    // beside itself: each is written as a file of the group (never committed on its own), and Commit
+    // finishes them all (flushed, synced, closed) before any of them replaces its target; then they
+    // go in, in the order they were added. Where one cannot go in, the targets replaced before it get
+    // back what stood there, and those where nothing stood go again: the targets are either all new
+    // or all as they were. A group not committed is discarded. Not shared between threads.
+    class Group
+    {
+    public:
+        Group() = default;
+        ~Group() = default;
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+        // A new file of the group for target, opened with the face, to be written as any
+        // ReplacingFile (but not committed); null, with Error() and FailedTarget(), when it could
+        // not be opened. The group owns it.
+        ReplacingFile* Add(const QString& target, Face face = Face::Stream);
+        // A file of the group with bytes as its whole new content; false as Add, or when a write failed.
+        bool AddFile(const QString& target, const QByteArray& bytes);
+        // Drops the file of the group for target: its target is left as it is.
+        void Drop(const QString& target);
+        // The targets of the files in the group, in the order they were added.
+        QStringList Targets() const;
+
+        // Finishes every file and puts them all in place; false, with Error() and FailedTarget(),
+        // when any of them failed, every target then as it was. The group is empty afterwards.
+        bool Commit();
+        // Drops every file; the targets are left as they are.
+        void Discard();
+
+        // After a failure: what failed, in a sentence for the user, and the target it failed for.
+        QString Error() const { return error; }
+        QString FailedTarget() const { return failedTarget; }
+
+    private:
+        bool Failed(const ReplacingFile& file);
+
+        std::vector<std::unique_ptr<ReplacingFile>> files;
+        QString error;
+        QString failedTarget;
+    };
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Faults for tests ---------------------------------------------------------------------
     // While a ScopedWriteFault lives, every file whose target's file name matches the wildcard
     // pattern (empty: every file) fails as a full disk, a failing close or a failing rename would,
@@ -137,7 +184,23 @@ public:
     struct State;
 
 private:
+    // Where a file put in place by a group keeps what stood at its target until the group is done
+    // (empty where nothing stood), with its entry in the journal.
+    struct Aside
+    {
+        QString path;
+        QString journalEntry;
+    };
+
     bool Finish(const QString& failure);
+    // Commit up to the rename: the file is whole, closed and checked, waiting to be put in place.
+    bool Complete(const Check& check);
+    // Puts a completed file in place; with aside, what stood at the target is kept there.
+    bool PutInPlace(Aside* aside);
+    // Gives the target back what a group set aside, or takes the new file away where nothing stood.
+    static void PutBack(const QString& target, Aside& aside);
+    // Removes what a group set aside once every file of it is in place.
+    static void Forget(Aside& aside);
 
     QString target;
     QString error;

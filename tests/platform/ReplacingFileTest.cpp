@@ -7,6 +7,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -339,4 +340,77 @@ TEST(ReplacingFile, TheJournalOfAnEndedRunRemovesOnlyItsOwnTemporaryFiles)
         EXPECT_EQ(ReadAll(stays), "bytes") << stays.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(rf::Names(journal.path()), QStringList{"notes.txt"});
+}
+
+// A group of files replaces its targets as one: all of them new once it is committed, nothing else
+// left in the folder; and whichever of them fails, part-way through its writes, at the flush or at
+// the rename after the others went in, every target is as it was (a file where none stood is gone
+// again), no temporary file or second name stays, nor any entry of the journal, and the message
+// names the cause and the file.
+TEST(ReplacingFile, AGroupReplacesItsTargetsTogetherOrNotAtAll)
+{
+    QTemporaryDir journal;
+    ReplacingFile::SetTemporaryJournal(journal.path());
+    const auto noJournal = qScopeGuard([] { ReplacingFile::SetTemporaryJournal(QString()); });
+    const QStringList names = {"coat.fbx", "denim.png", "lining.png"};
+    const auto fill = [&](ReplacingFile::Group& group, const QTemporaryDir& folder) {
+        for (const QString& name : names)
+            if (!group.AddFile(folder.filePath(name), "new " + name.toLatin1() + rf::NewContent()))
+                return false;
+        return true;
+    };
+    {
+        QTemporaryDir folder;
+        ASSERT_TRUE(WriteAll(folder.filePath("coat.fbx"), "old coat") && WriteAll(folder.filePath("denim.png"), "old"));
+        ReplacingFile::Group group;
+        ASSERT_TRUE(fill(group, folder));
+        EXPECT_EQ(group.Targets(), QStringList({folder.filePath("coat.fbx"), folder.filePath("denim.png"),
+                                                folder.filePath("lining.png")}));
+        ASSERT_TRUE(group.Commit()) << group.Error().toStdString();
+        for (const QString& name : names)
+            EXPECT_EQ(ReadAll(folder.filePath(name)), "new " + name.toLatin1() + rf::NewContent());
+        EXPECT_EQ(rf::Names(folder.path()), QStringList({"coat.fbx", "denim.png", "lining.png"}));
+        EXPECT_TRUE(group.Targets().isEmpty());
+        EXPECT_TRUE(rf::Names(journal.path()).isEmpty());
+    }
+    using Step = rf::Fault::Step;
+    const struct
+    {
+        const char* refused;
+        Step step;
+        const char* cause;
+    } cases[] = {
+        {"denim.png", Step::Write, "The file could not be written: No space left on device"},
+        {"coat.fbx", Step::Close, "The file could not be written: No space left on device"},
+        {"lining.png", Step::Replace, "The file could not be put in place: No space left on device"},
+        {"denim.png", Step::Replace, "The file could not be put in place: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refused) + " " + std::to_string(int(c.step)));
+        QTemporaryDir folder;
+        ASSERT_TRUE(WriteAll(folder.filePath("coat.fbx"), "old coat") && WriteAll(folder.filePath("denim.png"), "old"));
+        const ReplacingFile::ScopedWriteFault fault({c.step, 100, ENOSPC, QString::fromLatin1(c.refused), 0});
+        {
+            ReplacingFile::Group group;
+            const bool filled = fill(group, folder);
+            EXPECT_EQ(filled, c.step != Step::Write);
+            EXPECT_FALSE(filled && group.Commit());
+            EXPECT_EQ(fault.Hits(), 1);
+            EXPECT_EQ(group.Error().toStdString(), c.cause);
+            EXPECT_EQ(group.FailedTarget(), folder.filePath(QString::fromLatin1(c.refused)));
+        }
+        EXPECT_EQ(ReadAll(folder.filePath("coat.fbx")), "old coat");
+        EXPECT_EQ(ReadAll(folder.filePath("denim.png")), "old");
+        EXPECT_EQ(rf::Names(folder.path()), QStringList({"coat.fbx", "denim.png"}));
+        EXPECT_TRUE(rf::Names(journal.path()).isEmpty());
+    }
+    // A file dropped from the group leaves its target alone.
+    QTemporaryDir folder;
+    ASSERT_TRUE(WriteAll(folder.filePath("denim.png"), "old"));
+    ReplacingFile::Group group;
+    ASSERT_TRUE(fill(group, folder));
+    group.Drop(folder.filePath("denim.png"));
+    ASSERT_TRUE(group.Commit());
+    EXPECT_EQ(ReadAll(folder.filePath("denim.png")), "old");
+    EXPECT_EQ(rf::Names(folder.path()), QStringList({"coat.fbx", "denim.png", "lining.png"}));
 }

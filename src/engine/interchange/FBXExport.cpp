@@ -13,7 +13,6 @@
 #include "platform/fbx/FbxTypes.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
@@ -47,7 +46,7 @@ QString MayaCacheDescriptionPath(const QString& cachePath)
 }
 
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
-                          FBXWriter& writer, QString* failure, QStringList* written)
+                          FBXWriter& writer, ReplacingFile::Group& together, QString* failure)
 {
     const std::vector<float> times = animation.frameTimes;
     if (times.empty() || !animation.HasFrameFile() || ClothController::Current() == nullptr)
@@ -76,9 +75,9 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
     VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), 0);
     const QString channel = VertexCacheExport::ChannelName(
         !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString());
-    // The same files as the menu's Maya cache export writes, each whole or not at all.
+    // The same files as the menu's Maya cache export writes, put in place with the FBX file.
     return VertexCacheExport::WriteMayaCacheFiles(cachePath, MayaCacheDescriptionPath(cachePath), channel, frames,
-                                                  failure, written);
+                                                  failure, nullptr, &together);
 }
 
 std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
@@ -141,39 +140,37 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
         if (!mayReplace(beside))
             return true;
     }
+    // The cache, the pictures and the file replace what stands at their names together, some of
+    // it perhaps with the user's yes above: a failed export leaves every one of them as it was.
+    ReplacingFile::Group together;
+    QStringList cacheFiles;
     if (!recorded.empty()) {
         const KeptDrape drape;
         const std::unique_ptr<DeformableBodyAnimation> merged =
             MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
         QString cacheFailure;
-        QStringList cacheFiles;
         const bool written =
-            merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure, &cacheFiles);
+            merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer, together, &cacheFailure);
         if (!cacheFailure.isEmpty()) {
             // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
-            // The description may already stand new beside the old FBX: the message says so.
             out.failure = cacheFailure;
-            out.written = cacheFiles;
             return false;
         }
-        if (written && !writer.AttachVertexCache(cachePath)) {
-            // Only the files this export wrote are taken away again; a cache of an earlier
-            // export stays where nothing new was written over it.
-            for (const QString& file : cacheFiles)
-                QFile::remove(file);
+        if (written && writer.AttachVertexCache(cachePath, &together)) {
+            cacheFiles << cachePath << MayaCacheDescriptionPath(cachePath);
         } else if (written) {
-            out.written << cacheFiles;
+            // A cache no mesh plays is not written: one of an earlier export stays as it was.
+            together.Drop(cachePath);
+            together.Drop(MayaCacheDescriptionPath(cachePath));
         }
     }
     if (reuse && avatarAnimation)
         writer.ExportBlendShapeAnimation();
-    const bool written = writer.Write();
-    out.written << writer.PicturesWritten();
-    if (!written) {
+    if (!writer.Write(&together)) {
         out.failure = writer.Error();
         return false;
     }
-    out.written.prepend(path);
+    out.written << path << cacheFiles << writer.PicturesWritten();
     return true;
 }
 

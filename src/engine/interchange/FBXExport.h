@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/project/ExportOutcome.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QString>
 
@@ -21,14 +22,15 @@ struct MeshExportOption;
 // itself go with the skeleton their skins follow. With cacheAnimation and a recorded cloth
 // animation on the time line, the first one is written beside the file as a Maya cache (the path
 // with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged into one
-// (MergeClothAnimations); the cache files written are removed again when no merged mesh takes them. With
-// avatarAnimation and the kept scene, the avatar's blend-shape animation is rebuilt in it. The
-// pictures of the file's materials are written beside it, where it names them. False when the file
-// could not be set up or written; outcome (when given) then says why, or else lists the files
-// written (the FBX file first, then those beside it). A file that cannot be written keeps what
-// stood at its path. Before anything is written, mayReplace (when given) is asked with the files
-// the export writes beside the FBX file (the cache's and the pictures); when it answers false
-// nothing is written and the result is true with no file listed. GUI thread.
+// (MergeClothAnimations); no cache is written when no merged mesh takes it. With avatarAnimation
+// and the kept scene, the avatar's blend-shape animation is rebuilt in it. The pictures of the
+// file's materials are written beside it, where it names them. The file, its cache and its
+// pictures replace what stands at their names together: a failed export leaves every one of them
+// as it was. False when the file could not be set up or written; outcome (when given) then says
+// why, or else lists the files written (the FBX file first, then those beside it). Before anything
+// is written, mayReplace (when given) is asked with the files the export writes beside the FBX file
+// (the cache's and the pictures); when it answers false nothing is written and the result is true
+// with no file listed. GUI thread.
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
                    IFbxAvatarImport* kept, ExportOutcome* outcome = nullptr,
                    const std::function<bool(const QStringList&)>& mayReplace = {});
@@ -38,12 +40,11 @@ QString FbxCachePath(const QString& fbxPath);
 // Writes every frame of the recorded cloth animation as a Maya cache of one channel, as the menu's
 // Maya cache export writes it: the ".mc" data file at the path and its description at the path
 // with ".xml" for its suffix, each frame's points those of the merged cloth mesh the writer writes,
-// in its file's unit (the garment is left at the last frame). False when the animation has no
-// frames, there is no garment or a file could not be written (failure, when given, then says which
-// and why; the file that stood there stays). written (when given) gets each file written whole,
-// the cache first, also when a later one failed.
+// in its file's unit (the garment is left at the last frame). The two files join together, to be
+// put in place with the FBX file. False when the animation has no frames, there is no garment or a
+// file could not be set up (failure, when given, then says which and why).
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
-                          FBXWriter& writer, QString* failure = nullptr, QStringList* written = nullptr);
+                          FBXWriter& writer, ReplacingFile::Group& together, QString* failure = nullptr);
 // The recorded cloth animations as one temporary animation "tmpAni" of the garment, sampled at the
 // main time line's frame rate from the first to the last frame number any of them reaches, the
 // first sample at startTime: each sample holds the garment as the recordings leave it at that time

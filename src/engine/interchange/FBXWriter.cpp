@@ -149,11 +149,11 @@ void FBXWriter::UpdateSubtree(FbxNode* node)
         UpdateSubtree(node->GetChild(i));
 }
 
-bool FBXWriter::Write()
+bool FBXWriter::Write(ReplacingFile::Group* together)
 {
     if (exporter != nullptr)
         exporter->SetTakesWritten(takesWritten);
-    const bool written = exporter != nullptr && scene != nullptr && exporter->Export(*scene);
+    const bool written = exporter != nullptr && scene != nullptr && exporter->Export(*scene, together);
     if (exporter != nullptr)
         picturesWritten = exporter->GetPicturesWritten();
     if (!written) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/render/MeshExportOption.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -58,13 +59,14 @@ public:
     void UpdateSkeletonPose();
     // The pictures Write puts beside the file, those of the scene's textures not there yet.
     QStringList PicturesBeside() const;
-    // Writes the pictures beside the file, then the scene; a failed write clears ok. The exporter
-    // is gone afterwards. The result is ok. A written file whose names had to change is followed by
-    // a message naming them.
-    bool Write();
+    // Writes the pictures beside the file and the scene, and puts them in place together with the
+    // files together holds (those the export wrote beside them, when given): all of them, or on a
+    // failure none, which clears ok. The exporter is gone afterwards. The result is ok. A written
+    // file whose names had to change is followed by a message naming them.
+    bool Write(ReplacingFile::Group* together = nullptr);
     // After Write failed: why, in a sentence for the user; empty otherwise.
     QString Error() const { return error; }
-    // The pictures Write wrote beside the file, also when it failed afterwards.
+    // The pictures Write put beside the file; none when it failed.
     const QStringList& PicturesWritten() const { return picturesWritten; }
     // The name as the file holds it: every control character (a zero among them, which starts the
     // binary file's name/class separator) and every lone surrogate replaced by "_", and cut to the
@@ -100,8 +102,9 @@ public:
     // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
     // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
     // is named after the mesh's node beside it) through a positions and a normals deformer. False,
-    // with a message, when the file does not exist; false without one in multiple-objects mode.
-    bool AttachVertexCache(const QString& cachePath);
+    // with a message, when the file is neither there nor waiting in pending (the files to be put in
+    // place with the FBX file); false without one in multiple-objects mode.
+    bool AttachVertexCache(const QString& cachePath, const ReplacingFile::Group* pending = nullptr);
     // The imported avatar's blend-shape animation written again (reused scene): each animated
     // mesh's blend shapes replaced by ones ("avatarAnimation") whose targets are copies of the
     // in-between shapes its keys reach, and the channels' keys as read into a new layer of the take.

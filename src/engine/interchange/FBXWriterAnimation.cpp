@@ -61,10 +61,14 @@ void AddCopy(const FbxShape* source, int channel, FbxBlendShapeChannel& into)
 
 } // namespace FBXWriterAnimationDetail
 
-bool FBXWriter::AttachVertexCache(const QString& cachePath)
+bool FBXWriter::AttachVertexCache(const QString& cachePath, const ReplacingFile::Group* pending)
 {
     using namespace FBXWriterAnimationDetail;
-    if (!QFileInfo::exists(cachePath)) {
+    const QStringList targets = pending != nullptr ? pending->Targets() : QStringList();
+    const bool waiting = std::any_of(targets.begin(), targets.end(), [&cachePath](const QString& target) {
+        return QFileInfo(target) == QFileInfo(cachePath);
+    });
+    if (!waiting && !QFileInfo::exists(cachePath)) {
         ShowMessage(QCoreApplication::translate("FBXWriter", "Vertex Cache Animation file does not exist."));
         return false;
     }

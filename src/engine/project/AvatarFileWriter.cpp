@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -48,13 +49,16 @@ public:
     QString PathOf(const QString& name) const { return QDir(folder).filePath(MemberName(name)); }
 
     // Copies the file into the folder (once per name); its member name, or empty when it could not
-    // be copied.
+    // be copied (failure then says why: the file went away, the disk is full).
     QString Copy(const QString& source)
     {
         const QString target = PathOf(QFileInfo(source).fileName());
         if (!files.contains(target)) {
-            if (!QFile::copy(source, target))
+            QFile file(source);
+            if (!file.copy(target)) {
+                failure = file.errorString();
                 return QString();
+            }
             files.append(target);
         }
         return QFileInfo(target).fileName();
@@ -71,6 +75,7 @@ public:
 
     QString folder;
     QStringList files;
+    QString failure;
 };
 
 } // namespace AvatarFileWriterDetail
@@ -114,10 +119,9 @@ bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStri
 bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
 {
     const auto fail = [](const QString& cause = QString()) {
-        // What failed follows the message when it is known: a full disk, a folder not to be written.
-        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")) +
-                           (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
-                       2);
+        // What failed follows the message when it is known: a full disk, a folder not to be written,
+        // a file of the avatar's that went away.
+        ShowMessage(WithCause(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), cause));
         return false;
     };
     if (root == nullptr)
@@ -125,7 +129,7 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     const QString base = MemberName(QFileInfo(path).completeBaseName());
     const QString probe = GetFilePathForMakeContentToFile(base + QStringLiteral(".acs"));
     if (probe.isEmpty())
-        return fail();
+        return fail(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No temporary folder could be made for it.")));
     Staging staging(QFileInfo(probe).absolutePath());
     const auto removeStaging = qScopeGuard([&] { RemovePath(staging.folder); });
 
@@ -150,7 +154,7 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     };
     const QString model = root->GetModelPath();
     if (!copy(model, AvatarMetaFile::Model))
-        return fail();
+        return fail(staging.failure);
     if (IsNamed(model) && model.right(4).compare(QLatin1String(".obj"), Qt::CaseInsensitive) == 0) {
         const QFileInfo modelInfo(model);
         const QString sameName = modelInfo.dir().filePath(modelInfo.completeBaseName() + QStringLiteral(".mtl"));
@@ -162,7 +166,7 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
                 materials.append(file.filePath());
         for (const QString& material : materials)
             if (staging.Copy(material).isEmpty())
-                return fail();
+                return fail(staging.failure);
     }
     // The pictures of the avatar's materials travel with the model; a picture that is no file of
     // its own (made by the program) has nothing to copy.
@@ -176,22 +180,22 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
         }
         for (const QString& picture : pictures) {
             if (staging.Copy(picture).isEmpty())
-                return fail();
+                return fail(staging.failure);
         }
     }
     if (!copy(root->hairPath, AvatarMetaFile::Hair))
-        return fail();
+        return fail(staging.failure);
     const std::array<QString, 2> shoes{root->leftShoePath, root->rightShoePath};
     for (int side = 0; side < 2; ++side) {
         const QString& shoe = shoes[std::size_t(side)];
         if (!copy(shoe, AvatarMetaFile::LeftShoe + side))
-            return fail();
+            return fail(staging.failure);
         // A shoe that is not an accessory file keeps its mapping file beside it.
         if (IsNamed(shoe) && !shoe.endsWith(QLatin1String(".zacs"), Qt::CaseInsensitive)) {
             const QFileInfo info(shoe);
             const QString mapping = info.dir().filePath(info.completeBaseName() + QStringLiteral(".acc"));
             if (IsExistingFile(mapping) && staging.Copy(mapping).isEmpty())
-                return fail();
+                return fail(staging.failure);
         }
     }
 

@@ -229,17 +229,18 @@ QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, 
 }
 
 bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
-                         const CacheFrames& frames, QString* failure, QStringList* written)
+                         const CacheFrames& frames, QString* failure, QStringList* written,
+                         ReplacingFile::Group* together)
 {
-    QString xmlFailure;
-    if (!ReplacingFile::WriteFile(xmlPath, MayaCacheDescription(frames, channel, QString::fromUtf8(kMaker)).toUtf8(),
-                                  &xmlFailure))
-        return Failed(failure, xmlPath, xmlFailure);
-    if (written != nullptr)
-        written->append(xmlPath);
-    ReplacingFile file(cachePath);
-    if (!file.Open())
-        return Failed(failure, cachePath, file.Error());
+    ReplacingFile::Group own;
+    ReplacingFile::Group& files = together != nullptr ? *together : own;
+    if (!files.AddFile(xmlPath, MayaCacheDescription(frames, channel, QString::fromUtf8(kMaker)).toUtf8()))
+        return Failed(failure, xmlPath, files.Error());
+    ReplacingFile* file = files.Add(cachePath);
+    if (file == nullptr) {
+        files.Drop(xmlPath);
+        return Failed(failure, cachePath, files.Error());
+    }
     const int r = frames.frameRate;
     Bytes out(true);
     out.Tag("FOR4");
@@ -254,7 +255,7 @@ bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
     out.Tag("ETIM");
     out.Int(4);
     out.Int(FrameTick(TimeAt(frames, frames.last), r, frames.timeScale));
-    out.WriteTo(file.Stream());
+    out.WriteTo(file->Stream());
     if (frames.progress)
         frames.progress(10);
 
@@ -282,12 +283,14 @@ bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
         out.Tag("FVCA");
         out.Int(12 * n);
         out.Floats(points);
-        out.WriteTo(file.Stream());
+        out.WriteTo(file->Stream());
     }
-    if (!Finished(file, failure))
-        return false;
+    if (together != nullptr)
+        return true;
+    if (!files.Commit())
+        return Failed(failure, files.FailedTarget(), files.Error());
     if (written != nullptr)
-        written->prepend(cachePath);
+        *written << cachePath << xmlPath;
     return true;
 }
 

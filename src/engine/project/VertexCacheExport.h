@@ -4,6 +4,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/project/ObjExport.h"
 #include "engine/render/MeshExportOption.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QString>
 
@@ -64,11 +65,14 @@ struct CacheFrames
 
 // The XML description beside the cache file.
 QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, const QString& maker);
-// The description at xmlPath, then the cache file at cachePath; no cache file when the description
-// cannot be written. Each writer is false, with failure saying which file failed and why, when a
-// file could not be written.
+// The description at xmlPath and the cache file at cachePath, which replace what stands there
+// together: both or, when one cannot be written, neither. Each writer is false, with failure saying
+// which file failed and why, when a file could not be written. written (when given) gets the two
+// files written, the cache first. With together, the two files join it instead, to be put in place
+// with the files of an export that names them (its commit then tells whether they were written).
 bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
-                         const CacheFrames& frames, QString* failure = nullptr, QStringList* written = nullptr);
+                         const CacheFrames& frames, QString* failure = nullptr, QStringList* written = nullptr,
+                         ReplacingFile::Group* together = nullptr);
 bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
 // MDD points are written with z negated, one point set per frame the header counts. With restFrame
 // the first frame's points lead once more, as the rest frame that the Maya and 3ds Max readers

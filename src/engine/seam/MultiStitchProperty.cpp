@@ -311,12 +311,12 @@ void MultiStitchProperty::SaveToFile(const QString& path)
                                                 "Failed to save Sewing Style Property preset during compression.")) +
                     because());
         break;
-    case PresetArchive::ContainerFailed:
     // This save gives no read-back check, so the written file is never refused; were it, the
-    // container's message says what failed.
+    // container's message says what failed. What the disk refused is told in words.
+    case PresetArchive::ContainerFailed:
     case PresetArchive::ReadBackFailed:
-        ShowMessageBox(
-            translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")) + because(), 2);
+        ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")) +
+                    because());
         break;
     case PresetArchive::Saved:
         break;

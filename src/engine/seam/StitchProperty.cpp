@@ -678,14 +678,13 @@ void StitchProperty::SaveToFile(const QString& path)
                         QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset while compressing.")) +
                     because());
         break;
-    case PresetArchive::ContainerFailed:
     // This save gives no read-back check, so the written file is never refused; were it, the
-    // container's message says what failed.
+    // container's message says what failed. What the disk refused is told in words.
+    case PresetArchive::ContainerFailed:
     case PresetArchive::ReadBackFailed:
-        ShowMessageBox(
+        ShowMessage(
             detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset(.STP)")) +
-                because(),
-            2);
+            because());
         break;
     case PresetArchive::Saved:
         break;

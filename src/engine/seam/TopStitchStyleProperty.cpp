@@ -163,7 +163,7 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
                            because() + QLatin1Char('\n') +
                            detail_style::Translate(
                                QT_TRANSLATE_NOOP("TopStitchStyleProperty", "The file there is kept as it was.")),
-                       2);
+                       MessageBoxType::WarningReport);
         return false;
     case PresetArchive::DataFileFailed:
         ShowMessage(detail_style::Translate(
@@ -176,10 +176,11 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
                     because());
         return false;
     case PresetArchive::ContainerFailed:
-        ShowMessageBox(detail_style::Translate(
-                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
-                           because(),
-                       2);
+        // What the disk refused is told in words; a preset that does not read back (above) is the
+        // program's own fault, which the support page is for.
+        ShowMessage(detail_style::Translate(
+                        QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
+                    because());
         return false;
     case PresetArchive::Saved:
         break;

@@ -919,41 +919,48 @@ QStringList FbxExporter::PicturesBeside(const FbxScene& scene) const
     return targets;
 }
 
-bool FbxExporter::Export(const FbxScene& scene)
+bool FbxExporter::Export(const FbxScene& scene, ReplacingFile::Group* together)
 {
     using FbxExporterDetail::Tr;
     picturesWritten.clear();
+    ReplacingFile::Group own;
+    ReplacingFile::Group& files = together != nullptr ? *together : own;
     if (!initialised) {
+        files.Discard();
         status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "The exporter was not initialised with a file."));
         return false;
     }
     status.warning.clear();
-    // The pictures first: a file that names them is written only once they stand beside it.
+    const auto notWritten = [this, &files](const QString& target, const QString& cause) {
+        files.Discard();
+        status.error =
+            Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(target) + QLatin1Char('\n') + cause;
+        return false;
+    };
+    // The pictures and the file that names them are written beside their places and replace what
+    // stands there only once all of them are whole: a failed export leaves a picture of the user's
+    // of that name as it was.
     const FbxExporterDetail::Pictures pictures = FbxExporterDetail::PlanPictures(scene, QFileInfo(path).absolutePath());
-    QString cause;
+    QStringList copied;
     for (const auto& [source, target] : pictures.copies) {
         QFile picture(source);
         if (!picture.open(QIODevice::ReadOnly)) {
+            files.Discard();
             status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "The picture %1 could not be read.")).arg(source) +
                            QLatin1Char('\n') + picture.errorString();
             return false;
         }
-        if (!ReplacingFile::WriteFile(target, picture.readAll(), &cause)) {
-            status.error = Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(target) +
-                           QLatin1Char('\n') + cause;
-            return false;
-        }
-        picturesWritten << target;
+        if (!files.AddFile(target, picture.readAll()))
+            return notWritten(target, files.Error());
+        copied << target;
     }
     const QByteArray bytes = EncodeBinaryFbx(
         FbxExporterDetail::SceneRecords(scene, takesWritten, pictures.nameOf).Build(), FbxExporterDetail::kFileVersion);
-    // Written beside the file and put in its place when whole, so that a failed export never
-    // destroys the file that was there.
-    if (!ReplacingFile::WriteFile(path, bytes, &cause)) {
-        status.error =
-            Tr(QT_TRANSLATE_NOOP("FbxExporter", "%1 could not be written.")).arg(path) + QLatin1Char('\n') + cause;
-        return false;
-    }
+    if (!files.AddFile(path, bytes))
+        return notWritten(path, files.Error());
+    if (!files.Commit())
+        return notWritten(files.FailedTarget(), files.Error());
+    picturesWritten = copied;
     return true;
 }
 

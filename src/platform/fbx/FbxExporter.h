@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxImporter.h"
 
 #include <QtCore/QString>
@@ -35,11 +36,13 @@ public:
     // of its textures whose picture is found where they say, less those the folder holds already
     // (the same bytes under the name).
     QStringList PicturesBeside(const FbxScene& scene) const;
-    // Writes the pictures beside the file, then the scene to the path initialised; false, with the
-    // reason in the status, when a picture could not be read or a file could not be written (the
-    // file keeps what stood there).
-    bool Export(const FbxScene& scene);
-    // The pictures the last Export wrote beside the file, also when it failed afterwards.
+    // Writes the pictures beside the file and the scene to the path initialised, and puts them in
+    // place together with the files together holds already (the files an export writes beside
+    // these), so that a failed export changes none of them; false, with the reason in the status,
+    // when a picture could not be read or a file could not be written (every file then keeps what
+    // stood there). together is empty afterwards; without it the pictures and the file go alone.
+    bool Export(const FbxScene& scene, ReplacingFile::Group* together = nullptr);
+    // The pictures the last Export put beside the file; none when it failed.
     const QStringList& GetPicturesWritten() const { return picturesWritten; }
     const FbxStatus& GetStatus() const { return status; }
 

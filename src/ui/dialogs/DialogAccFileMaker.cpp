@@ -602,9 +602,9 @@ void DialogAccFileMaker::MakeAccessoryFile()
             if (!written)
                 cause = header.writeError;
         }
+        // What the disk refused is told in words.
         if (!written)
-            ShowMessageBox(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
-                           2);
+            ShowMessage(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
     }
 
     if (!scratchFolder.isEmpty())

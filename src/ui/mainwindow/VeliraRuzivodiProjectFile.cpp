@@ -7,6 +7,8 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/FileRemoval.h"
@@ -197,11 +199,10 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
         return noStaging();
     if (!WriteProjectManifest(manifestPath, avatarPaths, garmentPath, animationPath, propNames, props, simulationPath))
         return false;
+    // The parts' writers said why (a full disk, a file of the avatar's that went away): words alone.
     if (!failedParts.isEmpty()) {
-        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
-                           tr("These parts could not be written:") + QLatin1Char('\n') +
-                           failedParts.join(QLatin1Char('\n')),
-                       2);
+        ShowMessage(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
+                    tr("These parts could not be written:") + QLatin1Char('\n') + failedParts.join(QLatin1Char('\n')));
         return false;
     }
 
@@ -230,16 +231,16 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     });
     const bool written = container.TakeContentFromFile(archivePath) && container.Write(readBack);
     RemovePath(archiveFolder);
+    // A project that does not read back is the program's own fault, which support wants to hear of.
     if (!written && refused) {
         ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
                            container.writeError + QLatin1Char('\n') + tr("The file there is kept as it was."),
-                       2);
+                       MessageBoxType::WarningReport);
         return false;
     }
+    // What the disk refused (a folder that cannot be written to, no space left) is told in words.
     if (!written) {
-        ShowMessageBox(tr("Failed to save ZPRJ file") +
-                           (container.writeError.isEmpty() ? QString() : QLatin1Char('\n') + container.writeError),
-                       2);
+        ShowMessage(WithCause(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path, container.writeError));
         return false;
     }
     keepUnsaved.dismiss();
@@ -249,8 +250,10 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
         ShowMessage(tr("These files could not be found and were left out of the saved project:") + QLatin1Char('\n') +
                     missing.join(QLatin1Char('\n')));
 
-    if (view3DWidget != nullptr && !SaveProjectThumbnail(path, view3DWidget->width(), view3DWidget->height()))
-        ShowMessageBox(tr("Failed to save thumbnail image file."), 2);
+    QString pictureCause;
+    if (view3DWidget != nullptr &&
+        !SaveProjectThumbnail(path, view3DWidget->width(), view3DWidget->height(), &pictureCause))
+        ShowMessage(WithCause(tr("Failed to save thumbnail image file."), pictureCause));
     return true;
 }
 

@@ -917,8 +917,10 @@ bool VeliraRuzivodi::SaveSelectedButtonStyle(ButtonStyleLibrary<Style>& styles, 
 bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QString& failure, const QString& path,
                                        const QString& suggested, const std::function<void()>& renamed)
 {
+    // The failure comes with its cause (a full disk, a folder that cannot be written to), or with
+    // what the writer said of it, gathered into this box, which keeps the writer's kind of box.
     if (!saved) {
-        ShowMessageBox(failure, MessageBoxType::WarningReport);
+        ShowMessage(failure);
         return false;
     }
     // Saved under a file name of the user's own (not the suggested one), the element takes it.
@@ -1168,8 +1170,9 @@ bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbn
         editor->savedStackPos = editor->curStackPos;
     // The picture beside the file only shows it in the file browser: the garment is saved without.
     constexpr int kPictureSide = 256;
-    if (!thumbnailPath.isEmpty() && !SaveViewThumbnail(thumbnailPath, kPictureSide, kPictureSide))
-        ShowMessage(tr("Failed to save thumbnail image file"));
+    QString cause;
+    if (!thumbnailPath.isEmpty() && !SaveViewThumbnail(thumbnailPath, kPictureSide, kPictureSide, &cause))
+        ShowMessage(WithCause(tr("Failed to save thumbnail image file"), cause));
     return true;
 }
 

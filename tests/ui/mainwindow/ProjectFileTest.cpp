@@ -71,6 +71,14 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether every box shown was told in words alone: an information box, no problem report.
+bool AllInWords(const VeliraTest::RecordingMessageBoxService& boxes)
+{
+    return std::all_of(boxes.shown.begin(), boxes.shown.end(), [](const auto& box) {
+        return box.request.boxType == MessageBoxType::Information && !box.request.coded;
+    });
+}
+
 // Whether a box was shown whose text holds every one of the parts.
 bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList& parts)
 {
@@ -435,8 +443,9 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
     AddPiece("Back", 320.f);
     EXPECT_FALSE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
     avatar->modelPath = model;
-    EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save AVT file.")}));
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save AVT file."), QStringLiteral("gone.obj")}));
     EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save ZPRJ file"), QStringLiteral("kept_0.avt")}));
+    EXPECT_TRUE(AllInWords(boxes)) << "a file of the user's that went away is no fault of the program's";
     EXPECT_EQ(Bytes(project), before);
 
     // A disk that fills up while the project is compressed, or refuses the project file itself
@@ -459,8 +468,23 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
         EXPECT_FALSE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
         EXPECT_EQ(fault.Hits(), 1);
         EXPECT_TRUE(Told(boxes, {QString::fromLatin1(c.message), QString::fromLatin1(c.cause)}));
+        EXPECT_TRUE(AllInWords(boxes)) << "the disk's refusal is no fault of the program's";
         EXPECT_EQ(Bytes(project), before);
     }
+    // The picture beside the project refused: the project is saved, the picture there stays, and
+    // the user is told why in words.
+    const QString picture = Path(QStringLiteral("kept.png"));
+    const QByteArray shown = Bytes(picture);
+    ASSERT_FALSE(shown.isEmpty());
+    boxes.shown.clear();
+    // (The garment's own picture, staged under the same name, is spared.)
+    const ReplacingFile::ScopedWriteFault fault({Step::Write, 200, ENOSPC, QStringLiteral("kept.png"), 1});
+    EXPECT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_EQ(fault.Hits(), 1);
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save thumbnail image file."),
+                             QStringLiteral("The file could not be written: No space left on device")}));
+    EXPECT_TRUE(AllInWords(boxes));
+    EXPECT_EQ(Bytes(picture), shown);
 }
 
 TEST_F(ProjectFile, ADamagedOrMissingProjectIsToldAndTheWorkStaysAsItWas)

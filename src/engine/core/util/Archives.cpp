@@ -842,12 +842,8 @@ int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryNa
     for (;;) {
         const size_t count = std::fread(buffer.data(), 1, buffer.size(), source);
         if (count < buffer.size() && !std::feof(source)) {
-            // A read error leaves an incomplete entry: report it and let the caller drop the archive.
-            ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::Archives",
-                                                         "Failed to save function. WriteFileDataInZipFile(). %1"))
-                                     .arg(count) +
-                                 QStringLiteral(" (E12016)"),
-                             QStringLiteral("E12016"), __FILE__, __LINE__);
+            // A read error leaves an incomplete entry: the caller drops the archive and names the
+            // file that could not be read. The disk's fault, not the program's: no bug report.
             result = kZipReadError;
         }
         if (count > 0) {

@@ -93,9 +93,9 @@ bool ZipExportFiles(const QString& archivePath, const QString& mainPath, const Q
 FILE* OpenZipSourceFile(const QString& path, QString& entryName);
 
 // Opens a new deflated entry stamped with times[index] and copies source into it. Returns 0 when
-// the whole stream is in the entry, kZipReadError after a read error (shown as E12016),
-// kZipEntryOpenFailed when the entry could not be opened, or minizip's negative code after a
-// failed write (shown by no box here: the archive's writer names its cause).
+// the whole stream is in the entry, kZipReadError after a read error, kZipEntryOpenFailed when the
+// entry could not be opened, or minizip's negative code after a failed write (a read error and a
+// failed write are shown by no box here: the archive's writer names the cause).
 int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryName, const QList<QDateTime>& times,
                            int index);
 

@@ -76,17 +76,17 @@ void DeleteAutosaveFiles()
     RemoveFile(folder + QStringLiteral("autosave.png"));
 }
 
-bool SaveProjectThumbnail(const QString& path, int width, int height)
+bool SaveProjectThumbnail(const QString& path, int width, int height, QString* failure)
 {
     if (path.isEmpty())
         return false;
     const QString suffix = GetFileSuffix(path).toLower();
     if (suffix != QLatin1String("zprj") && suffix != QLatin1String("zpac"))
         return false;
-    return SaveViewThumbnail(ReplaceFileSuffix(path, QStringLiteral("png")), width, height);
+    return SaveViewThumbnail(ReplaceFileSuffix(path, QStringLiteral("png")), width, height, failure);
 }
 
-bool SaveViewThumbnail(const QString& path, int width, int height)
+bool SaveViewThumbnail(const QString& path, int width, int height, QString* failure)
 {
     if (path.isEmpty())
         return false;
@@ -96,7 +96,7 @@ bool SaveViewThumbnail(const QString& path, int width, int height)
     const QImage picture = mainFrame->GrabThumbnail(width, height);
     if (picture.isNull())
         return false;
-    return SaveImageFile(picture, path);
+    return SaveImageFile(picture, path, "PNG", -1, failure);
 }
 
 } // namespace Velira

@@ -17,8 +17,9 @@ bool RemovePath(const QString& path);
 // Deletes "autosave.zpac" and "autosave.png" in the autosave folder.
 void DeleteAutosaveFiles();
 // For a .zprj or .zpac path, saves a picture of the 3D view beside it with the suffix png.
-bool SaveProjectThumbnail(const QString& path, int width, int height);
-// Saves a PNG picture of the 3D view, scaled to width x height, at path.
-bool SaveViewThumbnail(const QString& path, int width, int height);
+bool SaveProjectThumbnail(const QString& path, int width, int height, QString* failure = nullptr);
+// Saves a PNG picture of the 3D view, scaled to width x height, at path. failure (when given) gets
+// why a picture that was drawn could not be written (a full disk, a folder that cannot be written).
+bool SaveViewThumbnail(const QString& path, int width, int height, QString* failure = nullptr);
 
 } // namespace Velira

@@ -246,8 +246,9 @@ bool GetNewTemporaryFolder(QString& folderPath)
             ? Translate(QT_TRANSLATE_NOOP("Velira::TemporaryFolders", "There is no space left in - %1, log=%2"))
             : Translate(
                   QT_TRANSLATE_NOOP("Velira::TemporaryFolders", "There is no read/write permission in - %1, log=%2"));
-    const QString message = text.arg(folderPath, log) + QStringLiteral(" (E12014)");
-    ShowErrorWithLog(message, QStringLiteral("E12014"), __FILE__, __LINE__);
+    // A folder the disk refuses is the user's to free or to open up, not the program's fault: told in
+    // words, with no bug report.
+    ShowMessage(text.arg(folderPath, log) + QStringLiteral(" (E12014)"));
     folderPath.clear();
     return false;
 }

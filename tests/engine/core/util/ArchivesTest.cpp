@@ -3,6 +3,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "platform/ReplacingFile.h"
+#include "support/BugReports.h"
 #include "support/RefusedWrites.h"
 #include "support/SmallFileSystem.h"
 
@@ -536,12 +537,16 @@ TEST_F(UtilArchives, FailedZipReportsFailureAndKeepsThePreviousArchive)
     EXPECT_FALSE(ZipFiles(root + "no-folder/out.zip", {root + "a.dat"}));
     EXPECT_TRUE(boxes.shown.empty());
 
-    // A source that opens but cannot be read (a folder) is a read error: reported, not fatal.
+    // A source that opens but cannot be read (a folder) is a read error, the disk's and not the
+    // program's: the failure names the file for the caller's message, with no box or bug report.
     ASSERT_TRUE(QDir().mkpath(root + "b.dir"));
-    EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dir"}));
+    const VeliraTest::BugReportsSince reports;
+    QString failure;
+    EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dir"}, &failure));
+    EXPECT_EQ(failure.toStdString(), (root + "b.dir could not be read.").toStdString());
     EXPECT_EQ(ReadFile(root + "out.zip"), previous);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown.front().request.code, "E12016");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(reports.New(), QStringList());
     EXPECT_EQ(boxes.programEndRequests, 0);
 }
 

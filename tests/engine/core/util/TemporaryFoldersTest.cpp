@@ -4,6 +4,8 @@
 #include "engine/core/util/ProgramFolders.h"
 
 #include "UtilTestSupport.h"
+#include "support/BugReports.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,30 @@ TEST_F(UtilTemporaryFolders, FullDiskIsNamedAndLeavesNoProbeBehind)
     EXPECT_TRUE(boxes.shown.front().request.text.startsWith("There is no space left in the temporary folder path."))
         << boxes.shown.front().request.text.toStdString();
     EXPECT_FALSE(QFileInfo(probe).isSymLink());
+}
+
+// A new scratch folder that its disk refuses after the temporary folder itself passed (here a disk
+// with room for no further file) is the disk's doing, not the program's: told in words, with no
+// problem report and no bug report.
+TEST_F(UtilTemporaryFolders, AScratchFolderTheDiskRefusesIsToldInWordsWithoutABugReport)
+{
+    // Three files and folders: its own top folder, the scratch folder and the list of them.
+    VeliraTest::SmallFileSystem disk(64, 3);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    WritePathSetting("temporaryFolderPath", disk.Path(QString()));
+    VeliraTest::RecordingMessageBoxService boxes;
+    const VeliraTest::BugReportsSince reports;
+    QString folder = "stale";
+    EXPECT_FALSE(GetNewTemporaryFolder(folder));
+    EXPECT_TRUE(folder.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const MessageBoxRequest& told = boxes.shown.front().request;
+    EXPECT_TRUE(told.text.startsWith("There is no read/write permission in - " + disk.Path("1000/")))
+        << told.text.toStdString();
+    EXPECT_EQ(told.boxType, MessageBoxType::Information);
+    EXPECT_FALSE(told.coded) << "no problem report";
+    EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
 }
 
 TEST_F(UtilTemporaryFolders, MakeFolderPathCreatesParentsAndStopsAtImpossiblePaths)
