@@ -11,6 +11,17 @@ ElementIdMap::Map& ElementIdMap::Storage()
     return map;
 }
 
+quint64& ElementIdMap::DeletionCount()
+{
+    static quint64 count = 0;
+    return count;
+}
+
+quint64 ElementIdMap::Deletions()
+{
+    return DeletionCount();
+}
+
 Element* ElementIdMap::Find(quint32 id)
 {
     const Map& map = Storage();
@@ -50,8 +61,10 @@ void ElementIdMap::Unregister(const Element* element)
 {
     Map& map = Storage();
     const auto it = map.find(element->id);
-    if (it != map.end() && it->second == element)
+    if (it != map.end() && it->second == element) {
         map.erase(it);
+        ++DeletionCount();
+    }
 }
 
 } // namespace Velira

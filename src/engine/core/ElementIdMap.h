@@ -29,12 +29,17 @@ public:
 
     static std::size_t Size();
 
+    // How many elements have left the map since the program started: a holder of (pointer, id)
+    // references needs to look at them again only when it changed.
+    static quint64 Deletions();
+
     // Clears the selected flag of every live element directly (no element's Deselect runs).
     static void DeselectAll();
 
 private:
     friend class Element;
     static Map& Storage();
+    static quint64& DeletionCount();
     static void Register(Element* element);
     static void Unregister(const Element* element);
 };

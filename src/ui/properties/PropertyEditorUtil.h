@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/LiveElementList.h"
+
 #include <QtCore/QString>
 
 #include <set>
@@ -25,6 +27,13 @@ void SortUniquePointers(std::vector<P*>& pointers)
 {
     const std::set<P*> ordered(pointers.begin(), pointers.end());
     pointers.assign(ordered.begin(), ordered.end());
+}
+// A page's selection sorted the same way.
+inline void SortUniquePointers(Velira::LiveElementList& elements)
+{
+    std::vector<Velira::Element*> sorted = elements;
+    SortUniquePointers(sorted);
+    elements = sorted;
 }
 
 // The part every property page shares: its column of rows (inside a frameless scroll area or as the
@@ -96,7 +105,8 @@ protected:
     QVBoxLayout* spacerLayout = nullptr;
     QSpacerItem* spacerItem = nullptr;
     std::vector<VLSubPropertyItemT*> registeredControls;
-    std::vector<Velira::Element*> targetElements;
+    // The page's selection, without the elements deleted since it was bound.
+    Velira::LiveElementList targetElements;
     QWidget* contentWidget = nullptr;
     // Margins of nested rows while explicitSubItemMargins is set; otherwise the theme's.
     int subItemLeftMargin = 0;

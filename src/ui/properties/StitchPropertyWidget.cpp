@@ -302,7 +302,7 @@ std::vector<StitchProperty*> StitchPropertyWidget::CollectTargets() const
 void StitchPropertyWidget::BindToStitches(VLSubPropertyItemT* control)
 {
     const std::vector<Element*> stitches = CollectBoundStitches();
-    control->SetTargetElements(stitches.empty() ? targetElements : stitches);
+    control->SetTargetElements(stitches.empty() ? targetElements.Live() : stitches);
 }
 
 void StitchPropertyWidget::SetLengthRowMode(const QString& typeName)
@@ -365,7 +365,8 @@ void StitchPropertyWidget::SetTargetElements(const std::vector<Element*>& elemen
 
     UpdateRowStates(lineUsed, severalLines, pick, zigzagLike, buttonHole);
 
-    const std::vector<Element*>& bound = stitches.empty() ? targetElements : stitches;
+    // A copy: the page's own list leaves out, in place, what a control's binding may delete.
+    const std::vector<Element*> bound = stitches.empty() ? targetElements.Live() : stitches;
     for (VLSubPropertyItemT* control : registeredControls)
         control->SetTargetElements(bound);
 

@@ -1,6 +1,5 @@
 #include "ui/properties/VLSubPropertyItemT.h"
 
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
@@ -111,27 +110,6 @@ void VLSubPropertyItemT::RefreshStitchData(const std::vector<Element*>& bound)
         return;
     }
     Library::RefreshLinesOfTopStitchStyles(std::move(styles), false);
-}
-
-VLSubPropertyItemT::BoundElements VLSubPropertyItemT::WithIds(const std::vector<Element*>& elements)
-{
-    BoundElements withIds;
-    withIds.reserve(elements.size());
-    for (Element* element : elements)
-        withIds.emplace_back(element, element != nullptr ? element->id : 0u);
-    return withIds;
-}
-
-void VLSubPropertyItemT::KeepLiveTargets(const std::vector<Element*>& bound, const BoundElements& before)
-{
-    if (targetElements != bound)
-        return;
-    std::vector<Element*> live;
-    for (const auto& [element, id] : before) {
-        if (element != nullptr && ElementIdMap::IsLive(element, id))
-            live.push_back(element);
-    }
-    targetElements = std::move(live);
 }
 
 bool VLSubPropertyItemT::IsSewingStyleStitch(const Element* element)

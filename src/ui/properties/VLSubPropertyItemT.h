@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Element.h"
+#include "engine/core/LiveElementList.h"
 #include "engine/scene/SymmetricElement.h"
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "ui/widgets/VLPropertyRowControl.h"
@@ -150,8 +151,10 @@ public:
     static void ApplyToMaterials(const std::vector<Velira::Material*>& materials, V (*getter)(const Velira::Material&),
                                  void (*setter)(Velira::Material&, V), const V& value, bool recordUndo);
 
-    // The bound elements: a copy of the list last given to SetTargetElements. Not owned.
-    std::vector<Velira::Element*> targetElements;
+    // The bound elements: the list last given to SetTargetElements, without the elements deleted
+    // since (an edit that makes the cloth anew deletes the pieces' 3D meshes, which a control bound
+    // to a whole selection holds beside the pieces, and the page may stay as it is). Not owned.
+    Velira::LiveElementList targetElements;
     bool editable = true;
     // A read-only control keeps the normal caption colour (display-only fields).
     bool normalColorWhenReadOnly = false;
@@ -183,14 +186,6 @@ protected:
     static void PushLineRecord(const std::vector<T*>& targets, std::vector<std::vector<V>> oldVectors,
                                const LineAccessors<T, V>& accessors, int syncLevel);
     static void PushUndoRecord(std::unique_ptr<Velira::UnReFunction> record);
-    // An edit's undo step brings the 3D cloth in line, which at its higher levels makes the cloth's
-    // 3D meshes anew: a control bound to a whole selection holds them beside their pieces. The bound
-    // list with its ids before an edit, and after it the bound list cut to the elements the edit
-    // left alive (unless the edit bound the control anew meanwhile), so that what the control and
-    // the rows it binds after the edit are handed is live.
-    using BoundElements = std::vector<std::pair<Velira::Element*, quint32>>;
-    static BoundElements WithIds(const std::vector<Velira::Element*>& elements);
-    void KeepLiveTargets(const std::vector<Velira::Element*>& bound, const BoundElements& before);
 
 public:
     // The 2D view and, without forcing, the 3D view, when there is a main window.
@@ -314,7 +309,6 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
 {
     // A copy: a setter may make the page bind its controls again.
     const std::vector<Velira::Element*> bound = targetElements;
-    const BoundElements boundIds = WithIds(bound);
     std::vector<T*> targets;
     std::vector<V> oldValues;
     if (valuesBefore != nullptr) {
@@ -357,7 +351,6 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
             PushUndoRecord(std::move(record));
         }
     }
-    KeepLiveTargets(bound, boundIds);
     RedrawViews();
 }
 
@@ -366,7 +359,6 @@ void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const
                                                  const V& value, bool recordUndo, int syncLevel)
 {
     const std::vector<Velira::Element*> bound = targetElements;
-    const BoundElements boundIds = WithIds(bound);
     std::vector<T*> targets;
     CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
     if (!Velira::vlAssert(targets.size() == oldValues.size()) || !Velira::vlAssert(!targets.empty()) ||
@@ -381,7 +373,6 @@ void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const
             [setter](T& element, V v) { std::invoke(setter, element, v); }, syncLevel);
         PushUndoRecord(std::move(record));
     }
-    KeepLiveTargets(bound, boundIds);
     RedrawViews();
 }
 
@@ -426,7 +417,6 @@ void VLSubPropertyItemT::ApplyLineValue(const LineAccessors<T, V>& accessors, co
                                         int syncLevel)
 {
     const std::vector<Velira::Element*> bound = targetElements;
-    const BoundElements boundIds = WithIds(bound);
     std::vector<T*> targets;
     CollectTargets(bound, targets, includeTwins);
     if (!Velira::vlAssert(!targets.empty()) || !Velira::vlAssert(targets.front() != nullptr))
@@ -438,7 +428,6 @@ void VLSubPropertyItemT::ApplyLineValue(const LineAccessors<T, V>& accessors, co
         accessors.setAll(*target, value);
     if (recordUndo)
         PushLineRecord(targets, std::move(oldVectors), accessors, syncLevel);
-    KeepLiveTargets(bound, boundIds);
     RedrawViews();
 }
 
@@ -448,7 +437,6 @@ void VLSubPropertyItemT::ApplyLineValueWithOldValues(std::vector<std::vector<V>>
                                                      bool recordUndo, int syncLevel)
 {
     const std::vector<Velira::Element*> bound = targetElements;
-    const BoundElements boundIds = WithIds(bound);
     std::vector<T*> targets;
     CollectTargetsWithOldValues(bound, targets, oldVectors, includeTwins);
     if (!Velira::vlAssert(targets.size() == oldVectors.size()) || !Velira::vlAssert(!targets.empty()) ||
@@ -458,7 +446,6 @@ void VLSubPropertyItemT::ApplyLineValueWithOldValues(std::vector<std::vector<V>>
         accessors.setAll(*target, value);
     if (recordUndo)
         PushLineRecord(targets, std::move(oldVectors), accessors, syncLevel);
-    KeepLiveTargets(bound, boundIds);
     RedrawViews();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/LiveElementList.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/selection/SelectedElement.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 using VeliraTest::RecordingMessageBoxService;
@@ -71,6 +73,36 @@ TEST(ElementTest, DestroyedElementReadsAsDeleted)
     EXPECT_FALSE(ElementIdMap::IsLive(address, id));
     EXPECT_TRUE(ElementIdMap::IsLive(next.get(), next->id));
     EXPECT_FALSE(ElementIdMap::IsLive(next.get(), id));
+}
+
+// A list held by pointer and id reads as the elements still alive, in the order given: one deleted
+// since is left out, also when a new element took its place in memory; null entries stay. A list
+// copied out of it before the deletion keeps what it had.
+TEST(ElementTest, ALiveElementListLeavesOutTheElementsDeletedSince)
+{
+    auto first = std::make_unique<Element>();
+    auto second = std::make_unique<Element>();
+    auto third = std::make_unique<Element>();
+    Element* const gone = second.get();
+    LiveElementList list(std::vector<Element*>{third.get(), gone, nullptr, first.get()});
+    EXPECT_EQ(list, (std::vector<Element*>{third.get(), gone, nullptr, first.get()}));
+    const std::vector<Element*> before = list;
+
+    second.reset();
+    // Whatever takes the memory now is another element.
+    auto newcomer = std::make_unique<Element>();
+    EXPECT_EQ(list, (std::vector<Element*>{third.get(), nullptr, first.get()}));
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front(), third.get());
+    EXPECT_EQ(before.size(), 4u);
+
+    // Put in again, the list takes the ids of then.
+    list = std::vector<Element*>{newcomer.get(), first.get()};
+    third.reset();
+    first.reset();
+    EXPECT_EQ(list, std::vector<Element*>{newcomer.get()});
+    newcomer.reset();
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(ElementTest, ReleasingASharedElementKeepsItAlive)

@@ -923,6 +923,57 @@ TEST_F(ReopenedGarment, ASaveLeavesEveryListOfTheWorkAsItWas)
     ExpectNoBox();
 }
 
+// A topstitch opened again is drawn in the 2D window as before the save. The Edit Pattern tool
+// shows topstitches only while Show 2D Topstitches is on: off, the piece's upper edge shows no
+// stitch; on, it does, and after Save As and File > Open (the switch still on) the window shows the
+// same picture, pixel for pixel.
+TEST_F(ReopenedGarment, AnOpenedTopstitchIsDrawnInThe2DWindowAsBefore)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TopstitchUpperEdge(*piece));
+    QAction* const showStitches = window->ui.actionShow_Stitch_Lines;
+    ASSERT_TRUE(QTest::qWaitFor([showStitches] { return !showStitches->isChecked(); }))
+        << "the Edit Pattern tool leaves the switch off";
+    // Nothing picked and the cursor away from the piece: the pictures show no highlight.
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(sheet, QPoint(5, 5));
+    const QRect edge = [&] {
+        std::vector<vec2> outline;
+        piece->GetOutlinePolygon(outline);
+        QRect box;
+        for (const vec2& p : outline)
+            box |= QRect(OnSheet(p), QSize(1, 1));
+        return QRect(box.left() + 8, box.top() - 4, box.width() - 16, 9);
+    }();
+    ASSERT_GT(edge.width(), 20);
+    const auto differing = [&edge](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = edge.top(); y <= edge.bottom(); ++y)
+            for (int x = edge.left(); x <= edge.right(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    const QImage hidden = ScreenShot(sheet, QStringLiteral("opened_topstitch_hidden"));
+    UseCommand(showStitches);
+    ASSERT_TRUE(showStitches->isChecked());
+    const QImage shown = ScreenShot(sheet, QStringLiteral("opened_topstitch_shown"));
+    ASSERT_GT(differing(hidden, shown), edge.width() / 2) << "the switch shows the topstitch on the edge";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stitched.zpac"));
+    SaveAs(path);
+    Open(path, false);
+    ASSERT_EQ(Pieces().size(), 1u);
+    ASSERT_EQ(Pieces().front()->m_ThickLineList.size(), 1u) << "the topstitch was read";
+    EXPECT_TRUE(showStitches->isChecked());
+    QTest::mouseMove(sheet, QPoint(5, 5));
+    const QImage opened = ScreenShot(sheet, QStringLiteral("opened_topstitch_after_open"));
+    EXPECT_EQ(differing(shown, opened), 0) << "the opened topstitch is drawn as before";
+    ExpectNoBox();
+}
+
 // Every kind of file the program opens or imports into the work is then saved as a garment and as
 // a project, each opened again into a new garment (File > New) and compared: a garment, a project
 // (the one the garment's save made), a PacX file (the program's own of a DXF skirt, which earlier

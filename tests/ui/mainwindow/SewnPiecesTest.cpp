@@ -9,6 +9,8 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementType.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -36,6 +38,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -44,7 +47,9 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <cmath>
 #include <functional>
+#include <map>
 
 namespace sewn_pieces_test {
 
@@ -466,6 +471,107 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
     EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
     EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
+    ExpectNoBox();
+}
+
+// A Mesh Type picked or a Particle Distance typed on the pattern page of both pieces makes the
+// cloth anew, and the pieces' 3D meshes with it; the page stays as it is. The pieces are picked in
+// both windows and an arrangement edit is undone first, which binds the page to those meshes beside
+// the pieces: after the new cloth every row of the page is bound to live elements only, and an edit
+// on another row reaches both pieces. A row of each kind the pieces' values take: the arrangement's
+// Position X, which moves the pieces as a group, and a decimal row, Shrinkage Weft.
+TEST_F(SewnPieces, ARowEditedAfterTheClothWasMadeAnewActsOnTheLiveElementsOnly)
+{
+    ASSERT_FALSE(AddArrangementPoint().isEmpty());
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ClickOnStage(*left, Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    auto* positionX =
+        page->GetArrangementPage()->GetAssignedPointRows()[1]->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    ASSERT_NE(positionX, nullptr);
+    QDoubleSpinBox* shrinkage = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<VLDoubleSpinboxT<Pattern, float>*>(child);
+            row != nullptr && row->label->text() == QLatin1String("Shrinkage Weft (%)"))
+            shrinkage = row->spinBox;
+    ASSERT_NE(shrinkage, nullptr);
+    const auto controls = [page] {
+        std::vector<VLSubPropertyItemT*> found;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<VLSubPropertyItemT*>(child))
+                found.push_back(control);
+        return found;
+    };
+    const auto positionOf = [](Pattern* piece) {
+        PatternList alone;
+        alone.push_back(piece);
+        return alone.GetArrangementPositionX();
+    };
+    QComboBox* meshType = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+            meshType = combo->comboBox;
+    ASSERT_NE(meshType, nullptr);
+    const auto pickQuad = [&] {
+        ScrollTo(meshType);
+        QTest::mouseClick(meshType, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([meshType] { return meshType->view()->isVisible(); }));
+        QTest::keyClick(meshType->view(), Qt::Key_End);
+        QTest::keyClick(meshType->view(), Qt::Key_Return);
+        QTest::qWait(200);
+        ASSERT_EQ(meshType->currentText(), QStringLiteral("Quad"));
+    };
+    float distance = left->GetMeshResolution();
+    const auto typeDistance = [&] {
+        distance -= 2.f;
+        TypeInto(page->GetParticleDistance()->spinBox, QString::number(double(distance)));
+        ASSERT_FLOAT_EQ(left->GetMeshResolution(), distance);
+        ASSERT_FLOAT_EQ(right->GetMeshResolution(), distance);
+    };
+    const struct
+    {
+        const char* row;
+        std::function<void()> makeClothAnew;
+        QAbstractSpinBox* box;
+        QString typed;
+        std::function<bool(Pattern*)> took;
+    } rows[] = {
+        {"Position X after Mesh Type", pickQuad, positionX, QStringLiteral("60"),
+         [&](Pattern* piece) { return positionOf(piece) == 60; }},
+        {"Shrinkage Weft after Particle Distance", typeDistance, shrinkage, QStringLiteral("97.5"),
+         [](Pattern* piece) { return std::abs(piece->GetShrinkageWeftPercent() - 97.5f) < 1e-3f; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        TypeInto(positionX, QStringLiteral("70"));
+        Undo();
+        // The elements each row holds, with their ids while they live: 3D meshes among them.
+        std::map<const Element*, quint32> bound;
+        bool meshes = false;
+        for (VLSubPropertyItemT* control : controls())
+            for (Element* element : control->targetElements) {
+                bound[element] = element->id;
+                meshes = meshes || element->type == ElementType::MatMesh;
+            }
+        ASSERT_TRUE(meshes) << "the page holds the pieces' 3D meshes";
+
+        ASSERT_NO_FATAL_FAILURE(r.makeClothAnew());
+        int stale = 0;
+        for (VLSubPropertyItemT* control : controls())
+            for (Element* element : control->targetElements) {
+                const auto it = bound.find(element);
+                stale += it == bound.end() || !ElementIdMap::IsLive(element, it->second) ? 1 : 0;
+            }
+        EXPECT_EQ(stale, 0) << "bindings of elements the new cloth deleted";
+
+        TypeInto(r.box, r.typed);
+        EXPECT_TRUE(r.took(left)) << "the left piece";
+        EXPECT_TRUE(r.took(right)) << "the right piece";
+    }
     ExpectNoBox();
 }
 
