@@ -335,4 +335,57 @@ bool IconLayoutFits(const uchar* data, qint64 size)
     return in.Has(offset + 40, palette + rowBytes * quint64(height));
 }
 
+bool TargaLayoutFits(const uchar* data, qint64 size)
+{
+    const Bytes in(data, size);
+    if (!in.Has(0, 18))
+        return false;
+    const quint64 idLength = in.U8(0);
+    const bool hasColourMap = in.U8(1) != 0;
+    const quint32 imageType = in.U8(2);
+    const quint64 colourMapEntries = in.Le16(5);
+    const quint64 colourMapBits = in.U8(7);
+    const quint64 width = in.Le16(12);
+    const quint64 height = in.Le16(14);
+    const quint32 depth = in.U8(16);
+    const quint64 pixelBytes = (depth + 7) / 8;
+    // Where the decoder starts on the pixels: past the ID field, and past the colour map as the
+    // decoder of that depth measures it (that of 8 bits in whole bytes of the whole map, that of
+    // 15 and 16 bits in whole bytes an entry); the decoders of 24 and 32 bits do not skip a map.
+    quint64 pixelsStart = 18 + idLength;
+    if (hasColourMap && depth == 8)
+        pixelsStart += colourMapEntries * colourMapBits / 8;
+    else if (hasColourMap && (depth == 15 || depth == 16))
+        pixelsStart += colourMapEntries * ((colourMapBits + 7) / 8);
+    if (!in.Has(pixelsStart, 1))
+        return false;
+    const quint64 pixelBytesInFile = in.Size() - pixelsStart;
+    const quint64 pixels = width * height;
+    const bool runLength = imageType >= 9 && imageType <= 11;
+    if (!runLength) {
+        // Uncompressed: every declared pixel is in the file.
+        return pixelBytesInFile >= pixels * pixelBytes;
+    }
+    // The decoder reads through a cache of the bytes over the rows: it must hold a packet of one
+    // pixel (a count byte and the pixel), and a packet covers at most 128 pixels of one row.
+    const quint64 packetsPerRow = std::max<quint64>((width + 127) / 128, 1);
+    if (pixelBytesInFile < packetsPerRow * height * (pixelBytes + 1))
+        return false;
+    // Each packet is a count byte (the top bit set for a run of one pixel value, clear for that
+    // many pixels as they are), then its pixels.
+    quint64 at = pixelsStart;
+    for (quint64 covered = 0; covered < pixels;) {
+        if (!in.Has(at, 1))
+            return false;
+        const quint32 packet = in.U8(at++);
+        const quint64 count = (packet & 0x7f) + 1;
+        const quint64 bytes = (packet & 0x80) != 0 ? pixelBytes : count * pixelBytes;
+        if (count > pixels - covered || !in.Has(at, bytes))
+            return false;
+        at += bytes;
+        covered += count;
+    }
+    return true;
+}
+
 } // namespace Velira::ImageHeaders

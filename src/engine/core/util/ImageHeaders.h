@@ -26,4 +26,12 @@ bool ReadDeclaredSize(int format, const uchar* data, qint64 size, DeclaredSize& 
 // the bitmap it allocated.
 bool IconLayoutFits(const uchar* data, qint64 size);
 
+// Whether a Targa file holds the pixels its header declares where FreeImage's decoder reads them:
+// uncompressed, every pixel in the file; run-length encoded, at least one packet per row in its
+// bytes, and packets that cover the picture's pixels exactly, none running past its last pixel and
+// none cut off by the end of the file. FreeImage's run-length decoder checks a packet against the
+// end of the bitmap as if its rows had no padding, so on a picture whose rows are padded a packet
+// running past the last pixel writes past the bitmap it allocated.
+bool TargaLayoutFits(const uchar* data, qint64 size);
+
 } // namespace Velira::ImageHeaders

@@ -1,5 +1,6 @@
 // The scene graph's OpenGL set-up and background image, in a real compatibility-profile context.
 #include "support/GlTestContext.h"
+#include "support/TestData.h"
 
 #include "../WindowlessScene.h"
 
@@ -8,6 +9,7 @@
 #include "engine/project/SceneGraph.h"
 #include "engine/scene/gl/ShaderSupport.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
@@ -94,6 +96,33 @@ TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
     scene.SetBackgroundImage(folder.filePath("missing.png"));
     EXPECT_EQ(scene.backgroundTexture, nullptr);
     EXPECT_FALSE(Listed(second));
+}
+
+TEST(SceneGraphGl, ABackgroundPictureWhosePacketsRunPastItsLastPixelIsRefused)
+{
+    // A run-length TGA of 3 x 2 pixels of 16 bits whose one run covers 8: FreeImage's decoder wrote
+    // the two pixels beyond the last row past its bitmap, into the heap's next block, which broke
+    // later somewhere else. Refused before it is decoded, the background stays the clear colour.
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    const QString damaged = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/fuzz/background_image/"
+                                                                      "targa-run-past-the-last-pixel-of-padded-rows"));
+    ASSERT_FALSE(damaged.isEmpty());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString opaque = folder.filePath("opaque.png");
+    QImage picture(8, 8, QImage::Format_RGB888);
+    picture.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(picture.save(opaque));
+
+    WindowlessScene scene;
+    ASSERT_TRUE(scene.SetBackgroundImage(opaque));
+    Texture* before = scene.backgroundTexture;
+    EXPECT_FALSE(scene.SetBackgroundImage(damaged));
+    EXPECT_EQ(scene.backgroundTexture, nullptr);
+    EXPECT_FALSE(Listed(before));
+    for (const Texture* texture : Library::Textures())
+        EXPECT_NE(texture->GetImagePath(), QFileInfo(damaged).absoluteFilePath());
 }
 
 } // namespace scene_graph_gl_test
