@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Velira::ImageHeaders {
 
@@ -384,6 +385,56 @@ bool TargaLayoutFits(const uchar* data, qint64 size)
             return false;
         at += bytes;
         covered += count;
+    }
+    return true;
+}
+
+bool PortableMapHeaderFits(const uchar* data, qint64 size)
+{
+    const Bytes in(data, size);
+    if (!in.Has(0, 2) || in.U8(0) != 'P')
+        return false;
+    const quint32 kind = in.U8(1);
+    // The bitmaps have a width and a height; the grey maps and pixmaps a maximum value after them.
+    int numbers = 0;
+    if (kind == '1' || kind == '4' || kind == 'F' || kind == 'f')
+        numbers = 2;
+    else if (kind == '2' || kind == '3' || kind == '5' || kind == '6')
+        numbers = 3;
+    else
+        return false;
+    const auto isDigit = [](quint32 c) { return c >= '0' && c <= '9'; };
+    // Read as FreeImage reads them, one character at a time: up to the next digit everything is
+    // skipped, a "#" with the rest of its line; the character that ends a number is taken with it.
+    quint64 at = 2;
+    const auto next = [&in, &at](quint32& c) {
+        if (!in.Has(at, 1))
+            return false;
+        c = in.U8(at++);
+        return true;
+    };
+    for (int i = 0; i < numbers; ++i) {
+        quint32 c = 0;
+        if (!next(c))
+            return false;
+        while (!isDigit(c)) {
+            if (c == '#') {
+                do {
+                    if (!next(c))
+                        return false;
+                } while (c != '\n');
+            }
+            if (!isDigit(c) && !next(c))
+                return false;
+        }
+        quint64 value = 0;
+        do {
+            value = value * 10 + (c - '0');
+            if (value > quint64(std::numeric_limits<qint32>::max()))
+                return false;
+            if (!next(c))
+                return false;
+        } while (isDigit(c));
     }
     return true;
 }

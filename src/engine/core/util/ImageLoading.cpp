@@ -54,8 +54,11 @@ bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
     if (bytes == nullptr)
         return false;
     ImageHeaders::DeclaredSize declared;
+    const bool portableMap = format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
+                             format == FIF_PPM || format == FIF_PPMRAW || format == FIF_PFM;
     if ((format == FIF_ICO && !ImageHeaders::IconLayoutFits(bytes, fileSize)) ||
-        (format == FIF_TARGA && !ImageHeaders::TargaLayoutFits(bytes, fileSize)))
+        (format == FIF_TARGA && !ImageHeaders::TargaLayoutFits(bytes, fileSize)) ||
+        (portableMap && !ImageHeaders::PortableMapHeaderFits(bytes, fileSize)))
         return false;
     if (FreeImage_FIFSupportsNoPixels(format)) {
         const BitmapPtr header(FreeImage_Load(format, localPath.constData(), FIF_LOAD_NOPIXELS));

@@ -272,6 +272,37 @@ TEST_F(UtilImageLoading, TargaRunsPastTheLastPixelAreRefused)
     }
 }
 
+TEST_F(UtilImageLoading, PortableMapsWhoseNumbersDoNotFitAreRefused)
+{
+    // 3 x 2 pixels, a byte a row: a raw bitmap, with a comment in its header, and a grey map.
+    const QByteArray rows("\x40\x80", 2);
+    for (const auto& [name, bytes] : {std::pair{"raw bitmap", QByteArray("P4\n3 2\n") + rows},
+                                      std::pair{"with a comment", QByteArray("P4\n# drawn by hand\n3 2\n") + rows},
+                                      std::pair{"grey map", QByteArray("P5 3 2 255\n") + QByteArray(6, '\x7f')}}) {
+        SCOPED_TRACE(name);
+        QImage image;
+        ASSERT_TRUE(LoadImageToImage(image, Save("sound.pbm", bytes)));
+        EXPECT_EQ(image.size(), QSize(3, 2));
+    }
+    // FreeImage reads the digits into an int: 4294878407 wraps to -88889, of which it allocated a
+    // bitmap 88889 pixels wide and then wrote rows of 536859801 bytes into it.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"raw bitmap 4294878407 wide", QByteArray("P4\n4294878407 1\n") + rows},
+        {"grey map 4294967299 wide", QByteArray("P5\n4294967299 2\n255\n") + QByteArray(6, '\x7f')},
+        {"height past the int", QByteArray("P4\n3 2147483648\n") + rows},
+        {"float map 4294967295 wide", QByteArray("PF\n4294967295 1\n-1.0\n") + QByteArray(12, '\0')},
+        {"cut inside its header", QByteArray("P4\n3 2")},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("damaged.pbm", c.bytes));
+    }
+}
+
 TEST_F(UtilImageLoading, PicturesDeclaringMoreThanTheMemoryLimitAreRefused)
 {
     // Headers alone, declaring more pixels than kMaxDecodedImageBytes holds at 32 bits: FreeImage
