@@ -98,16 +98,15 @@ TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
     EXPECT_FALSE(Listed(second));
 }
 
-TEST(SceneGraphGl, ABackgroundPictureWhosePacketsRunPastItsLastPixelIsRefused)
+TEST(SceneGraphGl, BackgroundPicturesThatFreeImageWouldDecodePastItsBitmapAreRefused)
 {
-    // A run-length TGA of 3 x 2 pixels of 16 bits whose one run covers 8: FreeImage's decoder wrote
-    // the two pixels beyond the last row past its bitmap, into the heap's next block, which broke
-    // later somewhere else. Refused before it is decoded, the background stays the clear colour.
+    // Found by fuzzing the background: a run-length TGA of 3 x 2 pixels of 16 bits whose one run
+    // covers 8, of which FreeImage's decoder wrote the two pixels beyond the last row past its
+    // bitmap, into the heap's next block, which broke later somewhere else; and a raw bitmap whose
+    // width wraps FreeImage's int to a negative one, whose rows it wrote far past the bitmap.
+    // Refused before they are decoded, they leave the background the clear colour.
     VeliraTest::GlTestContext gl;
     ASSERT_EQ(gl.MakeCurrent(), "");
-    const QString damaged = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/fuzz/background_image/"
-                                                                      "targa-run-past-the-last-pixel-of-padded-rows"));
-    ASSERT_FALSE(damaged.isEmpty());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString opaque = folder.filePath("opaque.png");
@@ -116,13 +115,19 @@ TEST(SceneGraphGl, ABackgroundPictureWhosePacketsRunPastItsLastPixelIsRefused)
     ASSERT_TRUE(picture.save(opaque));
 
     WindowlessScene scene;
-    ASSERT_TRUE(scene.SetBackgroundImage(opaque));
-    Texture* before = scene.backgroundTexture;
-    EXPECT_FALSE(scene.SetBackgroundImage(damaged));
-    EXPECT_EQ(scene.backgroundTexture, nullptr);
-    EXPECT_FALSE(Listed(before));
-    for (const Texture* texture : Library::Textures())
-        EXPECT_NE(texture->GetImagePath(), QFileInfo(damaged).absoluteFilePath());
+    for (const char* name : {"targa-run-past-the-last-pixel-of-padded-rows", "raw-bitmap-width-past-2-to-the-31"}) {
+        SCOPED_TRACE(name);
+        const QString damaged =
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/fuzz/background_image/") + QLatin1String(name));
+        ASSERT_FALSE(damaged.isEmpty());
+        ASSERT_TRUE(scene.SetBackgroundImage(opaque));
+        Texture* before = scene.backgroundTexture;
+        EXPECT_FALSE(scene.SetBackgroundImage(damaged));
+        EXPECT_EQ(scene.backgroundTexture, nullptr);
+        EXPECT_FALSE(Listed(before));
+        for (const Texture* texture : Library::Textures())
+            EXPECT_NE(texture->GetImagePath(), QFileInfo(damaged).absoluteFilePath());
+    }
 }
 
 } // namespace scene_graph_gl_test
