@@ -28,6 +28,15 @@ bool Listed(const Texture* texture)
     return std::find(textures.begin(), textures.end(), texture) != textures.end();
 }
 
+// A picture of 8 x 8 pixels of one colour, saved in the folder under the name; empty where it is not.
+QString SavedPicture(const QTemporaryDir& folder, const char* name, QImage::Format format, const QColor& colour)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    QImage picture(8, 8, format);
+    picture.fill(colour);
+    return picture.save(path) ? path : QString();
+}
+
 TEST(SceneGraphGl, InitializeGLReadsTheLimitsAndSetsTheFixedState)
 {
     VeliraTest::GlTestContext gl;
@@ -70,12 +79,10 @@ TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
     ASSERT_EQ(gl.MakeCurrent(), "");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString withAlpha = folder.filePath("alpha.png");
-    const QString opaque = folder.filePath("opaque.png");
-    QImage picture(8, 8, QImage::Format_ARGB32);
-    picture.fill(QColor(10, 20, 30, 128));
-    ASSERT_TRUE(picture.save(withAlpha));
-    ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB888).save(opaque));
+    const QString withAlpha = SavedPicture(folder, "alpha.png", QImage::Format_ARGB32, QColor(10, 20, 30, 128));
+    const QString opaque = SavedPicture(folder, "opaque.png", QImage::Format_RGB888, QColor(10, 20, 30));
+    ASSERT_FALSE(withAlpha.isEmpty());
+    ASSERT_FALSE(opaque.isEmpty());
 
     WindowlessScene scene;
     scene.SetBackgroundImage(withAlpha);
@@ -109,10 +116,8 @@ TEST(SceneGraphGl, BackgroundPicturesThatFreeImageWouldDecodePastItsBitmapAreRef
     ASSERT_EQ(gl.MakeCurrent(), "");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString opaque = folder.filePath("opaque.png");
-    QImage picture(8, 8, QImage::Format_RGB888);
-    picture.fill(QColor(10, 20, 30));
-    ASSERT_TRUE(picture.save(opaque));
+    const QString opaque = SavedPicture(folder, "opaque.png", QImage::Format_RGB888, QColor(10, 20, 30));
+    ASSERT_FALSE(opaque.isEmpty());
 
     WindowlessScene scene;
     for (const char* name : {"targa-run-past-the-last-pixel-of-padded-rows", "raw-bitmap-width-past-2-to-the-31"}) {
