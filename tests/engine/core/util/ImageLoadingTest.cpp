@@ -239,7 +239,7 @@ TEST_F(UtilImageLoading, TargaRunsPastTheLastPixelAreRefused)
     // had no padding. Where rows are padded to four bytes (3 pixels of 16 bits, 1 of 8 or 24), a packet
     // that runs past the picture's last pixel passes that check and its pixels are written past the
     // bitmap, over whatever the heap holds there. Such a file is damaged: refused before decoding.
-    const QByteArray pixel16("\x1f\x7c", 2); // red in 5-5-5
+    const QByteArray pixel16("\x1f\x7c", 2); // magenta in 5-5-5
     const QByteArray red24("\x00\x00\xff", 3);
     const QByteArray grey8("\x80", 1);
     // Packets of one row each load, 16 bits of 3 x 2 as 8 bits of 1 x 2.
