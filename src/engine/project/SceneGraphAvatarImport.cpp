@@ -236,6 +236,13 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."),
                QT_TRANSLATE_NOOP("SceneGraph", "The file holds no body that a skeleton moves."));
         DeleteAvatar(candidate);
+    } else if (candidate != nullptr && candidate->mainSkinController->triangleIndices.empty()) {
+        // A COLLADA skin whose primitives give no whole triangle (their indices too few for the
+        // inputs they name): as for a mesh file, a body with no face could not be drawn or collided
+        // with.
+        refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."),
+               QT_TRANSLATE_NOOP("SceneGraph", "Its faces make no triangle."));
+        DeleteAvatar(candidate);
     } else if (candidate != nullptr && !SkinsStayInScene(*candidate)) {
         refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."),
                QT_TRANSLATE_NOOP("SceneGraph", "Its nodes place the body beyond any scene: the file is damaged."));

@@ -275,6 +275,7 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
     const QStringList noSkin = {QStringLiteral(
         "Failed to Load Avatar - No Body Skin Controller.\nThe file holds no body that a skeleton moves.")};
     const QStringList corrupted = {QStringLiteral("Failed to Load Avatar.\nFailed to load. Corrupted file.")};
+    const QStringList noTriangle = {QStringLiteral("Failed to Load Avatar.\nIts faces make no triangle.")};
     struct Case
     {
         const char* what;
@@ -303,6 +304,10 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
         {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\"", noSkin},
         {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">", noSkin},
         {"more triangles counted than given", "<triangles count=\"4\">", "<triangles count=\"5\">", {}},
+        // One input at offset 5 makes every corner six indices long: the twelve indices hold two
+        // corners, no whole triangle.
+        {"triangles whose input stands past their indices", "#strip-vertices\" offset=\"0\"",
+         "#strip-vertices\" offset=\"5\"", noTriangle},
         {"a word in a number list", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>", {}},
     };
     for (const Case& each : cases) {

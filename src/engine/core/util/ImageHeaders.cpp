@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Velira::ImageHeaders {
 
@@ -333,6 +334,109 @@ bool IconLayoutFits(const uchar* data, qint64 size)
     const quint64 palette = bits <= 8 ? 4ull << bits : 0;
     const quint64 rowBytes = (quint64(width) * bits + 31) / 32 * 4;
     return in.Has(offset + 40, palette + rowBytes * quint64(height));
+}
+
+bool TargaLayoutFits(const uchar* data, qint64 size)
+{
+    const Bytes in(data, size);
+    if (!in.Has(0, 18))
+        return false;
+    const quint64 idLength = in.U8(0);
+    const bool hasColourMap = in.U8(1) != 0;
+    const quint32 imageType = in.U8(2);
+    const quint64 colourMapEntries = in.Le16(5);
+    const quint64 colourMapBits = in.U8(7);
+    const quint64 width = in.Le16(12);
+    const quint64 height = in.Le16(14);
+    const quint32 depth = in.U8(16);
+    const quint64 pixelBytes = (depth + 7) / 8;
+    // Where the decoder starts on the pixels: past the ID field, and past the colour map as the
+    // decoder of that depth measures it (that of 8 bits in whole bytes of the whole map, that of
+    // 15 and 16 bits in whole bytes an entry); the decoders of 24 and 32 bits do not skip a map.
+    quint64 pixelsStart = 18 + idLength;
+    if (hasColourMap && depth == 8)
+        pixelsStart += colourMapEntries * colourMapBits / 8;
+    else if (hasColourMap && (depth == 15 || depth == 16))
+        pixelsStart += colourMapEntries * ((colourMapBits + 7) / 8);
+    if (!in.Has(pixelsStart, 1))
+        return false;
+    const quint64 pixelBytesInFile = in.Size() - pixelsStart;
+    const quint64 pixels = width * height;
+    const bool runLength = imageType >= 9 && imageType <= 11;
+    if (!runLength) {
+        // Uncompressed: every declared pixel is in the file.
+        return pixelBytesInFile >= pixels * pixelBytes;
+    }
+    // The decoder reads through a cache of the bytes over the rows: it must hold a packet of one
+    // pixel (a count byte and the pixel), and a packet covers at most 128 pixels of one row.
+    const quint64 packetsPerRow = std::max<quint64>((width + 127) / 128, 1);
+    if (pixelBytesInFile < packetsPerRow * height * (pixelBytes + 1))
+        return false;
+    // Each packet is a count byte (the top bit set for a run of one pixel value, clear for that
+    // many pixels as they are), then its pixels.
+    quint64 at = pixelsStart;
+    for (quint64 covered = 0; covered < pixels;) {
+        if (!in.Has(at, 1))
+            return false;
+        const quint32 packet = in.U8(at++);
+        const quint64 count = (packet & 0x7f) + 1;
+        const quint64 bytes = (packet & 0x80) != 0 ? pixelBytes : count * pixelBytes;
+        if (count > pixels - covered || !in.Has(at, bytes))
+            return false;
+        at += bytes;
+        covered += count;
+    }
+    return true;
+}
+
+bool PortableMapHeaderFits(const uchar* data, qint64 size)
+{
+    const Bytes in(data, size);
+    if (!in.Has(0, 2) || in.U8(0) != 'P')
+        return false;
+    const quint32 kind = in.U8(1);
+    // The bitmaps have a width and a height; the grey maps and pixmaps a maximum value after them.
+    int numbers = 0;
+    if (kind == '1' || kind == '4' || kind == 'F' || kind == 'f')
+        numbers = 2;
+    else if (kind == '2' || kind == '3' || kind == '5' || kind == '6')
+        numbers = 3;
+    else
+        return false;
+    const auto isDigit = [](quint32 c) { return c >= '0' && c <= '9'; };
+    // Read as FreeImage reads them, one character at a time: up to the next digit everything is
+    // skipped, a "#" with the rest of its line; the character that ends a number is taken with it.
+    quint64 at = 2;
+    const auto next = [&in, &at](quint32& c) {
+        if (!in.Has(at, 1))
+            return false;
+        c = in.U8(at++);
+        return true;
+    };
+    for (int i = 0; i < numbers; ++i) {
+        quint32 c = 0;
+        if (!next(c))
+            return false;
+        while (!isDigit(c)) {
+            if (c == '#') {
+                do {
+                    if (!next(c))
+                        return false;
+                } while (c != '\n');
+            }
+            if (!isDigit(c) && !next(c))
+                return false;
+        }
+        quint64 value = 0;
+        do {
+            value = value * 10 + (c - '0');
+            if (value > quint64(std::numeric_limits<qint32>::max()))
+                return false;
+            if (!next(c))
+                return false;
+        } while (isDigit(c));
+    }
+    return true;
 }
 
 } // namespace Velira::ImageHeaders

@@ -26,4 +26,20 @@ bool ReadDeclaredSize(int format, const uchar* data, qint64 size, DeclaredSize& 
 // the bitmap it allocated.
 bool IconLayoutFits(const uchar* data, qint64 size);
 
+// Whether a Targa file holds the pixels its header declares where FreeImage's decoder reads them:
+// uncompressed, every pixel in the file; run-length encoded, at least one packet per row in its
+// bytes, and packets that cover the picture's pixels exactly, none running past its last pixel and
+// none cut off by the end of the file. FreeImage's run-length decoder checks a packet against the
+// end of the bitmap as if its rows had no padding, so on a picture whose rows are padded a packet
+// running past the last pixel writes past the bitmap it allocated.
+bool TargaLayoutFits(const uchar* data, qint64 size);
+
+// Whether the numbers at the head of a portable bitmap, grey map, pixmap (P1 to P6) or float map
+// (PF, Pf) each fit in FreeImage's int: the width and height, and the maximum value where the kind
+// has one. FreeImage reads the digits into an int however many there are: a width past 2^31 wraps
+// to a negative one, of which it allocates the bitmap by the magnitude and then writes the rows of
+// a raw bitmap by the same number taken as unsigned, far past the bitmap. False too when the
+// header ends before its numbers do.
+bool PortableMapHeaderFits(const uchar* data, qint64 size);
+
 } // namespace Velira::ImageHeaders

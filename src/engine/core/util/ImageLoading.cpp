@@ -37,42 +37,6 @@ bool ReportLoadingError(const QString& path)
     return false;
 }
 
-// FreeImage's TGA reader trusts the header's ID-field and colour-map lengths: when they reach past
-// the end of the file its run-length decoder frees the bitmap and hands it out all the same, and
-// with fewer bytes than rows it reads past its own buffer. A sound file starts its pixels inside
-// the file and, when run-length encoded, holds at least one packet (a count byte and one pixel) per
-// row.
-bool TargaLayoutFits(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(18);
-    if (header.size() < 18)
-        return false;
-    const auto byte = [&header](int i) { return static_cast<qint64>(static_cast<unsigned char>(header[i])); };
-    const qint64 idLength = byte(0);
-    const bool hasColourMap = byte(1) != 0;
-    const qint64 imageType = byte(2);
-    const qint64 colourMapEntries = byte(5) | (byte(6) << 8);
-    const qint64 colourMapEntryBytes = (byte(7) + 7) / 8;
-    const qint64 width = byte(12) | (byte(13) << 8);
-    const qint64 height = byte(14) | (byte(15) << 8);
-    const qint64 pixelBytes = (byte(16) + 7) / 8;
-    const qint64 pixelsStart = 18 + idLength + (hasColourMap ? colourMapEntries * colourMapEntryBytes : 0);
-    const qint64 pixelBytesInFile = file.size() - pixelsStart;
-    if (pixelBytesInFile <= 0)
-        return false;
-    const bool runLength = imageType >= 9 && imageType <= 11;
-    if (!runLength) {
-        // Uncompressed: every declared pixel is in the file.
-        return pixelBytesInFile >= width * height * pixelBytes;
-    }
-    // A packet (a count byte and one pixel) covers at most 128 pixels of one row.
-    const qint64 packetsPerRow = (width + 127) / 128;
-    return pixelBytesInFile >= std::max<qint64>(packetsPerRow, 1) * height * (pixelBytes + 1);
-}
-
 // No compression a picture format uses packs more than this many bytes of pixels into one byte of
 // the file (deflate reaches about 1032, LZW about 2730). A file smaller than its declared pixels
 // divided by this cannot hold them, whatever it says: refused before its pixels are allocated.
@@ -90,7 +54,11 @@ bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
     if (bytes == nullptr)
         return false;
     ImageHeaders::DeclaredSize declared;
-    if (format == FIF_ICO && !ImageHeaders::IconLayoutFits(bytes, fileSize))
+    const bool portableMap = format == FIF_PBM || format == FIF_PBMRAW || format == FIF_PGM || format == FIF_PGMRAW ||
+                             format == FIF_PPM || format == FIF_PPMRAW || format == FIF_PFM;
+    if ((format == FIF_ICO && !ImageHeaders::IconLayoutFits(bytes, fileSize)) ||
+        (format == FIF_TARGA && !ImageHeaders::TargaLayoutFits(bytes, fileSize)) ||
+        (portableMap && !ImageHeaders::PortableMapHeaderFits(bytes, fileSize)))
         return false;
     if (FreeImage_FIFSupportsNoPixels(format)) {
         const BitmapPtr header(FreeImage_Load(format, localPath.constData(), FIF_LOAD_NOPIXELS));
@@ -139,7 +107,7 @@ FIBITMAP* DecodeImageFile(const QString& path, bool orByName, int& format)
     format = found;
     if (found == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(found))
         return nullptr;
-    if ((found == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(found, localPath))
+    if (!DeclaredSizeFits(found, localPath))
         return nullptr;
     return FreeImage_Load(found, localPath.constData(), 0);
 }
@@ -172,7 +140,7 @@ bool LoadImageToImage(QImage& image, const QString& path)
         ShowMessage(UnsupportedImageText(path));
         return false;
     }
-    if ((format == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(format, localPath))
+    if (!DeclaredSizeFits(format, localPath))
         return ReportLoadingError(path);
 
     BitmapPtr loaded(FreeImage_Load(format, localPath.constData(), 0));

@@ -22,9 +22,9 @@ using namespace Velira;
 
 namespace VeliraUtilTest {
 
-// A true-colour TGA of 24 bits a pixel: the 18-byte header without colour map, then body (the ID
-// field of idLength bytes, as far as the file holds it, and the pixels).
-QByteArray Targa(int imageType, int width, int height, int idLength, const QByteArray& body)
+// A TGA of the given bits a pixel (true colour of 24 unless told): the 18-byte header without
+// colour map, then body (the ID field of idLength bytes, as far as the file holds it, and the pixels).
+QByteArray Targa(int imageType, int width, int height, int idLength, const QByteArray& body, int bits = 24)
 {
     const char header[18] = {char(idLength),
                              0,
@@ -42,7 +42,7 @@ QByteArray Targa(int imageType, int width, int height, int idLength, const QByte
                              char(width >> 8),
                              char(height & 0xff),
                              char(height >> 8),
-                             24,
+                             char(bits),
                              0};
     return QByteArray(header, sizeof header) + body;
 }
@@ -225,10 +225,81 @@ TEST_F(UtilImageLoading, TargaFilesAreReadOnlyWithinTheirBytes)
         {"run-length pixels start past the end", Targa(10, 3, 2, 44, QByteArray(14, '\x02'))},
         {"fewer run-length bytes than rows", Targa(10, 3, 2, 0, "\x85" + red)},
         {"uncompressed pixels start past the end", Targa(2, 3, 2, 200, raw)},
+        {"run-length packets for the first row only", Targa(10, 3, 2, 0, "\x02" + raw.left(9))},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
         ExpectLoadingError(Save("damaged.tga", c.bytes));
+    }
+}
+
+TEST_F(UtilImageLoading, TargaRunsPastTheLastPixelAreRefused)
+{
+    // FreeImage's run-length decoder checks each packet against the end of its bitmap as if the rows
+    // had no padding. Where rows are padded to four bytes (3 pixels of 16 bits, 1 of 8 or 24), a packet
+    // that runs past the picture's last pixel passes that check and its pixels are written past the
+    // bitmap, over whatever the heap holds there. Such a file is damaged: refused before decoding.
+    const QByteArray pixel16("\x1f\x7c", 2); // magenta in 5-5-5
+    const QByteArray red24("\x00\x00\xff", 3);
+    const QByteArray grey8("\x80", 1);
+    // Packets of one row each load, 16 bits of 3 x 2 as 8 bits of 1 x 2.
+    for (const auto& [name, bytes] : {std::pair{"16 bits", Targa(10, 3, 2, 0, ("\x82" + pixel16).repeated(2), 16)},
+                                      std::pair{"8 bits", Targa(11, 1, 2, 0, ("\x80" + grey8).repeated(2), 8)}}) {
+        SCOPED_TRACE(name);
+        QImage image;
+        ASSERT_TRUE(LoadImageToImage(image, Save("sound.tga", bytes)));
+        EXPECT_EQ(image.height(), 2);
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } overrunning[] = {
+        // Runs of 8 pixels over a picture of 6: two of them land past the bitmap.
+        {"16-bit run", Targa(10, 3, 2, 0, "\x87" + pixel16 + QByteArray(3, '\0'), 16)},
+        {"16-bit raw packet", Targa(10, 3, 2, 0, "\x06" + pixel16.repeated(7), 16)},
+        {"8-bit run", Targa(11, 1, 2, 0, "\x87" + grey8 + QByteArray(2, '\0'), 8)},
+        {"24-bit run", Targa(10, 1, 4, 0, "\x84" + red24 + QByteArray(12, '\0'))},
+        // A packet of 5 pixels where 4 are left, after a first of 2.
+        {"second packet", Targa(10, 3, 2, 0, "\x81" + pixel16 + "\x84" + pixel16, 16)},
+    };
+    for (const auto& c : overrunning) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("overrunning.tga", c.bytes));
+        int format = 0;
+        EXPECT_EQ(DecodeImageFile(dir.filePath("overrunning.tga"), false, format), nullptr);
+        EXPECT_EQ(format, FIF_TARGA);
+    }
+}
+
+TEST_F(UtilImageLoading, PortableMapsWhoseNumbersDoNotFitAreRefused)
+{
+    // 3 x 2 pixels, a byte a row: a raw bitmap, with a comment in its header, and a grey map.
+    const QByteArray rows("\x40\x80", 2);
+    for (const auto& [name, bytes] : {std::pair{"raw bitmap", QByteArray("P4\n3 2\n") + rows},
+                                      std::pair{"with a comment", QByteArray("P4\n# drawn by hand\n3 2\n") + rows},
+                                      std::pair{"grey map", QByteArray("P5 3 2 255\n") + QByteArray(6, '\x7f')}}) {
+        SCOPED_TRACE(name);
+        QImage image;
+        ASSERT_TRUE(LoadImageToImage(image, Save("sound.pbm", bytes)));
+        EXPECT_EQ(image.size(), QSize(3, 2));
+    }
+    // FreeImage reads the digits into an int: 4294878407 wraps to -88889, of which it allocated a
+    // bitmap 88889 pixels wide and then wrote rows of 536859801 bytes into it.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"raw bitmap 4294878407 wide", QByteArray("P4\n4294878407 1\n") + rows},
+        {"grey map 4294967299 wide", QByteArray("P5\n4294967299 2\n255\n") + QByteArray(6, '\x7f')},
+        {"height past the int", QByteArray("P4\n3 2147483648\n") + rows},
+        {"float map 4294967295 wide", QByteArray("PF\n4294967295 1\n-1.0\n") + QByteArray(12, '\0')},
+        {"cut inside its header", QByteArray("P4\n3 2")},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("damaged.pbm", c.bytes));
     }
 }
 

@@ -1,5 +1,6 @@
 // The scene graph's OpenGL set-up and background image, in a real compatibility-profile context.
 #include "support/GlTestContext.h"
+#include "support/TestData.h"
 
 #include "../WindowlessScene.h"
 
@@ -8,6 +9,7 @@
 #include "engine/project/SceneGraph.h"
 #include "engine/scene/gl/ShaderSupport.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
@@ -24,6 +26,15 @@ bool Listed(const Texture* texture)
 {
     const auto& textures = Library::Textures();
     return std::find(textures.begin(), textures.end(), texture) != textures.end();
+}
+
+// A picture of 8 x 8 pixels of one colour, saved in the folder under the name; empty where it is not.
+QString SavedPicture(const QTemporaryDir& folder, const char* name, QImage::Format format, const QColor& colour)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    QImage picture(8, 8, format);
+    picture.fill(colour);
+    return picture.save(path) ? path : QString();
 }
 
 TEST(SceneGraphGl, InitializeGLReadsTheLimitsAndSetsTheFixedState)
@@ -68,12 +79,10 @@ TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
     ASSERT_EQ(gl.MakeCurrent(), "");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString withAlpha = folder.filePath("alpha.png");
-    const QString opaque = folder.filePath("opaque.png");
-    QImage picture(8, 8, QImage::Format_ARGB32);
-    picture.fill(QColor(10, 20, 30, 128));
-    ASSERT_TRUE(picture.save(withAlpha));
-    ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB888).save(opaque));
+    const QString withAlpha = SavedPicture(folder, "alpha.png", QImage::Format_ARGB32, QColor(10, 20, 30, 128));
+    const QString opaque = SavedPicture(folder, "opaque.png", QImage::Format_RGB888, QColor(10, 20, 30));
+    ASSERT_FALSE(withAlpha.isEmpty());
+    ASSERT_FALSE(opaque.isEmpty());
 
     WindowlessScene scene;
     scene.SetBackgroundImage(withAlpha);
@@ -94,6 +103,36 @@ TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
     scene.SetBackgroundImage(folder.filePath("missing.png"));
     EXPECT_EQ(scene.backgroundTexture, nullptr);
     EXPECT_FALSE(Listed(second));
+}
+
+TEST(SceneGraphGl, BackgroundPicturesThatFreeImageWouldDecodePastItsBitmapAreRefused)
+{
+    // Found by fuzzing the background: a run-length TGA of 3 x 2 pixels of 16 bits whose one run
+    // covers 8, of which FreeImage's decoder wrote the two pixels beyond the last row past its
+    // bitmap, into the heap's next block, which broke later somewhere else; and a raw bitmap whose
+    // width wraps FreeImage's int to a negative one, whose rows it wrote far past the bitmap.
+    // Refused before they are decoded, they leave the background the clear colour.
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString opaque = SavedPicture(folder, "opaque.png", QImage::Format_RGB888, QColor(10, 20, 30));
+    ASSERT_FALSE(opaque.isEmpty());
+
+    WindowlessScene scene;
+    for (const char* name : {"targa-run-past-the-last-pixel-of-padded-rows", "raw-bitmap-width-past-2-to-the-31"}) {
+        SCOPED_TRACE(name);
+        const QString damaged =
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/fuzz/background_image/") + QLatin1String(name));
+        ASSERT_FALSE(damaged.isEmpty());
+        ASSERT_TRUE(scene.SetBackgroundImage(opaque));
+        Texture* before = scene.backgroundTexture;
+        EXPECT_FALSE(scene.SetBackgroundImage(damaged));
+        EXPECT_EQ(scene.backgroundTexture, nullptr);
+        EXPECT_FALSE(Listed(before));
+        for (const Texture* texture : Library::Textures())
+            EXPECT_NE(texture->GetImagePath(), QFileInfo(damaged).absoluteFilePath());
+    }
 }
 
 } // namespace scene_graph_gl_test
