@@ -1786,10 +1786,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>فشلت وظيفة الحفظ. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>فشلت وظيفة الحفظ. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>تعذّر بدء إنشاء الأرشيف.</translation>
     </message>

@@ -1786,10 +1786,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Error en la función de guardado. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>Error en la función de guardado. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>No se pudo crear el archivo comprimido.</translation>
     </message>

@@ -1786,10 +1786,6 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>L&apos;archive n&apos;a pas pu être créée.</translation>
     </message>

@@ -1786,10 +1786,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>保存処理に失敗しました。WriteFileDataInZipFile()。</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>保存処理に失敗しました。WriteFileDataInZipFile()。%1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>アーカイブの作成を開始できませんでした。</translation>
     </message>

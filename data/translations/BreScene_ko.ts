@@ -1786,10 +1786,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>저장 함수가 실패했습니다. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>저장 함수가 실패했습니다. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>압축 파일 만들기를 시작할 수 없습니다.</translation>
     </message>

@@ -1786,10 +1786,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Falha na função de salvamento. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>Falha na função de salvamento. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>Não foi possível criar o arquivo compactado.</translation>
     </message>

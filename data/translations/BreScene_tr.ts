@@ -1786,10 +1786,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>Kaydetme işlevi başarısız. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>Kaydetme işlevi başarısız. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>Arşiv oluşturulamadı.</translation>
     </message>

@@ -1786,10 +1786,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>儲存函式失敗。WriteFileDataInZipFile()。</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>儲存函式失敗。WriteFileDataInZipFile()。%1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>無法開始建立壓縮檔。</translation>
     </message>

@@ -1786,10 +1786,6 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>保存函数失败。WriteFileDataInZipFile()。</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>保存函数失败。WriteFileDataInZipFile()。%1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>无法开始创建压缩包。</translation>
     </message>

@@ -1786,10 +1786,6 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Funzione di salvataggio non riuscita. WriteFileDataInZipFile().</translation>
     </message>
     <message>
-        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
-        <translation>Funzione di salvataggio non riuscita. WriteFileDataInZipFile(). %1</translation>
-    </message>
-    <message>
         <source>The archive could not be started.</source>
         <translation>Impossibile creare l&apos;archivio.</translation>
     </message>
