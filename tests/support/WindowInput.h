@@ -12,7 +12,9 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QWindow>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
@@ -22,6 +24,18 @@
 #include <vector>
 
 namespace VeliraTest {
+
+// The pointer moved over the widget's pixel with the buttons held (none by default), the move
+// handed to the widget at once. QTest's move without a button warps the screen's pointer instead,
+// whose event the X server sends back some time later, after a click that follows it on a busy
+// machine: what the click finds (the edge a tool lit up under the pointer) would depend on the
+// machine's speed, and a seeded road would not be walked the same way twice.
+inline void PointAt(QWidget* widget, const QPoint& at, Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
 
 // Clicks the tool button that shows the action, wherever the window shows it; false when no
 // button shows it.

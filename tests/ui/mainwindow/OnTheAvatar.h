@@ -159,8 +159,8 @@ protected:
     // A press as a person clicks: the mouse comes to the point first, so that the tool's hover follows.
     void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseMove(stage, at + QPoint(3, 0));
-        QTest::mouseMove(stage, at);
+        VeliraTest::PointAt(stage, at + QPoint(3, 0));
+        VeliraTest::PointAt(stage, at);
         QTest::qWait(30);
         QTest::mouseClick(stage, button, Qt::NoModifier, at);
         QTest::qWait(60);

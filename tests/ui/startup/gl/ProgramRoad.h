@@ -47,6 +47,7 @@ namespace program_road {
 using namespace Velira;
 using VeliraTest::ChooseMode;
 using VeliraTest::ClickToolButton;
+using VeliraTest::PointAt;
 using VeliraTest::PressKey;
 using VeliraTest::SheetPixel;
 

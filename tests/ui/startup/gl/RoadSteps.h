@@ -151,18 +151,6 @@ inline bool ChooseTool(QWidget* frame, QWidget* sheet, QAction* action)
     return action->isChecked();
 }
 
-// The pointer moved over the widget's pixel with the buttons held (none by default), the move
-// handed to the widget at once. QTest's move without a button warps the screen's pointer instead,
-// whose event the X server sends back some time later, after a click that follows it on a busy
-// machine: what the click finds (the edge a tool lit up under the pointer) would depend on the
-// machine's speed, and a seeded road would not be walked the same way twice.
-inline void PointAt(QWidget* widget, const QPoint& at, Qt::MouseButtons held = Qt::NoButton)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 // A click in the 2D window on a point of the pattern sheet, the pointer brought there first.
 inline void ClickSheet(PatternEditor& editor, QWidget& sheet, const vec2& world,
                        Qt::MouseButton button = Qt::LeftButton)
