@@ -225,12 +225,14 @@ inline void ClickMenuEntry(QMenuBar* bar, const std::vector<QMenu*>& menus, QAct
     for (std::size_t i = 1; i < menus.size(); ++i) {
         QMenu* parent = menus[i - 1];
         const QPoint at = parent->actionGeometry(menus[i]->menuAction()).center();
-        // The pointer comes onto the entry before it clicks, as a person's does. On a busy machine
-        // a click that comes while the menu is still opening is lost (seen with six programs
-        // started at once): a person then clicks again.
+        // The pointer comes onto the entry before it clicks, as a person's does, the move handed
+        // to the menu at once: a warped pointer's move comes back from the X server some time
+        // later, on a busy machine after the click, and moves the menu's hover then. A click that
+        // comes while the menu is still opening is lost (seen with six programs started at once):
+        // a person then clicks again.
         bool shown = false;
         for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-            QTest::mouseMove(parent, at);
+            PointAt(parent, at);
             QTest::mouseClick(parent, Qt::LeftButton, Qt::NoModifier, at);
             shown = QTest::qWaitFor([&] { return menus[i]->isVisible(); }, 2000);
         }
