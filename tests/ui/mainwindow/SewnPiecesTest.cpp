@@ -98,11 +98,12 @@ protected:
         const QRect box = PieceOnSheet(piece);
         return QPoint(box.left(), box.center().y());
     }
-    // A click on the 2D window, the pointer brought there first.
+    // A click on the 2D window, the pointer brought there first by moves the window has seen
+    // before the click (the sewing tools take the edge their hover lit up).
     void ClickOnSheet(const QPoint& at)
     {
-        QTest::mouseMove(sheet, at + QPoint(0, 3));
-        QTest::mouseMove(sheet, at);
+        VeliraTest::PointAt(sheet, at + QPoint(0, 3));
+        VeliraTest::PointAt(sheet, at);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(30);
     }

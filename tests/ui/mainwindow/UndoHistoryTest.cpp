@@ -209,8 +209,9 @@ protected:
         Tool(window->ui.actionSegment_Sewing);
         for (const float at : {x, otherX}) {
             const QPoint pixel = OnSheet(vec2(at, y));
-            QTest::mouseMove(sheet, pixel + QPoint(0, 3));
-            QTest::mouseMove(sheet, pixel);
+            // The tool sews the edge its hover lit up: the moves reach it before the click.
+            VeliraTest::PointAt(sheet, pixel + QPoint(0, 3));
+            VeliraTest::PointAt(sheet, pixel);
             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, pixel);
             QTest::qWait(50);
         }
