@@ -11,8 +11,8 @@
 #include <QtCore/QPoint>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtGui/QWindow>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>

@@ -75,7 +75,7 @@ protected:
         const std::size_t before = piece.m_ThickLineList.size();
         UseCommand(window->ui.actionSegment_Stitching);
         const QPoint onEdge = OnSheet(vec2((left + right) / 2.f, upper ? top : bottom));
-        QTest::mouseMove(sheet, onEdge);
+        VeliraTest::PointAt(sheet, onEdge); // the tool takes the edge its hover lit up
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
         QTest::qWait(100);
         ASSERT_EQ(piece.m_ThickLineList.size(), before + 1) << "the tool made a topstitch";

@@ -199,7 +199,7 @@ protected:
         }
         UseCommand(window->ui.actionSegment_Stitching);
         const QPoint onEdge = OnSheet(vec2((left + right) / 2.f, top));
-        QTest::mouseMove(sheet, onEdge);
+        VeliraTest::PointAt(sheet, onEdge); // the tool takes the edge its hover lit up
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
         QTest::qWait(100);
         ASSERT_EQ(piece.m_ThickLineList.size(), 1u) << "the tool made a topstitch";
@@ -573,8 +573,9 @@ TEST_F(ReopenedGarment, PressesInThe3DWindowAfterALengthenedAndASewnReopenedPiec
     Tool(window->ui.actionSegment_Sewing);
     const auto click = [&](const vec2& world) {
         const QPoint at = OnSheet(world);
-        QTest::mouseMove(sheet, at + QPoint(0, 3));
-        QTest::mouseMove(sheet, at);
+        // The tool sews the edge its hover lit up: the moves reach it before the click.
+        VeliraTest::PointAt(sheet, at + QPoint(0, 3));
+        VeliraTest::PointAt(sheet, at);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(50);
     };

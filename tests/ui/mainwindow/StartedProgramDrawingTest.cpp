@@ -59,8 +59,9 @@ protected:
     void ClickOnSheet(const QPoint& at)
     {
         View2DWidget* sheet = window->view2DWidget;
-        QTest::mouseMove(sheet, at + QPoint(0, 3));
-        QTest::mouseMove(sheet, at);
+        // The moves reach the window before the click: the sewing tools take what their hover lit up.
+        VeliraTest::PointAt(sheet, at + QPoint(0, 3));
+        VeliraTest::PointAt(sheet, at);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(30);
     }

@@ -19,8 +19,8 @@
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/ThickParametricLine.h"
-#include "engine/solver/DeforTarvicRecords.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/solver/DeforTarvicRecords.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -264,8 +264,8 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
         Fabric* fabric;
         float pressure;
     };
-    for (const Case& c : {Case{"a fabric without a vertex value", plain, 40.f},
-                          Case{"a fabric with a vertex value", carrying, 0.5f}}) {
+    for (const Case& c :
+         {Case{"a fabric without a vertex value", plain, 40.f}, Case{"a fabric with a vertex value", carrying, 0.5f}}) {
         SCOPED_TRACE(c.what);
         FabricItemWidget* row = FabricRow(c.fabric);
         ASSERT_NE(row, nullptr);
@@ -408,7 +408,8 @@ TEST_F(StartedProgramDrops, TheStitchStyleListDragsAssignsAndTakesFiles)
     // A topstitch along the piece's upper edge, with the segment topstitch tool.
     const QPoint onEdge = UpperSheet() - QPoint(0, 100);
     UseCommand(window->ui.actionSegment_Stitching);
-    QTest::mouseMove(sheet, onEdge);
+    // The tool lays the topstitch on the edge its hover lit up: the move reaches it first.
+    VeliraTest::PointAt(sheet, onEdge);
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
     QTest::qWait(100);
     ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
@@ -614,7 +615,8 @@ TEST_F(StartedProgramDrops, AfterANewGarmentTheMenusOpenThoughADropPickedAShape)
     View2DWidget* sheet = window->view2DWidget;
     const QPoint onEdge = UpperSheet() - QPoint(0, 80);
     UseCommand(window->ui.actionSegment_Stitching);
-    QTest::mouseMove(sheet, onEdge);
+    // The tool lays the topstitch on the edge its hover lit up: the move reaches it first.
+    VeliraTest::PointAt(sheet, onEdge);
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
     QTest::qWait(100);
     ASSERT_EQ(piece->m_ThickLineList.size(), 1u);

@@ -175,7 +175,8 @@ TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
         const QRect area = sheet->rect();
         const QPoint onEdge(area.center().x(), area.top() + area.height() / 3 - 100);
         UseCommand(window->ui.actionSegment_Stitching);
-        QTest::mouseMove(sheet, onEdge);
+        // The tool lays the topstitch on the edge its hover lit up: the move reaches it first.
+        VeliraTest::PointAt(sheet, onEdge);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
         QTest::qWait(100);
         ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch";

@@ -172,15 +172,14 @@ protected:
             if (!apart(now.cloth[i], expected.cloth[i], 0.1f))
                 continue;
             // How far: a mesh of another vertex count, or the largest distance of a vertex.
-            differences.push_back(
-                now.cloth[i].size() != expected.cloth[i].size()
-                    ? QStringLiteral("piece %1's cloth (%2 vertices instead of %3)")
-                          .arg(i)
-                          .arg(now.cloth[i].size() / 3)
-                          .arg(expected.cloth[i].size() / 3)
-                    : QStringLiteral("piece %1's cloth (%2 mm apart at most)")
-                          .arg(i)
-                          .arg(double(Apart({now.cloth[i]}, {expected.cloth[i]})), 0, 'f', 2));
+            differences.push_back(now.cloth[i].size() != expected.cloth[i].size()
+                                      ? QStringLiteral("piece %1's cloth (%2 vertices instead of %3)")
+                                            .arg(i)
+                                            .arg(now.cloth[i].size() / 3)
+                                            .arg(expected.cloth[i].size() / 3)
+                                      : QStringLiteral("piece %1's cloth (%2 mm apart at most)")
+                                            .arg(i)
+                                            .arg(double(Apart({now.cloth[i]}, {expected.cloth[i]})), 0, 'f', 2));
         }
         return differences;
     }

@@ -642,8 +642,9 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     const auto along = [](const vec2& a, const vec2& b, float t) { return a + (b - a) * t; };
     const auto clickSheet = [&](const vec2& world) {
         const QPoint at = SheetPixel(*editor, *sheet, world);
-        QTest::mouseMove(sheet, at + QPoint(0, 3));
-        QTest::mouseMove(sheet, at);
+        // The sewing tool sews the edge its hover lit up: the moves reach it before the click.
+        PointAt(sheet, at + QPoint(0, 3));
+        PointAt(sheet, at);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(30);
     };
