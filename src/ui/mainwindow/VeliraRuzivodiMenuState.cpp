@@ -212,7 +212,7 @@ void VeliraRuzivodi::OnUpdateMenu()
 
     if (const WindController* wind = Library::GetWindController()) {
         SetActionChecked(FindAction("actionActivate_Wind"), wind->IsActivated());
-        SetActionChecked(FindAction("actionShow_Wind"), wind->IsVisible());
+        SetActionChecked(FindAction("actionShow_Wind"), wind->drawEnabled);
     }
     const Camera* camera = Library::GetCurrentCamera();
     // Checked while the cameras draw their icons (Show Camera turns that on), which they do not at

@@ -41,7 +41,7 @@ struct RenderState
           clearColor(view.clearColor), projection(camera.projectionMode), left(camera.frustumLeft),
           right(camera.frustumRight), bottom(camera.frustumBottom), top(camera.frustumTop), lights(view.showLights),
           backgroundOverride(view.backgroundRectangleOverride), backgroundRectangle(view.backgroundRectangle),
-          wind(Library::GetWindController()), windShown(wind != nullptr && wind->IsVisible()),
+          wind(Library::GetWindController()), windShown(wind != nullptr && wind->drawEnabled),
           cloth(Library::GetClothController()),
           pinsShown(cloth != nullptr && cloth->IsShown(ClothControllerDisplayState::PinsShown))
     {}
@@ -52,7 +52,7 @@ struct RenderState
         view.drawingPicture = true;
         view.SetShowLights(false);
         if (wind != nullptr)
-            wind->SetVisible(false);
+            wind->drawEnabled = false;
         if (cloth != nullptr)
             cloth->displayFlags[ClothControllerDisplayState::PinsShown] = 0;
     }
@@ -62,7 +62,7 @@ struct RenderState
         view.backgroundRectangleOverride = backgroundOverride;
         view.backgroundRectangle = backgroundRectangle;
         if (wind != nullptr)
-            wind->SetVisible(windShown);
+            wind->drawEnabled = windShown;
         if (cloth != nullptr)
             cloth->displayFlags[ClothControllerDisplayState::PinsShown] = pinsShown ? 1 : 0;
         view.windowFramebuffer = framebuffer;

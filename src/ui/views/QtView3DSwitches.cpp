@@ -279,7 +279,8 @@ void QtView3D::OnShowWind()
     WindController* wind = Library::GetWindController();
     if (wind == nullptr)
         return;
-    wind->SetVisible(IsHostActionOn("actionShow_Wind"));
+    // The source draws while its draw flag is on, as the lights do.
+    wind->drawEnabled = IsHostActionOn("actionShow_Wind");
     Redraw(false);
 }
 

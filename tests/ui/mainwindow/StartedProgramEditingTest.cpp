@@ -6,6 +6,7 @@
 #include "StartedProgram.h"
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
