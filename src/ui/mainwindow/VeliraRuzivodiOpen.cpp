@@ -545,6 +545,11 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         if (Camera* camera = view3D->GetCurrentCamera()) {
             VLProgressManager::StartProgress(true);
             loaded = code == 36 ? camera->LoadProjection(path) : camera->LoadTransformation(path);
+            // The camera keeps its view when the file's records cannot be read; the user is told.
+            if (!loaded)
+                ShowMessage((code == 36 ? tr("Failed to read the Camera Projection file.")
+                                        : tr("Failed to read the Camera Transformation file.")) +
+                            QLatin1Char('\n') + tr("Failed to load. Corrupted file."));
         }
         storeKey(code == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
         break;

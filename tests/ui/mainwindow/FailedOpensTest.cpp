@@ -701,6 +701,9 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
     project = WriteFile(folder, "cut.ZPrj", VeliraTest::ReadAll(project).chopped(200));
     const QString style = WriteFile(folder, "damaged.sst", "not a style, not an archive");
+    // Camera files whose records stop short: a placement of two numbers, a mode no camera has.
+    const QString placement = WriteFile(folder, "cut.cmt", "Version: 1|^^|Type: 0|^^|1.000000 0.000000|^^|");
+    const QString projection = WriteFile(folder, "odd.cmp", "Version: 1|^^|Mode: 7|^^|");
 
     const struct
     {
@@ -728,6 +731,12 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
              OpenWithDialog(window->ui.action_ImportOBJ, prop);
          },
          "Failed to load the scene prop.\nFailed to load. Corrupted file."},
+        {"a camera placement, File, Open, Camera Transformation",
+         [&] { OpenWithDialog(window->ui.actionOpen_Camera_Transformation, placement); },
+         "Failed to read the Camera Transformation file.\nFailed to load. Corrupted file."},
+        {"a camera projection, File, Open, Camera Projection",
+         [&] { OpenWithDialog(window->ui.actionOpen_Camera_Projection, projection); },
+         "Failed to read the Camera Projection file.\nFailed to load. Corrupted file."},
     };
     // A second piece, clicked: the selection, which a refused file leaves as it was, the piece the
     // drops land on included.

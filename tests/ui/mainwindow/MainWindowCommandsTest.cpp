@@ -1797,11 +1797,13 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     for (const QString& note : notes)
         EXPECT_TRUE(window->OpenFileByPath(note));
     // Files that do not open are not recorded: one the reader refuses, and a motion capture while
-    // there is no avatar to move, which is told.
+    // there is no avatar to move; each is told.
     EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
     EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to read the Camera Transformation file.\nFailed to load. Corrupted file."));
+    EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), notes);
     QImage shot;
