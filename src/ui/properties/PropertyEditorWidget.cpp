@@ -169,14 +169,15 @@ void PropertyEditorWidget::AddArrangementRows()
 void PropertyEditorWidget::AddArrangementVolumeRows()
 {
     const auto joints = [](const Pan& volume) { return volume.ListJointNames(); };
-    AddSubPropertyItem(arrangementBVSection,
-                       new VLComboBoxT<Pan, QString>(&Pan::SetJointName0, &Pan::GetJointName0, joints,
-                                                     QObject::tr("Joint Name 0"), contentWidget),
-                       true);
-    AddSubPropertyItem(arrangementBVSection,
-                       new VLComboBoxT<Pan, QString>(&Pan::SetJointName1, &Pan::GetJointName1, joints,
-                                                     QObject::tr("Joint Name 1"), contentWidget),
-                       true);
+    for (const auto& [caption, setter, getter] :
+         {std::tuple{QObject::tr("Joint Name 0"), &Pan::SetJointName0, &Pan::GetJointName0},
+          std::tuple{QObject::tr("Joint Name 1"), &Pan::SetJointName1, &Pan::GetJointName1}}) {
+        auto* joint = new VLComboBoxT<Pan, QString>(setter, getter, joints, caption, contentWidget);
+        // Two joints place the volume between them with their distance as its height: the page shows
+        // the new height at once.
+        joint->pageToRefresh = this;
+        AddSubPropertyItem(arrangementBVSection, joint, true);
+    }
     // Lengths in the display unit; 0 and negative values are taken as they are.
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Height"), &Pan::SetHeight, &Pan::GetHeight},

@@ -98,7 +98,8 @@ public:
 // The combo box bound to a text of the selected elements of class T (joint names): the items are
 // offered afresh at each binding with such an element first, the item whose text equals the first
 // bound element's text is shown (nothing changes when none does), and a chosen item's text goes
-// unchanged into every bound element and its twin with one undo step.
+// unchanged into every bound element and its twin with one undo step, after which its page, when
+// set, binds its rows again.
 template <typename T>
 class VLComboBoxT<T, QString> : public VLComboBox<T, QString>
 {
@@ -152,8 +153,13 @@ public:
             VLSubPropertyItemT::CollectValues<T, QString>(this->targetElements, this->getter);
         emit this->VLCurrentIndexChanged(ComboBoxSteps::GetCurrentIndex(*this));
         this->ApplyValue(text, before);
+        if (pageToRefresh != nullptr)
+            pageToRefresh->SetTargetElements(std::vector<Velira::Element*>(this->targetElements));
         this->ConnectSignals(true);
     }
 
     ItemsGetter itemsGetter;
+    // The page that re-evaluates its rows after each edit (a choice that changes other values the
+    // page shows); not owned.
+    PropertyEditorUtil* pageToRefresh = nullptr;
 };

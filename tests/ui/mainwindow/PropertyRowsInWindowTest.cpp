@@ -17,12 +17,14 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/StitchChoiceLists.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ImageShots.h"
+#include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
@@ -378,6 +380,56 @@ TEST_F(PropertyRowsInWindow, TheGeneralPagesNumberRowsTakeOnlyValuesTheProgramCa
     EXPECT_LT(handle, slider->width() / 3);
     const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("general-page-field-of-view"));
     EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, slider)), 2);
+    ExpectNoBox();
+}
+
+// Display > Avatar > Show Bounding Volumes, a volume clicked in the 3D window: its Arrangement BV
+// rows. Another joint chosen for "Joint Name 1" with the mouse places the volume between its two
+// joints with their distance as its height, and the Height row shows that height at once.
+TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
+{
+    // The shipped project stands the shipped avatar, whose joints the volumes lie between.
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+    ASSERT_NE(page, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
+    QWidget* stage = window->view3DWidget;
+    const Pan* shown = nullptr;
+    for (const Pan* volume : Library::CurrentPans())
+        if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
+            shown = volume;
+    ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
+    const QPoint at = OnStage(shown->GetPosition());
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
+    ASSERT_FALSE(page->GetTargetElements().empty());
+    auto* volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
+    ASSERT_NE(volume, nullptr) << "the click picked a volume";
+
+    QComboBox* joint = nullptr;
+    QDoubleSpinBox* height = nullptr;
+    for (QComboBox* box : page->findChildren<QComboBox*>())
+        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
+            joint = box;
+    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
+        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
+            height = box;
+    ASSERT_TRUE(joint != nullptr && height != nullptr) << "the volume's joint and height rows";
+    // A joint of the avatar that neither end of the volume names.
+    int other = -1;
+    for (int item = 0; item < joint->count() && other < 0; ++item)
+        if (joint->itemText(item) != volume->GetJointName0() && joint->itemText(item) != volume->GetJointName1())
+            other = item;
+    ASSERT_GE(other, 0);
+    const float heightBefore = volume->GetHeight();
+    ScrollTo(joint);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(joint, other));
+    EXPECT_EQ(volume->GetJointName1(), joint->itemText(other));
+    EXPECT_NE(volume->GetHeight(), heightBefore) << "the new joints have another distance";
+    EXPECT_EQ(height->text().toStdString(), QString::number(double(volume->GetHeight()), 'f', 2).toStdString())
+        << "the row shows the height";
     ExpectNoBox();
 }
 
