@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -151,15 +152,7 @@ bool IsTestOption(const QString& entry)
 
 } // namespace
 
-QString HandedOverCommandLine::Join(const QStringList& entries)
-{
-    QString joined;
-    for (const QString& entry : entries)
-        joined += entry + QLatin1Char('^');
-    return joined;
-}
-
-QString HandedOverCommandLine::FromLaterStart(const QStringList& entries, const QString& folder)
+QStringList HandedOverCommandLine::FromLaterStart(const QStringList& entries, const QString& folder)
 {
     QStringList handed = entries;
     if (handed.size() >= 2 && StartsBatch(handed[1])) {
@@ -177,19 +170,19 @@ QString HandedOverCommandLine::FromLaterStart(const QStringList& entries, const 
             if (!handed[i].isEmpty())
                 handed[i] = Absolute(folder, handed[i]);
     }
-    return Join(handed);
+    return handed;
 }
 
-HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
+HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QStringList& entries)
 {
     const auto refused = [](const QString& why) {
-        return Checked{QString(),
+        return Checked{QStringList(),
                        tr("The command line of a later start of the program is not carried out: %1").arg(why)};
     };
-    QStringList entries = text.split(QLatin1Char('^'));
-    entries.removeLast();
-    if (!text.endsWith(QLatin1Char('^')) || text.contains(QChar(0)) || entries.size() < 2 ||
-        entries.contains(QString()))
+    // No process's argument holds a zero character, nor is one empty by the time it is handed over.
+    const bool damaged = std::any_of(entries.begin(), entries.end(),
+                                     [](const QString& entry) { return entry.isEmpty() || entry.contains(QChar(0)); });
+    if (entries.size() < 2 || damaged)
         return refused(tr("it could not be read."));
     const auto noOption = [&refused](const QString& entry) {
         if (IsTestOption(entry))
@@ -204,7 +197,7 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
         for (qsizetype i = 1; i < entries.size(); ++i)
             if (!IsFileToOpen(entries[i]))
                 return refused(tr("\"%1\" is not the full path of a file that exists.").arg(entries[i]));
-        return {Join(entries), QString()};
+        return {entries, QString()};
     }
 
     // Pictures in eight directions go into a folder, one file for each.
@@ -277,7 +270,7 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
     // The sizes of several options make one list, which only these lengths change the avatar by.
     if (const qsizetype groups = sizes.size() / 4; !sizes.isEmpty() && groups != 2 && groups != 8 && groups != 25)
         return refused(tr("\"%1\" needs 2, 8 or 25 sizes of four digits each, not \"%2\".").arg(sizesOption, sizes));
-    return {Join(entries), QString()};
+    return {entries, QString()};
 }
 
 } // namespace Velira

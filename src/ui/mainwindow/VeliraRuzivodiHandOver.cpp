@@ -146,14 +146,14 @@ std::vector<float> VeliraRuzivodi::AvatarSizesFromGroups(const QStringList& grou
     return sizes;
 }
 
-void VeliraRuzivodi::AppMessage(const QString& message)
+void VeliraRuzivodi::AppMessage(const QStringList& entries)
 {
-    CarryOutCommandLine(message, false);
+    CarryOutCommandLine(entries, false);
 }
 
-void VeliraRuzivodi::LaterStartMessage(const QString& message)
+void VeliraRuzivodi::LaterStartMessage(const QStringList& entries)
 {
-    handOvers.push_back(message);
+    handOvers.push_back(entries);
     CarryOutHandOvers();
 }
 
@@ -188,19 +188,14 @@ void VeliraRuzivodi::CarryOutHandOvers()
     }
 }
 
-void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)
+void VeliraRuzivodi::CarryOutCommandLine(const QStringList& entries, bool laterStart)
 {
-    // The program path and each argument, each followed by "^": L has an empty last item, C not.
-    const QStringList items = message.split(QLatin1Char('^'));
-    QStringList check = items;
-    if (!check.isEmpty() && check.last().isEmpty())
-        check.removeLast();
-    if (items.size() < 2 || items[1].isEmpty())
+    if (entries.size() < 2 || entries[1].isEmpty())
         return;
     // The test options are the program's own: some start the program the line names.
-    if (!laterStart && (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check)))
+    if (!laterStart && (RunToolOption(entries) || RunAutomaticTestOption(entries) || RunOpenTest(entries)))
         return;
-    RunBatchOptions(items, laterStart);
+    RunBatchOptions(entries, laterStart);
 }
 
 bool VeliraRuzivodi::RunToolOption(const QStringList& check)
@@ -320,6 +315,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
     BatchValues batch;
     View3DBase* view3D = GetView3D();
     PatternEditor* editor = Library::GetPatternEditor();
+    // A value is looked ahead for; the last option's is empty.
     const auto value = [&items](qsizetype i) { return i + 1 < items.size() ? items[i + 1] : QString(); };
 
     for (qsizetype i = 1; i < items.size(); ++i) {

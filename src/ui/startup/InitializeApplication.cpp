@@ -137,16 +137,6 @@ QStringList InitializeApplication::ReadCommandLine(int count, char** vector)
     return entries;
 }
 
-QString InitializeApplication::JoinCommandLine(const QStringList& entries)
-{
-    if (entries.size() < 2)
-        return QString();
-    QString joined;
-    for (const QString& entry : entries)
-        joined += entry + QLatin1Char('^');
-    return joined;
-}
-
 InitializeApplication::Gate InitializeApplication::CheckCommandLine(const QStringList& entries)
 {
     using detail_initialize::IsExistingFile;
@@ -221,10 +211,11 @@ void InitializeApplication::SetUp()
     QCoreApplication::setApplicationName(GetVersionInfo().GetProductFullName());
 
     const QStringList entries = ReadCommandLine(argc, argv);
-    joinedCommandLine = JoinCommandLine(entries);
+    if (entries.size() >= 2)
+        commandLine = entries;
 
     if (peer.IsClient()) {
-        if (!joinedCommandLine.isEmpty()) {
+        if (!commandLine.isEmpty()) {
             // The paths named as the running program finds them from its own working folder.
             if (!peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()),
                                   kHandOverTimeout))
@@ -439,7 +430,7 @@ void InitializeApplication::OnInitializeTimer()
     auto* innerLayout = new QVBoxLayout(innerFrame);
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
-    mainWindow = new VeliraRuzivodi(nullptr, joinedCommandLine);
+    mainWindow = new VeliraRuzivodi(nullptr, commandLine);
     mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);

@@ -71,7 +71,7 @@ bool LocalPeer::IsClient()
     return false;
 }
 
-bool LocalPeer::SendMessage(const QString& text, int timeout)
+bool LocalPeer::SendMessage(const QStringList& entries, int timeout)
 {
     if (!IsClient())
         return false;
@@ -79,7 +79,7 @@ bool LocalPeer::SendMessage(const QString& text, int timeout)
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeout))
         return false;
-    socket.write(Frame(text));
+    socket.write(Frame(entries));
     if (!socket.waitForBytesWritten(timeout))
         return false;
     while (socket.bytesAvailable() < 1) {
@@ -90,15 +90,20 @@ bool LocalPeer::SendMessage(const QString& text, int timeout)
     return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge;
 }
 
-QByteArray LocalPeer::Frame(const QString& text)
+QByteArray LocalPeer::Frame(const QStringList& entries)
 {
-    const QByteArray bytes = text.toUtf8();
     QByteArray frame(4, '\0');
-    qToBigEndian(static_cast<quint32>(bytes.size()), frame.data());
-    return frame + bytes;
+    for (const QString& entry : entries) {
+        const QByteArray bytes = entry.toUtf8();
+        QByteArray count(4, '\0');
+        qToBigEndian(static_cast<quint32>(bytes.size()), count.data());
+        frame += count + bytes;
+    }
+    qToBigEndian(static_cast<quint32>(frame.size() - 4), frame.data());
+    return frame;
 }
 
-LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QString& text)
+LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QStringList& entries)
 {
     if (buffer.size() < 4)
         return Decoded::NeedMore;
@@ -109,9 +114,21 @@ LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QString& text)
         return Decoded::NeedMore;
     const QByteArray bytes = buffer.mid(4, count);
     buffer.remove(0, 4 + count);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = decoder.decode(bytes);
-    return decoder.hasError() ? Decoded::Invalid : Decoded::Complete;
+    entries.clear();
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (bytes.size() - at < 4)
+            return Decoded::Invalid;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        at += 4;
+        if (length > static_cast<quint64>(bytes.size() - at))
+            return Decoded::Invalid;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        entries.push_back(decoder.decode(bytes.mid(at, length)));
+        if (decoder.hasError())
+            return Decoded::Invalid;
+        at += length;
+    }
+    return Decoded::Complete;
 }
 
 void LocalPeer::OnNewConnection()
@@ -131,8 +148,8 @@ void LocalPeer::OnNewConnection()
 void LocalPeer::Take(QLocalSocket* socket)
 {
     QByteArray buffer = socket->property("received").toByteArray() + socket->readAll();
-    QString text;
-    switch (Unframe(buffer, text)) {
+    QStringList entries;
+    switch (Unframe(buffer, entries)) {
     case Decoded::NeedMore:
         socket->setProperty("received", buffer);
         return;
@@ -144,19 +161,19 @@ void LocalPeer::Take(QLocalSocket* socket)
         socket->write(&detail_local_peer::kAcknowledge, 1);
         socket->flush();
         socket->disconnectFromServer();
-        Deliver(text);
+        Deliver(entries);
         return;
     }
 }
 
-void LocalPeer::Deliver(const QString& text)
+void LocalPeer::Deliver(const QStringList& entries)
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&LocalPeer::messageReceived))) {
-        emit messageReceived(text);
+        emit messageReceived(entries);
         return;
     }
     if (unheard.size() < kMostUnheard)
-        unheard.push_back(text);
+        unheard.push_back(entries);
 }
 
 void LocalPeer::connectNotify(const QMetaMethod& signal)
@@ -165,9 +182,9 @@ void LocalPeer::connectNotify(const QMetaMethod& signal)
         return;
     // Once the connection is made, from the event loop.
     QTimer::singleShot(0, this, [this] {
-        const QStringList texts = std::exchange(unheard, {});
-        for (const QString& text : texts)
-            Deliver(text);
+        const QList<QStringList> lines = std::exchange(unheard, {});
+        for (const QStringList& entries : lines)
+            Deliver(entries);
     });
 }
 

@@ -121,6 +121,14 @@ protected:
         StartedProgram::TearDown();
     }
     static FileRecord& Garment() { return Library::GetCurrentFile(Library::CurrentFile::Garment); }
+    // The program ended and started again, as a first start with the arguments; the later starts
+    // find it as before.
+    void FirstStart(const QStringList& arguments)
+    {
+        ASSERT_NO_FATAL_FAILURE(Restart(arguments));
+        window->ConnectApplicationMessages(running.get());
+        sheet = window->view2DWidget;
+    }
 
     // The program started again with the arguments, as its own process, from the test's folder;
     // true once it handed them over and ended as a later start ends. The running program takes the
@@ -505,4 +513,44 @@ TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
     EXPECT_GT(DifferingPixels(duringOpen.box, corner), 100) << "the box stood on the screen";
     EXPECT_NE(duringOpen.avatarMeanwhile, avatar) << "nothing opens behind the box";
     ASSERT_TRUE(QTest::qWaitFor([&] { return AvatarFile() == avatar; }, 10000)) << "the avatar opens after it";
+}
+
+// A file whose name holds a caret opens as it is named, at a first start and handed over by a
+// later one, and the window's title shows its name. A batch value that holds carets and an option
+// is one path, where the garment is saved: no part of it becomes an option or a second file.
+TEST_F(SecondStart, ANameWithCaretsStaysOneArgumentFromTheCommandLineToTheWindow)
+{
+    const float width = SaveCoat();
+    ASSERT_GT(width, 0.f);
+    const QString caret = here.filePath(QStringLiteral("a^b.zpac"));
+    ASSERT_TRUE(QFile::copy(coat, caret));
+    MainWindowScreen::EndOfProgramCatcher ends;
+    ASSERT_NO_FATAL_FAILURE(FirstStart({caret}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == caret; }, 20000)) << "the first start opens it";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("a^b.zpac"));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_NEAR(Width(*editor->patterns[0]), width, 1e-2f);
+    EXPECT_EQ(ends.closes + ends.quits, 0);
+    ExpectNoBox();
+
+    window->NewGarment();
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+    ASSERT_TRUE(StartAgain({QStringLiteral("a^b.zpac")}));
+    ExpectNoBox();
+    EXPECT_EQ(Garment().path, caret) << "a later start hands it over by its name in its folder";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("a^b.zpac"));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+
+    // A folder named so that, cut at its carets, the value would save into two places.
+    const QString other = here.filePath(QStringLiteral("other/x.zpac"));
+    const QString named = here.filePath(QStringLiteral("copy.zpac^-s^")) + other;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(named).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-s"), named}));
+    ExpectNoBox();
+    EXPECT_TRUE(QFileInfo(named).isFile()) << "saved where the value names";
+    EXPECT_FALSE(QFileInfo::exists(other)) << "no part of the value became an option";
+    EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("copy.zpac"))));
+    EXPECT_EQ(ends.closes + ends.quits, 0);
 }

@@ -1,6 +1,6 @@
-// The single instance: the first peer of an id runs, later ones hand it their text over a socket
-// only this user may open; texts are framed, and a running instance that does not answer keeps a
-// later start waiting no longer than its time-out.
+// The single instance: the first peer of an id runs, later ones hand it their command line over a
+// socket only this user may open; command lines are framed entry by entry, and a running instance
+// that does not answer keeps a later start waiting no longer than its time-out.
 #include "ui/startup/LocalPeer.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@
 
 using namespace Velira;
 
-// The second peer of an id is a client and hands its text to the first, which passes it on; a peer
-// of another id runs on its own.
+// The second peer of an id is a client and hands its command line to the first, which passes it on
+// entry by entry; a peer of another id runs on its own.
 TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
 {
     LocalPeer running(QStringLiteral("velira-test-peer"));
@@ -41,7 +41,7 @@ TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
               QFileDevice::Permissions())
         << "only this user may open the socket";
 
-    const QString text = QStringLiteral("/opt/velira/velira^/home/u/cöat.zpac^");
+    const QStringList text = {QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/c^öat.zpac")};
     std::atomic<int> sent{-1};
     std::atomic<int> client{-1};
     // The later start blocks while it hands over: it runs beside the running instance's event loop.
@@ -55,7 +55,7 @@ TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
     EXPECT_EQ(client.load(), 1);
     EXPECT_EQ(sent.load(), 1);
     ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.front().front().toString(), text);
+    EXPECT_EQ(received.front().front().toStringList(), text);
 
     LocalPeer other(QStringLiteral("velira-test-other"));
     EXPECT_FALSE(other.IsClient());
@@ -68,11 +68,11 @@ TEST(LocalPeer, TextsHandedOverBeforeAnyoneListensAreKept)
 {
     LocalPeer running(QStringLiteral("velira-test-unheard"));
     ASSERT_FALSE(running.IsClient());
-    const QStringList texts = {QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"),
-                               QStringLiteral("/opt/velira/velira^/home/u/avatar.avt^")};
+    const QList<QStringList> texts = {{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")},
+                                      {QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/avatar.avt")}};
     std::atomic<int> sent{0};
     std::thread later([&] {
-        for (const QString& text : texts) {
+        for (const QStringList& text : texts) {
             LocalPeer second(QStringLiteral("velira-test-unheard"));
             if (second.IsClient() && second.SendMessage(text, 5000))
                 ++sent;
@@ -84,8 +84,8 @@ TEST(LocalPeer, TextsHandedOverBeforeAnyoneListensAreKept)
 
     QSignalSpy received(&running, &LocalPeer::messageReceived);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
-    EXPECT_EQ(received[0].front().toString(), texts[0]);
-    EXPECT_EQ(received[1].front().toString(), texts[1]);
+    EXPECT_EQ(received[0].front().toStringList(), texts[0]);
+    EXPECT_EQ(received[1].front().toStringList(), texts[1]);
     QSignalSpy again(&running, &LocalPeer::messageReceived);
     QTest::qWait(50);
     EXPECT_EQ(again.count(), 0) << "given once";
@@ -109,7 +109,7 @@ TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)
         LocalPeer second(QStringLiteral("velira-test-silent"));
         QElapsedTimer clock;
         clock.start();
-        sent = second.SendMessage(QStringLiteral("a^b^"), 300) ? 1 : 0;
+        sent = second.SendMessage({QStringLiteral("a"), QStringLiteral("b")}, 300) ? 1 : 0;
         waited = clock.elapsed();
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
@@ -118,29 +118,43 @@ TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)
     EXPECT_LT(waited.load(), 3000);
 }
 
-// A text goes over the socket as its byte count and its UTF-8 bytes; a cut frame waits for more,
-// a count above the limit or bytes that are not UTF-8 are refused.
+// A command line goes over the socket as the byte count of what follows, then each entry as its
+// own byte count and UTF-8 bytes, whatever characters it holds; a cut frame waits for more; a count
+// above the limit, an entry that runs past its frame or bytes that are not UTF-8 are refused.
 TEST(LocalPeer, FramesCarryTheirCountAndRefuseWhatDoesNotFit)
 {
-    const QString text = QStringLiteral("prog^fïle^");
+    const QStringList text = {QStringLiteral("prog"), QStringLiteral("f^ïle^"), QStringLiteral("^-s^")};
     const QByteArray frame = LocalPeer::Frame(text);
-    EXPECT_EQ(frame.size(), 4 + text.toUtf8().size());
-    QString out;
+    EXPECT_EQ(frame, QByteArray::fromHex("0000001b") + QByteArray::fromHex("00000004") + "prog" +
+                         QByteArray::fromHex("00000007") + QStringLiteral("f^ïle^").toUtf8() +
+                         QByteArray::fromHex("00000004") + "^-s^");
+    QStringList out;
     for (qsizetype cut = 0; cut < frame.size(); ++cut) {
         QByteArray part = frame.left(cut);
         EXPECT_EQ(LocalPeer::Unframe(part, out), LocalPeer::Decoded::NeedMore) << cut;
     }
-    QByteArray two = frame + LocalPeer::Frame(QStringLiteral("next"));
+    QByteArray two = frame + LocalPeer::Frame({QStringLiteral("next")});
     ASSERT_EQ(LocalPeer::Unframe(two, out), LocalPeer::Decoded::Complete);
     EXPECT_EQ(out, text);
     ASSERT_EQ(LocalPeer::Unframe(two, out), LocalPeer::Decoded::Complete);
-    EXPECT_EQ(out, QStringLiteral("next"));
+    EXPECT_EQ(out, QStringList{QStringLiteral("next")});
     EXPECT_TRUE(two.isEmpty());
 
-    QByteArray huge = QByteArray::fromHex("00010001");
-    EXPECT_EQ(LocalPeer::Unframe(huge, out), LocalPeer::Decoded::Invalid);
-    QByteArray broken = QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2);
-    EXPECT_EQ(LocalPeer::Unframe(broken, out), LocalPeer::Decoded::Invalid);
+    const struct
+    {
+        const char* what;
+        QByteArray frame;
+    } refused[] = {
+        {"a count above the limit", QByteArray::fromHex("00010001")},
+        {"an entry past its frame", QByteArray::fromHex("00000006") + QByteArray::fromHex("00000003") + "ab"},
+        {"a cut entry count", QByteArray::fromHex("00000002") + QByteArray::fromHex("0000")},
+        {"bytes that are not UTF-8",
+         QByteArray::fromHex("00000006") + QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
+    };
+    for (const auto& c : refused) {
+        QByteArray bytes = c.frame;
+        EXPECT_EQ(LocalPeer::Unframe(bytes, out), LocalPeer::Decoded::Invalid) << c.what;
+    }
 }
 
 // The running instance is the program's only listener. A connection that sends a frame it cannot
@@ -160,7 +174,8 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
         QByteArray frame;
     } bad[] = {
         {"a count above the limit", QByteArray::fromHex("00010001") + QByteArray(16, 'x')},
-        {"bytes that are not UTF-8", QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
+        {"bytes that are not UTF-8",
+         QByteArray::fromHex("00000006") + QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.what);
@@ -189,7 +204,8 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
         const QFile::Permissions socketPermissions = QFile::permissions(path);
         ASSERT_TRUE(QFile::setPermissions(path, socketPermissions | QFile::ReadOther | QFile::WriteOther));
         const QByteArray socketName = QFile::encodeName(path);
-        const QByteArray frame = LocalPeer::Frame(QStringLiteral("/usr/bin/velira^/home/other/coat.zpac^"));
+        const QByteArray frame =
+            LocalPeer::Frame({QStringLiteral("/usr/bin/velira"), QStringLiteral("/home/other/coat.zpac")});
         const pid_t child = ::fork();
         if (child == 0) {
             // nobody: connects, hands a sound frame over and says whether it was acknowledged.
@@ -222,7 +238,7 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
     std::atomic<int> sent{-1};
     std::thread later([&] {
         LocalPeer second(QStringLiteral("velira-test-refusals"));
-        sent = second.SendMessage(QStringLiteral("a^b^"), 5000) ? 1 : 0;
+        sent = second.SendMessage({QStringLiteral("a"), QStringLiteral("b")}, 5000) ? 1 : 0;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
     later.join();

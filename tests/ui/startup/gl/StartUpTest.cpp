@@ -139,7 +139,7 @@ public:
         QMetaObject::invokeMethod(
             peer, [this] { peer->IsClient(); }, Qt::BlockingQueuedConnection);
         QObject::connect(peer, &LocalPeer::messageReceived, &receiver,
-                         [this](const QString& text) { received.push_back(text); });
+                         [this](const QStringList& entries) { received.push_back(entries); });
     }
     ~RunningInstance()
     {
@@ -148,7 +148,7 @@ public:
         thread.quit();
         thread.wait();
     }
-    QStringList received;
+    QList<QStringList> received;
 
 private:
     QThread thread;
@@ -271,21 +271,22 @@ TEST_F(StartUpFlow, ThePreviewNoticeShowsUntilAClick)
     EXPECT_FALSE(Store("Beta Preview Notice").value(QStringLiteral("show"), true).toBool());
 }
 
-// A later start hands its command line to the running instance and ends; without arguments it
-// says the program is already running.
+// A later start hands its command line to the running instance, each argument as it is, and ends;
+// without arguments it says the program is already running.
 TEST_F(StartUpFlow, ALaterStartHandsOverAndEnds)
 {
     const QString id = UniqueId();
     RunningInstance running(id);
     {
         LocalPeer peer(id);
-        StartUp start({QStringLiteral("/home/u/coat.zpac")}, peer);
+        StartUp start({QStringLiteral("/home/u/a^b.zpac")}, peer);
         RecordingMessageBoxService boxes;
         start.object->Start();
         EXPECT_EQ(start.ended, 1);
         EXPECT_TRUE(boxes.shown.empty());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !running.received.isEmpty(); }, 10000));
-        EXPECT_EQ(running.received.front(), QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"));
+        EXPECT_EQ(running.received.front(),
+                  (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/a^b.zpac")}));
         EXPECT_TRUE(start.object.isNull()) << "the ended start-up object went as scheduled";
     }
     LocalPeer peer(id);
