@@ -215,14 +215,10 @@ void InitializeApplication::SetUp()
         commandLine = entries;
 
     if (peer.IsClient()) {
-        if (!commandLine.isEmpty()) {
-            // The paths named as the running program finds them from its own working folder.
-            if (!peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()),
-                                  kHandOverTimeout))
-                qWarning() << "The running program did not take the command line in time.";
-        } else {
+        if (!commandLine.isEmpty())
+            HandOver(entries);
+        else
             ShowMessage(tr("The program is already running."));
-        }
         QuitApplication();
         return;
     }
@@ -241,6 +237,10 @@ void InitializeApplication::SetUp()
     case Gate::Accepted:
         break;
     }
+    if (const QString reason = peer.GetUnavailableReason(); !reason.isEmpty())
+        ShowMessage(
+            tr("Each start of the program runs on its own, and a later start cannot hand its files to this one: %1")
+                .arg(reason));
 
     QApplication::setStyle(new VLStyle());
     ChooseApplicationFont();
@@ -250,6 +250,27 @@ void InitializeApplication::SetUp()
     CheckAssetFolder();
     OfferGraphicOptions();
     RequestVersionCheck();
+}
+
+void InitializeApplication::HandOver(const QStringList& entries)
+{
+    // The paths named as the running program finds them from its own working folder.
+    QString why;
+    switch (peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()), kHandOverTimeout)) {
+    case LocalPeer::Sent::Taken:
+        return;
+    case LocalPeer::Sent::TooLong:
+        why = tr("it is longer than the %1 KB one start may hand over.").arg(LocalPeer::kMaxMessageSize / 1024);
+        break;
+    case LocalPeer::Sent::OtherUser:
+        why = tr("the program that answered belongs to another user.");
+        break;
+    case LocalPeer::Sent::NoAnswer:
+    case LocalPeer::Sent::NotClient:
+        why = tr("it did not answer. It may be ending; start the program again once it has.");
+        break;
+    }
+    ShowMessage(tr("The command line was not handed over to the running program: %1").arg(why));
 }
 
 void InitializeApplication::CheckAssetFolder()

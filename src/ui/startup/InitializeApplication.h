@@ -100,6 +100,8 @@ private:
     void CheckAssetFolder();
     void OfferGraphicOptions();
     void StartInitializeTimer();
+    // Hands the command line to the running instance, or says why it could not.
+    void HandOver(const QStringList& entries);
     // Pages the web service names: opened only when the user agrees, and only pages of the
     // service.
     void OfferPage(const QString& address);

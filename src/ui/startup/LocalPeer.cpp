@@ -35,10 +35,20 @@ long PeerUser(const QLocalSocket& socket)
 
 LocalPeer::LocalPeer(const QString& applicationId, QObject* parent) : QObject(parent)
 {
-    // The runtime folder belongs to this user alone (Qt checks it and makes it so).
+    // Qt makes the runtime folder when it is missing, and gives only one that is a folder (not a
+    // link) of this user's own that nobody else may open: a folder nobody else can put a lock or a
+    // listener into. Without one there is no shared place that would not be another user's too.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    socketPath = QDir(folder).filePath(applicationId + QStringLiteral(".socket"));
-    lock = std::make_unique<QLockFile>(QDir(folder).filePath(applicationId + QStringLiteral(".lock")));
+    if (folder.isEmpty()) {
+        unavailableReason = tr("no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can "
+                               "be used, and the one in the temporary folder \"%1\" is missing, shared or another "
+                               "user's.")
+                                .arg(QDir::tempPath());
+        return;
+    }
+    const QString name = applicationId + QLatin1Char('-') + QString::number(::geteuid());
+    socketPath = QDir(folder).filePath(name + QStringLiteral(".socket"));
+    lock = std::make_unique<QLockFile>(QDir(folder).filePath(name + QStringLiteral(".lock")));
     // A lock left by a process that no longer runs is taken over; an old one of a running process
     // never is.
     lock->setStaleLockTime(0);
@@ -55,6 +65,8 @@ bool LocalPeer::IsClient()
     if (decided)
         return client;
     decided = true;
+    if (lock == nullptr)
+        return false;
     if (!lock->tryLock(0)) {
         // Only a lock that another process holds makes this one a client; a folder that cannot
         // hold a lock lets the program run on its own.
@@ -71,23 +83,31 @@ bool LocalPeer::IsClient()
     return false;
 }
 
-bool LocalPeer::SendMessage(const QStringList& entries, int timeout)
+LocalPeer::Sent LocalPeer::SendMessage(const QStringList& entries, int timeout)
 {
     if (!IsClient())
-        return false;
+        return Sent::NotClient;
+    const QByteArray frame = Frame(entries);
+    if (frame.size() - 4 > kMaxMessageSize)
+        return Sent::TooLong;
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeout))
-        return false;
-    socket.write(Frame(entries));
+        return Sent::NoAnswer;
+    // The command line names the user's files: it goes to a process of the same user only.
+    if (detail_local_peer::PeerUser(socket) != static_cast<long>(::geteuid())) {
+        socket.abort();
+        return Sent::OtherUser;
+    }
+    socket.write(frame);
     if (!socket.waitForBytesWritten(timeout))
-        return false;
+        return Sent::NoAnswer;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(timeout))
-            return false;
+            return Sent::NoAnswer;
     }
     char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge;
+    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge ? Sent::Taken : Sent::NoAnswer;
 }
 
 QByteArray LocalPeer::Frame(const QStringList& entries)
@@ -136,7 +156,7 @@ void LocalPeer::OnNewConnection()
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // Only this user's own processes may hand the program anything.
-        if (detail_local_peer::PeerUser(*socket) != static_cast<long>(::getuid())) {
+        if (detail_local_peer::PeerUser(*socket) != static_cast<long>(::geteuid())) {
             socket->abort();
             continue;
         }

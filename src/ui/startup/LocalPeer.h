@@ -14,11 +14,13 @@ class QLocalSocket;
 
 namespace Velira {
 
-// What makes the program one instance per user: a lock file and a local socket in the user's
-// runtime folder, named by an application id. The first process to take the lock is the running
-// instance and listens on the socket, which only this user may open; later processes find the lock
-// taken and hand their command line to it. The running instance takes command lines only from
-// processes of the same user.
+// What makes the program one instance per user: a lock file and a local socket, named by an
+// application id and the user, in the user's runtime folder, which must be a folder of the user's
+// own that nobody else may open. The first process to take the lock is the running instance and
+// listens on the socket; later processes find the lock taken and hand their command line to it,
+// only once the listening end proved to be a process of the same user. The running instance takes
+// command lines only from processes of the same user. Without such a folder every process runs on
+// its own.
 class LocalPeer : public QObject
 {
     Q_OBJECT
@@ -32,9 +34,20 @@ public:
     // Whether another process of this user with the same id runs. The first call decides: a
     // process that takes the lock becomes the running instance.
     bool IsClient();
+    // Why no later start can reach this process (a sentence for the user), empty when one can.
+    QString GetUnavailableReason() const { return unavailableReason; }
+
+    enum class Sent
+    {
+        Taken,     // the running instance took the command line
+        NoAnswer,  // nobody listened, or the running instance did not take it in time
+        TooLong,   // larger than kMaxMessageSize, not sent
+        OtherUser, // the listening end is a process of another user: nothing was sent
+        NotClient  // this process is the running instance, or runs on its own
+    };
     // Hands the command line (its entries, program path first) to the running instance and waits at
-    // most timeout milliseconds for it to take it.
-    bool SendMessage(const QStringList& entries, int timeout);
+    // most timeout milliseconds for each step.
+    Sent SendMessage(const QStringList& entries, int timeout);
 
     // One framed command line as it goes over the socket: a 32-bit big-endian byte count of what
     // follows, then each entry as its own 32-bit big-endian byte count and its UTF-8 bytes. No text
@@ -69,8 +82,9 @@ private:
     void Deliver(const QStringList& entries);
 
     QString socketPath;
-    std::unique_ptr<QLockFile> lock;
-    QLocalServer* server = nullptr; // child, the running instance only
+    QString unavailableReason;
+    std::unique_ptr<QLockFile> lock; // null without a folder of the user's own
+    QLocalServer* server = nullptr;  // child, the running instance only
     bool decided = false;
     bool client = false;
     QList<QStringList> unheard;
