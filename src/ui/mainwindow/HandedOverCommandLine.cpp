@@ -173,11 +173,28 @@ QStringList HandedOverCommandLine::FromLaterStart(const QStringList& entries, co
     return handed;
 }
 
+bool HandedOverCommandLine::IsBatch(const QStringList& entries)
+{
+    return entries.size() >= 2 && StartsBatch(entries[1]);
+}
+
 HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QStringList& entries)
 {
-    const auto refused = [](const QString& why) {
+    return CheckEntries(entries, false);
+}
+
+HandedOverCommandLine::Checked HandedOverCommandLine::CheckOwnBatch(const QStringList& entries, const QString& folder)
+{
+    return CheckEntries(FromLaterStart(entries, folder), true);
+}
+
+HandedOverCommandLine::Checked HandedOverCommandLine::CheckEntries(const QStringList& entries, bool ownStart)
+{
+    const auto refused = [ownStart](const QString& why) {
         return Checked{QStringList(),
-                       tr("The command line of a later start of the program is not carried out: %1").arg(why)};
+                       ownStart
+                           ? tr("The program's command line is not carried out: %1").arg(why)
+                           : tr("The command line of a later start of the program is not carried out: %1").arg(why)};
     };
     // No process's argument holds a zero character, nor is one empty by the time it is handed over.
     const bool damaged = std::any_of(entries.begin(), entries.end(),
@@ -192,6 +209,9 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QStringList& e
     };
     const QString& first = entries[1];
     if (!StartsBatch(first)) {
+        // The program's own files are its start's business.
+        if (ownStart)
+            return {entries, QString()};
         if (first.startsWith(QLatin1Char('-')))
             return noOption(first);
         for (qsizetype i = 1; i < entries.size(); ++i)
@@ -204,13 +224,18 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QStringList& e
     const bool eightDirections = entries.contains(QStringLiteral("-Save_Images_In_8Directions"));
     QString sizes;
     QString sizesOption;
+    int opens = 0;
     for (qsizetype i = FirstBatchOption(entries); i < entries.size(); ++i) {
         const QString& option = entries[i];
         const std::optional<Value> kind = ValueOf(option);
+        if (!kind && ownStart)
+            continue;
         if (!kind)
             return noOption(option);
         if (*kind == Value::None)
             continue;
+        if (*kind == Value::FileToOpen && ++opens > kMostOpens)
+            return refused(tr("it asks for more than %1 files to be opened.").arg(kMostOpens));
         // Each value is scanned again as an item of its own, where it must match no option: the
         // checks below let none through.
         const QString value = i + 1 < entries.size() ? entries[++i] : QString();

@@ -1134,11 +1134,15 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
-    // What later starts handed over and the program has not carried out yet, oldest first, and the
-    // timer that looks again whether it may; set while one of them is carried out.
+    // What later starts handed over and the program has not carried out yet, oldest first, at most
+    // kMostWaitingHandOvers, and the timer that looks again whether it may; set while one of them is
+    // carried out. The refusals and the count of those that found the queue full wait to be told
+    // in one box.
     QList<QStringList> handOvers;
     QTimer* handOverRetry = nullptr;
     bool carryingOutHandOver = false;
+    QStringList handOverRefusals;
+    int droppedHandOvers = 0;
     // An automated test run: the import options dialogs accept themselves and the pose question
     // counts as answered yes.
     bool automatedTestMode = false;
@@ -1188,20 +1192,28 @@ private:
     // laterStart: the line came from a later start, whose file may have gone since it was checked.
     void RunBatchOptions(const QStringList& items, bool laterStart);
     void CarryOutCommandLine(const QStringList& entries, bool laterStart);
-    // Carries out what later starts handed over, oldest first, each once it is checked, or says
-    // why it is refused. While a box waits for its answer, a file opens or another job runs (inside
-    // whose event loop the hand-over arrives) they wait and the timer looks again.
+    // Carries out what later starts handed over, oldest first, each once it is checked; what is
+    // refused is told in one box once none waits. While a box waits for its answer, a file opens or
+    // another job runs (inside whose event loop the hand-over arrives) they wait and the timer looks
+    // again.
     void CarryOutHandOvers();
+    void TellRefusedHandOvers();
     bool MayCarryOutHandOver() const;
     void OpenBatchGarment(const QString& path);
     // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
 
+public:
+    // The most hand-overs that wait while a box is up; more are dropped and counted.
+    static constexpr int kMostWaitingHandOvers = 32;
+    // The most refusals one box quotes; the others are counted.
+    static constexpr int kMostToldRefusals = 5;
+
 public slots:
     // The program's own command line at start-up (the program path first, each argument an entry
-    // of its own). A file named first opens; otherwise the tool and test options or the batch
-    // options run, and a first argument that is neither a file nor a launch argument ends the
-    // program.
+    // of its own). A file named first opens; otherwise the tool and test options run, or the batch
+    // options once their values are checked as a later start's are (a refusal is told in words),
+    // and a first argument that is neither a file nor a launch argument ends the program.
     void AppMessage(const QStringList& entries);
     // What a later start hands over, once the event at hand is handled and no box waits for its
     // answer: checked, then as AppMessage, except that the test options are not taken, a refused

@@ -43,6 +43,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace Velira;
 
@@ -153,7 +154,11 @@ void VeliraRuzivodi::AppMessage(const QStringList& entries)
 
 void VeliraRuzivodi::LaterStartMessage(const QStringList& entries)
 {
-    handOvers.push_back(entries);
+    // Many starts at once (a script gone wrong) must not keep the window busy for ever.
+    if (handOvers.size() < kMostWaitingHandOvers)
+        handOvers.push_back(entries);
+    else
+        ++droppedHandOvers;
     CarryOutHandOvers();
 }
 
@@ -168,8 +173,10 @@ bool VeliraRuzivodi::MayCarryOutHandOver() const
 
 void VeliraRuzivodi::CarryOutHandOvers()
 {
-    while (!handOvers.isEmpty()) {
+    for (;;) {
         if (!MayCarryOutHandOver()) {
+            if (handOvers.isEmpty() && handOverRefusals.isEmpty() && droppedHandOvers == 0)
+                return;
             if (handOverRetry == nullptr) {
                 handOverRetry = new QTimer(this);
                 handOverRetry->setSingleShot(true);
@@ -179,13 +186,37 @@ void VeliraRuzivodi::CarryOutHandOvers()
             handOverRetry->start();
             return;
         }
+        if (handOvers.isEmpty())
+            break;
         const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(handOvers.takeFirst());
+        if (!checked.refusal.isEmpty()) {
+            handOverRefusals.push_back(checked.refusal);
+            continue;
+        }
         const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
-        if (checked.refusal.isEmpty())
-            CarryOutCommandLine(checked.accepted, true);
-        else
-            ShowMessage(checked.refusal);
+        CarryOutCommandLine(checked.accepted, true);
     }
+    TellRefusedHandOvers();
+}
+
+void VeliraRuzivodi::TellRefusedHandOvers()
+{
+    if (handOverRefusals.isEmpty() && droppedHandOvers == 0)
+        return;
+    // The same refusal is quoted once; what does not fit in the box is counted.
+    QStringList told;
+    for (const QString& refusal : std::as_const(handOverRefusals))
+        if (!told.contains(refusal) && told.size() < kMostToldRefusals)
+            told.push_back(refusal);
+    if (const int more = int(handOverRefusals.size() - told.size()); more > 0)
+        told.push_back(tr("%n more command line(s) of later starts were refused as well.", nullptr, more));
+    if (droppedHandOvers > 0)
+        told.push_back(tr("%n command line(s) of later starts were not kept: they came while %1 others waited.",
+                          nullptr, droppedHandOvers)
+                           .arg(kMostWaitingHandOvers));
+    handOverRefusals.clear();
+    droppedHandOvers = 0;
+    ShowMessage(told.join(QStringLiteral("\n\n")));
 }
 
 void VeliraRuzivodi::CarryOutCommandLine(const QStringList& entries, bool laterStart)
@@ -195,6 +226,18 @@ void VeliraRuzivodi::CarryOutCommandLine(const QStringList& entries, bool laterS
     // The test options are the program's own: some start the program the line names.
     if (!laterStart && (RunToolOption(entries) || RunAutomaticTestOption(entries) || RunOpenTest(entries)))
         return;
+    // A later start's line was checked as it came; the program's own batch is checked here, its
+    // paths as named from the folder the program was started in.
+    if (!laterStart && HandedOverCommandLine::IsBatch(entries)) {
+        const HandedOverCommandLine::Checked checked =
+            HandedOverCommandLine::CheckOwnBatch(entries, QDir::currentPath());
+        if (!checked.refusal.isEmpty()) {
+            ShowMessage(checked.refusal);
+            return;
+        }
+        RunBatchOptions(checked.accepted, false);
+        return;
+    }
     RunBatchOptions(entries, laterStart);
 }
 

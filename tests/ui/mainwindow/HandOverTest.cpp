@@ -216,8 +216,8 @@ TEST(HandOverSizes, GroupsOfFourDigitsAreSizes)
     EXPECT_EQ(VeliraRuzivodi::AvatarSizesFromGroups(eight).size(), 8u);
 }
 
-// Sizes start the avatar's size morph, and the picture waits for it; 12 digits (three groups)
-// change nothing and the picture is taken at once.
+// Sizes start the avatar's size morph, and the picture waits for it; 12 digits (three groups) are
+// refused in words, as a later start's are, and change nothing, the picture with them.
 TEST_F(HandOver, AvatarSizesMorphAndThePictureWaits)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
@@ -232,7 +232,11 @@ TEST_F(HandOver, AvatarSizesMorphAndThePictureWaits)
         Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
               QStringLiteral("170507209000"), QStringLiteral("-Save_Image"), now}));
     EXPECT_FALSE(root->sizeMorphActive);
-    EXPECT_TRUE(QFileInfo::exists(now));
+    EXPECT_FALSE(QFileInfo::exists(now));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The program's command line is not carried out: \"-Load_Avatar_Size\" needs 2, 8 or 25 "
+                             "sizes of four digits each, not \"170507209000\"."));
 
     std::vector<float> start;
     root->body.GetSizeParameters(start);

@@ -30,7 +30,9 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialogButtonBox>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace Velira;
 
@@ -553,4 +555,75 @@ TEST_F(SecondStart, ANameWithCaretsStaysOneArgumentFromTheCommandLineToTheWindow
     EXPECT_FALSE(QFileInfo::exists(other)) << "no part of the value became an option";
     EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("copy.zpac"))));
     EXPECT_EQ(ends.closes + ends.quits, 0);
+}
+
+// The program's own batch values are checked as a later start's are: a picture of no size is
+// refused in words, and nothing is written.
+TEST_F(SecondStart, AFirstStartChecksItsBatchValuesAsALaterStartDoes)
+{
+    const QString picture = here.filePath(QStringLiteral("none.png"));
+    ASSERT_NO_FATAL_FAILURE(FirstStart({kShadow, kTrue, QStringLiteral("-Save_Image_Size"), QStringLiteral("0 0"),
+                                        QStringLiteral("-Save_Image"), picture}));
+    // The start without a file to open says as well that the stored project is not there.
+    const auto refusals = [&] {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            if (shown.request.text.startsWith(QStringLiteral("The program's command line")))
+                texts << shown.request.text;
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refusals().isEmpty(); }, 10000)) << "the refusal is told";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals(), QStringList{QStringLiteral("The program's command line is not carried out: "
+                                                     "\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, "
+                                                     "not \"0 0\".")});
+    boxes.shown.clear();
+    EXPECT_FALSE(QFileInfo::exists(picture));
+}
+
+// Command lines handed over while a box is up wait, as many as the program keeps. Once the box is
+// closed with its button their refusals come in one box, the same refusal quoted once, and the
+// command lines beyond those kept are counted there.
+TEST_F(SecondStart, RefusalsOfCommandLinesHandedOverBehindABoxComeInOneBox)
+{
+    constexpr int kLaterStarts = 200;
+    std::atomic<int> sent{0};
+    std::thread later;
+    bool handedOver = false;
+    std::size_t toldMeanwhile = 0;
+    QObject guard;
+    std::function<void()> look = [&] {
+        auto* about = qobject_cast<DialogAbout*>(QApplication::activeModalWidget());
+        if (about == nullptr || !about->isVisible()) {
+            QTimer::singleShot(20, &guard, look);
+            return;
+        }
+        // Later starts, one after another, each hands over an option the hand-over does not take.
+        later = std::thread([&] {
+            for (int i = 0; i < kLaterStarts; ++i) {
+                LocalPeer start(QLatin1String(VLSingleApplication::kApplicationId));
+                if (start.IsClient() && start.SendMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("-e")},
+                                                          5000) == LocalPeer::Sent::Taken)
+                    ++sent;
+            }
+        });
+        handedOver = QTest::qWaitFor([&] { return sent.load() == kLaterStarts; }, 120000);
+        toldMeanwhile = boxes.shown.size();
+        QTest::mouseClick(about->oKButton, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, &guard, look);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AppAbout);
+    if (later.joinable())
+        later.join();
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(toldMeanwhile, 0u) << "nothing is told while the box is up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              Told(QStringLiteral("\"-e\" is not one of the options a later start hands over.")) +
+                  QStringLiteral("\n\n31 more command line(s) of later starts were refused as well.\n\n168 command "
+                                 "line(s) of later starts were not kept: they came while 32 others waited."));
+    boxes.shown.clear();
+    EXPECT_TRUE(window->isVisible());
 }

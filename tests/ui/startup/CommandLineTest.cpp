@@ -125,8 +125,8 @@ TEST(CommandLine, LaunchTokensComeFromTheSettings)
 // From another process only files to open, named by their full paths, or the batch options after
 // "-View_Shadow" or the first launch token are taken, each value of its option's kind; anything else
 // is refused, with the reason in words: a test option, an unknown option, a value of the wrong kind
-// (an option among them), an entry that names no file, a damaged command line. An entry holding
-// carets is one entry.
+// (an option among them), an entry that names no file, too many files to open, a damaged command
+// line. An entry holding carets is one entry.
 TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
 {
     QTemporaryDir folder;
@@ -142,6 +142,9 @@ TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
     const QString shadow = QStringLiteral("-View_Shadow");
     const QString yes = QStringLiteral("true");
     const auto line = [&](const QStringList& arguments) { return QStringList{program} + arguments; };
+    QStringList manyOpens = {shadow, yes};
+    for (int i = 0; i <= HandedOverCommandLine::kMostOpens; ++i)
+        manyOpens << QStringLiteral("-p") << coat;
     const auto q = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
     const QString taken = QStringLiteral("taken");
     const struct
@@ -157,6 +160,7 @@ TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
          QStringLiteral(
              "\"-s\" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not ") +
              q(cutToSave) + QLatin1Char('.')},
+        {"too many files to open", line(manyOpens), QStringLiteral("it asks for more than 16 files to be opened.")},
         {"a file that is not there", line({missing}),
          q(missing) + QStringLiteral(" is not the full path of a file that exists.")},
         {"a relative file", line({QStringLiteral("coat.zpac")}),
@@ -337,4 +341,30 @@ TEST(HandedOverCommandLine, ALaterStartNamesItsPathsInFull)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(HandedOverCommandLine::FromLaterStart(c.entries, here), c.handed);
     }
+}
+
+// The program's own batch is checked value by value as a later start's is, its relative paths
+// taken from the folder it was started in; the options the batch does not know, the graphic
+// options among them, are passed over.
+TEST(HandedOverCommandLine, TheProgramsOwnBatchValuesAreCheckedToo)
+{
+    QTemporaryDir folder;
+    ExistingFile(folder, "coat.zpac");
+    const QString program = QStringLiteral("/opt/velira/velira");
+    const QString shadow = QStringLiteral("-View_Shadow");
+    const QString yes = QStringLiteral("true");
+    const HandedOverCommandLine::Checked own = HandedOverCommandLine::CheckOwnBatch(
+        {program, shadow, yes, QStringLiteral("-Use_Shader"), yes, QStringLiteral("-Bogus"), QStringLiteral("-p"),
+         QStringLiteral("coat.zpac")},
+        folder.path());
+    EXPECT_TRUE(own.refusal.isEmpty()) << own.refusal.toStdString();
+    EXPECT_EQ(own.accepted,
+              (QStringList{program, shadow, yes, QStringLiteral("-Use_Shader"), yes, QStringLiteral("-Bogus"),
+                           QStringLiteral("-p"), folder.filePath(QStringLiteral("coat.zpac"))}));
+    const HandedOverCommandLine::Checked refused = HandedOverCommandLine::CheckOwnBatch(
+        {program, shadow, yes, QStringLiteral("-Save_Image_Size"), QStringLiteral("0 0")}, folder.path());
+    EXPECT_TRUE(refused.accepted.isEmpty());
+    EXPECT_EQ(refused.refusal, QStringLiteral("The program's command line is not carried out: \"-Save_Image_Size\" "
+                                              "needs two whole numbers from 1 to 16384, not \"0 0\"."));
+    EXPECT_FALSE(HandedOverCommandLine::IsBatch({program, folder.filePath(QStringLiteral("coat.zpac"))}));
 }
