@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -151,15 +152,7 @@ bool IsTestOption(const QString& entry)
 
 } // namespace
 
-QString HandedOverCommandLine::Join(const QStringList& entries)
-{
-    QString joined;
-    for (const QString& entry : entries)
-        joined += entry + QLatin1Char('^');
-    return joined;
-}
-
-QString HandedOverCommandLine::FromLaterStart(const QStringList& entries, const QString& folder)
+QStringList HandedOverCommandLine::FromLaterStart(const QStringList& entries, const QString& folder)
 {
     QStringList handed = entries;
     if (handed.size() >= 2 && StartsBatch(handed[1])) {
@@ -177,19 +170,36 @@ QString HandedOverCommandLine::FromLaterStart(const QStringList& entries, const 
             if (!handed[i].isEmpty())
                 handed[i] = Absolute(folder, handed[i]);
     }
-    return Join(handed);
+    return handed;
 }
 
-HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
+bool HandedOverCommandLine::IsBatch(const QStringList& entries)
 {
-    const auto refused = [](const QString& why) {
-        return Checked{QString(),
-                       tr("The command line of a later start of the program is not carried out: %1").arg(why)};
+    return entries.size() >= 2 && StartsBatch(entries[1]);
+}
+
+HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QStringList& entries)
+{
+    return CheckEntries(entries, false);
+}
+
+HandedOverCommandLine::Checked HandedOverCommandLine::CheckOwnBatch(const QStringList& entries, const QString& folder)
+{
+    return CheckEntries(FromLaterStart(entries, folder), true);
+}
+
+HandedOverCommandLine::Checked HandedOverCommandLine::CheckEntries(const QStringList& entries, bool ownStart)
+{
+    const auto refused = [ownStart](const QString& why) {
+        return Checked{QStringList(),
+                       ownStart
+                           ? tr("The program's command line is not carried out: %1").arg(why)
+                           : tr("The command line of a later start of the program is not carried out: %1").arg(why)};
     };
-    QStringList entries = text.split(QLatin1Char('^'));
-    entries.removeLast();
-    if (!text.endsWith(QLatin1Char('^')) || text.contains(QChar(0)) || entries.size() < 2 ||
-        entries.contains(QString()))
+    // No process's argument holds a zero character, nor is one empty by the time it is handed over.
+    const bool damaged = std::any_of(entries.begin(), entries.end(),
+                                     [](const QString& entry) { return entry.isEmpty() || entry.contains(QChar(0)); });
+    if (entries.size() < 2 || damaged)
         return refused(tr("it could not be read."));
     const auto noOption = [&refused](const QString& entry) {
         if (IsTestOption(entry))
@@ -199,25 +209,33 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
     };
     const QString& first = entries[1];
     if (!StartsBatch(first)) {
+        // The program's own files are its start's business.
+        if (ownStart)
+            return {entries, QString()};
         if (first.startsWith(QLatin1Char('-')))
             return noOption(first);
         for (qsizetype i = 1; i < entries.size(); ++i)
             if (!IsFileToOpen(entries[i]))
                 return refused(tr("\"%1\" is not the full path of a file that exists.").arg(entries[i]));
-        return {Join(entries), QString()};
+        return {entries, QString()};
     }
 
     // Pictures in eight directions go into a folder, one file for each.
     const bool eightDirections = entries.contains(QStringLiteral("-Save_Images_In_8Directions"));
     QString sizes;
     QString sizesOption;
+    int opens = 0;
     for (qsizetype i = FirstBatchOption(entries); i < entries.size(); ++i) {
         const QString& option = entries[i];
         const std::optional<Value> kind = ValueOf(option);
+        if (!kind && ownStart)
+            continue;
         if (!kind)
             return noOption(option);
         if (*kind == Value::None)
             continue;
+        if (*kind == Value::FileToOpen && ++opens > kMostOpens)
+            return refused(tr("it asks for more than %1 files to be opened.").arg(kMostOpens));
         // Each value is scanned again as an item of its own, where it must match no option: the
         // checks below let none through.
         const QString value = i + 1 < entries.size() ? entries[++i] : QString();
@@ -277,7 +295,7 @@ HandedOverCommandLine::Checked HandedOverCommandLine::Check(const QString& text)
     // The sizes of several options make one list, which only these lengths change the avatar by.
     if (const qsizetype groups = sizes.size() / 4; !sizes.isEmpty() && groups != 2 && groups != 8 && groups != 25)
         return refused(tr("\"%1\" needs 2, 8 or 25 sizes of four digits each, not \"%2\".").arg(sizesOption, sizes));
-    return {Join(entries), QString()};
+    return {entries, QString()};
 }
 
 } // namespace Velira

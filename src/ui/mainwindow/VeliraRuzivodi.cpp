@@ -55,7 +55,7 @@
 #include <type_traits>
 #include <variant>
 
-VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QString& commandLine) : QMainWindow(parent)
+VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QStringList& commandLine) : QMainWindow(parent)
 {
     // The members start as their declarations give them. The file-permission lookup that another
     // platform must switch on before the save commands test access rights has no counterpart here:
@@ -750,9 +750,9 @@ void VeliraRuzivodi::ConnectApplicationMessages(QObject* application)
     // A later start hands its command line to the application object of the running one; the
     // window carries it out once the event at hand is handled. Application objects without that
     // signal (the tests' own) hand nothing over.
-    if (application == nullptr || application->metaObject()->indexOfSignal("messageReceived(QString)") < 0)
+    if (application == nullptr || application->metaObject()->indexOfSignal("messageReceived(QStringList)") < 0)
         return;
-    connect(application, SIGNAL(messageReceived(QString)), this, SLOT(LaterStartMessage(QString)),
+    connect(application, SIGNAL(messageReceived(QStringList)), this, SLOT(LaterStartMessage(QStringList)),
             Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
 }
 

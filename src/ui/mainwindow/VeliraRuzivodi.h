@@ -129,9 +129,10 @@ class VeliraRuzivodi : public QMainWindow,
 {
     Q_OBJECT
 public:
-    // commandLine: the program's arguments, each followed by "^", as start-up joins them; graphic
-    // options named there are stored before the windows are made with them.
-    explicit VeliraRuzivodi(QWidget* parent = nullptr, const QString& commandLine = QString());
+    // commandLine: the program's command line, its path first and each argument an entry of its
+    // own (empty without arguments); graphic options named there are stored before the windows are
+    // made with them.
+    explicit VeliraRuzivodi(QWidget* parent = nullptr, const QStringList& commandLine = {});
     ~VeliraRuzivodi() override;
 
     // ---- What the views and dialogs ask of the main window (ViewHost, DialogHost) ----------------
@@ -501,9 +502,9 @@ public:
         ReleaseViewInteraction();
         StartView3DTimer();
     }
-    // The start-up command line, its arguments joined by "^": a first argument that is no launch
-    // token names a file to open, and then no project is asked for.
-    void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
+    // The start-up command line, the program path first: a first argument that is no launch token
+    // names a file to open, and then no project is asked for.
+    void SetStartUpCommandLine(const QStringList& entries) { startUpCommandLine = entries; }
     // The top-level frame the window sits in: the window stores itself there, and its menu bar goes
     // into the frame's title bar, which then shows the window's mode.
     void SetTitleFrame(TitleFrame* frame);
@@ -1127,17 +1128,21 @@ public:
     QActionGroup* languageGroup = nullptr;
     // The stress and strain map panel; one for the run, a child of the window.
     DialogStretchingRatioDisplay* stressMapDialog = nullptr;
-    QString startUpCommandLine;
+    QStringList startUpCommandLine;
     std::unique_ptr<QPrinter> printer;
     // The filters of the open dialog that lets the chosen filter decide the type.
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
-    // What later starts handed over and the program has not carried out yet, oldest first, and the
-    // timer that looks again whether it may; set while one of them is carried out.
-    QStringList handOvers;
+    // What later starts handed over and the program has not carried out yet, oldest first, at most
+    // kMostWaitingHandOvers, and the timer that looks again whether it may; set while one of them is
+    // carried out. The refusals and the count of those that found the queue full wait to be told
+    // in one box.
+    QList<QStringList> handOvers;
     QTimer* handOverRetry = nullptr;
     bool carryingOutHandOver = false;
+    QStringList handOverRefusals;
+    int droppedHandOvers = 0;
     // An automated test run: the import options dialogs accept themselves and the pose question
     // counts as answered yes.
     bool automatedTestMode = false;
@@ -1186,27 +1191,35 @@ private:
     bool RunOpenTest(const QStringList& check);
     // laterStart: the line came from a later start, whose file may have gone since it was checked.
     void RunBatchOptions(const QStringList& items, bool laterStart);
-    void CarryOutCommandLine(const QString& message, bool laterStart);
-    // Carries out what later starts handed over, oldest first, each once it is checked, or says
-    // why it is refused. While a box waits for its answer, a file opens or another job runs (inside
-    // whose event loop the hand-over arrives) they wait and the timer looks again.
+    void CarryOutCommandLine(const QStringList& entries, bool laterStart);
+    // Carries out what later starts handed over, oldest first, each once it is checked; what is
+    // refused is told in one box once none waits. While a box waits for its answer, a file opens or
+    // another job runs (inside whose event loop the hand-over arrives) they wait and the timer looks
+    // again.
     void CarryOutHandOvers();
+    void TellRefusedHandOvers();
     bool MayCarryOutHandOver() const;
     void OpenBatchGarment(const QString& path);
     // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
 
+public:
+    // The most hand-overs that wait while a box is up; more are dropped and counted.
+    static constexpr int kMostWaitingHandOvers = 32;
+    // The most refusals one box quotes; the others are counted.
+    static constexpr int kMostToldRefusals = 5;
+
 public slots:
-    // A command line (the program path and each argument, each followed by "^"): the program's own
-    // at start-up, or what a later start hands over. A file named first opens; otherwise the tool
-    // and test options or the batch options run, and a first argument that is neither a file nor a
-    // launch argument ends the program.
-    void AppMessage(const QString& message);
+    // The program's own command line at start-up (the program path first, each argument an entry
+    // of its own). A file named first opens; otherwise the tool and test options run, or the batch
+    // options once their values are checked as a later start's are (a refusal is told in words),
+    // and a first argument that is neither a file nor a launch argument ends the program.
+    void AppMessage(const QStringList& entries);
     // What a later start hands over, once the event at hand is handled and no box waits for its
     // answer: checked, then as AppMessage, except that the test options are not taken, a refused
-    // text is told in words, and a file gone meanwhile is reported and the program goes on, the
-    // user's work with it.
-    void LaterStartMessage(const QString& message);
+    // command line is told in words, and a file gone meanwhile is reported and the program goes on,
+    // the user's work with it.
+    void LaterStartMessage(const QStringList& entries);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.
     void OnChangedDockWidgetLocation();
@@ -1756,13 +1769,13 @@ private:
 
     // ---- Building the frame (VeliraRuzivodi.cpp) ----------------------------------------------------
 public:
-    // The graphic options of a command line (arguments joined by "^"): "-View_Shadow" and
+    // The graphic options of a command line (its entries): "-View_Shadow" and
     // "-Use_Shader" take "true" or "false", "-Anti_Aliasing" takes "off", "2", "4", "8", "16" or "32";
     // any other value leaves the option as stored. All three are written to the "Graphic Option"
     // store with "registryVersion" 1.
-    static void ApplyCommandLineGraphicOptions(const QString& commandLine);
+    static void ApplyCommandLineGraphicOptions(const QStringList& commandLine);
     // Whether the command line names one of the graphic options anywhere, even inside an argument.
-    static bool NamesGraphicOption(const QString& commandLine);
+    static bool NamesGraphicOption(const QStringList& commandLine);
     // The library browser in the "Library" dock, scheduled for deletion by the teardown.
     Finder* libraryBrowser = nullptr;
     // The graphic options as stored, read while the window is built.

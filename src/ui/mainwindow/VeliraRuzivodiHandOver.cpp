@@ -43,6 +43,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace Velira;
 
@@ -146,14 +147,18 @@ std::vector<float> VeliraRuzivodi::AvatarSizesFromGroups(const QStringList& grou
     return sizes;
 }
 
-void VeliraRuzivodi::AppMessage(const QString& message)
+void VeliraRuzivodi::AppMessage(const QStringList& entries)
 {
-    CarryOutCommandLine(message, false);
+    CarryOutCommandLine(entries, false);
 }
 
-void VeliraRuzivodi::LaterStartMessage(const QString& message)
+void VeliraRuzivodi::LaterStartMessage(const QStringList& entries)
 {
-    handOvers.push_back(message);
+    // Many starts at once (a script gone wrong) must not keep the window busy for ever.
+    if (handOvers.size() < kMostWaitingHandOvers)
+        handOvers.push_back(entries);
+    else
+        ++droppedHandOvers;
     CarryOutHandOvers();
 }
 
@@ -168,8 +173,10 @@ bool VeliraRuzivodi::MayCarryOutHandOver() const
 
 void VeliraRuzivodi::CarryOutHandOvers()
 {
-    while (!handOvers.isEmpty()) {
+    for (;;) {
         if (!MayCarryOutHandOver()) {
+            if (handOvers.isEmpty() && handOverRefusals.isEmpty() && droppedHandOvers == 0)
+                return;
             if (handOverRetry == nullptr) {
                 handOverRetry = new QTimer(this);
                 handOverRetry->setSingleShot(true);
@@ -179,28 +186,59 @@ void VeliraRuzivodi::CarryOutHandOvers()
             handOverRetry->start();
             return;
         }
+        if (handOvers.isEmpty())
+            break;
         const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(handOvers.takeFirst());
+        if (!checked.refusal.isEmpty()) {
+            handOverRefusals.push_back(checked.refusal);
+            continue;
+        }
         const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
-        if (checked.refusal.isEmpty())
-            CarryOutCommandLine(checked.accepted, true);
-        else
-            ShowMessage(checked.refusal);
+        CarryOutCommandLine(checked.accepted, true);
     }
+    TellRefusedHandOvers();
 }
 
-void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)
+void VeliraRuzivodi::TellRefusedHandOvers()
 {
-    // The program path and each argument, each followed by "^": L has an empty last item, C not.
-    const QStringList items = message.split(QLatin1Char('^'));
-    QStringList check = items;
-    if (!check.isEmpty() && check.last().isEmpty())
-        check.removeLast();
-    if (items.size() < 2 || items[1].isEmpty())
+    if (handOverRefusals.isEmpty() && droppedHandOvers == 0)
+        return;
+    // The same refusal is quoted once; what does not fit in the box is counted.
+    QStringList told;
+    for (const QString& refusal : std::as_const(handOverRefusals))
+        if (!told.contains(refusal) && told.size() < kMostToldRefusals)
+            told.push_back(refusal);
+    if (const int more = int(handOverRefusals.size() - told.size()); more > 0)
+        told.push_back(tr("%n more command line(s) of later starts were refused as well.", nullptr, more));
+    if (droppedHandOvers > 0)
+        told.push_back(tr("%n command line(s) of later starts were not kept: they came while %1 others waited.",
+                          nullptr, droppedHandOvers)
+                           .arg(kMostWaitingHandOvers));
+    handOverRefusals.clear();
+    droppedHandOvers = 0;
+    ShowMessage(told.join(QStringLiteral("\n\n")));
+}
+
+void VeliraRuzivodi::CarryOutCommandLine(const QStringList& entries, bool laterStart)
+{
+    if (entries.size() < 2 || entries[1].isEmpty())
         return;
     // The test options are the program's own: some start the program the line names.
-    if (!laterStart && (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check)))
+    if (!laterStart && (RunToolOption(entries) || RunAutomaticTestOption(entries) || RunOpenTest(entries)))
         return;
-    RunBatchOptions(items, laterStart);
+    // A later start's line was checked as it came; the program's own batch is checked here, its
+    // paths as named from the folder the program was started in.
+    if (!laterStart && HandedOverCommandLine::IsBatch(entries)) {
+        const HandedOverCommandLine::Checked checked =
+            HandedOverCommandLine::CheckOwnBatch(entries, QDir::currentPath());
+        if (!checked.refusal.isEmpty()) {
+            ShowMessage(checked.refusal);
+            return;
+        }
+        RunBatchOptions(checked.accepted, false);
+        return;
+    }
+    RunBatchOptions(entries, laterStart);
 }
 
 bool VeliraRuzivodi::RunToolOption(const QStringList& check)
@@ -320,6 +358,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
     BatchValues batch;
     View3DBase* view3D = GetView3D();
     PatternEditor* editor = Library::GetPatternEditor();
+    // A value is looked ahead for; the last option's is empty.
     const auto value = [&items](qsizetype i) { return i + 1 < items.size() ? items[i + 1] : QString(); };
 
     for (qsizetype i = 1; i < items.size(); ++i) {

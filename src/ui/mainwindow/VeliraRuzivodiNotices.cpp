@@ -73,10 +73,9 @@ void VeliraRuzivodi::ShowNewFeaturesNotice()
     for (const char* earlier : {"New VD Notice", "New VD Notice_ver_2.1"})
         QSettings(organisation, QLatin1String(earlier)).clear();
 
-    // The installer's test run starts the program as "<program>^-Test^-Install^...": nobody is
+    // The installer's test run starts the program as "<program> -Test -Install ...": nobody is
     // there to close a notice.
-    QStringList parts = startUpCommandLine.split(QLatin1Char('^'));
-    parts.removeLast();
+    const QStringList& parts = startUpCommandLine;
     if (parts.size() >= 5 && parts[1] == QLatin1String("-Test") && parts[2] == QLatin1String("-Install")) {
         noticeWindow.reset();
         return;

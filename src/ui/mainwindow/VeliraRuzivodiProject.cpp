@@ -59,9 +59,7 @@ void VeliraRuzivodi::InitializeProject()
     const QString projectPath = PathStore().value(QStringLiteral("projectFilePath")).toString();
 
     // A start with a file to open (a first argument that is no launch argument) needs no project.
-    QStringList arguments = startUpCommandLine.split(QLatin1Char('^'));
-    if (!arguments.isEmpty() && arguments.last().isEmpty())
-        arguments.removeLast(); // after the last "^"
+    const QStringList& arguments = startUpCommandLine;
     const bool plainStart = arguments.size() < 2 || IsLaunchArgument(arguments[1]);
     if (projectPath.isEmpty() && plainStart)
         ShowMessageBox(tr("No Project file (ZPRJ) specified. Please specify the correct Project file path in the User "
@@ -96,7 +94,7 @@ void VeliraRuzivodi::InitializeProject()
     // over (its pictures draw the 3D window, which must not happen inside that tick): the file
     // named first opens over the project, or the batch and test options run.
     if (arguments.size() >= 2)
-        QMetaObject::invokeMethod(this, "AppMessage", Qt::QueuedConnection, Q_ARG(QString, startUpCommandLine));
+        QMetaObject::invokeMethod(this, "AppMessage", Qt::QueuedConnection, Q_ARG(QStringList, startUpCommandLine));
 
     RecoverAutosave();
 

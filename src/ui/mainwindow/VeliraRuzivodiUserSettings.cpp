@@ -141,20 +141,21 @@ const char* const kGraphicOptionNames[] = {"-View_Shadow", "-Use_Shader", "-Anti
 
 } // namespace
 
-bool VeliraRuzivodi::NamesGraphicOption(const QString& commandLine)
+bool VeliraRuzivodi::NamesGraphicOption(const QStringList& commandLine)
 {
     for (const char* name : kGraphicOptionNames)
-        if (commandLine.contains(QLatin1String(name)))
-            return true;
+        for (const QString& entry : commandLine)
+            if (entry.contains(QLatin1String(name)))
+                return true;
     return false;
 }
 
-void VeliraRuzivodi::ApplyCommandLineGraphicOptions(const QString& commandLine)
+void VeliraRuzivodi::ApplyCommandLineGraphicOptions(const QStringList& commandLine)
 {
     QSettings store(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Graphic Option"));
     const int version = store.value(QStringLiteral("registryVersion"), 0).toInt();
     StoredGraphicOptions options = ReadStoredGraphicOptions(store);
-    const QStringList arguments = commandLine.split(QLatin1Char('^'));
+    const QStringList& arguments = commandLine;
     // Every argument is looked at as an option name, the value of the one before included.
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
         const QString& name = arguments[i];
@@ -197,7 +198,7 @@ void VeliraRuzivodi::ApplyStoredGizmoType()
         store.setValue(QLatin1String(name), 0);
     store.endGroup();
     const QString type = store.value(QStringLiteral("Gizmo Option/GizmoType"), QStringLiteral("Screen")).toString();
-    scene->gizmoSpace = type == QLatin1String("Screen") ? 1
+    scene->gizmoSpace = type == QLatin1String("Screen")  ? 1
                         : type == QLatin1String("World") ? 0
                         : type == QLatin1String("Local") ? 2
                                                          : 3;

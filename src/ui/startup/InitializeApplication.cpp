@@ -137,16 +137,6 @@ QStringList InitializeApplication::ReadCommandLine(int count, char** vector)
     return entries;
 }
 
-QString InitializeApplication::JoinCommandLine(const QStringList& entries)
-{
-    if (entries.size() < 2)
-        return QString();
-    QString joined;
-    for (const QString& entry : entries)
-        joined += entry + QLatin1Char('^');
-    return joined;
-}
-
 InitializeApplication::Gate InitializeApplication::CheckCommandLine(const QStringList& entries)
 {
     using detail_initialize::IsExistingFile;
@@ -221,17 +211,14 @@ void InitializeApplication::SetUp()
     QCoreApplication::setApplicationName(GetVersionInfo().GetProductFullName());
 
     const QStringList entries = ReadCommandLine(argc, argv);
-    joinedCommandLine = JoinCommandLine(entries);
+    if (entries.size() >= 2)
+        commandLine = entries;
 
     if (peer.IsClient()) {
-        if (!joinedCommandLine.isEmpty()) {
-            // The paths named as the running program finds them from its own working folder.
-            if (!peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()),
-                                  kHandOverTimeout))
-                qWarning() << "The running program did not take the command line in time.";
-        } else {
+        if (!commandLine.isEmpty())
+            HandOver(entries);
+        else
             ShowMessage(tr("The program is already running."));
-        }
         QuitApplication();
         return;
     }
@@ -250,6 +237,10 @@ void InitializeApplication::SetUp()
     case Gate::Accepted:
         break;
     }
+    if (const QString reason = peer.GetUnavailableReason(); !reason.isEmpty())
+        ShowMessage(
+            tr("Each start of the program runs on its own, and a later start cannot hand its files to this one: %1")
+                .arg(reason));
 
     QApplication::setStyle(new VLStyle());
     ChooseApplicationFont();
@@ -259,6 +250,27 @@ void InitializeApplication::SetUp()
     CheckAssetFolder();
     OfferGraphicOptions();
     RequestVersionCheck();
+}
+
+void InitializeApplication::HandOver(const QStringList& entries)
+{
+    // The paths named as the running program finds them from its own working folder.
+    QString why;
+    switch (peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()), kHandOverTimeout)) {
+    case LocalPeer::Sent::Taken:
+        return;
+    case LocalPeer::Sent::TooLong:
+        why = tr("it is longer than the %1 KB one start may hand over.").arg(LocalPeer::kMaxMessageSize / 1024);
+        break;
+    case LocalPeer::Sent::OtherUser:
+        why = tr("the program that answered belongs to another user.");
+        break;
+    case LocalPeer::Sent::NoAnswer:
+    case LocalPeer::Sent::NotClient:
+        why = tr("it did not answer. It may be ending; start the program again once it has.");
+        break;
+    }
+    ShowMessage(tr("The command line was not handed over to the running program: %1").arg(why));
 }
 
 void InitializeApplication::CheckAssetFolder()
@@ -439,7 +451,7 @@ void InitializeApplication::OnInitializeTimer()
     auto* innerLayout = new QVBoxLayout(innerFrame);
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
-    mainWindow = new VeliraRuzivodi(nullptr, joinedCommandLine);
+    mainWindow = new VeliraRuzivodi(nullptr, commandLine);
     mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);

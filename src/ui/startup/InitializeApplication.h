@@ -59,8 +59,6 @@ public:
 
     // The command line: each argument up to the first that is empty, the program path first.
     static QStringList ReadCommandLine(int argc, char** argv);
-    // Every entry followed by "^", when there is more than the program path; else empty.
-    static QString JoinCommandLine(const QStringList& entries);
     static Gate CheckCommandLine(const QStringList& entries);
 
     static void ChooseApplicationFont();
@@ -79,7 +77,6 @@ public:
     void OnConnectFailed(int kind, int flag) override;
     void OnReplyTimeout(int kind, int flag) override;
 
-    QString GetJoinedCommandLine() const { return joinedCommandLine; }
     bool IsAutomaticRun() const { return automaticRun; }
     const QTimer& GetInitializeTimer() const { return initializeTimer; }
     // Out of line: the guarded pointers need the complete classes.
@@ -103,6 +100,8 @@ private:
     void CheckAssetFolder();
     void OfferGraphicOptions();
     void StartInitializeTimer();
+    // Hands the command line to the running instance, or says why it could not.
+    void HandOver(const QStringList& entries);
     // Pages the web service names: opened only when the user agrees, and only pages of the
     // service.
     void OfferPage(const QString& address);
@@ -111,7 +110,7 @@ private:
     char** argv = nullptr;
     LocalPeer& peer;
     QPointer<SplashWidget> splash;
-    QString joinedCommandLine;
+    QStringList commandLine;
     QPointer<HttpsQt> runningHttps;
     QPointer<HttpQt> runningHttp;
     int retryCount = 0;

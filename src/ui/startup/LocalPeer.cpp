@@ -35,10 +35,20 @@ long PeerUser(const QLocalSocket& socket)
 
 LocalPeer::LocalPeer(const QString& applicationId, QObject* parent) : QObject(parent)
 {
-    // The runtime folder belongs to this user alone (Qt checks it and makes it so).
+    // Qt makes the runtime folder when it is missing, and gives only one that is a folder (not a
+    // link) of this user's own that nobody else may open: a folder nobody else can put a lock or a
+    // listener into. Without one there is no shared place that would not be another user's too.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    socketPath = QDir(folder).filePath(applicationId + QStringLiteral(".socket"));
-    lock = std::make_unique<QLockFile>(QDir(folder).filePath(applicationId + QStringLiteral(".lock")));
+    if (folder.isEmpty()) {
+        unavailableReason = tr("no runtime folder of this user's own could be had: XDG_RUNTIME_DIR names none that can "
+                               "be used, and the one in the temporary folder \"%1\" is missing, shared or another "
+                               "user's.")
+                                .arg(QDir::tempPath());
+        return;
+    }
+    const QString name = applicationId + QLatin1Char('-') + QString::number(::geteuid());
+    socketPath = QDir(folder).filePath(name + QStringLiteral(".socket"));
+    lock = std::make_unique<QLockFile>(QDir(folder).filePath(name + QStringLiteral(".lock")));
     // A lock left by a process that no longer runs is taken over; an old one of a running process
     // never is.
     lock->setStaleLockTime(0);
@@ -55,6 +65,8 @@ bool LocalPeer::IsClient()
     if (decided)
         return client;
     decided = true;
+    if (lock == nullptr)
+        return false;
     if (!lock->tryLock(0)) {
         // Only a lock that another process holds makes this one a client; a folder that cannot
         // hold a lock lets the program run on its own.
@@ -71,34 +83,47 @@ bool LocalPeer::IsClient()
     return false;
 }
 
-bool LocalPeer::SendMessage(const QString& text, int timeout)
+LocalPeer::Sent LocalPeer::SendMessage(const QStringList& entries, int timeout)
 {
     if (!IsClient())
-        return false;
+        return Sent::NotClient;
+    const QByteArray frame = Frame(entries);
+    if (frame.size() - 4 > kMaxMessageSize)
+        return Sent::TooLong;
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeout))
-        return false;
-    socket.write(Frame(text));
+        return Sent::NoAnswer;
+    // The command line names the user's files: it goes to a process of the same user only.
+    if (detail_local_peer::PeerUser(socket) != static_cast<long>(::geteuid())) {
+        socket.abort();
+        return Sent::OtherUser;
+    }
+    socket.write(frame);
     if (!socket.waitForBytesWritten(timeout))
-        return false;
+        return Sent::NoAnswer;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(timeout))
-            return false;
+            return Sent::NoAnswer;
     }
     char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge;
+    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge ? Sent::Taken : Sent::NoAnswer;
 }
 
-QByteArray LocalPeer::Frame(const QString& text)
+QByteArray LocalPeer::Frame(const QStringList& entries)
 {
-    const QByteArray bytes = text.toUtf8();
     QByteArray frame(4, '\0');
-    qToBigEndian(static_cast<quint32>(bytes.size()), frame.data());
-    return frame + bytes;
+    for (const QString& entry : entries) {
+        const QByteArray bytes = entry.toUtf8();
+        QByteArray count(4, '\0');
+        qToBigEndian(static_cast<quint32>(bytes.size()), count.data());
+        frame += count + bytes;
+    }
+    qToBigEndian(static_cast<quint32>(frame.size() - 4), frame.data());
+    return frame;
 }
 
-LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QString& text)
+LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QStringList& entries)
 {
     if (buffer.size() < 4)
         return Decoded::NeedMore;
@@ -109,9 +134,21 @@ LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QString& text)
         return Decoded::NeedMore;
     const QByteArray bytes = buffer.mid(4, count);
     buffer.remove(0, 4 + count);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = decoder.decode(bytes);
-    return decoder.hasError() ? Decoded::Invalid : Decoded::Complete;
+    entries.clear();
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (bytes.size() - at < 4)
+            return Decoded::Invalid;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        at += 4;
+        if (length > static_cast<quint64>(bytes.size() - at))
+            return Decoded::Invalid;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        entries.push_back(decoder.decode(bytes.mid(at, length)));
+        if (decoder.hasError())
+            return Decoded::Invalid;
+        at += length;
+    }
+    return Decoded::Complete;
 }
 
 void LocalPeer::OnNewConnection()
@@ -119,7 +156,7 @@ void LocalPeer::OnNewConnection()
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // Only this user's own processes may hand the program anything.
-        if (detail_local_peer::PeerUser(*socket) != static_cast<long>(::getuid())) {
+        if (detail_local_peer::PeerUser(*socket) != static_cast<long>(::geteuid())) {
             socket->abort();
             continue;
         }
@@ -131,8 +168,8 @@ void LocalPeer::OnNewConnection()
 void LocalPeer::Take(QLocalSocket* socket)
 {
     QByteArray buffer = socket->property("received").toByteArray() + socket->readAll();
-    QString text;
-    switch (Unframe(buffer, text)) {
+    QStringList entries;
+    switch (Unframe(buffer, entries)) {
     case Decoded::NeedMore:
         socket->setProperty("received", buffer);
         return;
@@ -144,19 +181,19 @@ void LocalPeer::Take(QLocalSocket* socket)
         socket->write(&detail_local_peer::kAcknowledge, 1);
         socket->flush();
         socket->disconnectFromServer();
-        Deliver(text);
+        Deliver(entries);
         return;
     }
 }
 
-void LocalPeer::Deliver(const QString& text)
+void LocalPeer::Deliver(const QStringList& entries)
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&LocalPeer::messageReceived))) {
-        emit messageReceived(text);
+        emit messageReceived(entries);
         return;
     }
     if (unheard.size() < kMostUnheard)
-        unheard.push_back(text);
+        unheard.push_back(entries);
 }
 
 void LocalPeer::connectNotify(const QMetaMethod& signal)
@@ -165,9 +202,9 @@ void LocalPeer::connectNotify(const QMetaMethod& signal)
         return;
     // Once the connection is made, from the event loop.
     QTimer::singleShot(0, this, [this] {
-        const QStringList texts = std::exchange(unheard, {});
-        for (const QString& text : texts)
-            Deliver(text);
+        const QList<QStringList> lines = std::exchange(unheard, {});
+        for (const QStringList& entries : lines)
+            Deliver(entries);
     });
 }
 

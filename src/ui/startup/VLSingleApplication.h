@@ -31,7 +31,7 @@ public:
     static void ReleaseAtQuit();
 
 signals:
-    void messageReceived(const QString& message);
+    void messageReceived(const QStringList& entries);
 
 public slots:
     void executeAfterQuit();

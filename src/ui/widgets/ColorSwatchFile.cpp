@@ -219,6 +219,14 @@ void VLColorSwatchFileReader::ReadFile(const QString& path)
     loaded = true;
 }
 
+QString VLColorSwatchFileReader::Refusal() const
+{
+    if (error.isEmpty())
+        return QString();
+    return QCoreApplication::translate("VLColorSwatchFileReader", "Failed to load the palette \"%1\".\n%2")
+        .arg(fileName, error);
+}
+
 void VLColorSwatchFileReader::ReadBytes(const QByteArray& bytes, const QString& suffix)
 {
     if (suffix == QLatin1String("aco"))

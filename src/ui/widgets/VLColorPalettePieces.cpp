@@ -1230,8 +1230,11 @@ void VLCustomColorPalette::OnOpenPaletteFromFile2()
     palette->DeselectAllChips();
     VLColorSwatchFileReader reader;
     reader.OpenWithDialog();
-    if (!reader.loaded) {
+    // A damaged file is refused whole: the custom colours stay as they were.
+    if (!reader.loaded || !reader.error.isEmpty()) {
         DeleteSwatchRecords(reader.swatches);
+        if (!reader.error.isEmpty())
+            ShowMessage(reader.Refusal());
         return;
     }
     RemoveChipsFromGrid();
@@ -1382,6 +1385,12 @@ void VLColorSwatchPalette::LoadFile(const QString& path)
         reader.OpenWithDialog();
     else
         reader.ReadFile(path);
+    // A damaged file gives no palette: the frame drops the page, and its tabs stay as they were.
+    if (!reader.error.isEmpty()) {
+        DeleteSwatchRecords(reader.swatches);
+        Velira::ShowMessage(reader.Refusal());
+        return;
+    }
     if (reader.loaded) {
         filePath = reader.GetFilePath();
         name = reader.GetFileName();

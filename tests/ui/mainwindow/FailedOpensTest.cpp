@@ -250,8 +250,7 @@ protected:
     // A later start of the program hands the file over to this one.
     void HandOver(const QString& path)
     {
-        const QString accepted =
-            HandedOverCommandLine::Accepted(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), path}));
+        const QStringList accepted = HandedOverCommandLine::Accepted({QStringLiteral("/opt/velira/velira"), path});
         ASSERT_FALSE(accepted.isEmpty());
         window->LaterStartMessage(accepted);
         QTest::qWait(50);

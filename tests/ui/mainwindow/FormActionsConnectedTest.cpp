@@ -18,7 +18,6 @@
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
-#include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/MenuActionTable.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/startup/InitializeApplication.h"
@@ -66,7 +65,7 @@ class StandInApplication : public QObject
 {
     Q_OBJECT
 signals:
-    void messageReceived(const QString& message);
+    void messageReceived(const QStringList& entries);
 };
 
 namespace form_actions_connected_test {
@@ -431,8 +430,8 @@ TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
     // Made twice, as a second wiring of the window would: the message still runs once.
     window->ConnectApplicationMessages(&application);
     window->ConnectApplicationMessages(&application);
-    EXPECT_EQ(SignalReceivers::Count(&application, SIGNAL(messageReceived(QString))), 1);
-    emit application.messageReceived(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
+    EXPECT_EQ(SignalReceivers::Count(&application, SIGNAL(messageReceived(QStringList))), 1);
+    emit application.messageReceived({QStringLiteral("/opt/velira/velira"), coat});
     EXPECT_EQ(garment.path, QStringLiteral("NULL")) << "carried out within the signal";
     ASSERT_TRUE(QTest::qWaitFor([&] { return garment.path == coat; }));
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
@@ -451,7 +450,7 @@ TEST_F(FormActionsConnected, ALaterStartsFileGoneBeforeItsOpenLeavesTheProgramRu
 
     StandInApplication application;
     window->ConnectApplicationMessages(&application);
-    emit application.messageReceived(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
+    emit application.messageReceived({QStringLiteral("/opt/velira/velira"), coat});
     ASSERT_TRUE(QFile::remove(coat));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
     QCoreApplication::processEvents();

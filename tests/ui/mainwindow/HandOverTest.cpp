@@ -16,7 +16,6 @@
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
-#include "ui/mainwindow/HandedOverCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +34,9 @@ using namespace Velira;
 
 namespace hand_over_test {
 
-QString Line(const QStringList& arguments)
+QStringList Line(const QStringList& arguments)
 {
-    return HandedOverCommandLine::Join(QStringList{QStringLiteral("/opt/velira/velira")} + arguments);
+    return QStringList{QStringLiteral("/opt/velira/velira")} + arguments;
 }
 
 using MainWindowScreen::EndOfProgramCatcher;
@@ -69,9 +68,9 @@ protected:
     }
     static FileRecord& garment() { return Library::GetCurrentFile(Library::CurrentFile::Garment); }
     // A later start's text, as the application object hands it to the window.
-    void HandOverFromALaterStart(const QString& text)
+    void HandOverFromALaterStart(const QStringList& entries)
     {
-        window->LaterStartMessage(text);
+        window->LaterStartMessage(entries);
         QCoreApplication::processEvents();
     }
     std::unique_ptr<VeliraRuzivodi> window;
@@ -87,7 +86,7 @@ protected:
 TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
 {
     // The start-up connects the single-instance messages to this slot by its name.
-    EXPECT_GE(window->metaObject()->indexOfSlot("LaterStartMessage(QString)"), 0);
+    EXPECT_GE(window->metaObject()->indexOfSlot("LaterStartMessage(QStringList)"), 0);
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     EndOfProgramCatcher ends;
     const QString picture = folder.filePath(QStringLiteral("shot.png"));
@@ -100,7 +99,7 @@ TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
     const struct
     {
         const char* name;
-        QString text;
+        QStringList entries;
         QString why;
     } cases[] = {
         {"an option first", Line({QStringLiteral("-e")}),
@@ -116,12 +115,12 @@ TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
          Line({shadow, yes, QStringLiteral("-p"), coat, QStringLiteral("-Save_Image_Size"), QStringLiteral("wide high"),
                QStringLiteral("-Save_Image"), picture}),
          QStringLiteral("\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, not \"wide high\".")},
-        {"a damaged line", QStringLiteral("velira^^"), QStringLiteral("it could not be read.")},
+        {"a damaged line", {QStringLiteral("velira"), QString()}, QStringLiteral("it could not be read.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.shown.clear();
-        HandOverFromALaterStart(c.text);
+        HandOverFromALaterStart(c.entries);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].request.text,
                   QStringLiteral("The command line of a later start of the program is not carried out: ") + c.why);
@@ -217,8 +216,8 @@ TEST(HandOverSizes, GroupsOfFourDigitsAreSizes)
     EXPECT_EQ(VeliraRuzivodi::AvatarSizesFromGroups(eight).size(), 8u);
 }
 
-// Sizes start the avatar's size morph, and the picture waits for it; 12 digits (three groups)
-// change nothing and the picture is taken at once.
+// Sizes start the avatar's size morph, and the picture waits for it; 12 digits (three groups) are
+// refused in words, as a later start's are, and change nothing, the picture with them.
 TEST_F(HandOver, AvatarSizesMorphAndThePictureWaits)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
@@ -233,7 +232,11 @@ TEST_F(HandOver, AvatarSizesMorphAndThePictureWaits)
         Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
               QStringLiteral("170507209000"), QStringLiteral("-Save_Image"), now}));
     EXPECT_FALSE(root->sizeMorphActive);
-    EXPECT_TRUE(QFileInfo::exists(now));
+    EXPECT_FALSE(QFileInfo::exists(now));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The program's command line is not carried out: \"-Load_Avatar_Size\" needs 2, 8 or 25 "
+                             "sizes of four digits each, not \"170507209000\"."));
 
     std::vector<float> start;
     root->body.GetSizeParameters(start);

@@ -1309,7 +1309,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     // not worth a word. The file opens, as it is: nothing to save.
     const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
     ASSERT_TRUE(view3D->SaveGarmentContainer(coat, QString()));
-    window->SetStartUpCommandLine(QStringLiteral("velira^") + coat + QLatin1Char('^'));
+    window->SetStartUpCommandLine({QStringLiteral("velira"), coat});
     PathStore().setValue(QStringLiteral("projectFilePath"), project);
     QFile::remove(autosave);
     {
@@ -1326,8 +1326,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     EXPECT_FALSE(window->IsModified());
 
     // One that is not there is told, and the program ends.
-    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("gone.zpac")) +
-                                  QLatin1Char('^'));
+    window->SetStartUpCommandLine({QStringLiteral("velira"), folder.filePath(QStringLiteral("gone.zpac"))});
     {
         VeliraTest::RecordingMessageBoxService boxes;
         MainWindowScreen::EndOfProgramCatcher ends;
@@ -1341,7 +1340,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     EXPECT_TRUE(window->projectInitialized);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     installed.PutBack();
-    window->SetStartUpCommandLine(QString());
+    window->SetStartUpCommandLine({});
     Library::ClearGarment();
     Library::SetTopStitchStyleList(previousStyles);
 }

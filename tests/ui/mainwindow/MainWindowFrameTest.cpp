@@ -86,6 +86,12 @@ private:
 
 // ---- Graphic options of the command line --------------------------------------------------------
 
+// The entries of a command line written with a space between them.
+QStringList Entries(const char* line)
+{
+    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheOthers)
 {
     GraphicOptionStore keep;
@@ -100,17 +106,17 @@ TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheO
         int samples;
     };
     const Case cases[] = {
-        {"an option name inside a file path", "/opt/velira^/home/a/-Anti_Aliasing/coat.zpac^", false, true, false,
-         true, 3},
-        {"a sample count that has no code", "/opt/velira^-Anti_Aliasing^6^", false, true, false, true, 3},
-        {"an option without a value", "/opt/velira^-Anti_Aliasing", false, true, false, true, 3},
-        {"a value in capitals", "/opt/velira^-View_Shadow^TRUE^", false, true, false, true, 3},
-        {"an option is no value of the one before", "/opt/velira^-View_Shadow^-Use_Shader^false^", false, true,
-         false, false, 3},
-        {"every option with its value", "/opt/velira^-View_Shadow^true^-Use_Shader^false^-Anti_Aliasing^16^",
-         false, true, true, false, 4},
-        {"anti-aliasing off", "/opt/velira^-Anti_Aliasing^off^", false, true, false, true, 0},
-        {"a first start keeps its defaults", "/opt/velira^-Use_Shader^false^", true, true, true, false, 2},
+        {"an option name inside a file path", "/opt/velira /home/a/-Anti_Aliasing/coat.zpac", false, true, false, true,
+         3},
+        {"a sample count that has no code", "/opt/velira -Anti_Aliasing 6", false, true, false, true, 3},
+        {"an option without a value", "/opt/velira -Anti_Aliasing", false, true, false, true, 3},
+        {"a value in capitals", "/opt/velira -View_Shadow TRUE", false, true, false, true, 3},
+        {"an option is no value of the one before", "/opt/velira -View_Shadow -Use_Shader false", false, true, false,
+         false, 3},
+        {"every option with its value", "/opt/velira -View_Shadow true -Use_Shader false -Anti_Aliasing 16", false,
+         true, true, false, 4},
+        {"anti-aliasing off", "/opt/velira -Anti_Aliasing off", false, true, false, true, 0},
+        {"a first start keeps its defaults", "/opt/velira -Use_Shader false", true, true, true, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +130,7 @@ TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheO
                 store.setValue(QStringLiteral("samples"), 3);
             }
         }
-        const QString commandLine = QLatin1String(c.commandLine);
+        const QStringList commandLine = Entries(c.commandLine);
         EXPECT_EQ(VeliraRuzivodi::NamesGraphicOption(commandLine), c.named);
         VeliraRuzivodi::ApplyCommandLineGraphicOptions(commandLine);
         const QSettings store = Store("Graphic Option");
@@ -136,11 +142,11 @@ TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheO
             EXPECT_TRUE(store.value(QStringLiteral("UseVBOs")).toBool()) << "the first start's default stays";
         }
     }
-    EXPECT_FALSE(VeliraRuzivodi::NamesGraphicOption(QStringLiteral("/opt/velira^-view_shadow^true^")));
+    EXPECT_FALSE(VeliraRuzivodi::NamesGraphicOption(Entries("/opt/velira -view_shadow true")));
 
     // A stored code outside 0 to 5 is not written back.
     Store("Graphic Option").setValue(QStringLiteral("samples"), 9);
-    VeliraRuzivodi::ApplyCommandLineGraphicOptions(QStringLiteral("/opt/velira^-View_Shadow^true^"));
+    VeliraRuzivodi::ApplyCommandLineGraphicOptions(Entries("/opt/velira -View_Shadow true"));
     EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 0);
 }
 
@@ -157,15 +163,15 @@ TEST(MainWindowGraphicOptions, TheWindowIsMadeWithTheCommandLinesAntiAliasing)
     }
     GraphicOptions::Get().samples = 0;
     {
-        VeliraRuzivodi window(nullptr, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
+        VeliraRuzivodi window(nullptr, Entries("/opt/velira -Anti_Aliasing 4"));
         EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 2);
         EXPECT_EQ(GraphicOptions::Get().samples, 4);
         EXPECT_TRUE(GraphicOptions::Get().useShader) << "what the command line does not name is read as stored";
         EXPECT_EQ(window.view3DWidget->format().samples(), 4);
-        EXPECT_EQ(window.startUpCommandLine, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
+        EXPECT_EQ(window.startUpCommandLine, Entries("/opt/velira -Anti_Aliasing 4"));
     }
     GraphicOptions::Get().samples = 0;
-    VeliraRuzivodi plain(nullptr, QStringLiteral("/opt/velira^coat.zpac^"));
+    VeliraRuzivodi plain(nullptr, Entries("/opt/velira coat.zpac"));
     EXPECT_EQ(GraphicOptions::Get().samples, 0);
     EXPECT_EQ(plain.view3DWidget->format().samples(), 0);
 }
@@ -179,8 +185,7 @@ TEST(MainWindowStartUpSettings, TheStoredGizmoTypeGivesTheCoordinateSystemAndThe
         const char* stored; // null: no entry
         int space;
     };
-    for (const Case c : {Case{"World", 0}, Case{"Local", 2}, Case{"Scale", 3}, Case{"Sideways", 3},
-                         Case{nullptr, 1}}) {
+    for (const Case c : {Case{"World", 0}, Case{"Local", 2}, Case{"Scale", 3}, Case{"Sideways", 3}, Case{nullptr, 1}}) {
         SCOPED_TRACE(c.stored != nullptr ? c.stored : "none");
         {
             QSettings store = Store("preference");

@@ -30,7 +30,9 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QDialogButtonBox>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace Velira;
 
@@ -121,6 +123,14 @@ protected:
         StartedProgram::TearDown();
     }
     static FileRecord& Garment() { return Library::GetCurrentFile(Library::CurrentFile::Garment); }
+    // The program ended and started again, as a first start with the arguments; the later starts
+    // find it as before.
+    void FirstStart(const QStringList& arguments)
+    {
+        ASSERT_NO_FATAL_FAILURE(Restart(arguments));
+        window->ConnectApplicationMessages(running.get());
+        sheet = window->view2DWidget;
+    }
 
     // The program started again with the arguments, as its own process, from the test's folder;
     // true once it handed them over and ended as a later start ends. The running program takes the
@@ -505,4 +515,115 @@ TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
     EXPECT_GT(DifferingPixels(duringOpen.box, corner), 100) << "the box stood on the screen";
     EXPECT_NE(duringOpen.avatarMeanwhile, avatar) << "nothing opens behind the box";
     ASSERT_TRUE(QTest::qWaitFor([&] { return AvatarFile() == avatar; }, 10000)) << "the avatar opens after it";
+}
+
+// A file whose name holds a caret opens as it is named, at a first start and handed over by a
+// later one, and the window's title shows its name. A batch value that holds carets and an option
+// is one path, where the garment is saved: no part of it becomes an option or a second file.
+TEST_F(SecondStart, ANameWithCaretsStaysOneArgumentFromTheCommandLineToTheWindow)
+{
+    const float width = SaveCoat();
+    ASSERT_GT(width, 0.f);
+    const QString caret = here.filePath(QStringLiteral("a^b.zpac"));
+    ASSERT_TRUE(QFile::copy(coat, caret));
+    MainWindowScreen::EndOfProgramCatcher ends;
+    ASSERT_NO_FATAL_FAILURE(FirstStart({caret}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == caret; }, 20000)) << "the first start opens it";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("a^b.zpac"));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_NEAR(Width(*editor->patterns[0]), width, 1e-2f);
+    EXPECT_EQ(ends.closes + ends.quits, 0);
+    ExpectNoBox();
+
+    window->NewGarment();
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+    ASSERT_TRUE(StartAgain({QStringLiteral("a^b.zpac")}));
+    ExpectNoBox();
+    EXPECT_EQ(Garment().path, caret) << "a later start hands it over by its name in its folder";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("a^b.zpac"));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+
+    // A folder named so that, cut at its carets, the value would save into two places.
+    const QString other = here.filePath(QStringLiteral("other/x.zpac"));
+    const QString named = here.filePath(QStringLiteral("copy.zpac^-s^")) + other;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(named).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
+    ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-s"), named}));
+    ExpectNoBox();
+    EXPECT_TRUE(QFileInfo(named).isFile()) << "saved where the value names";
+    EXPECT_FALSE(QFileInfo::exists(other)) << "no part of the value became an option";
+    EXPECT_FALSE(QFileInfo::exists(here.filePath(QStringLiteral("copy.zpac"))));
+    EXPECT_EQ(ends.closes + ends.quits, 0);
+}
+
+// The program's own batch values are checked as a later start's are: a picture of no size is
+// refused in words, and nothing is written.
+TEST_F(SecondStart, AFirstStartChecksItsBatchValuesAsALaterStartDoes)
+{
+    const QString picture = here.filePath(QStringLiteral("none.png"));
+    ASSERT_NO_FATAL_FAILURE(FirstStart({kShadow, kTrue, QStringLiteral("-Save_Image_Size"), QStringLiteral("0 0"),
+                                        QStringLiteral("-Save_Image"), picture}));
+    // The start without a file to open says as well that the stored project is not there.
+    const auto refusals = [&] {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            if (shown.request.text.startsWith(QStringLiteral("The program's command line")))
+                texts << shown.request.text;
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refusals().isEmpty(); }, 10000)) << "the refusal is told";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals(), QStringList{QStringLiteral("The program's command line is not carried out: "
+                                                     "\"-Save_Image_Size\" needs two whole numbers from 1 to 16384, "
+                                                     "not \"0 0\".")});
+    boxes.shown.clear();
+    EXPECT_FALSE(QFileInfo::exists(picture));
+}
+
+// Command lines handed over while a box is up wait, as many as the program keeps. Once the box is
+// closed with its button their refusals come in one box, the same refusal quoted once, and the
+// command lines beyond those kept are counted there.
+TEST_F(SecondStart, RefusalsOfCommandLinesHandedOverBehindABoxComeInOneBox)
+{
+    constexpr int kLaterStarts = 200;
+    std::atomic<int> sent{0};
+    std::thread later;
+    bool handedOver = false;
+    std::size_t toldMeanwhile = 0;
+    QObject guard;
+    std::function<void()> look = [&] {
+        auto* about = qobject_cast<DialogAbout*>(QApplication::activeModalWidget());
+        if (about == nullptr || !about->isVisible()) {
+            QTimer::singleShot(20, &guard, look);
+            return;
+        }
+        // Later starts, one after another, each hands over an option the hand-over does not take.
+        later = std::thread([&] {
+            for (int i = 0; i < kLaterStarts; ++i) {
+                LocalPeer start(QLatin1String(VLSingleApplication::kApplicationId));
+                if (start.IsClient() && start.SendMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("-e")},
+                                                          5000) == LocalPeer::Sent::Taken)
+                    ++sent;
+            }
+        });
+        handedOver = QTest::qWaitFor([&] { return sent.load() == kLaterStarts; }, 120000);
+        toldMeanwhile = boxes.shown.size();
+        QTest::mouseClick(about->oKButton, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, &guard, look);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AppAbout);
+    if (later.joinable())
+        later.join();
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(toldMeanwhile, 0u) << "nothing is told while the box is up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              Told(QStringLiteral("\"-e\" is not one of the options a later start hands over.")) +
+                  QStringLiteral("\n\n31 more command line(s) of later starts were refused as well.\n\n168 command "
+                                 "line(s) of later starts were not kept: they came while 32 others waited."));
+    boxes.shown.clear();
+    EXPECT_TRUE(window->isVisible());
 }

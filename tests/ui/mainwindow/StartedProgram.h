@@ -137,8 +137,9 @@ protected:
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
-    // The program ended and started again on the same settings, as a person starts it the next time.
-    void Restart()
+    // The program ended and started again on the same settings, as a person starts it the next time,
+    // with the arguments.
+    void Restart(const QStringList& arguments = {})
     {
         delete start->GetTitleFrame();
         VLSingleApplication::MainWindow() = nullptr;
@@ -146,7 +147,7 @@ protected:
         commandLine.clear();
         argumentPointers.clear();
         Velira::View3DBase::startUpPending = true;
-        Start({});
+        Start(arguments);
     }
     // Chooses a mode from the title bar's mode button with the mouse.
     void ChooseMode(QAction* entry) { ASSERT_TRUE(VeliraTest::ChooseMode(frame->GetTitleBar(), entry)); }

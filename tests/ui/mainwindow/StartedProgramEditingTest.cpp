@@ -49,8 +49,10 @@
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
+#include "ui/widgets/VLTabWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,23 @@ namespace started_program_editing_test {
 class StartedProgramEditing : public RunningProgram
 {
 protected:
+    // A new fabric from the Object Browser's +ADD; the page of its front face once it shows, null
+    // when none does.
+    PageMaterial* AddFabricAndShowItsFrontPage()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+        Fabric* added = Library::GetShownFabrics().back();
+        PageMaterial* front = nullptr;
+        QTest::qWaitFor([&] {
+            for (PageMaterial* page : window->findChildren<PageMaterial*>())
+                if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
+                    page->GetFirstMaterial() == added->GetMaterial(0))
+                    front = page;
+            return front != nullptr;
+        });
+        return front;
+    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {
@@ -214,18 +233,10 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
         PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_FALSE(editor->CanUndo()) << "Ctrl+Z undid the start's steps";
     const std::size_t fabrics = Library::GetShownFabrics().size();
-    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    PageMaterial* front = AddFabricAndShowItsFrontPage();
     ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
+    ASSERT_NE(front, nullptr) << "the fabric page shows the new fabric";
     Fabric* added = Library::GetShownFabrics().back();
-    PageMaterial* front = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (PageMaterial* page : window->findChildren<PageMaterial*>())
-            if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
-                page->GetFirstMaterial() == added->GetMaterial(0))
-                front = page;
-        return front != nullptr;
-    })) << "the fabric page shows the new fabric";
     const QColor red(200, 20, 30);
     // The colour dialog keeps its custom colours in the asset folder's palettes.
     ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
@@ -281,6 +292,93 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->curStackPos, 0) << "Ctrl+Z works once the menu has closed";
     ExpectNoBox();
+}
+
+// A damaged palette file (one colour whose name would be 0xFFFFFFFF characters long: 18 bytes)
+// chosen in the colour dialog, as a new swatch palette by the palette library's "+" or into the
+// custom palette by its open button and NEW: the reader's refusal is told with the file's name, and
+// the palettes stay as the dialog showed them.
+TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesStay)
+{
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("damaged.aco"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QByteArray::fromHex("000200010000ffff000000000000ffffffff")), 18);
+    }
+    // The shipped palette in the library and as the custom colours (an earlier dialog of the run may
+    // have kept others).
+    const QString shipped = VeliraTest::programDataFile(QStringLiteral("Assets/Palette/Default_Palette.aco"));
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    for (const QString& copy : {VLColorSwatchPaletteFrame::DefaultPalettePath(),
+                                GetAssetFolderPath() + QStringLiteral("Palette/CustomPalette.aco")}) {
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(shipped, copy));
+    }
+    PageMaterial* front = AddFabricAndShowItsFrontPage();
+    ASSERT_NE(front, nullptr);
+    // The custom palette asks NEW or ADD first.
+    boxes.answer = MessageBoxResult::New;
+    const auto refusals = [&] {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            if (shown.request.boxType != MessageBoxType::OpenPalette)
+                texts << shown.request.text;
+        return texts;
+    };
+    const struct
+    {
+        const char* road;
+        const char* button; // of the custom palette; null: the library's "+"
+    } roads[] = {{"the palette library's +", nullptr}, {"the custom palette's open", "CustomOpenButton"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        boxes.shown.clear();
+        // What the dialog shows: the library's tabs and the custom palette's chips.
+        QStringList tabsBefore;
+        QStringList tabsAfter;
+        qsizetype chipsBefore = -1;
+        qsizetype chipsAfter = -1;
+        const auto tabs = [](VLColorPalette& palette) {
+            QStringList titles;
+            for (int i = 0; i < palette.libraryFrame->tabs->tabs->count(); ++i)
+                titles << palette.libraryFrame->tabs->tabs->tabText(i);
+            return titles;
+        };
+        bool shown = false;
+        VeliraTest::WhenShownLater<VLColorPalette>(
+            [&](VLColorPalette& palette) {
+                tabsBefore = tabs(palette);
+                chipsBefore = palette.customPalette->GetChips().size();
+                QImage shot;
+                MainWindowScreen::AnswerFileDialog(damaged, QStringLiteral("damaged_palette_dialog"), shot);
+                QPushButton* button = road.button != nullptr
+                                          ? palette.customPalette->findChild<QPushButton*>(QLatin1String(road.button))
+                                          : palette.libraryFrame->tabs->tabs->plusButton;
+                if (button != nullptr && button->isVisible())
+                    QTest::mouseClick(button, Qt::LeftButton);
+                QTest::qWaitFor([&] { return !refusals().isEmpty(); }, 10000);
+                tabsAfter = tabs(palette);
+                chipsAfter = palette.customPalette->GetChips().size();
+                palette.reject();
+            },
+            shown);
+        ScrollTo(front->colorControl);
+        QLabel* swatch = front->colorControl->ui.lbNormal;
+        QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(refusals(), QStringList{QStringLiteral("Failed to load the palette \"damaged.aco\".\nThe swatch file "
+                                                         "ends inside colour 1.")});
+        EXPECT_EQ(tabsBefore, (QStringList{QStringLiteral("Default_Palette"), QString()}));
+        EXPECT_EQ(tabsAfter, tabsBefore) << "no palette of the damaged file";
+        EXPECT_GT(chipsBefore, 0);
+        EXPECT_EQ(chipsAfter, chipsBefore) << "the custom colours stay";
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    boxes.shown.clear();
 }
 
 // Everything a chooser of the property pages may change, written out exactly: the colours and maps

@@ -1,4 +1,4 @@
-// The command line at start: how it is read and joined, which command lines start-up takes, and
+// The command line at start: how it is read, which command lines start-up takes, and
 // what a command line handed over by a later start may ask of the running program.
 #include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
@@ -30,19 +30,17 @@ QString ExistingFile(const QTemporaryDir& folder, const char* name)
 
 using namespace command_line_test;
 
-// An empty argument ends the list; the joined text puts "^" after every entry, program path first,
-// and stays empty without arguments.
-TEST(CommandLine, IsReadUpToAnEmptyArgumentAndJoinedWithCarets)
+// An empty argument ends the list; each argument is an entry of its own, whatever characters it
+// holds.
+TEST(CommandLine, IsReadUpToAnEmptyArgument)
 {
     char program[] = "/opt/velira/velira";
-    char file[] = "/home/u/coat.zpac";
+    char file[] = "/home/u/a^b.zpac";
     char empty[] = "";
     char later[] = "-o";
     char* vector[] = {program, file, empty, later, nullptr};
-    const QStringList entries = InitializeApplication::ReadCommandLine(4, vector);
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")}));
-    EXPECT_EQ(InitializeApplication::JoinCommandLine(entries), QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"));
-    EXPECT_TRUE(InitializeApplication::JoinCommandLine({QStringLiteral("/opt/velira/velira")}).isEmpty());
+    EXPECT_EQ(InitializeApplication::ReadCommandLine(4, vector),
+              (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/a^b.zpac")}));
 }
 
 // The gate: one file always; options only behind a launch token or "-View_Shadow"; the automatic
@@ -127,7 +125,8 @@ TEST(CommandLine, LaunchTokensComeFromTheSettings)
 // From another process only files to open, named by their full paths, or the batch options after
 // "-View_Shadow" or the first launch token are taken, each value of its option's kind; anything else
 // is refused, with the reason in words: a test option, an unknown option, a value of the wrong kind
-// (an option among them), an entry that names no file, a damaged text.
+// (an option among them), an entry that names no file, too many files to open, a damaged command
+// line. An entry holding carets is one entry.
 TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
 {
     QTemporaryDir folder;
@@ -136,22 +135,32 @@ TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
     const QString missing = folder.filePath(QStringLiteral("nothing.zpac"));
     const QString picture = folder.filePath(QStringLiteral("shot.png"));
     const QString inNoFolder = folder.filePath(QStringLiteral("none/shot.png"));
+    const QString caret = ExistingFile(folder, "a^b.zpac");
+    const QString cutToSave =
+        folder.filePath(QStringLiteral("copy.zpac^-s^")) + folder.filePath(QStringLiteral("x.zpac"));
     const QString program = QStringLiteral("/opt/velira/velira");
     const QString shadow = QStringLiteral("-View_Shadow");
     const QString yes = QStringLiteral("true");
-    const auto line = [&](const QStringList& arguments) {
-        return HandedOverCommandLine::Join(QStringList{program} + arguments);
-    };
+    const auto line = [&](const QStringList& arguments) { return QStringList{program} + arguments; };
+    QStringList manyOpens = {shadow, yes};
+    for (int i = 0; i <= HandedOverCommandLine::kMostOpens; ++i)
+        manyOpens << QStringLiteral("-p") << coat;
     const auto q = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
     const QString taken = QStringLiteral("taken");
     const struct
     {
         const char* name;
-        QString text;
-        QString why; // "taken" when the text is carried out as it is
+        QStringList entries;
+        QString why; // "taken" when the command line is carried out as it is
     } cases[] = {
         {"one file", line({coat}), taken},
         {"two files", line({coat, avatar}), taken},
+        {"a file named with carets", line({caret}), taken},
+        {"carets and an option inside a value", line({shadow, yes, QStringLiteral("-s"), cutToSave}),
+         QStringLiteral(
+             "\"-s\" needs the full path of a garment (.zpac) or PacX (.pacx) file in a folder that exists, not ") +
+             q(cutToSave) + QLatin1Char('.')},
+        {"too many files to open", line(manyOpens), QStringLiteral("it asks for more than 16 files to be opened.")},
         {"a file that is not there", line({missing}),
          q(missing) + QStringLiteral(" is not the full path of a file that exists.")},
         {"a relative file", line({QStringLiteral("coat.zpac")}),
@@ -276,17 +285,16 @@ TEST(HandedOverCommandLine, EachValueIsCheckedAndARefusalSaysWhy)
          QStringLiteral("\"-Load_Avatar_Size\" needs 2, 8 or 25 sizes of four digits each, not \"1705072\".")},
         {"three sizes", line({shadow, yes, QStringLiteral("-Load_Avatar_Size"), QStringLiteral("170507209000")}),
          QStringLiteral("\"-Load_Avatar_Size\" needs 2, 8 or 25 sizes of four digits each, not \"170507209000\".")},
-        {"no caret at the end", program + QLatin1Char('^') + coat, QStringLiteral("it could not be read.")},
-        {"an empty entry", program + QStringLiteral("^^") + coat + QLatin1Char('^'),
-         QStringLiteral("it could not be read.")},
+        {"a zero character", line({coat + QChar(0) + QStringLiteral("x")}), QStringLiteral("it could not be read.")},
+        {"an empty entry", line({QString(), coat}), QStringLiteral("it could not be read.")},
         {"program only", line({}), QStringLiteral("it could not be read.")},
-        {"empty", QString(), QStringLiteral("it could not be read.")},
+        {"empty", {}, QStringLiteral("it could not be read.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(c.text);
+        const HandedOverCommandLine::Checked checked = HandedOverCommandLine::Check(c.entries);
         if (c.why == taken) {
-            EXPECT_EQ(checked.accepted, c.text);
+            EXPECT_EQ(checked.accepted, c.entries);
             EXPECT_TRUE(checked.refusal.isEmpty()) << checked.refusal.toStdString();
         } else {
             EXPECT_TRUE(checked.accepted.isEmpty());
@@ -310,9 +318,10 @@ TEST(HandedOverCommandLine, ALaterStartNamesItsPathsInFull)
         QStringList handed;
     } cases[] = {
         {"files",
-         {program, QStringLiteral("coat.zpac"), QStringLiteral("../avatars/a.avt"), QStringLiteral("/data/b.avt")},
+         {program, QStringLiteral("coat.zpac"), QStringLiteral("../avatars/a.avt"), QStringLiteral("/data/b.avt"),
+          QStringLiteral("a^b.zpac")},
          {program, QStringLiteral("/home/u/work/coat.zpac"), QStringLiteral("/home/u/avatars/a.avt"),
-          QStringLiteral("/data/b.avt")}},
+          QStringLiteral("/data/b.avt"), QStringLiteral("/home/u/work/a^b.zpac")}},
         {"batch options",
          {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"),
           QStringLiteral("coat.zpac"), QStringLiteral("-s"), QStringLiteral("out/copy.pacx"),
@@ -330,6 +339,32 @@ TEST(HandedOverCommandLine, ALaterStartNamesItsPathsInFull)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HandedOverCommandLine::FromLaterStart(c.entries, here), HandedOverCommandLine::Join(c.handed));
+        EXPECT_EQ(HandedOverCommandLine::FromLaterStart(c.entries, here), c.handed);
     }
+}
+
+// The program's own batch is checked value by value as a later start's is, its relative paths
+// taken from the folder it was started in; the options the batch does not know, the graphic
+// options among them, are passed over.
+TEST(HandedOverCommandLine, TheProgramsOwnBatchValuesAreCheckedToo)
+{
+    QTemporaryDir folder;
+    ExistingFile(folder, "coat.zpac");
+    const QString program = QStringLiteral("/opt/velira/velira");
+    const QString shadow = QStringLiteral("-View_Shadow");
+    const QString yes = QStringLiteral("true");
+    const HandedOverCommandLine::Checked own = HandedOverCommandLine::CheckOwnBatch(
+        {program, shadow, yes, QStringLiteral("-Use_Shader"), yes, QStringLiteral("-Bogus"), QStringLiteral("-p"),
+         QStringLiteral("coat.zpac")},
+        folder.path());
+    EXPECT_TRUE(own.refusal.isEmpty()) << own.refusal.toStdString();
+    EXPECT_EQ(own.accepted,
+              (QStringList{program, shadow, yes, QStringLiteral("-Use_Shader"), yes, QStringLiteral("-Bogus"),
+                           QStringLiteral("-p"), folder.filePath(QStringLiteral("coat.zpac"))}));
+    const HandedOverCommandLine::Checked refused = HandedOverCommandLine::CheckOwnBatch(
+        {program, shadow, yes, QStringLiteral("-Save_Image_Size"), QStringLiteral("0 0")}, folder.path());
+    EXPECT_TRUE(refused.accepted.isEmpty());
+    EXPECT_EQ(refused.refusal, QStringLiteral("The program's command line is not carried out: \"-Save_Image_Size\" "
+                                              "needs two whole numbers from 1 to 16384, not \"0 0\"."));
+    EXPECT_FALSE(HandedOverCommandLine::IsBatch({program, folder.filePath(QStringLiteral("coat.zpac"))}));
 }

@@ -1,6 +1,7 @@
-// The single instance: the first peer of an id runs, later ones hand it their text over a socket
-// only this user may open; texts are framed, and a running instance that does not answer keeps a
-// later start waiting no longer than its time-out.
+// The single instance: the first peer of an id runs, later ones hand it their command line over a
+// socket only this user may open, in a folder of this user's own; command lines are framed entry by
+// entry, and a running instance that does not answer keeps a later start waiting no longer than its
+// time-out.
 #include "ui/startup/LocalPeer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -26,8 +28,60 @@
 
 using namespace Velira;
 
-// The second peer of an id is a client and hands its text to the first, which passes it on; a peer
-// of another id runs on its own.
+namespace {
+
+// The user and group of nobody.
+constexpr uid_t kNobody = 65534;
+
+sockaddr_un Address(const QByteArray& socketName)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketName.constData(),
+                std::min(std::size_t(socketName.size()), sizeof address.sun_path - 1));
+    return address;
+}
+
+// While it lives, the file at path and every folder down to it may be opened by every user; each
+// is closed again at its end.
+class OpenedToEveryone
+{
+public:
+    explicit OpenedToEveryone(const QString& path) : file(path), filePermissions(QFile::permissions(path))
+    {
+        for (QString folder = QFileInfo(path).absolutePath(); folder != QStringLiteral("/");
+             folder = QFileInfo(folder).absolutePath()) {
+            const QFile::Permissions permissions = QFile::permissions(folder);
+            if (!(permissions & QFile::ExeOther)) {
+                folders.emplace_back(folder, permissions);
+                ok = ok && QFile::setPermissions(folder, permissions | QFile::ExeOther | QFile::WriteOther);
+            }
+        }
+        ok = ok && (!QFileInfo::exists(path) ||
+                    QFile::setPermissions(path, filePermissions | QFile::ReadOther | QFile::WriteOther));
+    }
+    ~OpenedToEveryone()
+    {
+        if (QFileInfo::exists(file))
+            QFile::setPermissions(file, filePermissions);
+        for (const auto& [folder, permissions] : folders)
+            QFile::setPermissions(folder, permissions);
+    }
+    OpenedToEveryone(const OpenedToEveryone&) = delete;
+    OpenedToEveryone& operator=(const OpenedToEveryone&) = delete;
+    bool ok = true;
+
+private:
+    QString file;
+    QFile::Permissions filePermissions;
+    std::vector<std::pair<QString, QFile::Permissions>> folders;
+};
+
+} // namespace
+
+// The second peer of an id is a client and hands its command line to the first, which passes it on
+// entry by entry; a peer of another id runs on its own. The lock and the socket are named for the
+// user.
 TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
 {
     LocalPeer running(QStringLiteral("velira-test-peer"));
@@ -40,26 +94,27 @@ TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
                   (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions())
         << "only this user may open the socket";
+    EXPECT_EQ(socket.fileName(), QStringLiteral("velira-test-peer-%1.socket").arg(::geteuid()));
 
-    const QString text = QStringLiteral("/opt/velira/velira^/home/u/cöat.zpac^");
+    const QStringList text = {QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/c^öat.zpac")};
     std::atomic<int> sent{-1};
     std::atomic<int> client{-1};
     // The later start blocks while it hands over: it runs beside the running instance's event loop.
     std::thread later([&] {
         LocalPeer second(QStringLiteral("velira-test-peer"));
         client = second.IsClient() ? 1 : 0;
-        sent = second.SendMessage(text, 5000) ? 1 : 0;
+        sent = second.SendMessage(text, 5000) == LocalPeer::Sent::Taken ? 1 : 0;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
     later.join();
     EXPECT_EQ(client.load(), 1);
     EXPECT_EQ(sent.load(), 1);
     ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.front().front().toString(), text);
+    EXPECT_EQ(received.front().front().toStringList(), text);
 
     LocalPeer other(QStringLiteral("velira-test-other"));
     EXPECT_FALSE(other.IsClient());
-    EXPECT_FALSE(running.SendMessage(text, 100)) << "the running instance hands nothing over";
+    EXPECT_EQ(running.SendMessage(text, 100), LocalPeer::Sent::NotClient) << "the running instance hands nothing over";
 }
 
 // A text handed over while nothing listens (the program still starting, its first boxes up, its
@@ -68,13 +123,13 @@ TEST(LocalPeer, TextsHandedOverBeforeAnyoneListensAreKept)
 {
     LocalPeer running(QStringLiteral("velira-test-unheard"));
     ASSERT_FALSE(running.IsClient());
-    const QStringList texts = {QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"),
-                               QStringLiteral("/opt/velira/velira^/home/u/avatar.avt^")};
+    const QList<QStringList> texts = {{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")},
+                                      {QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/avatar.avt")}};
     std::atomic<int> sent{0};
     std::thread later([&] {
-        for (const QString& text : texts) {
+        for (const QStringList& text : texts) {
             LocalPeer second(QStringLiteral("velira-test-unheard"));
-            if (second.IsClient() && second.SendMessage(text, 5000))
+            if (second.IsClient() && second.SendMessage(text, 5000) == LocalPeer::Sent::Taken)
                 ++sent;
         }
     });
@@ -84,8 +139,8 @@ TEST(LocalPeer, TextsHandedOverBeforeAnyoneListensAreKept)
 
     QSignalSpy received(&running, &LocalPeer::messageReceived);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
-    EXPECT_EQ(received[0].front().toString(), texts[0]);
-    EXPECT_EQ(received[1].front().toString(), texts[1]);
+    EXPECT_EQ(received[0].front().toStringList(), texts[0]);
+    EXPECT_EQ(received[1].front().toStringList(), texts[1]);
     QSignalSpy again(&running, &LocalPeer::messageReceived);
     QTest::qWait(50);
     EXPECT_EQ(again.count(), 0) << "given once";
@@ -109,7 +164,7 @@ TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)
         LocalPeer second(QStringLiteral("velira-test-silent"));
         QElapsedTimer clock;
         clock.start();
-        sent = second.SendMessage(QStringLiteral("a^b^"), 300) ? 1 : 0;
+        sent = second.SendMessage({QStringLiteral("a"), QStringLiteral("b")}, 300) == LocalPeer::Sent::Taken ? 1 : 0;
         waited = clock.elapsed();
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
@@ -118,29 +173,43 @@ TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)
     EXPECT_LT(waited.load(), 3000);
 }
 
-// A text goes over the socket as its byte count and its UTF-8 bytes; a cut frame waits for more,
-// a count above the limit or bytes that are not UTF-8 are refused.
+// A command line goes over the socket as the byte count of what follows, then each entry as its
+// own byte count and UTF-8 bytes, whatever characters it holds; a cut frame waits for more; a count
+// above the limit, an entry that runs past its frame or bytes that are not UTF-8 are refused.
 TEST(LocalPeer, FramesCarryTheirCountAndRefuseWhatDoesNotFit)
 {
-    const QString text = QStringLiteral("prog^fïle^");
+    const QStringList text = {QStringLiteral("prog"), QStringLiteral("f^ïle^"), QStringLiteral("^-s^")};
     const QByteArray frame = LocalPeer::Frame(text);
-    EXPECT_EQ(frame.size(), 4 + text.toUtf8().size());
-    QString out;
+    EXPECT_EQ(frame, QByteArray::fromHex("0000001b") + QByteArray::fromHex("00000004") + "prog" +
+                         QByteArray::fromHex("00000007") + QStringLiteral("f^ïle^").toUtf8() +
+                         QByteArray::fromHex("00000004") + "^-s^");
+    QStringList out;
     for (qsizetype cut = 0; cut < frame.size(); ++cut) {
         QByteArray part = frame.left(cut);
         EXPECT_EQ(LocalPeer::Unframe(part, out), LocalPeer::Decoded::NeedMore) << cut;
     }
-    QByteArray two = frame + LocalPeer::Frame(QStringLiteral("next"));
+    QByteArray two = frame + LocalPeer::Frame({QStringLiteral("next")});
     ASSERT_EQ(LocalPeer::Unframe(two, out), LocalPeer::Decoded::Complete);
     EXPECT_EQ(out, text);
     ASSERT_EQ(LocalPeer::Unframe(two, out), LocalPeer::Decoded::Complete);
-    EXPECT_EQ(out, QStringLiteral("next"));
+    EXPECT_EQ(out, QStringList{QStringLiteral("next")});
     EXPECT_TRUE(two.isEmpty());
 
-    QByteArray huge = QByteArray::fromHex("00010001");
-    EXPECT_EQ(LocalPeer::Unframe(huge, out), LocalPeer::Decoded::Invalid);
-    QByteArray broken = QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2);
-    EXPECT_EQ(LocalPeer::Unframe(broken, out), LocalPeer::Decoded::Invalid);
+    const struct
+    {
+        const char* what;
+        QByteArray frame;
+    } refused[] = {
+        {"a count above the limit", QByteArray::fromHex("00010001")},
+        {"an entry past its frame", QByteArray::fromHex("00000006") + QByteArray::fromHex("00000003") + "ab"},
+        {"a cut entry count", QByteArray::fromHex("00000002") + QByteArray::fromHex("0000")},
+        {"bytes that are not UTF-8",
+         QByteArray::fromHex("00000006") + QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
+    };
+    for (const auto& c : refused) {
+        QByteArray bytes = c.frame;
+        EXPECT_EQ(LocalPeer::Unframe(bytes, out), LocalPeer::Decoded::Invalid) << c.what;
+    }
 }
 
 // The running instance is the program's only listener. A connection that sends a frame it cannot
@@ -160,7 +229,8 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
         QByteArray frame;
     } bad[] = {
         {"a count above the limit", QByteArray::fromHex("00010001") + QByteArray(16, 'x')},
-        {"bytes that are not UTF-8", QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
+        {"bytes that are not UTF-8",
+         QByteArray::fromHex("00000006") + QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.what);
@@ -176,30 +246,19 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
     // Another user's process: only the administrator can be one here.
     if (::geteuid() == 0) {
         // The socket and the folders down to it opened to everyone, so that only the peer check
-        // stands; each is closed again below.
-        std::vector<std::pair<QString, QFile::Permissions>> opened;
-        for (QString folder = QFileInfo(path).absolutePath(); folder != QStringLiteral("/");
-             folder = QFileInfo(folder).absolutePath()) {
-            const QFile::Permissions permissions = QFile::permissions(folder);
-            if (!(permissions & QFile::ExeOther)) {
-                opened.emplace_back(folder, permissions);
-                ASSERT_TRUE(QFile::setPermissions(folder, permissions | QFile::ExeOther));
-            }
-        }
-        const QFile::Permissions socketPermissions = QFile::permissions(path);
-        ASSERT_TRUE(QFile::setPermissions(path, socketPermissions | QFile::ReadOther | QFile::WriteOther));
+        // stands.
+        const OpenedToEveryone opened(path);
+        ASSERT_TRUE(opened.ok);
         const QByteArray socketName = QFile::encodeName(path);
-        const QByteArray frame = LocalPeer::Frame(QStringLiteral("/usr/bin/velira^/home/other/coat.zpac^"));
+        const QByteArray frame =
+            LocalPeer::Frame({QStringLiteral("/usr/bin/velira"), QStringLiteral("/home/other/coat.zpac")});
         const pid_t child = ::fork();
         if (child == 0) {
             // nobody: connects, hands a sound frame over and says whether it was acknowledged.
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 ::_exit(3);
             const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::memcpy(address.sun_path, socketName.constData(),
-                        std::min(std::size_t(socketName.size()), sizeof address.sun_path - 1));
+            const sockaddr_un address = Address(socketName);
             if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
                 ::_exit(2);
             if (::write(descriptor, frame.constData(), std::size_t(frame.size())) != frame.size())
@@ -210,9 +269,6 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
         ASSERT_GT(child, 0);
         int status = -1;
         EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
-        QFile::setPermissions(path, socketPermissions);
-        for (const auto& [folder, permissions] : opened)
-            QFile::setPermissions(folder, permissions);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: acknowledged, 2: could not connect";
         EXPECT_EQ(received.count(), 0);
@@ -222,10 +278,71 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
     std::atomic<int> sent{-1};
     std::thread later([&] {
         LocalPeer second(QStringLiteral("velira-test-refusals"));
-        sent = second.SendMessage(QStringLiteral("a^b^"), 5000) ? 1 : 0;
+        sent = second.SendMessage({QStringLiteral("a"), QStringLiteral("b")}, 5000) == LocalPeer::Sent::Taken ? 1 : 0;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
     later.join();
     EXPECT_EQ(sent.load(), 1);
     EXPECT_EQ(received.count(), 1);
+}
+
+// A later start hands its text only to a listener of its own user: to another user's listener at
+// the socket's place it sends not a byte, and says it could not hand the text over.
+TEST(LocalPeer, ALaterStartSendsNothingToAnotherUsersListener)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can be another user here";
+    LocalPeer running(QStringLiteral("velira-test-stranger"));
+    ASSERT_FALSE(running.IsClient());
+    const QString path = running.GetSocketPath();
+    QLocalServer::removeServer(path);
+    const QByteArray socketName = QFile::encodeName(path);
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = -1;
+    {
+        // The folder opened for nobody to make its socket in, closed again once it listens.
+        const OpenedToEveryone opened(path);
+        ASSERT_TRUE(opened.ok);
+        child = ::fork();
+        if (child == 0) {
+            // nobody: listens at the socket's place and says whether the later start sent it anything.
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(3);
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const sockaddr_un address = Address(socketName);
+            if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                ::listen(listener, 1) != 0)
+                ::_exit(2);
+            const char up = 'u';
+            if (::write(ready[1], &up, 1) != 1)
+                ::_exit(2);
+            pollfd waiting{listener, POLLIN, 0};
+            if (::poll(&waiting, 1, 10000) != 1)
+                ::_exit(4);
+            const int connection = ::accept(listener, nullptr, nullptr);
+            pollfd reading{connection, POLLIN, 0};
+            char byte = 0;
+            ::_exit(::poll(&reading, 1, 3000) == 1 && ::read(connection, &byte, 1) == 1 ? 1 : 0);
+        }
+        ASSERT_GT(child, 0);
+        char up = 0;
+        ASSERT_EQ(::read(ready[0], &up, 1), 1) << "nobody listens";
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    std::atomic<LocalPeer::Sent> sent{LocalPeer::Sent::NotClient};
+    std::thread later([&] {
+        LocalPeer second(QStringLiteral("velira-test-stranger"));
+        if (second.IsClient())
+            sent =
+                second.SendMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")}, 2000);
+    });
+    int status = -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 15000));
+    later.join();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the text was sent, 2: nobody's socket did not listen, 4: no connection came";
+    EXPECT_EQ(sent.load(), LocalPeer::Sent::OtherUser);
 }

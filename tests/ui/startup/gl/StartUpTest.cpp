@@ -30,9 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtNetwork/QLocalServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -42,6 +44,9 @@
 #include <QtWidgets/QRadioButton>
 
 #include <memory>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Velira;
 using namespace StartUpTest;
@@ -139,7 +144,7 @@ public:
         QMetaObject::invokeMethod(
             peer, [this] { peer->IsClient(); }, Qt::BlockingQueuedConnection);
         QObject::connect(peer, &LocalPeer::messageReceived, &receiver,
-                         [this](const QString& text) { received.push_back(text); });
+                         [this](const QStringList& entries) { received.push_back(entries); });
     }
     ~RunningInstance()
     {
@@ -148,7 +153,7 @@ public:
         thread.quit();
         thread.wait();
     }
-    QStringList received;
+    QList<QStringList> received;
 
 private:
     QThread thread;
@@ -271,21 +276,22 @@ TEST_F(StartUpFlow, ThePreviewNoticeShowsUntilAClick)
     EXPECT_FALSE(Store("Beta Preview Notice").value(QStringLiteral("show"), true).toBool());
 }
 
-// A later start hands its command line to the running instance and ends; without arguments it
-// says the program is already running.
+// A later start hands its command line to the running instance, each argument as it is, and ends;
+// without arguments it says the program is already running.
 TEST_F(StartUpFlow, ALaterStartHandsOverAndEnds)
 {
     const QString id = UniqueId();
     RunningInstance running(id);
     {
         LocalPeer peer(id);
-        StartUp start({QStringLiteral("/home/u/coat.zpac")}, peer);
+        StartUp start({QStringLiteral("/home/u/a^b.zpac")}, peer);
         RecordingMessageBoxService boxes;
         start.object->Start();
         EXPECT_EQ(start.ended, 1);
         EXPECT_TRUE(boxes.shown.empty());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !running.received.isEmpty(); }, 10000));
-        EXPECT_EQ(running.received.front(), QStringLiteral("/opt/velira/velira^/home/u/coat.zpac^"));
+        EXPECT_EQ(running.received.front(),
+                  (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/a^b.zpac")}));
         EXPECT_TRUE(start.object.isNull()) << "the ended start-up object went as scheduled";
     }
     LocalPeer peer(id);
@@ -296,6 +302,92 @@ TEST_F(StartUpFlow, ALaterStartHandsOverAndEnds)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("The program is already running."));
     EXPECT_EQ(running.received.size(), 1);
+}
+
+// A later start whose command line is lost says so, and ends: the running program ending (its
+// lock still held, nobody listening) and a command line over the size a hand-over carries, which
+// is not sent.
+TEST_F(StartUpFlow, ALaterStartTellsWhenItsCommandLineIsLost)
+{
+    const QString lost = QStringLiteral("The command line was not handed over to the running program: ");
+    // A later start with the argument: the one box it shows before it ends.
+    const auto laterStart = [](const QString& id, const QString& argument) {
+        LocalPeer peer(id);
+        StartUp start({argument}, peer);
+        RecordingMessageBoxService boxes;
+        start.object->Start();
+        EXPECT_EQ(start.ended, 1);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        return boxes.shown.empty() ? QString() : boxes.shown.front().request.text;
+    };
+    {
+        const QString id = UniqueId();
+        LocalPeer ending(id);
+        ASSERT_FALSE(ending.IsClient());
+        QLocalServer::removeServer(ending.GetSocketPath());
+        EXPECT_EQ(laterStart(id, QStringLiteral("/home/u/coat.zpac")),
+                  lost + QStringLiteral("it did not answer. It may be ending; start the program again once it has."));
+    }
+    const QString id = UniqueId();
+    RunningInstance running(id);
+    EXPECT_EQ(laterStart(id, QStringLiteral("/home/u/") + QString(70000, QLatin1Char('a'))),
+              lost + QStringLiteral("it is longer than the 64 KB one start may hand over."));
+}
+
+// Without a runtime folder of the user's own (none named, and the one in the shared temporary
+// folder made first by another user) each start runs on its own and says why. Nothing goes into
+// the working folder, and a listener of another user in the shared temporary folder is never
+// handed a later start's command line.
+TEST_F(StartUpFlow, WithoutAFolderOfTheUsersOwnEachStartRunsOnItsOwnAndSaysWhy)
+{
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", temporary);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    // The administrator hands the folder to nobody; any other user leaves it open to everyone.
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString taken = shared.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+    else
+        ASSERT_TRUE(QFile::setPermissions(taken, QFile::permissions(taken) | QFile::ReadOther | QFile::ExeOther));
+    const QString alone = QStringLiteral("Each start of the program runs on its own, and a later start cannot hand "
+                                         "its files to this one: ");
+
+    const QString id = UniqueId();
+    LocalPeer peer(id);
+    StartUp first({}, peer);
+    RecordingMessageBoxService boxes;
+    first.object->Start();
+    EXPECT_EQ(first.ended, 0) << "the first start goes on";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith(alone)) << boxes.shown.front().request.text.toStdString();
+    EXPECT_TRUE(boxes.shown.front().request.text.contains(shared.path()));
+
+    // Another user's listener where a socket without a folder of its own would be looked for.
+    QLocalServer stranger;
+    const QString strangerSocket = shared.filePath(id + QStringLiteral(".socket"));
+    QLocalServer::removeServer(strangerSocket);
+    ASSERT_TRUE(stranger.listen(strangerSocket));
+    LocalPeer laterPeer(id);
+    StartUp later({QStringLiteral("/home/u/coat.zpac")}, laterPeer);
+    RecordingMessageBoxService laterBoxes;
+    later.object->Start();
+    EXPECT_EQ(later.ended, 0) << "the later start runs on its own too";
+    ASSERT_EQ(laterBoxes.shown.size(), 1u);
+    EXPECT_TRUE(laterBoxes.shown.front().request.text.startsWith(alone));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(stranger.hasPendingConnections()) << "nothing was handed to another user's listener";
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(id + QStringLiteral(".lock"))))
+        << "nothing in the working folder";
 }
 
 // A command line the gate refuses ends start-up without a word; so does missing OpenGL 1.3, with
