@@ -6,6 +6,8 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/ThickRegion.h"
@@ -14,6 +16,7 @@
 #include "support/ModalDialogs.h"
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogPreference.h"
+#include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -30,6 +33,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
 
 #include <algorithm>
 #include <array>
@@ -923,6 +927,90 @@ TEST_F(StartedProgramDrawing, NotchesStandWhereTheirLinesAreInEverySize)
             farthest, std::hypot(otherSize[i].at.x() - firstSize[i].at.x(), otherSize[i].at.y() - firstSize[i].at.y()));
     EXPECT_GT(farthest, 3.0) << "the size moved the lines of the notches";
     ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_other_size")), otherSize, "the other size");
+    ExpectNoBox();
+}
+// A rectangle and the Add Point/Split Line tool over its lower side: the place of the split is
+// ringed and the lengths of the two parts stand at their middles in the tool's colour. A right click
+// opens Split Line, whose preview draws the shorter part in the selection colour and the longer one
+// in the hover colour; split by a length of 30 % of the side, the part's length stands at the
+// side's middle and the remainder's at its end, and no other part is labelled.
+TEST_F(StartedProgramDrawing, TheSplitPlaceShowsThePartLengthAndTheRemainderInTheToolsColour)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.10, 0.20, 0.70, 0.50);
+    ASSERT_NE(piece, nullptr);
+    const Matrix3 global = piece->GetGlobalMatrix();
+    Line* side = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (side == nullptr ||
+            global.TransformPoint(line->GetPointAt(0.5f)).y < global.TransformPoint(side->GetPointAt(0.5f)).y)
+            side = line;
+    ASSERT_NE(side, nullptr);
+    const float length = side->GetLength(global);
+    const auto at = [&](float parameter) { return OnSheet(global.TransformPoint(side->GetPointAt(parameter))); };
+    // The strongly coloured pixels of a label standing on the place: its text's band above the line
+    // (clear of the ring of the split place, 8 pixels wide, and of the line itself).
+    const auto labelPixels = [](const QImage& shot, const QPoint& place, const vec3& colour) {
+        const QRect band = QRect(place.x() + 2, place.y() - 17, 40, 12) & shot.rect();
+        int count = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += std::abs(c.red() - int(colour.x * 255.f)) < 50 &&
+                                 std::abs(c.green() - int(colour.y * 255.f)) < 50 &&
+                                 std::abs(c.blue() - int(colour.z * 255.f)) < 50
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    const vec3 tool = AppearanceRgb(QStringLiteral("AddPointColor"));
+    const vec3 black(0.f, 0.f, 0.f);
+
+    Tool(window->ui.action_PointAdd);
+    const QPoint pick = at(0.3f);
+    VeliraTest::PointAt(sheet, pick + QPoint(0, 3));
+    VeliraTest::PointAt(sheet, pick);
+    const QImage hovering = WidgetShots::Grab(sheet, QStringLiteral("split_place_hovered"));
+    EXPECT_GT(labelPixels(hovering, at(0.15f), tool), 10) << "the first part's length in the tool's colour";
+    EXPECT_GT(labelPixels(hovering, at(0.65f), tool), 10) << "the second part's length in the tool's colour";
+    EXPECT_EQ(labelPixels(hovering, at(0.15f), black), 0);
+
+    QImage twoParts;
+    QImage byLength;
+    bool shown = false;
+    WhenShown<DialogSetLineLength>([&](DialogSetLineLength& dialog) {
+        shown = true;
+        twoParts = WidgetShots::Grab(sheet, QStringLiteral("split_preview_two_parts"));
+        QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("radioSplitLength")), Qt::LeftButton);
+        Type(Field(dialog, "lengthOfLine_SpinBox"), QString::number(0.3 * double(length), 'f', 2));
+        byLength = WidgetShots::Grab(sheet, QStringLiteral("split_preview_by_length"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, pick);
+    ASSERT_TRUE(shown);
+    // The part along the line that stands nearest to the colour, in the 5 x 5 pixels about the place.
+    const auto nearest = [](const QImage& shot, const QPoint& place, const vec3& colour) {
+        int best = 3 * 255;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c(shot.pixel(place + QPoint(dx, dy)));
+                best = std::min(best, std::abs(c.red() - int(colour.x * 255.f)) +
+                                          std::abs(c.green() - int(colour.y * 255.f)) +
+                                          std::abs(c.blue() - int(colour.z * 255.f)));
+            }
+        return best;
+    };
+    EXPECT_LT(nearest(twoParts, at(0.15f), AppearanceRgb(QStringLiteral("SelectedColor"))), 20)
+        << "the shorter part in the selection colour";
+    EXPECT_LT(nearest(twoParts, at(0.65f), AppearanceRgb(QStringLiteral("SelectingColor"))), 20)
+        << "the longer part in the hover colour";
+
+    EXPECT_GT(labelPixels(byLength, at(0.5f), tool), 10) << "the part's length at the side's middle";
+    EXPECT_GT(labelPixels(byLength, at(1.f), tool), 10) << "the remainder's length at the side's end";
+    for (const float other : {0.15f, 0.75f})
+        EXPECT_EQ(labelPixels(byLength, at(other), tool) + labelPixels(byLength, at(other), black), 0)
+            << "no label at " << other;
     ExpectNoBox();
 }
 } // namespace started_program_drawing_test

@@ -681,7 +681,8 @@ public:
 
     // Where the picked line would be split (the split positions, or the picked position alone):
     // each an 8-pixel point in the colour ringed by a 5-pixel point in the window colour, and the
-    // length of every piece at its middle. Nothing without a picked line.
+    // lengths of the parts in the same colour; while the split dialog is open, the two parts of a
+    // plain split in two colours. Nothing without a picked line.
     void DrawSplitMarker(const vec3& colour);
     // The transform box of a selected shape (not of an internal shape of a wholly selected piece),
     // then the children's.

@@ -14,7 +14,6 @@
 #include <QtGui/QTransform>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Velira {
 
@@ -54,32 +53,6 @@ vec3 LabelColour(const Shape2D& shape)
     if (shape.m_IsHole)
         return {0.f, 0.f, 0.8f};
     return {0.8f, 0.f, 0.f};
-}
-
-// The arc-length parameter of the point of line nearest to the local position.
-float ParameterOnLine(const Line& line, const vec2& position)
-{
-    const auto project = [&position](const vec2& a, const vec2& b) {
-        const vec2 d = b - a;
-        const float squared = d.x * d.x + d.y * d.y;
-        return squared > 0.f ? std::clamp(((position.x - a.x) * d.x + (position.y - a.y) * d.y) / squared, 0.f, 1.f)
-                             : 0.f;
-    };
-    const std::vector<vec2>& samples = line.m_Samples;
-    if (!line.IsCurved() || samples.size() < 2 || line.m_SampleParameters.size() != samples.size())
-        return project(line.m_StartPoint->position, line.m_EndPoint->position);
-    float best = std::numeric_limits<float>::max();
-    float parameter = 0.f;
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        const float u = project(samples[i], samples[i + 1]);
-        const vec2 nearest = samples[i] + (samples[i + 1] - samples[i]) * u;
-        const float distance = Length(position - nearest);
-        if (distance < best) {
-            best = distance;
-            parameter = line.m_SampleParameters[i] + (line.m_SampleParameters[i + 1] - line.m_SampleParameters[i]) * u;
-        }
-    }
-    return parameter;
 }
 
 QString LengthLabel(float millimetres)
@@ -389,40 +362,39 @@ void Shape2D::DrawSplitMarker(const vec3& colour)
     if (line == nullptr)
         return;
     const Matrix3 global = GetGlobalMatrix();
-    std::vector<float> parameters;
-    const std::vector<vec2> positions =
-        m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
-    if (m_SplitPositions.empty()) {
-        parameters.push_back(m_PickedParameter);
-    } else {
-        for (const vec2& position : positions)
-            parameters.push_back(ParameterOnLine(*line, position));
-    }
-    std::sort(parameters.begin(), parameters.end());
-    glPushAttrib(GL_POINT_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    const auto vertexAt = [&](float parameter) {
+        const vec2 at = global.TransformPoint(line->GetPointAt(parameter));
+        glVertex2f(at.x, at.y);
+    };
+    glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    const float split = m_PickedParameter;
     if (m_ShowSplitPreview && m_SplitPositions.empty()) {
-        // The two parts of the typed split in the colours of their rows in the split dialog:
-        // yellow the part that was the shorter one, blue the other.
-        const float split = m_PickedParameter;
-        const auto drawPart = [&](float from, float to, bool shorter) {
-            if (shorter)
-                glColor3f(1.f, 1.f, 0.f);
-            else
-                glColor3f(46.f / 255.f, 170.f / 255.f, 241.f / 255.f);
-            constexpr int kSteps = 48;
+        // The two parts of the typed split: the part the split dialog lists as the shorter one in
+        // the selection colour, the other in the hover colour.
+        const bool firstChosen = line->m_SplitPreviewFlipped;
+        const auto drawPart = [&](float from, float to, bool chosen) {
+            const vec3 c = AppearanceRgb(chosen ? QStringLiteral("SelectedColor") : QStringLiteral("SelectingColor"));
+            glColor3f(c.x, c.y, c.z);
             glBegin(GL_LINE_STRIP);
-            for (int i = 0; i <= kSteps; ++i) {
-                const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(kSteps);
-                const vec2 at = global.TransformPoint(line->GetPointAt(t));
-                glVertex2f(at.x, at.y);
-            }
+            constexpr int kSteps = 48;
+            const int steps = line->IsCurved() ? kSteps : 1;
+            for (int i = 0; i <= steps; ++i)
+                vertexAt(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
             glEnd();
         };
         glLineWidth(2.f);
         glDisable(GL_LINE_STIPPLE);
-        drawPart(0.f, split, line->m_SplitPreviewFlipped);
-        drawPart(split, 1.f, !line->m_SplitPreviewFlipped);
+        // A quadratic curve shows its chosen part alone.
+        const bool quadratic = line->GetKind() == LineKind::QuadraticCurve;
+        if (!quadratic || firstChosen)
+            drawPart(0.f, split, firstChosen);
+        if (!quadratic || !firstChosen)
+            drawPart(split, 1.f, !firstChosen);
     }
+    const std::vector<vec2> positions =
+        m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
     const vec4 window = IPatternHost::Get().GetAppearanceColor(QStringLiteral("PatternEditorColor"));
     for (const vec2& position : positions) {
         const vec2 at = global.TransformPoint(position);
@@ -437,15 +409,21 @@ void Shape2D::DrawSplitMarker(const vec3& colour)
         glVertex2f(at.x, at.y);
         glEnd();
     }
-    const vec3 labelColour = LabelColour(*this);
-    glColor3f(labelColour.x, labelColour.y, labelColour.z);
+    // The lengths in the marker's colour: a plain split labels both parts at their middles; a split
+    // into parts of one length labels that length at the line's middle and the remainder where it
+    // lies, at the end of the line or near its start.
+    glColor3f(colour.x, colour.y, colour.z);
     const float length = line->GetLength(global);
-    float from = 0.f;
-    parameters.push_back(1.f);
-    for (const float to : parameters) {
-        const vec2 middle = global.TransformPoint(line->GetPointAt(0.5f * (from + to)));
-        IPatternHost::Get().DrawText2D(middle, LengthLabel((to - from) * length));
-        from = to;
+    const auto label = [&](float parameter, float fraction) {
+        IPatternHost::Get().DrawText2D(global.TransformPoint(line->GetPointAt(parameter)),
+                                       LengthLabel(fraction * length));
+    };
+    if (m_SplitPositions.empty()) {
+        label(split / 2.f, split);
+        label(split / 2.f + 0.5f, 1.f - split);
+    } else {
+        label(0.5f, split);
+        label(m_SplitRemainderAtStart ? 0.1f : 1.f, 1.f - static_cast<float>(m_SplitPositions.size()) * split);
     }
     glPopAttrib();
 }
