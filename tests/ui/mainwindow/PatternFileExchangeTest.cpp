@@ -15,10 +15,13 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/FileBytes.h"
+#include "support/ModalDialogs.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -156,6 +159,103 @@ protected:
     {
         const float d = std::fmod(std::fabs(a - b), 360.f);
         return std::min(d, 360.f - d);
+    }
+
+    // A DXF file of one piece as pattern systems write it: a block FRONT with its cut line on layer 1
+    // through the corners (millimetres) and, when given, an open internal line on layer 8.
+    static void WritePieceFile(const QString& path, const std::vector<vec2>& corners,
+                               const std::vector<vec2>& internal = {})
+    {
+        QByteArray text;
+        const auto pair = [&text](int code, const QByteArray& value) {
+            text += QByteArray::number(code).rightJustified(3, ' ') + "\r\n" + value + "\r\n";
+        };
+        const auto polyline = [&](const char* layer, const std::vector<vec2>& points, bool closed) {
+            pair(0, "POLYLINE");
+            pair(8, layer);
+            pair(66, "1");
+            pair(70, closed ? "1" : "0");
+            for (const vec2& p : points) {
+                pair(0, "VERTEX");
+                pair(8, layer);
+                pair(10, QByteArray::number(p.x, 'f', 3));
+                pair(20, QByteArray::number(p.y, 'f', 3));
+            }
+            pair(0, "SEQEND");
+        };
+        pair(0, "SECTION");
+        pair(2, "BLOCKS");
+        pair(0, "BLOCK");
+        pair(8, "1");
+        pair(2, "FRONT");
+        pair(70, "0");
+        polyline("1", corners, true);
+        if (!internal.empty())
+            polyline("8", internal, false);
+        pair(0, "TEXT");
+        pair(8, "1");
+        pair(10, "20.0");
+        pair(20, "20.0");
+        pair(40, "2.5");
+        pair(1, "Piece Name: FRONT");
+        pair(0, "ENDBLK");
+        pair(0, "ENDSEC");
+        pair(0, "EOF");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    // File > Import > DXF-AAMA with the mouse, the file named in its dialog and its options taken as
+    // they are.
+    void ImportThroughFileMenu(const QString& dxf)
+    {
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("pattern_exchange_import_dialog"), dialog);
+        bool options = false;
+        VeliraTest::WhenShownLater<DialogImportDXF>(
+            [](DialogImportDXF& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); }, options);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+        EXPECT_TRUE(options) << "the import's options were asked";
+    }
+    // 2D Pattern > Refresh Patterns with the mouse, its question answered YES.
+    void RefreshThroughMenu()
+    {
+        boxes.answer = MessageBoxResult::Yes;
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+        ASSERT_FALSE(boxes.shown.empty()) << "the refresh asks first";
+        EXPECT_TRUE(boxes.shown.back().request.text.contains(QStringLiteral("The DXF file is incompatible")));
+        boxes.shown.clear();
+        QTest::qWait(100);
+    }
+    // Where the shape's points lie on the sheet.
+    static std::vector<vec2> GlobalPoints(const Shape2D& shape)
+    {
+        std::vector<vec2> points;
+        const Matrix3 global = shape.GetGlobalMatrix();
+        for (const Point* point : shape.m_PointList)
+            points.push_back(global.TransformPoint(point->position));
+        return points;
+    }
+    static void ExpectSamePoints(const std::vector<vec2>& actual, const std::vector<vec2>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_NEAR(actual[i].x, expected[i].x, 1e-2f) << "point " << i;
+            EXPECT_NEAR(actual[i].y, expected[i].y, 1e-2f) << "point " << i;
+        }
+    }
+    // The pixels of the area that differ between two pictures of the 2D window.
+    static int Differing(const QImage& a, const QImage& b, const QRect& area)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
+        return count;
+    }
+    static int ColourDistance(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     }
 
     QTemporaryDir folder;
@@ -377,6 +477,79 @@ TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndThe
     }
     const QImage shot = ScreenShot(frame, QStringLiteral("pattern_exchange_oversize_refused"));
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(frame, sheet)), 2) << "the piece is still drawn";
+}
+
+// A piece imported from a DXF file, refreshed from the file grown to five corners, then from the file
+// cut down to three, and the second refresh undone with Ctrl+Z: the five-cornered piece is drawn
+// again where the first refresh put it, with its internal line; Ctrl+Y and Ctrl+Z again repeat it.
+// The refresh places the piece at its new outline's middle, which its undo gives back too.
+TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    const std::vector<vec2> dart{{250, 20}, {270, 120}, {290, 20}};
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, dart));
+    ImportThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    const auto internal = [piece]() -> Shape2D* {
+        if (!piece->InternalShapes.empty())
+            return piece->InternalShapes.front();
+        for (DummyShape2D* drawn : piece->DummyShapes)
+            if (drawn->dummyType == 1)
+                return drawn;
+        return nullptr;
+    };
+    ASSERT_NE(internal(), nullptr) << "the internal line came in";
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {400, 0}, {400, 300}, {108, 350}, {0, 300}}, dart));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(editor->patterns, std::vector<Pattern*>{piece}) << "the piece refreshed in place";
+    ASSERT_EQ(piece->m_PointList.size(), 5u);
+    const std::vector<vec2> fiveCornered = GlobalPoints(*piece);
+    const std::vector<vec2> itsLine = GlobalPoints(*internal());
+    // The whole piece in view, as a person zooms to it.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const QImage standing = ScreenShot(sheet, QStringLiteral("pattern_refresh_five_corners"));
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {400, 0}, {400, 300}}, dart));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(piece->m_PointList.size(), 3u);
+    const std::vector<vec2> threeCornered = GlobalPoints(*piece);
+
+    // Where the five-cornered piece lay, inside its outline away from its edges.
+    QRect lying;
+    for (const vec2& corner : fiveCornered)
+        lying |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(lying)) << "the piece lies in the 2D window";
+    const struct
+    {
+        Qt::Key key;
+        std::size_t corners;
+        const char* shot;
+    } steps[] = {
+        {Qt::Key_Z, 5, "pattern_refresh_undone"},
+        {Qt::Key_Y, 3, "pattern_refresh_redone"},
+        {Qt::Key_Z, 5, "pattern_refresh_undone_again"},
+    };
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        PressKey(step.key, Qt::ControlModifier);
+
+        ASSERT_EQ(piece->m_PointList.size(), step.corners);
+        if (step.corners == 3) {
+            ExpectSamePoints(GlobalPoints(*piece), threeCornered);
+            continue;
+        }
+        ExpectSamePoints(GlobalPoints(*piece), fiveCornered);
+        ExpectSamePoints(GlobalPoints(*internal()), itsLine);
+        const QImage shown = ScreenShot(sheet, QLatin1String(step.shot));
+        EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
+            << "the 2D window draws the piece where it stood";
+    }
+    ExpectNoBox();
 }
 
 } // namespace pattern_file_exchange_test
