@@ -552,4 +552,71 @@ TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
     ExpectNoBox();
 }
 
+// A pattern file of another program (Valentina's skirt, its sew lines on the AAMA layer 8) imported
+// with File > Import > DXF-AAMA brings its sew lines drawn on the pieces, where they shape no cloth;
+// a piece of the program's own with an internal rectangle, exported with File > Export and imported
+// again, keeps the rectangle as an internal shape. The 2D window draws each as what it is.
+TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnInternalLinesAsShapes)
+{
+    StartWithNewGarment(editor, sheet);
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h * 3 / 4));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    UseCommand(window->ui.action_CreateInnerRectangle);
+    DragOnSheet(QPoint(w * 3 / 8, h * 3 / 8), QPoint(w * 5 / 8, h * 5 / 8));
+    ASSERT_EQ(editor->patterns.front()->InternalShapes.size(), 1u);
+    const QString own = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("own.dxf"));
+    boxes.shown.clear();
+    editor->savedStackPos = editor->curStackPos;
+    window->garmentModified = false;
+
+    // The colour the 2D window draws a line of the shape in, halfway along its first line.
+    const auto drawnIn = [this](const Shape2D& shape, const QString& shot) {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+        const QImage picture = ScreenShot(sheet, shot);
+        const Line& line = *shape.m_LineList.front();
+        const Matrix3 global = shape.GetGlobalMatrix();
+        const QPoint at = OnSheet(
+            (global.TransformPoint(line.m_StartPoint->position) + global.TransformPoint(line.m_EndPoint->position)) *
+            0.5f);
+        // The most coloured pixel about the point: the line, not the piece's fill or its outline.
+        QColor found;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c(picture.pixel(at + QPoint(dx, dy)));
+                if (!found.isValid() || c.hsvSaturation() > found.hsvSaturation())
+                    found = c;
+            }
+        return found;
+    };
+
+    ImportThroughFileMenu(own);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    const Pattern& ours = *editor->patterns.front();
+    ASSERT_EQ(ours.InternalShapes.size(), 1u) << "the program's own internal rectangle is a shape again";
+    const QColor shapeColour = drawnIn(*ours.InternalShapes.front(), QStringLiteral("pattern_exchange_own_shape"));
+    boxes.shown.clear();
+
+    const QString skirt = folder.filePath(QStringLiteral("skirt.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"), skirt));
+    ImportThroughFileMenu(skirt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }));
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        EXPECT_TRUE(piece->InternalShapes.empty()) << "no sew line shapes the cloth";
+        ASSERT_FALSE(piece->DummyShapes.empty());
+    }
+    const Pattern& back = *Piece(QStringLiteral("Back"));
+    const DummyShape2D* sewLine = nullptr;
+    for (const DummyShape2D* line : back.DummyShapes)
+        if (line->dummyType == 1 && line->m_LineList.IsClosed())
+            sewLine = line;
+    ASSERT_NE(sewLine, nullptr) << "the back's sew line, drawn";
+    const QColor drawnColour = drawnIn(*sewLine, QStringLiteral("pattern_exchange_drawn_sew_line"));
+    // Internal shapes are drawn red, drawn lines blue.
+    EXPECT_GT(shapeColour.red(), shapeColour.blue() + 40) << shapeColour.name().toStdString();
+    EXPECT_GT(drawnColour.blue(), drawnColour.red() + 40) << drawnColour.name().toStdString();
+    ExpectNoBox();
+}
+
 } // namespace pattern_file_exchange_test
