@@ -799,4 +799,59 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
     ExpectNoBox();
 }
 
+// The summed length of the selected lines stands beside them in the 2D window: the two pieces
+// selected, the pointer gone on over the window's empty space below them to the pattern page, their
+// Mesh Type changed there and the change undone and redone, the label is drawn by the right piece's
+// side each time, not where the pointer last crossed the window.
+TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAndItsUndo)
+{
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+    ASSERT_GT(editor->SelectedLineLength(), 0.f);
+    const QPoint crossed(sheet->width() * 35 / 100, sheet->height() * 8 / 10);
+    VeliraTest::PointAt(sheet, crossed);
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QComboBox* type = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+            type = combo->comboBox;
+    ASSERT_NE(type, nullptr);
+
+    const QRect piece = PieceOnSheet(*right);
+    const QRect beside(piece.right(), piece.center().y() - 20, 200, 90);
+    const QRect whereCrossed(crossed + QPoint(0, -30), QSize(200, 110));
+    const QColor blue(10, 22, 190);
+    const struct
+    {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"quad",
+         [&] {
+             ScrollTo(type);
+             QTest::mouseClick(type, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+             QTest::keyClick(type->view(), Qt::Key_End);
+             QTest::keyClick(type->view(), Qt::Key_Return);
+             QTest::qWait(200);
+             ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+         }},
+        {"undone", [&] { Undo(); }},
+        {"redone", [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_NO_FATAL_FAILURE(s.run());
+        ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+        const QImage shot = ScreenShot(sheet, QStringLiteral("sewn-pieces-length-label-") + QLatin1String(s.step));
+        EXPECT_GT(WidgetShots::PixelsNear(shot, beside, blue, 40), 20) << "the label beside the pieces";
+        EXPECT_EQ(WidgetShots::PixelsNear(shot, whereCrossed, blue, 40), 0) << "no label where the pointer crossed";
+    }
+    ExpectNoBox();
+}
+
 } // namespace sewn_pieces_test
