@@ -162,9 +162,11 @@ protected:
     }
 
     // A DXF file of one piece as pattern systems write it: a block FRONT with its cut line on layer 1
-    // through the corners (millimetres) and, when given, an open internal line on layer 8.
+    // through the corners (millimetres) and, when given, an open internal line on layer 8; with own,
+    // as the program's export writes it, its author and version texts and the internal line marked
+    // as an internal shape.
     static void WritePieceFile(const QString& path, const std::vector<vec2>& corners,
-                               const std::vector<vec2>& internal = {})
+                               const std::vector<vec2>& internal = {}, bool own = false)
     {
         QByteArray text;
         const auto pair = [&text](int code, const QByteArray& value) {
@@ -175,6 +177,8 @@ protected:
             pair(8, layer);
             pair(66, "1");
             pair(70, closed ? "1" : "0");
+            if (own)
+                pair(250, closed ? "2" : "1");
             for (const vec2& p : points) {
                 pair(0, "VERTEX");
                 pair(8, layer);
@@ -198,6 +202,16 @@ protected:
         pair(20, "20.0");
         pair(40, "2.5");
         pair(1, "Piece Name: FRONT");
+        for (const char* text : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
+            if (!own)
+                break;
+            pair(0, "TEXT");
+            pair(8, "1");
+            pair(10, "20.0");
+            pair(20, "40.0");
+            pair(40, "2.5");
+            pair(1, text);
+        }
         pair(0, "ENDBLK");
         pair(0, "ENDSEC");
         pair(0, "EOF");
@@ -616,6 +630,41 @@ TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnI
     // Internal shapes are drawn red, drawn lines blue.
     EXPECT_GT(shapeColour.red(), shapeColour.blue() + 40) << shapeColour.name().toStdString();
     EXPECT_GT(drawnColour.blue(), drawnColour.red() + 40) << drawnColour.name().toStdString();
+    ExpectNoBox();
+}
+
+// The grain arrow over a piece is as long as the piece is high, whatever its internal lines reach: a
+// piece of the program's own file whose internal line runs far below it, imported with File > Import
+// > DXF-AAMA and shown with 2D Pattern > Edit Grainline, draws its arrow over 80 % of its own height.
+TEST_F(PatternFileExchange, AGrainArrowIsAsLongAsItsPieceIsHighWhateverItsInternalLinesReach)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, {{60, 150}, {60, -250}, {140, -250}}, true));
+    ImportThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the program's own internal line";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    UseCommand(window->ui.action_EditGrainLine);
+    ASSERT_TRUE(window->ui.action_EditGrainLine->isChecked());
+    const QImage shot = ScreenShot(sheet, QStringLiteral("pattern_exchange_grain_arrow"));
+
+    // The arrow is drawn green in this mode: its rows on the screen against the piece's own height.
+    int top = shot.height();
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            if (c.green() > 200 && c.red() < 80 && c.blue() < 80) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GE(bottom, top) << "the grain arrow is drawn";
+    const float height = float(OnSheet(vec2(0.f, 0.f)).y() - OnSheet(vec2(0.f, 300.f)).y());
+    EXPECT_NEAR(float(bottom - top), 0.8f * height, 6.f) << "80 % of the piece's 300 mm";
     ExpectNoBox();
 }
 
