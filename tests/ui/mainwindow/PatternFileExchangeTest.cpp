@@ -18,10 +18,8 @@
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/FileBytes.h"
-#include "support/ModalDialogs.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
-#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -202,15 +200,15 @@ protected:
         pair(20, "20.0");
         pair(40, "2.5");
         pair(1, "Piece Name: FRONT");
-        for (const char* text : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
-            if (!own)
-                break;
-            pair(0, "TEXT");
-            pair(8, "1");
-            pair(10, "20.0");
-            pair(20, "40.0");
-            pair(40, "2.5");
-            pair(1, text);
+        if (own) {
+            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
+                pair(0, "TEXT");
+                pair(8, "1");
+                pair(10, "20.0");
+                pair(20, "40.0");
+                pair(40, "2.5");
+                pair(1, line);
+            }
         }
         pair(0, "ENDBLK");
         pair(0, "ENDSEC");
@@ -218,18 +216,6 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(text), text.size());
-    }
-    // File > Import > DXF-AAMA with the mouse, the file named in its dialog and its options taken as
-    // they are.
-    void ImportThroughFileMenu(const QString& dxf)
-    {
-        QImage dialog;
-        MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("pattern_exchange_import_dialog"), dialog);
-        bool options = false;
-        VeliraTest::WhenShownLater<DialogImportDXF>(
-            [](DialogImportDXF& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); }, options);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
-        EXPECT_TRUE(options) << "the import's options were asked";
     }
     // 2D Pattern > Refresh Patterns with the mouse, its question answered YES.
     void RefreshThroughMenu()
@@ -503,7 +489,7 @@ TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
     const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
     const std::vector<vec2> dart{{250, 20}, {270, 120}, {290, 20}};
     ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, dart));
-    ImportThroughFileMenu(dxf);
+    ImportDxfThroughFileMenu(dxf);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
     Pattern* piece = editor->patterns.front();
     const auto internal = [piece]() -> Shape2D* {
@@ -576,8 +562,7 @@ TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnI
     const int w = sheet->width(), h = sheet->height();
     DrawRectangle(QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h * 3 / 4));
     ASSERT_EQ(editor->patterns.size(), 1u);
-    UseCommand(window->ui.action_CreateInnerRectangle);
-    DragOnSheet(QPoint(w * 3 / 8, h * 3 / 8), QPoint(w * 5 / 8, h * 5 / 8));
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(QPoint(w * 3 / 8, h * 3 / 8), QPoint(w * 5 / 8, h * 5 / 8)));
     ASSERT_EQ(editor->patterns.front()->InternalShapes.size(), 1u);
     const QString own = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("own.dxf"));
     boxes.shown.clear();
@@ -604,7 +589,7 @@ TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnI
         return found;
     };
 
-    ImportThroughFileMenu(own);
+    ImportDxfThroughFileMenu(own);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
     const Pattern& ours = *editor->patterns.front();
     ASSERT_EQ(ours.InternalShapes.size(), 1u) << "the program's own internal rectangle is a shape again";
@@ -613,7 +598,7 @@ TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnI
 
     const QString skirt = folder.filePath(QStringLiteral("skirt.dxf"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"), skirt));
-    ImportThroughFileMenu(skirt);
+    ImportDxfThroughFileMenu(skirt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }));
     for (const Pattern* piece : editor->patterns) {
         SCOPED_TRACE(piece->GetName().toStdString());
@@ -642,7 +627,7 @@ TEST_F(PatternFileExchange, AGrainArrowIsAsLongAsItsPieceIsHighWhateverItsIntern
     const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
     ASSERT_NO_FATAL_FAILURE(
         WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, {{60, 150}, {60, -250}, {140, -250}}, true));
-    ImportThroughFileMenu(dxf);
+    ImportDxfThroughFileMenu(dxf);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
     Pattern* piece = editor->patterns.front();
     ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the program's own internal line";

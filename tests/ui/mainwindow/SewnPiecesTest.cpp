@@ -288,6 +288,26 @@ protected:
     }
     // The Edit menu's Undo, with the mouse.
     void Undo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); }
+    // The Mesh Type chooser of the pattern page.
+    static QComboBox* MeshTypeChooser(const QWidget& page)
+    {
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+                combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+                return combo->comboBox;
+        return nullptr;
+    }
+    // Quad, its last entry, picked in the chooser with the mouse and the keys.
+    static void PickQuad(QComboBox* type)
+    {
+        ScrollTo(type);
+        QTest::mouseClick(type, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+        QTest::keyClick(type->view(), Qt::Key_End);
+        QTest::keyClick(type->view(), Qt::Key_Return);
+        QTest::qWait(200);
+        ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    }
     // A place of the 2D window where no piece lies.
     QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
 
@@ -451,19 +471,9 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     const QString facesBefore = faces->text();
     const QString verticesBefore = vertices->text();
     EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
-    QComboBox* type = nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>())
-        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
-            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
-            type = combo->comboBox;
+    QComboBox* type = MeshTypeChooser(*page);
     ASSERT_NE(type, nullptr);
-    ScrollTo(type);
-    QTest::mouseClick(type, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
-    QTest::keyClick(type->view(), Qt::Key_End);
-    QTest::keyClick(type->view(), Qt::Key_Return);
-    QTest::qWait(200);
-    ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    ASSERT_NO_FATAL_FAILURE(PickQuad(type));
     ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
     EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
     EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
@@ -511,21 +521,9 @@ TEST_F(SewnPieces, ARowEditedAfterTheClothWasMadeAnewActsOnTheLiveElementsOnly)
         alone.push_back(piece);
         return alone.GetArrangementPositionX();
     };
-    QComboBox* meshType = nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>())
-        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
-            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
-            meshType = combo->comboBox;
+    QComboBox* meshType = MeshTypeChooser(*page);
     ASSERT_NE(meshType, nullptr);
-    const auto pickQuad = [&] {
-        ScrollTo(meshType);
-        QTest::mouseClick(meshType, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([meshType] { return meshType->view()->isVisible(); }));
-        QTest::keyClick(meshType->view(), Qt::Key_End);
-        QTest::keyClick(meshType->view(), Qt::Key_Return);
-        QTest::qWait(200);
-        ASSERT_EQ(meshType->currentText(), QStringLiteral("Quad"));
-    };
+    const auto pickQuad = [meshType] { PickQuad(meshType); };
     float distance = left->GetMeshResolution();
     const auto typeDistance = [&] {
         distance -= 2.f;
@@ -814,11 +812,7 @@ TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAnd
     VeliraTest::PointAt(sheet, crossed);
     auto* page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
-    QComboBox* type = nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>())
-        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
-            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
-            type = combo->comboBox;
+    QComboBox* type = MeshTypeChooser(*page);
     ASSERT_NE(type, nullptr);
 
     const QRect piece = PieceOnSheet(*right);
@@ -830,16 +824,7 @@ TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAnd
         const char* step;
         std::function<void()> run;
     } steps[] = {
-        {"quad",
-         [&] {
-             ScrollTo(type);
-             QTest::mouseClick(type, Qt::LeftButton);
-             ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
-             QTest::keyClick(type->view(), Qt::Key_End);
-             QTest::keyClick(type->view(), Qt::Key_Return);
-             QTest::qWait(200);
-             ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
-         }},
+        {"quad", [&] { PickQuad(type); }},
         {"undone", [&] { Undo(); }},
         {"redone", [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo); }},
     };

@@ -684,8 +684,8 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     const int w = sheet->width(), h = sheet->height();
     Pattern* piece = DrawPiece(sheet->rect().center(), w / 5, h / 5);
     ASSERT_NE(piece, nullptr);
-    UseCommand(window->ui.action_CreateInnerRectangle);
-    DragOnSheet(QPoint(w / 2 - w / 10, h / 2 - h / 10), QPoint(w / 2 + w / 20, h / 2 + h / 20));
+    ASSERT_NO_FATAL_FAILURE(
+        DrawInternalRectangle(QPoint(w / 2 - w / 10, h / 2 - h / 10), QPoint(w / 2 + w / 20, h / 2 + h / 20)));
     ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
     Shape2D* inner = piece->InternalShapes.front();
     ClickTool(window->ui.action_PatternEdit);
