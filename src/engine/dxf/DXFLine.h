@@ -30,6 +30,11 @@ public:
     static constexpr float kCoincideDistance = 1e-5f;
     // Corner points closer than this are thinned, and so are the points of a curve run.
     static constexpr float kThinDistance = 0.55f;
+    // The code-250 marks of the program's export: the piece outline, an internal shape or graphic,
+    // and a placeholder drawn on the piece.
+    static constexpr qint32 kOutlineMark = 2;
+    static constexpr qint32 kInternalShapeMark = 1;
+    static constexpr qint32 kPlaceholderMark = 0;
 
     // No points, open, layer 8, attribute 0.
     DXFLine() = default;
@@ -65,12 +70,10 @@ public:
     // Set on the line chosen as the outline.
     bool used = false;
     // The polyline's code-250 value; 1 for lines made from circles, 0 for lines the conversion makes.
+    // The program's export marks its internal shapes with kInternalShapeMark there.
     qint32 attribute = 0;
     // Per point, its position in every size, in size order; empty until grading.
     std::vector<std::vector<vec2>> graded;
-    // An open line of a file without AAMA layers: the pattern draws it on the piece as a base line
-    // rather than making it an internal shape.
-    bool baseLine = false;
 };
 
 } // namespace Velira

@@ -776,12 +776,10 @@ bool DXFLoader::MakeFlatPieces()
             continue;
         }
         DXFLine line = lines[i];
-        if (line.IsClosed()) {
+        if (line.IsClosed())
             blocks[std::size_t(piece)].internalLines.push_back(std::move(line));
-        } else {
-            line.baseLine = true;
+        else
             blocks[std::size_t(piece)].otherLines.push_back(std::move(line));
-        }
     }
     if (outside > 0)
         leftOut << QCoreApplication::translate(

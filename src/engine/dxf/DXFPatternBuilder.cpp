@@ -8,7 +8,9 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -47,41 +49,75 @@ PatternOutline OutlineOf(const DXFLine& line, bool closed)
     return outline;
 }
 
-// A drawn line on the piece: a base line of a flat file (kind 1), or the marker circle of a drill hole
-// (kind 3).
-void AddDrawnLine(Pattern& pattern, const std::vector<vec2>& points, const std::vector<qint32>& kinds, qint32 kind,
-                  bool closed)
+// A drawn line on the piece: an internal line drawn rather than shaping the cloth (kind 1), or the
+// marker circle of a drill hole (kind 3).
+DummyShape2D* AddDrawnLine(Pattern& pattern, const PatternOutline& outline, qint32 kind, bool closed)
 {
-    auto* line = new DummyShape2D(points, kinds, &pattern, kind, closed);
+    auto* line = kind == 1 ? new DummyShape2D(outline.points, outline.kinds, &pattern, closed, outline.sizes)
+                           : new DummyShape2D(outline.points, outline.kinds, &pattern, kind, closed);
     line->parent = &pattern;
     pattern.DummyShapes.push_back(line);
     pattern.OwnedDummyShapes.push_back(line);
+    return line;
 }
 
-// An internal line becomes an internal shape of the piece (a closed line of the cut-out layer a hole)
-// when the piece still passes the checks meshing needs with it; one that would fail them (a hole
-// crossing the outline or another hole, lines too close together) is drawn on the piece instead, so
-// that it neither stops the cloth from being made nor goes missing.
-void AddInternalLine(Pattern& pattern, const DXFLine& line)
+// An internal shape of the piece (a hole when asked) when the piece still passes the checks meshing
+// needs with it; one that would fail them (a hole crossing the outline or another hole, lines too
+// close together) is drawn on the piece instead, so that it neither stops the cloth from being made
+// nor goes missing.
+Shape2D* AddInternalShape(Pattern& pattern, const PatternOutline& outline, bool closed, bool hole)
 {
-    const bool closed = line.IsClosed();
-    const PatternOutline outline = OutlineOf(line, closed);
-    if (outline.points.size() < 2)
-        return;
     auto* shape = new Shape2D;
-    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, closed, closed && line.layer == 11,
-                                   outline.sizes);
+    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, closed, hole, outline.sizes);
     pattern.InternalShapes.push_back(shape);
     pattern.OwnedInternalShapes.push_back(shape);
     pattern.OwnedInternalShapes.owning = true;
     pattern.AddChild(shape);
     if (pattern.ValidateOutline(false))
-        return;
+        return shape;
     pattern.InternalShapes.pop_back();
     pattern.OwnedInternalShapes.pop_back();
     shape->DetachFromParent();
     delete shape;
-    AddDrawnLine(pattern, outline.points, outline.kinds, 1, closed);
+    return AddDrawnLine(pattern, outline, 1, closed);
+}
+
+bool OnLayer(qint32 layer, std::initializer_list<qint32> layers)
+{
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+// The k-th internal line of the block (k from 1) on the piece. A file of another program brings every
+// internal line as a drawn line; the program's own files (or the shapes option) make internal shapes
+// by the line's layer and, in the program's own later files, by the mark its export gave the line
+// (code 250: 1 for an internal shape), the first row that applies deciding:
+//   the shapes option, or a hole (closed, on the cut-out layer 11): a shape on layers 1, 8, 11, 14, 84;
+//   a file of a version above 0 whose line carries the internal-shape mark: a shape;
+//   layers 1, 14 and 84: a shape;
+//   any other: a drawn line.
+// The shape or line is named by k (the identities give it the file), so that a refresh finds its line
+// in the changed file.
+void AddInternalLine(Pattern& pattern, const DXFLine& line, qint32 k, const DXFPatternBuilder::Details& details)
+{
+    if (line.points.size() < 2)
+        return;
+    Shape2D* made = nullptr;
+    if (!details.detailed) {
+        const bool closed = line.IsClosed();
+        made = AddDrawnLine(pattern, OutlineOf(line, closed), 1, closed);
+    } else {
+        const bool closed = line.closed && line.points.size() >= 3;
+        const bool hole = line.closed && line.layer == 11;
+        const PatternOutline outline = OutlineOf(line, closed);
+        bool shape = false;
+        if (details.shapesOption || hole)
+            shape = OnLayer(line.layer, {1, 8, 11, 14, 84});
+        else
+            shape = (details.version > 0 && line.attribute == DXFLine::kInternalShapeMark) ||
+                    OnLayer(line.layer, {1, 14, 84});
+        made = shape ? AddInternalShape(pattern, outline, closed, hole) : AddDrawnLine(pattern, outline, 1, closed);
+    }
+    made->gid = ElementGID(QString(), k, 0);
 }
 
 // The distance from a local position to the nearest line of the outline.
@@ -191,7 +227,8 @@ bool HasLines(const DXFBlock& block)
 
 } // namespace
 
-std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, const DXFBlock& block, QString& reason)
+std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, const DXFBlock& block,
+                                                         const Details& details, QString& reason)
 {
     reason.clear();
     if (block.outlineProblem != DXFOutlineProblem::None || block.outline.points.size() < 3 ||
@@ -223,15 +260,9 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
         pattern->Quantity = block.quantity;
     pattern->SetGrainDirection(block.grainAngle);
 
-    for (const DXFLine& line : block.convertedLines) {
-        if (!line.baseLine) {
-            AddInternalLine(*pattern, line);
-            continue;
-        }
-        const PatternOutline drawn = OutlineOf(line, line.IsClosed());
-        if (drawn.points.size() >= 2)
-            AddDrawnLine(*pattern, drawn.points, drawn.kinds, 1, line.IsClosed());
-    }
+    qint32 k = 0;
+    for (const DXFLine& line : block.convertedLines)
+        AddInternalLine(*pattern, line, ++k, details);
     const Matrix3 toLocal = pattern->GetInverseGlobalMatrix();
     std::vector<NotchMark> marks;
     for (const DXFNotch& notch : block.notches) {
@@ -253,7 +284,10 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
         std::vector<vec2> points;
         std::vector<int> kinds;
         MakeCirclePoints(hole, 5.f, points, kinds);
-        AddDrawnLine(*pattern, points, std::vector<qint32>(kinds.begin(), kinds.end()), 3, true);
+        PatternOutline circle;
+        circle.points = points;
+        circle.kinds.assign(kinds.begin(), kinds.end());
+        AddDrawnLine(*pattern, circle, 3, true);
     }
     for (const DXFAnnotation& annotation : block.annotations)
         pattern->AddMemo(annotation.text, toLocal.TransformPoint(annotation.position));
@@ -262,34 +296,46 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
     return pattern;
 }
 
-void DXFPatternBuilder::GiveIdentities(Pattern& pattern, const QString& path, int pieceIndex, qint32& counter)
+void DXFPatternBuilder::GiveIdentities(Pattern& pattern, const QString& path, int pieceIndex, bool detailed,
+                                       qint32& counter)
 {
     if (!pattern.gid.text.isEmpty())
         return;
     pattern.gid = ElementGID(path, pieceIndex, counter);
     for (Line* line : pattern.m_LineList)
         line->m_LineGID = ElementGID(path, pieceIndex, counter++);
-    qint32 record = 1;
-    for (Shape2D* shape : pattern.InternalShapes) {
-        if (shape == nullptr)
-            continue;
-        if (shape->gid.text.isEmpty())
-            shape->gid = ElementGID(path, record, 0);
-        for (Line* line : shape->m_LineList)
-            line->m_LineGID = ElementGID(path, record, counter++);
-        ++record;
-    }
-    for (DummyShape2D* drawn : pattern.DummyShapes) {
-        if (drawn == nullptr)
-            continue;
+    // The shapes and drawn lines made from the block's internal lines, in the order of those lines,
+    // then the drill holes' marks.
+    std::vector<Shape2D*> shapes;
+    for (Shape2D* shape : pattern.InternalShapes)
+        if (shape != nullptr)
+            shapes.push_back(shape);
+    for (DummyShape2D* drawn : pattern.DummyShapes)
+        if (drawn != nullptr)
+            shapes.push_back(drawn);
+    const auto line = [](const Shape2D* shape) {
+        return shape->gid.patternGID > 0 ? shape->gid.patternGID : std::numeric_limits<qint32>::max();
+    };
+    std::stable_sort(shapes.begin(), shapes.end(),
+                     [&](const Shape2D* a, const Shape2D* b) { return line(a) < line(b); });
+    for (Shape2D* shape : shapes) {
+        const qint32 k = shape->gid.patternGID;
+        if (k > 0)
+            shape->gid.text = path;
+        // A line of a shape takes the internal line's number, except a drawn line of a file read line by
+        // line and a drill hole's mark, whose lines are numbered within it.
+        const bool byLine = k > 0 && (detailed || !shape->m_IsDummy);
         qint32 index = 0;
-        for (Line* line : drawn->m_LineList)
-            line->m_LineGID = ElementGID(path, index++, counter++);
+        for (Line* each : shape->m_LineList)
+            each->m_LineGID = ElementGID(path, byLine ? k : index++, counter++);
     }
 }
 
-DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader)
+DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader, bool asDrawnLines)
 {
+    details.detailed = !asDrawnLines && (loader.IsOwnAuthor() || loader.GetPatternOption());
+    details.shapesOption = !asDrawnLines && loader.GetPatternOption();
+    details.version = loader.GetVersion();
     int unnamed = 0;
     int pieceIndex = -1;
     for (const DXFPiece& piece : loader.GetPieces()) {
@@ -298,7 +344,7 @@ DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader)
         if (block == nullptr)
             continue;
         QString reason;
-        std::unique_ptr<Pattern> pattern = BuildPattern(piece, *block, reason);
+        std::unique_ptr<Pattern> pattern = BuildPattern(piece, *block, details, reason);
         QString name = piece.name.isEmpty() ? block->blockName : piece.name;
         if (name.isEmpty())
             name = BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "Piece %1")).arg(++unnamed);

@@ -3,6 +3,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/dxf/DXFLine.h"
 #include "engine/dxf/DXFReader.h"
 #include "engine/dxf/DXFText.h"
 #include "engine/material/Fabric.h"
@@ -593,12 +594,16 @@ void DXFWriter::WriteTables(Drawing& out) const
     out.String(0, "ENDTAB");
 }
 
-void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue) const
+void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue,
+                              int mark) const
 {
     out.Entity("POLYLINE", layer, {"AcDb2dPolyline"});
     out.Integer(66, 1);
     out.Position(vec2());
     out.Integer(70, closedValue);
+    // What the polyline stands for, which the program's own import reads back: an internal shape and
+    // a placeholder share the internal-line layer.
+    out.Integer(250, mark);
     for (const vec2& vertex : vertices) {
         out.Entity("VERTEX", layer, {"AcDbVertex", "AcDb2dVertex"});
         out.Position(vertex);
@@ -606,9 +611,9 @@ void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& 
     out.Entity("SEQEND", layer, {});
 }
 
-void DXFWriter::WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline) const
+void DXFWriter::WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const
 {
-    WritePolyline(out, polyline.layer, polyline.vertices, polyline.open ? 0 : 1);
+    WritePolyline(out, polyline.layer, polyline.vertices, polyline.open ? 0 : 1, mark);
     out.Points(kTurnPointLayer, polyline.turnPoints);
     out.Points(kCurvePointLayer, polyline.curvePoints);
 }
@@ -655,7 +660,7 @@ void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
 
 void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
 {
-    WritePolyline(out, block.layer, block.vertices, 1);
+    WritePolyline(out, block.layer, block.vertices, 1, DXFLine::kOutlineMark);
     out.Points(kTurnPointLayer, block.turnPoints);
     out.Points(kCurvePointLayer, block.curvePoints);
     for (const DXFWriterNotch& notch : block.notches) {
@@ -665,9 +670,9 @@ void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
     out.Points(kDrillHoleLayer, block.drillHoles);
     WriteGrainLine(out, block.grainLine);
     for (const DXFWriterPolyline& polyline : block.internalLines)
-        WriteInternalPolyline(out, polyline);
+        WriteInternalPolyline(out, polyline, DXFLine::kInternalShapeMark);
     for (const DXFWriterPolyline& polyline : block.placeholderLines)
-        WriteInternalPolyline(out, polyline);
+        WriteInternalPolyline(out, polyline, DXFLine::kPlaceholderMark);
     WritePieceTexts(out, block);
 }
 

@@ -118,8 +118,9 @@ private:
 
     void WriteTables(Drawing& out) const;
     void WriteBlock(Drawing& out, const DXFWriterBlock& block);
-    void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue) const;
-    void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline) const;
+    // mark: the code-250 mark of what the polyline stands for (DXFLine::kOutlineMark and the others).
+    void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue, int mark) const;
+    void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const;
     void WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const;
     void WritePieceTexts(Drawing& out, const DXFWriterBlock& block);
     // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long

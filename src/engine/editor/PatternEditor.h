@@ -517,9 +517,11 @@ public:
     // False at the first failing pattern, with message the error and the pattern's name.
     bool ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message);
     // The summed global length (mm) of the selected outline lines of the patterns and their internal
-    // shapes, labelled beside the cursor in PatternEdit. Measured when asked, so that the label
-    // follows every change of the lines or the selection, an undo or a new garment as much as a click.
-    float SelectedLineLength() const;
+    // shapes, labelled beside those lines in PatternEdit; low and high, when given, receive the corners
+    // of the box around their ends and control points (untouched without a selected line). Measured
+    // when asked, so that the label follows every change of the lines or the selection, an undo or a
+    // new garment as much as a click.
+    float SelectedLineLength(vec2* low = nullptr, vec2* high = nullptr) const;
     // The length (mm) of the outline a seam line covers: a full loop of a closed outline all of it,
     // else the span from its start to its end in its direction; 0 for an invalid line.
     static float GetCoveredLength(const ParametricLine& line);
@@ -1131,8 +1133,10 @@ public:
     void DrawLabelLayers();
     // While the 3D view's piping tool is on, every piping's path.
     void DrawPipings();
-    // text (lengths already converted) at the label place beside the cursor.
-    void DrawCursorLabel(const QString& text, const vec3& colour);
+    // text (lengths already converted) at the label place beside the point (window millimetres), or
+    // beside the cursor.
+    void DrawLabelBeside(const vec2& point, const QString& text, const vec3& colour);
+    void DrawCursorLabel(const QString& text, const vec3& colour) { DrawLabelBeside(m_CurrentPoint, text, colour); }
     // "<a - b> (<a> / <b>)" in the display unit, blue while the sides differ by less than an inch.
     void DrawSewingLabel(float a, float b);
     bool m_ShowGrid = true;

@@ -168,13 +168,12 @@ void PatternEditor::DrawRubberBand()
     glPopAttrib();
 }
 
-void PatternEditor::DrawCursorLabel(const QString& text, const vec3& colour)
+void PatternEditor::DrawLabelBeside(const vec2& point, const QString& text, const vec3& colour)
 {
     if (camera == nullptr || camera->viewportWidth <= 0)
         return;
     const float width = static_cast<float>(camera->viewportWidth);
-    const vec2 at{m_CurrentPoint.x + camera->halfWidth * 40.f / width,
-                  m_CurrentPoint.y - camera->halfWidth * 90.f / width};
+    const vec2 at{point.x + camera->halfWidth * 40.f / width, point.y - camera->halfWidth * 90.f / width};
     Label(at, text, colour);
 }
 
@@ -313,9 +312,15 @@ void PatternEditor::DrawLabelLayers()
                 pattern->DrawLineLengthsGL(camera, m_ShowLineLength);
         }
     }
-    if (editMode == EditMode::PatternEdit)
-        if (const float selected = SelectedLineLength(); selected > 0.f)
-            DrawCursorLabel(Fixed(Library::MillimetersToUnit(selected)), kLabelBlue);
+    // The selected lines' sum stands beside them, at the middle of their right side: the cursor may
+    // have gone to a property page or a menu since they were picked.
+    if (editMode == EditMode::PatternEdit) {
+        vec2 low;
+        vec2 high;
+        if (const float selected = SelectedLineLength(&low, &high); selected > 0.f)
+            DrawLabelBeside(vec2(high.x, 0.5f * (low.y + high.y)), Fixed(Library::MillimetersToUnit(selected)),
+                            kLabelBlue);
+    }
 
     // The distances of dragged points from where they were.
     if (IsDraggingPoints() && m_PickedPreviewIndex >= 0 &&

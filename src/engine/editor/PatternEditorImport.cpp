@@ -434,7 +434,8 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     qint32 counter = 1;
     for (DXFPatternBuilder::Built& built : builder.GetPatterns()) {
         Pattern* pattern = built.pattern.release();
-        DXFPatternBuilder::GiveIdentities(*pattern, loader.GetFilePath(), built.pieceIndex, counter);
+        DXFPatternBuilder::GiveIdentities(*pattern, loader.GetFilePath(), built.pieceIndex, builder.IsDetailed(),
+                                          counter);
         if (insertPositions)
             pattern->Translate2D(built.insertPosition, false);
         AddImportedPattern(pattern);

@@ -123,14 +123,28 @@ bool PatternEditor::RecordSelectionStep(const SelectionList& before, bool update
     return emptyAfter;
 }
 
-float PatternEditor::SelectedLineLength() const
+float PatternEditor::SelectedLineLength(vec2* low, vec2* high) const
 {
     float length = 0.f;
-    const auto add = [&length](const Shape2D& shape) {
+    bool first = true;
+    const auto extend = [&](const Matrix3& global, const Point* point) {
+        if (point == nullptr || low == nullptr || high == nullptr)
+            return;
+        const vec2 at = global.TransformPoint(point->position);
+        *low = first ? at : vec2(std::min(low->x, at.x), std::min(low->y, at.y));
+        *high = first ? at : vec2(std::max(high->x, at.x), std::max(high->y, at.y));
+        first = false;
+    };
+    const auto add = [&](const Shape2D& shape) {
         const Matrix3 global = shape.GetGlobalMatrix();
         for (const Line* line : shape.m_LineList) {
-            if (line != nullptr && line->IsSelected())
-                length += line->GetLength(global);
+            if (line == nullptr || !line->IsSelected())
+                continue;
+            length += line->GetLength(global);
+            extend(global, line->m_StartPoint);
+            extend(global, line->m_EndPoint);
+            for (const Point* control : line->m_ControlPoints)
+                extend(global, control);
         }
     };
     for (const Pattern* pattern : patterns) {

@@ -18,6 +18,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/PatternEditorImportOutline.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
@@ -68,8 +69,8 @@ bool AnyPatternHasGID(const std::vector<Pattern*>& patterns, const InterchangeId
                        [&](const Pattern* pattern) { return pattern != nullptr && IsSameElement(pattern->gid, gid); });
 }
 
-// A DXF piece as the refresh reads it: its name, outline and, per shape, its lines in file
-// coordinates, and where its notches lie.
+// A DXF piece as the refresh reads it: its name, outline and, per internal line of the file (the
+// record its number names), its lines in file coordinates, and where its notches lie.
 PatternList::DxfRefreshBlock RefreshBlockOf(const Pattern& built, const vec2& insertPosition)
 {
     PatternList::DxfRefreshBlock block;
@@ -98,10 +99,18 @@ PatternList::DxfRefreshBlock RefreshBlockOf(const Pattern& built, const vec2& in
         return record;
     };
     block.records.push_back(recordOf(built));
-    for (const Shape2D* shape : built.InternalShapes) {
-        if (shape != nullptr)
-            block.records.push_back(recordOf(*shape));
-    }
+    const auto recordAt = [&](const Shape2D* shape) {
+        if (shape == nullptr || shape->GetGID().patternGID <= 0)
+            return;
+        const auto k = static_cast<std::size_t>(shape->GetGID().patternGID);
+        if (block.records.size() <= k)
+            block.records.resize(k + 1);
+        block.records[k] = recordOf(*shape);
+    };
+    for (const Shape2D* shape : built.InternalShapes)
+        recordAt(shape);
+    for (const DummyShape2D* shape : built.DummyShapes)
+        recordAt(shape);
     for (const Line* line : built.m_LineList) {
         if (line == nullptr || line->m_StartPoint == nullptr)
             continue;
@@ -347,7 +356,10 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
         ShowMessage(refused);
         return;
     }
-    DXFPatternBuilder builder(loader);
+    // The pieces the file gained come in with their internal lines drawn; a piece named after one of
+    // the file takes the lines of its shapes from the records of the file's lines, whichever the
+    // import made of them.
+    DXFPatternBuilder builder(loader, true);
     std::vector<DXFPatternBuilder::Built>& built = builder.GetPatterns();
     const bool insertPositions = loader.UsesInsertPositions();
     std::vector<std::vector<PatternList::DxfRefreshBlock>> pieces;
@@ -365,7 +377,7 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
             return nullptr;
         if (insertPositions)
             pattern->Translate2D(built[std::size_t(index)].insertPosition, false);
-        DXFPatternBuilder::GiveIdentities(*pattern, path, built[std::size_t(index)].pieceIndex, counter);
+        DXFPatternBuilder::GiveIdentities(*pattern, path, built[std::size_t(index)].pieceIndex, false, counter);
         AddImportedPattern(pattern);
         return pattern;
     };

@@ -34,5 +34,9 @@ struct Toggled
 
 std::span<const Triggered> TriggeredEntries();
 std::span<const Toggled> ToggledEntries();
+// The check entries whose tick the window sets from the work (the locks): a person's choice,
+// triggered(bool) with the state it gives the entry, goes to the command, and setting the tick
+// runs nothing.
+std::span<const Toggled> ChosenEntries();
 
 } // namespace MenuActionTable

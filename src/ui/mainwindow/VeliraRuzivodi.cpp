@@ -682,9 +682,12 @@ constexpr MenuActionTable::Triggered kTriggeredEntries[] = {
 };
 
 constexpr MenuActionTable::Toggled kToggledEntries[] = {
+    {&Form::action_WindowCloth, &VeliraRuzivodi::OnShow3DWindow},
+};
+
+constexpr MenuActionTable::Toggled kChosenEntries[] = {
     {&Form::action_PatternLock, &VeliraRuzivodi::OnClickedPatternLockFunction},
     {&Form::action_InnerShapeLock, &VeliraRuzivodi::OnClickedInnerShapeLockFunction},
-    {&Form::action_WindowCloth, &VeliraRuzivodi::OnShow3DWindow},
 };
 
 } // namespace
@@ -697,6 +700,11 @@ std::span<const MenuActionTable::Triggered> MenuActionTable::TriggeredEntries()
 std::span<const MenuActionTable::Toggled> MenuActionTable::ToggledEntries()
 {
     return kToggledEntries;
+}
+
+std::span<const MenuActionTable::Toggled> MenuActionTable::ChosenEntries()
+{
+    return kChosenEntries;
 }
 
 void VeliraRuzivodi::ConnectMenuActions()
@@ -728,6 +736,9 @@ void VeliraRuzivodi::ConnectMenuActions()
     for (const MenuActionTable::Toggled& entry : MenuActionTable::ToggledEntries())
         if (QAction* action = ui.*entry.action)
             connect(action, &QAction::toggled, this, entry.command);
+    for (const MenuActionTable::Toggled& entry : MenuActionTable::ChosenEntries())
+        if (QAction* action = ui.*entry.action)
+            connect(action, &QAction::triggered, this, entry.command);
     ConnectQuitEntry();
     ConnectApplicationMessages(QCoreApplication::instance());
 }

@@ -1734,6 +1734,9 @@ private:
     void UpdateModeMenus();
     // Steps 5.13 of the tool-bar state: the pattern tools follow the editor's locks.
     void UpdateLockedTools(bool textureMode, bool lockedPattern, bool lockedInternal, bool onlyShowActions);
+    // The lock entries are ticked while the work holds a locked piece or internal line, which undo,
+    // redo, an open or a new garment change as well as the entries.
+    void CheckLockEntries();
     // The dock that shows the 2D window's frame and its action follow each other (hidden here).
     void Hide2DWindow();
     void HideRendererWindow();

@@ -488,10 +488,8 @@ void VeliraRuzivodi::Show2DBackgroundMenu(int x, int y)
     const bool patterns = editor != nullptr && !editor->patterns.empty();
     SetActionVisible(ui.action_PatternLock, patterns);
     SetActionVisible(ui.action_InnerShapeLock, patterns);
-    if (patterns) {
-        SetActionChecked(ui.action_PatternLock, editor->HasLockedPattern());
-        SetActionChecked(ui.action_InnerShapeLock, editor->HasLockedInternalShape());
-    }
+    if (patterns)
+        CheckLockEntries();
     PopContextMenu(ContextMenu::Background2D, x, y);
 }
 

@@ -305,6 +305,7 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(FindAction("action_ActivateGrid"), editor->m_SnapToGrid);
         SetActionChecked(FindAction("action_ActivateSnapping"), editor->m_Snapping);
     }
+    CheckLockEntries();
     // Cutting needs one selected internal line of an unlocked pattern.
     const bool canCut = editor != nullptr && editor->CanCutPattern();
     SetActionEnabled(ui.actionCutPattern2D, canCut);
@@ -603,6 +604,13 @@ void VeliraRuzivodi::UpdateLockedTools(bool textureMode, bool lockedPattern, boo
     SetActionEnabled(FindAction("actionShow_UVGuide"), editMode != 48);
 }
 
+void VeliraRuzivodi::CheckLockEntries()
+{
+    const PatternEditor* editor = Library::GetPatternEditor();
+    SetActionChecked(ui.action_PatternLock, editor != nullptr && editor->HasLockedPattern());
+    SetActionChecked(ui.action_InnerShapeLock, editor != nullptr && editor->HasLockedInternalShape());
+}
+
 void VeliraRuzivodi::UpdateMenusAndToolBars()
 {
     if (!projectInitialized)
@@ -700,6 +708,7 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
             SetActionChecked(FindAction(name), editor->editMode == editMode);
         SetActionChecked(FindAction("actionCheck_Sewing_Length"), editor->m_CheckSewingLength);
         UpdateLockedTools(editor->editMode == 13, editor->HasLockedPattern(), editor->HasLockedInternalShape(), false);
+        CheckLockEntries();
         if (const QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
             SetActionChecked(ui.actionTexture_Snapshot_2D, scene2D->IsTextureSnapshotOn());
         // The sewing drop-downs show the sewing tool in use.

@@ -559,11 +559,11 @@ TEST_F(DXFLoaderTest, AFileWithoutAamaLayersIsReadFlat)
     EXPECT_NEAR(std::fabs(small.outline.Perimeter()), 240.f, 0.01f);
     ASSERT_EQ(square.convertedLines.size(), 2u);
     const auto base = std::find_if(square.convertedLines.begin(), square.convertedLines.end(),
-                                   [](const DXFLine& line) { return line.baseLine; });
+                                   [](const DXFLine& line) { return !line.IsClosed(); });
     ASSERT_NE(base, square.convertedLines.end());
     EXPECT_EQ(base->points.size(), 2u);
     const auto inner = std::find_if(square.convertedLines.begin(), square.convertedLines.end(),
-                                    [](const DXFLine& line) { return !line.baseLine; });
+                                    [](const DXFLine& line) { return line.IsClosed(); });
     ASSERT_NE(inner, square.convertedLines.end());
     EXPECT_TRUE(inner->IsClosed());
     EXPECT_EQ(square.sizeName, "L");

@@ -3,6 +3,7 @@
 // cannot hold as they are.
 #include "engine/core/PatternImportOption.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include "support/RoundTripGarment.h"
@@ -47,6 +48,36 @@ TEST(PatternEditorDxfExport, TheImportGivesBackEveryPieceItemOfAGarmentWithOrWit
         ExportAndImport(garment, folder.filePath(QStringLiteral("garment.dxf")));
         EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).toStdString();
         VeliraTest::ExpectSameGarment(ContentOf(garment.editor), written, {false, false});
+    }
+}
+
+// A drawn line of a piece comes back drawn and its internal line as an internal shape: the file marks
+// which of the two each line of the internal-line layer is.
+TEST(PatternEditorDxfExport, APiecesDrawnLineComesBackDrawnAndItsInternalLineAShape)
+{
+    VeliraTest::RoundTripGarment garment(false);
+    Pattern& front = *garment.editor.patterns.front();
+    const std::vector<vec2> drawnAt = {{30, 40}, {170, 40}};
+    auto* drawn = new DummyShape2D(drawnAt, {0, 0}, &front, 1, false);
+    drawn->parent = &front;
+    front.DummyShapes.push_back(drawn);
+    front.OwnedDummyShapes.push_back(drawn);
+    QTemporaryDir folder;
+    ExportAndImport(garment, folder.filePath(QStringLiteral("garment.dxf")));
+    ASSERT_EQ(garment.editor.patterns.size(), 2u);
+    const Pattern& read = *garment.editor.patterns.front();
+    ASSERT_EQ(read.name, QStringLiteral("Front"));
+    EXPECT_EQ(read.InternalShapes.size(), 1u) << "the internal line";
+    std::vector<const DummyShape2D*> lines;
+    for (const DummyShape2D* line : read.DummyShapes)
+        if (line->dummyType == 1)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << "the drawn line";
+    ASSERT_EQ(lines[0]->m_PointList.size(), drawnAt.size());
+    for (std::size_t i = 0; i < drawnAt.size(); ++i) {
+        const vec2 at = lines[0]->GetGlobalMatrix().TransformPoint(lines[0]->m_PointList[i]->position);
+        EXPECT_NEAR(at.x, drawnAt[i].x, 1e-2f) << i;
+        EXPECT_NEAR(at.y, drawnAt[i].y, 1e-2f) << i;
     }
 }
 

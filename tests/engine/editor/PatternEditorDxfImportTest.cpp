@@ -56,12 +56,14 @@ struct DxfBoard : PatternEditorTest::EditorBoard
         editor.RemoveGarmentUndoRecords();
         Library::RemoveClothController(Library::GetClothController());
     }
-    void Load(const QString& path, bool merge = false)
+    // shapes: the import option that takes the internal lines of any file in detail.
+    void Load(const QString& path, bool merge = false, bool shapes = false)
     {
         PatternImportOption option;
         option.sourceFormat = PatternImportOption::Dxf;
         option.sourcePath = path;
         option.addToScene = merge;
+        option.readerFlagA = shapes;
         editor.LoadPatterns(nullptr, 265, option, false, true);
     }
     QString Write(const QString& name, const QByteArray& bytes)
@@ -417,13 +419,15 @@ TEST(PatternEditorDxfImport, TheSkirtInEveryReleaseAndLayoutComesInAsDrafted)
         EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*front)), 10.f * (c.size.length + 2.f), 0.5f);
         EXPECT_NEAR(Extent(GlobalPoints(*band), 0), 10.f * (c.size.waist + 3.f + 2.f), 0.5f);
         EXPECT_NEAR(Extent(GlobalPoints(*band), 1), 10.f * (8.f + 2.f), 0.5f);
+        // The sew line of a file of another program is drawn on the piece: it shapes no cloth.
         for (Pattern* piece : {front, back, band}) {
             SCOPED_TRACE(piece->name.toStdString());
-            ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the sew line";
-            EXPECT_TRUE(piece->InternalShapes[0]->m_LineList.IsClosed());
+            EXPECT_TRUE(piece->InternalShapes.empty());
+            ASSERT_EQ(DrawnLines(*piece, 1).size(), 1u) << "the sew line";
+            EXPECT_TRUE(DrawnLines(*piece, 1)[0]->m_LineList.IsClosed());
             EXPECT_EQ(piece->Category, "Skirt");
         }
-        const std::vector<vec2> backSewLine = GlobalPoints(*back->InternalShapes[0]);
+        const std::vector<vec2> backSewLine = GlobalPoints(*DrawnLines(*back, 1)[0]);
         EXPECT_TRUE(HasLength(HorizontalEdges(backSewLine), 10.f * (c.size.hip / 4.f + 4.f), 0.5f))
             << "the hem of the back's sew line";
 
@@ -491,8 +495,8 @@ TEST(PatternEditorDxfImport, TheSkirtInEveryReleaseAndLayoutComesInAsDrafted)
 }
 
 // A file without AAMA layers: the user is told so, and the closed lines inside no other become the
-// pieces, the closed ones inside them (the sew lines, the drill hole's circle) their internal lines,
-// the open ones (notches and grain arrows) their base lines, and the texts inside them their texts.
+// pieces, the lines inside them (the sew lines and the drill hole's circle, the notches and grain
+// arrows) their base lines, drawn on them, and the texts inside them their texts.
 TEST(PatternEditorDxfImport, AFlatFileBringsItsClosedLinesAsPiecesAndItsOpenOnesAsBaseLines)
 {
     for (const char* file : {"skirt_S_flat_r12.dxf", "skirt_M_flat_2000.dxf"}) {
@@ -503,19 +507,23 @@ TEST(PatternEditorDxfImport, AFlatFileBringsItsClosedLinesAsPiecesAndItsOpenOnes
                   QStringList{"This software only supports DXF-AAMA file format. The loaded pattern file is not "
                               "DXF-AAMA. All lines will be loaded as base lines."});
         ASSERT_EQ(board.editor.patterns.size(), 3u);
-        // By their quantities and their internal lines: the front and waistband once, the back twice
-        // with its drill hole's circle besides its sew line.
+        // By their quantities and their closed base lines: the front and waistband once with their sew
+        // lines, the back twice with its drill hole's circle besides its sew line.
         std::vector<std::pair<qint32, std::size_t>> pieces;
         std::size_t baseLines = 0;
         for (const Pattern* pattern : board.editor.patterns) {
-            pieces.emplace_back(pattern->Quantity, pattern->InternalShapes.size());
-            baseLines += DrawnLines(*pattern, 1).size();
-            EXPECT_EQ(DrawnLines(*pattern, 1).size(), pattern->DummyShapes.size());
+            EXPECT_TRUE(pattern->InternalShapes.empty());
+            const std::vector<const DummyShape2D*> drawn = DrawnLines(*pattern, 1);
+            pieces.emplace_back(pattern->Quantity,
+                                std::count_if(drawn.begin(), drawn.end(),
+                                              [](const DummyShape2D* line) { return line->m_LineList.IsClosed(); }));
+            baseLines += drawn.size();
+            EXPECT_EQ(drawn.size(), pattern->DummyShapes.size());
         }
         std::sort(pieces.begin(), pieces.end());
         EXPECT_EQ(pieces, (std::vector<std::pair<qint32, std::size_t>>{{1, 1}, {1, 1}, {2, 2}}));
-        // Four notches and three grain arrows.
-        EXPECT_EQ(baseLines, 7u);
+        // Four closed lines, four notches and three grain arrows.
+        EXPECT_EQ(baseLines, 11u);
         EXPECT_EQ(board.Records(), 1);
         EXPECT_NE(Library::GetClothController(), nullptr);
     }
@@ -613,16 +621,20 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
 
     // The identities tie the pieces to the file for the refresh: the piece's place among the file's
     // pieces (the two left out count), one running count from 1 over the whole import, the pattern
-    // sharing its count with its first line, and the internal shape named by its record.
-    {
+    // sharing its count with its first line, and the shape or drawn line named by its record. Read in
+    // detail (the shapes option) the internal line is a shape whose lines carry its record; read as
+    // the file of another program it is drawn, its lines numbered within it.
+    for (const bool shapes : {true, false}) {
+        SCOPED_TRACE(shapes ? "the shapes option" : "drawn");
         const QByteArray inner = block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
                                                     polyline("8", {{20, 20}, {60, 20}, {60, 50}, {20, 50}}, true));
         DxfBoard board;
         const QString path = board.Write(QStringLiteral("identities.dxf"), file(back + pocket + inner));
-        board.Load(path);
+        board.Load(path, false, shapes);
         ASSERT_EQ(board.editor.patterns.size(), 1u);
         const Pattern& made = *board.editor.patterns[0];
-        ASSERT_EQ(made.InternalShapes.size(), 1u);
+        ASSERT_EQ(made.InternalShapes.size() + DrawnLines(made, 1).size(), 1u);
+        ASSERT_EQ(made.InternalShapes.size(), shapes ? 1u : 0u);
         const auto same = [&](const ElementGID& gid, qint32 pattern, qint32 shape) {
             return gid.text == path && gid.patternGID == pattern && gid.shapeGID == shape;
         };
@@ -631,10 +643,11 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
         for (const Line* line : made.m_LineList)
             EXPECT_TRUE(same(line->m_LineGID, 2, count++));
         EXPECT_EQ(count, 5);
-        const Shape2D& shape = *made.InternalShapes[0];
+        const Shape2D& shape = shapes ? *made.InternalShapes[0] : static_cast<const Shape2D&>(*DrawnLines(made, 1)[0]);
         EXPECT_TRUE(same(shape.gid, 1, 0));
+        qint32 index = 0;
         for (const Line* line : shape.m_LineList)
-            EXPECT_TRUE(same(line->m_LineGID, 1, count++));
+            EXPECT_TRUE(same(line->m_LineGID, shapes ? 1 : index++, count++));
         EXPECT_EQ(count, 9);
     }
 
@@ -681,9 +694,113 @@ TEST(PatternEditorDxfImport, AFileOfTwoSizesGivesEveryPieceBoth)
         board.editor.ChangeSize(index, false);
         EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*front)), 10.f * (size.length + 2.f), 0.5f);
         EXPECT_NEAR(Extent(GlobalPoints(*band), 0), 10.f * (size.waist + 3.f + 2.f), 0.5f);
-        ASSERT_EQ(back->InternalShapes.size(), 1u);
+        ASSERT_EQ(DrawnLines(*back, 1).size(), 1u);
         EXPECT_TRUE(
-            HasLength(HorizontalEdges(GlobalPoints(*back->InternalShapes[0])), 10.f * (size.hip / 4.f + 4.f), 0.5f))
-            << "the back's sew line follows the size";
+            HasLength(HorizontalEdges(GlobalPoints(*DrawnLines(*back, 1)[0])), 10.f * (size.hip / 4.f + 4.f), 0.5f))
+            << "the back's drawn sew line follows the size";
+    }
+}
+
+// The sew line of a file of another program, on the AAMA layer 8 or the ASTM layer 14: drawn on the
+// piece, shaping no cloth, unless the shapes option takes the file's lines as internal shapes.
+TEST(PatternEditorDxfImport, TheSewLineOfAnotherProgramsFileIsDrawnUnlessTheShapesOptionMakesItAShape)
+{
+    for (const char* file : {"skirt_M_aama_r12.dxf", "skirt_S_astm_r12.dxf"}) {
+        for (const bool shapes : {false, true}) {
+            SCOPED_TRACE(std::string(file) + (shapes ? ", the shapes option" : ""));
+            DxfBoard board;
+            board.Load(DxfFixture(file), false, shapes);
+            ASSERT_EQ(board.editor.patterns.size(), 3u);
+            for (const Pattern* piece : board.editor.patterns) {
+                SCOPED_TRACE(piece->name.toStdString());
+                const std::vector<const DummyShape2D*> drawn = DrawnLines(*piece, 1);
+                ASSERT_EQ(piece->InternalShapes.size() + drawn.size(), 1u) << "the sew line";
+                const Shape2D& sewLine =
+                    shapes ? *piece->InternalShapes.at(0) : static_cast<const Shape2D&>(*drawn.at(0));
+                EXPECT_TRUE(sewLine.m_LineList.IsClosed());
+                EXPECT_EQ(sewLine.gid.patternGID, 1) << "named by its line of the file";
+            }
+        }
+    }
+}
+
+// The program's own files (their AUTHOR text names it) decide line by line, the first row that
+// applies: a hole (closed, layer 11) is a shape; in a file of a version above 0 a line its export
+// marked as an internal shape (code 250 = 1) is one; a line on layer 1, 14 or 84 is one; any other is
+// drawn. The shapes option makes every line of layers 1, 8, 11, 14 and 84 a shape in any file, and
+// a line of another layer drawn whatever its mark. A line that would make the piece fail its checks
+// as a shape (a hole crossing the outline) is drawn instead.
+TEST(PatternEditorDxfImport, AnOwnFilesInternalLinesFollowTheirLayerAndMarkInTheOrderOfTheTable)
+{
+    const auto pair = [](int code, const QByteArray& value) {
+        return QByteArray::number(code).rightJustified(3, ' ') + "\r\n" + value + "\r\n";
+    };
+    const auto polyline = [&](const char* layer, std::vector<std::pair<int, int>> points, bool closed, int mark) {
+        QByteArray text = pair(0, "POLYLINE") + pair(8, layer) + pair(66, "1") + pair(70, closed ? "1" : "0") +
+                          pair(250, QByteArray::number(mark));
+        for (const auto& [x, y] : points)
+            text +=
+                pair(0, "VERTEX") + pair(8, layer) + pair(10, QByteArray::number(x)) + pair(20, QByteArray::number(y));
+        return text + pair(0, "SEQEND");
+    };
+    const auto square = [](int x, int y, int side) {
+        return std::vector<std::pair<int, int>>{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    };
+    // The internal lines in the order the import numbers them (the sew lines, then those of layer 8,
+    // the cut-outs and the other layers).
+    const struct
+    {
+        const char* what;
+        QByteArray entities;
+    } lines[] = {
+        {"unmarked, layer 14", polyline("14", {{20, 120}, {60, 120}, {60, 160}}, false, 0)},
+        {"marked, layer 8", polyline("8", square(20, 20, 40), true, 1)},
+        {"unmarked, layer 8", polyline("8", {{100, 30}, {140, 30}, {140, 60}}, false, 0)},
+        {"hole, layer 11", polyline("11", square(200, 20, 40), true, 1)},
+        {"hole crossing the outline", polyline("11", square(280, 220, 60), true, 1)},
+        {"marked, layer 20", polyline("20", square(120, 200, 40), true, 1)},
+    };
+    QByteArray entities = polyline("1", square(0, 0, 300), true, 2);
+    for (const auto& line : lines)
+        entities += line.entities;
+    const auto file = [&](const QByteArray& texts) {
+        return pair(0, "SECTION") + pair(2, "BLOCKS") + pair(0, "BLOCK") + pair(8, "1") + pair(2, "FRONT") +
+               pair(70, "0") + entities + pair(0, "TEXT") + pair(8, "1") + pair(10, "5") + pair(20, "5") +
+               pair(1, "Piece Name: FRONT") + texts + pair(0, "ENDBLK") + pair(0, "ENDSEC") + pair(0, "EOF");
+    };
+    const auto text = [&](const char* value) {
+        return pair(0, "TEXT") + pair(8, "1") + pair(10, "5") + pair(20, "15") + pair(1, value);
+    };
+    const QByteArray own = text("AUTHOR: BRE Drapeworks Inc.");
+    const struct
+    {
+        const char* what;
+        QByteArray texts;
+        bool shapesOption;
+        const char* made;
+    } cases[] = {
+        // What each line becomes: 'S' an internal shape, 'D' a drawn line.
+        {"the program's own file", own + text("VERSION: 2"), false, "SSDSDS"},
+        {"the program's own file of version 0", own, false, "SDDSDD"},
+        {"another program's file", QByteArray(), false, "DDDDDD"},
+        {"another program's file, the shapes option", QByteArray(), true, "SSSSDD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DxfBoard board;
+        board.Load(board.Write(QStringLiteral("front.dxf"), file(c.texts)), false, c.shapesOption);
+        ASSERT_EQ(board.editor.patterns.size(), 1u) << board.Messages().join(" | ").toStdString();
+        const Pattern& piece = *board.editor.patterns[0];
+        QString made(int(std::size(lines)), QLatin1Char('?'));
+        for (const Shape2D* shape : piece.InternalShapes)
+            if (shape->gid.patternGID >= 1 && shape->gid.patternGID <= made.size())
+                made[shape->gid.patternGID - 1] = QLatin1Char('S');
+        for (const DummyShape2D* drawn : DrawnLines(piece, 1))
+            if (drawn->gid.patternGID >= 1 && drawn->gid.patternGID <= made.size())
+                made[drawn->gid.patternGID - 1] = QLatin1Char('D');
+        EXPECT_EQ(made.toStdString(), c.made);
+        for (const Shape2D* shape : piece.InternalShapes)
+            EXPECT_EQ(shape->m_IsHole, shape->gid.patternGID == 4) << "only the closed line of layer 11 is a hole";
+        EXPECT_NE(Library::GetClothController(), nullptr) << "the shapes let the cloth be made";
     }
 }

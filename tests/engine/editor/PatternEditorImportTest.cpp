@@ -296,8 +296,8 @@ TEST(PatternEditorImport, APacxControlPointGivenInOneSizeFollowsItsGradedCurve)
     EXPECT_TRUE(Near(top->m_ControlPoints[0]->position, {50, 70})) << "S";
 }
 
-// A file Valentina wrote (tests/fixtures/dxf): its piece with the seam line inside; and a hand-laid
-// block whose notch sits on the outline and whose drill hole becomes a marker circle.
+// A file Valentina wrote (tests/fixtures/dxf): its piece with the seam line drawn inside; and a
+// hand-laid block whose notch sits on the outline and whose drill hole becomes a marker circle.
 TEST(PatternEditorImport, ADxfPieceBringsItsInternalLinesNotchesAndDrillHoles)
 {
     ImportBoard board;
@@ -305,7 +305,9 @@ TEST(PatternEditorImport, ADxfPieceBringsItsInternalLinesNotchesAndDrillHoles)
     EXPECT_TRUE(board.messages.shown.empty());
     ASSERT_EQ(board.editor.patterns.size(), 1u);
     const Pattern& dart = *board.editor.patterns[0];
-    EXPECT_EQ(dart.InternalShapes.size(), 1u) << "the seam line";
+    EXPECT_TRUE(dart.InternalShapes.empty());
+    ASSERT_EQ(dart.DummyShapes.size(), 1u) << "the seam line, drawn";
+    EXPECT_EQ(dart.DummyShapes[0]->dummyType, 1);
     EXPECT_TRUE(HasCorner(dart, vec2(370.31875f, 0.08545f))) << "placed where the file's INSERT puts it";
     EXPECT_TRUE(HasCorner(dart, vec2(185.13316f, 202.66622f))) << "the dart's tip";
 

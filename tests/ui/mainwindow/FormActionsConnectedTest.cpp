@@ -358,6 +358,15 @@ TEST_F(FormActionsConnected, EachWiredEntryReachesItsOwnCommandOnce)
         EXPECT_TRUE(QObject::disconnect(action, &QAction::toggled, window, row.command));
         EXPECT_EQ(toggledBefore - Toggled(action), 1);
     }
+    for (const MenuActionTable::Toggled& row : MenuActionTable::ChosenEntries()) {
+        QAction* action = window->ui.*row.action;
+        ASSERT_NE(action, nullptr);
+        SCOPED_TRACE(action->objectName().toStdString());
+        const int triggeredBefore = Triggered(action);
+        EXPECT_TRUE(QObject::disconnect(action, &QAction::triggered, window, row.command));
+        EXPECT_EQ(triggeredBefore - Triggered(action), 1);
+        EXPECT_EQ(Toggled(action), 0) << "setting its tick runs no command";
+    }
     // Quitting closes the title frame itself, once.
     QAction* quit = window->ui.action_AppExit;
     const int quitBefore = Triggered(quit);

@@ -15,6 +15,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
@@ -156,6 +157,105 @@ protected:
     {
         const float d = std::fmod(std::fabs(a - b), 360.f);
         return std::min(d, 360.f - d);
+    }
+
+    // A DXF file of one piece as pattern systems write it: a block FRONT with its cut line on layer 1
+    // through the corners (millimetres) and, when given, an open internal line on layer 8; with own,
+    // as the program's export writes it, its author and version texts and the internal line marked
+    // as an internal shape.
+    static void WritePieceFile(const QString& path, const std::vector<vec2>& corners,
+                               const std::vector<vec2>& internal = {}, bool own = false)
+    {
+        QByteArray text;
+        const auto pair = [&text](int code, const QByteArray& value) {
+            text += QByteArray::number(code).rightJustified(3, ' ') + "\r\n" + value + "\r\n";
+        };
+        const auto polyline = [&](const char* layer, const std::vector<vec2>& points, bool closed) {
+            pair(0, "POLYLINE");
+            pair(8, layer);
+            pair(66, "1");
+            pair(70, closed ? "1" : "0");
+            if (own)
+                pair(250, closed ? "2" : "1");
+            for (const vec2& p : points) {
+                pair(0, "VERTEX");
+                pair(8, layer);
+                pair(10, QByteArray::number(p.x, 'f', 3));
+                pair(20, QByteArray::number(p.y, 'f', 3));
+            }
+            pair(0, "SEQEND");
+        };
+        pair(0, "SECTION");
+        pair(2, "BLOCKS");
+        pair(0, "BLOCK");
+        pair(8, "1");
+        pair(2, "FRONT");
+        pair(70, "0");
+        polyline("1", corners, true);
+        if (!internal.empty())
+            polyline("8", internal, false);
+        pair(0, "TEXT");
+        pair(8, "1");
+        pair(10, "20.0");
+        pair(20, "20.0");
+        pair(40, "2.5");
+        pair(1, "Piece Name: FRONT");
+        if (own) {
+            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
+                pair(0, "TEXT");
+                pair(8, "1");
+                pair(10, "20.0");
+                pair(20, "40.0");
+                pair(40, "2.5");
+                pair(1, line);
+            }
+        }
+        pair(0, "ENDBLK");
+        pair(0, "ENDSEC");
+        pair(0, "EOF");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    // 2D Pattern > Refresh Patterns with the mouse, its question answered YES.
+    void RefreshThroughMenu()
+    {
+        boxes.answer = MessageBoxResult::Yes;
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+        ASSERT_FALSE(boxes.shown.empty()) << "the refresh asks first";
+        EXPECT_TRUE(boxes.shown.back().request.text.contains(QStringLiteral("The DXF file is incompatible")));
+        boxes.shown.clear();
+        QTest::qWait(100);
+    }
+    // Where the shape's points lie on the sheet.
+    static std::vector<vec2> GlobalPoints(const Shape2D& shape)
+    {
+        std::vector<vec2> points;
+        const Matrix3 global = shape.GetGlobalMatrix();
+        for (const Point* point : shape.m_PointList)
+            points.push_back(global.TransformPoint(point->position));
+        return points;
+    }
+    static void ExpectSamePoints(const std::vector<vec2>& actual, const std::vector<vec2>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_NEAR(actual[i].x, expected[i].x, 1e-2f) << "point " << i;
+            EXPECT_NEAR(actual[i].y, expected[i].y, 1e-2f) << "point " << i;
+        }
+    }
+    // The pixels of the area that differ between two pictures of the 2D window.
+    static int Differing(const QImage& a, const QImage& b, const QRect& area)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
+        return count;
+    }
+    static int ColourDistance(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     }
 
     QTemporaryDir folder;
@@ -377,6 +477,180 @@ TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndThe
     }
     const QImage shot = ScreenShot(frame, QStringLiteral("pattern_exchange_oversize_refused"));
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(frame, sheet)), 2) << "the piece is still drawn";
+}
+
+// A piece imported from a DXF file, refreshed from the file grown to five corners, then from the file
+// cut down to three, and the second refresh undone with Ctrl+Z: the five-cornered piece is drawn
+// again where the first refresh put it, with its internal line; Ctrl+Y and Ctrl+Z again repeat it.
+// The refresh places the piece at its new outline's middle, which its undo gives back too.
+TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    const std::vector<vec2> dart{{250, 20}, {270, 120}, {290, 20}};
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, dart));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    const auto internal = [piece]() -> Shape2D* {
+        if (!piece->InternalShapes.empty())
+            return piece->InternalShapes.front();
+        for (DummyShape2D* drawn : piece->DummyShapes)
+            if (drawn->dummyType == 1)
+                return drawn;
+        return nullptr;
+    };
+    ASSERT_NE(internal(), nullptr) << "the internal line came in";
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {400, 0}, {400, 300}, {108, 350}, {0, 300}}, dart));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(editor->patterns, std::vector<Pattern*>{piece}) << "the piece refreshed in place";
+    ASSERT_EQ(piece->m_PointList.size(), 5u);
+    const std::vector<vec2> fiveCornered = GlobalPoints(*piece);
+    const std::vector<vec2> itsLine = GlobalPoints(*internal());
+    // The whole piece in view, as a person zooms to it.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const QImage standing = ScreenShot(sheet, QStringLiteral("pattern_refresh_five_corners"));
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {400, 0}, {400, 300}}, dart));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(piece->m_PointList.size(), 3u);
+    const std::vector<vec2> threeCornered = GlobalPoints(*piece);
+
+    // Where the five-cornered piece lay, inside its outline away from its edges.
+    QRect lying;
+    for (const vec2& corner : fiveCornered)
+        lying |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(lying)) << "the piece lies in the 2D window";
+    const struct
+    {
+        Qt::Key key;
+        std::size_t corners;
+        const char* shot;
+    } steps[] = {
+        {Qt::Key_Z, 5, "pattern_refresh_undone"},
+        {Qt::Key_Y, 3, "pattern_refresh_redone"},
+        {Qt::Key_Z, 5, "pattern_refresh_undone_again"},
+    };
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        PressKey(step.key, Qt::ControlModifier);
+
+        ASSERT_EQ(piece->m_PointList.size(), step.corners);
+        if (step.corners == 3) {
+            ExpectSamePoints(GlobalPoints(*piece), threeCornered);
+            continue;
+        }
+        ExpectSamePoints(GlobalPoints(*piece), fiveCornered);
+        ExpectSamePoints(GlobalPoints(*internal()), itsLine);
+        const QImage shown = ScreenShot(sheet, QLatin1String(step.shot));
+        EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
+            << "the 2D window draws the piece where it stood";
+    }
+    ExpectNoBox();
+}
+
+// A pattern file of another program (Valentina's skirt, its sew lines on the AAMA layer 8) imported
+// with File > Import > DXF-AAMA brings its sew lines drawn on the pieces, where they shape no cloth;
+// a piece of the program's own with an internal rectangle, exported with File > Export and imported
+// again, keeps the rectangle as an internal shape. The 2D window draws each as what it is.
+TEST_F(PatternFileExchange, AnotherProgramsSewLinesComeInDrawnAndTheProgramsOwnInternalLinesAsShapes)
+{
+    StartWithNewGarment(editor, sheet);
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 4, h / 4), QPoint(w * 3 / 4, h * 3 / 4));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(QPoint(w * 3 / 8, h * 3 / 8), QPoint(w * 5 / 8, h * 5 / 8)));
+    ASSERT_EQ(editor->patterns.front()->InternalShapes.size(), 1u);
+    const QString own = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("own.dxf"));
+    boxes.shown.clear();
+    editor->savedStackPos = editor->curStackPos;
+    window->garmentModified = false;
+
+    // The colour the 2D window draws a line of the shape in, halfway along its first line.
+    const auto drawnIn = [this](const Shape2D& shape, const QString& shot) {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+        const QImage picture = ScreenShot(sheet, shot);
+        const Line& line = *shape.m_LineList.front();
+        const Matrix3 global = shape.GetGlobalMatrix();
+        const QPoint at = OnSheet(
+            (global.TransformPoint(line.m_StartPoint->position) + global.TransformPoint(line.m_EndPoint->position)) *
+            0.5f);
+        // The most coloured pixel about the point: the line, not the piece's fill or its outline.
+        QColor found;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c(picture.pixel(at + QPoint(dx, dy)));
+                if (!found.isValid() || c.hsvSaturation() > found.hsvSaturation())
+                    found = c;
+            }
+        return found;
+    };
+
+    ImportDxfThroughFileMenu(own);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    const Pattern& ours = *editor->patterns.front();
+    ASSERT_EQ(ours.InternalShapes.size(), 1u) << "the program's own internal rectangle is a shape again";
+    const QColor shapeColour = drawnIn(*ours.InternalShapes.front(), QStringLiteral("pattern_exchange_own_shape"));
+    boxes.shown.clear();
+
+    const QString skirt = folder.filePath(QStringLiteral("skirt.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"), skirt));
+    ImportDxfThroughFileMenu(skirt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }));
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        EXPECT_TRUE(piece->InternalShapes.empty()) << "no sew line shapes the cloth";
+        ASSERT_FALSE(piece->DummyShapes.empty());
+    }
+    const Pattern& back = *Piece(QStringLiteral("Back"));
+    const DummyShape2D* sewLine = nullptr;
+    for (const DummyShape2D* line : back.DummyShapes)
+        if (line->dummyType == 1 && line->m_LineList.IsClosed())
+            sewLine = line;
+    ASSERT_NE(sewLine, nullptr) << "the back's sew line, drawn";
+    const QColor drawnColour = drawnIn(*sewLine, QStringLiteral("pattern_exchange_drawn_sew_line"));
+    // Internal shapes are drawn red, drawn lines blue.
+    EXPECT_GT(shapeColour.red(), shapeColour.blue() + 40) << shapeColour.name().toStdString();
+    EXPECT_GT(drawnColour.blue(), drawnColour.red() + 40) << drawnColour.name().toStdString();
+    ExpectNoBox();
+}
+
+// The grain arrow over a piece is as long as the piece is high, whatever its internal lines reach: a
+// piece of the program's own file whose internal line runs far below it, imported with File > Import
+// > DXF-AAMA and shown with 2D Pattern > Edit Grainline, draws its arrow over 80 % of its own height.
+TEST_F(PatternFileExchange, AGrainArrowIsAsLongAsItsPieceIsHighWhateverItsInternalLinesReach)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    ASSERT_NO_FATAL_FAILURE(
+        WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, {{60, 150}, {60, -250}, {140, -250}}, true));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the program's own internal line";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    UseCommand(window->ui.action_EditGrainLine);
+    ASSERT_TRUE(window->ui.action_EditGrainLine->isChecked());
+    const QImage shot = ScreenShot(sheet, QStringLiteral("pattern_exchange_grain_arrow"));
+
+    // The arrow is drawn green in this mode: its rows on the screen against the piece's own height.
+    int top = shot.height();
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            if (c.green() > 200 && c.red() < 80 && c.blue() < 80) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GE(bottom, top) << "the grain arrow is drawn";
+    const float height = float(OnSheet(vec2(0.f, 0.f)).y() - OnSheet(vec2(0.f, 300.f)).y());
+    EXPECT_NEAR(float(bottom - top), 0.8f * height, 6.f) << "80 % of the piece's 300 mm";
+    ExpectNoBox();
 }
 
 } // namespace pattern_file_exchange_test

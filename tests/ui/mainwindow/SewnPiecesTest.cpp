@@ -288,6 +288,26 @@ protected:
     }
     // The Edit menu's Undo, with the mouse.
     void Undo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); }
+    // The Mesh Type chooser of the pattern page.
+    static QComboBox* MeshTypeChooser(const QWidget& page)
+    {
+        for (QWidget* child : page.findChildren<QWidget*>())
+            if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
+                combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
+                return combo->comboBox;
+        return nullptr;
+    }
+    // Quad, its last entry, picked in the chooser with the mouse and the keys.
+    static void PickQuad(QComboBox* type)
+    {
+        ScrollTo(type);
+        QTest::mouseClick(type, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+        QTest::keyClick(type->view(), Qt::Key_End);
+        QTest::keyClick(type->view(), Qt::Key_Return);
+        QTest::qWait(200);
+        ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    }
     // A place of the 2D window where no piece lies.
     QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
 
@@ -451,19 +471,9 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     const QString facesBefore = faces->text();
     const QString verticesBefore = vertices->text();
     EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
-    QComboBox* type = nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>())
-        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
-            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
-            type = combo->comboBox;
+    QComboBox* type = MeshTypeChooser(*page);
     ASSERT_NE(type, nullptr);
-    ScrollTo(type);
-    QTest::mouseClick(type, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
-    QTest::keyClick(type->view(), Qt::Key_End);
-    QTest::keyClick(type->view(), Qt::Key_Return);
-    QTest::qWait(200);
-    ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
+    ASSERT_NO_FATAL_FAILURE(PickQuad(type));
     ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
     EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
     EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
@@ -511,21 +521,9 @@ TEST_F(SewnPieces, ARowEditedAfterTheClothWasMadeAnewActsOnTheLiveElementsOnly)
         alone.push_back(piece);
         return alone.GetArrangementPositionX();
     };
-    QComboBox* meshType = nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>())
-        if (auto* combo = dynamic_cast<VLComboBoxT<Pattern, int>*>(child);
-            combo != nullptr && combo->label->text() == QLatin1String("Mesh Type"))
-            meshType = combo->comboBox;
+    QComboBox* meshType = MeshTypeChooser(*page);
     ASSERT_NE(meshType, nullptr);
-    const auto pickQuad = [&] {
-        ScrollTo(meshType);
-        QTest::mouseClick(meshType, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([meshType] { return meshType->view()->isVisible(); }));
-        QTest::keyClick(meshType->view(), Qt::Key_End);
-        QTest::keyClick(meshType->view(), Qt::Key_Return);
-        QTest::qWait(200);
-        ASSERT_EQ(meshType->currentText(), QStringLiteral("Quad"));
-    };
+    const auto pickQuad = [meshType] { PickQuad(meshType); };
     float distance = left->GetMeshResolution();
     const auto typeDistance = [&] {
         distance -= 2.f;
@@ -795,6 +793,48 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
         const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list-after"));
         const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, row()->Name);
         EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
+    }
+    ExpectNoBox();
+}
+
+// The summed length of the selected lines stands beside them in the 2D window: the two pieces
+// selected, the pointer gone on over the window's empty space below them to the pattern page, their
+// Mesh Type changed there and the change undone and redone, the label is drawn by the right piece's
+// side each time, not where the pointer last crossed the window.
+TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAndItsUndo)
+{
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier);
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+    ASSERT_GT(editor->SelectedLineLength(), 0.f);
+    const QPoint crossed(sheet->width() * 35 / 100, sheet->height() * 8 / 10);
+    VeliraTest::PointAt(sheet, crossed);
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QComboBox* type = MeshTypeChooser(*page);
+    ASSERT_NE(type, nullptr);
+
+    const QRect piece = PieceOnSheet(*right);
+    const QRect beside(piece.right(), piece.center().y() - 20, 200, 90);
+    const QRect whereCrossed(crossed + QPoint(0, -30), QSize(200, 110));
+    const QColor blue(10, 22, 190);
+    const struct
+    {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"quad", [&] { PickQuad(type); }},
+        {"undone", [&] { Undo(); }},
+        {"redone", [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_NO_FATAL_FAILURE(s.run());
+        ASSERT_TRUE(left->IsSelected() && right->IsSelected());
+        const QImage shot = ScreenShot(sheet, QStringLiteral("sewn-pieces-length-label-") + QLatin1String(s.step));
+        EXPECT_GT(WidgetShots::PixelsNear(shot, beside, blue, 40), 20) << "the label beside the pieces";
+        EXPECT_EQ(WidgetShots::PixelsNear(shot, whereCrossed, blue, 40), 0) << "no label where the pointer crossed";
     }
     ExpectNoBox();
 }

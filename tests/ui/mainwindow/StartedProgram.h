@@ -10,9 +10,11 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WindowInput.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SwatchItemWidget.h"
@@ -198,6 +200,13 @@ protected:
         Tool(window->ui.action_CreateRectanglePattern);
         DragOnSheet(from, to);
     }
+    // An internal rectangle drawn with its tool: a drag from one corner to the other.
+    void DrawInternalRectangle(const QPoint& from, const QPoint& to)
+    {
+        UseCommand(window->ui.action_CreateInnerRectangle);
+        ASSERT_TRUE(window->ui.action_CreateInnerRectangle->isChecked());
+        DragOnSheet(from, to);
+    }
     // The rectangle tool (its key S) and a click in the 2D window, the size (mm) typed into its
     // dialog; the piece once the 3D window's ticks put it into the cloth, or null.
     Velira::Pattern* DrawRectangle(const QPoint& at, int width, int height)
@@ -267,6 +276,18 @@ protected:
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started-program-import-file"), shot);
         MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("started-program-import-options"));
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    }
+    // File > Import > DXF-AAMA with the mouse, the file named in its dialog and its options taken as
+    // they are.
+    void ImportDxfThroughFileMenu(const QString& dxf)
+    {
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("started-program-dxf-import"), dialog);
+        bool options = false;
+        VeliraTest::WhenShownLater<DialogImportDXF>(
+            [](DialogImportDXF& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); }, options);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+        EXPECT_TRUE(options) << "the import's options were asked";
     }
     // The row scrolled into the property dock's view, as a person scrolls to it.
     static void ScrollTo(QWidget* row)

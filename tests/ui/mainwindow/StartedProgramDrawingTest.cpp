@@ -14,7 +14,6 @@
 #include "support/DrawnIn3D.h"
 #include "support/ImageShots.h"
 #include "support/ModalDialogs.h"
-#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -212,14 +211,8 @@ protected:
     {
         const QString dxf = imports.filePath(fixture);
         ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/") + fixture, dxf));
-        QImage dialog;
-        MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("notch_marks_import_dialog"), dialog);
-        bool options = false;
-        VeliraTest::WhenShownLater<DialogImportDXF>(
-            [](DialogImportDXF& shown) { QTest::mouseClick(shown.okButton, Qt::LeftButton); }, options);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+        ImportDxfThroughFileMenu(dxf);
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == pieces; }));
-        EXPECT_TRUE(options) << "the import's options were asked";
     }
     // The 2D window zoomed out with the wheel over its middle, as a person makes room, until every
     // notch lies margin pixels or more inside it.

@@ -771,6 +771,112 @@ TEST_F(StartedProgramEditing, CtrlZInThe3DWindowUndoesAMenuCommand)
     ExpectNoBox();
 }
 
+// 2D Pattern > Lock > Lock All Patterns and Lock All Internal Lines tick what the work is, however it
+// came to be so: chosen, the entry locks and shows its tick; after Ctrl+Z the piece is unlocked and
+// the entry shows none (in the 2D window's menu too, whose showing runs no command), so that choosing
+// it locks again; after Ctrl+Y it shows the tick again; after a garment opened over the locked work,
+// or a new garment, none.
+TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAndOpen)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    View2DWidget* sheet = window->view2DWidget;
+    const int w = sheet->width(), h = sheet->height();
+    Pattern* piece = DrawPiece(sheet->rect().center(), w / 5, h / 5);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        DrawInternalRectangle(QPoint(w / 2 - w / 10, h / 2 - h / 10), QPoint(w / 2 + w / 20, h / 2 + h / 20)));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
+    Shape2D* inner = piece->InternalShapes.front();
+    ClickTool(window->ui.action_PatternEdit);
+    // Nothing selected, so that a click on empty space below selects nothing away.
+    const QPoint empty(w / 12, h / 12);
+    VeliraTest::PointAt(sheet, empty);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
+    ASSERT_FALSE(inner->IsSelected());
+
+    // The entry's tick as its menu shows it, the menus opened with the mouse.
+    const auto tickShown = [this](QAction* entry, const QString& shot) {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        EXPECT_NE(menu, nullptr);
+        QRect area;
+        MainWindowScreen::Around(frame, shot, area);
+        const bool ticked = entry->isChecked();
+        MainWindowScreen::ClosePopups();
+        return ticked;
+    };
+    const auto choose = [this](QAction* entry) {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    };
+    const struct
+    {
+        QAction* entry;
+        Shape2D* locks;
+        const char* name;
+    } entries[] = {
+        {window->ui.action_PatternLock, piece, "lock_patterns"},
+        {window->ui.action_InnerShapeLock, inner, "lock_internal_lines"},
+    };
+    for (const auto& lock : entries) {
+        SCOPED_TRACE(lock.name);
+        const QString name = QLatin1String(lock.name);
+        ASSERT_FALSE(tickShown(lock.entry, name + QStringLiteral("_at_first")));
+        choose(lock.entry);
+        ASSERT_TRUE(lock.locks->m_IsLocked) << "the entry locked";
+        EXPECT_TRUE(tickShown(lock.entry, name + QStringLiteral("_chosen")));
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_FALSE(lock.locks->m_IsLocked) << "Ctrl+Z unlocked";
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_undone"))) << "no tick after the undo";
+        // The 2D window's menu of empty space shows the same, and showing it changes nothing.
+        const int position = editor->curStackPos;
+        QMenu* background = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Background2D);
+        VeliraTest::PointAt(sheet, empty);
+        QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, empty);
+        ASSERT_TRUE(QTest::qWaitFor([background] { return background->isVisible(); }));
+        EXPECT_FALSE(lock.entry->isChecked()) << "no tick in the 2D window's menu";
+        Grab(background, name + QStringLiteral("_undone_2d_menu"));
+        MainWindowScreen::ClosePopups();
+        EXPECT_EQ(editor->curStackPos, position) << "the menu's tick ran no command";
+        ASSERT_TRUE(editor->CanRedo());
+        choose(lock.entry);
+        EXPECT_TRUE(lock.locks->m_IsLocked) << "the entry without its tick locks";
+        EXPECT_TRUE(tickShown(lock.entry, name + QStringLiteral("_chosen_again")));
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_TRUE(lock.locks->m_IsLocked) << "Ctrl+Y locked again";
+        EXPECT_TRUE(tickShown(lock.entry, name + QStringLiteral("_redone"))) << "the tick after the redo";
+        choose(lock.entry);
+        EXPECT_FALSE(lock.locks->m_IsLocked) << "the ticked entry unlocks";
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_unlocked")));
+        choose(lock.entry);
+        ASSERT_TRUE(lock.locks->m_IsLocked);
+    }
+    // A garment opened in place of the locked work, whose file keeps no locks, and a new garment
+    // after the work was locked again: no tick.
+    ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
+    QTemporaryDir folder;
+    const QString garment = folder.filePath(QStringLiteral("garment.zpac"));
+    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(garment, QString()));
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+    ASSERT_TRUE(window->OpenFileByPath(garment));
+    ASSERT_FALSE(editor->HasLockedPattern() || editor->HasLockedInternalShape());
+    for (const auto& lock : entries)
+        EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_opened")))
+            << lock.name << ": no tick in the opened garment";
+    for (const auto& lock : entries)
+        choose(lock.entry);
+    ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
+    window->NewGarment();
+    for (const auto& lock : entries)
+        EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_new_garment")))
+            << lock.name << ": no tick in a new garment";
+    ExpectNoBox();
+}
+
 // The transform tool starts with its pivot in the middle of the selection, also when the pivot
 // was dragged aside the last time the tool was on.
 TEST_F(StartedProgramEditing, TheTransformToolStartsWithThePivotInTheMiddleOfTheSelection)

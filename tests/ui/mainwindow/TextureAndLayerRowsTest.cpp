@@ -398,10 +398,8 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
     ASSERT_EQ(editor->patterns.size(), 1u);
     Pattern* piece = editor->patterns.front();
     // An internal rectangle in the piece's upper left quarter.
-    UseCommand(window->ui.action_CreateInnerRectangle);
-    ASSERT_TRUE(window->ui.action_CreateInnerRectangle->isChecked());
     const QPoint from(w / 3 + w / 24, h / 3 + h / 24), to(w / 2 - w / 24, h / 2 - h / 24);
-    DragOnSheet(from, to);
+    ASSERT_NO_FATAL_FAILURE(DrawInternalRectangle(from, to));
     ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
     Shape2D* region = piece->InternalShapes.front();
 

@@ -172,7 +172,7 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     ExpectNoBox();
 }
 
-// The label beside the 2D window's cursor sums the selected lines as they are: an undo that takes a
+// The label beside the selected lines in the 2D window sums them as they are: an undo that takes a
 // selection back changes it at once, and a new garment takes it away.
 TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
 {
@@ -194,7 +194,7 @@ TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
     const QRect label(inside + QPoint(0, -30), QSize(200, 110));
     const QColor blue(10, 22, 190);
     const QImage whole = Sheet(QStringLiteral("follow-label-perimeter"));
-    EXPECT_GT(PixelsNear(whole, label, blue, 40), 20) << "the label is drawn in blue beside the cursor";
+    EXPECT_GT(PixelsNear(whole, label, blue, 40), 20) << "the label is drawn in blue beside the piece";
 
     // Ctrl+Z takes the selection back to the side alone: the label is its length now.
     PressKey(Qt::Key_Z, Qt::ControlModifier);

@@ -610,15 +610,16 @@ public:
         LocatePoint(GetGlobalMatrix().TransformPoint(local), found, weights);
         triangle = found;
     }
-    // The grain arrow over the piece: as long as the piece is high, through the centre of its
-    // bounds, turned by the grain angle and the piece's rotation. In the placement-on-fabric mode
-    // the centre is taken into the grain frame and the arrow is not turned.
+    // The grain arrow over the piece: as long as the piece's own outline is high (an internal line
+    // reaching beyond it makes it no longer), through the centre of its bounds with its children,
+    // turned by the grain angle and the piece's rotation. In the placement-on-fabric mode the centre
+    // is taken into the grain frame and the arrow is not turned.
     void UpdateGrainLine()
     {
         UpdateBounds();
         const BoundingRectangle& box = m_BoundingRectangle;
         const bool onFabric = IPatternHost::Get().GetApplicationMode() == 3;
-        grainLine.length = box.m_Max.y - box.m_Min.y;
+        grainLine.length = box.m_OwnMax.y - box.m_OwnMin.y;
         grainLine.center = onFabric ? GetGrainFrameMatrix().TransformPoint(box.GetCentre()) : box.GetCentre();
         grainLine.Update(onFabric ? 0.f : grainAngle + GetGlobalRotationAngle());
     }

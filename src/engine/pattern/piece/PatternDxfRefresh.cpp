@@ -22,11 +22,12 @@ void Pattern::UpdateFromDxf(const DxfOutlineRecords& records, const std::vector<
 
     RefreshFromOutlineRecord(records, 0, snapshots, toLocal);
     // A shape's pattern number names its record. Record 0 is the outline's own: a shape without a
-    // number of its own (drawn lines, shapes made in the program) would become a copy of the
-    // outline, so it stays as it is.
+    // number of its own (a drill hole's mark, shapes made in the program) would become a copy of the
+    // outline, so it stays as it is; so does one whose line the file no longer has.
     const auto refresh = [&](Shape2D* shape) {
         if (shape != nullptr && shape->GetGID().patternGID > 0 &&
-            static_cast<std::size_t>(shape->GetGID().patternGID) < records.size())
+            static_cast<std::size_t>(shape->GetGID().patternGID) < records.size() &&
+            !records[std::size_t(shape->GetGID().patternGID)].empty())
             shape->RefreshFromOutlineRecord(records, shape->GetGID().patternGID, snapshots, toLocal);
     };
     for (Shape2D* shape : InternalShapes)

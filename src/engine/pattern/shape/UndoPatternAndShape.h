@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Matrix.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/Notch.h"
 #include "engine/pattern/piece/PrintTextureList.h"
@@ -12,8 +13,8 @@ namespace Velira {
 class Pattern;
 
 // A pattern piece's lists of internal shapes, graphics and placeholder shapes as an edit found
-// them, with the notches of each outline line; the lists of the state after start empty for the
-// undo record to fill. The lists are copies (pointers and owning flag) of the piece's current
+// them, with the notches of each outline line and the piece's placement; the lists of the state
+// after start empty for the undo record to fill. The lists are copies (pointers and owning flag) of the piece's current
 // lists, which do not own; the record holds plain pointers to live elements.
 class UndoPatternAndShape
 {
@@ -32,6 +33,9 @@ public:
     DummyShape2DList m_DummyShapesAfter;
     // Per outline line of the piece, in line order, a copy of its notch list.
     std::vector<std::vector<Notch>> m_Notches;
+    // The piece's local matrix: an edit that rebuilds the outline about a new origin (the refresh
+    // from a changed file) moves the piece there, and its undo puts it back.
+    Matrix3 m_Matrix;
 
     // ---- What a deletion inside the piece removes ----------------------------------------------
     // Copies (pointers and owning flag) of the lists of internal shapes, graphics and placeholder

@@ -326,6 +326,19 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
             }
         }
     }
+    // A piece the change placed anew stands where it stood in the other state. Snapshots of one piece
+    // taken one after the other are undone last first.
+    const auto exchangePlacement = [](UndoPatternAndShape& snapshot) {
+        Pattern* pattern = snapshot.m_Pattern;
+        if (pattern == nullptr || pattern->m_Matrix == snapshot.m_Matrix)
+            return;
+        std::swap(pattern->m_Matrix, snapshot.m_Matrix);
+        pattern->UpdateGeometry();
+    };
+    if (undo)
+        std::for_each(m_PatternSnapshots.rbegin(), m_PatternSnapshots.rend(), exchangePlacement);
+    else
+        std::for_each(m_PatternSnapshots.begin(), m_PatternSnapshots.end(), exchangePlacement);
 
     std::vector<ParametricLineForUndo> live;
     live.reserve(m_ParametricLines.size());

@@ -624,7 +624,8 @@ TEST(PatternEditorDrawLayersGl, LengthNameAndAnnotationLabelsFollowTheirSwitches
         s.editor.SetEditMode(EditMode::PatternEdit);
         s.editor.m_ShowLineLength = false;
         s.editor.m_ShowPatternName = false;
-        // The left panel's bottom line (100 mm) and its right side (100 mm) selected: 200 beside the cursor.
+        // The left panel's bottom line (100 mm) and its right side (100 mm) selected: 200 beside them,
+        // 20 mm right of the middle of their right side and 45 mm below it, wherever the cursor is.
         Library::DeselectAll();
         if (on) {
             s.left.m_LineList[0]->Select();
@@ -637,7 +638,7 @@ TEST(PatternEditorDrawLayersGl, LengthNameAndAnnotationLabelsFollowTheirSwitches
         if (label != nullptr) {
             ExpectColour(label->colour, kLabelBlue);
             EXPECT_NEAR(label->at.x, 120.f, 0.01f);
-            EXPECT_NEAR(label->at.y, 75.f, 0.01f);
+            EXPECT_NEAR(label->at.y, 5.f, 0.01f);
         }
     }
 }
