@@ -35,6 +35,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -581,6 +582,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                              bool /*unusedFlag*/, bool projectMember, bool readOption,
                              const std::function<bool()>& makeWay)
 {
+    // The pin groups the work has used before the file's pins are read (the read beside the work
+    // counts them too).
+    const qint32 pinGroupsUsed = Pin::groupCounter;
     GarmentFileReading file;
     QString refusal;
     if (!file.Open(path, fileInfoOwner != nullptr, refusal)) {
@@ -659,6 +663,14 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         trims->stylesGuessed = 0;
     if (!editor->ImportPatternFile(stream, v, option, 0, readOption))
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
+    if (merge) {
+        std::vector<Pattern*> added;
+        for (Pattern* piece : editor->GetPatterns()) {
+            if (std::find(before.patterns.begin(), before.patterns.end(), piece) == before.patterns.end())
+                added.push_back(piece);
+        }
+        Pattern::RenumberPinGroupsAfter(added, pinGroupsUsed);
+    }
     const int stylesGuessed = trims != nullptr ? std::exchange(trims->stylesGuessed, 0) : 0;
     if (!merge)
         editor->SetSaveMode(file.head.saveMode);

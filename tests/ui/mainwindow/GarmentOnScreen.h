@@ -127,9 +127,10 @@ protected:
 
     // Whether the scene has an avatar, which a garment's pose goes on.
     static bool HasAvatar() { return Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }
-    // File > Open > Garment, the path typed into the file dialog, "Load Pose & Size" (asked while
-    // there is an avatar) answered with YES or NO (the mouse on its button).
-    void Open(const QString& path, bool withPose)
+    // File > Open > Garment (or the entry given: File > Add > Garment), the path typed into the file
+    // dialog, "Load Pose & Size" (asked by an open while there is an avatar) answered with YES or NO
+    // (the mouse on its button).
+    void Open(const QString& path, bool withPose, QAction* entry = nullptr)
     {
         bool asked = false;
         bool done = false;
@@ -148,10 +149,13 @@ protected:
         QTimer::singleShot(20, &watcher, watch);
         QImage shot;
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_open"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar,
+                                         entry != nullptr ? entry : window->ui.action_FileLoadCloth);
         done = true;
         EXPECT_FALSE(shot.isNull()) << "the open dialog";
-        EXPECT_EQ(asked, HasAvatar()) << "the pose and size question";
+        if (entry == nullptr) {
+            EXPECT_EQ(asked, HasAvatar()) << "the pose and size question";
+        }
         QTest::qWait(200);
     }
 

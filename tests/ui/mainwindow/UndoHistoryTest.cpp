@@ -621,6 +621,50 @@ TEST_F(UndoHistory, APinUndoneAndDoneAgainOnAnOpenedGarmentKeepsItsSeamsAndTheDr
     ExpectNoBox();
 }
 
+// The road of a garment added to itself: the sewn pair pinned with Pin (Box), saved and opened, then
+// File > Add > Garment of the same file. W held over a pin and a click with Select/Move take away
+// that pin's group: the pins of one front only, not those of the other copy, whose file numbered its
+// groups as the opened one did. Ctrl+Z gives them back.
+TEST_F(UndoHistory, RemovingAPinGroupOfAnAddedGarmentLeavesThePinsOfTheWork)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QTemporaryDir folder;
+    const QString pair = folder.filePath(QStringLiteral("pair.zpac"));
+    SaveAs(pair);
+    Open(pair, false);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    PinBox(*editor->patterns.front());
+    const std::size_t pins = editor->patterns.front()->Pins->size();
+    ASSERT_GT(pins, 0u) << "pins on the front";
+    const QString pinned = folder.filePath(QStringLiteral("pinned.zpac"));
+    SaveAs(pinned);
+    Open(pinned, false);
+    Open(pinned, false, window->ui.action_FileMergeCloth);
+    ASSERT_EQ(editor->patterns.size(), 4u) << "the added copy";
+    const std::vector<int> both = Take().pins;
+    EXPECT_EQ(both, (std::vector<int>{int(pins), 0, int(pins), 0}));
+
+    UseCommand(window->ui.actionMove_Pattern);
+    const Pattern& added = *editor->patterns[2];
+    const Pin& pin = *added.Pins->front();
+    const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+    const QPoint at = OnStage(vec3(added.positions3D[v], added.positions3D[v + 1], added.positions3D[v + 2]));
+    QWidget* stage = window->view3DWidget;
+    HoverStage(at);
+    QTest::keyPress(stage, Qt::Key_W);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyRelease(stage, Qt::Key_W);
+    QTest::qWait(100);
+    // Either front may lie under the mouse: the copies lie on each other.
+    const std::vector<int> left = Take().pins;
+    EXPECT_EQ(left[0] + left[2], int(pins)) << "one front keeps its pins";
+    EXPECT_EQ(left[0] * left[2], 0) << "the other front's group went";
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Take().pins, both);
+    ExpectNoBox();
+}
+
 // A garment opened while a tool of the 2D window's other modes is on comes in in pattern editing as
 // that tool's Edit Pattern would leave the window: the old tool gone, the seams, topstitches and UV
 // guides shown or hidden, the outline points drawn and the object browser page as pattern editing

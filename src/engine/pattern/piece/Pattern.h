@@ -665,6 +665,11 @@ public:
     // The pin holding the vertex: outline lines first, then the piece's own list; null when none
     // (and a failed check for a vertex out of range).
     Pin* FindPinAtVertex(qint32 vertex) const;
+    // Gives the pins of the pieces (their own and their outline lines') the group numbers after
+    // lastUsed, one per group they hold in the order of the numbers they carry, so that pins that
+    // shared a group still do and no other pin shares theirs, and leaves the program-wide counter
+    // after them. A garment added to the work numbered its groups from the same start as the work.
+    static void RenumberPinGroupsAfter(const std::vector<Pattern*>& pieces, qint32 lastUsed);
     // The selected pins: the piece's own first, then those of each outline line.
     void CollectSelectedPins(std::vector<SelectedElement>& selection);
     // Each clears the pinned flag of the pin's vertex and takes the entry out (the pin stays alive).

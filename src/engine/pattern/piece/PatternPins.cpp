@@ -1,9 +1,11 @@
 #include "engine/core/Assert.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Velira {
 
@@ -128,6 +130,37 @@ void Pattern::RemoveLinePinAt(std::size_t linePosition, std::size_t position)
     if (const Pin* pin = pins[position])
         detail_pattern_pins::ClearPinnedFlag(PinnedVertexFlags, pin->vertexIndex);
     pins.erase(pins.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void Pattern::RenumberPinGroupsAfter(const std::vector<Pattern*>& pieces, qint32 lastUsed)
+{
+    std::vector<Pin*> pins;
+    for (Pattern* piece : pieces) {
+        if (piece == nullptr)
+            continue;
+        if (piece->Pins != nullptr)
+            pins.insert(pins.end(), piece->Pins->begin(), piece->Pins->end());
+        for (Line* line : piece->m_LineList) {
+            if (line != nullptr)
+                pins.insert(pins.end(), line->m_Pins.begin(), line->m_Pins.end());
+        }
+    }
+    // The numbers run on in unsigned arithmetic, as the counter does when a copy continues it.
+    std::map<qint32, quint32> numbers;
+    for (const Pin* pin : pins) {
+        if (pin != nullptr)
+            numbers.emplace(pin->groupId, 0u);
+    }
+    if (numbers.empty())
+        return;
+    quint32 next = static_cast<quint32>(lastUsed);
+    for (auto& [group, number] : numbers)
+        number = ++next;
+    for (Pin* pin : pins) {
+        if (pin != nullptr)
+            pin->groupId = static_cast<qint32>(numbers[pin->groupId]);
+    }
+    Pin::groupCounter = static_cast<qint32>(next + 1);
 }
 
 } // namespace Velira
