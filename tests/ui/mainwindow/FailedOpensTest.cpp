@@ -701,6 +701,7 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     const QString button = fuzzInput("button_style_files", "archive-entry-damaged", 1, "damaged.btn");
     const QString fabric = fuzzInput("fabric_records", "zfab-content-no-archive", 3, "damaged.zfab");
     const QString picture = fuzzInput("image_loading", "png-pixels-damaged", 0, "damaged.png");
+    const QString widePicture = fuzzInput("image_loading", "pcx-bytes-per-line-far-past-its-width", 0, "wide.pcx");
     const QString prop = fuzzInput("scene_prop", "face-corner-past-32-bits", 1, "prop.obj");
     // A project whose container ends before its content does, and a topstitch style that is no archive.
     QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
@@ -728,6 +729,9 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
         {"a picture dropped on a piece", [&] { DropOnSheet(picture, onPiece); },
          "Failed to load the picture \"damaged.png\".\nIt is damaged or cut short, or larger than the program takes."},
+        {"a PCX picture whose rows run far past its pixels, dropped on a piece",
+         [&] { DropOnSheet(widePicture, onPiece); },
+         "Failed to load the picture \"wide.pcx\".\nIt is damaged or cut short, or larger than the program takes."},
         {"a mesh as a scene prop, File, Import, OBJ",
          [&] {
              AcceptImportOptions(1);
