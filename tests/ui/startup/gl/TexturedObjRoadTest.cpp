@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QRadioButton>
 
@@ -123,6 +125,7 @@ protected:
 };
 
 using TexturedPropRoad = TexturedObjRoad;
+using TexturedPropProjectRoad = TexturedObjRoad;
 using TexturedPieceRoad = TexturedObjRoad;
 
 // File > Import > OBJ, Load as Scenes & Props, m, OK: the ball and the board are one scene prop,
@@ -136,6 +139,48 @@ TEST_F(TexturedPropRoad, APropShowsThePictureOfItsMaterial)
     ASSERT_FALSE(shown.isNull());
     shown.save(ShotFolder() + QStringLiteral("/textured-prop.png"));
     ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a scene prop");
+}
+
+// The prop saved with File > Save As > Project and the project opened in a fresh start, its OBJ,
+// MTL and picture gone from where they were imported: the ball shows its squares again, the project
+// holding the picture beside its OBJ and MTL, and the picture does not become the 3D background.
+TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
+{
+    QTemporaryDir imported;
+    for (const char* name : {"props-textured.obj", "props-textured.mtl", "props-checker.png"})
+        ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + name),
+                                imported.filePath(QLatin1String(name))));
+    path = imported.filePath(QStringLiteral("props-textured.obj"));
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 1));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("props.ZPrj"));
+    watcher.typed = project;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
+                   window->ui.actionSave_Project);
+    watcher.typed.clear();
+    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(imported.remove());
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    watcher.boxes.clear();
+    watcher.typed = project;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
+                   window->ui.actionOpen_Project);
+    watcher.typed.clear();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/textured-prop-reopened.png"));
+    ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball of the reopened project");
+    const Texture* background = window->GetView3D()->backgroundTexture;
+    EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "props-checker.png")
+        << "the prop's picture is no background";
 }
 
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
