@@ -9,6 +9,8 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/renderlink/LxoReader.h"
+#include "support/FileBytes.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -90,6 +92,30 @@ void ExpectTheChecks(const Checks& checks, const char* where)
     EXPECT_GT(checks.green, checks.counted / 6) << checks.green << " green of " << checks.counted;
 }
 
+// The picture files an LXO scene names, as the program's LXO reader reads its image clips.
+class ScenePictures : public LxoReader
+{
+public:
+    explicit ScenePictures(const QString& path) : LxoReader(QFile::encodeName(path)) {}
+    QStringList files;
+
+protected:
+    std::uint32_t OnItemBegin(const QByteArray& type, const QByteArray&, std::uint32_t) override
+    {
+        clip = type == "videoStill";
+        return kOk;
+    }
+    std::uint32_t OnCHNS(const QByteArray& name, const QByteArray& value) override
+    {
+        if (clip && name == "filename")
+            files << QString::fromLocal8Bit(value);
+        return kOk;
+    }
+
+private:
+    bool clip = false;
+};
+
 // Each import runs in a process of its own, which starts the program for the first time in a home
 // of its own and opens the default project with its avatar.
 class TexturedObjRoad : public ::testing::Test
@@ -127,6 +153,7 @@ protected:
 using TexturedPropRoad = TexturedObjRoad;
 using TexturedPropProjectRoad = TexturedObjRoad;
 using TexturedPieceRoad = TexturedObjRoad;
+using TexturedPieceLxoRoad = TexturedObjRoad;
 
 // File > Import > OBJ, Load as Scenes & Props, m, OK: the ball and the board are one scene prop,
 // and the 3D window shows the ball in the red and green of its picture.
@@ -207,6 +234,50 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
     const Checks checks = Classify(shown, MeshPixels(*window->view3DWidget, *piece));
     ASSERT_GT(checks.counted, 50) << "the piece lies outside the 3D window";
     EXPECT_GT(checks.mixed, checks.counted * 3 / 4) << checks.mixed << " yellow of " << checks.counted;
+}
+
+} // namespace textured_obj_road_test
+
+namespace textured_obj_road_test {
+
+// The piece of the file as a garment, File > Export > LXO into a folder that holds another picture
+// of the name of the fabric's: the export asks first, as the FBX export does. NO writes nothing and
+// leaves that picture as it was; YES writes the scene and the fabric's picture over it, says so, and
+// the scene names the picture it wrote, as the program's LXO reader reads it back.
+TEST_F(TexturedPieceLxoRoad, AnLxoExportAsksBeforeItReplacesAPictureAndNamesOnlyWhatItWrote)
+{
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import_Add, window->ui.actionOBJ_to_Garment, -1));
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    QTemporaryDir folder;
+    const QString scene = folder.filePath(QStringLiteral("scene.lxo"));
+    const QString picture = folder.filePath(QStringLiteral("props-checker.png"));
+    QImage other(8, 8, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    ASSERT_TRUE(other.save(picture));
+    const QByteArray otherBytes = VeliraTest::ReadAll(picture);
+    const QByteArray ownBytes =
+        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
+    const QString question = QStringLiteral("The export also writes these files beside scene.lxo, and they already "
+                                            "exist:\nprops-checker.png\nDo you want to replace them?");
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    EXPECT_EQ(watcher.boxes, QStringList{question});
+    EXPECT_FALSE(QFileInfo::exists(scene));
+    EXPECT_EQ(VeliraTest::ReadAll(picture), otherBytes) << "the other picture as it was";
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("YES")};
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    EXPECT_EQ(watcher.boxes,
+              (QStringList{question, QStringLiteral("Exported to %1.\nAlso written beside it: props-checker.png")
+                                         .arg(QDir::toNativeSeparators(scene))}));
+    EXPECT_EQ(VeliraTest::ReadAll(picture), ownBytes) << "the fabric's picture";
+    ScenePictures read(scene);
+    ASSERT_TRUE(read.HasFile());
+    EXPECT_EQ(read.ReadFile(), 0u);
+    EXPECT_EQ(read.files, QStringList{picture});
 }
 
 } // namespace textured_obj_road_test
