@@ -1,9 +1,8 @@
 // Textured models from another 3D program imported as a person imports them in the started program:
 // Blender's OBJ of a ball whose material takes its colour from a picture of red and green squares
 // (written "map_Kd" beside "Ka 1.0", as Blender writes every material) and of a blue board. As a
-// scene prop the 3D window shows the ball in the picture's squares; as a garment piece, whose
-// fabric takes the picture as its diffuse map at the map's size of a millimetre a repeat, in the
-// picture's colours mixed.
+// scene prop the 3D window shows the ball in the picture's squares, and a project keeps them; as a
+// garment piece the fabric takes the picture as its own and the piece shows it as it lay on the file.
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
 #include "engine/material/Fabric.h"
@@ -14,6 +13,11 @@
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
 
 #include <gtest/gtest.h>
 
@@ -211,9 +215,11 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
 }
 
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
-// holds the ball's picture, and the 3D window draws the piece in the picture's colours: a repeat
-// of a millimetre mixes its red and green squares into yellow.
-TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
+// takes the ball's picture as its own, and the 3D window lays the picture on the piece as it lay on
+// the file: on the board (which the fabric's picture covers now) each of the picture's squares shows
+// its own colour where the file's texture coordinates put it, the ball shows its red and green
+// squares, and the fabric's page shows the picture in its Texture row.
+TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFile)
 {
     PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
@@ -222,18 +228,80 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
     ASSERT_EQ(editor->patterns.size(), before + 1);
     Pattern* piece = editor->patterns.back();
     ASSERT_NE(piece->fabric, nullptr);
-    const Material* front = piece->fabric->GetMaterial(0);
-    ASSERT_NE(front, nullptr);
-    QStringList pictures;
-    for (const Texture* texture : front->GetTextures())
-        pictures << QFileInfo(texture->GetImagePath()).fileName();
-    EXPECT_TRUE(pictures.contains(QStringLiteral("props-checker.png"))) << pictures.join(' ').toStdString();
-    const QImage shown = DrawnStage(*window);
-    ASSERT_FALSE(shown.isNull());
-    shown.save(ShotFolder() + QStringLiteral("/textured-piece.png"));
-    const Checks checks = Classify(shown, MeshPixels(*window->view3DWidget, *piece));
-    ASSERT_GT(checks.counted, 50) << "the piece lies outside the 3D window";
-    EXPECT_GT(checks.mixed, checks.counted * 3 / 4) << checks.mixed << " yellow of " << checks.counted;
+    const Texture* base = piece->fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr) << "the picture is the fabric's own";
+    EXPECT_EQ(QFileInfo(base->GetImagePath()).fileName(), QStringLiteral("props-checker.png"));
+    // The board's corners in the program's millimetres (Blender's (-0.5, -0.5, 1.2) m, 0.5 m
+    // across, facing the front view), the texture coordinates (0, 0) at its lower left and (1, 1) at
+    // its upper right; the picture's rows run from its top, where v is 1.
+    const QImage picture(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
+    ASSERT_FALSE(picture.isNull());
+    const auto colourOf = [](QRgb colour) {
+        const int r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+        return r > g + 60 && r > b + 60 ? 'r' : g > r + 60 && g > b + 60 ? 'g' : '?';
+    };
+    const auto expectThePicture = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = DrawnStage(*window);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(ShotFolder() + QStringLiteral("/textured-piece-%1.png").arg(QLatin1String(when)));
+        int squares = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const float u = (float(i) + 0.5f) / 4.f;
+                const float v = (float(j) + 0.5f) / 4.f;
+                const QPoint at = StagePixel(*window->view3DWidget, vec3(-750.f + 500.f * u, 950.f + 500.f * v, 500.f));
+                if (!shown.rect().contains(at))
+                    continue;
+                ++squares;
+                const QPoint inPicture(int(u * float(picture.width())), int((1.f - v) * float(picture.height())));
+                EXPECT_EQ(colourOf(shown.pixel(at)), colourOf(picture.pixel(inPicture))) << "square " << i << ", " << j;
+            }
+        EXPECT_GE(squares, 6) << "the board lies outside the 3D window";
+        ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a garment piece");
+    };
+    expectThePicture("imported");
+
+    // Saved as a garment and opened again, the picture lies where it lay.
+    QTemporaryDir saved;
+    const QString garment = saved.filePath(QStringLiteral("props.zpac"));
+    watcher.typed = garment;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
+                   window->ui.action_FileSaveCloth);
+    watcher.typed.clear();
+    ASSERT_TRUE(QFileInfo::exists(garment));
+    window->NewGarment();
+    ASSERT_TRUE(editor->patterns.empty());
+    watcher.typed = garment;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
+                   window->ui.action_FileLoadCloth);
+    watcher.typed.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    piece = editor->patterns.back();
+    ASSERT_NE(piece->fabric, nullptr);
+    expectThePicture("reopened");
+
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    FabricItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+            if (item->GetFabric() == piece->fabric && item->isVisible())
+                row = item;
+        return row != nullptr;
+    })) << "the fabric's row";
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); })) << "the fabric page";
+    QLabel* thumbnail = page->GetMaterialPage(0)->textureControl->ui.lbModif;
+    const QImage slot = thumbnail->grab().toImage();
+    std::vector<QPoint> all;
+    for (int y = 0; y < slot.height(); ++y)
+        for (int x = 0; x < slot.width(); ++x)
+            all.emplace_back(x, y);
+    const Checks inRow = Classify(slot, all);
+    EXPECT_GT(inRow.red, inRow.counted / 8) << "the Texture row shows the picture's red";
+    EXPECT_GT(inRow.green, inRow.counted / 8) << "and its green";
 }
 
 } // namespace textured_obj_road_test
