@@ -798,17 +798,9 @@ TEST_F(FailedOpens, TheBoxShowsAFilesOwnTextAsTextAndItsOwnLineBreaks)
 
     // The custom palette's reset question, from the colour of a new fabric's page: two lines.
     seen.clear();
-    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
-    Fabric* added = Library::GetShownFabrics().back();
-    PageMaterial* front = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (PageMaterial* page : window->findChildren<PageMaterial*>())
-            if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
-                page->GetFirstMaterial() == added->GetMaterial(0))
-                front = page;
-        return front != nullptr;
-    }));
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
+    ASSERT_NE(front, nullptr) << "the fabric page shows the new fabric";
     ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
     bool opened = false;
     VeliraTest::WhenShownLater<VLColorPalette>(

@@ -213,18 +213,10 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
         PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_FALSE(editor->CanUndo()) << "Ctrl+Z undid the start's steps";
     const std::size_t fabrics = Library::GetShownFabrics().size();
-    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
     ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
-    Fabric* added = Library::GetShownFabrics().back();
-    PageMaterial* front = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (PageMaterial* page : window->findChildren<PageMaterial*>())
-            if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
-                page->GetFirstMaterial() == added->GetMaterial(0))
-                front = page;
-        return front != nullptr;
-    })) << "the fabric page shows the new fabric";
+    ASSERT_NE(front, nullptr) << "the fabric page shows the new fabric";
     const QColor red(200, 20, 30);
     // The colour dialog keeps its custom colours in the asset folder's palettes.
     ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));

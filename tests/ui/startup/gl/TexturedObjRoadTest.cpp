@@ -186,10 +186,7 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
     ASSERT_EQ(Library::GetScenePropCount(), 1u);
     QTemporaryDir saved;
     const QString project = saved.filePath(QStringLiteral("props.ZPrj"));
-    watcher.typed = project;
-    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
-                   window->ui.actionSave_Project);
-    watcher.typed.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
     ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     ASSERT_TRUE(imported.remove());
 
@@ -198,10 +195,7 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
     ASSERT_NE(program.startUp, nullptr);
     window = program.startUp->GetMainWindow();
     watcher.boxes.clear();
-    watcher.typed = project;
-    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
-                   window->ui.actionOpen_Project);
-    watcher.typed.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
     ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
@@ -265,17 +259,11 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFil
     // Saved as a garment and opened again, the picture lies where it lay.
     QTemporaryDir saved;
     const QString garment = saved.filePath(QStringLiteral("props.zpac"));
-    watcher.typed = garment;
-    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
-                   window->ui.action_FileSaveCloth);
-    watcher.typed.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, garment);
     ASSERT_TRUE(QFileInfo::exists(garment));
     window->NewGarment();
     ASSERT_TRUE(editor->patterns.empty());
-    watcher.typed = garment;
-    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
-                   window->ui.action_FileLoadCloth);
-    watcher.typed.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth, garment);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }, 20000))
         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     piece = editor->patterns.back();
