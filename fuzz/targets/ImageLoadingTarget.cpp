@@ -113,6 +113,28 @@ QByteArray HandMadeTarga(bool runLength)
     return file;
 }
 
+// A small run-length PCX of 8 bits a pixel with its palette: 4 x 2 pixels, a row of colour 1 over a
+// row of colour 2, each row one run (0xC0 | count, then the value), then the mark 0x0C and the 256
+// colours.
+QByteArray HandMadePcx()
+{
+    QByteArray header(128, '\0');
+    header[0] = 0x0A; // the maker's mark
+    header[1] = 5;    // version
+    header[2] = 1;    // run-length encoded
+    header[3] = 8;    // bits a pixel of a plane
+    header[8] = 3;    // the window's right, from 0
+    header[10] = 1;   // the window's bottom, from 0
+    header[65] = 1;   // planes
+    header[66] = 4;   // bytes per line
+    header[68] = 1;   // a colour palette
+    QByteArray palette(769, '\0');
+    palette[0] = 0x0C;
+    palette[4] = char(0xff); // colour 1 red
+    palette[8] = char(0xff); // colour 2 green
+    return header + QByteArray("\xC4\x01\xC4\x02", 4) + palette;
+}
+
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     // A 6 x 4 picture with a colour ramp and half-transparent pixels, written by Qt's image writer.
@@ -139,6 +161,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     }
     seeds.push_back(HandMadeTarga(false));
     seeds.push_back(HandMadeTarga(true));
+    seeds.push_back(HandMadePcx());
 }
 
 } // namespace

@@ -225,7 +225,43 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     const uint32_t F = CountFrontVertices(pattern);
     const uint32_t R = twoSided ? CountRimPoints(pattern) : 0;
-    const uint32_t D = twoSided ? 2 * F + (S + 1) * R : F;
+    // A curved piece may carry texture coordinates per corner of its triangles, as its model laid
+    // its picture: a vertex whose corners take other coordinates (along a seam of the picture) is
+    // drawn once more for each, following the vertex.
+    const std::vector<quint32>& ownCorners = pattern.GetTriangleIndices();
+    const bool perCorner = IsCurved(&pattern) && !pattern.textureCoordinates.empty() &&
+                           pattern.Mesh2D::triangles.size() == ownCorners.size() &&
+                           pattern.textureCoordinates.size() == pattern.Mesh2D::vertexCount;
+    std::vector<uint32_t> cornerVertices;
+    std::vector<vec2> vertexCoordinates;
+    std::vector<quint32> seamCopies;
+    if (perCorner) {
+        std::map<std::pair<quint32, std::pair<float, float>>, uint32_t> copies;
+        std::vector<bool> taken(V, false);
+        vertexCoordinates.assign(V, vec2());
+        cornerVertices.resize(ownCorners.size(), 0);
+        for (std::size_t c = 0; c < ownCorners.size(); ++c) {
+            const quint32 vertex = ownCorners[c];
+            const quint32 flat = pattern.Mesh2D::triangles[c];
+            if (vertex >= V || flat >= pattern.textureCoordinates.size())
+                continue;
+            const vec2 at = pattern.textureCoordinates[flat];
+            if (!taken[vertex] || (vertexCoordinates[vertex].x == at.x && vertexCoordinates[vertex].y == at.y)) {
+                taken[vertex] = true;
+                vertexCoordinates[vertex] = at;
+                cornerVertices[c] = vertex;
+                continue;
+            }
+            const auto [copy, added] =
+                copies.emplace(std::pair{vertex, std::pair{at.x, at.y}}, F + static_cast<uint32_t>(seamCopies.size()));
+            if (added) {
+                seamCopies.push_back(vertex);
+                vertexCoordinates.push_back(at);
+            }
+            cornerVertices[c] = copy->second;
+        }
+    }
+    const uint32_t D = (twoSided ? 2 * F + (S + 1) * R : F) + static_cast<uint32_t>(seamCopies.size());
     // A piece without a mesh (read from a damaged file) has nothing to draw.
     if (D == 0)
         return nullptr;
@@ -250,6 +286,13 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
         copy(i, i);
     for (std::size_t j = 0; j < duplicates.size(); ++j)
         copy(V + static_cast<uint32_t>(j), duplicates[j]);
+    for (std::size_t j = 0; j < seamCopies.size(); ++j)
+        copy(F + static_cast<uint32_t>(j), seamCopies[j]);
+    for (std::size_t i = 0; i < vertexCoordinates.size(); ++i) {
+        const std::size_t at = i < V ? i : F + (i - V);
+        texCoords[2 * at] = vertexCoordinates[i].x;
+        texCoords[2 * at + 1] = vertexCoordinates[i].y;
+    }
     if (twoSided) {
         for (uint32_t i = 0; i < F; ++i)
             copy(F + i, origins[i]);
@@ -300,7 +343,7 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
         if (!vlAssert(triangles.indexLists.size() == 3, __FILE__, __LINE__))
             return nullptr;
     } else {
-        const std::vector<quint32>& own = pattern.GetTriangleIndices();
+        const std::vector<quint32>& own = perCorner ? cornerVertices : ownCorners;
         triangles.indexLists.emplace_back(own.begin(), own.begin() + std::min<std::size_t>(3 * T, own.size()));
         triangles.indexLists.back().resize(3 * static_cast<std::size_t>(T), 0);
         triangles.indexCounts.push_back(3 * T);

@@ -192,8 +192,9 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
         const uint32_t V = pattern->GetVertexCount();
         std::vector<float> offsets(shape->GetVertexCount(), 0.f);
         if (IsCurved(pattern)) {
-            for (uint32_t i = 0; i < V && i < offsets.size(); ++i)
-                offsets[i] = half;
+            // A vertex drawn again along a seam of its picture moves with it.
+            for (float& offset : offsets)
+                offset = half;
             shape->SetVertexOffsets(offsets.data());
             continue;
         }

@@ -43,10 +43,14 @@ inline constexpr const char* kMessageBoxSettingsStore = "messagebox";
 inline constexpr int kMessageBoxDoNotShowAgain = 2;
 
 // Everything a box needs to be built: the plain form carries text, type and key; the coded form
-// also carries the error code and the log that go into a problem report.
+// also carries the error code and the log that go into a problem report. The text shows as it is,
+// every character as written: a name or a value quoted from a user's file may hold markup, which
+// must not turn into headings or links. Only a box whose whole text is the program's own may ask
+// for rich text (its line breaks written as "<br>").
 struct MessageBoxRequest
 {
     QString text;
+    Qt::TextFormat format = Qt::PlainText;
     int boxType = MessageBoxType::Information;
     QString key;
     bool coded = false;

@@ -37,11 +37,12 @@ void ShowSaveFailure(const QString& path, const QString& cause)
     ShowMessage(cause.isEmpty() ? failed : failed + QLatin1Char('\n') + cause);
 }
 
-int ShowMessageBox(QString text, int boxType)
+int ShowMessageBox(QString text, int boxType, Qt::TextFormat format)
 {
     MessageBoxRequest request;
     request.text = std::move(text);
     request.boxType = boxType;
+    request.format = format;
     const int result = GetMessageBoxService().Run(request);
     if (boxType == MessageBoxType::Information || boxType == MessageBoxType::WarningReport)
         return 0;

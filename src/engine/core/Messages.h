@@ -18,8 +18,9 @@ void ShowSavedTo(const QString& path);
 // file could not be written: No space left on device"; left out when empty).
 void ShowSaveFailure(const QString& path, const QString& cause);
 
-// Modal box of the given type; returns 0 for types 0 and 2, else the box result.
-int ShowMessageBox(QString text, int boxType);
+// Modal box of the given type; returns 0 for types 0 and 2, else the box result. The text shows as
+// plain text unless format says that the program's own text is rich (see MessageBoxRequest).
+int ShowMessageBox(QString text, int boxType, Qt::TextFormat format = Qt::PlainText);
 
 // Box types 1 and 5 only: shows the box unless the user ticked "Do not show again" for key. The
 // box's result, or 0 (OK, YES) when it was not shown.

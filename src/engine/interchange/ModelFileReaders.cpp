@@ -5,6 +5,7 @@
 #include "engine/core/Messages.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/MtlLoader.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/ObjMaterials.h"
 #include "engine/interchange/StlLoader.h"
@@ -109,6 +110,11 @@ Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigi
 std::unique_ptr<IFbxAvatarImport> ModelFileReaders::MakeFbxImport(const QString& path)
 {
     return std::make_unique<FBXLoader>(path);
+}
+
+QStringList ModelFileReaders::ReadMaterialLibraryPictures(const QString& path)
+{
+    return MaterialLibraryPictures(path);
 }
 
 } // namespace Velira

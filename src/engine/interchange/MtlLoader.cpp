@@ -3,6 +3,9 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/interchange/MeshFileStream.h"
+#include "engine/material/Texture.h"
+
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -170,6 +173,23 @@ void MtlLoader::Load(const QString& path)
         }
     }
     loaded = true;
+}
+
+QStringList MaterialLibraryPictures(const QString& path)
+{
+    MtlLoader library;
+    library.Load(path);
+    QStringList pictures;
+    for (const MtlMaterial& record : library.materials)
+        for (const QString* map :
+             {&record.ambientMapPath, &record.diffuseMapPath, &record.specularMapPath, &record.opacityMapPath}) {
+            if (map->isEmpty())
+                continue;
+            const QString file = Texture::ImageFileOf(*map, record.folder);
+            if (QFileInfo(file).isFile() && !pictures.contains(file))
+                pictures.append(file);
+        }
+    return pictures;
 }
 
 } // namespace Velira

@@ -3,6 +3,7 @@
 #include "engine/interchange/MtlMaterial.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <vector>
 
@@ -25,5 +26,10 @@ public:
     bool loaded = false;
     std::vector<MtlMaterial> materials;
 };
+
+// The picture files the map lines of the MTL file at path name, each once, as the textures made
+// of them find them (Texture::ImageFileOf, relative to the MTL file's folder); names of no
+// existing file are left out.
+QStringList MaterialLibraryPictures(const QString& path);
 
 } // namespace Velira

@@ -8,6 +8,7 @@
 #include "engine/interchange/ObjMaterials.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
 
@@ -49,8 +50,20 @@ bool AddObjAsGarmentPiece(PatternEditor& editor, const QString& path, float scal
                                                                                   : &records.front();
     if (record != nullptr)
         if (Material* front = fabric->GetMaterial(0))
-            if (Material* source = MakeLibraryMaterial(*record))
+            if (Material* source = MakeLibraryMaterial(*record)) {
                 front->CopyFrom(*source);
+                // The picture of the mesh's colour becomes the fabric's own (its page's Texture row),
+                // as large as the mesh's texture coordinates lay it on the surface, where the piece's
+                // corners keep those coordinates.
+                vec2 size;
+                Texture* picture = front->FindTexture(Texture::kDiffuseMap);
+                if (picture != nullptr && front->FindTexture(Texture::kBaseTexture) == nullptr &&
+                    loader.PictureSizeOnSurface(size)) {
+                    picture->m_Type = Texture::kBaseTexture;
+                    picture->m_Width = size.x;
+                    picture->m_Height = size.y;
+                }
+            }
     piece->SetFabric(fabric.get());
     ClothItems added;
     // The creator's reference, which the insert's undo record keeps; the library owns the fabric.

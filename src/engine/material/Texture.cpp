@@ -198,11 +198,17 @@ float Texture::NormalizeAngle(float degrees)
     return float(std::fmod(whole, 360.) + (double(degrees) - whole));
 }
 
-bool Texture::SetImage(const QString& path, const QString& folder)
+QString Texture::ImageFileOf(const QString& path, const QString& folder)
 {
     QString resolved = path;
     if (!QFileInfo(resolved).isFile())
         ResolveTopStitchImagePath(resolved, folder);
+    return resolved;
+}
+
+bool Texture::SetImage(const QString& path, const QString& folder)
+{
+    const QString resolved = ImageFileOf(path, folder);
     ImageLibrary& library = ImageLibrary::Instance();
     const int index = library.Find(resolved, false);
     if (index < 0)

@@ -55,6 +55,10 @@ public:
     // program's topstitch image folder. False when no image could be had; the texture then keeps
     // its previous image.
     bool SetImage(const QString& path, const QString& folder);
+    // The file SetImage takes the image of path from: path itself when it names a file, else the
+    // file of its name in the folder or the program's topstitch image folder (path unchanged when
+    // none is found).
+    static QString ImageFileOf(const QString& path, const QString& folder);
     // Takes a reference on the image and lets go of the current one. The image must not be null.
     void SetImageElement(Image* image);
     Image* GetImage() const { return m_Image; }

@@ -78,6 +78,9 @@ public:
                                             ColladaMotion* motion = nullptr) = 0;
     // A new import of the FBX file at path.
     virtual std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) = 0;
+    // The picture files the MTL file at path names for its materials' maps, as the materials made
+    // from it find them; only existing files, each once.
+    virtual QStringList ReadMaterialLibraryPictures(const QString& path) = 0;
 };
 
 } // namespace Velira

@@ -102,12 +102,6 @@ Pattern* ModelElementOf(const MatShape& shape)
     return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
 }
 
-// Copies the image file to target unless target exists; true when it copied it.
-bool CopyTexture(const QString& source, const QString& target)
-{
-    return !QFileInfo::exists(target) && QFile::copy(source, target);
-}
-
 // target with the text from its last "." replaced by tail, or with tail appended.
 QString WithTail(const QString& target, const QString& tail)
 {
@@ -116,17 +110,150 @@ QString WithTail(const QString& target, const QString& tail)
     return (dot > slash ? target.left(dot) : target) + tail;
 }
 
-bool SaveNormalMap(Image& image, const QString& source, int strength, const QString& target)
+// How the file of a texture's picture is made.
+enum class Making
 {
-    const std::unique_ptr<uchar[]> bits = image.GenerateNormalMapPixels(source, strength);
-    if (bits == nullptr || image.m_Width == 0 || image.m_Height == 0)
+    Copy,
+    Desaturated,
+    NormalMap,
+};
+
+// The file a texture puts beside the scene: made of source as making says, wanted under the name
+// file (a full path) and known by key, which is the same for the same bytes.
+struct Picture
+{
+    QString source;
+    QString file;
+    QString key;
+    Making making = Making::Copy;
+};
+
+// The picture of a texture of the material; false for a texture without an image or of a map type
+// that adds no layer.
+bool PictureOf(const Material& material, const Texture& texture, const QString& sceneFolder, Picture& picture)
+{
+    const Image* image = texture.GetImage();
+    if (image == nullptr)
         return false;
-    const QImage picture(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
-                         QImage::Format_RGB888);
-    ReplacingFile file(target);
-    if (!file.Open() || !picture.save(file.Device(), "PNG"))
+    picture.source = image->m_FilePath;
+    picture.file = sceneFolder + GetLastPathSection(picture.source);
+    picture.making = Making::Copy;
+    const bool colourChanged = image->m_IsColorChanged;
+    switch (texture.m_Type) {
+    case Texture::kBaseTexture:
+    case Texture::kDiffuseMap:
+        if (colourChanged) {
+            picture.file =
+                sceneFolder + QFileInfo(picture.source).completeBaseName() + QStringLiteral("_DESATURATION.png");
+            picture.making = Making::Desaturated;
+        }
+        break;
+    case Texture::kNormalMap:
+        picture.file = WithTail(picture.file, QStringLiteral("_nm(%1).png").arg(material.GetNormalMapIntensity()));
+        picture.making = Making::NormalMap;
+        break;
+    case Texture::kAmbientMap:
+    case Texture::kSpecularMap:
+    case 5:
+    case Texture::kOpacityMap:
+    case 7:
+    case 8:
+        break;
+    default:
         return false;
-    return file.Commit();
+    }
+    // A desaturated picture takes the material's diffuse colour as its tint.
+    const QColor tint = material.GetDiffuseColor();
+    picture.key =
+        QString::number(int(picture.making)) + QLatin1Char('|') + QFileInfo(picture.source).absoluteFilePath();
+    if (picture.making == Making::Desaturated)
+        picture.key += QLatin1Char('|') + tint.name(QColor::HexArgb);
+    else if (picture.making == Making::NormalMap)
+        picture.key += QLatin1Char('|') + QString::number(material.GetNormalMapIntensity());
+    return true;
+}
+
+// Whether the picture is its image's file itself, lying in the scene folder under its own name.
+bool IsItself(const Picture& picture)
+{
+    return picture.making == Making::Copy && QFileInfo(picture.source) == QFileInfo(picture.file);
+}
+
+// The file the picture goes to: the one it was given before, else the file of its name unless
+// another picture took that name, then one of its own.
+QString FileFor(const Picture& picture, LxoMaterialRecords& made)
+{
+    const auto given = made.pictureFiles.find(picture.key);
+    if (given != made.pictureFiles.end())
+        return given->second;
+    const auto taken = [&made](const QString& file) {
+        return std::any_of(made.pictureFiles.begin(), made.pictureFiles.end(),
+                           [&file](const auto& entry) { return entry.second == file; });
+    };
+    QString file = picture.file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > file.lastIndexOf(QLatin1Char('/')) ? file.mid(dot) : QString();
+    for (int n = 1; !IsItself(picture) && taken(file); ++n)
+        file = WithTail(picture.file, QStringLiteral("_%1").arg(n) + suffix);
+    made.pictureFiles.emplace(picture.key, file);
+    return file;
+}
+
+QString PictureText(const char* text, const QString& path)
+{
+    return QCoreApplication::translate("ExportLxo", text).arg(QDir::toNativeSeparators(path));
+}
+
+// Writes the picture's file into the records' group; false, with the records' failure, when it
+// could not be read or made.
+bool WritePicture(Image& image, const Picture& picture, const QString& file, const Material& material,
+                  LxoMaterialRecords& made)
+{
+    ReplacingFile::Group& group = made.pictures;
+    switch (picture.making) {
+    case Making::Copy: {
+        QFile source(picture.source);
+        if (!source.open(QIODevice::ReadOnly)) {
+            made.failure =
+                PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be read."), picture.source);
+            return false;
+        }
+        if (!group.AddFile(file, source.readAll())) {
+            made.failure = group.Error();
+            return false;
+        }
+        return true;
+    }
+    case Making::Desaturated: {
+        ReplacingFile* out = group.Add(file, ReplacingFile::Face::ByName);
+        const vec3 tint = ColourOf(material.GetDiffuseColor());
+        if (out == nullptr) {
+            made.failure = group.Error();
+            return false;
+        }
+        if (!image.SaveDesaturationImage(out->TemporaryPath(), tint.x, tint.y, tint.z))
+            break;
+        return true;
+    }
+    case Making::NormalMap: {
+        const std::unique_ptr<uchar[]> bits =
+            image.GenerateNormalMapPixels(picture.source, material.GetNormalMapIntensity());
+        if (bits == nullptr || image.m_Width == 0 || image.m_Height == 0)
+            break;
+        const QImage pixels(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
+                            QImage::Format_RGB888);
+        ReplacingFile* out = group.Add(file);
+        if (out == nullptr) {
+            made.failure = group.Error();
+            return false;
+        }
+        if (!pixels.save(out->Device(), "PNG"))
+            break;
+        return true;
+    }
+    }
+    made.failure = PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be made."), file);
+    return false;
 }
 
 } // namespace LxoSceneExportDetail
@@ -166,8 +293,31 @@ void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shape
     }
 }
 
-LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made,
-                                 QStringList* writtenFiles)
+QStringList PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
+                            LxoMaterialRecords& made)
+{
+    std::vector<Picture> pictures;
+    for (const Material* material : materials) {
+        if (material == nullptr)
+            continue;
+        for (const Texture* texture : material->GetTextures()) {
+            Picture picture;
+            if (texture != nullptr && PictureOf(*material, *texture, sceneFolder, picture))
+                pictures.push_back(picture);
+        }
+    }
+    // An image that lies in the folder under its own name keeps it: no other picture replaces it.
+    std::stable_partition(pictures.begin(), pictures.end(), IsItself);
+    QStringList files;
+    for (const Picture& picture : pictures) {
+        const QString file = FileFor(picture, made);
+        if (!IsItself(picture) && !files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
+
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made)
 {
     std::unique_ptr<LxoMaterialInfo>& record = made.records[&material];
     if (record != nullptr)
@@ -193,26 +343,20 @@ LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneF
         info.diffuseAmount = 0.95f;
     }
 
-    std::uint32_t& written = made.writtenTextures[&material];
     for (const Texture* texture : material.GetTextures()) {
-        Image* image = texture != nullptr ? texture->GetImage() : nullptr;
-        if (image == nullptr)
+        Picture picture;
+        if (texture == nullptr || !PictureOf(material, *texture, sceneFolder, picture))
             continue;
-        const QString source = image->m_FilePath;
-        QString target = sceneFolder + GetLastPathSection(source);
+        Image& image = *texture->GetImage();
         LxoTextureLayer layer;
         layer.blendMode = kNormalBlend;
         layer.colour = main;
-        int bitIndex = texture->m_Type;
         switch (texture->m_Type) {
         case Texture::kBaseTexture:
         case Texture::kDiffuseMap:
             layer.effect = kRgbaEffect;
             layer.blendMode = face ? kMultiplyBlend : kNormalBlend;
             layer.colour = diffuse;
-            bitIndex = 1;
-            if (image->m_IsColorChanged)
-                target = sceneFolder + QFileInfo(source).completeBaseName() + QStringLiteral("_DESATURATION.png");
             break;
         case Texture::kAmbientMap:
             layer.effect = kEnvironmentColourEffect;
@@ -225,7 +369,6 @@ LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneF
         case Texture::kNormalMap:
             layer.effect = kNormalEffect;
             info.bumpAmplitude = float(material.GetNormalMapIntensity());
-            target = WithTail(target, QStringLiteral("_nm(%1).png").arg(material.GetNormalMapIntensity()));
             break;
         case 5:
             layer.effect = kDisplaceEffect;
@@ -243,19 +386,11 @@ LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneF
         default:
             continue;
         }
-        const std::uint32_t bit = 1u << bitIndex;
-        if (!QFileInfo::exists(target) || (written & bit) == 0) {
-            bool saved = false;
-            if (texture->m_Type == Texture::kNormalMap)
-                saved = SaveNormalMap(*image, source, material.GetNormalMapIntensity(), target);
-            else if (texture->m_Type <= Texture::kDiffuseMap && image->m_IsColorChanged)
-                saved = image->SaveDesaturationImage(target, diffuse.x, diffuse.y, diffuse.z);
-            else
-                saved = CopyTexture(source, target);
-            if (saved && writtenFiles != nullptr && !writtenFiles->contains(target))
-                writtenFiles->append(target);
-            written |= bit;
-        }
+        // Each file once an export; the layer names only a file the export writes, or the image itself.
+        const QString target = FileFor(picture, made);
+        if (!IsItself(picture) && !made.writtenPictures.contains(target) && made.failure.isEmpty() &&
+            WritePicture(image, picture, target, material, made))
+            made.writtenPictures.append(target);
         layer.imagePath = target.toLocal8Bit();
         layer.projection = kUvProjection;
         layer.opacity = 1.f;
@@ -325,7 +460,8 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 } // namespace
 
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes, ExportOutcome* outcome)
+               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes, ExportOutcome* outcome,
+               const std::function<bool(const QStringList&)>& mayReplace)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
@@ -338,25 +474,65 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     // The garment's shapes first, then the others, each in their order.
     std::stable_partition(shapes.begin(), shapes.end(),
                           [](const MatShape* shape) { return shape != nullptr && shape->IsClothShape(); });
+    // The material a shape's part is written with: a button's own, from its style's head mesh.
+    const auto materialOf = [](const MatShape& shape, std::size_t z) {
+        const MatMesh* part = shape.matMeshes[z];
+        if (part == nullptr)
+            return static_cast<const Material*>(nullptr);
+        const auto* button = dynamic_cast<const ButtonHead*>(ModelElementOf(shape));
+        const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
+        if (style != nullptr && style->headMesh != nullptr && z < style->headMesh->matMeshes.size() &&
+            style->headMesh->matMeshes[z] != nullptr)
+            return static_cast<const Material*>(style->headMesh->matMeshes[z]->GetMaterial());
+        return static_cast<const Material*>(part->GetMaterial());
+    };
+    QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folder.isEmpty())
+        folder = QStringLiteral("./");
+    // The pictures beside the scene are known before anything is written: a file of that name that
+    // stands there already is replaced only when the user agrees.
+    LxoMaterialRecords materials;
+    {
+        std::vector<const Material*> used;
+        for (const MatShape* shape : shapes)
+            for (std::size_t z = 0; shape != nullptr && z < shape->matMeshes.size(); ++z)
+                if (const Material* material = materialOf(*shape, z);
+                    material != nullptr && std::find(used.begin(), used.end(), material) == used.end())
+                    used.push_back(material);
+        const QStringList pictures = PlanLxoPictures(used, folder, materials);
+        if (mayReplace && !mayReplace(pictures))
+            return true;
+    }
 
     const bool ownProgress = !VLProgressManager::HasProgressBar() && VLProgressManager::GetDepth() == 0;
     if (ownProgress)
         VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(progressCaption, 0);
-    LxoWriter writer(QFile::encodeName(path));
+    // The scene and its pictures replace what stands at their names together.
+    LxoWriter writer(QFile::encodeName(path), &materials.pictures);
     bool written = false;
     const auto finish = [&] {
-        // A scene cut short by a failed step replaces nothing.
-        if (written)
+        // A scene cut short by a failed step replaces nothing, and neither do its pictures.
+        QString cause = materials.failure;
+        if (written && cause.isEmpty()) {
             written = writer.Close();
-        else
+            cause = writer.Error();
+            if (written && !materials.pictures.Commit()) {
+                written = false;
+                cause = materials.pictures.Error();
+            }
+        } else {
+            written = false;
             writer.Discard();
+        }
+        if (!written)
+            materials.pictures.Discard();
         if (!written && outcome != nullptr)
             outcome->failure =
                 QCoreApplication::translate("ExportLxo", "Failed to export %1.").arg(QDir::toNativeSeparators(path)) +
-                (writer.Error().isEmpty() ? QString() : QLatin1Char('\n') + writer.Error());
+                (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause);
         if (written && outcome != nullptr)
-            outcome->written.prepend(path);
+            outcome->written << path << materials.writtenPictures;
         if (ownProgress)
             VLProgressManager::EndProgress();
         return written;
@@ -366,11 +542,7 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     VLProgressManager::SetProgress(progressCaption, 10);
     if (WriteLxoHeader(writer) != 0)
         return finish();
-    QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (folder.isEmpty())
-        folder = QStringLiteral("./");
 
-    LxoMaterialRecords materials;
     std::vector<std::unique_ptr<LxoMaterialInfo>> defaults;
     // A piece's positions and its triangles come from the same mesh: the render shape (1), whose
     // material meshes index its vertices, or the simulated mesh (0), which the piece's triangles do.
@@ -381,7 +553,6 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
         const MatShape& shape = *shapes[k];
         Pattern* model = ModelElementOf(shape);
         const auto* button = dynamic_cast<const ButtonHead*>(model);
-        const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
         const bool modelTriangles = button != nullptr || (model != nullptr && geometry == 0);
         std::vector<float> positions;
         std::vector<float> normals;
@@ -389,17 +560,14 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
         std::uint32_t vertexCount = 0;
         const std::size_t parts = shape.matMeshes.size();
         for (std::size_t z = 0; z < parts; ++z) {
-            const MatMesh* part = shape.matMeshes[z];
-            if (part == nullptr)
+            if (shape.matMeshes[z] == nullptr)
                 continue;
-            const Material* material = part->GetMaterial();
-            if (style != nullptr && style->headMesh != nullptr && z < style->headMesh->matMeshes.size() &&
-                style->headMesh->matMeshes[z] != nullptr)
-                material = style->headMesh->matMeshes[z]->GetMaterial();
+            const Material* material = materialOf(shape, z);
             LxoMaterialInfo* record = nullptr;
             if (material != nullptr) {
-                record =
-                    MakeLxoMaterial(*material, folder, materials, outcome != nullptr ? &outcome->written : nullptr);
+                record = MakeLxoMaterial(*material, folder, materials);
+                if (!materials.failure.isEmpty())
+                    return finish();
             } else {
                 auto fallback = std::make_unique<LxoMaterialInfo>();
                 InitLxoMaterialInfo(*fallback,

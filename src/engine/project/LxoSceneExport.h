@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/project/ExportOutcome.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,14 +29,17 @@ struct LxoMaterialInfo;
 // Positions are multiplied by scale. With renderShapes 1 a piece is written as the 3D window
 // draws it, its render shape (with the garment's thickness when it is shown thick) and each
 // material mesh's own triangles; with 0 as its simulated mesh with the piece's triangles, once per
-// material mesh. The texture files go into the scene file's folder. False without a
-// cloth controller, when the file cannot be made or a write fails (whatever stood at the path then
-// stays); outcome (when given) then says why, or lists the scene file and every texture file
-// written beside it. The progress caption is shown while the scene is written, with "Complete" at
-// the end.
+// material mesh. The texture files go into the scene file's folder (MakeLxoMaterial) and replace
+// what stands at their names together with the scene file: a failed export leaves every one of
+// them as it was. Before anything is written, mayReplace (when given) is asked with the files the
+// export writes beside the scene; when it answers false nothing is written and the result is true
+// with no file listed. False without a cloth controller, when the file cannot be made, a picture
+// cannot be read or a write fails; outcome (when given) then says why, or lists the scene file and
+// every texture file written beside it. The progress caption is shown while the scene is written,
+// with "Complete" at the end.
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
                const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int renderShapes = 1,
-               ExportOutcome* outcome = nullptr);
+               ExportOutcome* outcome = nullptr, const std::function<bool(const QStringList&)>& mayReplace = {});
 
 // The scene's shapes of the export: the avatar's (those of its node and below, by element id) when
 // there is no window or the avatar is shown; when there is no window or the garment is shown, the
@@ -42,22 +48,35 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
 // pair.
 void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shapes);
 
-// The LXO materials of one export, by scene material, and per material the map types whose
-// texture file it has written (bit 1 base and diffuse maps, bit n map type n).
+// The LXO materials of one export, by scene material, and the picture files they put beside the
+// scene: the file each picture goes to, by what it is made of and how, and the files written, which
+// replace what stands at their names only when the group's Commit puts them in place.
 struct LxoMaterialRecords
 {
     LxoMaterialRecords();
     ~LxoMaterialRecords();
     std::map<const Material*, std::unique_ptr<LxoMaterialInfo>> records;
-    std::map<const Material*, std::uint32_t> writtenTextures;
+    std::map<QString, QString> pictureFiles;
+    ReplacingFile::Group pictures;
+    // The files written into the group, in the order written.
+    QStringList writtenPictures;
+    // Why a picture could not be written, in a sentence for the user; empty while all could.
+    QString failure;
 };
 
-// The LXO material of a scene material, made the first time with its texture layers: each texture
-// image copied into sceneFolder (never over an existing file), a colour-changed base texture as a
-// desaturated "<base>_DESATURATION.png", a normal map generated as "<name>_nm(<strength>).png"; then
-// a constant diffuse layer when no texture gave a layer, and always a constant specular layer. Each
-// file written is appended to written (when given).
-LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made,
-                                 QStringList* written = nullptr);
+// The LXO material of a scene material, made the first time with its texture layers, each naming
+// the file of its picture in sceneFolder, written once an export into the records' group: a copy of
+// the texture's image, a colour-changed base texture's desaturated "<base>_DESATURATION.png", a
+// normal map generated as "<name>_nm(<strength>).png"; then a constant diffuse layer when no
+// texture gave a layer, and always a constant specular layer. A picture takes the file of its name
+// unless another picture of this export took that name: it then gets a name of its own, "_1" (and
+// so on) before its suffix. An image that lies in sceneFolder under its own name is named as it is
+// and not written. A picture that cannot be written leaves the records' failure set.
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made);
+
+// Gives the pictures of the materials their files in sceneFolder, as MakeLxoMaterial names them,
+// those that lie there under their own names first; the files the export will write, each once.
+QStringList PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
+                            LxoMaterialRecords& made);
 
 } // namespace Velira

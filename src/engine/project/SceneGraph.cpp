@@ -122,6 +122,12 @@ SceneGraph::~SceneGraph()
     ClothController* cloth = Library::GetClothController();
     if (cloth != nullptr && cloth->parent == clothNode)
         Library::RemoveClothController(cloth);
+    // So do the scene props: a prop kept listed would name a node the tree deletes.
+    if (Library::GetScenePropCount() > 0) {
+        const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+        if (prop != nullptr && prop->rootNode != nullptr && prop->rootNode->parent == rootNode.get())
+            Library::RemoveAllSceneProps();
+    }
     rootNode->DeleteChildrenRecursive();
     rootNode->DetachFromParent();
     rootNode.reset();

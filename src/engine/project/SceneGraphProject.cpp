@@ -2,10 +2,12 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/library/Library.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/project/ProjectManifest.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
@@ -38,6 +40,8 @@ bool IsBareFileName(const QString& name)
 }
 
 // The members the project finds by suffix (versions 8 and later), the first of each in archive order.
+// The background image is the first picture that no material library of the archive names: the
+// pictures of an OBJ scene prop's materials travel beside its OBJ and MTL files.
 struct SuffixMembers
 {
     QString environment;
@@ -48,6 +52,12 @@ struct SuffixMembers
 
     explicit SuffixMembers(const QStringList& files)
     {
+        QStringList propPictures;
+        if (IModelFileReaders* readers = Services::Get<IModelFileReaders>())
+            for (const QString& file : files)
+                if (HasSuffix(file, "mtl"))
+                    for (const QString& picture : readers->ReadMaterialLibraryPictures(file))
+                        propPictures.append(QFileInfo(picture).fileName());
         const std::pair<const char*, QString*> bySuffix[] = {{"xml", &environment},
                                                              {"cmt", &cameraTransformation},
                                                              {"cmp", &cameraProjection},
@@ -57,7 +67,8 @@ struct SuffixMembers
                 if (member->isEmpty() && HasSuffix(file, suffix))
                     *member = file;
             }
-            if (backgroundImage.isEmpty() && !QImageReader::imageFormat(file).isEmpty())
+            if (backgroundImage.isEmpty() && !QImageReader::imageFormat(file).isEmpty() &&
+                !propPictures.contains(QFileInfo(file).fileName()))
                 backgroundImage = file;
         }
     }

@@ -226,15 +226,25 @@ constexpr const char* kChannelNames[] = {
 
 } // namespace
 
-LxoWriter::LxoWriter(const QByteArray& outputPath)
-    : output(std::make_unique<ReplacingFile>(QFile::decodeName(outputPath)))
+LxoWriter::LxoWriter(const QByteArray& outputPath, ReplacingFile::Group* together) : grouped(together != nullptr)
 {
-    if (output->Open()) {
-        file = output->Stream();
+    const QString path = QFile::decodeName(outputPath);
+    if (together != nullptr) {
+        output = together->Add(path);
+        if (output != nullptr)
+            file = output->Stream();
+        else
+            error = together->Error();
     } else {
-        error = output->Error();
-        std::fprintf(stderr, "Error creating LXO file <%s>\n", outputPath.constData());
+        ownFile = std::make_unique<ReplacingFile>(path);
+        output = ownFile.get();
+        if (output->Open())
+            file = output->Stream();
+        else
+            error = output->Error();
     }
+    if (file == nullptr)
+        std::fprintf(stderr, "Error creating LXO file <%s>\n", outputPath.constData());
     for (const char* name : kChannelNames)
         channelNames.emplace(QByteArray(name), 0);
     std::uint16_t index = 0;
@@ -403,7 +413,7 @@ bool LxoWriter::Close()
         if (end >= 8)
             PatchSize(4, std::uint32_t(end - 8), 4);
         file = nullptr;
-        written = output->Commit();
+        written = grouped ? output->Good() : output->Commit();
         error = output->Error();
     }
     tags.clear();
@@ -416,7 +426,9 @@ bool LxoWriter::Close()
 void LxoWriter::Discard()
 {
     file = nullptr;
-    output->Discard();
+    // A file of a group goes when its group is discarded.
+    if (!grouped && output != nullptr)
+        output->Discard();
     tags.clear();
     clips.clear();
     materials.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplacingFile.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -10,7 +12,6 @@
 
 namespace Velira {
 
-class ReplacingFile;
 struct LxoMaterialInfo;
 
 // The byte layer of an LXO file, the external renderer's scene format: an IFF-style container of
@@ -36,8 +37,10 @@ public:
 
     // Opens the file for writing bytes (a new file beside the path, which replaces it only when
     // Close finds it whole); without a file (the folder missing, say) the message "Error creating
-    // LXO file <path>" goes to the standard error stream and HasFile is false.
-    explicit LxoWriter(const QByteArray& outputPath);
+    // LXO file <path>" goes to the standard error stream and HasFile is false. With together, the
+    // file is one of that group's, which puts it in place with the files written beside it: Close
+    // then only finishes it, and the group's Commit replaces the path.
+    explicit LxoWriter(const QByteArray& outputPath, ReplacingFile::Group* together = nullptr);
     // Discards the file when Close was not called: whatever stood at the path stays.
     ~LxoWriter();
     LxoWriter(const LxoWriter&) = delete;
@@ -74,8 +77,9 @@ public:
     // The index of a channel name, 0 when the table does not hold it.
     std::uint16_t FindChannelIndex(const QByteArray& name) const;
 
-    // Sizes the FORM (file length - 8 at offset 4), puts the file in its place and releases the maps;
-    // false when any write failed or the file could not be put in place (Error says why).
+    // Sizes the FORM (file length - 8 at offset 4), puts the file in its place (leaves that to the
+    // group of the file) and releases the maps; false when any write failed or the file could not
+    // be put in place (Error says why).
     bool Close();
     // Drops what was written; whatever stood at the path stays.
     void Discard();
@@ -100,7 +104,10 @@ public:
 private:
     std::uint32_t PatchSize(long sizePosition, std::uint32_t size, int bytes);
 
-    std::unique_ptr<ReplacingFile> output;
+    std::unique_ptr<ReplacingFile> ownFile;
+    // The file written: this writer's own, or one its group owns.
+    ReplacingFile* output = nullptr;
+    bool grouped = false;
     std::FILE* file = nullptr;
     QString error;
     long chunkSizePosition = 0;

@@ -16,6 +16,7 @@
 #include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/interchange/MtlLoader.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/project/AvatarFileWriter.h"
@@ -186,9 +187,14 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
             continue;
         }
         pack.insert(sourcePath);
+        // The pictures of its materials go beside the OBJ and MTL files, where the MTL file finds
+        // them by name when the project is opened, wherever the originals went.
         if (sourcePath.right(4).compare(QLatin1String(".obj"), Qt::CaseInsensitive) == 0)
-            for (const QString& material : MaterialFilesOf(sourcePath))
+            for (const QString& material : MaterialFilesOf(sourcePath)) {
                 pack.insert(material);
+                for (const QString& picture : MaterialLibraryPictures(material))
+                    pack.insert(picture);
+            }
         propNames.append(QFileInfo(sourcePath).fileName());
         props.push_back(prop);
     }

@@ -764,8 +764,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             return true;
         PrepareGarmentForExport();
         ExportOutcome outcome;
+        // Pictures beside the scene that stand there already are replaced only when the user agrees,
+        // as the FBX export asks.
         const bool written =
-            ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"), {}, 1.f, 1, &outcome);
+            ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"), {}, 1.f, 1, &outcome,
+                      [&path](const QStringList& beside) { return MayReplaceBeside(path, beside); });
         if (!written && !outcome.Failed())
             ShowMessage(tr("Failed to export LXO."));
         else

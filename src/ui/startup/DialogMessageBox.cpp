@@ -45,10 +45,10 @@ QString Versioned(const QString& title)
 } // namespace detail_message_box
 
 DialogMessageBox::DialogMessageBox(const QString& text, int boxType, const QString& boxKey, const QString& code,
-                                   const QString& attachment)
+                                   const QString& attachment, Qt::TextFormat format)
     : QDialog(nullptr), type(boxType), key(boxKey), errorCode(code), attachmentPath(attachment)
 {
-    SetupDialog(text);
+    SetupDialog(text, format);
 }
 
 DialogMessageBox::~DialogMessageBox() = default;
@@ -75,7 +75,7 @@ int DialogMessageBox::ResultOfButtonText(const QString& text)
     return -1;
 }
 
-void DialogMessageBox::SetupDialog(const QString& text)
+void DialogMessageBox::SetupDialog(const QString& text, Qt::TextFormat format)
 {
     const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
     if (objectName().isEmpty())
@@ -110,8 +110,11 @@ void DialogMessageBox::SetupDialog(const QString& text)
     messageLabel->setObjectName(QStringLiteral("MessageLabel"));
     messageLabel->setReadOnly(true);
     messageLabel->setContentsMargins(20, 0, 20, 0);
-    // setText: a message that looks like rich text shows as rich text.
-    messageLabel->setText(text);
+    // A message that merely looks like rich text (a file's name holding "<h1>") shows its characters.
+    if (format == Qt::RichText)
+        messageLabel->setHtml(text);
+    else
+        messageLabel->setPlainText(text);
     innerLayout->addWidget(messageLabel);
     outerLayout->addWidget(messageFrame);
 
@@ -393,7 +396,7 @@ bool DialogMessageBox::eventFilter(QObject* watched, QEvent* event)
 
 int DialogMessageBoxService::Run(const MessageBoxRequest& request)
 {
-    DialogMessageBox box(request.text, request.boxType, request.key, request.code, request.log);
+    DialogMessageBox box(request.text, request.boxType, request.key, request.code, request.log, request.format);
     // A box the user asked never to see again answers as if closed without a button.
     if (box.doNotShowAgain != nullptr && box.doNotShowAgain->isChecked())
         return box.result;

@@ -30,9 +30,10 @@ class DialogMessageBox : public QDialog
 {
     Q_OBJECT
 public:
-    // The problem-report types (9 and 10) also carry the error code and the file to attach.
+    // The problem-report types (9 and 10) also carry the error code and the file to attach. The
+    // text shows as plain text unless format is Qt::RichText (see MessageBoxRequest).
     DialogMessageBox(const QString& text, int type, const QString& key, const QString& errorCode = QString(),
-                     const QString& attachmentPath = QString());
+                     const QString& attachmentPath = QString(), Qt::TextFormat format = Qt::PlainText);
     ~DialogMessageBox() override;
 
     // The result of a button's text ("OK" and "YES" 0, "NO" 1, "CANCEL" 2, "OVERWRITE" 3,
@@ -67,7 +68,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetupDialog(const QString& text);
+    void SetupDialog(const QString& text, Qt::TextFormat format);
     void AddButtons();
     void SetupReportFrame(bool showDescription, bool hasAttachment);
     // Hands the report to the program's report sender; false when no send could start.

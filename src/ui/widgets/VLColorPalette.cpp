@@ -318,7 +318,7 @@ void VLColorPalette::SaveCustomPalette()
                          tr("Press OK to select a folder to save the Custom Palette.") + QStringLiteral("<br>") +
                          tr("Press Cancel to close the Color Dialog.");
     for (;;) {
-        if (ShowMessageBox(text, MessageBoxType::WarningYesCancel) != MessageBoxResult::Ok)
+        if (ShowMessageBox(text, MessageBoxType::WarningYesCancel, Qt::RichText) != MessageBoxResult::Ok)
             return;
         const QString chosen =
             QFileDialog::getExistingDirectory(nullptr, tr("Save Custom Palette"), QString(), QFileDialog::ShowDirsOnly);

@@ -1222,6 +1222,7 @@ void VLCustomColorPalette::OnOpenPaletteFromFile2()
     using namespace Velira;
     MessageBoxRequest request;
     request.boxType = MessageBoxType::OpenPalette;
+    request.format = Qt::RichText;
     request.text = tr("Select \"New\" to delete the existing color swatches.") + QStringLiteral("<br>") +
                    tr("Select \"Add\" to keep the existing color swatches.");
     const int answer = GetMessageBoxService().Run(request);
@@ -1268,6 +1269,7 @@ void VLCustomColorPalette::OnResetPalette()
         palette->spoidButton->setChecked(false);
     MessageBoxRequest request;
     request.boxType = MessageBoxType::ResetCustomPalette;
+    request.format = Qt::RichText;
     request.text = tr("Resetting the Custom Palette will delete existing color swatches.") + QStringLiteral("<br>") +
                    tr("Reset the Custom Color Palette?");
     if (GetMessageBoxService().Run(request) != MessageBoxResult::Reset)
@@ -1681,7 +1683,7 @@ void VLColorSwatchPaletteFrame::OnClickedCopyButton()
         palette->spoidButton->setChecked(false);
     const QString text = tr("Select \"New\" to delete the existing custom color swatches.") + QStringLiteral("<br>") +
                          tr("Select \"Add\" to keep the existing custom color swatches.");
-    const int answer = ShowMessageBox(text, MessageBoxType::CopyToCustomPalette);
+    const int answer = ShowMessageBox(text, MessageBoxType::CopyToCustomPalette, Qt::RichText);
     if (answer == MessageBoxResult::Cancel)
         return;
     palette->customPalette->OnCopyFromColorPalette(answer == MessageBoxResult::Add);

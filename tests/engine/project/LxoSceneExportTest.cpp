@@ -82,7 +82,8 @@ using namespace lxo_scene_export_test;
 
 // Each map type gives its layer and its file in the scene folder: a colour-changed base texture a
 // desaturated PNG, a normal map a generated "_nm(<strength>)" PNG, the others copies; a map type
-// without a layer adds nothing, and the constant specular layer comes last.
+// without a layer adds nothing, and the constant specular layer comes last. The files go in place
+// when the export puts them there.
 TEST(LxoSceneExport, TextureLayersAndTheirFiles)
 {
     QTemporaryDir sources;
@@ -112,6 +113,10 @@ TEST(LxoSceneExport, TextureLayersAndTheirFiles)
                   {kEnvironment, 0, QStringLiteral("glow.png")},
                   {kSpecular, 0, QString()}},
                  folder);
+    EXPECT_EQ(made.writtenPictures,
+              (QStringList{folder + "denim_DESATURATION.png", folder + "fabric_nm(3).png", folder + "glow.png"}));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("glow.png")));
+    ASSERT_TRUE(made.pictures.Commit());
     for (const char* file : {"denim_DESATURATION.png", "fabric_nm(3).png", "glow.png"})
         EXPECT_FALSE(QImage(folder + QLatin1String(file)).isNull()) << file;
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("denim.png")));
@@ -120,12 +125,15 @@ TEST(LxoSceneExport, TextureLayersAndTheirFiles)
     material.ReleaseTextures();
 }
 
-// A copy never replaces a file already in the scene folder; a fabric face multiplies its base
-// texture and takes its roughness from its shininess; a material without textures gets a constant
-// diffuse layer.
+// A copy replaces the file of its name in the scene folder only when the export puts its files in
+// place, and names only a file it writes: a second picture of the same name from another folder
+// gets a name of its own, and an image that lies in the scene folder under its own name is named as
+// it is and not written. A fabric face multiplies its base texture and takes its roughness from its
+// shininess; a material without textures gets a constant diffuse layer.
 TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
 {
     QTemporaryDir sources;
+    QTemporaryDir others;
     QTemporaryDir scene;
     const QString folder = scene.path() + QLatin1Char('/');
     QImage kept(4, 4, QImage::Format_RGB32);
@@ -138,19 +146,39 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
     TextureFile print(sources, QStringLiteral("print.png"), Texture::kBaseTexture, QColor(0, 0, 255));
     face.AppendTexture(&print.texture);
     Material plain;
+    Material second;
+    TextureFile otherPrint(others, QStringLiteral("print.png"), Texture::kBaseTexture, QColor(0, 255, 0));
+    second.AppendTexture(&otherPrint.texture);
+    Material inFolder;
+    TextureFile beside(scene, QStringLiteral("lining.png"), Texture::kBaseTexture, QColor(200, 200, 0));
+    inFolder.AppendTexture(&beside.texture);
 
     LxoMaterialRecords made;
+    EXPECT_EQ(PlanLxoPictures({&face, &plain, &second, &inFolder}, folder, made),
+              (QStringList{folder + "print.png", folder + "print_1.png"}));
     const LxoMaterialInfo* faceInfo = MakeLxoMaterial(face, folder, made);
     const LxoMaterialInfo* plainInfo = MakeLxoMaterial(plain, folder, made);
+    const LxoMaterialInfo* secondInfo = MakeLxoMaterial(second, folder, made);
+    const LxoMaterialInfo* inFolderInfo = MakeLxoMaterial(inFolder, folder, made);
     ASSERT_NE(faceInfo, nullptr);
     ASSERT_NE(plainInfo, nullptr);
     EXPECT_NE(faceInfo, plainInfo);
     EXPECT_NEAR(faceInfo->roughness, 0.6f, 1e-6);
     EXPECT_FLOAT_EQ(faceInfo->specularAmount, 1.f);
     ExpectLayers(*faceInfo, {{kRgba, kMultiply, QStringLiteral("print.png")}, {kSpecular, 0, QString()}}, folder);
-    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red));
     ExpectLayers(*plainInfo, {{kDiffuse, 0, QString()}, {kSpecular, 0, QString()}}, folder);
+    ExpectLayers(*secondInfo, {{kRgba, 0, QStringLiteral("print_1.png")}, {kSpecular, 0, QString()}}, folder);
+    ExpectLayers(*inFolderInfo, {{kRgba, 0, QStringLiteral("lining.png")}, {kSpecular, 0, QString()}}, folder);
+    EXPECT_EQ(made.writtenPictures, (QStringList{folder + "print.png", folder + "print_1.png"}));
+    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red))
+        << "nothing replaced before the export puts its files in place";
+    ASSERT_TRUE(made.pictures.Commit());
+    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(0, 0, 255));
+    EXPECT_EQ(QImage(folder + QStringLiteral("print_1.png")).pixelColor(1, 1), QColor(0, 255, 0));
+    EXPECT_EQ(QImage(folder + QStringLiteral("lining.png")).pixelColor(1, 1), QColor(200, 200, 0));
     face.ReleaseTextures();
+    second.ReleaseTextures();
+    inFolder.ReleaseTextures();
 }
 
 // The scene's shapes: the garment's pieces in its order, then their graphics; a hidden garment adds

@@ -16,6 +16,8 @@
 #include "engine/material/Fabric.h"
 #include "support/BugReports.h"
 #include "support/FileBytes.h"
+#include "support/InstalledMessageBoxService.h"
+#include "support/ModalDialogs.h"
 #include "support/ProjectArchive.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -24,8 +26,10 @@
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/HandedOverCommandLine.h"
+#include "ui/properties/VLEditColorT.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/widgets/VLColorPalette.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,8 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -694,6 +700,7 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     const QString button = fuzzInput("button_style_files", "archive-entry-damaged", 1, "damaged.btn");
     const QString fabric = fuzzInput("fabric_records", "zfab-content-no-archive", 3, "damaged.zfab");
     const QString picture = fuzzInput("image_loading", "png-pixels-damaged", 0, "damaged.png");
+    const QString widePicture = fuzzInput("image_loading", "pcx-bytes-per-line-far-past-its-width", 0, "wide.pcx");
     const QString prop = fuzzInput("scene_prop", "face-corner-past-32-bits", 1, "prop.obj");
     // A project whose container ends before its content does, and a topstitch style that is no archive.
     QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
@@ -724,6 +731,9 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
         {"a picture dropped on a piece", [&] { DropOnSheet(picture, onPiece); },
          "Failed to load the picture \"damaged.png\".\nIt is damaged or cut short, or larger than the program takes."},
+        {"a PCX picture whose rows run far past its pixels, dropped on a piece",
+         [&] { DropOnSheet(widePicture, onPiece); },
+         "Failed to load the picture \"wide.pcx\".\nIt is damaged or cut short, or larger than the program takes."},
         {"a mesh as a scene prop, File, Import, OBJ",
          [&] {
              AcceptImportOptions(1);
@@ -764,6 +774,57 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
         ExpectSame(before, Seen(QStringLiteral("damaged_own_%1").arg(++shots)));
     }
+}
+
+// The program's own box as the screen shows it: a name a file gives, quoted in a refusal, shows as
+// the characters the file holds, markup and all (a DXF block named as a heading made the refusal a
+// heading), while a box whose own fixed text breaks its lines with markup still breaks them.
+TEST_F(FailedOpens, TheBoxShowsAFilesOwnTextAsTextAndItsOwnLineBreaks)
+{
+    StartWithAvatar();
+    QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf"));
+    ASSERT_TRUE(dxf.contains("\nBACK\n"));
+    dxf.replace("\nBACK\n", "\n<h1>BIG</h1>\n");
+    const QString marked = WriteFile(folder, "marked.dxf", dxf);
+
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    QStringList seen;
+    int headings = 0;
+    const auto countHeadings = [&headings](DialogMessageBox* box) {
+        for (QTextBlock block = box->messageLabel->document()->begin(); block.isValid(); block = block.next())
+            headings += block.blockFormat().headingLevel() > 0 ? 1 : 0;
+    };
+    MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen, countHeadings);
+    OpenWithDialog(window->ui.action_ImportDXF, marked);
+    ASSERT_TRUE(QTest::qWaitFor([&seen] { return seen.size() >= 2; }));
+    EXPECT_TRUE(seen[0].startsWith(
+        QStringLiteral("Failed to load. The file is damaged in the block \"<h1>BIG</h1>\": a point with group code 10 "
+                       "but not 20.")))
+        << seen[0].toStdString();
+    EXPECT_EQ(headings, 0);
+
+    // The custom palette's reset question, from the colour of a new fabric's page: two lines.
+    seen.clear();
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
+    ASSERT_NE(front, nullptr) << "the fabric page shows the new fabric";
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    bool opened = false;
+    VeliraTest::WhenShownLater<VLColorPalette>(
+        [&](VLColorPalette& palette) {
+            MainWindowScreen::AnswerBoxes({QStringLiteral("CANCEL")}, seen, countHeadings);
+            QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("CustomResetButton")), Qt::LeftButton);
+            palette.reject();
+        },
+        opened);
+    ScrollTo(front->colorControl);
+    QLabel* swatch = front->colorControl->ui.lbNormal;
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(seen.size(), 2) << seen.join('|').toStdString();
+    EXPECT_EQ(seen[0].toStdString(), "Resetting the Custom Palette will delete existing color swatches.\nReset the "
+                                     "Custom Color Palette?");
 }
 
 // Files that are no garment, opened as garments while an avatar is loaded: each says what it is

@@ -378,6 +378,23 @@ protected:
             << " shows";
         return shown;
     }
+    // A fabric added with the fabric list's ADD button, and the page of its front face once the
+    // fabric page shows it; the page is null when none does.
+    PageMaterial* AddFabricAndShowItsFrontPage(Velira::Fabric*& added) const
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+        added = Velira::Library::GetShownFabrics().back();
+        PageMaterial* front = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (PageMaterial* page : window->findChildren<PageMaterial*>())
+                if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
+                    page->GetFirstMaterial() == added->GetMaterial(0))
+                    front = page;
+            return front != nullptr;
+        });
+        return front;
+    }
     // The object browser's fabric list shown, and its row of the fabric once it shows; null when
     // none does.
     FabricItemWidget* FabricRow(const Velira::Fabric* fabric) const

@@ -90,23 +90,6 @@ namespace started_program_editing_test {
 class StartedProgramEditing : public RunningProgram
 {
 protected:
-    // A new fabric from the Object Browser's +ADD; the page of its front face once it shows, null
-    // when none does.
-    PageMaterial* AddFabricAndShowItsFrontPage()
-    {
-        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-        QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
-        Fabric* added = Library::GetShownFabrics().back();
-        PageMaterial* front = nullptr;
-        QTest::qWaitFor([&] {
-            for (PageMaterial* page : window->findChildren<PageMaterial*>())
-                if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
-                    page->GetFirstMaterial() == added->GetMaterial(0))
-                    front = page;
-            return front != nullptr;
-        });
-        return front;
-    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {
@@ -233,10 +216,10 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
         PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_FALSE(editor->CanUndo()) << "Ctrl+Z undid the start's steps";
     const std::size_t fabrics = Library::GetShownFabrics().size();
-    PageMaterial* front = AddFabricAndShowItsFrontPage();
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
     ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
     ASSERT_NE(front, nullptr) << "the fabric page shows the new fabric";
-    Fabric* added = Library::GetShownFabrics().back();
     const QColor red(200, 20, 30);
     // The colour dialog keeps its custom colours in the asset folder's palettes.
     ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
@@ -317,7 +300,8 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(shipped, copy));
     }
-    PageMaterial* front = AddFabricAndShowItsFrontPage();
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
     ASSERT_NE(front, nullptr);
     // The custom palette asks NEW or ADD first.
     boxes.answer = MessageBoxResult::New;

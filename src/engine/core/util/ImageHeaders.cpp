@@ -389,6 +389,60 @@ bool TargaLayoutFits(const uchar* data, qint64 size)
     return true;
 }
 
+bool PcxLayoutFits(const uchar* data, qint64 size)
+{
+    constexpr quint64 kHeaderBytes = 128;
+    const Bytes in(data, size);
+    if (!in.Has(0, kHeaderBytes))
+        return false;
+    const quint32 encoding = in.U8(2);
+    const quint32 bits = in.U8(3);
+    const quint32 left = in.Le16(4);
+    const quint32 top = in.Le16(6);
+    const quint32 right = in.Le16(8);
+    const quint32 bottom = in.Le16(10);
+    const quint32 planes = in.U8(65);
+    const quint64 bytesPerLine = in.Le16(66);
+    const bool decoded =
+        (planes == 1 && (bits == 1 || bits == 8)) || (planes == 4 && bits == 1) || (planes == 3 && bits == 8);
+    if (!decoded || encoding > 1 || left >= right || top >= bottom)
+        return false;
+    const quint64 width = right - left + 1;
+    const quint64 height = bottom - top + 1;
+    // The planes of three and four are taken from their rows at multiples of the bytes per line.
+    if (bytesPerLine < (width * bits + 7) / 8)
+        return false;
+    // The palette of an 8-bit picture is looked for 769 bytes before the end; in a shorter file that
+    // seek fails and the decoder reads the mark and the palette from the pixels' start on instead.
+    constexpr qint64 kPaletteBytes = 769;
+    if (planes == 1 && bits == 8 && size < kPaletteBytes && in.Has(kHeaderBytes, 1) && in.U8(kHeaderBytes) == 0x0C)
+        return false;
+    const quint64 lineLength = bytesPerLine * planes;
+    if (encoding == 0) {
+        const quint64 stride = planes == 3 ? lineLength : 2 * lineLength - 1;
+        return in.Has(kHeaderBytes + (height - 1) * stride, lineLength);
+    }
+    // Each packet is a byte of a value (its top two bits not both set), or a count byte (the top two
+    // bits set, the count in the others, 0 meaning 256) and the value repeated.
+    quint64 at = kHeaderBytes;
+    for (quint64 row = 0; row < height; ++row) {
+        for (quint64 remaining = lineLength; remaining > 0;) {
+            if (!in.Has(at, 1))
+                return false;
+            const quint32 packet = in.U8(at++);
+            quint64 run = 1;
+            if ((packet & 0xC0) == 0xC0) {
+                if (!in.Has(at, 1))
+                    return false;
+                ++at;
+                run = (packet & 0x3F) == 0 ? 256 : packet & 0x3F;
+            }
+            remaining -= std::min(run, remaining);
+        }
+    }
+    return true;
+}
+
 bool PortableMapHeaderFits(const uchar* data, qint64 size)
 {
     const Bytes in(data, size);

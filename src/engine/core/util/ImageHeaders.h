@@ -34,6 +34,17 @@ bool IconLayoutFits(const uchar* data, qint64 size);
 // running past the last pixel writes past the bitmap it allocated.
 bool TargaLayoutFits(const uchar* data, qint64 size);
 
+// Whether a PCX file holds the pixels its header declares where FreeImage's decoder reads them: a
+// layout it decodes (one plane of 1 or 8 bits, four of 1 bit, three of 8 bits), a window of at
+// least two pixels each way, rows of at least the bytes a plane of the width takes, and every row
+// in the file: uncompressed, each where the decoder reads it (it skips all but one byte of a row's
+// length after each row of one or four planes); run-length encoded, packets giving every row its
+// bytes (a run ends at the end of its row) before the end of the file. An 8-bit picture shorter
+// than its palette must not mark one at the pixels' start. FreeImage reads a row's bytes past the
+// end of the file from buffers it never filled: a header whose rows are far longer than its width
+// has it decode pixels from uninitialised memory.
+bool PcxLayoutFits(const uchar* data, qint64 size);
+
 // Whether the numbers at the head of a portable bitmap, grey map, pixmap (P1 to P6) or float map
 // (PF, Pf) each fit in FreeImage's int: the width and height, and the maximum value where the kind
 // has one. FreeImage reads the digits into an int however many there are: a width past 2^31 wraps

@@ -58,6 +58,7 @@ bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
                              format == FIF_PPM || format == FIF_PPMRAW || format == FIF_PFM;
     if ((format == FIF_ICO && !ImageHeaders::IconLayoutFits(bytes, fileSize)) ||
         (format == FIF_TARGA && !ImageHeaders::TargaLayoutFits(bytes, fileSize)) ||
+        (format == FIF_PCX && !ImageHeaders::PcxLayoutFits(bytes, fileSize)) ||
         (portableMap && !ImageHeaders::PortableMapHeaderFits(bytes, fileSize)))
         return false;
     if (FreeImage_FIFSupportsNoPixels(format)) {

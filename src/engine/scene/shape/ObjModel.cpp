@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Velira {
@@ -65,6 +66,39 @@ std::uint32_t ObjModel::CountFaces(bool simMeshOnly) const
             count += mesh.faceSizes.size();
     }
     return static_cast<std::uint32_t>(count);
+}
+
+bool ObjModel::PictureSizeOnSurface(vec2& size) const
+{
+    double area = 0.0;
+    double alongU = 0.0;
+    double alongV = 0.0;
+    for (const ObjMesh& mesh : meshes) {
+        if (mesh.texCoordIndices.size() != mesh.positionIndices.size())
+            continue;
+        for (std::size_t c = 0; c + 2 < mesh.positionIndices.size(); c += 3) {
+            const auto p = [&](std::size_t k) { return positions[std::size_t(mesh.positionIndices[c + k])]; };
+            const auto t = [&](std::size_t k) { return texCoords[std::size_t(mesh.texCoordIndices[c + k])]; };
+            const vec3 e1 = p(1) - p(0);
+            const vec3 e2 = p(2) - p(0);
+            const vec2 d1 = t(1) - t(0);
+            const vec2 d2 = t(2) - t(0);
+            const float det = Cross(d1, d2);
+            const float triangleArea = 0.5f * Length(Cross(e1, e2));
+            if (std::fabs(det) < 1e-12f || !(triangleArea > 0.f))
+                continue;
+            // The surface's derivatives along u and v: e1 = du1 dP/du + dv1 dP/dv, and so for e2.
+            const vec3 perU = (e1 * d2.y - e2 * d1.y) / det;
+            const vec3 perV = (e2 * d1.x - e1 * d2.x) / det;
+            area += triangleArea;
+            alongU += double(triangleArea) * Length(perU);
+            alongV += double(triangleArea) * Length(perV);
+        }
+    }
+    if (!(area > 0.0))
+        return false;
+    size = vec2(float(alongU / area), float(alongV / area));
+    return true;
 }
 
 bool ObjModel::HasValidIndices() const

@@ -25,6 +25,11 @@ public:
     // Every mesh has position indices whose face sizes add up to them, its normal and
     // texture-coordinate lists are empty or one per corner, and every index lies within its array.
     bool HasValidIndices() const;
+    // The size (along u, along v, in the model's units) of the picture the texture coordinates lay
+    // on the surface: per triangle with texture coordinates, how far the surface runs for one unit
+    // of u and for one of v, averaged over those triangles weighted by their areas. False when no
+    // triangle has texture coordinates that span an area. Of triangulated meshes with valid indices.
+    bool PictureSizeOnSurface(vec2& size) const;
 
     std::vector<vec3> positions;
     std::vector<vec3> normals;

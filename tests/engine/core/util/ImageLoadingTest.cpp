@@ -47,6 +47,27 @@ QByteArray Targa(int imageType, int width, int height, int idLength, const QByte
     return QByteArray(header, sizeof header) + body;
 }
 
+// A PCX of the window 0..width-1 by 0..height-1, the planes of the bits given, the bytes per line
+// and the encoding (1 run-length, 0 none), then body.
+QByteArray Pcx(int encoding, int width, int height, int planes, int bits, int bytesPerLine, const QByteArray& body)
+{
+    QByteArray header(128, '\0');
+    const auto le16 = [&header](int at, int value) {
+        header[at] = char(value & 0xff);
+        header[at + 1] = char(value >> 8);
+    };
+    header[0] = 0x0A;
+    header[1] = 5;
+    header[2] = char(encoding);
+    header[3] = char(bits);
+    le16(8, width - 1);
+    le16(10, height - 1);
+    header[65] = char(planes);
+    le16(66, bytesPerLine);
+    le16(68, 1);
+    return header + body;
+}
+
 class UtilImageLoading : public ::testing::Test
 {
 protected:
@@ -269,6 +290,62 @@ TEST_F(UtilImageLoading, TargaRunsPastTheLastPixelAreRefused)
         int format = 0;
         EXPECT_EQ(DecodeImageFile(dir.filePath("overrunning.tga"), false, format), nullptr);
         EXPECT_EQ(format, FIF_TARGA);
+    }
+}
+
+TEST_F(UtilImageLoading, PcxFilesAreReadOnlyWithinTheirBytes)
+{
+    // 4 x 2 pixels: the top row red, the bottom row green. An 8-bit picture takes the palette after
+    // its pixels (the mark 0x0C, then 256 colours: 0 black, 1 red, 2 green); three planes of 8 bits
+    // give red, green and blue rows one after the other.
+    QByteArray palette = QByteArray(1, '\x0C') + QByteArray("\x00\x00\x00\xff\x00\x00\x00\xff\x00", 9);
+    palette += QByteArray(769 - palette.size(), '\0');
+    const QByteArray redRuns("\xC4\xff\xC4\x00\xC4\x00", 6);
+    const QByteArray greenRuns("\xC4\x00\xC4\xff\xC4\x00", 6);
+    const QByteArray ones(4, '\x01');
+    const QByteArray twos(4, '\x02');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } sound[] = {
+        {"8 bits, run-length", Pcx(1, 4, 2, 1, 8, 4, "\xC4\x01\xC4\x02" + palette)},
+        // The decoder skips all but one byte of a row's length after each row of one plane.
+        {"8 bits, uncompressed", Pcx(0, 4, 2, 1, 8, 4, ones + twos.left(3) + twos + palette)},
+        {"24 bits, run-length", Pcx(1, 4, 2, 3, 8, 4, redRuns + greenRuns)},
+    };
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.name);
+        QImage image;
+        ASSERT_TRUE(LoadImageToImage(image, Save("sound.pcx", c.bytes)));
+        ASSERT_EQ(image.size(), QSize(4, 2));
+        EXPECT_EQ(image.pixel(3, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(0, 1), qRgb(0, 255, 0));
+    }
+
+    // FreeImage decodes each row from a buffer of the file's bytes that it fills as far as the file
+    // goes: rows that run past the end (a line length far beyond the width, rows the file does not
+    // hold) came out of memory nothing had written. A line length short of the width has it read
+    // the planes past their row. Such files are refused before it decodes them.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"bytes per line far past the width", Pcx(1, 4, 2, 1, 8, 60000, "\xC4\x20\xC4\x40")},
+        {"run-length bytes for the first row only", Pcx(1, 4, 2, 3, 8, 4, redRuns)},
+        {"a run-length packet cut after its count", Pcx(1, 4, 2, 1, 8, 4, "\xC4\x01\xC4")},
+        {"uncompressed rows cut short", Pcx(0, 4, 2, 1, 8, 4, ones + twos)},
+        {"bytes per line short of the width", Pcx(1, 40, 2, 3, 8, 4, redRuns + greenRuns)},
+        {"a palette marked at the pixels' start of a short file",
+         Pcx(0, 4, 2, 1, 8, 4, "\x0C" + ones.left(3) + twos.left(3) + twos)},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("damaged.pcx", c.bytes));
+        int format = 0;
+        EXPECT_EQ(DecodeImageFile(dir.filePath("damaged.pcx"), false, format), nullptr);
+        EXPECT_EQ(format, FIF_PCX);
     }
 }
 

@@ -101,3 +101,63 @@ TEST(ObjModel, IndicesThatDoNotFitTheArraysAreFound)
         EXPECT_FALSE(model.HasValidIndices());
     }
 }
+
+// The picture's size on the surface: a rectangle of 500 x 250 whose coordinates run once over it
+// lays the picture at 500 x 250, one whose u runs twice at 250 x 250; parts of other sizes
+// count by their areas, and a model without coordinates that span an area gives none.
+TEST(ObjModel, ThePicturesSizeOnTheSurfaceFollowsTheTextureCoordinates)
+{
+    const auto rectangle = [](float width, float height, float uRepeats, float shift) {
+        ObjModel model;
+        model.positions = {{shift, 0, 0}, {shift + width, 0, 0}, {shift + width, height, 0}, {shift, height, 0}};
+        model.texCoords = {{0, 0}, {uRepeats, 0}, {uRepeats, 1}, {0, 1}};
+        ObjMesh mesh;
+        mesh.faceSizes = {4};
+        mesh.positionIndices = {0, 1, 2, 3};
+        mesh.texCoordIndices = {0, 1, 2, 3};
+        model.meshes.push_back(mesh);
+        return model;
+    };
+    ObjModel twoSizes = rectangle(500, 250, 1, 0);
+    // A second rectangle, 300 x 300 with u thrice over it, lays its picture at 100 x 300.
+    ObjModel small = rectangle(300, 300, 3, 1000);
+    for (vec3& p : small.positions)
+        twoSizes.positions.push_back(p);
+    for (vec2& t : small.texCoords)
+        twoSizes.texCoords.push_back(t);
+    ObjMesh second = small.meshes[0];
+    second.positionIndices = {4, 5, 6, 7};
+    second.texCoordIndices = {4, 5, 6, 7};
+    twoSizes.meshes.push_back(second);
+    ObjModel flat = rectangle(500, 250, 1, 0);
+    flat.texCoords = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    ObjModel none = rectangle(500, 250, 1, 0);
+    none.meshes[0].texCoordIndices.clear();
+    const struct
+    {
+        const char* what;
+        ObjModel model;
+        bool found;
+        vec2 size;
+    } cases[] = {
+        {"once over it", rectangle(500, 250, 1, 0), true, {500, 250}},
+        {"u twice", rectangle(500, 250, 2, 0), true, {250, 250}},
+        {"two sizes by their areas",
+         twoSizes,
+         true,
+         {(500.f * 125000.f + 100.f * 90000.f) / 215000.f, (250.f * 125000.f + 300.f * 90000.f) / 215000.f}},
+        {"coordinates on a line", flat, false, {}},
+        {"no coordinates", none, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjModel model = c.model;
+        ASSERT_TRUE(model.Triangulate());
+        vec2 size;
+        ASSERT_EQ(model.PictureSizeOnSurface(size), c.found);
+        if (c.found) {
+            EXPECT_NEAR(size.x, c.size.x, 1e-2f);
+            EXPECT_NEAR(size.y, c.size.y, 1e-2f);
+        }
+    }
+}

@@ -240,7 +240,8 @@ TEST(DialogMessageBox, UnattendedBoxesCloseThemselves)
 }
 
 // REPORT opens the support page the installation names and keeps the box open; without one it
-// cannot be pressed. Rich text shows as rich text.
+// cannot be pressed. Rich text shows as rich text where the box is told its text is rich; any
+// other text shows its characters, markup included.
 TEST(DialogMessageBox, ReportOpensTheSupportPageAndRichTextShows)
 {
     QTemporaryDir data;
@@ -253,7 +254,10 @@ TEST(DialogMessageBox, ReportOpensTheSupportPageAndRichTextShows)
     qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
     {
         const StartUpTest::OpenedUrls browser;
-        DialogMessageBox box(QStringLiteral("Something <b>went</b> wrong.<br>Second line"), 2, QString());
+        const QString marked = QStringLiteral("Something <b>went</b> wrong.<br>Second line");
+        DialogMessageBox plain(marked, 2, QString());
+        EXPECT_EQ(plain.messageLabel->toPlainText(), marked);
+        DialogMessageBox box(marked, 2, QString(), QString(), QString(), Qt::RichText);
         ShowBox(box);
         EXPECT_EQ(box.messageLabel->toPlainText(), QStringLiteral("Something went wrong.\nSecond line"));
         QAbstractButton* report = ButtonOf(box, QStringLiteral("REPORT"));

@@ -1,21 +1,29 @@
 // Textured models from another 3D program imported as a person imports them in the started program:
 // Blender's OBJ of a ball whose material takes its colour from a picture of red and green squares
 // (written "map_Kd" beside "Ka 1.0", as Blender writes every material) and of a blue board. As a
-// scene prop the 3D window shows the ball in the picture's squares; as a garment piece, whose
-// fabric takes the picture as its diffuse map at the map's size of a millimetre a repeat, in the
-// picture's colours mixed.
+// scene prop the 3D window shows the ball in the picture's squares, and a project keeps them; as a
+// garment piece the fabric takes the picture as its own and the piece shows it as it lay on the file.
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/renderlink/LxoReader.h"
+#include "support/FileBytes.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QRadioButton>
 
@@ -88,6 +96,30 @@ void ExpectTheChecks(const Checks& checks, const char* where)
     EXPECT_GT(checks.green, checks.counted / 6) << checks.green << " green of " << checks.counted;
 }
 
+// The picture files an LXO scene names, as the program's LXO reader reads its image clips.
+class ScenePictures : public LxoReader
+{
+public:
+    explicit ScenePictures(const QString& path) : LxoReader(QFile::encodeName(path)) {}
+    QStringList files;
+
+protected:
+    std::uint32_t OnItemBegin(const QByteArray& type, const QByteArray&, std::uint32_t) override
+    {
+        clip = type == "videoStill";
+        return kOk;
+    }
+    std::uint32_t OnCHNS(const QByteArray& name, const QByteArray& value) override
+    {
+        if (clip && name == "filename")
+            files << QString::fromLocal8Bit(value);
+        return kOk;
+    }
+
+private:
+    bool clip = false;
+};
+
 // Each import runs in a process of its own, which starts the program for the first time in a home
 // of its own and opens the default project with its avatar.
 class TexturedObjRoad : public ::testing::Test
@@ -123,7 +155,9 @@ protected:
 };
 
 using TexturedPropRoad = TexturedObjRoad;
+using TexturedPropProjectRoad = TexturedObjRoad;
 using TexturedPieceRoad = TexturedObjRoad;
+using TexturedPieceLxoRoad = TexturedObjRoad;
 
 // File > Import > OBJ, Load as Scenes & Props, m, OK: the ball and the board are one scene prop,
 // and the 3D window shows the ball in the red and green of its picture.
@@ -138,10 +172,48 @@ TEST_F(TexturedPropRoad, APropShowsThePictureOfItsMaterial)
     ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a scene prop");
 }
 
+// The prop saved with File > Save As > Project and the project opened in a fresh start, its OBJ,
+// MTL and picture gone from where they were imported: the ball shows its squares again, the project
+// holding the picture beside its OBJ and MTL, and the picture does not become the 3D background.
+TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
+{
+    QTemporaryDir imported;
+    for (const char* name : {"props-textured.obj", "props-textured.mtl", "props-checker.png"})
+        ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + name),
+                                imported.filePath(QLatin1String(name))));
+    path = imported.filePath(QStringLiteral("props-textured.obj"));
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 1));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("props.ZPrj"));
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(imported.remove());
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    watcher.boxes.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/textured-prop-reopened.png"));
+    ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball of the reopened project");
+    const Texture* background = window->GetView3D()->backgroundTexture;
+    EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "props-checker.png")
+        << "the prop's picture is no background";
+}
+
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
-// holds the ball's picture, and the 3D window draws the piece in the picture's colours: a repeat
-// of a millimetre mixes its red and green squares into yellow.
-TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
+// takes the ball's picture as its own, and the 3D window lays the picture on the piece as it lay on
+// the file: on the board (which the fabric's picture covers now) each of the picture's squares shows
+// its own colour where the file's texture coordinates put it, the ball shows its red and green
+// squares, and the fabric's page shows the picture in its Texture row.
+TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFile)
 {
     PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
@@ -150,18 +222,118 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePicturesColours)
     ASSERT_EQ(editor->patterns.size(), before + 1);
     Pattern* piece = editor->patterns.back();
     ASSERT_NE(piece->fabric, nullptr);
-    const Material* front = piece->fabric->GetMaterial(0);
-    ASSERT_NE(front, nullptr);
-    QStringList pictures;
-    for (const Texture* texture : front->GetTextures())
-        pictures << QFileInfo(texture->GetImagePath()).fileName();
-    EXPECT_TRUE(pictures.contains(QStringLiteral("props-checker.png"))) << pictures.join(' ').toStdString();
-    const QImage shown = DrawnStage(*window);
-    ASSERT_FALSE(shown.isNull());
-    shown.save(ShotFolder() + QStringLiteral("/textured-piece.png"));
-    const Checks checks = Classify(shown, MeshPixels(*window->view3DWidget, *piece));
-    ASSERT_GT(checks.counted, 50) << "the piece lies outside the 3D window";
-    EXPECT_GT(checks.mixed, checks.counted * 3 / 4) << checks.mixed << " yellow of " << checks.counted;
+    const Texture* base = piece->fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr) << "the picture is the fabric's own";
+    EXPECT_EQ(QFileInfo(base->GetImagePath()).fileName(), QStringLiteral("props-checker.png"));
+    // The board's corners in the program's millimetres (Blender's (-0.5, -0.5, 1.2) m, 0.5 m
+    // across, facing the front view), the texture coordinates (0, 0) at its lower left and (1, 1) at
+    // its upper right; the picture's rows run from its top, where v is 1.
+    const QImage picture(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
+    ASSERT_FALSE(picture.isNull());
+    const auto colourOf = [](QRgb colour) {
+        const int r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+        return r > g + 60 && r > b + 60 ? 'r' : g > r + 60 && g > b + 60 ? 'g' : '?';
+    };
+    const auto expectThePicture = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = DrawnStage(*window);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(ShotFolder() + QStringLiteral("/textured-piece-%1.png").arg(QLatin1String(when)));
+        int squares = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const float u = (float(i) + 0.5f) / 4.f;
+                const float v = (float(j) + 0.5f) / 4.f;
+                const QPoint at = StagePixel(*window->view3DWidget, vec3(-750.f + 500.f * u, 950.f + 500.f * v, 500.f));
+                if (!shown.rect().contains(at))
+                    continue;
+                ++squares;
+                const QPoint inPicture(int(u * float(picture.width())), int((1.f - v) * float(picture.height())));
+                EXPECT_EQ(colourOf(shown.pixel(at)), colourOf(picture.pixel(inPicture))) << "square " << i << ", " << j;
+            }
+        EXPECT_GE(squares, 6) << "the board lies outside the 3D window";
+        ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a garment piece");
+    };
+    expectThePicture("imported");
+
+    // Saved as a garment and opened again, the picture lies where it lay.
+    QTemporaryDir saved;
+    const QString garment = saved.filePath(QStringLiteral("props.zpac"));
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, garment);
+    ASSERT_TRUE(QFileInfo::exists(garment));
+    window->NewGarment();
+    ASSERT_TRUE(editor->patterns.empty());
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth, garment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    piece = editor->patterns.back();
+    ASSERT_NE(piece->fabric, nullptr);
+    expectThePicture("reopened");
+
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    FabricItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+            if (item->GetFabric() == piece->fabric && item->isVisible())
+                row = item;
+        return row != nullptr;
+    })) << "the fabric's row";
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); })) << "the fabric page";
+    QLabel* thumbnail = page->GetMaterialPage(0)->textureControl->ui.lbModif;
+    const QImage slot = thumbnail->grab().toImage();
+    std::vector<QPoint> all;
+    for (int y = 0; y < slot.height(); ++y)
+        for (int x = 0; x < slot.width(); ++x)
+            all.emplace_back(x, y);
+    const Checks inRow = Classify(slot, all);
+    EXPECT_GT(inRow.red, inRow.counted / 8) << "the Texture row shows the picture's red";
+    EXPECT_GT(inRow.green, inRow.counted / 8) << "and its green";
+}
+
+} // namespace textured_obj_road_test
+
+namespace textured_obj_road_test {
+
+// The piece of the file as a garment, File > Export > LXO into a folder that holds another picture
+// of the name of the fabric's: the export asks first, as the FBX export does. NO writes nothing and
+// leaves that picture as it was; YES writes the scene and the fabric's picture over it, says so, and
+// the scene names the picture it wrote, as the program's LXO reader reads it back.
+TEST_F(TexturedPieceLxoRoad, AnLxoExportAsksBeforeItReplacesAPictureAndNamesOnlyWhatItWrote)
+{
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import_Add, window->ui.actionOBJ_to_Garment, -1));
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    QTemporaryDir folder;
+    const QString scene = folder.filePath(QStringLiteral("scene.lxo"));
+    const QString picture = folder.filePath(QStringLiteral("props-checker.png"));
+    QImage other(8, 8, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    ASSERT_TRUE(other.save(picture));
+    const QByteArray otherBytes = VeliraTest::ReadAll(picture);
+    const QByteArray ownBytes =
+        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
+    const QString question = QStringLiteral("The export also writes these files beside scene.lxo, and they already "
+                                            "exist:\nprops-checker.png\nDo you want to replace them?");
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    EXPECT_EQ(watcher.boxes, QStringList{question});
+    EXPECT_FALSE(QFileInfo::exists(scene));
+    EXPECT_EQ(VeliraTest::ReadAll(picture), otherBytes) << "the other picture as it was";
+
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("YES")};
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    EXPECT_EQ(watcher.boxes,
+              (QStringList{question, QStringLiteral("Exported to %1.\nAlso written beside it: props-checker.png")
+                                         .arg(QDir::toNativeSeparators(scene))}));
+    EXPECT_EQ(VeliraTest::ReadAll(picture), ownBytes) << "the fabric's picture";
+    ScenePictures read(scene);
+    ASSERT_TRUE(read.HasFile());
+    EXPECT_EQ(read.ReadFile(), 0u);
+    EXPECT_EQ(read.files, QStringList{picture});
 }
 
 } // namespace textured_obj_road_test
