@@ -365,4 +365,35 @@ TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
     ExpectMatrixNear(hips->local, turnedHips);
 }
 
+// A version 16 pose whose pelvis (the spine) lies below its root joint (the avatar root): retargeted,
+// the joints between them keep the avatar's own, the pelvis turns in the world as the file's hips
+// turned it, and the joints below take the file's rotations.
+TEST_F(PoseFile, AVersion16PoseKeepsTheJointsBetweenThePelvisAndItsRoot)
+{
+    const Matrix4 up = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
+    const Matrix4 turn = Turned(Matrix4::Identity(), 0.5f);
+    QByteArray content;
+    const auto append = [&content](quint32 value) {
+        content.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(16);
+    append(5);
+    append(1);
+    for (const Matrix4& hipsLocal : {up, Turned(up, 0.5f)}) {
+        content += BinaryRecord(0, 1, "Avatar", Matrix4::Identity());
+        content += BinaryRecord(1, 2, "Anna", Matrix4::Identity());
+        content += BinaryRecord(2, 3, "Hips-node", hipsLocal);
+        content += BinaryRecord(3, 4, "Spine-node", up);
+        content += BinaryRecord(4, 5, "Head-node", up);
+    }
+    append(2);
+    append(4);
+    WriteContainer("v16.pos", content);
+    EXPECT_EQ(avatar.LoadPose(PathOf("v16.pos"), root, false, 1), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectMatrixNear(hips->local, up);
+    ExpectMatrixNear(spine->local, turn * up);
+    ExpectMatrixNear(head->local, up);
+}
+
 } // namespace pose_file_test
