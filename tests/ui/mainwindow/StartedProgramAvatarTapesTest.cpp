@@ -291,4 +291,54 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
     ExpectNoBox();
 }
 
+// Circumference Avatar Tape from the front: two clicks across a thigh, then a third just beside its
+// outline, where the mouse is near the body but over none of it. That click takes no point: no tape
+// is made and no loop stays drawn, and the three clicks that follow, level across the waist, make
+// one level tape through them, not a cut joined to the thigh's two points.
+TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeStartsAfresh)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    FindBody();
+    UseCommand(window->ui.action_Circum_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 30) << "the circumference tape tool";
+    const QImage bare = StageShot(QStringLiteral("started_program_tape_beside_bare"));
+    // The left thigh on its row: from the legs' outer outline on the left to the body's middle line.
+    const QPoint middle = OnBody(0.36f);
+    std::pair<int, int> thigh(-1, -1);
+    for (const auto& run : BodyRuns(bare, middle.y(), middle.x() - 250, middle.x() + 250))
+        if (run.first < middle.x() && middle.x() <= run.second)
+            thigh = {run.first, middle.x()};
+    ASSERT_GT(thigh.second - thigh.first, 30) << "the thighs on the row";
+    const int across = thigh.second - thigh.first;
+    const std::size_t before = avatar->avatarTapes.size();
+    Click(QPoint(thigh.first + across / 3, middle.y()));
+    Click(QPoint(thigh.first + across * 2 / 3, middle.y()));
+    Click(QPoint(thigh.first - 3, middle.y()));
+    EXPECT_EQ(avatar->avatarTapes.size(), before) << "a click beside the body makes no tape";
+    const QRect around(thigh.first - 40, middle.y() - 80, across + 80, 160);
+    EXPECT_LE(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 5)
+        << "no loop stays drawn round the thigh";
+
+    const QPoint waist = OnBody(0.63f);
+    std::pair<int, int> torso(-1, -1);
+    for (const auto& run : BodyRuns(bare, waist.y(), waist.x() - 250, waist.x() + 250))
+        if (run.first <= waist.x() && waist.x() <= run.second)
+            torso = run;
+    ASSERT_GE(torso.first, 0) << "the body on the waist's row";
+    const int step = std::min(waist.x() - torso.first, torso.second - waist.x()) * 2 / 3;
+    const std::vector<QPoint> clicks = {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)};
+    for (const QPoint& at : clicks)
+        Click(at);
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the three clicks make one tape";
+    auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+    ASSERT_NE(tape, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        const QPoint at = OnStage(tape->picks[k].position);
+        EXPECT_LE(std::max(std::abs(at.x() - clicks[k].x()), std::abs(at.y() - clicks[k].y())), 2)
+            << "point " << k << " where it was clicked";
+    }
+    EXPECT_GT(std::abs(tape->planeNormal.y), std::cos(3.f * 3.14159265f / 180.f)) << "a level tape";
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_tapes_test
