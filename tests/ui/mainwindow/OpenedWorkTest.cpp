@@ -73,6 +73,16 @@ protected:
         VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
         StartWithNewGarment(editor, sheet);
     }
+    // The work with the shipped avatar loaded from the asset folder; root is its avatar root.
+    void StartWithAvatar(AvatarRoot*& root)
+    {
+        StartWithWork();
+        const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+        ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
+        ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
+        root = Avatar::Instance().GetCurrentAvatarRoot();
+        ASSERT_NE(root, nullptr);
+    }
     void TearDown() override
     {
         MainWindowScreen::ClosePopups();
@@ -419,12 +429,8 @@ TEST_F(OpenedWork, TheSizeBoxFollowsTheGarmentThatReplacedTheWork)
 // leaves at 0 keeps the body's own.
 TEST_F(OpenedWork, APacxFilesAvatarTakesTheFilesMeasures)
 {
-    StartWithWork();
-    const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
-    ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
-    ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
-    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_NE(root, nullptr);
+    AvatarRoot* root = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithAvatar(root));
     ASSERT_NE(root->mainSkinController, nullptr);
     const std::vector<vec3> restBefore = root->mainSkinController->restPositions;
     const float hip = root->body.widths[6];
@@ -530,12 +536,8 @@ int InkWidth(QAbstractButton& button, const QString& shotName)
 // character it is, not taken for the mark of a key that would underline the space after it.
 TEST_F(OpenedWork, ThePoseQuestionShowsItsChoicesAsWritten)
 {
-    StartWithWork();
-    const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
-    ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
-    ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
-    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_NE(avatar, nullptr);
+    AvatarRoot* avatar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithAvatar(avatar));
     // Saved while one more joint hung from the avatar, the pose is not of the avatar's shape.
     auto* extra = new Transformer3D(QStringLiteral("Extra"));
     avatar->AddChild(extra);
