@@ -159,6 +159,9 @@ public:
     // Whether the pose can be put on root's own skeleton without asking: an older file, or a file
     // whose skeleton has root's shape and whose pose keeps its bone lengths.
     bool IsPoseCompatible(const QString& path, AvatarRoot* root);
+    // Whether the file reads as a pose file for root; false, with the reader's refusal shown, for
+    // one it refuses, and silently for one that cannot be opened. Nothing is applied.
+    bool ReadsAsPose(const QString& path, AvatarRoot* root);
     // Applies a pose file to root: mode 0 takes the file's joint transforms, mode 1 only its
     // rotations, retargeted onto root's skeleton. With transition the avatar stays as it is and a
     // "Transition" motion into the pose is returned (the caller owns it). Null on failure, and

@@ -42,6 +42,10 @@ struct PoseReading
 inline constexpr int kPoseNamedJointsVersion = 12;
 // The version the program writes, and the first it refuses.
 inline constexpr int kPoseFileVersion = 17;
+// The most joints a pose file may list. An avatar's skeleton has some hundred joints, a rig with a
+// face and fingers a few thousand; a file that lists more is no avatar's, and building its three
+// trees of that many nodes would only cost time and memory.
+inline constexpr quint32 kPoseMostJoints = 65536;
 // The length of the transition into a pose or a BVH motion: the float just below 1.5 s.
 inline constexpr float kPoseTransitionLength = 1.4999999f;
 

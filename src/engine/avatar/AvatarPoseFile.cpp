@@ -28,6 +28,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Velira {
 
@@ -209,29 +211,27 @@ bool ReadTextIds(PoseText& text, qint32 count, std::vector<quint32>& ids)
     return true;
 }
 
-Transformer3D* FindSaved(Transformer3D* node, qint32 savedId)
+// The nodes of a tree built from records, by the saved id they carry: the first node built with
+// an id answers for it.
+using SavedIds = std::unordered_map<qint32, Transformer3D*>;
+
+Transformer3D* FindSaved(const SavedIds& saved, quint32 savedId)
 {
-    if (node == nullptr)
-        return nullptr;
-    if (node->sourceId == savedId)
-        return node;
-    for (Transformer* child : node->children) {
-        auto* next = dynamic_cast<Transformer3D*>(child);
-        if (next == nullptr)
-            continue;
-        if (Transformer3D* found = FindSaved(next, savedId))
-            return found;
-    }
-    return nullptr;
+    const auto found = saved.find(static_cast<qint32>(savedId));
+    return found != saved.end() ? found->second : nullptr;
 }
 
 // A tree of records in record order: the first is the top node, each later one hangs below the
-// first node (depth first) carrying its parent id; a record without one is dropped. localOf gives
-// a record's local transform. worlds gets each record's world (the identity when dropped).
+// node that carries its parent id; a record without one is dropped. localOf gives a record's local
+// transform. worlds gets each record's world (the identity when dropped), saved the nodes by id.
+// The parent is looked up by id, not searched for in the tree: a file's joints may form one chain,
+// and a search from the top for each record would take the square of their number.
 template <class LocalOf>
-PoseTree BuildTree(const std::vector<PoseRecord>& records, LocalOf localOf, std::vector<Matrix4>& worlds)
+PoseTree BuildTree(const std::vector<PoseRecord>& records, LocalOf localOf, std::vector<Matrix4>& worlds,
+                   SavedIds& saved)
 {
     worlds.assign(records.size(), Matrix4::Identity());
+    saved.clear();
     if (records.empty())
         return nullptr;
     PoseTree top(new AvatarRoot(QString()));
@@ -239,8 +239,9 @@ PoseTree BuildTree(const std::vector<PoseRecord>& records, LocalOf localOf, std:
     top->name = records[0].name;
     top->local = localOf(0);
     top->world = Matrix4::Identity();
+    saved.emplace(top->sourceId, top.get());
     for (size_t j = 1; j < records.size(); ++j) {
-        Transformer3D* parent = FindSaved(top.get(), static_cast<qint32>(records[j].parentId));
+        Transformer3D* parent = FindSaved(saved, records[j].parentId);
         if (parent == nullptr)
             continue;
         auto* node = new Transformer3D(records[j].name);
@@ -249,6 +250,7 @@ PoseTree BuildTree(const std::vector<PoseRecord>& records, LocalOf localOf, std:
         node->world = parent->world * node->local;
         parent->AddChild(node);
         worlds[j] = node->world;
+        saved.emplace(node->sourceId, node);
     }
     return top;
 }
@@ -290,6 +292,114 @@ void CollectBoneLengths(Transformer3D* start, std::vector<float>& lengths)
                 lengths.push_back(Length(next->world.GetTranslation() - from));
         }
     }
+}
+
+// What the older forms' retargeting asks of each node: whether it is a pelvis, and whether it lies
+// on a root chain, the nodes from a pelvis's parent up to the pelvis's root node (up to the top of
+// the tree when the root node is not above it), for each pair of a root node and another pelvis
+// node. Both are found once for the whole tree: a file may name thousands of pelvis joints on one
+// long chain, and a walk up the chain for each pair at each node would never end.
+struct RetargetMarks
+{
+    std::unordered_set<const Transformer*> pelvis;
+    std::unordered_set<const Transformer*> onRootChain;
+};
+
+RetargetMarks MarkRootChains(const std::vector<Transformer3D*>& pelvisNodes,
+                             const std::vector<Transformer3D*>& rootNodes)
+{
+    RetargetMarks marks;
+    const Transformer* top = nullptr;
+    for (size_t l = 0; l < pelvisNodes.size(); ++l) {
+        if (pelvisNodes[l] == nullptr)
+            continue;
+        marks.pelvis.insert(pelvisNodes[l]);
+        if (top == nullptr && rootNodes[l] != nullptr && rootNodes[l] != pelvisNodes[l])
+            for (top = pelvisNodes[l]; top->parent != nullptr; top = top->parent) {
+            }
+    }
+    if (top == nullptr)
+        return marks;
+    // The tree in pre-order, each node with its parent's place; then the last place of each
+    // subtree, which tells whether a node lies above another.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<const Transformer*> order;
+    std::vector<size_t> parentOf;
+    std::unordered_map<const Transformer*, size_t> placeOf;
+    std::vector<std::pair<const Transformer*, size_t>> open{{top, kNone}};
+    while (!open.empty()) {
+        const auto [node, parent] = open.back();
+        open.pop_back();
+        placeOf.emplace(node, order.size());
+        parentOf.push_back(parent);
+        order.push_back(node);
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            if (*child != nullptr)
+                open.emplace_back(*child, order.size() - 1);
+    }
+    std::vector<size_t> last(order.size());
+    for (size_t i = order.size(); i-- > 0;) {
+        last[i] = std::max(last[i], i);
+        if (parentOf[i] != kNone)
+            last[parentOf[i]] = std::max(last[parentOf[i]], last[i]);
+    }
+    // Each chain counts one at its lowest node and minus one above its root node; a node lies on a
+    // chain where the counts of its subtree add up to more than nothing.
+    std::vector<int> count(order.size(), 0);
+    for (size_t l = 0; l < pelvisNodes.size(); ++l) {
+        const Transformer3D* pelvis = pelvisNodes[l];
+        const Transformer3D* chainTop = rootNodes[l];
+        if (pelvis == nullptr || chainTop == nullptr || pelvis == chainTop || pelvis->parent == nullptr)
+            continue;
+        const auto low = placeOf.find(pelvis->parent);
+        if (low == placeOf.end())
+            continue;
+        ++count[low->second];
+        const auto high = placeOf.find(chainTop);
+        if (high != placeOf.end() && high->second <= low->second && low->second <= last[high->second] &&
+            parentOf[high->second] != kNone)
+            --count[parentOf[high->second]];
+    }
+    for (size_t i = order.size(); i-- > 0;) {
+        if (count[i] > 0)
+            marks.onRootChain.insert(order[i]);
+        if (parentOf[i] != kNone)
+            count[parentOf[i]] += count[i];
+    }
+    return marks;
+}
+
+// One node of the retargeting (Avatar::RetargetPose), then its children, by position in the three
+// trees of the same shape.
+void RetargetNode(int version, Transformer3D* base, Transformer3D* live, Transformer3D* retarget,
+                  const std::vector<Transformer3D*>& pelvisNodes, const RetargetMarks& marks)
+{
+    if (base == nullptr || live == nullptr || retarget == nullptr)
+        return;
+    Matrix4 result;
+    if (version >= kPoseFileVersion) {
+        result = retarget->local * base->local;
+        if (!pelvisNodes.empty()) {
+            const Transformer3D* pelvis = pelvisNodes.front();
+            if (pelvis != nullptr && pelvis->sourceId >= retarget->sourceId)
+                result.SetColumn(3, base->local.GetTranslation() + retarget->local.GetTranslation());
+            else
+                result.SetColumn(3, live->local.GetTranslation());
+        }
+    } else if (marks.pelvis.count(retarget) != 0) {
+        const auto* baseParent = dynamic_cast<const Transformer3D*>(base->parent);
+        const Matrix4& parentWorld = baseParent != nullptr ? baseParent->world : base->world;
+        result = Matrix4Inverse(parentWorld) * retarget->local * base->world;
+    } else if (marks.onRootChain.count(retarget) != 0) {
+        result = base->local;
+    } else {
+        result = retarget->local * base->local;
+        result.SetColumn(3, live->local.GetTranslation());
+    }
+    retarget->local = result;
+    const size_t count = std::min({CountOwnChildren(base), retarget->children.size(), live->children.size()});
+    for (size_t i = 0; i < count; ++i)
+        RetargetNode(version, ChildAt(base, i), ChildAt(live, i), ChildAt(retarget, i), pelvisNodes, marks);
 }
 
 } // namespace AvatarPoseFileDetail
@@ -400,6 +510,13 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
         ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
         return false;
     };
+    const auto tooMany = [](quint64 count) {
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. The pose file lists %1 joints; an avatar "
+                                                      "holds at most %2."))
+                        .arg(count)
+                        .arg(kPoseMostJoints));
+        return false;
+    };
     // The text versions are text, the later ones binary; a file that mixes them is damaged.
     if (textMode != (version < D::kFirstBinaryVersion))
         return corrupted();
@@ -416,6 +533,8 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
             if (!text.Literal("\nJointCount:") || !text.Int(count) || count < 0 ||
                 count > text.Remaining() / D::kNamedTextRecordBytes)
                 return corrupted();
+            if (static_cast<quint32>(count) > kPoseMostJoints)
+                return tooMany(static_cast<quint64>(count));
             std::map<QString, Transformer3D*> byName;
             if (avatarNode != nullptr)
                 avatarNode->CollectByName(byName);
@@ -456,8 +575,12 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
         const bool skipPersp = version == D::kVersionWithPersp;
         if (!text.Literal("|^^|JointCount:") || !text.Int(count) || !text.Literal("|^^|PelvisCount:") ||
             !text.Int(pelvisCount) || !text.Literal("|^^|BasePose:|^^|") || count < 0 || pelvisCount < 0 ||
-            count > text.Remaining() / D::kNamedTextRecordBytes || pelvisCount > text.Remaining() / 2 ||
-            !D::ReadTextRecords(text, count, skipPersp, base) || !text.Literal("CurrentPose:|^^|") ||
+            count > text.Remaining() / D::kNamedTextRecordBytes || pelvisCount > text.Remaining() / 2)
+            return corrupted();
+        // The root and pelvis ids name joints too.
+        if (static_cast<quint32>(std::max(count, pelvisCount)) > kPoseMostJoints)
+            return tooMany(static_cast<quint64>(std::max(count, pelvisCount)));
+        if (!D::ReadTextRecords(text, count, skipPersp, base) || !text.Literal("CurrentPose:|^^|") ||
             !D::ReadTextRecords(text, count, skipPersp, current) || !text.Literal("RootId:|^^|") ||
             !D::ReadTextIds(text, pelvisCount, reading.rootIds) || !text.Literal("PelvisId:|^^|") ||
             !D::ReadTextIds(text, pelvisCount, reading.pelvisIds))
@@ -472,8 +595,11 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
         quint32 pelvisCount = 1;
         if (!BinaryRecord::Read(stream, count) ||
             (version < kPoseFileVersion && !BinaryRecord::Read(stream, pelvisCount)) ||
-            !BinaryRecord::Fits(stream, quint64(count) * 2, D::kBinaryRecordBytes) ||
-            !D::ReadBinaryRecords(stream, count, base) || !D::ReadBinaryRecords(stream, count, current) ||
+            !BinaryRecord::Fits(stream, quint64(count) * 2, D::kBinaryRecordBytes))
+            return corrupted();
+        if (std::max(count, pelvisCount) > kPoseMostJoints)
+            return tooMany(std::max(count, pelvisCount));
+        if (!D::ReadBinaryRecords(stream, count, base) || !D::ReadBinaryRecords(stream, count, current) ||
             !BinaryRecord::Fits(stream, quint64(pelvisCount) * 2, sizeof(quint32)))
             return corrupted();
         for (std::vector<quint32>* ids : {&reading.rootIds, &reading.pelvisIds}) {
@@ -487,34 +613,33 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
 
     std::vector<Matrix4> baseWorlds;
     std::vector<Matrix4> currentWorlds;
+    D::SavedIds saved;
     reading.baseTree = D::BuildTree(
-        base, [&base](size_t j) { return base[j].local; }, baseWorlds);
+        base, [&base](size_t j) { return base[j].local; }, baseWorlds, saved);
     reading.currentTree = D::BuildTree(
-        current, [&current](size_t j) { return current[j].local; }, currentWorlds);
+        current, [&current](size_t j) { return current[j].local; }, currentWorlds, saved);
     if (!reading.retarget || root == nullptr || root->restSkeleton == nullptr || current.size() != base.size())
         return true;
 
-    const auto isPelvis = [&reading](quint32 id) {
-        return std::find(reading.pelvisIds.begin(), reading.pelvisIds.end(), id) != reading.pelvisIds.end();
-    };
+    const std::unordered_set<quint32> pelvisSet(reading.pelvisIds.begin(), reading.pelvisIds.end());
     const bool oldForm = version < kPoseFileVersion;
     std::vector<Matrix4> retargetWorlds;
     reading.retargetTree = D::BuildTree(
         current,
         [&](size_t j) {
-            if (oldForm && isPelvis(current[j].ownId))
+            if (oldForm && pelvisSet.count(current[j].ownId) != 0)
                 return currentWorlds[j] * Matrix4Inverse(baseWorlds[j]);
             return current[j].local * Matrix4Inverse(base[j].local);
         },
-        retargetWorlds);
+        retargetWorlds, saved);
     // A file of no joint records builds no tree to retarget.
     if (reading.retargetTree == nullptr)
         return true;
     std::vector<Transformer3D*> rootNodes(reading.rootIds.size(), nullptr);
     std::vector<Transformer3D*> pelvisNodes(reading.pelvisIds.size(), nullptr);
     for (size_t l = 0; l < reading.rootIds.size(); ++l) {
-        rootNodes[l] = D::FindSaved(reading.retargetTree.get(), static_cast<qint32>(reading.rootIds[l]));
-        pelvisNodes[l] = D::FindSaved(reading.retargetTree.get(), static_cast<qint32>(reading.pelvisIds[l]));
+        rootNodes[l] = D::FindSaved(saved, reading.rootIds[l]);
+        pelvisNodes[l] = D::FindSaved(saved, reading.pelvisIds[l]);
     }
     root->restSkeleton->ResetWorldToIdentity();
     Transformer3D* retargetStart = oldForm ? D::LastChild(reading.retargetTree.get()) : reading.retargetTree.get();
@@ -532,50 +657,9 @@ void Avatar::RetargetPose(int version, Transformer3D* base, Transformer3D* live,
     namespace D = AvatarPoseFileDetail;
     if (base == nullptr || live == nullptr || retarget == nullptr || !vlAssert(pelvisNodes.size() == rootNodes.size()))
         return;
-    Matrix4 result;
-    if (version >= kPoseFileVersion) {
-        result = retarget->local * base->local;
-        if (!pelvisNodes.empty()) {
-            const Transformer3D* pelvis = pelvisNodes.front();
-            if (pelvis != nullptr && pelvis->sourceId >= retarget->sourceId)
-                result.SetColumn(3, base->local.GetTranslation() + retarget->local.GetTranslation());
-            else
-                result.SetColumn(3, live->local.GetTranslation());
-        }
-    } else {
-        const bool isPelvis =
-            std::find(pelvisNodes.begin(), pelvisNodes.end(), retarget) != pelvisNodes.end() && retarget != nullptr;
-        bool onRootChain = false;
-        for (size_t l = 0; l < pelvisNodes.size() && !onRootChain; ++l) {
-            const Transformer3D* pelvis = pelvisNodes[l];
-            const Transformer3D* top = rootNodes[l];
-            if (pelvis == nullptr || top == nullptr || pelvis == top)
-                continue;
-            for (const Transformer* up = pelvis->parent; up != nullptr; up = up->parent) {
-                if (up == retarget) {
-                    onRootChain = true;
-                    break;
-                }
-                if (up == top)
-                    break;
-            }
-        }
-        if (isPelvis) {
-            const auto* baseParent = dynamic_cast<const Transformer3D*>(base->parent);
-            const Matrix4& parentWorld = baseParent != nullptr ? baseParent->world : base->world;
-            result = Matrix4Inverse(parentWorld) * retarget->local * base->world;
-        } else if (onRootChain) {
-            result = base->local;
-        } else {
-            result = retarget->local * base->local;
-            result.SetColumn(3, live->local.GetTranslation());
-        }
-    }
-    retarget->local = result;
-    const size_t count = std::min({D::CountOwnChildren(base), retarget->children.size(), live->children.size()});
-    for (size_t i = 0; i < count; ++i)
-        RetargetPose(version, D::ChildAt(base, i), D::ChildAt(live, i), D::ChildAt(retarget, i), pelvisNodes,
-                     rootNodes);
+    const D::RetargetMarks marks =
+        version >= kPoseFileVersion ? D::RetargetMarks{} : D::MarkRootChains(pelvisNodes, rootNodes);
+    D::RetargetNode(version, base, live, retarget, pelvisNodes, marks);
 }
 
 void Avatar::ApplyPoseTree(Transformer3D* live, Transformer3D* pose, PoseReading* transition)
@@ -646,6 +730,17 @@ bool Avatar::IsPoseCompatible(const QString& path, AvatarRoot* root)
     Transformer3D::CompareHierarchyShape(root, reading.currentTree.get(), sameShape);
     return sameShape &&
            PoseKeepsBoneLengths(reading.baseTree.get(), reading.currentTree.get(), reading.rootIds, reading.pelvisIds);
+}
+
+bool Avatar::ReadsAsPose(const QString& path, AvatarRoot* root)
+{
+    AvatarPoseFileDetail::PoseSource source;
+    if (!source.Open(path))
+        return false;
+    // Collected for a transition, the named joints of the oldest forms are not set.
+    PoseReading reading;
+    reading.transition = true;
+    return ReadPose(source.stream, source.version, source.textMode, root, reading);
 }
 
 ArticulatedBodyAnimation* Avatar::LoadPose(const QString& path, AvatarRoot* root, bool transition, int mode)

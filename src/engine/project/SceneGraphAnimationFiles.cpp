@@ -131,6 +131,9 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     }
     int poseType = 0;
     if (askHow) {
+        // A file the reader refuses is refused once, before any question how it goes on.
+        if (!avatar.ReadsAsPose(path, target))
+            return false;
         if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
             poseType = mainFrame->AskPoseType(path, target, false);
             if (poseType > 1)

@@ -625,14 +625,30 @@ void Transformer3D::SetAttached(bool flag)
 
 void Transformer3D::DeleteChildrenRecursive()
 {
-    for (Transformer* child : children) {
-        if (auto* node = dynamic_cast<Transformer3D*>(child))
-            node->DeleteChildrenRecursive();
+    // The walk keeps its own stack: a tree read from a file may be one chain of many thousand
+    // nodes, deeper than the call stack goes. Each node's children are deleted once everything below
+    // them is gone, deepest first, as a recursion would.
+    struct Open
+    {
+        Transformer3D* node;
+        std::size_t next;
+    };
+    std::vector<Open> open{{this, 0}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next < top.node->children.size()) {
+            if (auto* node = dynamic_cast<Transformer3D*>(top.node->children[top.next++]))
+                open.push_back({node, 0});
+            continue;
+        }
+        Transformer3D* done = top.node;
+        open.pop_back();
         // A child still linked would leave the list while the list deletes it.
-        if (child != nullptr && child->parent == this)
-            child->parent = nullptr;
+        for (Transformer* child : done->children)
+            if (child != nullptr && child->parent == done)
+                child->parent = nullptr;
+        done->children.Clear(true);
     }
-    children.Clear(true);
 }
 
 // --- Camera angles ---

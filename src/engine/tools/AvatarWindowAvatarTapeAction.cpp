@@ -219,8 +219,16 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
         SelectTapeUnderMouse(position);
         return true;
     }
-    if (!hoverValid)
+    if (!hoverValid) {
+        // A press that takes no point of the body ends the circumference begun: the next presses
+        // begin a tape of their own rather than finish this one far from its first points.
+        if (tapeKind == CircumferenceTape && circum.pickCount > 0) {
+            ResetTape();
+            handled = true;
+            return true;
+        }
         return answer;
+    }
     Library::DeselectAll();
     if (tapeKind == LinearTape) {
         const bool nearLast =

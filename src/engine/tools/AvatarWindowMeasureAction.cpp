@@ -338,10 +338,18 @@ void AvatarWindowMeasureAction::HoverCircumference(CircumMeasure& measure, const
 {
     hoverValid = false;
     PickMeasurePoint(position, true, pickAvatar);
-    if (measure.pickCount == 1)
+    if (measure.pickCount == 1) {
         measure.rubberPoint = hoverPoint;
-    else if (measure.pickCount == 2)
-        measure.AddPoint(measureMesh, hoverPoint, hoverLocation);
+    } else if (measure.pickCount == 2) {
+        // With no point of the body under the mouse (beside its outline, or off it) a press takes
+        // none: the loop through an earlier point would look like the girth that press makes.
+        if (hoverValid) {
+            measure.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        } else {
+            measure.currentPaths[Measure::kBasic].points.clear();
+            measure.currentPaths[Measure::kSurface].points.clear();
+        }
+    }
 }
 
 bool AvatarWindowMeasureAction::RemoveLastPointOf(TapeMeasure* tapeMeasure, CircumMeasure* circumMeasure)

@@ -70,8 +70,8 @@ DialogPosFileLoad2::DialogPosFileLoad2(QWidget* parent, const QString& title) : 
     auto* group = new QGroupBox(outer);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* groupLayout = new QVBoxLayout(group);
-    loadAll = new QRadioButton(
-        tr("Avatar Size + Joint Rotation && Position").replace(QStringLiteral("&&"), QStringLiteral("&")), group);
+    // A button reads a single "&" as the mark of its key letter: the doubled one shows as itself.
+    loadAll = new QRadioButton(tr("Avatar Size + Joint Rotation && Position"), group);
     loadAll->setObjectName(QStringLiteral("ui_Load_Pos_All"));
     loadAll->setChecked(true);
     rotationOnly = new QRadioButton(tr("Joint Rotation"), group);

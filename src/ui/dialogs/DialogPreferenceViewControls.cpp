@@ -220,6 +220,8 @@ void DialogPreference::ApplyMouseButtonRule(QComboBox* list)
     if (section < 0)
         return;
     const int position = list->currentIndex();
+    // Position 3 is the left button with Space in the pan's list, no button in the zoom's.
+    const bool leftWithSpace = list == AVPanning_mouse && position == 3;
     QComboBox* firstOther = nullptr;
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
@@ -227,7 +229,7 @@ void DialogPreference::ApplyMouseButtonRule(QComboBox* list)
             continue;
         if (firstOther == nullptr)
             firstOther = other;
-        if (position != 0 && position != 3)
+        if (position != 0 && !leftWithSpace)
             other->setEnabled(true);
         else if (other != ZoomDirection)
             other->setEnabled(false);
@@ -238,7 +240,7 @@ void DialogPreference::ApplyMouseButtonRule(QComboBox* list)
     if (position == 0) {
         SetListQuietly(firstOther, 2);
         ClearDuplicateKeys(firstOther);
-    } else if (position == 3) {
+    } else if (leftWithSpace) {
         SetListQuietly(firstOther, 4);
     }
 }
@@ -251,7 +253,9 @@ void DialogPreference::ClearDuplicateKeys(QComboBox* list)
     const QString text = list->currentText();
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
-        if (other != nullptr && other != list && other->currentText() == text)
+        // The zoom's "None" is no button: it never stands for a key list's "None", nor the reverse.
+        if (other != nullptr && other != list && IsMouseList(other) == IsMouseList(list) &&
+            other->currentText() == text)
             SetListQuietly(other, 0);
     }
 }
@@ -265,7 +269,9 @@ int DialogPreference::SectionCombination(int section) const
             continue;
         const int position = list->currentIndex();
         if (IsMouseList(list)) {
-            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton, 99};
+            // The zoom's fourth choice is no button, as a list that shows none.
+            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton,
+                                   list == AVPanning_mouse ? 99 : 0};
             combination |= position >= 0 && position < 4 ? buttons[position] : 0;
         } else {
             const int keys[] = {0, InputBits::Control, InputBits::Alt, InputBits::Shift, InputBits::SpaceBar};

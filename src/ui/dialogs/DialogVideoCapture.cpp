@@ -21,6 +21,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
@@ -434,6 +435,9 @@ void DialogVideoCapture::ShowForRecording()
             rememberedMinimumSize = dock->minimumSize();
             rememberedMaximumSize = dock->maximumSize();
             rememberedFloating = dock->isFloating();
+            auto* host = qobject_cast<QMainWindow*>(dock->parentWidget());
+            rememberedDockLayout = host != nullptr && !rememberedFloating ? host->saveState() : QByteArray();
+            rememberedLayoutMode = mainWindow->Frame() != nullptr ? mainWindow->Frame()->GetPlayMode() : -1;
             auto* ownDock = qobject_cast<VLDockWidget*>(dock);
             rememberedTitleBarFloating =
                 ownDock != nullptr && ownDock->GetTitleBar() != nullptr && ownDock->GetTitleBar()->floating;

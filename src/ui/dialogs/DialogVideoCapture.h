@@ -2,6 +2,7 @@
 
 #include "ui/widgets/VLDialog.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QRect>
 
 class QComboBox;
@@ -57,6 +58,10 @@ public:
     QSize GetRememberedMaximumSize() const { return rememberedMaximumSize; }
     bool WasDockFloating() const { return rememberedFloating; }
     bool WasTitleBarFloating() const { return rememberedTitleBarFloating; }
+    // The layout of the docks around the docked 3D window before the capture (QMainWindow::saveState
+    // of the window that holds the dock), empty when the dock floated, and the mode it belongs to.
+    QByteArray GetRememberedDockLayout() const { return rememberedDockLayout; }
+    int GetRememberedLayoutMode() const { return rememberedLayoutMode; }
     // The main window gave the dock back after a saved preview.
     void ReleaseDock() { holdingDock = false; }
     bool IsRecording() const { return recordingOn; }
@@ -123,6 +128,8 @@ private:
     QSize rememberedMaximumSize;
     bool rememberedFloating = false;
     bool rememberedTitleBarFloating = false;
+    QByteArray rememberedDockLayout;
+    int rememberedLayoutMode = -1;
     // Whether the dock is the dialog's, from ShowForRecording until it is given back.
     bool holdingDock = false;
     int direction = 0;

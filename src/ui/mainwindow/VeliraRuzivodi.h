@@ -885,7 +885,8 @@ public:
     void OnHideAvatar();
     void OnShowAllAvatars();
     // Deactivate Avatar: the selected avatars all take the opposite of the first one's part in the
-    // simulation, and the cloth drops its simulation data; one undo step.
+    // simulation, and the cloth drops its simulation data; one undo step. With none selected it
+    // says so and records nothing.
     void OnActivateAvatar();
     void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
     // Avatar > Delete All Avatars: every avatar leaves the scene (CloseAllAvatars), the arrangement

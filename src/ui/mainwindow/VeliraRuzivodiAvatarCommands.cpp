@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Messages.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -125,8 +126,15 @@ void VeliraRuzivodi::OnActivateAvatar()
 {
     if (Library::GetAvatar().GetAvatarNode() == nullptr)
         return;
+    std::vector<AvatarRoot*> roots = SelectedAvatarRoots();
+    // With no avatar picked the command would change nothing: it says what to pick instead, and
+    // records no step.
+    if (roots.empty()) {
+        ShowMessage(tr("Select an avatar first: click it in the 3D window."));
+        return;
+    }
     // The record is the toggle: running it once switches the avatars, undo and redo run it again.
-    auto record = std::make_unique<UnReActivateAvatar>(SelectedAvatarRoots());
+    auto record = std::make_unique<UnReActivateAvatar>(std::move(roots));
     record->Toggle();
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::move(record));

@@ -14,6 +14,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QMainWindow>
 
 using namespace Velira;
 
@@ -177,8 +178,16 @@ void VeliraRuzivodi::RestoreView3DDock()
         dock->setFloating(true);
         if (geometry.isValid())
             dock->setGeometry(geometry);
-    } else if (geometry.isValid()) {
-        dock->resize(geometry.size());
+    } else {
+        if (geometry.isValid())
+            dock->resize(geometry.size());
+        // Docked again, the dock takes the size its place in the layout kept, half of what it had
+        // after a separator was moved: the windows around it get back the layout of before the
+        // capture, unless the mode, which has a layout of its own, changed since.
+        const QByteArray layout = videoCaptureDialog->GetRememberedDockLayout();
+        auto* host = qobject_cast<QMainWindow*>(dock->parentWidget());
+        if (host != nullptr && !layout.isEmpty() && videoCaptureDialog->GetRememberedLayoutMode() == PlayMode())
+            host->restoreState(layout);
     }
     videoCaptureDialog->ReleaseDock();
 }

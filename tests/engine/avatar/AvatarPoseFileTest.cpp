@@ -325,12 +325,12 @@ QByteArray BinaryRecord(quint32 parent, quint32 own, const QByteArray& name, con
     return bytes;
 }
 
-TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
+// The content of a version 16 pose of one avatar: the avatar node (1) above the avatar root (2), then
+// hips (3), spine (4) and head (5), each 100 mm above its parent; the current pose gives the hips
+// turnedHips. The root and pelvis ids are given.
+QByteArray Version16Pose(quint32 rootId, quint32 pelvisId, const Matrix4& turnedHips)
 {
-    // The avatar node (1) above the avatar root (2), then hips (3, pelvis and root joint), spine (4)
-    // and head (5). The current pose turns the hips.
     const Matrix4 up = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
-    const Matrix4 turnedHips = Turned(up, 0.5f);
     QByteArray content;
     const auto append = [&content](quint32 value) {
         content.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -345,9 +345,17 @@ TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
         content += BinaryRecord(3, 4, "Spine-node", up);
         content += BinaryRecord(4, 5, "Head-node", up);
     }
-    append(3);
-    append(3);
-    WriteContainer("v16.pos", content);
+    append(rootId);
+    append(pelvisId);
+    return content;
+}
+
+// The hips are the pelvis and the root joint.
+TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
+{
+    const Matrix4 up = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
+    const Matrix4 turnedHips = Turned(up, 0.5f);
+    WriteContainer("v16.pos", Version16Pose(3, 3, turnedHips));
     EXPECT_EQ(avatar.GetPoseFileVersion(PathOf("v16.pos")), 16);
     // The shapes are compared from the two top nodes, and this file's top node stands for the avatar
     // node, a level above the avatar root: such a file is never taken without asking.
@@ -363,6 +371,21 @@ TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
     hips->local = up;
     EXPECT_EQ(avatar.LoadPose(PathOf("v16.pos"), root, false, 0), nullptr);
     ExpectMatrixNear(hips->local, turnedHips);
+}
+
+// A version 16 pose whose pelvis (the spine) lies below its root joint (the avatar root): retargeted,
+// the joints between them keep the avatar's own, the pelvis turns in the world as the file's hips
+// turned it, and the joints below take the file's rotations.
+TEST_F(PoseFile, AVersion16PoseKeepsTheJointsBetweenThePelvisAndItsRoot)
+{
+    const Matrix4 up = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
+    const Matrix4 turn = Turned(Matrix4::Identity(), 0.5f);
+    WriteContainer("v16.pos", Version16Pose(2, 4, Turned(up, 0.5f)));
+    EXPECT_EQ(avatar.LoadPose(PathOf("v16.pos"), root, false, 1), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectMatrixNear(hips->local, up);
+    ExpectMatrixNear(spine->local, turn * up);
+    ExpectMatrixNear(head->local, up);
 }
 
 } // namespace pose_file_test

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "OnTheAvatar.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/HeightMeasure.h"
@@ -515,6 +516,63 @@ TEST_F(AvatarCommands, TheMeasureTreeAndPageFollowTheMeasureUndoSteps)
     tree->OnDeleteMeasure();
     EXPECT_TRUE(std::find(root->measures.begin(), root->measures.end(), measure) == root->measures.end());
     EXPECT_FALSE(pageShows()) << "no page shows the deleted measure";
+}
+
+// The shipped avatar of the program as it starts, worked on as a person does.
+class StartedAvatarCommands : public on_the_avatar::ProgramOnTheAvatar
+{
+protected:
+    // The pixels of the avatar's deactivated colour in a shot of the 3D window: blue well above
+    // red and green, where the active body is white and the backdrop grey.
+    static int BluePixels(const QImage& shot)
+    {
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                count += p.blue() - std::max(p.red(), p.green()) > 60 ? 1 : 0;
+            }
+        return count;
+    }
+};
+
+// Avatar > Deactivate Avatar acts on the avatar picked in the 3D window. With none picked it says
+// what to pick and changes nothing, not the undo steps either; a click on the body picks it, and
+// the command switches it off the simulation in one undo step: the window draws it in its
+// deactivated colour, the entry reads "Activate Avatar", and Ctrl+Z brings it back.
+TEST_F(StartedAvatarCommands, DeactivateAvatarActsOnTheAvatarPickedInThe3DWindow)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    QAction* entry = window->ui.actionActivate_Avatar;
+    Click(QPoint(stage->width() - 20, 20));
+    ASSERT_TRUE(avatar->IsActivated());
+    const QImage active = StageShot(QStringLiteral("deactivate-avatar-active"));
+    ASSERT_LT(BluePixels(active), 50);
+    const std::size_t steps = editor->undoStack.size();
+    boxes.shown.clear();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_TRUE(avatar->IsActivated());
+    EXPECT_EQ(editor->undoStack.size(), steps) << "a command that changes nothing records no step";
+    ASSERT_EQ(boxes.shown.size(), 1u) << "it says what to pick";
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Select an avatar first: click it in the 3D window."));
+    boxes.shown.clear();
+
+    Click(OnBody(0.6f));
+    const std::size_t picked = editor->undoStack.size();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_FALSE(avatar->IsActivated());
+    EXPECT_EQ(editor->undoStack.size(), picked + 1);
+    EXPECT_GT(BluePixels(StageShot(QStringLiteral("deactivate-avatar-deactivated"))), 1000)
+        << "the window draws the body deactivated";
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, window->ui.menu_3DAvatar);
+    EXPECT_EQ(entry->text(), QStringLiteral("Activate Avatar"));
+    MainWindowScreen::ClosePopups();
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(avatar->IsActivated());
+    EXPECT_LT(BluePixels(StageShot(QStringLiteral("deactivate-avatar-undone"))), 50);
+    ExpectNoBox();
 }
 
 } // namespace avatar_commands_test

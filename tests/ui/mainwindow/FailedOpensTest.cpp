@@ -10,7 +10,11 @@
 #include "MainWindowScreen.h"
 #include "PatternFileTexts.h"
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarPose.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ReadBack.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -24,6 +28,7 @@
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/properties/VLEditColorT.h"
@@ -34,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -49,6 +55,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 
 #include <functional>
@@ -961,4 +968,96 @@ TEST_F(FailedOpens, ASaveThatDoesNotReadBackKeepsTheFileItWouldReplace)
     RejectFileDialog();
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
     ExpectNoBox();
+}
+
+namespace failed_opens_test {
+
+// A pose file of the current form whose joints form one chain, each the child of the one before,
+// written with the program's record layout for the avatar of the name: every record's matrix is the
+// identity but the first's, which moves by shift.
+QString WriteChainPose(const QString& path, const QString& avatarName, quint32 joints, const vec3& shift)
+{
+    const auto records = [&](FILE* stream) {
+        for (quint32 j = 0; j < joints; ++j) {
+            BinaryRecord::Write(stream, j);
+            BinaryRecord::Write(stream, j + 1);
+            WriteString(stream, QStringLiteral("Joint%1").arg(j));
+            // Row after row: the translation ends the first three rows.
+            for (int k = 0; k < 16; ++k) {
+                const int row = k / 4, column = k % 4;
+                float value = row == column ? 1.f : 0.f;
+                if (j == 0 && column == 3 && row < 3)
+                    value = shift[row];
+                BinaryRecord::Write(stream, value);
+            }
+        }
+    };
+    EXPECT_TRUE(FileInfoHeader::WriteContentStream(path, FileKindNumber::POS, [&](FILE* stream) {
+        BinaryRecord::Write(stream, static_cast<quint32>(kPoseFileVersion));
+        WriteString(stream, avatarName);
+        BinaryRecord::Write(stream, joints);
+        records(stream);
+        records(stream);
+        BinaryRecord::Write(stream, quint32(1));
+        BinaryRecord::Write(stream, quint32(2));
+    }));
+    return path;
+}
+
+} // namespace failed_opens_test
+
+// File > Open > Pose with a pose file of one long chain of joints: at the most joints an avatar
+// holds, the window asks how the pose goes on within seconds and the avatar takes it; with one joint
+// more the file is refused in one box that says so, before anything is asked, and the work is as it
+// was. Read by searching the tree from its top for each joint's parent, the first took minutes.
+TEST_F(FailedOpens, APoseFileOfOneLongChainOpensOrIsRefusedInTime)
+{
+    StartWithAvatar();
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    constexpr qint64 kPatienceMs = 20000;
+    // Every question how the pose goes on is answered with everything, and counted with the time it
+    // took to come.
+    int asked = 0;
+    QElapsedTimer clock;
+    qint64 askedAfter = -1;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+        if (how == nullptr || !how->isVisible())
+            return;
+        ++asked;
+        askedAfter = clock.elapsed();
+        EXPECT_EQ(how->windowTitle(), QStringLiteral("Load Pose Type"));
+        QTest::mouseClick(how->loadAll, Qt::LeftButton, {}, QPoint(6, how->loadAll->height() / 2));
+        QTest::mouseClick(how->okButton, Qt::LeftButton);
+    });
+    answers.start();
+
+    const WorkSeen before = Seen(QStringLiteral("pose_chain_before"));
+    const QString refused = WriteChainPose(folder.filePath(QStringLiteral("longer.pos")), avatar->GetAvatarId(),
+                                           kPoseMostJoints + 1, vec3(400.f, 0.f, 0.f));
+    clock.start();
+    OpenWithDialog(window->ui.action_LoadPose, refused);
+    EXPECT_LT(clock.elapsed(), kPatienceMs) << "refused in time";
+    EXPECT_EQ(ReasonBoxes(), QStringList(QStringLiteral("Failed to load. The pose file lists %1 joints; an avatar "
+                                                        "holds at most %2.")
+                                             .arg(kPoseMostJoints + 1)
+                                             .arg(kPoseMostJoints)));
+    EXPECT_EQ(asked, 0) << "nothing asked of a refused file";
+    ExpectSame(before, Seen(QStringLiteral("pose_chain_refused")));
+    boxes.shown.clear();
+
+    const QString opens = WriteChainPose(folder.filePath(QStringLiteral("chain.pos")), avatar->GetAvatarId(),
+                                         kPoseMostJoints, vec3(400.f, 0.f, 0.f));
+    clock.restart();
+    OpenWithDialog(window->ui.action_LoadPose, opens);
+    ASSERT_EQ(asked, 1) << "the window asks how the pose goes on";
+    EXPECT_LT(askedAfter, kPatienceMs) << "the question comes in time";
+    EXPECT_LT(clock.elapsed(), kPatienceMs) << "the pose is on in time";
+    EXPECT_EQ(ReasonBoxes(), QStringList());
+    EXPECT_EQ(avatar->local.GetTranslation(), vec3(400.f, 0.f, 0.f)) << "the avatar took the file's first joint";
+    EXPECT_GT(DifferingShare(before.stage, Seen(QStringLiteral("pose_chain_opened")).stage), 0.01)
+        << "the 3D window shows the avatar moved";
 }

@@ -17,12 +17,15 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "support/FileBytes.h"
+#include "support/ModalDialogs.h"
 #include "support/RowDrag.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/views/GraphicsView.h"
@@ -35,11 +38,15 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtGui/QAccessible>
 #include <QtGui/QDrag>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
@@ -65,6 +72,16 @@ protected:
     {
         VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
         StartWithNewGarment(editor, sheet);
+    }
+    // The work with the shipped avatar loaded from the asset folder; root is its avatar root.
+    void StartWithAvatar(AvatarRoot*& root)
+    {
+        StartWithWork();
+        const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+        ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
+        ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
+        root = Avatar::Instance().GetCurrentAvatarRoot();
+        ASSERT_NE(root, nullptr);
     }
     void TearDown() override
     {
@@ -412,12 +429,8 @@ TEST_F(OpenedWork, TheSizeBoxFollowsTheGarmentThatReplacedTheWork)
 // leaves at 0 keeps the body's own.
 TEST_F(OpenedWork, APacxFilesAvatarTakesTheFilesMeasures)
 {
-    StartWithWork();
-    const QString body = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
-    ASSERT_FALSE(body.isEmpty()) << "the asset folder lacks the avatar";
-    ASSERT_TRUE(window->GetView3D()->LoadAvatar(body, false));
-    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_NE(root, nullptr);
+    AvatarRoot* root = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithAvatar(root));
     ASSERT_NE(root->mainSkinController, nullptr);
     const std::vector<vec3> restBefore = root->mainSkinController->restPositions;
     const float hip = root->body.widths[6];
@@ -493,6 +506,76 @@ TEST_F(OpenedWork, APatternFileOfOneSizeOpensWithoutTheSizeQuestion)
 
     openPattern(graded);
     EXPECT_EQ(asked, 1) << "two sizes: the question";
+}
+
+// The columns from the first to the last pixel of the button's text as the screen shows it: those
+// of its contents area that stand out from the colour at the area's right end.
+int InkWidth(QAbstractButton& button, const QString& shotName)
+{
+    const QImage shot = WidgetShots::FromScreen(&button, shotName);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    const QColor background = shot.pixelColor(shot.width() - 1, shot.height() / 2);
+    int first = -1, last = -1;
+    for (int x = std::max(contents.left(), 0); x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y) {
+            const QColor p = shot.pixelColor(x, y);
+            if (std::abs(p.red() - background.red()) + std::abs(p.green() - background.green()) +
+                    std::abs(p.blue() - background.blue()) >
+                90) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// File > Open > Pose of a pose of another skeleton than the avatar's: the window asks how the pose
+// goes on, and its first choice shows "Avatar Size + Joint Rotation & Position", the "&" as the
+// character it is, not taken for the mark of a key that would underline the space after it.
+TEST_F(OpenedWork, ThePoseQuestionShowsItsChoicesAsWritten)
+{
+    AvatarRoot* avatar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithAvatar(avatar));
+    // Saved while one more joint hung from the avatar, the pose is not of the avatar's shape.
+    auto* extra = new Transformer3D(QStringLiteral("Extra"));
+    avatar->AddChild(extra);
+    QTemporaryDir folder;
+    const QString pose = folder.filePath(QStringLiteral("other.pos"));
+    const bool saved = Avatar::Instance().SavePose(pose, avatar);
+    avatar->RemoveChild(extra);
+    delete extra;
+    ASSERT_TRUE(saved);
+    const Matrix4 kept = avatar->local;
+    boxes.shown.clear();
+
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogPosFileLoad2>(
+        [](DialogPosFileLoad2& how) {
+            EXPECT_EQ(how.windowTitle(), QStringLiteral("Load Pose Type"));
+            const QString shown = QStringLiteral("Avatar Size + Joint Rotation & Position");
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(how.loadAll);
+            EXPECT_EQ(read != nullptr ? read->text(QAccessible::Name).toStdString() : std::string(),
+                      shown.toStdString())
+                << "the text as it is read";
+            EXPECT_TRUE(how.loadAll->shortcut().isEmpty()) << "no key chooses it";
+            // Drawn, the text is as wide as the words with their "&", not as the words without it.
+            const QFontMetrics metrics(how.loadAll->font());
+            const int width = InkWidth(*how.loadAll, QStringLiteral("pose-question-choice"));
+            const int written = metrics.horizontalAdvance(shown);
+            const int without = metrics.horizontalAdvance(QStringLiteral("Avatar Size + Joint Rotation  Position"));
+            EXPECT_LT(std::abs(width - written), std::abs(width - without))
+                << width << " " << written << " " << without;
+            QTest::mouseClick(how.cancelButton, Qt::LeftButton);
+        },
+        asked);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pose, QStringLiteral("opened_work_pose_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_LoadPose);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
+    EXPECT_EQ(avatar->local, kept) << "cancelled, the pose is not taken";
+    ExpectNoBox();
 }
 
 } // namespace opened_work_test

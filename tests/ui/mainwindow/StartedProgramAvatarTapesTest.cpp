@@ -60,6 +60,29 @@ protected:
             return QPoint(-1, -1);
         return OnStage(linear->controlPoints[linear->controlPoints.size() / 2].position);
     }
+    // The circumference tape tool from its menu entry, in the 3D window alone, facing the avatar.
+    void CircumferenceToolFromTheFront()
+    {
+        ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+        FindBody();
+        UseCommand(window->ui.action_Circum_Avatar_Tape);
+        ASSERT_EQ(MatMesh::currentToolId, 30) << "the circumference tape tool";
+    }
+    // The run of the body's pixels on the shot's row that holds the pixel: (-1, -1) off the body.
+    static std::pair<int, int> RunThrough(const QImage& shot, const QPoint& at)
+    {
+        for (const auto& run : BodyRuns(shot, at.y(), at.x() - 250, at.x() + 250))
+            if (run.first <= at.x() && at.x() <= run.second)
+                return run;
+        return {-1, -1};
+    }
+    // How far apart clicks across the body stand about its middle line at the pixel: two thirds of
+    // the nearer outline's distance; 0 off the body.
+    static int ClickStep(const QImage& shot, const QPoint& middle)
+    {
+        const std::pair<int, int> run = RunThrough(shot, middle);
+        return run.first < 0 ? 0 : std::min(middle.x() - run.first, run.second - middle.x()) * 2 / 3;
+    }
     QMenu* Shown(Menu kind) const
     {
         QMenu* menu = window->ContextMenuOf(kind);
@@ -233,10 +256,7 @@ TEST_F(StartedProgramAvatarTapes, ADeletedTapeLeavesTheWindowAtOnce)
 // cut by that plane.
 TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThreePoints)
 {
-    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
-    FindBody();
-    UseCommand(window->ui.action_Circum_Avatar_Tape);
-    ASSERT_EQ(MatMesh::currentToolId, 30) << "the circumference tape tool";
+    ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
     const QImage shot = StageShot(QStringLiteral("started_program_circumference_tapes"));
     const struct
     {
@@ -252,13 +272,8 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QPoint middle = OnBody(c.share);
-        std::pair<int, int> torso(-1, -1);
-        for (const auto& run : BodyRuns(shot, middle.y(), middle.x() - 250, middle.x() + 250))
-            if (run.first <= middle.x() && middle.x() <= run.second)
-                torso = run;
-        ASSERT_GE(torso.first, 0) << "the body on the row";
-        const int step = std::min(middle.x() - torso.first, torso.second - middle.x()) * 2 / 3;
-        ASSERT_GT(step, 10);
+        const int step = ClickStep(shot, middle);
+        ASSERT_GT(step, 10) << "the body on the row";
         const int rise = int(std::lround(c.slope * float(step)));
         const std::vector<QPoint> clicks = {middle + QPoint(-step, rise), middle, middle + QPoint(step, -rise)};
         const std::size_t before = avatar->avatarTapes.size();
@@ -288,6 +303,47 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
         ASSERT_GT(own, 400.f) << "the body's own cut round the torso";
         EXPECT_NEAR(tape->lengths[Measure::kSurface], own, 0.015f * own);
     }
+    ExpectNoBox();
+}
+
+// Circumference Avatar Tape from the front: two clicks across a thigh, then a third just beside its
+// outline, where the mouse is near the body but over none of it. That click takes no point: no tape
+// is made and no loop stays drawn, and the three clicks that follow, level across the waist, make
+// one level tape through them, not a cut joined to the thigh's two points.
+TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeStartsAfresh)
+{
+    ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
+    const QImage bare = StageShot(QStringLiteral("started_program_tape_beside_bare"));
+    // The left thigh on its row: from the legs' outer outline on the left to the body's middle line.
+    const QPoint middle = OnBody(0.36f);
+    const std::pair<int, int> thigh(RunThrough(bare, middle).first, middle.x());
+    ASSERT_GE(thigh.first, 0) << "the thighs on the row";
+    ASSERT_GT(thigh.second - thigh.first, 30);
+    const int across = thigh.second - thigh.first;
+    const std::size_t before = avatar->avatarTapes.size();
+    Click(QPoint(thigh.first + across / 3, middle.y()));
+    Click(QPoint(thigh.first + across * 2 / 3, middle.y()));
+    Click(QPoint(thigh.first - 3, middle.y()));
+    EXPECT_EQ(avatar->avatarTapes.size(), before) << "a click beside the body makes no tape";
+    const QRect around(thigh.first - 40, middle.y() - 80, across + 80, 160);
+    EXPECT_LE(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 5)
+        << "no loop stays drawn round the thigh";
+
+    const QPoint waist = OnBody(0.63f);
+    const int step = ClickStep(bare, waist);
+    ASSERT_GT(step, 10) << "the body on the waist's row";
+    const std::vector<QPoint> clicks = {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)};
+    for (const QPoint& at : clicks)
+        Click(at);
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the three clicks make one tape";
+    auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+    ASSERT_NE(tape, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        const QPoint at = OnStage(tape->picks[k].position);
+        EXPECT_LE(std::max(std::abs(at.x() - clicks[k].x()), std::abs(at.y() - clicks[k].y())), 2)
+            << "point " << k << " where it was clicked";
+    }
+    EXPECT_GT(std::abs(tape->planeNormal.y), std::cos(3.f * 3.14159265f / 180.f)) << "a level tape";
     ExpectNoBox();
 }
 

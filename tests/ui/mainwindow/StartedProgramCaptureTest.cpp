@@ -628,4 +628,69 @@ TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
     EXPECT_FALSE(window->view3DWidget->isVisible()) << "the layout stays as the user chose it";
 }
 
+// A turntable take gives the 3D window back the place the person gave it beside the 2D window with
+// the separator between them: after the preview and the panel are closed with their buttons, and
+// after the video is saved, both windows have the sizes they had and the 3D window draws the avatar
+// whole, as before the take.
+TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiven)
+{
+    // The separator dragged to the right in five moves, as the hand drags it.
+    QWidget* host = window->dockWidget_Avatar->parentWidget();
+    const QRect left = window->dockWidget_Avatar->geometry();
+    const QRect right = window->dockWidget_Pattern->geometry();
+    ASSERT_LT(left.right(), right.left()) << "the 3D window stands left of the 2D window";
+    const QPoint grip((left.right() + right.left() + 1) / 2, left.center().y());
+    const int narrow = window->view3DWidget->width();
+    QTest::mouseMove(host, grip);
+    QTest::mousePress(host, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseEvent(QTest::MouseMove, host, Qt::NoButton, Qt::NoModifier, grip + QPoint(30 * step, 0));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(host, Qt::LeftButton, Qt::NoModifier, grip + QPoint(150, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->width() > narrow + 100; }))
+        << "the separator gives the 3D window room";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage fileDialog;
+    const struct
+    {
+        const char* road;
+        std::function<void(DialogVideoCapture&, DialogPreviewWindow&)> end;
+    } roads[] = {
+        {"the preview's close button, then the panel's",
+         [](DialogVideoCapture& capture, DialogPreviewWindow& preview) {
+             QTest::mouseClick(preview.findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible() && capture.isVisible(); }));
+             QTest::mouseClick(capture.findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !capture.isVisible(); }));
+         }},
+        {"the video saved",
+         [&](DialogVideoCapture& capture, DialogPreviewWindow& preview) {
+             const QString path = folder.filePath(QStringLiteral("turn.avi"));
+             MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-later-start-save"), fileDialog);
+             QTest::mouseClick(preview.videoToolBar->widgetForAction(preview.saveAction), Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible() && !capture.isVisible(); }));
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const QSize stage = window->view3DWidget->size();
+        const QSize sheet = window->view2DWidget->size();
+        const QImage before = ScreenShot(window->view3DWidget, QStringLiteral("capture-later-start-before"));
+        ASSERT_GT(BrightPixels(before), before.width() * before.height() / 200) << "the avatar shows";
+        DialogVideoCapture* capture = nullptr;
+        DialogPreviewWindow* preview = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
+        ASSERT_NO_FATAL_FAILURE(road.end(*capture, *preview));
+        QTest::qWait(300);
+        EXPECT_EQ(window->view3DWidget->size(), stage) << "the 3D window's size";
+        EXPECT_EQ(window->view2DWidget->size(), sheet) << "the 2D window's size";
+        const QImage after = ScreenShot(window->view3DWidget, QStringLiteral("capture-later-start-after"));
+        EXPECT_EQ(DifferingPixels(before, after), 0) << "the window draws what it drew";
+        boxes.shown.clear();
+    }
+}
+
 } // namespace started_program_capture_test

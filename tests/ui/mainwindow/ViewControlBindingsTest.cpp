@@ -201,7 +201,7 @@ QVariant Binding(const char* key)
     return Store("preference").value(QStringLiteral("View Control/3D ViewControl/") + QLatin1String(key));
 }
 
-// The case of the report: at a first start the zoom list names its binding, no button ("None");
+// The case of the report: at a first start the zoom list shows its binding, no button ("None");
 // Direction set to Forward and the page closed, the store still holds no button for the zoom, a
 // plain move over either window moves neither view, and the wheel zooms the other way round.
 TEST_F(ViewControlPage, AFirstStartsZoomHasNoButtonAndAPlainMoveNeverZooms)
@@ -218,14 +218,13 @@ TEST_F(ViewControlPage, AFirstStartsZoomHasNoButtonAndAPlainMoveNeverZooms)
 
     ASSERT_NO_FATAL_FAILURE(OnViewControls([](DialogPreference& dialog) {
         QComboBox* zoom = dialog.AVZoom_mouse;
-        EXPECT_EQ(zoom->currentIndex(), -1);
+        EXPECT_EQ(zoom->currentText(), QStringLiteral("None"));
         EXPECT_EQ(AVPreset::Program().zoomMouse, 99) << "no button zooms";
         // The list shows its text, as the key lists beside it show theirs.
         const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("view-controls-first-start"));
         QRect text = WidgetShots::AreaIn(&dialog, zoom);
         text.setWidth(text.width() * 2 / 3);
         EXPECT_GT(WidgetShots::DistinctColours(shot, text), 4) << "the zoom list shows what it binds";
-        EXPECT_EQ(zoom->placeholderText(), QStringLiteral("None"));
         ASSERT_EQ(dialog.ZoomDirection->currentText(), QStringLiteral("Backward"));
         ChooseEntry(dialog.ZoomDirection, 0);
     }));
@@ -270,6 +269,17 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
              EXPECT_EQ(dialog.AVZoom_key1->currentText(), QStringLiteral("Alt"));
          },
          leftAlt, Moved::Zoomed, Moved::Zoomed},
+        {"zoom on no button again, after the left button with Alt",
+         [](DialogPreference& dialog) {
+             ChooseEntry(dialog.AVZoom_mouse, 0);
+             ASSERT_FALSE(dialog.AVZoom_key1->isEnabled()) << "the left button takes Alt";
+             ChooseEntry(dialog.AVZoom_mouse, 3);
+             EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None"));
+             EXPECT_TRUE(dialog.AVZoom_key1->isEnabled());
+             EXPECT_EQ(Binding("AVZoom_mouse").toInt(), 3);
+             EXPECT_EQ(AVPreset::Program().zoomMouse, 99) << "no button zooms";
+         },
+         leftAlt, Moved::Still, Moved::Still},
         {"pan on the left button with Alt", [](DialogPreference& dialog) { ChooseEntry(dialog.AVPanning_mouse, 0); },
          leftAlt, Moved::Panned, Moved::Panned},
         {"rotate on the left button with Alt",
@@ -289,7 +299,7 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
          [](DialogPreference& dialog) {
              ChooseEntry(dialog.AVPresetComboBox, 2);
              ChooseEntry(dialog.AVPresetComboBox, 0);
-             EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1) << "the first start's zoom, no button";
+             EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None")) << "the first start's zoom";
          },
          [](QWidget* view) { Drag(view, Qt::LeftButton, Qt::NoModifier); }, Moved::Still, Moved::Still},
     };

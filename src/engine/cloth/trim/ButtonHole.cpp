@@ -355,9 +355,13 @@ Matrix3 ButtonHole::GetOrientation3D(float extraAngle) const
         return length > 1e-5f ? v * (1.f / length) : fallback;
     };
     const auto clampedAcos = [](float c) { return std::acos(std::clamp(c, -1.f, 1.f)); };
+    // +y onto the surface at the first placement point, then the turned x onto the tangent.
+    vec3 surfaceNormal;
+    vec3 axis1;
+    float degrees = 0.f;
+    ComputeSurfaceFrame(placements.front().point, placements.front().side, surfaceNormal, axis1, degrees);
     Matrix3 first;
-    RotationMatrix3FromAxisAngle(first, clampedAcos(normal.y),
-                                 unitOr(vec3(normal.z, 0.f, -normal.x), vec3(1.f, 0.f, 0.f)));
+    RotationMatrix3FromAxisAngle(first, degrees * kSurfaceFramePi / 180.f, axis1);
     const vec3 x1 = first.Transform(vec3(1.f, 0.f, 0.f));
     const int whole = static_cast<int>(angle);
     const float turn = clampedAcos(Dot(x1, tangent)) + (whole >= 0 && whole <= 180 ? extraAngle : -extraAngle);

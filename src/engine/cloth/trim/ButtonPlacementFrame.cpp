@@ -333,11 +333,18 @@ Matrix3 ButtonHead::ComputePlacementRotation(bool usePoint, const ParametricPoin
 {
     vec3 tangent;
     vec3 normal;
+    // +y onto the normal, then the turned x onto the tangent about the normal.
+    vec3 axis1;
+    float turn = 0.f;
     if (usePoint) {
         const ParametricPoint at = point.pattern != nullptr ? point : GetCurrentPlacementPoint();
         if (!at.IsValid())
             return Matrix3::Identity();
         ComputePlacementFrame(at, tangent, normal);
+        vec3 surfaceNormal;
+        float degrees = 0.f;
+        ComputeSurfaceFrame(at, placements.empty() ? 0 : placements.front().side, surfaceNormal, axis1, degrees);
+        turn = degrees * kSurfaceFramePi / 180.f;
     } else {
         // The axis and the rim as the cloth carries the button now.
         const vec3 a0 = anchors[0].GetPosition3D();
@@ -346,10 +353,9 @@ Matrix3 ButtonHead::ComputePlacementRotation(bool usePoint, const ParametricPoin
         normal = UnitOr(a1 - a0, vec3(1.f, 0.f, 0.f));
         const vec3 rim = a2 - a0;
         tangent = UnitOr(rim - normal * Dot(rim, normal), vec3(1.f, 0.f, 0.f));
+        TurnUpOnto(normal, axis1, turn);
     }
-    // +y onto the normal, then the turned x onto the tangent about the normal.
-    const vec3 axis1 = UnitOr(vec3(normal.z, 0.f, -normal.x), vec3(1.f, 0.f, 0.f));
-    const Matrix3 first = AxisAngle(axis1, ClampedAcos(normal.y));
+    const Matrix3 first = AxisAngle(axis1, turn);
     const vec3 x1 = first.Transform(vec3(1.f, 0.f, 0.f));
     const vec3 axis2 = UnitOr(Cross(x1, tangent), normal);
     const Matrix3 second = AxisAngle(axis2, ClampedAcos(Dot(x1, tangent)));

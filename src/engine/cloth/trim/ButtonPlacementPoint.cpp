@@ -38,19 +38,22 @@ bool ButtonPlacementPoint::Read(std::FILE* stream, qint32 indexBase)
 
 void ComputeSurfaceFrame(const ParametricPoint& point, qint32 side, vec3& normal, vec3& axis, float& angle)
 {
-    const Pattern& pattern = *point.pattern;
-    const vec3 p0 = pattern.GetMeshPoint3D(point.triangleIndex, vec3(1.f, 0.f, 0.f));
-    const vec3 p1 = pattern.GetMeshPoint3D(point.triangleIndex, vec3(0.f, 1.f, 0.f));
-    const vec3 p2 = pattern.GetMeshPoint3D(point.triangleIndex, vec3(0.f, 0.f, 1.f));
-    normal = Cross(p1 - p0, p2 - p0);
+    normal = point.pattern->GetTriangleNormal(point.triangleIndex);
     Normalize3(normal);
     if (side == 1)
         normal = -normal;
+    float radians = 0.f;
+    TurnUpOnto(normal, axis, radians);
+    angle = radians * 180.f / kSurfaceFramePi;
+}
+
+void TurnUpOnto(const vec3& normal, vec3& axis, float& radians)
+{
     // (0, 1, 0) x normal
     axis = vec3(normal.z, 0.f, -normal.x);
     Normalize3(axis);
     // A unit normal's y may stray a rounding step past 1, where acos has no answer.
-    angle = std::acos(std::clamp(normal.y, -1.f, 1.f)) * 180.f / 3.141592f;
+    radians = std::acos(std::clamp(normal.y, -1.f, 1.f));
 }
 
 } // namespace Velira

@@ -34,8 +34,13 @@ struct ButtonPlacementPoint
 };
 
 // The frame that turns a style model, whose button axis is +y, onto the pattern surface at point:
-// rotating by angle (degrees) about axis takes +y onto normal, the unit normal of the point's
-// triangle on the pattern's 3D mesh (reversed on side 1). The point must lie on a pattern.
+// rotating by angle (degrees, of the circle whose half is kSurfaceFramePi) about axis takes +y onto
+// normal, the unit normal of the point's triangle on the pattern's 3D mesh (reversed on side 1). The
+// point must lie on a pattern.
 void ComputeSurfaceFrame(const ParametricPoint& point, qint32 side, vec3& normal, vec3& axis, float& angle);
+// The turn of the frame alone, onto a unit normal given: radians about axis, which is (0, 1, 0) x
+// normal made unit ((1, 0, 0) for a normal along y).
+void TurnUpOnto(const vec3& normal, vec3& axis, float& radians);
+inline constexpr float kSurfaceFramePi = 3.141592f;
 
 } // namespace Velira
