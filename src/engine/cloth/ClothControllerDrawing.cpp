@@ -758,11 +758,13 @@ void ClothController::DrawMeshOverlay()
                 corner(pattern->quads[q]);
             glEnd();
         }
-        // With quads, the triangles left over are those after the quads' share of the list.
-        const std::size_t firstTriangle = std::min(2 * quadCount, pattern->triangles.size() / 3);
+        // With quads, the triangles left over are those after the quads' share of the list. The 3D
+        // positions follow the cloth's own triangles where it has them (a piece made from a model).
+        const std::vector<quint32>& indices = pattern->GetTriangleIndices();
+        const std::size_t firstTriangle = std::min(2 * quadCount, indices.size() / 3);
         glBegin(GL_TRIANGLES);
-        for (std::size_t i = 3 * firstTriangle; i + 2 < pattern->triangles.size(); ++i)
-            corner(pattern->triangles[i]);
+        for (std::size_t i = 3 * firstTriangle; i + 2 < indices.size(); ++i)
+            corner(indices[i]);
         glEnd();
     }
     DrawPickedVertexMarkers();

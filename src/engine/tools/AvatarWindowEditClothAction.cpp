@@ -61,8 +61,10 @@ void DrawGarmentTriangles(const ClothController& cloth)
         if (pattern == nullptr || pattern->IsButtonHead() || pattern->matShape == nullptr ||
             !pattern->matShape->visible)
             continue;
+        // The 3D triangles: a piece made from a model numbers its cloth's vertices apart from its
+        // flat 2D triangles.
         const auto& p = pattern->positions3D;
-        for (const quint32 v : pattern->triangles)
+        for (const quint32 v : pattern->GetTriangleIndices())
             if (3 * static_cast<std::size_t>(v) + 2 < p.size())
                 glVertex3f(p[3 * v], p[3 * v + 1], p[3 * v + 2]);
     }

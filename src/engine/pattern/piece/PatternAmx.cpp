@@ -402,10 +402,7 @@ void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& pla
             face->m_Width *= source.scaleX;
             face->m_Height *= source.scaleY;
         }
-        float angle = source.angle;
-        if (angle < 0.f)
-            angle += 360.f;
-        piece->grainAngle = angle;
+        piece->grainAngle = FabricShape2D::NormalizeAngle(source.angle);
         const Matrix3& local = piece->m_Matrix;
         piece->MoveTextureOrigin(vec2(local[0] * source.translationX + local[3] * source.translationY,
                                       local[1] * source.translationX + local[4] * source.translationY),

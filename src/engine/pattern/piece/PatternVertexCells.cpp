@@ -42,7 +42,10 @@ void Pattern::CollectVertexCell2D(const std::vector<vec2>& positions, qint32 ver
 
 void Pattern::DrawVertexMarker(std::span<const float> positions, quint32 offset, qint32 vertex) const
 {
-    if (VertexTriangles.size() != vertexCount || vertex < 0 ||
+    // On the cloth the cell is made of the 3D triangles, which a piece made from a model numbers
+    // apart from its flat 2D ones.
+    const std::vector<quint32>& corners3D = GetTriangleIndices();
+    if (VertexTriangles.size() != GetVertexCount() || vertex < 0 ||
         static_cast<std::size_t>(vertex) >= VertexTriangles.size())
         return;
     const auto at = [&](quint32 c) {
@@ -52,13 +55,15 @@ void Pattern::DrawVertexMarker(std::span<const float> positions, quint32 offset,
     const std::size_t count = positions.size() / 3;
     const auto v = static_cast<quint32>(vertex);
     for (const qint32 t : VertexTriangles[v]) {
-        if (t < 0 || 3 * static_cast<std::size_t>(t) + 2 >= triangles.size())
+        if (t < 0 || 3 * static_cast<std::size_t>(t) + 2 >= corners3D.size())
             continue;
-        const quint32* c = &triangles[3 * static_cast<std::size_t>(t)];
+        const quint32* c = &corners3D[3 * static_cast<std::size_t>(t)];
         int k = 0;
         while (k < 3 && c[k] != v)
             ++k;
-        if (k == 3 || std::max({c[0], c[1], c[2]}) + std::size_t(offset) >= count)
+        // A triangle that uses the vertex twice has no part of its cell.
+        const int uses = int(c[0] == v) + int(c[1] == v) + int(c[2] == v);
+        if (k == 3 || uses != 1 || std::max({c[0], c[1], c[2]}) + std::size_t(offset) >= count)
             continue;
         const vec3 p = at(v);
         const vec3 next = at(c[(k + 1) % 3]);

@@ -37,7 +37,7 @@ struct ImportBoard : PatternEditorTest::EditorBoard
     }
 };
 
-QByteArray TexturedAmx(bool withTexture)
+QByteArray TexturedAmx(bool withTexture, const QByteArray& angle = "-30")
 {
     return "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
            "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
@@ -51,18 +51,19 @@ QByteArray TexturedAmx(bool withTexture)
            "type=\"1\"/></l></g>"
            "</sewlines></parts>"
            "<arrangement><e>" +
-           QByteArray(withTexture ? "<texture path=\"cloth.png\" translationX=\"0\" translationY=\"0\" scaleX=\"2\" "
-                                    "scaleY=\"3\" angle=\"-30\"/>"
-                                  : "") +
+           (withTexture ? "<texture path=\"cloth.png\" translationX=\"0\" translationY=\"0\" scaleX=\"2\" "
+                          "scaleY=\"3\" angle=\"" +
+                              angle + "\"/>"
+                        : QByteArray()) +
            "<normalPos gid=\"11\" visible=\"true\"/></e>"
            "<e><mirrorPos gid=\"12\" visible=\"true\"/></e></arrangement></amx>";
 }
 
-// The fabric made of the placement's picture: the grain turned to 330 degrees (the file's -30), the
-// picture repeated twice across and three times along.
-void ExpectThePlacementsTexture(const Pattern& piece)
+// The fabric made of the placement's picture: the grain turned to the file's angle within a turn
+// (330 degrees for -30), the picture repeated twice across and three times along.
+void ExpectThePlacementsTexture(const Pattern& piece, float grainAngle = 330.f)
 {
-    EXPECT_FLOAT_EQ(piece.grainAngle, 330.f);
+    EXPECT_FLOAT_EQ(piece.grainAngle, grainAngle);
     const Texture* texture = piece.FaceTexture(0, Texture::kBaseTexture);
     ASSERT_NE(texture, nullptr);
     float width = 0.f;
@@ -79,25 +80,29 @@ TEST(PatternEditorAmxTextureGl, AnAmxTextureGivesItsPieceANewFabricScaledAndTurn
 {
     VeliraTest::GlTestContext gl;
     ASSERT_EQ(gl.MakeCurrent(), "");
-    ImportBoard board;
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(board.folder.filePath(QStringLiteral("cloth.png"))));
-    const std::size_t fabricsBefore = Library::GetShownFabrics().size();
-    board.Load(PatternImportOption::Amx, board.Write("front.amx", TexturedAmx(true)));
+    // The file's angle is taken within one turn, as every grain angle of a piece is kept.
+    for (const auto& [angle, grain] : {std::pair{"-30", 330.f}, std::pair{"725", 5.f}}) {
+        SCOPED_TRACE(angle);
+        ImportBoard board;
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(board.folder.filePath(QStringLiteral("cloth.png"))));
+        const std::size_t fabricsBefore = Library::GetShownFabrics().size();
+        board.Load(PatternImportOption::Amx, board.Write("front.amx", TexturedAmx(true, angle)));
 
-    ASSERT_EQ(board.editor.patterns.size(), 2u);
-    Pattern& normal = *board.editor.patterns[0];
-    const Pattern& mirrored = *board.editor.patterns[1];
-    ASSERT_EQ(Library::GetShownFabrics().size(), fabricsBefore + 1);
-    Fabric* made = Library::GetShownFabrics().back();
-    EXPECT_EQ(normal.fabric, made);
-    EXPECT_NE(mirrored.fabric, made) << "the twin's placement has no texture";
-    ExpectThePlacementsTexture(normal);
-    ASSERT_EQ(board.Records(), 1) << "the fabric comes in the import's one step";
-    board.editor.Undo();
-    EXPECT_TRUE(board.editor.patterns.empty());
-    EXPECT_EQ(Library::GetShownFabrics().size(), fabricsBefore);
+        ASSERT_EQ(board.editor.patterns.size(), 2u);
+        Pattern& normal = *board.editor.patterns[0];
+        const Pattern& mirrored = *board.editor.patterns[1];
+        ASSERT_EQ(Library::GetShownFabrics().size(), fabricsBefore + 1);
+        Fabric* made = Library::GetShownFabrics().back();
+        EXPECT_EQ(normal.fabric, made);
+        EXPECT_NE(mirrored.fabric, made) << "the twin's placement has no texture";
+        ExpectThePlacementsTexture(normal, grain);
+        ASSERT_EQ(board.Records(), 1) << "the fabric comes in the import's one step";
+        board.editor.Undo();
+        EXPECT_TRUE(board.editor.patterns.empty());
+        EXPECT_EQ(Library::GetShownFabrics().size(), fabricsBefore);
+    }
 }
 
 // Refreshing from the file again gives the textured piece a fresh fabric of the image; the fabric

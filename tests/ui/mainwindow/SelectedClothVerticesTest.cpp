@@ -1,0 +1,139 @@
+// Cloth vertices chosen with the 3D window's mesh selection tool show their cells on the cloth, on a
+// piece drawn in the 2D window as on a piece brought in from an OBJ model (File > Import (Add) > OBJ
+// To Garment), whose cloth keeps the model's own vertices and triangles apart from its flat 2D ones.
+#include "GarmentOnScreen.h"
+#include "MainWindowScreen.h"
+#include "PatternFileTexts.h"
+
+#include "engine/pattern/piece/CurvedPattern.h"
+#include "engine/scene/shape/MatMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace Velira;
+
+namespace selected_cloth_vertices_test {
+
+class SelectedClothVertices : public garment_on_screen::GarmentOnScreen
+{
+protected:
+    static vec3 At(const Pattern& piece, qint32 v)
+    {
+        const std::size_t i = 3 * std::size_t(v);
+        return vec3(piece.positions3D[i], piece.positions3D[i + 1], piece.positions3D[i + 2]);
+    }
+    // The piece's vertex whose 3D place is nearest to the middle of its cloth.
+    static qint32 MiddleVertex(const Pattern& piece)
+    {
+        const vec3 centre = piece.GetMeshCentre3D();
+        qint32 best = -1;
+        float nearest = 1e30f;
+        for (quint32 v = 0; 3 * std::size_t(v) + 2 < piece.positions3D.size(); ++v) {
+            const vec3 p = At(piece, qint32(v));
+            const float d = Length(p - centre);
+            if (d < nearest) {
+                nearest = d;
+                best = qint32(v);
+            }
+        }
+        return best;
+    }
+    // The pixels of the selected vertices' green around the point of the scene in the 3D window as
+    // the screen shows it.
+    int GreenPixelsNear(const vec3& at, const QString& name) const
+    {
+        VeliraTest::PointAt(window->view3DWidget, QPoint(window->view3DWidget->width() - 5, 5));
+        const QImage shot = ScreenShot(window->view3DWidget, name);
+        const QPoint centre = OnStage(at);
+        int count = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const QPoint p = centre + QPoint(dx, dy);
+                if (!shot.rect().contains(p))
+                    continue;
+                const QColor pixel = shot.pixelColor(p);
+                count += pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40 ? 1 : 0;
+            }
+        return count;
+    }
+};
+
+TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPiece)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    // A rectangle of 400 x 500 mm drawn with the rectangle tool.
+    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+    ASSERT_NE(drawn, nullptr);
+    // A panel standing before the avatar, six squares by six of 80 mm, from an OBJ file.
+    QTemporaryDir folder;
+    QByteArray obj;
+    for (int j = 0; j <= 6; ++j)
+        for (int i = 0; i <= 6; ++i)
+            obj += QStringLiteral("v %1 %2 400\n").arg(-240 + 80 * i).arg(900 + 80 * j).toLatin1();
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) {
+            const int a = j * 7 + i + 1;
+            obj += QStringLiteral("f %1 %2 %3\nf %1 %3 %4\n").arg(a).arg(a + 1).arg(a + 8).arg(a + 7).toLatin1();
+        }
+    QImage dialog;
+    QImage options;
+    double scale = 0.0;
+    MainWindowScreen::AnswerFileDialog(PatternFileTexts::WriteFile(folder, QStringLiteral("panel.obj"), obj),
+                                       QStringLiteral("selected_cloth_vertices_obj"), dialog);
+    MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("selected_cloth_vertices_options"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOBJ_to_Garment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2; }, 5000)) << "the panel came in";
+    auto* panel = dynamic_cast<CurvedPattern*>(editor->patterns.back());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetVertexCount(), 49u) << "the model's own vertices";
+
+    // The 3D window's mesh selection tool, from its entry: the cloth's edges show over it, the
+    // panel's too, each of its upright edges between two rows of the model's vertices.
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    VeliraTest::PointAt(window->view3DWidget, QPoint(window->view3DWidget->width() - 5, 5));
+    const QImage edges = ScreenShot(window->view3DWidget, QStringLiteral("selected_cloth_vertices_edges"));
+    int shownEdges = 0;
+    for (qint32 j = 0; j < 6; ++j)
+        for (qint32 i = 0; i <= 6; ++i) {
+            const QPoint middle = OnStage((At(*panel, 7 * j + i) + At(*panel, 7 * (j + 1) + i)) * 0.5f);
+            bool shown = false;
+            for (int dx = -2; dx <= 2 && !shown; ++dx) {
+                const QPoint p = middle + QPoint(dx, 0);
+                shown = edges.rect().contains(p) && QColor(edges.pixel(p)).lightness() < 225;
+            }
+            shownEdges += shown ? 1 : 0;
+        }
+    EXPECT_GE(shownEdges, 36) << "of the panel's 42 upright edges";
+    for (Pattern* piece : {drawn, static_cast<Pattern*>(panel)}) {
+        SCOPED_TRACE(piece == drawn ? "drawn" : "imported");
+        const qint32 vertex = MiddleVertex(*piece);
+        ASSERT_GE(vertex, 0);
+        const vec3 at = At(*piece, vertex);
+        ASSERT_TRUE(window->view3DWidget->rect().contains(OnStage(at))) << "the 3D window shows the piece";
+        const int before = GreenPixelsNear(at, QStringLiteral("selected_cloth_vertices_before"));
+        // A small box dragged about the vertex.
+        QWidget* stage = window->view3DWidget;
+        const QPoint from = OnStage(at) - QPoint(9, 9);
+        VeliraTest::PointAt(stage, from + QPoint(0, 3));
+        VeliraTest::PointAt(stage, from);
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            VeliraTest::PointAt(stage, from + QPoint(18, 18) * step / 6, Qt::LeftButton);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(18, 18));
+        QTest::qWait(100);
+        EXPECT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
+        EXPECT_GT(GreenPixelsNear(at, QStringLiteral("selected_cloth_vertices_after")), before + 20)
+            << "its cell shows around it";
+    }
+}
+
+} // namespace selected_cloth_vertices_test
