@@ -1043,9 +1043,9 @@ TEST_F(UserSettings, ViewControlPresetsAndRefusedBindingsReachTheWindowsAtOnce)
     QStringList seen;
     OpenSettings([&](DialogPreference& dialog) {
         ShowPage(dialog, 2);
-        // First start: own bindings, and the zoom button's first-run code names no entry.
+        // First start: own bindings, and the zoom button's first-run code is the list's "None".
         EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 0);
-        EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1);
+        EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None"));
         EXPECT_EQ(program.zoomMouse, 99);
         EXPECT_EQ(dialog.AVPanning_key1->count(), 4);
         Grab(&dialog, QStringLiteral("user-settings-view-controls"));

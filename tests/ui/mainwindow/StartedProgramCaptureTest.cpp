@@ -684,6 +684,9 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
         DialogPreviewWindow* preview = nullptr;
         ASSERT_NO_FATAL_FAILURE(RecordTurntable(capture, preview));
         ASSERT_NO_FATAL_FAILURE(road.end(*capture, *preview));
+        // The docks take their places back through the window's layout, which a busy machine runs late.
+        (void)QTest::qWaitFor(
+            [&] { return window->view3DWidget->size() == stage && window->view2DWidget->size() == sheet; }, 5000);
         QTest::qWait(300);
         EXPECT_EQ(window->view3DWidget->size(), stage) << "the 3D window's size";
         EXPECT_EQ(window->view2DWidget->size(), sheet) << "the 2D window's size";
