@@ -133,15 +133,6 @@ QRect PieceRegion(VeliraRuzivodi& window, const DeformableBodyAnimation& recordi
     return region.adjusted(-10, -10, 10, 10) & window.view3DWidget->rect();
 }
 
-// A click on the animation editor's ruler at the time, as a person clicks the frame's mark.
-void ClickRuler(AnimationEditor& editor, float time)
-{
-    TimeLineCell* track = editor.GetTrackCell();
-    const float p = editor.pixelsPerSecond;
-    const int x = int(std::floor(time * p + 0.5f)) - int(std::floor(track->leftTime * p + 0.5f));
-    QTest::mouseClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
-}
-
 // The recording's positions at time t, blended between its frames as playback blends them.
 std::vector<vec3> RecordedAt(const DeformableBodyAnimation& recording, float t)
 {

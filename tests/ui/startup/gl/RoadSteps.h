@@ -19,8 +19,10 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/view/View3DBase.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/TimeLineCell.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 
@@ -288,6 +290,15 @@ inline std::vector<Transformer3D*> MovedJoints()
                 if (channel->target != nullptr)
                     joints.push_back(channel->target);
     return joints;
+}
+
+// A click on the animation editor's ruler at the time, as a person clicks the frame's mark.
+inline void ClickRuler(AnimationEditor& editor, float time)
+{
+    TimeLineCell* track = editor.GetTrackCell();
+    const float p = editor.pixelsPerSecond;
+    const int x = int(std::floor(time * p + 0.5f)) - int(std::floor(track->leftTime * p + 0.5f));
+    QTest::mouseClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
 }
 
 // The body's pose: the local transform of each of the joints.
