@@ -19,6 +19,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/TimeLineCell.h"
 
@@ -490,6 +491,106 @@ TEST(WalkedGarmentRoad, AGarmentSavedAfterAWalkOpensOnTheBodyInTheNextStart)
         sank += (cloth[v].y - simulated[v].y) / float(cloth.size());
     EXPECT_LT(sank, 60.f) << "the skirt does not fall";
     EXPECT_LT(OffJoint(simulated, **hips), kRoundTheHips);
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A recording made (Record, ticks, Record), the 2D window shown beside the 3D one, then one click of
+// the button tool (Materials > Button > Button) on the skirt's front, the button's dialog answered
+// OK: the button makes the cloth anew, which deletes the recording. The program asks first. NO
+// leaves the garment and the recording as they were, its bar drawn on the time line; so does NO
+// to Ctrl+Z of the sewing, which makes the cloth anew too. YES adds the button and the bar goes with
+// the recording at once. The click deleted the recording without a word, past undo, its bar still
+// drawn.
+TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecording)
+{
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    PatternEditor* editor = Library::GetPatternEditor();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < 10; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    const DeformableBodyAnimation* recording = recorded.front();
+    AnimationEditor* animationEditor = window->animationEditor;
+    ASSERT_NE(animationEditor, nullptr);
+    // The colour of the Cloth row in the track pane as the screen shows it, half way through the
+    // recording.
+    const auto bar = [&] {
+        QTest::qWait(50);
+        const int x = int(std::lround(timeLine.rangeEnd / 2.f * animationEditor->pixelsPerSecond));
+        return QColor(ScreenOf(animationEditor->GetTrackCell()).pixel(x, 30));
+    };
+    const QColor recordedBar(235, 120, 120);
+    ASSERT_EQ(bar(), recordedBar);
+
+    // The animation mode shows the 3D window alone: Display > Windows > 2D Pattern Window shows the
+    // pieces beside it.
+    View2DWidget* sheet = window->view2DWidget;
+    if (!sheet->isVisible())
+        ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_Window},
+                       window->ui.action_WindowPattern);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible() && sheet->width() > 100; })) << "the 2D window shows";
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuMaterials, window->ui.menu_Materials_Button},
+                   window->ui.actionCreate_Button);
+    const QPoint onFront = SheetPixel(*editor, *sheet, CentreOf(*skirt.front));
+    const auto clickButton = [&] {
+        bool asked = false;
+        AnswerNext<DialogCreateButtonHeadHole>({}, &asked, QStringLiteral("pushButtonOK"));
+        PointAt(sheet, onFront);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onFront);
+        return asked;
+    };
+    const QString question = QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded "
+                                            "animation; Undo does not bring the recording back. Do you want to "
+                                            "continue?");
+    const int undoPosition = editor->curStackPos;
+    const std::size_t pieces = editor->patterns.size();
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("NO")};
+    ASSERT_TRUE(clickButton()) << "the button tool asks for the button's face and layers";
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), pieces) << "NO: no button";
+    EXPECT_EQ(editor->curStackPos, undoPosition) << "and nothing to undo";
+    recorded.clear();
+    timeLine.GetClothAnimations(recorded);
+    EXPECT_EQ(recorded, std::vector<DeformableBodyAnimation*>{const_cast<DeformableBodyAnimation*>(recording)})
+        << "the recording stays";
+    EXPECT_EQ(Library::GetClothController()->patterns.size(), pieces);
+    EXPECT_EQ(bar(), recordedBar) << "its bar is drawn";
+
+    // Ctrl+Z back to the sewing, which made the cloth anew, asks the same; NO undoes nothing.
+    program.watcher.boxes.clear();
+    const int top = editor->curStackPos;
+    for (int undone = 0; undone < 8 && editor->undoStack[std::size_t(editor->curStackPos)]->GetSyncLevel() < 5;
+         ++undone)
+        PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
+    const int sewing = editor->curStackPos;
+    ASSERT_GE(editor->undoStack[std::size_t(sewing)]->GetSyncLevel(), 5);
+    ASSERT_TRUE(program.watcher.boxes.isEmpty()) << "the steps that keep the cloth ask nothing";
+    PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->curStackPos, sewing) << "NO: the sewing stays";
+    EXPECT_TRUE(timeLine.HasClothAnimation());
+    while (editor->curStackPos < top)
+        PressKey(sheet, Qt::Key_Y, Qt::ControlModifier);
+
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("YES")};
+    ASSERT_TRUE(clickButton());
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), pieces + 1) << "YES: the button";
+    EXPECT_FALSE(timeLine.HasClothAnimation()) << "and the recording went";
+    EXPECT_NE(bar(), recordedBar) << "with its bar";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

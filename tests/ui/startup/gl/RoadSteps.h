@@ -86,11 +86,13 @@ inline QPoint StagePixel(View3DWidget& stage, const vec3& world)
                   stage.height() - 1 - static_cast<int>(std::lround(screen.y)));
 }
 
-// Answers the next modal dialog of the kind: each number typed into its field, then OK.
+// Answers the next modal dialog of the kind: each number typed into its field, then OK (the button
+// of the name).
 template <typename Dialog>
-void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
+void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered,
+                const QString& ok = QStringLiteral("okButton"))
 {
-    QTimer::singleShot(0, [fields, answered] {
+    QTimer::singleShot(0, [fields, answered, ok] {
         Dialog* dialog = nullptr;
         if (!QTest::qWaitFor([&] {
                 dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -106,7 +108,7 @@ void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
             QTest::keyClicks(field, text);
         }
         *answered = true;
-        QTest::mouseClick(dialog->template findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->template findChild<QPushButton*>(ok), Qt::LeftButton);
     });
 }
 
