@@ -679,9 +679,13 @@ public:
     static vec3 CrossingColour(bool unresolvable, int first, int second);
 
     // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
-    // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;
-    // nothing outside the map display modes or before set-up.
+    // Recomputes the per-vertex map values (and the fit map's regions) over the solver's triangles,
+    // at the corners their pieces give them (mapCorners); nothing outside the map display modes or
+    // before set-up.
     void UpdateStressMap();
+    // Fills mapCorners: each solver triangle's corners from its piece's 3D positions, from the
+    // solver's where no piece triangle maps to it.
+    void CollectMapCorners();
     // In a map display mode: sets the solver up when it is not (the cloth was built again since)
     // and computes the map when its values do not cover the solver's vertices. Nothing otherwise.
     void PrepareMap();
@@ -757,6 +761,10 @@ public:
     // ---- Map state ----------------------------------------------------------------------------------
     // One value per solver vertex.
     std::vector<float> mapValues;
+    // The three corners of each solver triangle where its piece has them, which the map is measured
+    // and drawn on: a played frame can hold the two sides of a seam apart while the solver keeps one
+    // vertex for both (its position then that of one side only).
+    std::vector<vec3> mapCorners;
     // The fit map's regions of triangles above 20 (list 0) and above 100 (list 1), each region its
     // solver triangles in order; the current region of each list, the current list, and the share
     // of the garment's area each list covers.

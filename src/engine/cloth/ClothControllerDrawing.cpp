@@ -134,8 +134,9 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
 
-    // The map over the solver's triangles.
+    // The map over the solver's triangles, where their pieces have them now.
     if (mapMode && solverReady && mapValues.size() == positions.size()) {
+        CollectMapCorners();
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -3.f);
         const StressMapSettings& settings = StressMapSettings::Current();
@@ -154,7 +155,7 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
             }
         }
         const std::size_t triangleCount = triangleIndices.size() / 3;
-        const auto solverVertex = [&](std::size_t t, int k) { return positions[triangleIndices[3 * t + k]]; };
+        const auto solverVertex = [&](std::size_t t, int k) { return mapCorners[3 * t + k]; };
         const auto fillRegion = [&](const std::vector<qint32>& region) {
             glBegin(GL_TRIANGLES);
             for (const qint32 t : region) {
@@ -196,7 +197,7 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t v = triangleIndices[3 * static_cast<std::size_t>(solverTriangle) + k];
                     GlColour(settings.MapColor(mapValues[v]));
-                    GlVertex(positions[v]);
+                    GlVertex(solverVertex(static_cast<std::size_t>(solverTriangle), k));
                 }
             }
             glEnd();

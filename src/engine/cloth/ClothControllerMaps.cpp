@@ -74,13 +74,14 @@ void ClothController::UpdateStressMap()
 
     const bool strain = settings.mapKind == 1;
     const std::size_t triangles = std::min(elements.triangleRecords.size(), triangleIndices.size() / 3);
+    CollectMapCorners();
     for (std::size_t t = 0; t < triangles; ++t) {
         const uint32_t* corner = triangleIndices.data() + 3 * t;
         if (corner[0] >= vertices || corner[1] >= vertices || corner[2] >= vertices)
             continue;
-        const vec3& x0 = positions[corner[0]];
-        const vec3& x1 = positions[corner[1]];
-        const vec3& x2 = positions[corner[2]];
+        const vec3& x0 = mapCorners[3 * t];
+        const vec3& x1 = mapCorners[3 * t + 1];
+        const vec3& x2 = mapCorners[3 * t + 2];
         MapDirection directions[4];
         const int count = CollectDirections(elements.triangleRecords[t], settings, directions);
         float value = strain ? 1.f : 0.f;
@@ -164,6 +165,30 @@ void ClothController::UpdateStressMap()
             mapRegions[list].push_back(members[t]);
         }
         overloadedAreaFraction[list] = totalArea > 0.f ? area / totalArea : 0.f;
+    }
+}
+
+void ClothController::CollectMapCorners()
+{
+    const std::size_t triangles = triangleIndices.size() / 3;
+    mapCorners.resize(3 * triangles);
+    for (std::size_t k = 0; k < 3 * triangles; ++k)
+        mapCorners[k] = triangleIndices[k] < positions.size() ? positions[triangleIndices[k]] : vec3(0.f, 0.f, 0.f);
+    // A solver triangle's corners are its piece triangle's, in the same order.
+    for (const auto& [key, solverTriangle] : patterns.triangleIndexMap) {
+        const Pattern* pattern = PatternAtIndex(key.first);
+        if (pattern == nullptr || solverTriangle < 0 || static_cast<std::size_t>(solverTriangle) >= triangles)
+            continue;
+        const std::vector<quint32>& own = pattern->GetTriangleIndices();
+        const auto at = 3 * static_cast<std::size_t>(key.second);
+        if (at + 2 >= own.size())
+            continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t v = 3 * static_cast<std::size_t>(own[at + k]);
+            if (v + 2 < pattern->positions3D.size())
+                mapCorners[3 * static_cast<std::size_t>(solverTriangle) + k] =
+                    vec3(pattern->positions3D[v], pattern->positions3D[v + 1], pattern->positions3D[v + 2]);
+        }
     }
 }
 

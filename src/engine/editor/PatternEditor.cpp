@@ -1,6 +1,7 @@
 #include "engine/editor/PatternEditor.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -9,12 +10,15 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/garment/ClothItems.h"
+#include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -187,6 +191,16 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         return;
     PushRecord(std::move(record));
     const int level = GetSyncLevel(false, curStackPos);
+    if (!MayRemakeRecordedCloth(level)) {
+        // The pieces go back as they were; the cloth, which the step never reached, stays with its
+        // recording, and the step leaves nothing to undo or redo.
+        Editor2D::ApplyUndo(*undoStack[static_cast<std::size_t>(curStackPos)]);
+        undoStack.erase(undoStack.begin() + curStackPos);
+        --curStackPos;
+        ClearModificationLevels(false);
+        ResetInteraction();
+        return;
+    }
     if (!SynchronizeWith3D(false)) {
         // The edit cannot reach the cloth: it is taken back and stays as the redo tail.
         Undo();
@@ -195,6 +209,39 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
     if (level >= 4)
         if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
             autosave();
+}
+
+void PatternEditor::Undo()
+{
+    if (curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size()) && !m_IsDragging && !m_IsPanning &&
+        !m_IsPopupPending) {
+        // The level ApplyUndo synchronises at.
+        const bool full = curStackPos == 0 || undoStack[static_cast<std::size_t>(curStackPos) - 1]->m_FullSync;
+        if (!MayRemakeRecordedCloth(GetSyncLevel(full, curStackPos)))
+            return;
+    }
+    Editor2D::Undo();
+}
+
+void PatternEditor::Redo()
+{
+    if (CanRedo() && !m_IsDragging && !m_IsPanning && !m_IsPopupPending) {
+        const UnReFunction& next = *undoStack[static_cast<std::size_t>(curStackPos) + 1];
+        if (!MayRemakeRecordedCloth(GetSyncLevel(next.m_FullSync, curStackPos + 1)))
+            return;
+    }
+    Editor2D::Redo();
+}
+
+bool PatternEditor::MayRemakeRecordedCloth(int level) const
+{
+    if (level < 5 || !Library::GetMainTimeLine().HasClothAnimation())
+        return true;
+    return ShowMessageBox(QCoreApplication::translate(
+                              "PatternEditor", "This step makes the garment's cloth anew, which deletes its recorded "
+                                               "animation; Undo does not bring the recording back. Do you want to "
+                                               "continue?"),
+                          MessageBoxType::YesNo) == MessageBoxResult::Yes;
 }
 
 void PatternEditor::ApplyUndo(UnReFunction& record)

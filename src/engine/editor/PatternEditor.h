@@ -316,8 +316,18 @@ public:
     using Editor2D::PushBackUndoStack;
     // Pushes the record (Editor2D::PushRecord) and synchronises incrementally; when that fails the
     // record is undone at once and stays as the redo tail, where the next push deletes it. After a
-    // push of level 4 or more the autosave runs when it is due.
+    // push of level 4 or more the autosave runs when it is due. A record that makes the cloth anew
+    // while the garment has a recorded animation asks first (MayRemakeRecordedCloth); refused, its
+    // change is taken back and the record goes.
     void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override;
+    // Undo and redo as the base runs them, unless the step would make a recorded cloth anew and the
+    // person refuses: then nothing happens.
+    void Undo() override;
+    void Redo() override;
+    // Whether a step whose synchronisation has the level may go on: from level 5 the cloth is made
+    // anew, and a recorded animation of the garment, which fits the old cloth only, goes with it.
+    // While the main time line holds one the person is asked; true otherwise.
+    bool MayRemakeRecordedCloth(int level) const;
     // The record's undo (redo) as the base runs it, then the synchronisation: full when undoing the
     // bottom record or a record whose lower neighbour carries the full-synchronisation mark, or
     // when redoing a record that carries it; incremental otherwise. The interaction is reset.

@@ -470,9 +470,13 @@ void Library::RemoveClothController(ClothController* controller)
         return;
     if (controller == clothController) {
         GetClothDisplayState() = static_cast<const ClothControllerDisplayState&>(*controller);
+        const bool recorded = GetMainTimeLine().HasClothAnimation() || GetRecordingTimeLine().HasClothAnimation();
         GetRecordingTimeLine().RemoveClothAnimations();
         GetMainTimeLine().RemoveClothAnimations();
         clothController = nullptr;
+        // The time line no longer draws the recording's track.
+        if (MainFrameBase* frame = recorded ? GetMainFrame() : nullptr)
+            frame->UpdateTimeline();
     }
     controller->DetachFromParent();
     PurgeControllers();

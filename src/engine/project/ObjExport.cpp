@@ -3,7 +3,9 @@
 #include "engine/project/KeptDrape.h"
 #include "platform/ReplacingFile.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -39,6 +41,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Velira::ObjExport {
 
@@ -143,6 +148,52 @@ private:
     bool thick;
     bool flipped;
     std::map<const MatShape*, Counts> offsets;
+};
+
+// The body as the time line's joint motions put it at a frame's time, for a sequence that writes
+// the avatar beside the recorded garment; the joints go back where they stood when the keeper goes.
+class PosedBody
+{
+public:
+    PosedBody()
+    {
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        if (!timeLine.HasJointMotion())
+            return;
+        std::set<Transformer3D*> targets;
+        timeLine.CollectTargets(targets);
+        for (Transformer3D* joint : targets)
+            kept.emplace_back(joint, joint->local);
+    }
+    ~PosedBody()
+    {
+        if (kept.empty())
+            return;
+        for (const auto& [joint, local] : kept)
+            joint->SetLocalTransform(local);
+        Skin(0.f);
+        // The body's next step starts from where it stands, not from the last frame written.
+        Library::GetAvatar().ResetSkinHistory();
+    }
+    PosedBody(const PosedBody&) = delete;
+    PosedBody& operator=(const PosedBody&) = delete;
+
+    void PoseAt(float t, float step)
+    {
+        if (kept.empty())
+            return;
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
+        for (AnimationInstance& instance : timeLine.instances)
+            if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
+                instance.animation->ResetTarget();
+        Skin(step);
+    }
+
+private:
+    static void Skin(float step) { Library::SimulateControllers(ElementType::SkinController, step); }
+
+    std::vector<std::pair<Transformer3D*, Matrix4>> kept;
 };
 
 } // namespace
@@ -388,6 +439,9 @@ ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation,
     bool ok = true;
     if (animation != nullptr) {
         const KeptDrape drape;
+        // The avatars written beside the garment stand at each frame as the time line has them
+        // then: the recording's time is the time line's.
+        PosedBody body;
         const float step = 1.f / float(std::max<std::uint32_t>(1, animation->GetFrameRate()));
         for (int i = first; i <= last && ok; ++i) {
             const QString framePath = SequenceFileName(path, i);
@@ -395,6 +449,9 @@ ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation,
             if (i >= 0 && std::size_t(i) < animation->frameTimes.size()) {
                 AnimationPass pass;
                 animation->ApplyAtTime(animation->frameTimes[std::size_t(i)], step, pass);
+                body.PoseAt(animation->frameTimes[std::size_t(i)], step);
+                if (sceneRoot != nullptr)
+                    sceneRoot->UpdateWorldRecursive(sceneRoot->GetParentWorldMatrix());
             }
             ok = WriteObjFile(framePath, mtlName, option, &outcome.failure, &outcome.written);
         }

@@ -265,9 +265,12 @@ public:
     // With askHow the main frame chooses the pose type (whole joint transforms or rotations only)
     // or cancels. With poseOption the avatar is not posed at once: a transition into the pose
     // becomes the time line's only animation and the cloth is switched on to follow it. The flag
-    // is not used. "No matching Avatar." when the file fits no avatar; an unreadable file changes
-    // nothing. False when the avatar was not posed and no transition made (also when cancelled).
-    bool ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
+    // is not used. With savedWithGarment the pose is the one a garment was saved on: when it fits
+    // the avatar's skeleton it goes on whole, without asking. "No matching Avatar." when the file
+    // fits no avatar; an unreadable file changes nothing. False when the avatar was not posed and
+    // no transition made (also when cancelled).
+    bool ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag,
+                       bool savedWithGarment = false);
 
     // ---- Cloth recording and pattern files (SceneGraphRecording.cpp) -------------------------------
     // Starts or stops recording the simulated cloth, in animation mode only. A start (when not

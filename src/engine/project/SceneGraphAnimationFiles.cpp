@@ -113,7 +113,7 @@ bool SceneGraph::SaveAnimation(const QString& path, bool whole)
 }
 
 bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar,
-                               bool /*poseFlag*/)
+                               bool /*poseFlag*/, bool savedWithGarment)
 {
     Avatar& avatar = Avatar::Instance();
     if (avatar.GetAvatarNode() == nullptr)
@@ -130,6 +130,11 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
         return false;
     }
     int poseType = 0;
+    // A garment's cloth lies where the body stood when it was saved, a walk's root joint far from
+    // its rest among the rest: the avatar's own joint places (rotations only) would leave the cloth
+    // hanging where the body no longer stands. On a skeleton it fits, that pose goes on whole.
+    if (savedWithGarment && avatar.IsPoseCompatible(path, target))
+        askHow = false;
     if (askHow) {
         // A file the reader refuses is refused once, before any question how it goes on.
         if (!avatar.ReadsAsPose(path, target))

@@ -747,7 +747,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     // The pose saved with the garment, on the avatar it names, when the garment is to fit its
     // avatar (asked how unless the garment is a project's member).
     if (fitToAvatar && !file.posePath.isEmpty())
-        ApplyPoseFile(file.posePath, 0, !projectMember, false, false);
+        ApplyPoseFile(file.posePath, 0, !projectMember, false, false, true);
     return finish();
 }
 

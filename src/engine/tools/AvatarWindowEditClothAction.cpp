@@ -324,6 +324,8 @@ bool AvatarWindowEditClothWindowAction::MouseRelease(const vec2& position, const
                         if (!keys.empty())
                             cloth->CreatePinsAtVertices(keys);
                     }
+                    // The pins and the selection the box's press dropped are one step.
+                    JoinPressSelection();
                 } else {
                     for (const auto& key : keys) {
                         Pattern* pattern = cloth->PatternAtIndex(key.first);

@@ -385,14 +385,16 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
                                                                 TotalAngle(position), rotationAxis, vertexMode);
                 KeepClothOfPress(record->draggedCloth);
                 editor->PushBackUndoStack(std::move(record));
+                JoinPressSelection();
             } else if (gizmo.IsMoveHandle() && HasMoved())
                 RecordClothMove(*element);
         } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
                    editor != nullptr) {
-            if (gizmo.IsRing())
+            if (gizmo.IsRing()) {
                 editor->PushBackUndoStack(std::make_unique<UnReRotateTransformer3D>(
                     targets, rotationAxis, TotalAngle(position), previousCenter));
-            else if (gizmo.IsMoveHandle())
+                JoinPressSelection();
+            } else if (gizmo.IsMoveHandle())
                 RecordTransformerMove(*element);
         }
     }

@@ -127,6 +127,7 @@ void AvatarWindowPickingAction::BeforeFilteredPress()
     if (simulatingAtPress)
         clothAtPress = ClothShapeState::Take(cloth->patterns);
     claimed = claimedByGizmo = false;
+    pressSelectionStep = -1;
 }
 
 void AvatarWindowPickingAction::ResetState()
@@ -290,6 +291,8 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
             frame->SetCurrentElement(after.front().GetElement());
     } else {
         PushRecord(std::make_unique<UnReSelection>(UndoEditor(), std::move(before), std::move(after)));
+        if (const Editor2D* editor = UndoEditor())
+            pressSelectionStep = editor->curStackPos;
     }
     result = target != nullptr;
 }
@@ -392,6 +395,14 @@ void AvatarWindowPickingAction::RecordClothMove(Element& element)
                                                        displacement, moveCloth);
     KeepClothOfPress(record->draggedCloth);
     PushRecord(std::move(record));
+    JoinPressSelection();
+}
+
+void AvatarWindowPickingAction::JoinPressSelection()
+{
+    if (Editor2D* editor = UndoEditor(); editor != nullptr && pressSelectionStep >= 0)
+        editor->JoinSelectionStepWithCurrent(pressSelectionStep);
+    pressSelectionStep = -1;
 }
 
 void AvatarWindowPickingAction::KeepClothOfPress(DraggedClothStates& states)
@@ -411,6 +422,7 @@ void AvatarWindowPickingAction::RecordTransformerMove(Element& element)
         ids.push_back(part->id);
     PushRecord(std::make_unique<UnReTransformTransformer3D>(std::move(ids),
                                                             Matrix4::Translation(pickCenter - previousCenter)));
+    JoinPressSelection();
     // Moved joints and avatar parts change the skinned body.
     if (element.type == 4 || element.type == 12 || element.type == 23)
         Library::GetAvatar().RefreshSkinning();

@@ -39,6 +39,10 @@ public:
     void RecordTransformerMove(Element& element);
     // A drag that ran in the simulation: its record keeps the cloth of the press and of now.
     void KeepClothOfPress(DraggedClothStates& states);
+    // The step the gesture's release made (the current one) takes in the selection step its press
+    // made, when it made one: one undo gives back both, and none is left that changes nothing of
+    // what the release did.
+    void JoinPressSelection();
     // The right-click menus of the picked element (the cloth-vertex tools' own, or the element's);
     // true when a menu was asked for.
     bool ShowWindowToolMenu(const vec2& screenPosition);
@@ -54,6 +58,8 @@ public:
     bool claimedByGizmo = false;
     bool arrangementClick = false;
     bool doubleClicked = false;
+    // The undo position of the selection step the press made; -1 when it made none.
+    int pressSelectionStep = -1;
 
 protected:
     void BeforeFilteredPress() override;

@@ -150,15 +150,36 @@ void Editor2D::ApplyUndo(UnReFunction& record)
         cloth->RestoreEditorState(this);
     if (record.m_RefreshMeasures)
         RefreshMeasures();
+    if (record.m_Lead != nullptr)
+        Editor2D::ApplyUndo(*record.m_Lead);
 }
 
 void Editor2D::ApplyRedo(UnReFunction& record)
 {
+    if (record.m_Lead != nullptr)
+        Editor2D::ApplyRedo(*record.m_Lead);
     record.Redo(this);
     if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(&record))
         cloth->RestoreEditorStateAfterRedo(this);
     if (record.m_RefreshMeasures)
         RefreshMeasures();
+}
+
+bool Editor2D::JoinSelectionStepWithCurrent(int index)
+{
+    if (index < 0 || index + 1 != curStackPos || curStackPos >= static_cast<int>(undoStack.size()))
+        return false;
+    std::unique_ptr<UnReFunction>& current = undoStack[static_cast<std::size_t>(curStackPos)];
+    std::unique_ptr<UnReFunction>& lower = undoStack[static_cast<std::size_t>(index)];
+    if (current->m_Lead != nullptr || lower->ChangesWork() || lower->m_Lead != nullptr)
+        return false;
+    current->m_Lead = std::move(lower);
+    undoStack.erase(undoStack.begin() + index);
+    --curStackPos;
+    // A selection changes nothing a save writes: a save just after it holds the state below it.
+    if (savedStackPos >= index)
+        --savedStackPos;
+    return true;
 }
 
 void Editor2D::RefreshMeasures()

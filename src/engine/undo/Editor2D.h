@@ -72,6 +72,11 @@ public:
     // at the record.
     virtual void ApplyUndo(UnReFunction& record);
     virtual void ApplyRedo(UnReFunction& record);
+    // Makes the step at index, which changes nothing a save writes (a selection), and the current
+    // step above it one step, the lower one the current one's lead: for a gesture whose press
+    // changed the selection and whose release changed the work. False (and nothing changes) unless
+    // index is the step just below the current one and neither has a lead yet.
+    bool JoinSelectionStepWithCurrent(int index);
 
     // The garment was cleared: every record that is not an avatar record goes, newest first.
     void RemoveGarmentUndoRecords();

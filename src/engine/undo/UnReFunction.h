@@ -6,6 +6,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <memory>
+
 namespace Velira {
 
 class Editor2D;
@@ -51,6 +53,10 @@ public:
     bool m_RefreshMeasures = false;
     // Undoing past this record (or redoing it) synchronises the 3D side with every pattern.
     bool m_FullSync = false;
+    // The step the same gesture made before this one (the selection a press in the 3D window
+    // changed before its drag): the stack undoes it after this record and redoes it before, so that
+    // the gesture is one step.
+    std::unique_ptr<UnReFunction> m_Lead;
 };
 
 } // namespace Velira

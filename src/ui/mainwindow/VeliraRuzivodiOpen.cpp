@@ -348,7 +348,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
                                      Library::GetState().garmentId, withPose, false, false, true,
                                      merge ? std::function<bool()>() : replacement.Step());
         if (loaded && withPose && pac)
-            view3D->ApplyPoseFile(posePath, 0, true, false, false);
+            view3D->ApplyPoseFile(posePath, 0, true, false, false, true);
         replacement.Finish(loaded);
         if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && merge)
             RefreshSizeList(editor->m_SizeNames, 1);

@@ -6,6 +6,7 @@
 
 #include "engine/avatar/Measure.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/EditMode.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -397,6 +398,7 @@ protected:
 
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        garmentAtDrapeStart = Cloth();
         QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
         window->StopView3DTimer();
         ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
@@ -408,12 +410,21 @@ protected:
         pinned = OnStage(vec3(piece.positions3D[v], piece.positions3D[v + 1], piece.positions3D[v + 2]));
         QTest::mouseMove(window->view3DWidget, pinned);
     }
+    // What is selected, element by element.
+    static std::vector<Element*> Selected()
+    {
+        SelectionList selection;
+        Library::CollectSelectedElements(selection);
+        std::vector<Element*> elements;
+        for (const SelectedElement& entry : selection)
+            elements.push_back(entry.GetElement());
+        return elements;
+    }
     // A drag in the 3D window while the drape runs: the press at the road's start, eight moves along
     // it with ticks of the drape between them, the release at its end; the drape let go on and
-    // stopped with Space. The drag is one step that moved the cloth, after the selection step of a
-    // press that selected what it holds (selected 1, else 0); Ctrl+Z gives back the cloth of the
-    // press, Ctrl+Y the cloth of the release.
-    void DragInTheDrapeAndUndo(int selected, const std::function<QPoint(int step)>& road)
+    // stopped with Space. The drag is one step that moved the cloth, with any selection its press
+    // made: Ctrl+Z gives back the cloth of the press, Ctrl+Y the cloth of the release.
+    void DragInTheDrapeAndUndo(const std::function<QPoint(int step)>& road)
     {
         QWidget* stage = window->view3DWidget;
         const std::vector<std::vector<float>> atPress = Cloth();
@@ -425,7 +436,7 @@ protected:
         }
         QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, road(8));
         const std::vector<std::vector<float>> atRelease = Cloth();
-        ASSERT_EQ(editor->curStackPos, steps + selected + 1) << "the drag is one step";
+        ASSERT_EQ(editor->curStackPos, steps + 1) << "the drag is one step";
         EXPECT_GT(Apart(atRelease, atPress), 20.f) << "the drag moved the pinned patch";
 
         Tick(30);
@@ -436,6 +447,9 @@ protected:
         Key(Qt::Key_Y);
         EXPECT_LT(Apart(Cloth(), atRelease), 0.5f) << "the redo gives back the cloth of the release";
     }
+
+    // The cloth as PinTheOpenedPairInTheDrape found it when it started the drape.
+    std::vector<std::vector<float>> garmentAtDrapeStart;
 
     QString FabricName(int row) const
     {
@@ -512,13 +526,24 @@ TEST_F(UndoHistory, ADragAtTheBorderPansOnlyWhileItLastsAndNewPiecesComeInFrontO
 // The road of an opened garment: Pin (Box) on a piece, Select/Move, Space, the pinned patch
 // dragged sideways while the drape runs, the drape let go on, Space. Ctrl+Z gives back the whole
 // cloth as the press found it, not the pinned vertices alone with the rest stretched after them;
-// Ctrl+Y the cloth as the drag left it.
+// Ctrl+Y the cloth as the drag left it. The press that picked the pins and the drag are one step:
+// the next Ctrl+Z takes back the drape. The pick was a step of its own, whose Ctrl+Z changed
+// nothing of the cloth.
 TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
     QPoint from;
     ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, from));
-    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(1, [&](int step) { return from + QPoint(10 * step, 0); }));
+    const std::vector<std::vector<float>> beforeTheDrape = garmentAtDrapeStart;
+    const std::vector<Element*> selectedAtPress = Selected();
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return from + QPoint(10 * step, 0); }));
+    ASSERT_NE(Selected(), selectedAtPress) << "the press picked the pins";
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Selected(), selectedAtPress) << "the undo gives back what was selected before the press";
+    const std::vector<std::vector<float>> atPress = Cloth();
+    Key(Qt::Key_Z);
+    EXPECT_GT(Apart(Cloth(), atPress), 20.f) << "the next undo takes back the drape";
+    EXPECT_LT(Apart(Cloth(), beforeTheDrape), 0.5f);
     ExpectNoBox();
 }
 
@@ -553,7 +578,63 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
         return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
                                int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
     };
-    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo(0, [&](int step) { return along(0.1 * step); }));
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return along(0.1 * step); }));
+    ExpectNoBox();
+}
+
+// Whether the 2D window as the screen shows it draws the piece's outline lit up as selected: a
+// yellow pixel beside the middle of each of its lines.
+bool OutlineLitUp(const QImage& shot, const std::function<QPoint(const vec2&)>& onSheet, const Pattern& piece)
+{
+    for (const Line* line : piece.m_LineList) {
+        const QPoint at = onSheet(piece.GetGlobalMatrix().TransformPoint(line->GetPointAt(0.5f)));
+        bool lit = false;
+        for (int dy = -3; dy <= 3 && !lit; ++dy)
+            for (int dx = -3; dx <= 3 && !lit; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                const QColor pixel = shot.rect().contains(p) ? shot.pixelColor(p) : QColor();
+                lit = pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 100;
+            }
+        if (!lit)
+            return false;
+    }
+    return !piece.m_LineList.empty();
+}
+
+// A piece clicked in the 2D window, then Pin (Box) over it in the 3D window: the box's press drops
+// the piece's selection, and the pins and that drop are one step. Ctrl+Z takes the pins back and
+// the piece is selected again, its outline lit up in the 2D window; Ctrl+Y puts the pins back as the
+// box left them. The drop was a step of its own below the pins', so that Ctrl+Z left the piece
+// unselected.
+TEST_F(UndoHistory, PinBoxOverASelectedPieceIsOneStepThatUndoTakesBackWithTheSelection)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    Pattern& piece = *editor->patterns.front();
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    const QPoint inside = OnSheet(VeliraTest::Inside(piece));
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(piece.IsSelected()) << "the click selects the piece";
+    const auto onSheet = [this](const vec2& at) { return OnSheet(at); };
+    ASSERT_TRUE(OutlineLitUp(ScreenShot(sheet, QStringLiteral("pin_box_selected")), onSheet, piece));
+    const int steps = editor->curStackPos;
+
+    PinBox(piece);
+    ASSERT_FALSE(piece.Pins->empty()) << "pins on the piece";
+    const std::size_t pins = piece.Pins->size();
+    EXPECT_FALSE(piece.IsSelected()) << "the box's press dropped the piece's selection";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "Pin (Box) is one step";
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(piece.Pins->empty()) << "Ctrl+Z takes the pins back";
+    EXPECT_TRUE(piece.IsSelected()) << "and selects the piece again";
+    EXPECT_TRUE(OutlineLitUp(ScreenShot(sheet, QStringLiteral("pin_box_undone")), onSheet, piece));
+    EXPECT_EQ(editor->curStackPos, steps);
+    Key(Qt::Key_Y);
+    EXPECT_EQ(piece.Pins->size(), pins) << "Ctrl+Y puts them back";
+    EXPECT_FALSE(piece.IsSelected());
     ExpectNoBox();
 }
 

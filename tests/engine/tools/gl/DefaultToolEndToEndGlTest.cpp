@@ -69,13 +69,14 @@ TEST(DefaultToolEndToEnd, AMouseDragThroughTheViewMovesALightAndUndoPutsItBack)
     const vec2 window = camera->WorldToScreen(moved);
     EXPECT_NEAR(window.x, 450.f, 0.5f) << "the light followed the mouse 50 pixels to the right";
     EXPECT_NEAR(moved.y, before.y, 1e-2f);
-    ASSERT_EQ(editor->undoStack.size(), records + 2) << "the selection and the move";
+    ASSERT_EQ(editor->undoStack.size(), records + 1) << "the pick and the move are one step";
 
     editor->Undo();
     EXPECT_NEAR(Length(light.GetPosition() - before), 0.f, 1e-2f);
+    EXPECT_FALSE(light.IsSelected()) << "the undo takes back the pick too";
+    editor->Redo();
+    EXPECT_NEAR(Length(light.GetPosition() - moved), 0.f, 1e-2f);
     EXPECT_TRUE(light.IsSelected());
-    editor->Undo();
-    EXPECT_FALSE(light.IsSelected());
 
     view.currentTool.reset();
     light.DetachFromParent();

@@ -74,16 +74,20 @@ TEST_F(DefaultToolPatternTest, DragsOfThePieceAndOfTheGizmoMoveItAndUndoPutsItBa
     const vec2 afterArrow = Scene(piece->GetMeshCentre3D());
     EXPECT_NEAR(afterArrow.x, afterBody.x + 40.f, 1.f) << "along the arrow only";
     EXPECT_NEAR(afterArrow.y, afterBody.y, 1.f);
-    // The first press selected the piece: one selection step and two moves.
-    ASSERT_EQ(editor->curStackPos, position + 3);
+    // The first press selected the piece: the pick and the first move are one step, the arrow's
+    // move the second.
+    ASSERT_EQ(editor->curStackPos, position + 2);
 
-    // Each drag is one undo step: undo the arrow move, then the body move.
+    // Each drag is one undo step: undo the arrow move, then the body move with its pick.
     editor->Undo();
     EXPECT_LE(MaxDifference(piece->positions3D, movedOnce), 1e-3f);
+    EXPECT_TRUE(piece->IsSelected());
     editor->Undo();
     EXPECT_LE(MaxDifference(piece->positions3D, before), 1e-3f);
+    EXPECT_FALSE(piece->IsSelected());
     editor->Redo();
     EXPECT_LE(MaxDifference(piece->positions3D, movedOnce), 1e-3f);
+    EXPECT_TRUE(piece->IsSelected());
 }
 
 TEST_F(DefaultToolPatternTest, TheRelocateHandlePutsThePieceOnAnotherPiecesSurface)

@@ -229,7 +229,14 @@ TEST_F(TextureToolTest, DraggingTheRingTurnsTheGizmoWithThePointerAndTheGrainByT
 class DrapedTextureTest : public TextureToolTest
 {
 protected:
-    enum Quarter { kNone, kRed, kGreen, kBlue, kWhite };
+    enum Quarter
+    {
+        kNone,
+        kRed,
+        kGreen,
+        kBlue,
+        kWhite
+    };
 
     void SetUp() override
     {
@@ -416,8 +423,8 @@ TEST_F(DrapedTextureTest, AGraphicOnThePieceIsPickedOnTheClothAndItsTextureSlidW
             if (wanted == kNone)
                 continue;
             ++compared;
-            const Quarter shown = QuarterOf(
-                frame.pixelColor(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
+            const Quarter shown =
+                QuarterOf(frame.pixelColor(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
             agreeing += shown == wanted ? 1 : 0;
         }
         EXPECT_GE(compared, 4);
@@ -450,9 +457,9 @@ TEST_F(DrapedTextureTest, AGraphicOnThePieceIsPickedOnTheClothAndItsTextureSlidW
     const float pieceGrain = piece->grainAngle;
     Drag(AroundGizmo(90.f, 22.5f), AroundGizmo(90.f, 22.5f + 30.f));
     ASSERT_EQ(TextureRecords(), 2);
-    EXPECT_NEAR(FabricShape2D::NormalizeAngle(graphic->grainAngle - 30.f * (tool->gizmo.facing > 0.f ? -1.f : 1.f) +
-                                              180.f),
-                180.f, 1.f);
+    EXPECT_NEAR(
+        FabricShape2D::NormalizeAngle(graphic->grainAngle - 30.f * (tool->gizmo.facing > 0.f ? -1.f : 1.f) + 180.f),
+        180.f, 1.f);
     EXPECT_EQ(piece->grainAngle, pieceGrain);
     expectTheViewShowsTheGraphic("turned");
     Drag(AroundGizmo(90.f, 45.f), AroundGizmo(135.f, 45.f));

@@ -5,6 +5,7 @@
 // selection, the undo history and the windows' names stay as they were.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
+#include "RoadSteps.h"
 #include "SavedAndOpened.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -29,6 +30,7 @@
 #include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/View2DWidget.h"
 
@@ -871,6 +873,97 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
                                .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("still.fbx"))))}));
     EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("body-skin.png"))),
               ReadAll(QStringLiteral("tests/fixtures/blender/body-skin.png")));
+}
+
+// With a walk: File > Open > Joint Motion, the skirt recorded while the body walks, Go To Start and
+// File > Export > OBJ Sequence with the dialog's choices as it opens (every piece, every avatar, the
+// whole recording). Each file holds the body as it stood at its frame, with the skirt on it: the
+// body walks from the first file to the last, a metre and more, and the skirt goes with it. Every
+// file held the body as it stood when the export began, and the skirt walked away from it.
+TEST(WalkedObjSequenceRoad, EachFileHoldsTheBodyAsItStoodAtItsFrameWithTheSkirtOnIt)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-walked-obj-sequence-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Watcher& watcher = program.watcher;
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    constexpr int kTicks = 45;
+    for (int tick = 0; tick < kTicks; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    const JointPose standing = PoseOf(MovedJoints());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MeshExportOption option;
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, folder.filePath(QStringLiteral("walk.obj")),
+                   [&](DialogImportOBJ& options) {
+                       QObject::connect(&options, &QDialog::accepted, &options, [&] { option = options.option; });
+                   });
+    EXPECT_EQ(PoseOf(MovedJoints()), standing) << "the body stands as it stood before the export";
+
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    ASSERT_EQ(recorded.front()->frameTimes.size(), std::size_t(kTicks + 1));
+    // Each file holds the skirt first, the recording's points, then the body.
+    std::vector<vec3> skirtPoints;
+    ASSERT_TRUE(recorded.front()->ReadFrame(0, skirtPoints));
+    const std::size_t garment = skirtPoints.size();
+    struct Written
+    {
+        std::vector<vec3> body;
+        Box skirt;
+    };
+    const auto read = [&](int k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "walk_%07d.obj", k + 1);
+        std::vector<vec3> all = ObjVertices(folder.filePath(QLatin1String(name)));
+        Written written;
+        EXPECT_GT(all.size(), garment) << name << ": the skirt and the body";
+        for (std::size_t v = 0; v < all.size(); ++v) {
+            if (v < garment)
+                written.skirt.Add(all[v]);
+            else
+                written.body.push_back(all[v]);
+        }
+        return written;
+    };
+    const Written first = read(0);
+    const Written last = read(kTicks);
+    ASSERT_EQ(first.body.size(), last.body.size());
+    const auto middle = [](const std::vector<vec3>& points) {
+        vec3 sum(0.f, 0.f, 0.f);
+        for (const vec3& point : points)
+            sum = sum + point / float(points.size());
+        return sum;
+    };
+    EXPECT_GT(Length(middle(last.body) - middle(first.body)), 500.f * option.scale) << "the body walks";
+    // The skirt round the body: the body's hips and thighs lie inside the skirt's box.
+    const auto inside = [](const Written& written) {
+        int count = 0;
+        for (const vec3& point : written.body)
+            count += point.x > written.skirt.low.x && point.x < written.skirt.high.x && point.y > written.skirt.low.y &&
+                             point.y < written.skirt.high.y && point.z > written.skirt.low.z &&
+                             point.z < written.skirt.high.z
+                         ? 1
+                         : 0;
+        return count;
+    };
+    EXPECT_GT(inside(first), 500);
+    EXPECT_GT(inside(last), inside(first) / 2) << "the skirt stays on the body";
+    EXPECT_TRUE(watcher.internalErrors.isEmpty());
 }
 
 } // namespace export_road_test

@@ -133,15 +133,6 @@ QRect PieceRegion(VeliraRuzivodi& window, const DeformableBodyAnimation& recordi
     return region.adjusted(-10, -10, 10, 10) & window.view3DWidget->rect();
 }
 
-// A click on the animation editor's ruler at the time, as a person clicks the frame's mark.
-void ClickRuler(AnimationEditor& editor, float time)
-{
-    TimeLineCell* track = editor.GetTrackCell();
-    const float p = editor.pixelsPerSecond;
-    const int x = int(std::floor(time * p + 0.5f)) - int(std::floor(track->leftTime * p + 0.5f));
-    QTest::mouseClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
-}
-
 // The recording's positions at time t, blended between its frames as playback blends them.
 std::vector<vec3> RecordedAt(const DeformableBodyAnimation& recording, float t)
 {
@@ -381,6 +372,69 @@ TEST(WalkedRecordingRoad, ARecordingWithAWalkShowsTheBodyAndTheClothTogether)
         Shot(frame, QStringLiteral("played-recording-walk-%1").arg(k));
         EXPECT_LT(Differing(now, seen[k], region), 0.005) << "the window shows both as they were then";
     }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The pixels of the region that the strain map paints red (a stretch of 20 % and more).
+int RedPixels(const QImage& picture, const QRect& region)
+{
+    int red = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor colour(picture.pixel(x, y));
+            red += colour.red() > 200 && colour.green() < 90 && colour.blue() < 90 ? 1 : 0;
+        }
+    return red;
+}
+
+// The skirt sewn on the avatar and recorded at once with the strain map on (Alt+6), seen from the
+// left (its key 6): the recording's first frame holds the two panels as they were laid on the body,
+// their seams still open, and the settle closes them. Go To Start shows that frame, and its map is
+// that of the panels as they lay, green all over. The map was measured on the solver's mesh, which
+// holds one vertex for both sides of a seam once the settle closed it: each side's triangles along
+// the seam were stretched over to the other side, a solid red wedge.
+TEST(PlayedStrainMapRoad, GoToStartShowsTheMapOfTheFirstFrame)
+{
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    draped_skirt::DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(draped_skirt::MakeDrapedSkirt(*window, 0, skirt, false));
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    View3DWidget* stage = window->view3DWidget;
+    PressKey(stage, Qt::Key_6, Qt::AltModifier);
+    ASSERT_TRUE(window->ui.actionStrain_Map->isChecked()) << "Alt+6 shows the strain map";
+    PressKey(stage, Qt::Key_6);
+    // Past the settle, some forty ticks.
+    std::map<int, QImage> seen;
+    ASSERT_NO_FATAL_FAILURE(Record(program, 3 * kTicks, {}, seen));
+    ASSERT_FALSE(window->GetView3D()->settling) << "the recording went past the settle";
+    const auto mapMost = [] {
+        const std::vector<float>& values = Library::GetClothController()->mapValues;
+        return values.empty() ? 0.f : *std::max_element(values.begin(), values.end());
+    };
+    // Where the skirt lies in the window in its first frame and at its end.
+    const auto skirtRegion = [&] {
+        QRect region;
+        for (const Pattern* panel : {skirt.front, skirt.back})
+            for (const vec3& point : Positions3D(*panel))
+                region |= QRect(StagePixel(*stage, point), QSize(1, 1));
+        return region & stage->rect();
+    };
+    const QRect atEnd = skirtRegion();
+    EXPECT_LT(RedPixels(DrawnStage(*window), atEnd), 50) << "the settled skirt is not stretched";
+    Shot(frame, QStringLiteral("played-strain-map-end"));
+
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    window->StopView3DTimer();
+    const QRect atStart = skirtRegion();
+    ASSERT_GT(atStart.width(), 50);
+    const QImage start = DrawnStage(*window);
+    Shot(frame, QStringLiteral("played-strain-map-start"));
+    EXPECT_LT(mapMost(), 1.05f) << "the panels as they were laid on the body are not stretched";
+    EXPECT_LT(RedPixels(start, atStart), 50) << "and the window paints no stretch";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

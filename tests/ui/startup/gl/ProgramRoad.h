@@ -3,6 +3,7 @@
 // The program as a person starts, works and ends it, for the suites that go the whole road through
 // the windows the start-up builds: the start as main runs it, a watcher that answers what stands in
 // a person's way, the menus, tool buttons and keys as a person uses them, and the quit.
+#include "engine/view/View3DBase.h"
 #include "support/WindowInput.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogGraphicOption.h"
@@ -105,7 +106,7 @@ struct Watcher
         } else if (auto* pose = qobject_cast<DialogPosFileLoad*>(window)) {
             pose->setProperty("answered", true);
             boxes.push_back(QStringLiteral("Load Pose & Size"));
-            QTest::mouseClick(pose->cancelButton, Qt::LeftButton);
+            QTest::mouseClick(poseAndSize ? pose->okButton : pose->cancelButton, Qt::LeftButton);
         } else if (auto* files = qobject_cast<QFileDialog*>(window); files != nullptr && !typed.isEmpty()) {
             // The whole path in the name field and Return, again every half second until the
             // dialog takes it: a dialog that has only just shown may miss the first.
@@ -125,6 +126,7 @@ struct Watcher
     QStringList internalErrors; // the code and text of each internal-error box shown
     QStringList answers;        // the buttons to press, in order
     QString typed;              // the path to type into the next file dialog
+    bool poseAndSize = false;   // YES to a garment's pose and size question (NO otherwise)
     QPointer<QFileDialog> lastFiles;
     QElapsedTimer sinceTyped;
 };
@@ -181,6 +183,8 @@ inline void QuitProgram(std::unique_ptr<ProgramStart>& start, InitializeApplicat
     startUp = nullptr;
     start.reset();
     VLSingleApplication::ReleaseAtQuit();
+    // The next start in this process runs the start-up's project as a new process does.
+    View3DBase::startUpPending = true;
 }
 
 // The program started as main starts it, for the first time in the test's home, its title frame
@@ -197,9 +201,10 @@ struct StartedProgram
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
-    void Start()
+    // A start after the first in the test's home finds the avatar editor put away.
+    void Start(bool firstStart = true)
     {
-        StartProgram(commandLine, peer, true, start, startUp);
+        StartProgram(commandLine, peer, firstStart, start, startUp);
         ASSERT_NE(startUp, nullptr);
         window = startUp->GetMainWindow();
         frame = startUp->GetTitleFrame();

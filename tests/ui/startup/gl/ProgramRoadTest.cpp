@@ -955,6 +955,10 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000))
         << watcher.boxes.join(QLatin1String(" | ")).toStdString() << " patterns " << editor->patterns.size();
     watcher.typed.clear();
+    // The next start stands on the default project's avatar again, so the open asks about the
+    // garment's pose (NO).
+    EXPECT_EQ(watcher.boxes, QStringList{QStringLiteral("Load Pose & Size")});
+    watcher.boxes.clear();
     Shot(frame, QStringLiteral("16-reopened"));
     Pattern* frontAgain = editor->patterns.front();
     Pattern* backAgain = editor->patterns[1];
@@ -1042,6 +1046,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
                    window->ui.action_FileLoadCloth);
     watcher.typed.clear();
+    watcher.boxes.removeAll(QStringLiteral("Load Pose & Size"));
     // The two panels and the button.
     ASSERT_EQ(editor->patterns.size(), 3u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     frontAgain = editor->patterns.front();

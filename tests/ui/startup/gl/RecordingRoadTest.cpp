@@ -6,6 +6,8 @@
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
 #include "SavedAndOpened.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
@@ -17,6 +19,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/TimeLineCell.h"
 
@@ -372,6 +375,222 @@ TEST(WalkedSkirtRoad, TheSkirtRecordedWithAWalkKeepsItsWaistOnTheBody)
         EXPECT_LE(overHips, high + 25.f) << "the waist does not ride up";
         EXPECT_LT(std::hypot(centre.x - hipsAt[k].x, centre.z - hipsAt[k].z), 60.f) << "the waist goes round the hips";
     }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// How far the middle of a skirt round the hips lies from them across the floor, at most.
+constexpr float kRoundTheHips = 150.f;
+
+// How far, across the floor, the middle of the cloth lies from the joint.
+float OffJoint(const std::vector<vec3>& cloth, const Transformer3D& joint)
+{
+    float x = 0.f;
+    float z = 0.f;
+    for (const vec3& point : cloth) {
+        x += point.x / float(cloth.size());
+        z += point.z / float(cloth.size());
+    }
+    const vec3 at = joint.world.GetTranslation();
+    return std::hypot(x - at.x, z - at.z);
+}
+
+// The skirt recorded while the avatar walks, the ruler clicked where the walk had carried the body
+// some 900 mm from its place, back to the simulation mode and File > Save > Garment. In the next
+// start the garment opened with YES to its pose and size brings the body back where the cloth was
+// saved on it, and the skirt stays on it when simulated. The pose went on with the avatar's own
+// joint places, its hips back at the start of the walk, and the skirt hung a metre away and fell.
+TEST(WalkedGarmentRoad, AGarmentSavedAfterAWalkOpensOnTheBodyInTheNextStart)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("walked.zpac"));
+    QString hipsName;
+    vec3 hipsSaved;
+    std::vector<vec3> clothSaved;
+    {
+        StartedProgram program(QStringLiteral("velira-recording-road-test"));
+        DrapedSkirt skirt;
+        ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
+        VeliraRuzivodi* window = program.window;
+        TitleFrame* frame = program.frame;
+        UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                    QFileInfo(walk).absoluteFilePath());
+        ASSERT_FALSE(MovedJoints().empty()) << "the walk moves the avatar";
+        Transformer3D* hips = MovedJoints().front();
+        hipsName = hips->GetName();
+        const vec3 standing = hips->world.GetTranslation();
+
+        ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        window->StopView3DTimer();
+        for (int tick = 0; tick < 60; ++tick)
+            GiveTick(*window);
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        window->StopView3DTimer();
+        std::vector<DeformableBodyAnimation*> recorded;
+        Library::GetMainTimeLine().GetClothAnimations(recorded);
+        ASSERT_EQ(recorded.size(), 1u);
+        ClickRuler(*window->animationEditor, recorded.front()->frameTimes[45]);
+        window->StopView3DTimer();
+        ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetSimulationAction()));
+        window->StopView3DTimer();
+        hipsSaved = hips->world.GetTranslation();
+        clothSaved = GarmentPositions(skirt);
+        ASSERT_GT(Length(hipsSaved - standing), 500.f) << "the ruler shows the body where the walk took it";
+        // The skirt swings about the walking hips, some 80 mm at most.
+        ASSERT_LT(OffJoint(clothSaved, *hips), kRoundTheHips) << "with the skirt on it";
+
+        program.watcher.typed = path;
+        ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
+                       window->ui.action_FileSaveCloth);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000));
+        program.watcher.typed.clear();
+        EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+    }
+
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start(false));
+    VeliraRuzivodi* window = program.window;
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_TRUE(editor->patterns.empty());
+    program.watcher.poseAndSize = true;
+    program.watcher.typed = path;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
+                   window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2u; }, 20000));
+    program.watcher.typed.clear();
+    EXPECT_EQ(program.watcher.boxes, QStringList{QStringLiteral("Load Pose & Size")}) << "asked once, nothing else";
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    std::vector<Transformer3D*> joints;
+    root->CollectSubtree(joints);
+    const auto hips = std::find_if(joints.begin(), joints.end(),
+                                   [&hipsName](const Transformer3D* joint) { return joint->GetName() == hipsName; });
+    ASSERT_NE(hips, joints.end());
+    EXPECT_LT(Length((*hips)->world.GetTranslation() - hipsSaved), 1.f) << "the body stands where it was saved";
+    DrapedSkirt opened{editor->patterns[0], editor->patterns[1]};
+    const std::vector<vec3> cloth = GarmentPositions(opened);
+    EXPECT_LT(Furthest(cloth, clothSaved), 0.01f) << "the skirt where it was saved";
+    EXPECT_LT(OffJoint(cloth, **hips), kRoundTheHips) << "on the body";
+    Shot(program.frame, QStringLiteral("walked-garment-reopened"));
+
+    // Simulated for a moment, the skirt stays on the body.
+    View3DWidget* stage = window->view3DWidget;
+    QTest::keyClick(stage->window()->windowHandle(), Qt::Key_Space);
+    window->StopView3DTimer();
+    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the simulation";
+    for (int tick = 0; tick < 30; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    PressKey(stage, Qt::Key_Space);
+    // A skirt off the body falls to the floor in that time; one on it settles by a few centimetres.
+    const std::vector<vec3> simulated = GarmentPositions(opened);
+    float sank = 0.f;
+    for (std::size_t v = 0; v < simulated.size() && v < cloth.size(); ++v)
+        sank += (cloth[v].y - simulated[v].y) / float(cloth.size());
+    EXPECT_LT(sank, 60.f) << "the skirt does not fall";
+    EXPECT_LT(OffJoint(simulated, **hips), kRoundTheHips);
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A recording made (Record, ticks, Record), the 2D window shown beside the 3D one, then one click of
+// the button tool (Materials > Button > Button) on the skirt's front, the button's dialog answered
+// OK: the button makes the cloth anew, which deletes the recording. The program asks first. NO
+// leaves the garment and the recording as they were, its bar drawn on the time line; so does NO
+// to Ctrl+Z of the sewing, which makes the cloth anew too. YES adds the button and the bar goes with
+// the recording at once. The click deleted the recording without a word, past undo, its bar still
+// drawn.
+TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecording)
+{
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    PatternEditor* editor = Library::GetPatternEditor();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < 10; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    const DeformableBodyAnimation* recording = recorded.front();
+    AnimationEditor* animationEditor = window->animationEditor;
+    ASSERT_NE(animationEditor, nullptr);
+    // The colour of the Cloth row in the track pane as the screen shows it, half way through the
+    // recording.
+    const auto bar = [&] {
+        QTest::qWait(50);
+        const int x = int(std::lround(timeLine.rangeEnd / 2.f * animationEditor->pixelsPerSecond));
+        return QColor(ScreenOf(animationEditor->GetTrackCell()).pixel(x, 30));
+    };
+    const QColor recordedBar(235, 120, 120);
+    ASSERT_EQ(bar(), recordedBar);
+
+    // The animation mode shows the 3D window alone: Display > Windows > 2D Pattern Window shows the
+    // pieces beside it.
+    View2DWidget* sheet = window->view2DWidget;
+    if (!sheet->isVisible())
+        ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_Window},
+                       window->ui.action_WindowPattern);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible() && sheet->width() > 100; })) << "the 2D window shows";
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuMaterials, window->ui.menu_Materials_Button},
+                   window->ui.actionCreate_Button);
+    const QPoint onFront = SheetPixel(*editor, *sheet, CentreOf(*skirt.front));
+    const auto clickButton = [&] {
+        bool asked = false;
+        AnswerNext<DialogCreateButtonHeadHole>({}, &asked, QStringLiteral("pushButtonOK"));
+        PointAt(sheet, onFront);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onFront);
+        return asked;
+    };
+    const QString question = QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded "
+                                            "animation; Undo does not bring the recording back. Do you want to "
+                                            "continue?");
+    const int undoPosition = editor->curStackPos;
+    const std::size_t pieces = editor->patterns.size();
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("NO")};
+    ASSERT_TRUE(clickButton()) << "the button tool asks for the button's face and layers";
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), pieces) << "NO: no button";
+    EXPECT_EQ(editor->curStackPos, undoPosition) << "and nothing to undo";
+    recorded.clear();
+    timeLine.GetClothAnimations(recorded);
+    EXPECT_EQ(recorded, std::vector<DeformableBodyAnimation*>{const_cast<DeformableBodyAnimation*>(recording)})
+        << "the recording stays";
+    EXPECT_EQ(Library::GetClothController()->patterns.size(), pieces);
+    EXPECT_EQ(bar(), recordedBar) << "its bar is drawn";
+
+    // Ctrl+Z back to the sewing, which made the cloth anew, asks the same; NO undoes nothing.
+    program.watcher.boxes.clear();
+    const int top = editor->curStackPos;
+    for (int undone = 0; undone < 8 && editor->undoStack[std::size_t(editor->curStackPos)]->GetSyncLevel() < 5;
+         ++undone)
+        PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
+    const int sewing = editor->curStackPos;
+    ASSERT_GE(editor->undoStack[std::size_t(sewing)]->GetSyncLevel(), 5);
+    ASSERT_TRUE(program.watcher.boxes.isEmpty()) << "the steps that keep the cloth ask nothing";
+    PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->curStackPos, sewing) << "NO: the sewing stays";
+    EXPECT_TRUE(timeLine.HasClothAnimation());
+    while (editor->curStackPos < top)
+        PressKey(sheet, Qt::Key_Y, Qt::ControlModifier);
+
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("YES")};
+    ASSERT_TRUE(clickButton());
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), pieces + 1) << "YES: the button";
+    EXPECT_FALSE(timeLine.HasClothAnimation()) << "and the recording went";
+    EXPECT_NE(bar(), recordedBar) << "with its bar";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

@@ -19,8 +19,10 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/view/View3DBase.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/TimeLineCell.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 
@@ -84,11 +86,13 @@ inline QPoint StagePixel(View3DWidget& stage, const vec3& world)
                   stage.height() - 1 - static_cast<int>(std::lround(screen.y)));
 }
 
-// Answers the next modal dialog of the kind: each number typed into its field, then OK.
+// Answers the next modal dialog of the kind: each number typed into its field, then OK (the button
+// of the name).
 template <typename Dialog>
-void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
+void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered,
+                const QString& ok = QStringLiteral("okButton"))
 {
-    QTimer::singleShot(0, [fields, answered] {
+    QTimer::singleShot(0, [fields, answered, ok] {
         Dialog* dialog = nullptr;
         if (!QTest::qWaitFor([&] {
                 dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -104,7 +108,7 @@ void AnswerNext(std::vector<std::pair<QString, QString>> fields, bool* answered)
             QTest::keyClicks(field, text);
         }
         *answered = true;
-        QTest::mouseClick(dialog->template findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->template findChild<QPushButton*>(ok), Qt::LeftButton);
     });
 }
 
@@ -288,6 +292,15 @@ inline std::vector<Transformer3D*> MovedJoints()
                 if (channel->target != nullptr)
                     joints.push_back(channel->target);
     return joints;
+}
+
+// A click on the animation editor's ruler at the time, as a person clicks the frame's mark.
+inline void ClickRuler(AnimationEditor& editor, float time)
+{
+    TimeLineCell* track = editor.GetTrackCell();
+    const float p = editor.pixelsPerSecond;
+    const int x = int(std::floor(time * p + 0.5f)) - int(std::floor(track->leftTime * p + 0.5f));
+    QTest::mouseClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
 }
 
 // The body's pose: the local transform of each of the joints.
