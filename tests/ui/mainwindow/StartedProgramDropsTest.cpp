@@ -34,6 +34,7 @@
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/views/QtView3D.h"
+#include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
 
