@@ -49,8 +49,8 @@ public:
     // reset and the pattern editor's undo stack is there, one undo step holds the copies.
     static void ResetFabrics(const std::vector<Fabric*>& fabrics);
     // Loads the fabric file onto each fabric in turn; with recordUndo one undo step holds every
-    // fabric's face materials of every colorway before and after, and the current colorway is the
-    // one it was.
+    // loaded fabric's face materials of every colorway before and after, and the current colorway is
+    // the one it was. A file that does not read changes no fabric and records no step.
     static void LoadFabricFile(const std::vector<Fabric*>& fabrics, const QString& path, bool recordUndo);
     // Each fabric's second used flag tells whether a pattern of the pattern editor or of the cloth
     // controller carries it.

@@ -14,8 +14,10 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/core/util/RunRecord.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -623,6 +625,30 @@ Texture* Library::LoadTexture(const QString& path, const QString& referencePath)
         return nullptr;
     GetCurrentFile(CurrentFile::TextureImage).SetFile(path);
     return texture;
+}
+
+Texture* Library::LoadChosenTexture(const QString& path)
+{
+    QString said;
+    Texture* texture = nullptr;
+    {
+        MessageGathering gathered;
+        texture = LoadTexture(path, QString());
+        if (texture == nullptr) {
+            said = gathered.Joined();
+            gathered.Drop();
+        }
+    }
+    if (texture == nullptr)
+        ShowMessage(said.isEmpty() ? PictureRefusalText(path) : said);
+    return texture;
+}
+
+bool Library::CheckChosenPicture(const QString& path)
+{
+    const bool usable = LoadChosenTexture(path) != nullptr;
+    GetMaterialStore().PurgeTextures();
+    return usable;
 }
 
 void Library::AddMaterial(Material* material)

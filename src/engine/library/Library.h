@@ -543,6 +543,12 @@ public:
     // texture file (the texture dialogs remember their folder themselves: most loads are the
     // program's own, from folders the user never chose).
     static Texture* LoadTexture(const QString& path, const QString& referencePath);
+    // The same for a picture the user chose; one that gives no texture is refused in one box, with
+    // what the picture code said of it, else why the file gives no picture.
+    static Texture* LoadChosenTexture(const QString& path);
+    // Whether the picture the user chose gives a texture, refused as above when not; the texture
+    // made to find out goes again.
+    static bool CheckChosenPicture(const QString& path);
     // Appends the material to the material list as the only selected material.
     static void AddMaterial(Material* material);
     // A new material of the material list with the description's values and copies of its

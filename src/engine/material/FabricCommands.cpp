@@ -84,17 +84,22 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
     for (Fabric* fabric : fabrics) {
         if (fabric == nullptr)
             continue;
+        UnReLoadFAB::FaceLists kept;
         if (recordUndo) {
-            loaded.push_back(fabric);
-            const std::size_t from = before[0].size();
-            CollectEveryColorway(*fabric, before);
-            KeepFacesBeforeLoading(before, from);
+            CollectEveryColorway(*fabric, kept);
+            KeepFacesBeforeLoading(kept, 0);
             // The fabric shows the current colorway while it loads.
             library.SetCurrentColorway(current, false, false);
         }
-        fabric->LoadFromFile(path);
+        // A file that does not read has said why and left the fabric as it was: nothing to redraw
+        // and nothing to undo. The copies kept for it go with the library's purge.
+        if (!fabric->LoadFromFile(path))
+            continue;
         fabric->ReapplyPhysicalProperty();
         if (recordUndo) {
+            loaded.push_back(fabric);
+            for (std::size_t face = 0; face < kept.size(); ++face)
+                before[face].insert(before[face].end(), kept[face].begin(), kept[face].end());
             CollectEveryColorway(*fabric, after);
             library.SetCurrentColorway(current, false, false);
         }
@@ -108,6 +113,10 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
     if (!recordUndo)
         return;
     library.SetCurrentColorway(current, false, false);
+    if (loaded.empty()) {
+        library.PurgeMaterials();
+        return;
+    }
     // The step holds the copies kept before loading; without a stack it lets them go again and the
     // next purge deletes them.
     auto step = std::make_unique<UnReLoadFAB>(std::move(loaded), before, after);

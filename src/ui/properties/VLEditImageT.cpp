@@ -83,7 +83,7 @@ bool CanRead(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
-HeldTexture::HeldTexture(const QString& path, int mapType) : texture(Library::LoadTexture(path, QString()))
+HeldTexture::HeldTexture(const QString& path, int mapType) : texture(Library::LoadChosenTexture(path))
 {
     if (texture == nullptr)
         return;
@@ -394,7 +394,7 @@ bool ApplyToPuckerings(const std::vector<Element*>& targets, const QString& path
     const std::vector<PuckeringProperty*> puckerings = BoundPuckerings(targets);
     if (puckerings.empty())
         return false;
-    Texture* texture = Library::LoadTexture(path, QString());
+    Texture* texture = Library::LoadChosenTexture(path);
     if (texture == nullptr)
         return false;
     texture->m_Type = textureType;

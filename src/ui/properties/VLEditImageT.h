@@ -38,7 +38,7 @@ public:
     ~HeldTexture();
     HeldTexture(const HeldTexture&) = delete;
     HeldTexture& operator=(const HeldTexture&) = delete;
-    // None when the file is no readable image.
+    // None when the file is no readable image (the user was told why).
     Velira::Texture* Get() const { return texture; }
 
 private:

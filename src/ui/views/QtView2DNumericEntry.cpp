@@ -275,8 +275,10 @@ void QtView2D::OnInsertPrintTexture()
         QStringLiteral("Image File (*.jpg *.jpeg *.png *.bmp *.wbmp *.psd *.ico *.tga *.tif *.tiff *.gif *.mng *.jng "
                        "*.dds *.hdr *.koa *.lbm *.iff *.pbm *.pcd *.pcx *.pgm *.ppm *.ras *.cut *.xmb *.xpm *.sgi *.g3 "
                        "*.exr *j2k *.jp2 *.pfm *.pict *.pct)"));
-    if (!path.isEmpty()) {
+    if (!path.isEmpty())
         WritePathSetting(QStringLiteral("LastImageFilePath"), QFileInfo(path).dir().path() + QLatin1Char('/'));
+    // A file that gives no picture is refused as it is chosen, before a piece is clicked.
+    if (!path.isEmpty() && Library::CheckChosenPicture(path)) {
         editor->m_PrintTexturePath = path;
         editor->SetEditMode(EditMode::InsertPrintTexture);
     }

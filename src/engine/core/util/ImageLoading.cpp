@@ -132,6 +132,11 @@ QString UnreadableImageText(const QString& path)
         .arg(QFileInfo(path).fileName());
 }
 
+QString PictureRefusalText(const QString& path)
+{
+    return IsKnownImageFile(path) ? UnreadableImageText(path) : UnsupportedImageText(path);
+}
+
 bool LoadImageToImage(QImage& image, const QString& path)
 {
     using namespace ImageLoadingDetail;

@@ -26,6 +26,9 @@ bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
 // pixels cannot be had (damaged, cut short or too large).
 QString UnsupportedImageText(const QString& path);
 QString UnreadableImageText(const QString& path);
+// Why the file at path gives no picture, as the loaders word it: the first text for a file whose
+// kind no reader knows, the second for one whose pixels cannot be had.
+QString PictureRefusalText(const QString& path);
 
 // The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.
 bool LoadImageToImage(QImage& image, const QString& path);

@@ -1,0 +1,146 @@
+// Files chosen for fabrics and graphics that give nothing, as a person meets them in the started
+// program: a text file named as a picture, chosen on the fabric page's Texture row or for the
+// Materials > Graphics > Graphic (2D Pattern) command, and a damaged fabric file opened with the fabric page's Open
+// button. Each is told in one box saying what is wrong with the file; the fabric, the piece and the undo history (Edit
+// > Undo) are as they were.
+#include "StartedProgram.h"
+
+#include "MainWindowScreen.h"
+#include "engine/core/util/ImageLoading.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "support/FileBytes.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+namespace refused_material_files_test {
+
+using namespace Velira;
+
+class RefusedMaterialFiles : public started_program::StartedProgram
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+    // The fabric page of the fabric, shown with a click on its row of the Fabric tab.
+    FabricPropertyWidget* ShowFabricPage(Fabric* fabric)
+    {
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        return ShownPage<FabricPropertyWidget>();
+    }
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+// A text file named as a picture, chosen for the fabric's Texture row and for a graphic, and a damaged
+// fabric file opened onto the fabric: one box each with the loaders' reason, the fabric keeps its
+// plain front, the piece gets no graphic, and no undo step is added.
+TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString words = folder.filePath(QStringLiteral("notes.png"));
+    const QString fabricFile = folder.filePath(QStringLiteral("damaged.zfab"));
+    ASSERT_TRUE(VeliraTest::WriteAll(words, QByteArray("just some words\n")));
+    ASSERT_TRUE(VeliraTest::WriteAll(fabricFile, QByteArray("no fabric here\n")));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+
+    const QRect area = sheet->rect();
+    Pattern* piece = nullptr;
+    FabricPropertyWidget* page = nullptr;
+    // Each road: what brings the chooser within reach (a click that selects or draws is an undo step
+    // of its own), then the file chosen.
+    const struct Case
+    {
+        const char* road;
+        QString told;
+        std::function<void()> prepare;
+        std::function<void()> choose;
+    } cases[] = {
+        {"fabric page Open", QStringLiteral("Failed to read the Fabric file."),
+         [&] {
+             page = ShowFabricPage(fabric);
+             ASSERT_NE(page, nullptr);
+         },
+         [&] {
+             auto* open = page->findChild<QPushButton*>(QStringLiteral("btnFabricOpen"));
+             ASSERT_NE(open, nullptr);
+             ScrollTo(open);
+             QImage dialog;
+             MainWindowScreen::AnswerFileDialog(fabricFile, QStringLiteral("refused-fabric-open"), dialog);
+             QTest::mouseClick(open, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the Open button asked for a file";
+         }},
+        {"fabric page Texture row", UnsupportedImageText(words),
+         [&] {
+             page = ShowFabricPage(fabric);
+             ASSERT_NE(page, nullptr);
+         },
+         [&] {
+             VLEditImageT<FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
+             ASSERT_NE(texture, nullptr);
+             ScrollTo(texture);
+             QImage dialog;
+             MainWindowScreen::AnswerFileDialog(words, QStringLiteral("refused-texture-picture"), dialog);
+             QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+         }},
+        {"Graphic (2D Pattern)", UnsupportedImageText(words),
+         [&] {
+             piece = DrawPiece(area.center(), 90, 90);
+             ASSERT_NE(piece, nullptr);
+         },
+         [&] {
+             QImage dialog;
+             MainWindowScreen::AnswerFileDialog(words, QStringLiteral("refused-graphic-picture"), dialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the command asked for a picture";
+             (void)QTest::qWaitFor([this] { return !boxes.shown.empty(); });
+             // The click on the piece that would place the graphic.
+             VeliraTest::PointAt(sheet, area.center());
+             QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, area.center());
+             QTest::qWait(100);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_NO_FATAL_FAILURE(c.prepare());
+        QTest::qWait(50);
+        const bool undoShown = window->ui.action_EditUndo->isEnabled();
+        const std::size_t steps = editor->undoStack.size();
+        const int position = editor->curStackPos;
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(c.choose());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the file is refused in a box";
+        QTest::qWait(50);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(!boxes.shown.empty() && boxes.shown.front().request.text.startsWith(c.told))
+            << (boxes.shown.empty() ? std::string() : boxes.shown.front().request.text.toStdString());
+        boxes.shown.clear();
+        EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
+        EXPECT_EQ(editor->undoStack.size(), steps);
+        EXPECT_EQ(editor->curStackPos, position);
+        EXPECT_EQ(window->ui.action_EditUndo->isEnabled(), undoShown) << "Edit > Undo offers nothing new";
+        if (piece != nullptr) {
+            EXPECT_TRUE(piece->PrintTextures.empty()) << "no graphic on the piece";
+            EXPECT_NE(editor->GetEditMode(), EditMode::InsertPrintTexture);
+        }
+    }
+}
+
+} // namespace refused_material_files_test
