@@ -12,6 +12,7 @@
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
@@ -420,6 +421,10 @@ void QtView3D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         } else if (CameraBindingActive()) {
             OnMousePress(position, screen, true);
         }
+    } else if (const PatternEditor* editor = Library::GetPatternEditor();
+               editor != nullptr && editor->GetEditMode() == EditMode::InsertPrintTexture) {
+        if (!PlaceGraphicAt(position))
+            return;
     } else {
         OnMousePress(position, screen, false);
     }

@@ -381,6 +381,10 @@ private:
     void ResumeMotionAtRecordingClock();
     // Mode 0 over, 1 under, 2 beside.
     void Superimpose(int mode);
+    // The graphic the 2D editor waits to place (its image chosen with the graphic command) goes on
+    // the piece under the press, its size asked in "Add Graphic"; then the transform tool. False
+    // when nothing is under the press.
+    bool PlaceGraphicAt(const Velira::vec2& position);
     // The piece the current tool picked last; null without a picking tool or for anything else.
     Velira::Pattern* PickedPattern() const;
     void ReverseAbout(const Velira::vec3& axis);

@@ -1,6 +1,6 @@
 // How the 3D window shows things and the tools it prepares: the gizmo's coordinate system, the
-// wind, framing the garment or a pick, leaving X-ray before measuring and starting the placement
-// of a graphic from an image file.
+// wind, framing the garment or a pick, leaving X-ray before measuring and the placement of a
+// graphic from an image file on the piece clicked.
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
@@ -10,10 +10,12 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/view/AvatarWindowPickingBase.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHost.h"
 
@@ -21,6 +23,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QWidget>
 
@@ -200,4 +204,62 @@ void QtView3D::OnInsertPrintTexture3D()
     }
     if (view != nullptr)
         view->SetTimerRunning(true);
+}
+
+bool QtView3D::PlaceGraphicAt(const vec2& position)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    Camera* camera = GetCurrentCamera();
+    if (editor == nullptr || picking == nullptr || camera == nullptr)
+        return false;
+    Element* hit =
+        picking->PickElement(position, AvatarWindowPickingBase::PickPatterns, false, false, false, 12.f, 12.f, camera);
+    if (hit == nullptr)
+        return false;
+    auto* shape = dynamic_cast<Shape2D*>(hit);
+    if (shape == nullptr)
+        return true;
+    // The graphic is centred on the point of the piece's pattern that the click hit on its cloth.
+    const auto pointUnderClick = [&] {
+        ClothController* cloth = Library::GetClothController();
+        return cloth != nullptr ? cloth->PickPatternPointFromScreen(
+                                      position, static_cast<float>(camera->viewportHeight), shape->GetPattern())
+                                : vec2();
+    };
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    float width = 0.f;
+    float height = 0.f;
+    {
+        const Texture texture(editor->m_PrintTexturePath, QString());
+        texture.GetImageSize(width, height);
+    }
+    if (width <= 0.f || height <= 0.f)
+        width = height = 1.f;
+    // The dialog opens over the dock of the 3D window.
+    QWidget* parent = glWidget;
+    while (parent != nullptr && qobject_cast<QDockWidget*>(parent) == nullptr)
+        parent = parent->parentWidget();
+    if (parent == nullptr && mainWindow != nullptr)
+        parent = mainWindow->HostWindow();
+    const vec2 centre = pointUnderClick();
+    const float centreXY[2] = {centre.x, centre.y};
+    {
+        DialogCreateRectangle dialog(parent, tr("Add Graphic"), editor, width, height, true, centreXY, true);
+        if (dialog.exec() == QDialog::Accepted) {
+            editor->PlaceGraphicOnPattern(shape, editor->m_PrintTexturePath, static_cast<float>(dialog.GetWidth()),
+                                          static_cast<float>(dialog.GetHeight()), pointUnderClick(), true);
+            if (frame != nullptr)
+                frame->ShowPropertyPageFor(shape);
+        }
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+    editor->SetEditMode(EditMode::TransformShape);
+    SetTool(0);
+    if (frame != nullptr)
+        frame->CheckEditModeAction(EditMode::TransformShape);
+    return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -1052,6 +1053,101 @@ TEST_F(StartedProgramEditing, UndoingARenderChoiceGivesBackTheSettingsBeforeIt)
         EXPECT_FLOAT_EQ(settings.height, before.height);
         EXPECT_NE(combo->comboBox->currentIndex(), c.choice) << "the page shows the choice undone";
     }
+    ExpectNoBox();
+}
+
+// The 3D window's graphic tool: with an image chosen by its command, a click beside the pieces asks
+// nothing; a click on a piece asks for the graphic's size in "Add Graphic", proposed from the image
+// (200 x 100 mm, the lock on), and OK puts the graphic on the piece at the point of its pattern
+// under the click, which the 3D window shows in the image's red there; the editor then goes to the
+// transform tool.
+TEST_F(StartedProgramEditing, TheGraphicToolOfThe3DWindowPlacesTheGraphicWhereThePieceIsClicked)
+{
+    const QRect sheet = window->view2DWidget->rect();
+    Pattern* piece = DrawPiece(QPoint(sheet.center().x(), sheet.top() + sheet.height() / 3), 70, 90);
+    ASSERT_NE(piece, nullptr);
+    View3DWidget* stage = window->view3DWidget;
+    const QPoint onPiece = OnStage(piece->GetMeshCentre3D());
+    ASSERT_TRUE(stage->rect().adjusted(10, 10, -10, -10).contains(onPiece)) << onPiece.x() << "," << onPiece.y();
+    QTemporaryDir folder;
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(QColor(220, 30, 30));
+    // One dot per millimetre.
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    const QString path = folder.filePath(QStringLiteral("graphic-200x100.png"));
+    ASSERT_TRUE(picture.save(path));
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started_program_graphic_3d_image"), chooser);
+    UseCommand(window->ui.actionCreate_Print_Overlay_3D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.isNull(); })) << "the command asks for the image";
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->GetEditMode(), EditMode::InsertPrintTexture);
+    // The answer to a dialog is set up right before the click that may open it.
+    const auto clickStage = [&](const QPoint& at, const std::function<void()>& answer) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        VeliraTest::PointAt(stage, at);
+        answer();
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+    };
+
+    bool asked = false;
+    clickStage(QPoint(stage->width() - 20, 20), [&asked] {
+        QTimer::singleShot(300, [&asked] {
+            if (auto* dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+    });
+    QTest::qWait(400);
+    EXPECT_FALSE(asked) << "a click on the backdrop asks nothing";
+    EXPECT_EQ(editor->GetEditMode(), EditMode::InsertPrintTexture);
+
+    QImage before = ScreenShot(stage, QStringLiteral("started_program_graphic_3d_before"));
+    vec2 previewCentre;
+    const auto answer = [&](DialogCreateRectangle& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Graphic"));
+        EXPECT_EQ(VeliraTest::Field(dialog, "RectWidth")->text(), QStringLiteral("200.00"));
+        EXPECT_EQ(VeliraTest::Field(dialog, "RectHeight")->text(), QStringLiteral("100.00"));
+        EXPECT_TRUE(dialog.IsProportionLocked());
+        VeliraTest::Type(VeliraTest::Field(dialog, "RectWidth"), QStringLiteral("40"));
+        // The preview the 2D window shows meanwhile stands about the point clicked in 3D.
+        if (editor->m_InputPoints.size() == 4)
+            previewCentre = (editor->m_InputPoints[0] + editor->m_InputPoints[2]) * 0.5f;
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    };
+    clickStage(onPiece, [&] { VeliraTest::WhenShown<DialogCreateRectangle>(answer); });
+    ASSERT_TRUE(asked) << "a click on the piece asks for the graphic's size";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u);
+    auto* graphic = dynamic_cast<PrintTexture*>(piece->PrintTextures.front());
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_FLOAT_EQ(graphic->width, 40.f);
+    EXPECT_FLOAT_EQ(graphic->height, 20.f);
+    // Laid flat in front of the avatar, the piece's middle in 3D is the middle of its pattern.
+    vec2 middle;
+    for (const vec2& point : piece->positions)
+        middle = middle + point * (1.f / float(piece->positions.size()));
+    const vec2 placed = graphic->GetBoundsCentre();
+    EXPECT_LT(Length(placed - middle), 15.f) << placed.x << "," << placed.y << " for " << middle.x << "," << middle.y;
+    EXPECT_LT(Length(previewCentre - placed), 0.01f);
+    EXPECT_EQ(editor->GetEditMode(), EditMode::TransformShape);
+    EXPECT_TRUE(window->ui.action_TransformShape->isChecked());
+
+    const QImage after = ScreenShot(stage, QStringLiteral("started_program_graphic_3d_after"));
+    int red = 0;
+    int redBefore = 0;
+    const QRect around(onPiece - QPoint(4, 4), QSize(9, 9));
+    const auto isRed = [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            red += isRed(after.pixelColor(x, y)) ? 1 : 0;
+            redBefore += isRed(before.pixelColor(x, y)) ? 1 : 0;
+        }
+    EXPECT_EQ(redBefore, 0);
+    EXPECT_GT(red, around.width() * around.height() / 2) << "the graphic's red about the click";
     ExpectNoBox();
 }
 
