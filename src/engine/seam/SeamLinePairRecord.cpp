@@ -226,16 +226,15 @@ bool SeamLinePair::Read(FILE* stream, unsigned int fileVersion, Transformer* roo
     ApplySeamAllowanceSides();
     // The stitches keep the placement the file gave them: placed again from their fractions, their
     // ends would move by rounding on every open and save. Only a stitch whose record lacks a line
-    // is placed from its fractions (which makes the line). Their band regions are made anew.
+    // is placed from its fractions (which makes the line). Each line read with its style draws its
+    // stitches: the style is shared again by the stitch's side, so that only the line of its side
+    // shows them, and their band regions are made anew.
     for (SeamLineStitchPair* stitch : stitches) {
         if (stitch == nullptr)
             continue;
         if (stitch->lines[0] == nullptr || stitch->lines[1] == nullptr)
             stitch->SetRange(this, stitch->startFraction, stitch->endFraction, true);
-        for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-            if (vlAssert(line != nullptr, __FILE__, __LINE__))
-                line->UpdateRegions(0);
-        }
+        stitch->ShareStitchProperty(true);
     }
     AllocateRenderArrays();
     return true;

@@ -308,6 +308,8 @@ void SeamLineStitchPair::SetSideMode(qint32 value)
     if (value == sideMode)
         return;
     sideMode = value;
+    // The side chosen now is what the record's spare byte keeps, over a byte of unknown meaning.
+    reserved = 0;
     ShareStitchProperty(true);
 }
 
@@ -325,7 +327,10 @@ void SeamLineStitchPair::Write(FILE* stream) const
     BinaryRecord::WriteFlag(stream, extendStart);
     BinaryRecord::WriteFlag(stream, extendEnd);
     BinaryRecord::WriteFlag(stream, flip);
-    BinaryRecord::Write(stream, reserved);
+    // The record has no field of its own for the side: the spare byte carries it, so that a stitch
+    // shown on the second seam line (or on both) opens as it was saved. A byte of another meaning
+    // read from a file is written back as it was.
+    BinaryRecord::Write(stream, reserved != 0 ? reserved : static_cast<unsigned char>(sideMode));
     BinaryRecord::WriteFlag(stream, curved);
 }
 
@@ -349,9 +354,16 @@ bool SeamLineStitchPair::Read(FILE* stream, unsigned int fileVersion)
     const auto fraction = [stream](float& value) {
         return BinaryRecord::Read(stream, value) && std::isfinite(value) && value >= 0.f && value <= 1.f;
     };
-    return fraction(startFraction) && fraction(endFraction) && BinaryRecord::ReadFlag(stream, extendStart) &&
-           BinaryRecord::ReadFlag(stream, extendEnd) && BinaryRecord::ReadFlag(stream, flip) &&
-           BinaryRecord::Read(stream, reserved) && BinaryRecord::ReadFlag(stream, curved);
+    if (!fraction(startFraction) || !fraction(endFraction) || !BinaryRecord::ReadFlag(stream, extendStart) ||
+        !BinaryRecord::ReadFlag(stream, extendEnd) || !BinaryRecord::ReadFlag(stream, flip) ||
+        !BinaryRecord::Read(stream, reserved) || !BinaryRecord::ReadFlag(stream, curved))
+        return false;
+    // The spare byte holds the side (0 in files that never set it); another value is kept as read.
+    if (reserved <= kLastSideMode) {
+        sideMode = reserved;
+        reserved = 0;
+    }
+    return true;
 }
 
 std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> CollectSeamLineStitches(const SeamLinePairList& pairs)

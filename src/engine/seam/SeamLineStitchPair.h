@@ -85,10 +85,12 @@ public:
     bool extendStart = false;
     bool extendEnd = false;
     bool flip = false;
+    // The record's spare byte when it holds something other than the side; 0 otherwise.
     unsigned char reserved = 0;
     bool curved = false;
     // 0 the first seam line shows the stitch, 1 the second, 2 both.
     qint32 sideMode = 0;
+    static constexpr qint32 kLastSideMode = 2;
     SeamLinePair* owner = nullptr;
     std::unique_ptr<SeamLineStitch> lines[2];
 

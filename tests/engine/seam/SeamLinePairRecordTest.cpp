@@ -130,6 +130,12 @@ TEST(SeamLinePairRecord, BlocksReadBackWhatWasWritten)
     stitch->reserved = 9;
     loose->stitches.push_back(stitch);
     loose->ownedStitches.push_back(stitch);
+    // A stitch shown on both seam lines keeps its side through the record.
+    auto* both = new SeamLineStitchPair();
+    both->SetRange(loose.get(), 0.f, 0.5f, false);
+    both->sideMode = 2;
+    loose->stitches.push_back(both);
+    loose->ownedStitches.push_back(both);
 
     SeamLinePairList written;
     written.push_back(engaged.get());
@@ -163,10 +169,11 @@ TEST(SeamLinePairRecord, BlocksReadBackWhatWasWritten)
     EXPECT_FALSE(b.activate);
     EXPECT_FALSE(b.userSeam);
     EXPECT_TRUE(b.sewingLineType);
-    ASSERT_EQ(b.stitches.size(), 1u);
+    ASSERT_EQ(b.stitches.size(), 2u);
     const SeamLineStitchPair& s = *b.stitches[0];
     EXPECT_EQ(s.owner, &b);
-    EXPECT_EQ(b.ownedStitches.size(), 1u);
+    EXPECT_EQ(b.ownedStitches.size(), 2u);
+    EXPECT_EQ(b.stitches[1]->sideMode, 2);
     EXPECT_EQ(s.startFraction, 0.2f);
     EXPECT_EQ(s.endFraction, 0.7f);
     EXPECT_TRUE(s.flip);

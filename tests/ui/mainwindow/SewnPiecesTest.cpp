@@ -6,6 +6,7 @@
 // and what its entry selects; the style a stitch along the seam takes when laid, and the style of a
 // selected stitch marked in the stitch style list as a topstitch line's is. Real mouse and key
 // events; screenshots checked.
+#include "GarmentOnScreen.h"
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
@@ -33,7 +34,9 @@
 #include "ui/widgets/VLListWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
@@ -56,7 +59,7 @@ namespace sewn_pieces_test {
 using namespace Velira;
 using started_program::Inside;
 
-class SewnPieces : public StartedProgram
+class SewnPieces : public garment_on_screen::GarmentOnScreen
 {
 protected:
     void SetUp() override
@@ -117,6 +120,44 @@ protected:
             return nullptr;
         QTest::qWait(300);
         return editor->patterns.back();
+    }
+    // The garment's two pieces after an open, the fixture's left and right again.
+    void TakeOpenedPieces()
+    {
+        ASSERT_EQ(editor->patterns.size(), 2u) << "the two pieces opened";
+        ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "and their seam";
+        left = editor->patterns[0];
+        right = editor->patterns[1];
+        if (PieceOnSheet(*left).center().x() > PieceOnSheet(*right).center().x())
+            std::swap(left, right);
+    }
+    // Six notches of the wheel toward the sheet at the place: the 2D window draws a few millimetres
+    // as many pixels there.
+    void ZoomInAt(const QPoint& at)
+    {
+        for (int notch = 0; notch < 6; ++notch) {
+            QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(sheet, &wheel);
+            QTest::qWait(30);
+        }
+        QTest::qWait(100);
+    }
+    // The pixels darker than the pieces' fill in the picture of the 2D window, in the strip of the
+    // piece from 4 pixels in from its sewn edge to depth pixels (the edge at x, the piece on the side
+    // of sign), between the rows top and bottom: the stitch drawn there.
+    static int StitchPixelsBeside(const QImage& picture, int x, int sign, int depth, int top, int bottom)
+    {
+        int count = 0;
+        for (int y = std::max(top, 0); y <= std::min(bottom, picture.height() - 1); ++y)
+            for (int d = 4; d <= depth; ++d) {
+                const int px = x + sign * d;
+                if (!picture.rect().contains(px, y))
+                    continue;
+                const QColor c = picture.pixelColor(px, y);
+                count += c.red() < 190 && c.green() < 190 && c.blue() < 190 ? 1 : 0;
+            }
+        return count;
     }
     // The stitch along the whole seam, laid with the seam line topstitch tool: two clicks at one
     // place of the seam.
@@ -311,8 +352,6 @@ protected:
     // A place of the 2D window where no piece lies.
     QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
 
-    PatternEditor* editor = nullptr;
-    View2DWidget* sheet = nullptr;
     Pattern* left = nullptr;
     Pattern* right = nullptr;
 };
@@ -837,6 +876,80 @@ TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAnd
         EXPECT_EQ(WidgetShots::PixelsNear(shot, whereCrossed, blue, 40), 0) << "no label where the pointer crossed";
     }
     ExpectNoBox();
+}
+
+// The first start of its own test process: the stitch pictures the 2D window draws are made in the
+// program's first window (a later start in the same process finds the pictures of an earlier one).
+class SewnPiecesStitchSide : public SewnPieces
+{};
+
+// A stitch along the seam shown on the second seam line ("Seam 2#" on its page) is saved with the
+// garment and opens on that line alone, as its page says: it showed on both pieces after an open
+// (each stitch line, read with its style, drew its stitches) and its side was not kept.
+TEST_F(SewnPiecesStitchSide, AStitchOnTheSecondSideOpensOnThatSideAlone)
+{
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    auto* page = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(page, nullptr);
+    using Direction = VLComboBoxT<SeamLineStitchPair, int>;
+    const auto directionRow = [](SeamLineStitchWidget& shown) -> Direction* {
+        for (QWidget* child : shown.findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<Direction*>(child);
+                row != nullptr && row->label->text() == QLatin1String("Stitch Style Direction"))
+                return row;
+        return nullptr;
+    };
+    Direction* direction = directionRow(*page);
+    ASSERT_NE(direction, nullptr);
+    ScrollTo(direction);
+    QTest::mouseClick(direction->comboBox, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([direction] { return direction->comboBox->view()->isVisible(); }));
+    QTest::keyClick(direction->comboBox->view(), Qt::Key_Down);
+    QTest::keyClick(direction->comboBox->view(), Qt::Key_Return);
+    ASSERT_EQ(stitch->sideMode, 1) << "Seam 2# chosen";
+
+    // Where each piece shows the stitch, in the 2D window drawn close up about the seam: in the
+    // strip of each piece up to twice the stitch's distance from the seam.
+    ZoomInAt(DownTheSeam(0.5));
+    const float offset = stitch->lines[1]->style->stitchDefinition->GetStitchProperty(0)->m_Offset;
+    const auto shownOn = [this, offset](const char* name) {
+        const QImage picture = ScreenShot(sheet, QString::fromLatin1(name));
+        const int depth = std::abs(OnSheet(vec2(2.f * offset, 0.f)).x() - OnSheet(vec2(0.f, 0.f)).x());
+        const QRect a = PieceOnSheet(*left);
+        const QRect b = PieceOnSheet(*right);
+        const int top = std::max(a.top(), 0) + 10;
+        const int bottom = std::min(a.bottom(), picture.height() - 1) - 10;
+        return std::pair{StitchPixelsBeside(picture, a.right(), -1, depth, top, bottom),
+                         StitchPixelsBeside(picture, b.left(), +1, depth, top, bottom)};
+    };
+    const auto [leftBefore, rightBefore] = shownOn("sewn-pieces-second-side-laid");
+    EXPECT_EQ(leftBefore, 0) << "the first piece shows no stitch";
+    ASSERT_GT(rightBefore, 20) << "the second piece shows it";
+
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("sewn-pieces-second-side.zpac"));
+    QFile::remove(path);
+    SaveAs(path);
+    Open(path, false);
+    TakeOpenedPieces();
+    ASSERT_EQ(editor->seamLinePairs.front()->stitches.size(), 1u) << "the stitch opened";
+    const SeamLineStitchPair* opened = editor->seamLinePairs.front()->stitches.front();
+    EXPECT_EQ(opened->sideMode, 1);
+
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    ClickOnSheet(DownTheSeam(0.5), Qt::NoModifier);
+    auto* openedPage = ShownPage<SeamLineStitchWidget>();
+    ASSERT_NE(openedPage, nullptr) << "the opened stitch's page";
+    Direction* openedDirection = directionRow(*openedPage);
+    ASSERT_NE(openedDirection, nullptr);
+    EXPECT_EQ(openedDirection->comboBox->currentText().toStdString(), "Seam 2#");
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ClickTool(window->ui.actionSeamLine_Stitching); }));
+    const auto [leftAfter, rightAfter] = shownOn("sewn-pieces-second-side-opened");
+    EXPECT_EQ(leftAfter, 0) << "the first piece shows no stitch after the open";
+    EXPECT_GT(rightAfter, 20) << "the second piece shows it after the open";
+    ExpectNoBox();
+    QFile::remove(path);
 }
 
 } // namespace sewn_pieces_test
