@@ -617,6 +617,10 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
             }
         }
         VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
+        // The placement tabs were emptied with the work the garment replaced; the fabrics it brings
+        // have tabs once it is read (an added garment keeps the tab chosen).
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->SetFabricPlacementTab(merge);
         return true;
     };
     // A damaged block is found by the read beside the work; one read into the work can fail only

@@ -104,7 +104,8 @@ void VeliraRuzivodi::SetFabricPlacementTab(bool keepCurrent)
 {
     if (placementOnFabricTabBar == nullptr)
         return;
-    if (keepCurrent) {
+    // Without a current tab (no fabric had one) there is none to keep: the first one is chosen.
+    if (keepCurrent && placementOnFabricTabBar->currentIndex() >= 0) {
         placementOnFabricTabBar->UpdateTabs(placementOnFabricTabBar->currentIndex());
         return;
     }

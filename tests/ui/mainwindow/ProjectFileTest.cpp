@@ -45,6 +45,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -742,6 +743,9 @@ TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInIts
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Environment "
                                                "Version=\"1.0\">\n  <IsWindActivated Value=\"true\" />\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("  <WindStrength Value=\"1000.000000\" />\n")));
+    // The lights follow the wind's elements at once: only a light and the ground end with an empty line.
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("  <WindTurbulence Value=\"[0-9.]+\" />\n  <Light>\n"))));
     EXPECT_TRUE(text.contains(QStringLiteral("  <Light>\n    <IsLightDirectional Value=\"true\" />\n"
                                              "    <IsLightOn Value=\"true\" />\n"
                                              "    <IsLightAttachedOnCamera Value=\"false\" />\n"

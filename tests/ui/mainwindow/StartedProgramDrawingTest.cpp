@@ -18,12 +18,14 @@
 #include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/GraphicsView.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
@@ -497,6 +499,59 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     EXPECT_TRUE(near(colour(-3.25f * w, 3.25f * h), colour(1.75f * w, 3.25f * h)));
     EXPECT_TRUE(near(colour(-3.75f * w, 4.75f * h), colour(2.25f * w, 4.75f * h)));
     ExpectNoBox();
+}
+
+// A garment opened or added while the fabrics are laid out (File > Open > Garment, File > Add >
+// Garment, in Placement on Fabric) shows the tabs of its fabrics above the 2D window: the open
+// emptied them with the work it replaced, and the added garment's fabric comes behind the tab that
+// stays chosen.
+TEST_F(StartedProgramDrawing, AGarmentOpenedOrAddedInPlacementOnFabricShowsItsFabricsTabs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString checker = WriteChecker(folder);
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.40, 0.30, 0.60, 0.55);
+    ASSERT_NE(piece, nullptr);
+    const Texture* base = nullptr;
+    GiveFabricPicture(*piece->GetFabric(), checker, QStringLiteral("placement-open-texture"), base);
+    ASSERT_NE(base, nullptr);
+    const QString path = folder.filePath(QStringLiteral("laid-out.zpac"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("placement-open-save"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000));
+    ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+    PlacementOnFabricTabBar* tabs = window->placementOnFabricTabBar;
+    // The tabs' names as the window shows them, one line each.
+    const auto shownTabs = [&] {
+        QStringList names;
+        if (window->placementOnFabricDock->isVisible())
+            for (int i = 0; i < tabs->count(); ++i)
+                names.append(tabs->tabText(i));
+        return names.join(QLatin1Char('\n')).toStdString();
+    };
+    const QString fabric = piece->GetFabric()->GetName();
+    ASSERT_EQ(shownTabs(), fabric.toStdString());
+
+    struct Step
+    {
+        QAction* entry;
+        std::size_t pieces;
+        int tabs;
+    };
+    for (const Step& step :
+         {Step{window->ui.action_FileLoadCloth, 1, 1}, Step{window->ui.action_FileMergeCloth, 2, 2}}) {
+        SCOPED_TRACE(step.entry->text().toStdString());
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("placement-open-file"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, step.entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == step.pieces; }, 5000));
+        QTest::qWait(100);
+        EXPECT_EQ(shownTabs(), QStringList(step.tabs, fabric).join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+    EXPECT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
 }
 
 // The notes a piece carries (the annotations of imported pieces, the texts older garment files keep
