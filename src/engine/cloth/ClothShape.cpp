@@ -146,6 +146,11 @@ int ClothShape::GetGraphicFace() const
     return graphic != nullptr ? graphic->GetFace() : 0;
 }
 
+bool ClothShape::AreButtonsHidden() const
+{
+    return !ButtonBase::AreShown();
+}
+
 bool ClothShape::IsHostPatternShown() const
 {
     return clothPattern == nullptr || clothPattern->ShownIn3D;

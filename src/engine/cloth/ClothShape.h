@@ -59,6 +59,8 @@ public:
     bool HasBackLayer() const override;
     bool IsHostPatternShown() const override;
     int GetGraphicFace() const override;
+    bool IsButtonholeShape() const override { return GetButtonHole() != nullptr; }
+    bool AreButtonsHidden() const override;
     // A pattern's seam-allowance strips (kind 3, and kind 2 while the cloth shows its seam lines)
     // of the cloth's seam-line pairs' sides on it, then the topstitch relief bands (kind 5) of its
     // thick lines and of its internal shapes'; none while the pattern is hidden in 3D or inactive.

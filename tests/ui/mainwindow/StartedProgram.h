@@ -2,6 +2,8 @@
 
 #include "MainWindowScreen.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -335,6 +337,37 @@ protected:
                 count += c.blue() > 170 && c.red() < 110 && c.green() < 110 ? 1 : 0;
             }
         return count;
+    }
+    // A point of the sheet whose pieces the 3D window shows in its middle.
+    QPoint UpperSheet() const
+    {
+        const QRect area = window->view2DWidget->rect();
+        return QPoint(area.center().x(), area.top() + area.height() / 3);
+    }
+    // A button or buttonhole placed with the 3D window's tool for it, clicked on the stage point.
+    Velira::ButtonBase* PlaceTrim(QAction* tool, QPoint at)
+    {
+        Velira::PatternEditor* editor = Velira::Library::GetPatternEditor();
+        const auto trims = [editor] {
+            std::vector<Velira::ButtonBase*> found;
+            for (Velira::Pattern* pattern : editor->patterns) {
+                if (auto* button = dynamic_cast<Velira::ButtonHead*>(pattern))
+                    found.push_back(button);
+                for (Velira::FabricShape2D* graphic : pattern->PrintTextures)
+                    if (auto* hole = dynamic_cast<Velira::ButtonHole*>(graphic))
+                        found.push_back(hole);
+            }
+            return found;
+        };
+        const std::vector<Velira::ButtonBase*> before = trims();
+        UseCommand(tool);
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(200);
+        for (Velira::ButtonBase* trim : trims())
+            if (std::find(before.begin(), before.end(), trim) == before.end())
+                return trim;
+        return nullptr;
     }
     // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
     // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.

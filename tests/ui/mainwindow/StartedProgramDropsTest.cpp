@@ -71,12 +71,6 @@ QString BaseTexturePath(Fabric* fabric)
 class StartedProgramDrops : public RunningProgram
 {
 protected:
-    // A point of the sheet whose pieces the 3D window shows in its middle.
-    QPoint UpperSheet() const
-    {
-        const QRect area = window->view2DWidget->rect();
-        return QPoint(area.center().x(), area.top() + area.height() / 3);
-    }
     // A fabric of its own, added with the list's Add button.
     Fabric* AddFabric()
     {
@@ -85,31 +79,6 @@ protected:
         const std::size_t before = Library::Fabrics().size();
         QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
         return Library::Fabrics().size() == before + 1 ? Library::Fabrics().back() : nullptr;
-    }
-    // A button or buttonhole placed with the 3D window's tool for it, clicked on the stage point.
-    ButtonBase* PlaceTrim(QAction* tool, QPoint at)
-    {
-        PatternEditor* editor = Library::GetPatternEditor();
-        const auto trims = [editor] {
-            std::vector<ButtonBase*> found;
-            for (Pattern* pattern : editor->patterns) {
-                if (auto* button = dynamic_cast<ButtonHead*>(pattern))
-                    found.push_back(button);
-                for (FabricShape2D* graphic : pattern->PrintTextures)
-                    if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
-                        found.push_back(hole);
-            }
-            return found;
-        };
-        const std::vector<ButtonBase*> before = trims();
-        UseCommand(tool);
-        QTest::mouseMove(window->view3DWidget, at);
-        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(200);
-        for (ButtonBase* trim : trims())
-            if (std::find(before.begin(), before.end(), trim) == before.end())
-                return trim;
-        return nullptr;
     }
     // A style of its own, added with the Add button of the style list, and the row that shows it.
     ButtonStyleItemWidget* AddStyle(ButtonStyleListWidget* list)

@@ -34,15 +34,19 @@ MatShape::MatShape(Shape* drawn, const std::vector<Material*>& materials) : MatS
     referencedShape = drawn;
     const bool pattern = drawn->GetPatternElement() != nullptr;
     const bool overlay = !pattern && drawn->GetGraphicElement() != nullptr;
+    const bool buttonhole = overlay && drawn->IsButtonholeShape();
     for (std::size_t i = 0; i < meshCount; ++i) {
         Material* material = i < materials.size() ? materials[i] : nullptr;
         IndexedMesh* mesh = drawn->meshes[i];
-        if (pattern)
+        if (pattern) {
             matMeshes.push_back(new PatternMatMesh(this, mesh, material));
-        else if (overlay)
-            matMeshes.push_back(new PrintOverlayMatMesh(this, mesh, material));
-        else
+        } else if (overlay) {
+            auto* onPiece = new PrintOverlayMatMesh(this, mesh, material);
+            onPiece->isButtonhole = buttonhole;
+            matMeshes.push_back(onPiece);
+        } else {
             matMeshes.push_back(new MatMesh(this, mesh, material));
+        }
     }
 }
 
@@ -166,13 +170,16 @@ void MatShape::DrawByType(int drawType, glShader* shader)
             DrawStitchPass(shader);
         return;
     }
-    const bool overlay = !matMeshes.empty() && dynamic_cast<PrintOverlayMatMesh*>(matMeshes[0]) != nullptr;
-    if (overlay && drawType == 4)
+    const auto* overlay = matMeshes.empty() ? nullptr : dynamic_cast<const PrintOverlayMatMesh*>(matMeshes[0]);
+    // What lies on a piece casts no shadow of its own, and the plain colours of the monochrome
+    // display show the pieces alone.
+    if (overlay != nullptr &&
+        (drawType == 4 || shape->GetClothDisplayMode() == 2 || (overlay->isButtonhole && shape->AreButtonsHidden())))
         return;
     const bool pushed = PushWorldPositions();
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    if (overlay) {
+    if (overlay != nullptr) {
         if (shader != nullptr) {
             SetPositionOffset(shader, polygonOffsetBias + 1.f);
         } else {
@@ -231,7 +238,7 @@ void MatShape::DrawByType(int drawType, glShader* shader)
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
     }
-    if (overlay && shader != nullptr)
+    if (overlay != nullptr && shader != nullptr)
         SetPositionOffset(shader, 0.f);
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopClientAttrib();

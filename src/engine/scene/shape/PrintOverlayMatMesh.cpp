@@ -1,3 +1,5 @@
+#include <GL/glew.h>
+
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
 
 #include "engine/scene/shape/IndexedMesh.h"
@@ -49,9 +51,26 @@ void PrintOverlayMatMesh::Draw(int drawType, unsigned int polygonMode, bool text
     const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
     if (shape != nullptr && shape->GetGraphicElement() != nullptr && !shape->IsHostPatternShown())
         return;
+    // The button tools show where buttons go and leave out the rest.
     if ((currentToolId == 25 || currentToolId == 26) && !isButtonhole)
         return;
     MatMesh::Draw(drawType, polygonMode, textured, shader);
+}
+
+void PrintOverlayMatMesh::DrawGeometry(bool simulationTriangles)
+{
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    if (!shown || indexedMesh == nullptr || (isButtonhole && shape != nullptr && shape->AreButtonsHidden()))
+        return;
+    glLoadName(id);
+    glPushAttrib(GL_ENABLE_BIT);
+    // A buttonhole is cut through the cloth and shows from both sides.
+    if (!isButtonhole) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    indexedMesh->DrawGeometryOnly(simulationTriangles);
+    glPopAttrib();
 }
 
 void PrintOverlayMatMesh::SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,

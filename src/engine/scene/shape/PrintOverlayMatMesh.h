@@ -21,9 +21,12 @@ public:
     void Select() override;
     void Deselect() override;
     void GetSelectedElements(std::vector<Element*>& elements) override;
-    // Nothing on a pattern hidden in 3D; while the lock or the button-edit tool (25, 26) is active
-    // only buttonholes draw.
+    // Nothing for a graphic on a pattern hidden in 3D; while the button-fastening or the
+    // button-edit tool (25, 26) is active only buttonholes draw.
     void Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader) override;
+    // The geometry alone under its own name, back faces culled except for a buttonhole; nothing
+    // for a buttonhole while the buttons are hidden.
+    void DrawGeometry(bool simulationTriangles) override;
 
     bool isButtonhole = false;
     bool hasThickRegion = false;

@@ -104,6 +104,10 @@ public:
     virtual bool HasBackLayer() const { return false; }
     // The face a printed graphic shows on: 0 both, 1 front, 2 back (0 for other shapes).
     virtual int GetGraphicFace() const { return 0; }
+    // The shape prints a buttonhole; asked while the shape is made.
+    virtual bool IsButtonholeShape() const { return false; }
+    // The buttons are hidden: a buttonhole is then neither drawn nor picked.
+    virtual bool AreButtonsHidden() const { return false; }
     // False when the pattern the shape lies on (a graphic's pattern) is hidden in 3D.
     virtual bool IsHostPatternShown() const { return true; }
     // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of
