@@ -444,7 +444,8 @@ void Avatar::WritePose(FILE* stream, AvatarRoot* root) const
         writeRecord(live[i], i < base.size() ? base[i] : live[i]);
     for (Transformer3D* node : live)
         writeRecord(node, node);
-    BinaryRecord::Write(stream, static_cast<quint32>(root->rootJointId));
+    // The root as it was loaded, then the joint the skeleton hangs from.
+    BinaryRecord::Write(stream, static_cast<quint32>(root->loadedRootId));
     BinaryRecord::Write(stream, root->pelvisId);
 }
 

@@ -112,6 +112,7 @@ void AvatarRoot::FindRootJoint(Transformer3D* node, bool& found)
     if (node->type == ElementType::Joint) {
         if (!found) {
             rootJointId = static_cast<qint32>(node->id);
+            pelvisId = node->id;
             found = true;
         }
         return;

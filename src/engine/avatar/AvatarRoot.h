@@ -65,7 +65,8 @@ public:
     SkinController* GetMainSkinController() const { return mainSkinController; }
 
     // Depth-first pre-order search below node for the first joint; the search does not descend
-    // below a joint. The first hit sets rootJointId and found; once found is set nothing changes.
+    // below a joint. The first hit sets rootJointId, pelvisId and found; once found is set nothing
+    // changes.
     void FindRootJoint(Transformer3D* node, bool& found);
     // The 3D node whose element id is rootJointId; a missing or non-3D node fails the consistency
     // check and gives none.
@@ -260,7 +261,8 @@ public:
     float sizeMorphProgress = 0.0f;
     float sizeMorphFrames = 1.0f;
 
-    // Element id of the pelvis joint.
+    // Element id of the pelvis joint: the skeleton's top joint, which carries the rest of it (the
+    // skeleton is drawn from it, poses and motions keep its place). 0 without a skeleton.
     quint32 pelvisId = 0;
     // The avatar draws this root's skeleton while it is set.
     bool skeletonDrawn = true;

@@ -55,7 +55,11 @@ void DrawSphere(const vec3& at, float radius)
 {
     glPushMatrix();
     glTranslatef(at.x, at.y, at.z);
-    if (Transformer3D::markerDisplayList != 0) {
+    // The picking pass draws the sphere itself: Mesa (22.3) crashes replaying a display list in
+    // the selection mode.
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    if (Transformer3D::markerDisplayList != 0 && renderMode == GL_RENDER) {
         glScalef(radius, radius, radius);
         glCallList(Transformer3D::markerDisplayList);
     } else if (Transformer3D::markerQuadric != nullptr) {
@@ -142,7 +146,8 @@ void Avatar::DrawSkeleton(glShader* shaderProgram)
     }
     glDisable(GL_LIGHTING);
     for (AvatarRoot* root : CollectAvatarRoots()) {
-        if (!root->skeletonDrawn)
+        // An avatar made from a plain mesh has no skeleton to draw.
+        if (!root->skeletonDrawn || root->pelvisId == 0)
             continue;
         Transformer3D* pelvis = nullptr;
         std::vector<Transformer3D*> everyNode;

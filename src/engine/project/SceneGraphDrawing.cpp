@@ -443,6 +443,10 @@ void SceneGraph::DrawScenePasses()
         rootNode->DrawByType(kTransparentBackPass, program);
         glCullFace(GL_BACK);
         rootNode->DrawByType(kTransparentFrontPass, program);
+        // The X-ray display: the joints stand inside the see-through body, drawn after it.
+        Avatar& avatar = Avatar::Instance();
+        if (const Transformer3D* avatarNode = avatar.GetAvatarNode(); avatarNode != nullptr && avatarNode->jointMarker)
+            avatar.DrawSkeleton(program);
         glPopAttrib();
     }
     if (program != nullptr)

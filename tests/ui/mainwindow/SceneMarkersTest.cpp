@@ -1,9 +1,15 @@
 // The scene's own objects drawn in the 3D window of the started program as a person switches them
-// on and off from the Display menu with the mouse: what the window shows where they stand.
+// on and off from the Display menu with the mouse: what the window shows where they stand. The
+// avatar's skeleton of the X-ray display, shown and picked with the mouse.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/wind/WindController.h"
+#include "support/ShippedAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +17,9 @@
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace scene_markers_test {
 
@@ -89,6 +97,64 @@ TEST_F(SceneMarkers, ShowWindControllerDrawsTheWindSourceWhereItStands)
     const QImage again = ScreenShot(stage, QStringLiteral("scene-markers-wind-hidden-again"));
     EXPECT_LT(ChangedAround(hidden, again, at, 30), 10);
     EXPECT_FALSE(TickedInMenu(window->ui.actionShow_Wind));
+}
+
+// The pixels of the box about the point whose colour is close to the colour.
+int ColouredAround(const QImage& shot, const QPoint& at, int half, const QColor& colour)
+{
+    int found = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y)
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor p(shot.pixel(x, y));
+            found += std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                                 std::abs(p.blue() - colour.blue()) <
+                             60
+                         ? 1
+                         : 0;
+        }
+    return found;
+}
+
+// Display > Show X-Ray Joints makes the shipped avatar see-through and shows its skeleton inside. A
+// click on the pelvis picks it, and the skeleton below it, the whole of it up to the head, takes
+// the highlight colour.
+TEST_F(SceneMarkers, XRayJointsShowTheSkeletonWhichAClickPicks)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr) << "the start-up loaded the shipped avatar";
+    auto* pelvis = dynamic_cast<Transformer3D*>(ElementIdMap::Find(avatar->pelvisId));
+    ASSERT_NE(pelvis, nullptr) << "the avatar knows the joint its skeleton hangs from";
+    std::vector<Transformer3D*> joints;
+    pelvis->CollectOwnNodes(joints);
+    const auto top = std::max_element(joints.begin(), joints.end(), [](const Transformer3D* a, const Transformer3D* b) {
+        return a->world.GetTranslation().y < b->world.GetTranslation().y;
+    });
+    ASSERT_NE(top, joints.end());
+    QWidget* stage = window->view3DWidget;
+    const QPoint at = OnStage(pelvis->world.GetTranslation());
+    // Half way up the spine, where only bones of the skeleton lie.
+    const QPoint spine = OnStage((pelvis->world.GetTranslation() + (*top)->world.GetTranslation()) * 0.5f);
+    ASSERT_TRUE(stage->rect().adjusted(20, 20, -20, -20).contains(at)) << at.x() << ", " << at.y();
+    const QColor highlight = QColor::fromRgbF(1.0f, 0.7f, 0.0f);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionX_Ray);
+    EXPECT_TRUE(TickedInMenu(window->ui.actionX_Ray));
+    const QImage shown = ScreenShot(stage, QStringLiteral("scene-markers-skeleton"));
+    EXPECT_EQ(ColouredAround(shown, at, 60, highlight), 0) << "nothing is picked yet";
+
+    VeliraTest::PointAt(stage, at + QPoint(2, 0));
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(60);
+    EXPECT_TRUE(pelvis->IsSelected()) << "the click picked the pelvis";
+    VeliraTest::PointAt(stage, QPoint(stage->width() - 5, 5));
+    const QImage picked = ScreenShot(stage, QStringLiteral("scene-markers-skeleton-picked"));
+    EXPECT_GT(ColouredAround(picked, at, 30, highlight), 20) << "the joints about the pelvis are highlighted";
+    EXPECT_GT(ColouredAround(picked, spine, 8, highlight), 3) << "and the spine's bones above it";
 }
 
 } // namespace scene_markers_test
