@@ -1647,8 +1647,8 @@ public:
 
     // ---- Commands of the main window (PatternEditorCommands.cpp) -----------------------------------
     // A half-done operation that an undo must cancel instead: a paste waiting for its click (19)
-    // always, the sewing modes (5 to 8) while seam lines are being clicked, the tool modes while
-    // their tool is busy.
+    // always, the sewing modes (5 to 8) while seam lines are being clicked, a line or shape with a
+    // point drawn, a tool while it is busy.
     bool IsOperationInProgress() const;
     // Draws every pattern's outline and internal shapes onto the painter for a page of width x
     // height: fitted to the page's width, centred, with a black cosmetic solid pen.

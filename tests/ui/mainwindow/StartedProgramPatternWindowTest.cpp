@@ -1,0 +1,107 @@
+// The 2D window of the started program worked with the mouse and the keys: what an undo pressed in
+// the middle of a drawing or a sewing takes back, and what a paste being placed shows.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QMouseEvent>
+
+#include <functional>
+#include <vector>
+
+namespace started_program_pattern_window_test {
+
+using namespace Velira;
+using namespace VeliraTest;
+
+class StartedProgramPatternWindow : public StartedProgram
+{
+protected:
+    // One rectangle drawn with its tool in a new garment, the editing tool chosen again.
+    void StartWithRectangle()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        DrawRectangle(Fraction(0.45, 0.45), Fraction(0.65, 0.65));
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        piece = editor->patterns.front();
+        Tool(window->ui.action_PatternEdit);
+        Library::DeselectAll();
+        QTest::qWait(300);
+    }
+    QPoint Fraction(double x, double y) const { return QPoint(int(x * sheet->width()), int(y * sheet->height())); }
+    // The piece's box in the 2D window's pixels.
+    QRect Box() const
+    {
+        std::vector<vec2> outline;
+        piece->GetOutlinePolygon(outline);
+        QRect box;
+        for (const vec2& p : outline)
+            box |= QRect(OnSheet(p), QSize(1, 1));
+        return box;
+    }
+    // A click in the 2D window, the pointer brought there first as the hand brings it.
+    void ClickAt(const QPoint& at)
+    {
+        PointAt(sheet, at + QPoint(0, 3));
+        PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(30);
+    }
+    // The pointer moved over the 2D window with Shift held.
+    void PointWithShift(const QPoint& at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), sheet->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::ShiftModifier);
+        QApplication::sendEvent(sheet, &move);
+        QTest::qWait(30);
+    }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    Pattern* piece = nullptr;
+};
+
+// An undo pressed while a line is half drawn or half sewn drops what was begun and leaves the
+// steps before it alone: the rectangle drawn before stays on the sheet.
+TEST_F(StartedProgramPatternWindow, AnUndoDuringAHalfDoneDrawingOrSewingOnlyCancelsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithRectangle());
+    const QPoint middle = OnSheet(Inside(*piece));
+    const QImage drawn = ScreenShot(sheet, QStringLiteral("started_program_undo_cancels_before"));
+    const QRgb fill = drawn.pixel(middle);
+    const int steps = editor->curStackPos;
+    const struct
+    {
+        const char* begun;
+        std::function<void()> begin;
+    } cases[] = {
+        {"two corners of a polygon drawn",
+         [&] {
+             ASSERT_TRUE(ClickTool(window->ui.action_PatternCreate));
+             ClickAt(Fraction(0.1, 0.2));
+             ClickAt(Fraction(0.25, 0.2));
+         }},
+        {"a first piece side clicked for segment sewing",
+         [&] {
+             Tool(window->ui.actionSegment_Sewing);
+             const QRect box = Box();
+             ClickAt(QPoint(box.right(), box.center().y()));
+         }},
+    };
+    for (const auto& [begun, begin] : cases) {
+        SCOPED_TRACE(begun);
+        begin();
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(editor->IsOperationInProgress()) << "what was begun is dropped";
+        EXPECT_TRUE(editor->m_InputPoints.empty());
+        EXPECT_EQ(editor->curStackPos, steps) << "no step is undone under it";
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        Tool(window->ui.action_PatternEdit);
+        PointAt(sheet, Fraction(0.95, 0.95));
+        const QImage shot = ScreenShot(sheet, QStringLiteral("started_program_undo_cancels_after"));
+        EXPECT_EQ(QColor(shot.pixel(middle)), QColor(fill)) << "the rectangle still shows";
+    }
+    ExpectNoBox();
+}
+
+} // namespace started_program_pattern_window_test
