@@ -104,4 +104,42 @@ TEST_F(StartedProgramPatternWindow, AnUndoDuringAHalfDoneDrawingOrSewingOnlyCanc
     ExpectNoBox();
 }
 
+// A piece copied and pasted follows the pointer; with Shift held it keeps to the guides drawn through
+// its place, and once Shift is let go the guides go with the constraint.
+TEST_F(StartedProgramPatternWindow, ReleasingShiftWhilePlacingAPasteTakesItsGuidesAway)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithRectangle());
+    const QRect box = Box();
+    ClickAt(box.center());
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    // The guides' stippled purple on the horizontal through the piece's middle, left of the piece.
+    const auto guidePixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int x = 5; x < box.left() - 10; ++x) {
+            const QColor c(shot.pixel(x, box.center().y()));
+            count += c.blue() - c.green() > 30 && c.red() - c.green() > 15 ? 1 : 0;
+        }
+        return count;
+    };
+    const QImage before = ScreenShot(sheet, QStringLiteral("started_program_paste_no_guides"));
+    ASSERT_EQ(guidePixels(before), 0) << "no guides before Shift";
+    for (int step = 1; step <= 4; ++step)
+        PointWithShift(box.center() + QPoint(step * 20, 3));
+    const QImage held = ScreenShot(sheet, QStringLiteral("started_program_paste_guides_with_shift"));
+    ASSERT_GT(guidePixels(held), 20) << "the guides show while Shift is held";
+
+    QTest::keyRelease(frame->windowHandle(), Qt::Key_Shift);
+    QTest::qWait(50);
+    for (int step = 1; step <= 4; ++step)
+        PointAt(sheet, box.center() + QPoint(80 + step * 10, 40 + step * 10));
+    const QImage released = ScreenShot(sheet, QStringLiteral("started_program_paste_guides_released"));
+    EXPECT_EQ(guidePixels(released), 0) << "the guides went with Shift";
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    ExpectNoBox();
+}
+
 } // namespace started_program_pattern_window_test
