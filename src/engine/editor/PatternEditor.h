@@ -1460,6 +1460,9 @@ public:
     void UpdateLiveImageFlags();
     // The tool ends: no piece shows the live picture and no fabric takes it.
     void ResetLiveImages();
+    // The tool's cursor over the shape: 111 (the next press keeps the picture) over a piece that
+    // shows the live picture, 110 (the next press shows it) over any other.
+    static int TextureSnapshotCursor(const Shape2D* shape);
     // The box selection being dragged and its corners, drawn while active.
     bool m_RubberBandActive = false;
     vec2 m_RubberBandStart{0.f, 0.f};

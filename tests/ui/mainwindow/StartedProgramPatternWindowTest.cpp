@@ -1,7 +1,10 @@
 // The 2D window of the started program worked with the mouse and the keys: what an undo pressed in
-// the middle of a drawing or a sewing takes back, and what a paste being placed shows.
+// the middle of a drawing or a sewing takes back, what a paste being placed shows, and the cursor
+// of the texture snapshot over a piece.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
+#include "support/StandInCamera.h"
+#include "ui/views/QtView2D.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QMouseEvent>
@@ -139,6 +142,36 @@ TEST_F(StartedProgramPatternWindow, ReleasingShiftWhilePlacingAPasteTakesItsGuid
     EXPECT_EQ(guidePixels(released), 0) << "the guides went with Shift";
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    ExpectNoBox();
+}
+
+// With Materials > Texture > Texture Snapshot on, the pointer over a piece shows the snapshot's
+// cursor, and over a piece that shows the live picture the cursor of keeping it.
+TEST_F(StartedProgramPatternWindow, TheTextureSnapshotsCursorShowsOverThePieces)
+{
+    StandInCameraSlot camera;
+    ASSERT_NO_FATAL_FAILURE(StartWithRectangle());
+    const auto shows = [&](int code) {
+        return sheet->cursor().pixmap().toImage() == QtView2D::MakeCursor(code).pixmap().toImage();
+    };
+    const QPoint middle = OnSheet(Inside(*piece));
+    PointAt(sheet, middle);
+    ASSERT_TRUE(shows(12)) << "the moving cursor over a piece before";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTexture_Snapshot_2D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->fabricList->IsStreaming(); }));
+    PointAt(sheet, middle + QPoint(3, 0));
+    EXPECT_TRUE(shows(110)) << "a press shows the live picture";
+    ClickAt(middle);
+    ASSERT_TRUE(piece->m_ShowsLiveImage);
+    PointAt(sheet, middle + QPoint(0, 3));
+    EXPECT_TRUE(shows(111)) << "a press keeps the picture";
+    PointAt(sheet, Fraction(0.05, 0.05));
+    EXPECT_FALSE(shows(110) || shows(111)) << "off the piece";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTexture_Snapshot_2D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->fabricList->IsStreaming(); }));
+    PointAt(sheet, middle);
+    EXPECT_TRUE(shows(12));
     ExpectNoBox();
 }
 
