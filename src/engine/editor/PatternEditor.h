@@ -1460,6 +1460,9 @@ public:
     void UpdateLiveImageFlags();
     // The tool ends: no piece shows the live picture and no fabric takes it.
     void ResetLiveImages();
+    // The tool's cursor over the shape: 111 (the next press keeps the picture) over a piece that
+    // shows the live picture, 110 (the next press shows it) over any other.
+    static int TextureSnapshotCursor(const Shape2D* shape);
     // The box selection being dragged and its corners, drawn while active.
     bool m_RubberBandActive = false;
     vec2 m_RubberBandStart{0.f, 0.f};
@@ -1647,8 +1650,8 @@ public:
 
     // ---- Commands of the main window (PatternEditorCommands.cpp) -----------------------------------
     // A half-done operation that an undo must cancel instead: a paste waiting for its click (19)
-    // always, the sewing modes (5 to 8) while seam lines are being clicked, the tool modes while
-    // their tool is busy.
+    // always, the sewing modes (5 to 8) while seam lines are being clicked, a line or shape with a
+    // point drawn, a tool while it is busy.
     bool IsOperationInProgress() const;
     // Draws every pattern's outline and internal shapes onto the painter for a page of width x
     // height: fitted to the page's width, centred, with a black cosmetic solid pen.

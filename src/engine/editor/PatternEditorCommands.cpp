@@ -48,11 +48,14 @@ bool PatternEditor::IsOperationInProgress() const
         return true;
     case EditMode::SegmentSewing:
     case EditMode::OneToNSegmentSewing:
-    case 7:
-    case 8:
+        // A line is chosen with each click; no click point is kept.
+        return m_FinishedLineCount != 0;
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
         return !m_SewingClicks.empty();
     default:
-        return m_ToolAction != nullptr && m_ToolAction->IsBusy();
+        // A line or shape being drawn point by point.
+        return !m_InputPoints.empty() || (m_ToolAction != nullptr && m_ToolAction->IsBusy());
     }
 }
 

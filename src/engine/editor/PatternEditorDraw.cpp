@@ -206,6 +206,8 @@ void PatternEditor::DrawInput()
     }
     const vec4 selected = Appearance("SelectedColor");
     DrawPoint(points.back(), 6.f, selected);
+    // The segment typed in the polygon dialog is highlighted and labelled from the first one on, so
+    // that the first length typed shows as the later ones do.
     if (m_ShowInputLength && points.size() >= 2) {
         glLineWidth(2.f);
         glColor4f(selected.x, selected.y, selected.z, selected.w);

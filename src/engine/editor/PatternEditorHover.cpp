@@ -126,7 +126,8 @@ void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
                  : editMode == EditMode::EditSeamTaping ? 43
                                                         : 11;
     } else if (editMode != EditMode::ChangeToCurve) {
-        cursor = 12;
+        // With the texture snapshot on, the cursor tells what a press on the piece does.
+        cursor = m_TextureSnapshot ? TextureSnapshotCursor(hit) : 12;
     }
 
     if (editMode == EditMode::ChangeToCurve || editMode == EditMode::TraceShape) {

@@ -283,8 +283,7 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
     // The texture-snapshot tool's cursor tells whether the next press takes the picture.
     int snapshotCursor = -1;
     if (m_TextureSnapshot && m_PickedShape != nullptr) {
-        const auto* piece = dynamic_cast<const Pattern*>(m_PickedShape);
-        snapshotCursor = piece != nullptr && piece->m_ShowsLiveImage ? 111 : 110;
+        snapshotCursor = TextureSnapshotCursor(m_PickedShape);
         cursor = snapshotCursor;
     }
     if (uvToolFlag && !(mode == EditMode::PatternEdit && IsSelectionWhollySelected()))

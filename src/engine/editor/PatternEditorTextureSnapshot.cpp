@@ -39,6 +39,12 @@ void PatternEditor::TextureSnapshotPress(Pattern* picked, int& cursor)
         frame->RefreshFabricList();
 }
 
+int PatternEditor::TextureSnapshotCursor(const Shape2D* shape)
+{
+    const auto* piece = dynamic_cast<const Pattern*>(shape);
+    return piece != nullptr && piece->m_ShowsLiveImage ? 111 : 110;
+}
+
 void PatternEditor::UpdateLiveImageFlags()
 {
     for (Fabric* fabric : Library::Fabrics())

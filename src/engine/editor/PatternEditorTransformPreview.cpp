@@ -205,7 +205,10 @@ bool PatternEditor::KeyRelease(int key)
             const bool drawing = IsLineInputMode(editMode) && !m_InputPoints.empty();
             const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::EditCurvePoint ||
                                    editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide;
-            if (!drawing && !pointMode)
+            // Pieces and shapes waiting to be placed leave the guides of their Shift constraint.
+            const bool placing =
+                editMode == EditMode::PastePlacement && (!m_PastePatterns.empty() || !m_PasteShapes.empty());
+            if (!drawing && !pointMode && !placing)
                 return false;
         }
     } else if (key == Qt::Key_Control) {
