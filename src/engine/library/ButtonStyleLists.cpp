@@ -22,6 +22,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace Velira {
@@ -132,6 +133,51 @@ void ButtonStyleLists<Style>::CreateDefault()
     defaultStyle = style;
     if (MainFrameBase* frame = Library::GetMainFrame())
         Kind<Style>::RefreshList(*frame);
+}
+
+template <typename Style>
+void ButtonStyleLists<Style>::ResetToDefault()
+{
+    shown.clear();
+    // The reference CreateDefault took goes back; the style panel may have made another style the
+    // default since.
+    Style* held = nullptr;
+    for (Style* style : master) {
+        if (style != nullptr && style->isDefaultStyle) {
+            style->isDefaultStyle = false;
+            style->MinusRefer();
+            held = style;
+        }
+    }
+    PurgeUnreferenced();
+    // A button that went keeps its style's reference: a default style a garment's buttons wore
+    // outlives the purge, and stays the default rather than a second one being made beside it.
+    if (held == nullptr || std::find(master.begin(), master.end(), held) == master.end()) {
+        CreateDefault();
+        return;
+    }
+    held->isDefaultStyle = true;
+    ++held->referCount;
+    held->Show();
+    shown.push_back(held);
+    defaultStyle = held;
+    Kind<Style>::UpdateColorwayMaterials();
+    if (MainFrameBase* frame = Library::GetMainFrame())
+        Kind<Style>::RefreshList(*frame);
+}
+
+template <typename Style>
+void ButtonStyleLists<Style>::PurgeUnreferenced()
+{
+    for (Style* style : master) {
+        if (style == nullptr || style->referCount != 0)
+            continue;
+        std::erase(shown, style);
+        std::erase(saving, style);
+        if (defaultStyle == style)
+            defaultStyle = nullptr;
+    }
+    DeleteUnreferencedElements(master);
 }
 
 template <typename Style>

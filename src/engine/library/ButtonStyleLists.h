@@ -37,6 +37,12 @@ public:
     // Reads the default style file of the program folder, when there is one, into the default
     // style (used even when the reader complained), holding one reference on it.
     void CreateDefault();
+    // The garment reset's share of the styles: the shown list is emptied, the library lets go of
+    // its default style, the styles nothing holds are deleted, and the default is made again (the
+    // one before, when something still holds it) and shown alone.
+    void ResetToDefault();
+    // Deletes the styles of the master list nothing holds; the other lists forget them.
+    void PurgeUnreferenced();
 
     void Add(Style* style, bool recordUndo);
     void Add(const std::vector<Style*>& styles);

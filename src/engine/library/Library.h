@@ -749,6 +749,10 @@ public:
     static void ClearButtonHoleStylePresets();
     static void CreateDefaultButtonStyle();
     static void CreateDefaultButtonHoleStyle();
+    // The styles' share of the garment reset: both style panels are emptied; then, while there are
+    // button styles, the styles nothing holds any more are deleted and each panel shows its kind's
+    // default style alone (ButtonStyleLists::ResetToDefault).
+    static void ResetButtonStyles();
     // Appends the style (not null) to the master and shown lists; with recordUndo it becomes the
     // selection and, while there is a pattern editor, one undo step is recorded.
     static void AddButtonStyle(ButtonHeadStyle* style, bool recordUndo);

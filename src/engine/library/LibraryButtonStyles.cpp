@@ -101,6 +101,19 @@ void Library::CreateDefaultButtonHoleStyle()
     ButtonHoleStyles().CreateDefault();
 }
 
+void Library::ResetButtonStyles()
+{
+    ButtonStyleLists<ButtonHeadStyle>& buttons = ButtonStyles();
+    ButtonStyleLists<ButtonHoleStyle>& holes = ButtonHoleStyles();
+    if (buttons.master.empty()) {
+        buttons.shown.clear();
+        holes.shown.clear();
+        return;
+    }
+    buttons.ResetToDefault();
+    holes.ResetToDefault();
+}
+
 void Library::AddButtonStyle(ButtonHeadStyle* style, bool recordUndo)
 {
     ButtonStyles().Add(style, recordUndo);

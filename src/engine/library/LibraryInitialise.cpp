@@ -57,21 +57,6 @@ ElementPointerLibrary<TopStitchStyleProperty>* LinkedTopStitchStyleStore()
     return Library::GetTopStitchStyleStore();
 }
 
-// Deletes the unreferenced styles of the master list; the shown and saving lists forget them.
-template <typename Style>
-void PurgeStyles(ButtonStyleLists<Style>& lists)
-{
-    for (Style* style : lists.master) {
-        if (style == nullptr || style->referCount != 0)
-            continue;
-        std::erase(lists.shown, style);
-        std::erase(lists.saving, style);
-        if (lists.defaultStyle == style)
-            lists.defaultStyle = nullptr;
-    }
-    DeleteUnreferencedElements(lists.master);
-}
-
 } // namespace detail_library_initialise
 
 void Library::Initialize()
@@ -132,8 +117,8 @@ void Library::PurgeUnreferencedElements()
     DeleteUnreferencedElements(seamLinePairs);
     DeleteUnreferencedElements(fabrics);
     ForgetPurgedFabrics();
-    detail_library_initialise::PurgeStyles(ButtonStyles());
-    detail_library_initialise::PurgeStyles(ButtonHoleStyles());
+    ButtonStyles().PurgeUnreferenced();
+    ButtonHoleStyles().PurgeUnreferenced();
     DeleteUnreferencedElements(materialShapes);
     DeleteUnreferencedElements(shapes);
     DeleteUnreferencedElements(materials);
@@ -205,6 +190,9 @@ void Library::ClearGarment()
     }
     ClearSketches();
     PurgeUnreferencedElements();
+    // Once the garment's buttons and buttonholes have gone with its pieces, nothing of it holds a
+    // style: the default styles are made again and the styles the garment added go.
+    ResetButtonStyles();
     GetMainTimeLine().SetActive(false);
     // The owners that stay (the remade default fabric and styles) were made with a face set per
     // colorway: the sets of the colorways that go leave them, one set per colorway remains.

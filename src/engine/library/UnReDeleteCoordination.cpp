@@ -19,10 +19,11 @@ void RebuildFiveSetLists();
 
 namespace detail_delete_coordination {
 
+// The colorway came back or went again: the editor's columns are built again, not only refreshed.
 void RefreshColorwayPanel()
 {
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->RefreshColorwayList(true);
+        frame->RefreshColorwayPanel();
 }
 
 } // namespace detail_delete_coordination

@@ -20,6 +20,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/Swatches.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
@@ -107,14 +108,9 @@ void ColorwayItemWidget::Refresh()
         label->clear();
         return;
     }
-    QPixmap picture;
-    Material* material = GetShownMaterial();
-    // A colorway's copied materials get their swatch when first shown.
-    if (material != nullptr && material->GetThumbnail() == nullptr)
-        material->UpdateThumbnail(false);
-    if (material != nullptr && material->GetThumbnail() != nullptr)
-        picture = *material->GetThumbnail();
-    else if (auto* style = dynamic_cast<ButtonStyleBase*>(element); style != nullptr && !style->thumbnail.isNull())
+    QPixmap picture = MaterialSwatch(GetShownMaterial());
+    if (auto* style = dynamic_cast<ButtonStyleBase*>(element);
+        picture.isNull() && style != nullptr && !style->thumbnail.isNull())
         picture = QPixmap::fromImage(style->thumbnail);
     if (!picture.isNull()) {
         label->setPixmap(picture.scaled(itemWidth, 50, Qt::IgnoreAspectRatio, Qt::FastTransformation));

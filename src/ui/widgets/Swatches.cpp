@@ -10,17 +10,26 @@
 
 using namespace Velira;
 
+QPixmap MaterialSwatch(Material* material)
+{
+    if (material == nullptr)
+        return QPixmap();
+    if (material->GetThumbnail() == nullptr)
+        material->UpdateThumbnail(false);
+    const QPixmap* thumbnail = material->GetThumbnail();
+    return thumbnail != nullptr ? *thumbnail : QPixmap();
+}
+
 QPixmap FabricSwatch(Fabric& fabric)
 {
-    const Material* front = fabric.GetMaterial(0);
-    return front != nullptr && front->GetThumbnail() != nullptr ? *front->GetThumbnail() : QPixmap();
+    return MaterialSwatch(fabric.GetMaterial(0));
 }
 
 QPixmap ButtonStyleSwatch(ButtonStyleBase& style)
 {
     if (!style.thumbnail.isNull())
         return QPixmap::fromImage(style.thumbnail);
-    const Material* front = nullptr;
+    Material* front = nullptr;
     const Fabric* own = nullptr;
     if (auto* hole = dynamic_cast<ButtonHoleStyle*>(&style))
         own = hole->printTexture != nullptr ? hole->GetFabric() : nullptr;
@@ -32,6 +41,5 @@ QPixmap ButtonStyleSwatch(ButtonStyleBase& style)
             front = sets->m_Front;
     if (front == nullptr)
         front = style.GetMaterial(0);
-    const QPixmap* swatch = front != nullptr ? front->GetThumbnail() : nullptr;
-    return swatch != nullptr ? *swatch : QPixmap();
+    return MaterialSwatch(front);
 }

@@ -5,9 +5,14 @@
 namespace Velira {
 class ButtonStyleBase;
 class Fabric;
+class Material;
 } // namespace Velira
 
 // The small pictures the lists and the choosers of the property pages show for a fabric or a style.
+
+// The material's thumbnail, made when it has none yet (the face materials a new colorway copies
+// start without one); empty without a material.
+QPixmap MaterialSwatch(Velira::Material* material);
 
 // The thumbnail of the fabric's front material; empty without one.
 QPixmap FabricSwatch(Velira::Fabric& fabric);

@@ -5,11 +5,17 @@
 #include "StartedProgram.h"
 
 #include "engine/library/ISketchEditor.h"
+#include "engine/library/LibraryMaterialStore.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Coordination.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/properties/ColorwayListItemWidget.h"
+#include "ui/properties/DialogColorwayList.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
+#include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +23,13 @@
 #include <memory>
 
 #include <QtCore/QTimer>
+#include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -187,6 +196,79 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
     ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
     EXPECT_EQ(Library::SketchEditors().front().get(), second);
     EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+// The colorway editor shows a column per colorway: one added with its New button, and one taken
+// away with its Delete button, comes and goes with the undo and redo keys. In a new colorway the
+// fabric list shows each fabric's swatch, as the colorway it was copied from does.
+TEST_F(StartedProgramPanels, TheColorwayEditorShowsTheColorwaysThatUndoAndRedoBringBack)
+{
+    window->NewGarment();
+    const std::vector<QImage> firstSwatches = ListedSwatches(window->fabricList);
+    ASSERT_FALSE(firstSwatches.empty());
+    for (const QImage& swatch : firstSwatches)
+        ASSERT_FALSE(swatch.isNull()) << "the first colorway's swatches";
+    ChooseMode(frame->GetTitleBar()->GetColorwayAction());
+    DialogColorwayList* panel = window->colorwayPanel;
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }));
+    // The names of the columns the editor shows, left to right.
+    const auto columns = [panel] {
+        QTest::qWait(50);
+        QStringList names;
+        for (int k = 0; k < panel->GetColumnCount(); ++k)
+            if (ColorwayListItemWidget* column = panel->GetColumn(k); column != nullptr && column->isVisible())
+                names.push_back(column->nameLineEdit->text());
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    const auto colorways = [] {
+        QStringList names;
+        for (const Coordination& colorway : Library::GetMaterialStore().GetColorways().m_Coordinations)
+            names.push_back(colorway.GetName());
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(columns(), "Colorway_A");
+
+    bool named = false;
+    VeliraTest::WhenShownLater<DialogInsertString>(
+        [](DialogInsertString& dialog) {
+            dialog.lineEdit->setText(QStringLiteral("Navy"));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        },
+        named);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("pushButtonNew")), Qt::LeftButton);
+    ASSERT_TRUE(named) << "the new colorway's name was asked";
+    ASSERT_EQ(colorways(), "Colorway_A Navy");
+    EXPECT_EQ(columns(), "Colorway_A Navy");
+    const std::vector<QImage> newSwatches = ListedSwatches(window->fabricList);
+    ASSERT_EQ(newSwatches.size(), firstSwatches.size());
+    for (std::size_t k = 0; k < newSwatches.size(); ++k)
+        EXPECT_EQ(newSwatches[k], firstSwatches[k]) << "row " << k << " shows the copied fabric's swatch";
+
+    struct Step
+    {
+        Qt::Key key;
+        const char* shown;
+    };
+    // The window has the keys again once the name's dialog has gone.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const Step& step : {Step{Qt::Key_Z, "Colorway_A"}, Step{Qt::Key_Y, "Colorway_A Navy"}}) {
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_EQ(colorways(), step.shown);
+        EXPECT_EQ(columns(), step.shown) << "after " << QKeySequence(step.key).toString().toStdString();
+    }
+
+    // Navy is current: Delete takes it away, the undo key brings its column back.
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("pushButtonDelete")), Qt::LeftButton);
+    ASSERT_EQ(colorways(), "Colorway_A");
+    EXPECT_EQ(columns(), "Colorway_A");
+    for (const Step& step : {Step{Qt::Key_Z, "Colorway_A Navy"}, Step{Qt::Key_Y, "Colorway_A"}}) {
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_EQ(colorways(), step.shown);
+        EXPECT_EQ(columns(), step.shown) << "after " << QKeySequence(step.key).toString().toStdString();
+    }
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
     ExpectNoBox();
 }
 

@@ -12,9 +12,11 @@
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "support/WindowFrame.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/SwatchItemWidget.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/GroupIconPanel.h"
@@ -210,6 +212,47 @@ TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
     EXPECT_TRUE(editor->patterns.empty());
     EXPECT_FLOAT_EQ(editor->SelectedLineLength(), 0.f);
     EXPECT_EQ(PixelsNear(Sheet(QStringLiteral("follow-label-new")), label, blue, 40), 0);
+    boxes.shown.clear();
+}
+
+// File > New leaves the lists of button and buttonhole styles as a new garment has them, whatever
+// the garment before had added to them: the rows of its styles go.
+TEST_F(WindowsFollowTheWork, ANewGarmentListsTheDefaultStylesAlone)
+{
+    // The names the rows of a list show, top to bottom, its tab shown.
+    const auto shownRows = [this](SwatchListWidget* list) {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(100);
+        std::vector<std::pair<int, QString>> rows;
+        for (SwatchItemWidget* row : list->findChildren<SwatchItemWidget*>())
+            if (row->isVisible())
+                rows.emplace_back(row->mapTo(list, QPoint(0, 0)).y(), row->name->text());
+        std::sort(rows.begin(), rows.end());
+        QStringList names;
+        for (const auto& row : rows)
+            names.push_back(row.second);
+        return names.join(QLatin1String(", ")).toStdString();
+    };
+    const std::vector<SwatchListWidget*> lists = {window->buttonStyleList, window->buttonHoleStyleList};
+    // The start made a new garment: the lists as it left them.
+    std::vector<std::string> atStart;
+    for (SwatchListWidget* list : lists) {
+        atStart.push_back(shownRows(list));
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        const std::string added = shownRows(list);
+        EXPECT_EQ(std::count(added.begin(), added.end(), ','),
+                  std::count(atStart.back().begin(), atStart.back().end(), ',') + 2)
+            << added;
+    }
+    EXPECT_EQ(atStart[0], "Default_Button");
+    EXPECT_EQ(atStart[1], "Default_Buttonhole");
+
+    boxes.answer = MessageBoxResult::No;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    for (std::size_t k = 0; k < lists.size(); ++k)
+        EXPECT_EQ(shownRows(lists[k]), atStart[k]);
     boxes.shown.clear();
 }
 
