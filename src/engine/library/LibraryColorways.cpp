@@ -212,10 +212,6 @@ void LibraryColorwaySets::InsertSets(const PositionSets& sets, int position)
                 owned.push_back(set);
             if (kKinds[k] == OwnerKind::Stitch)
                 static_cast<StitchProperty*>(owners[i])->RefreshColorwayImages();
-            // A new colorway's face materials are copies without a thumbnail: the fabric lists
-            // show the fabric's swatch from it.
-            if (kKinds[k] == OwnerKind::Fabric)
-                static_cast<Fabric*>(owners[i])->UpdatePreview();
         }
     }
 }
