@@ -48,6 +48,7 @@
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLListItemWidget.h"
@@ -415,6 +416,32 @@ TEST_F(StartedProgramEditing, SavingTheCustomPaletteSwitchesTheEyedropperOffFirs
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Success to save ACO file."));
     EXPECT_TRUE(QFileInfo::exists(saved));
     boxes.shown.clear();
+}
+
+// The colour dialog's caption dragged from its top-left corner moves the dialog: it is resized by
+// its size grip only (the corner made it grow).
+TEST_F(StartedProgramEditing, TheColourDialogsCaptionMovesItFromItsCornersToo)
+{
+    QRect before;
+    QRect after;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QWidget* caption = palette.titleBar;
+        // A point of the caption within five pixels of the dialog's left and top edges.
+        const QPoint corner = caption->mapFrom(&palette, QPoint(4, 4));
+        ASSERT_TRUE(caption->rect().contains(corner));
+        before = palette.geometry();
+        const QPoint pressed = caption->mapToGlobal(corner);
+        QTest::mousePress(caption, Qt::LeftButton, Qt::NoModifier, corner);
+        // The pointer goes up and left on the screen, wherever the caption has gone meanwhile.
+        for (int step = 1; step <= 4; ++step)
+            VeliraTest::PointAt(caption, caption->mapFromGlobal(pressed - QPoint(5 * step, 5 * step)), Qt::LeftButton);
+        QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, caption->mapFromGlobal(pressed - QPoint(20, 20)));
+        QTest::qWait(50);
+        after = palette.geometry();
+        palette.reject();
+    });
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.topLeft(), before.topLeft() - QPoint(20, 20));
 }
 
 // Everything a chooser of the property pages may change, written out exactly: the colours and maps
