@@ -4,9 +4,13 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/ISketchEditor.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/librarybrowser/FinderView.h"
+#include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
@@ -16,11 +20,16 @@
 
 #include <memory>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -187,6 +196,69 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
     ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
     EXPECT_EQ(Library::SketchEditors().front().get(), second);
     EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+// A picture in the library's folder that does not decode is refused in words when the folder is
+// listed, and then shows its file's picture: the next listings of the same file (the refresh button,
+// the other view) say nothing more, while a new version of the file is told again.
+TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChanges)
+{
+    Finder* finder = window->libraryBrowser;
+    window->ShowLibrary();
+    if (!window->libraryDock->isVisible())
+        window->ShowLibrary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    // The start shows the first favourite, the asset folder's garments.
+    const QString shown = finder->GetCurrentFolderPath();
+    ASSERT_EQ(QDir(shown), QDir(GetAssetFolderPath() + QStringLiteral("Garment")));
+    const QString damaged = shown + QStringLiteral("/damaged.png");
+    const auto write = [&damaged](const QByteArray& bytes) {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    ASSERT_NO_FATAL_FAILURE(write("no picture in here"));
+    const auto cleanUp = qScopeGuard([&damaged] { QFile::remove(damaged); });
+    const auto toldOfIt = [this] {
+        int told = 0;
+        for (const auto& box : boxes.shown)
+            told += box.request.text.contains(QLatin1String("damaged.png")) ? 1 : 0;
+        boxes.shown.clear();
+        return told;
+    };
+    const auto press = [&](const char* button) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+        auto* pushed = finder->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(pushed, nullptr) << button;
+        QTest::mouseClick(pushed, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+    };
+    const auto picture = [finder]() -> const QPixmap* {
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetIconItems())
+            if (item->GetRecord().name == QLatin1String("damaged.png"))
+                return item->GetPicture();
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetListItems())
+            if (item->GetRecord().name == QLatin1String("damaged.png"))
+                return item->GetPicture();
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    EXPECT_EQ(toldOfIt(), 1) << "the first listing";
+    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png"))) << "the file's picture stands for it";
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewList"));
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewIcon"));
+    EXPECT_EQ(toldOfIt(), 0) << "a refresh and the other view";
+    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png")));
+
+    ASSERT_NO_FATAL_FAILURE(write("no picture in here either"));
+    QFile touched(damaged);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    EXPECT_EQ(toldOfIt(), 1) << "a new version of the file";
     ExpectNoBox();
 }
 
