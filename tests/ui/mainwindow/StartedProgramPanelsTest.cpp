@@ -23,7 +23,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -260,6 +262,44 @@ TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChang
     ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
     EXPECT_EQ(toldOfIt(), 1) << "a new version of the file";
     ExpectNoBox();
+}
+
+// A project saved into the folder the library shows is listed there at once; one saved elsewhere
+// leaves the listing as it was.
+TEST_F(StartedProgramPanels, TheLibraryListsAFileSavedIntoItsFolder)
+{
+    Finder* finder = window->libraryBrowser;
+    window->ShowLibrary();
+    if (!window->libraryDock->isVisible())
+        window->ShowLibrary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    const QString shown = finder->GetCurrentFolderPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString here = shown + QStringLiteral("/listed.ZPrj");
+    const auto cleanUp = qScopeGuard([&here] {
+        QFile::remove(here);
+        QFile::remove(QFileInfo(here).path() + QStringLiteral("/listed.png"));
+    });
+    const auto listed = [finder] {
+        QStringList names;
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetIconItems())
+            names << item->GetRecord().name;
+        return names;
+    };
+    const auto saveAs = [&](const QString& path) {
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("library_save_dialog"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionSave_Project);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path) && !finder->IsViewBusy(); }, 20000));
+        QTest::qWait(200);
+    };
+    const QStringList before = listed();
+    ASSERT_NO_FATAL_FAILURE(saveAs(elsewhere.filePath(QStringLiteral("away.ZPrj"))));
+    EXPECT_EQ(listed(), before) << "a save elsewhere";
+    ASSERT_NO_FATAL_FAILURE(saveAs(here));
+    EXPECT_TRUE(listed().contains(QStringLiteral("listed.ZPrj"))) << listed().join(QLatin1Char(' ')).toStdString();
+    boxes.shown.clear();
 }
 
 } // namespace started_program_panels_test
