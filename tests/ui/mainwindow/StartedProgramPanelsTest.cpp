@@ -99,6 +99,15 @@ protected:
         MainWindowScreen::ClosePopups();
         return answers->menus.join(QLatin1String(" | "));
     }
+    // The library dock shown, its folder listed.
+    void ShowLibrary(Finder*& finder)
+    {
+        finder = window->libraryBrowser;
+        window->ShowLibrary();
+        if (!window->libraryDock->isVisible())
+            window->ShowLibrary();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    }
 };
 
 // The 3D window carries the garment and avatar render-style panels over its picture, built from the
@@ -206,11 +215,8 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
 // the other view) say nothing more, while a new version of the file is told again.
 TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChanges)
 {
-    Finder* finder = window->libraryBrowser;
-    window->ShowLibrary();
-    if (!window->libraryDock->isVisible())
-        window->ShowLibrary();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
     // The start shows the first favourite, the asset folder's garments.
     const QString shown = finder->GetCurrentFolderPath();
     ASSERT_EQ(QDir(shown), QDir(GetAssetFolderPath() + QStringLiteral("Garment")));
@@ -268,11 +274,8 @@ TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChang
 // leaves the listing as it was.
 TEST_F(StartedProgramPanels, TheLibraryListsAFileSavedIntoItsFolder)
 {
-    Finder* finder = window->libraryBrowser;
-    window->ShowLibrary();
-    if (!window->libraryDock->isVisible())
-        window->ShowLibrary();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
     const QString shown = finder->GetCurrentFolderPath();
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
