@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/seam/PresetArchive.h"
@@ -196,12 +197,18 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path)
 
 bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& archive)
 {
+    // A preset that does not read is the user's file: told in words, in one box, with what its
+    // reading found (a cut-short file said nothing, and the list it was dropped on took nothing).
+    const QString failed =
+        detail_style::Translate(QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset."));
+    MessageGathering said;
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SEW);
-    if (opened == PresetArchive::ContentFailed)
+    if (opened == PresetArchive::ContentFailed) {
+        ShowMessage(DescribeContentFailure(path, archive.log, failed));
         return false;
+    }
     if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(detail_style::Translate(
-            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset.")));
+        archive.ShowUnzipError(failed);
         return false;
     }
     bool result = false;
@@ -221,6 +228,9 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& ar
     }
     const QString fileName = GetLastPathSection(path);
     name = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+    // A file that does not open at all (gone since it was chosen) is no preset of the user's to refuse.
+    if (!result && opened == PresetArchive::Opened && said.IsEmpty())
+        ShowMessage(failed);
     return result;
 }
 

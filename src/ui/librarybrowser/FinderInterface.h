@@ -30,6 +30,8 @@ struct FinderThumbnailEntry
 {
     QString path;
     QDateTime modified;
+    // Null for a picture that does not decode: it is not decoded (and its refusal not told) again
+    // until the file changes.
     QPixmap* thumbnail = nullptr;
 };
 

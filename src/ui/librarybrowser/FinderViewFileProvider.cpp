@@ -203,14 +203,22 @@ QPixmap* FinderViewFileProvider::ThumbnailOfImage(const QString& suffix)
     if (cache != nullptr && !record.path.isEmpty() && modified.isValid()) {
         auto found = cache->find(record.path);
         if (found != cache->end()) {
-            if (found->second.modified == modified)
-                return found->second.thumbnail;
+            if (found->second.modified == modified) {
+                if (found->second.thumbnail != nullptr)
+                    return found->second.thumbnail;
+                return panel != nullptr ? panel->GetSuffixIcon(suffix) : nullptr;
+            }
             delete found->second.thumbnail;
             cache->erase(found);
         }
     }
     QPixmap* made = LoadFinderThumbnail(record);
     if (made == nullptr || made->isNull()) {
+        // A picture that was read whole and does not decode has been refused in words once: every
+        // listing of its folder (a refresh, the other view, a save into the folder) would tell it
+        // again. A file that could not be read whole yet is tried again at the next listing.
+        if (made != nullptr && cache != nullptr && modified.isValid())
+            cache->emplace(record.path, FinderThumbnailEntry{record.path, modified, nullptr});
         delete made;
         return panel != nullptr ? panel->GetSuffixIcon(suffix) : nullptr;
     }

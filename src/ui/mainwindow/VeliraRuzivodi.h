@@ -1583,6 +1583,8 @@ protected:
     void childEvent(QChildEvent* event) override;
 
 private:
+    // After a save into the folder the library browser shows: the browser lists it again.
+    void RefreshLibraryAfterSave(const QString& path);
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is
     // the name the caller suggested. False when the kind's writer failed or is not available.
     bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj);

@@ -746,8 +746,15 @@ bool VeliraRuzivodi::AddTopStitchStyleFile(const QString& path)
     const std::size_t before = topStitchStyleList->m_Library->size();
     topStitchStyleList->DropFiles({path});
     if (topStitchStyleList->m_Library->size() == before) {
-        // The list takes no second copy of a style it shows; a file that reads is one of those.
-        if (TopStitchStyleProperty().LoadFromFile(path))
+        // The list takes no second copy of a style it shows; a file that reads is one of those. A file
+        // that does not read was refused by the list's reading: read again, it says nothing.
+        bool reads = false;
+        {
+            MessageGathering again;
+            reads = TopStitchStyleProperty().LoadFromFile(path);
+            again.Drop();
+        }
+        if (reads)
             ShowMessage(tr("This topstitch style is in the style list already."));
         return false;
     }

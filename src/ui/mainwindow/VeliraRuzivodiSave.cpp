@@ -45,6 +45,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/SaveOption.h"
+#include "ui/librarybrowser/Finder.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
@@ -528,12 +529,25 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
         QFile::remove(target);
+    if (result && !target.isEmpty())
+        RefreshLibraryAfterSave(target);
     // A garment or project saved is told as an export's end is told, once the windows are back:
     // where the file went. It is said only of a file that read back and stands in its place; a
     // failed save has said why instead.
     if (result && !savedFile.isEmpty() && !savingBeforeReplace && QFileInfo(savedFile).isFile())
         ShowSavedTo(savedFile);
     return result;
+}
+
+void VeliraRuzivodi::RefreshLibraryAfterSave(const QString& path)
+{
+    if (libraryBrowser == nullptr)
+        return;
+    // The folder the library shows lists the new file. Both folders are compared cleaned, so that a
+    // folder reached through ".." is the folder it names.
+    const QString shown = QDir::cleanPath(libraryBrowser->GetCurrentFolderPath());
+    if (!shown.isEmpty() && shown == QDir::cleanPath(QFileInfo(path).absolutePath()))
+        libraryBrowser->RefreshCurrentFolder();
 }
 
 bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName,

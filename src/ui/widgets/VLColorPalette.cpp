@@ -119,7 +119,8 @@ VLColorPalette::VLColorPalette(QWidget* parent, const QColor& initial) : VLDialo
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setAlignment(Qt::AlignLeft);
 
-    titleBar = new TitleBar(this, tr("Color"), false, true);
+    // The dialog is resized by its size grip alone: a press on its caption always moves it.
+    titleBar = new TitleBar(this, tr("Color"), false, false);
     connect(titleBar, &TitleBar::XButtonClicked, this, &VLColorPalette::OnCancelButtonClicked);
 
     outerFrame = new QFrame(this);

@@ -1250,6 +1250,9 @@ void VLCustomColorPalette::OnOpenPaletteFromFile2()
 
 void VLCustomColorPalette::OnSavePaletteToFile()
 {
+    // The save dialog is worked with the mouse: the eyedropper would take its clicks.
+    if (palette->spoidButton != nullptr && palette->spoidButton->isChecked())
+        palette->spoidButton->setChecked(false);
     RestartTimer(this, saveTimer, 500);
 }
 

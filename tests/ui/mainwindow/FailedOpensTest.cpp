@@ -15,6 +15,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/ReadBack.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -35,6 +36,8 @@
 #include "ui/views/GraphicsView.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLListItemWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -272,9 +275,13 @@ protected:
     // enter, move and drop events Qt delivers.
     void DropOnSheet(const QString& path, QPoint at = QPoint(-1, -1))
     {
+        DropOn(sheet->GetGraphicsView()->viewport(), path, at);
+    }
+    // Dragged from another program onto the widget (its middle unless a point is given).
+    void DropOn(QWidget* viewport, const QString& path, QPoint at = QPoint(-1, -1))
+    {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        QWidget* viewport = sheet->GetGraphicsView()->viewport();
         if (at.x() < 0)
             at = QPoint(viewport->width() / 2, viewport->height() / 2);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
@@ -714,6 +721,13 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
     project = WriteFile(folder, "cut.ZPrj", VeliraTest::ReadAll(project).chopped(200));
     const QString style = WriteFile(folder, "damaged.sst", "not a style, not an archive");
+    // A topstitch style whose container ends before its content does.
+    const QString shippedStyle =
+        GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Multi_Stitch/Double_Topstitch.SEW");
+    const QByteArray styleBytes = VeliraTest::ReadAll(shippedStyle);
+    ASSERT_GT(styleBytes.size(), 200) << shippedStyle.toStdString();
+    const QString cutStyle = WriteFile(folder, "cut.sst", styleBytes.left(styleBytes.size() / 2));
+    VLTopStitchStyleListWidget* styles = window->topStitchStyleList;
     // Camera files whose records stop short: a placement of two numbers, a mode no camera has.
     const QString placement = WriteFile(folder, "cut.cmt", "Version: 1|^^|Type: 0|^^|1.000000 0.000000|^^|");
     const QString projection = WriteFile(folder, "odd.cmp", "Version: 1|^^|Mode: 7|^^|");
@@ -736,6 +750,13 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          "Failed to read the Button file.\nA part of its archive is damaged."},
         {"a topstitch style by its path", [&] { window->OpenFileByPath(style); },
          "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
+        {"a topstitch style cut short by its path", [&] { window->OpenFileByPath(cutStyle); },
+         "Failed to read the Sewing Style preset.\nThe file is cut short: it ends before its content does."},
+        {"a topstitch style cut short dropped on the stitch style list",
+         [&] { DropOn(styles->scrollArea->viewport(), cutStyle); },
+         "Failed to read the Sewing Style preset.\nThe file is cut short: it ends before its content does."},
+        {"a topstitch style cut short dropped on a style of the list", [&] { DropOn(styles->GetItem(0), cutStyle); },
+         "Failed to read the Sewing Style preset.\nThe file is cut short: it ends before its content does."},
         {"a picture dropped on a piece", [&] { DropOnSheet(picture, onPiece); },
          "Failed to load the picture \"damaged.png\".\nIt is damaged or cut short, or larger than the program takes."},
         {"a PCX picture whose rows run far past its pixels, dropped on a piece",

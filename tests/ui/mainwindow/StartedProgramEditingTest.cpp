@@ -49,6 +49,7 @@
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLListItemWidget.h"
@@ -98,6 +99,24 @@ protected:
         QTest::mouseMove(window->view2DWidget, at);
         QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(100);
+    }
+    // The colour dialog of a new fabric's colour swatch, opened with a press on the swatch and run by
+    // whileOpen, which closes it.
+    void RunFabricColourDialog(const std::function<void(VLColorPalette&)>& whileOpen)
+    {
+        // The dialog keeps its custom colours in the asset folder's palettes.
+        ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+        Fabric* added = nullptr;
+        PageMaterial* front = AddFabricAndShowItsFrontPage(added);
+        ASSERT_NE(front, nullptr);
+        bool shown = false;
+        VeliraTest::WhenShownLater<VLColorPalette>(whileOpen, shown);
+        ScrollTo(front->colorControl);
+        QLabel* swatch = front->colorControl->ui.lbNormal;
+        QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+        ASSERT_TRUE(shown);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
     // The visible chooser of the property page in the mode.
     FabricSelectorWidget* Chooser(int mode) const
@@ -364,6 +383,66 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
     boxes.shown.clear();
+}
+
+// The custom palette's Save as Palette with the eyedropper on: the save dialog is worked with the
+// mouse, and the eyedropper, which follows the pointer onto any window and takes its clicks (the
+// save dialog's Cancel did nothing), is off and out of sight from the moment the file is asked for.
+TEST_F(StartedProgramEditing, SavingTheCustomPaletteSwitchesTheEyedropperOffFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("saved.aco"));
+    bool onBefore = false;
+    bool checkedWhileAsked = true;
+    bool shownWhileAsked = true;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+        onBefore = palette.spoidButton->isChecked() && palette.spoid->isVisible();
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(saved, QStringLiteral("custom_palette_save_dialog"), shot,
+                                           [&](QFileDialog*) {
+                                               checkedWhileAsked = palette.spoidButton->isChecked();
+                                               shownWhileAsked = palette.spoid->isVisible();
+                                           });
+        QTest::mouseClick(palette.customPalette->findChild<QPushButton*>(QStringLiteral("CustomSaveButton")),
+                          Qt::LeftButton);
+        QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000);
+        palette.reject();
+    });
+    EXPECT_TRUE(onBefore) << "the eyedropper was on";
+    EXPECT_FALSE(checkedWhileAsked) << "its button is up while the save dialog asks";
+    EXPECT_FALSE(shownWhileAsked) << "its window is gone while the save dialog asks";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Success to save ACO file."));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    boxes.shown.clear();
+}
+
+// The colour dialog's caption dragged from its top-left corner moves the dialog: it is resized by
+// its size grip only (the corner made it grow).
+TEST_F(StartedProgramEditing, TheColourDialogsCaptionMovesItFromItsCornersToo)
+{
+    QRect before;
+    QRect after;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QWidget* caption = palette.titleBar;
+        // A point of the caption within five pixels of the dialog's left and top edges.
+        const QPoint corner = caption->mapFrom(&palette, QPoint(4, 4));
+        ASSERT_TRUE(caption->rect().contains(corner));
+        before = palette.geometry();
+        const QPoint pressed = caption->mapToGlobal(corner);
+        QTest::mousePress(caption, Qt::LeftButton, Qt::NoModifier, corner);
+        // The pointer goes up and left on the screen, wherever the caption has gone meanwhile.
+        for (int step = 1; step <= 4; ++step)
+            VeliraTest::PointAt(caption, caption->mapFromGlobal(pressed - QPoint(5 * step, 5 * step)), Qt::LeftButton);
+        QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, caption->mapFromGlobal(pressed - QPoint(20, 20)));
+        QTest::qWait(50);
+        after = palette.geometry();
+        palette.reject();
+    });
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.topLeft(), before.topLeft() - QPoint(20, 20));
 }
 
 // Everything a chooser of the property pages may change, written out exactly: the colours and maps

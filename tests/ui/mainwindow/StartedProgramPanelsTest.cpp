@@ -4,12 +4,16 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/librarybrowser/FinderView.h"
+#include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/views/BaseIcon.h"
@@ -22,6 +26,12 @@
 
 #include <memory>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
@@ -96,6 +106,15 @@ protected:
         answers->done = true;
         MainWindowScreen::ClosePopups();
         return answers->menus.join(QLatin1String(" | "));
+    }
+    // The library dock shown, its folder listed.
+    void ShowLibrary(Finder*& finder)
+    {
+        finder = window->libraryBrowser;
+        window->ShowLibrary();
+        if (!window->libraryDock->isVisible())
+            window->ShowLibrary();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
     }
 };
 
@@ -270,6 +289,101 @@ TEST_F(StartedProgramPanels, TheColorwayEditorShowsTheColorwaysThatUndoAndRedoBr
     }
     ChooseMode(frame->GetTitleBar()->GetSimulationAction());
     ExpectNoBox();
+}
+
+// A picture in the library's folder that does not decode is refused in words when the folder is
+// listed, and then shows its file's picture: the next listings of the same file (the refresh button,
+// the other view) say nothing more, while a new version of the file is told again.
+TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChanges)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    // The start shows the first favourite, the asset folder's garments.
+    const QString shown = finder->GetCurrentFolderPath();
+    ASSERT_EQ(QDir(shown), QDir(GetAssetFolderPath() + QStringLiteral("Garment")));
+    const QString damaged = shown + QStringLiteral("/damaged.png");
+    const auto write = [&damaged](const QByteArray& bytes) {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    ASSERT_NO_FATAL_FAILURE(write("no picture in here"));
+    const auto cleanUp = qScopeGuard([&damaged] { QFile::remove(damaged); });
+    const auto toldOfIt = [this] {
+        int told = 0;
+        for (const auto& box : boxes.shown)
+            told += box.request.text.contains(QLatin1String("damaged.png")) ? 1 : 0;
+        boxes.shown.clear();
+        return told;
+    };
+    const auto press = [&](const char* button) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+        auto* pushed = finder->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(pushed, nullptr) << button;
+        QTest::mouseClick(pushed, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+    };
+    const auto picture = [finder]() -> const QPixmap* {
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetIconItems())
+            if (item->GetRecord().name == QLatin1String("damaged.png"))
+                return item->GetPicture();
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetListItems())
+            if (item->GetRecord().name == QLatin1String("damaged.png"))
+                return item->GetPicture();
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    EXPECT_EQ(toldOfIt(), 1) << "the first listing";
+    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png"))) << "the file's picture stands for it";
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewList"));
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewIcon"));
+    EXPECT_EQ(toldOfIt(), 0) << "a refresh and the other view";
+    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png")));
+
+    ASSERT_NO_FATAL_FAILURE(write("no picture in here either"));
+    QFile touched(damaged);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
+    EXPECT_EQ(toldOfIt(), 1) << "a new version of the file";
+    ExpectNoBox();
+}
+
+// A project saved into the folder the library shows is listed there at once; one saved elsewhere
+// leaves the listing as it was.
+TEST_F(StartedProgramPanels, TheLibraryListsAFileSavedIntoItsFolder)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    const QString shown = finder->GetCurrentFolderPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString here = shown + QStringLiteral("/listed.ZPrj");
+    const auto cleanUp = qScopeGuard([&here] {
+        QFile::remove(here);
+        QFile::remove(QFileInfo(here).path() + QStringLiteral("/listed.png"));
+    });
+    const auto listed = [finder] {
+        QStringList names;
+        for (FinderViewFileProvider* item : finder->GetFolderView()->GetIconItems())
+            names << item->GetRecord().name;
+        return names;
+    };
+    const auto saveAs = [&](const QString& path) {
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("library_save_dialog"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionSave_Project);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path) && !finder->IsViewBusy(); }, 20000));
+        QTest::qWait(200);
+    };
+    const QStringList before = listed();
+    ASSERT_NO_FATAL_FAILURE(saveAs(elsewhere.filePath(QStringLiteral("away.ZPrj"))));
+    EXPECT_EQ(listed(), before) << "a save elsewhere";
+    ASSERT_NO_FATAL_FAILURE(saveAs(here));
+    EXPECT_TRUE(listed().contains(QStringLiteral("listed.ZPrj"))) << listed().join(QLatin1Char(' ')).toStdString();
+    boxes.shown.clear();
 }
 
 } // namespace started_program_panels_test
