@@ -1055,4 +1055,82 @@ TEST_F(StartedProgramEditing, UndoingARenderChoiceGivesBackTheSettingsBeforeIt)
     ExpectNoBox();
 }
 
+// A piece scaled with the transform box keeps its graphic where it was on the garment, and undo gives
+// the graphic back its place and size with the piece's: the piece's matrix went back alone, and the
+// graphic, kept in place against the scale, came back shrunk by it and moved towards the pivot.
+TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("red.png"));
+    QImage red(600, 600, QImage::Format_RGB32);
+    red.fill(QColor(230, 20, 20));
+    ASSERT_TRUE(red.save(picture));
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    // Graphic (2D Pattern): the picture chosen in the file dialog, then a click on the piece and OK
+    // in the dialog of its size.
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("editing-graphic-file"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    ASSERT_FALSE(dialog.isNull()) << "the graphic's picture is asked for";
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onPiece = middle + QPoint(-25, -30);
+    QTest::mouseMove(window->view2DWidget, onPiece);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the click placed the graphic";
+    // The red of the graphic in the 2D window: the pixels' bounding box.
+    const auto redBox = [this](const QString& name) {
+        const QImage shot = ScreenShot(window->view2DWidget, name);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    ClickPiece(middle + QPoint(30, 50));
+    ASSERT_TRUE(piece->IsSelected());
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QRect before = redBox(QStringLiteral("editing-graphic-before-scale"));
+    ASSERT_GT(before.width(), 10) << "the 2D window shows the graphic";
+    // The lower right handle of the transform box dragged outwards.
+    PatternEditor* editor = Library::GetPatternEditor();
+    const BoundingRectangle& box = editor->m_TransformBox;
+    const QPoint handle = OnSheet(box.GetHandlePosition(2, BoundingRectangle::ScreenUnit(editor->camera)));
+    const float width = piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x;
+    DragOnSheet(handle, handle + QPoint(60, 70));
+    ASSERT_GT(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width * 1.2f)
+        << "the drag scaled the piece";
+    const QRect scaled = redBox(QStringLiteral("editing-graphic-scaled"));
+    EXPECT_LE((scaled.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic stays where it was";
+    EXPECT_LE(std::abs(scaled.width() - before.width()), 2);
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "undone" : "done again");
+        const int position = editor->curStackPos;
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::mouseMove(window->view2DWidget, window->view2DWidget->rect().center());
+        PressKey(key, Qt::ControlModifier);
+        QTest::qWait(100);
+        ASSERT_EQ(editor->curStackPos, position + (key == Qt::Key_Z ? -1 : 1));
+        const QRect shown = redBox(QStringLiteral("editing-graphic-after-undo"));
+        EXPECT_LE((shown.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic is where it was";
+        EXPECT_LE(std::abs(shown.width() - before.width()), 2) << "the graphic keeps its size";
+        EXPECT_LE(std::abs(shown.height() - before.height()), 2);
+    }
+    EXPECT_NEAR(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width, 0.01f)
+        << "undo gave the piece its size back";
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test
