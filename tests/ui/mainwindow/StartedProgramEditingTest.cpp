@@ -50,6 +50,7 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
+#include "ui/widgets/VLEditor.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLTabWidget.h"
@@ -1130,6 +1131,41 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
     }
     EXPECT_NEAR(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width, 0.01f)
         << "undo gave the piece its size back";
+    ExpectNoBox();
+}
+
+// A line bent with Edit Curvature shows its new length on the piece's page at once, and undo and redo
+// show the length of the line they give back: the drag's record, which shows the page, was made
+// before the drag moved the curve's point, and the page kept the straight line's length until
+// something else was clicked.
+TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    const QPoint top = middle - QPoint(0, 90);
+    ClickPiece(top);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+    DragOnSheet(top, top - QPoint(0, 45));
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    // The length row's text, and the length of the lines the page's pieces have selected now.
+    const auto shown = [&] {
+        QTest::qWait(100);
+        return page->Get2DLineLength()->ui.lineEdit->text();
+    };
+    const QString bent = shown();
+    EXPECT_EQ(bent, page->Get2DLineLengthText()) << "the page shows the bent line's length";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::mouseMove(window->view2DWidget, middle);
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "undone" : "done again");
+        PressKey(key, Qt::ControlModifier);
+        const QString length = shown();
+        EXPECT_EQ(length, page->Get2DLineLengthText());
+        EXPECT_EQ(length == bent, key == Qt::Key_Y);
+    }
     ExpectNoBox();
 }
 
