@@ -1045,20 +1045,49 @@ TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrap
     ExpectNoBox();
 }
 
-// Return in a fabric's Name row without a new name, or the name typed again, changes nothing and
-// records no step: the next Ctrl+Z takes back the step before, here the fabric's ADD.
+// A command that changes nothing records no step: the next Ctrl+Z takes back the step before, here
+// the fabric's ADD. Return in a fabric's Name row with the name typed again; Show All 3D Patterns
+// while every piece shows, Show All Pipings while none is hidden and Hide Pattern with no piece
+// selected (they recorded a step that Ctrl+Z took back with nothing to show for it, and the work
+// counted as changed).
 TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
 {
     StartWithNewGarment(editor, sheet);
+    ASSERT_NE(DrawRectangle(sheet->rect().center(), 300, 400), nullptr);
+    Library::DeselectAll();
     window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
     QTest::qWait(100);
     const QStringList rowsBefore = Take().fabricRows;
     ClickListButton(window->fabricList, QStringLiteral("ADD"));
     const QStringList added = Take().fabricRows;
     ASSERT_EQ(added.size(), rowsBefore.size() + 1);
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+    } rows[] = {
+        {"the same name again", [&] { Rename(added.back(), added.back()); }},
+        {"Show All 3D Patterns while every piece shows",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns); }},
+        {"Show All Pipings with no piping hidden",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowAll3DPipings); }},
+        {"Hide Pattern with no piece selected",
+         [&] {
+             Library::DeselectAll();
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionHide_Pattern);
+         }},
+    };
     const int steps = editor->curStackPos;
-    Rename(added.back(), added.back());
-    EXPECT_EQ(editor->curStackPos, steps) << "the same name again is no step";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        editor->savedStackPos = editor->curStackPos;
+        window->garmentModified = false;
+        row.act();
+        EXPECT_EQ(editor->curStackPos, steps) << "no step";
+        EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+    }
+    for (const Pattern* piece : editor->patterns)
+        EXPECT_TRUE(piece->ShownIn3D);
     Key(Qt::Key_Z);
     EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
     ExpectNoBox();
