@@ -549,7 +549,7 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 
 // The same road with the Select/Move tool's gizmo: a click on a pin shows it, and its ring turns the
 // pinned patch while the drape runs. Ctrl+Z gives back the whole cloth as the press on the ring
-// found it, Ctrl+Y the cloth as the turn left it.
+// found it, Ctrl+Y the cloth as the turn left it, and both leave the pins selected.
 TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
@@ -578,7 +578,16 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
         return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
                                int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
     };
+    const std::vector<Element*> pins = Selected();
+    ASSERT_FALSE(pins.empty()) << "the click selected the pins";
     ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return along(0.1 * step); }));
+    // The turn changed no selection, and neither do its undo and redo: the pins stay selected with
+    // the gizmo on them (Ctrl+Z let go of the 3D tool's picks first, and left nothing selected).
+    EXPECT_EQ(Selected(), pins) << "done again";
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Selected(), pins) << "undone";
+    Tick(2);
+    EXPECT_TRUE(tool->gizmoShown) << "the gizmo stays on the pins";
     ExpectNoBox();
 }
 
