@@ -52,7 +52,8 @@ void UnReAddCoordination::Refresh(int current, const SelectionList& selection)
     ApplySelection(selection);
     if (frame != nullptr) {
         frame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
-        frame->RefreshColorwayList(true);
+        // The colorway editor's columns are built again: one comes or goes with the colorway.
+        frame->RefreshColorwayPanel();
     }
 }
 

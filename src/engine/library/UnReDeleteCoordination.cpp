@@ -19,10 +19,11 @@ void RebuildFiveSetLists();
 
 namespace detail_delete_coordination {
 
+// The colorway editor's columns are built again: the colorway's column comes or goes with it.
 void RefreshColorwayPanel()
 {
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->RefreshColorwayList(true);
+        frame->RefreshColorwayPanel();
 }
 
 } // namespace detail_delete_coordination

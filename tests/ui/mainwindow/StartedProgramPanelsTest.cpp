@@ -5,11 +5,19 @@
 #include "StartedProgram.h"
 
 #include "engine/library/ISketchEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Coordination.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/mainwindow/VLTitleBar.h"
+#include "ui/properties/ColorwayListItemWidget.h"
+#include "ui/properties/DialogColorwayList.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
+#include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -187,6 +196,69 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
     ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
     EXPECT_EQ(Library::SketchEditors().front().get(), second);
     EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+// In colorway mode the colorway editor shows a column per colorway: New Colorway adds one, Delete
+// Colorway takes the current one away, and Ctrl+Z and Ctrl+Y show the columns of the colorways they
+// give back. Their undo and redo refreshed the columns there were instead of building them again:
+// undoing New Colorway left the new colorway's column in the editor.
+TEST_F(StartedProgramPanels, TheColorwayEditorShowsTheColorwaysUndoAndRedoGiveBack)
+{
+    ChooseMode(frame->GetTitleBar()->GetColorwayAction());
+    DialogColorwayList* panel = window->colorwayPanel;
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); })) << "the colorway editor shows";
+    const auto button = [panel](const char* name) {
+        QPushButton* found = panel->findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    // The colorways and the columns the editor shows, with their names.
+    const auto shown = [panel] {
+        QStringList names;
+        for (QWidget* column : panel->GetColumns())
+            if (auto* item = qobject_cast<ColorwayListItemWidget*>(column); item != nullptr && item->isVisible())
+                names.push_back(item->nameLineEdit->text());
+        return names;
+    };
+    const auto colorways = [] {
+        QStringList names;
+        for (const Coordination& colorway : Library::GetMaterialStore().GetColorways().m_Coordinations)
+            names.push_back(colorway.GetName());
+        return names;
+    };
+    // The editor's columns once it laid them out.
+    const auto columns = [&](const QStringList& names) {
+        (void)QTest::qWaitFor([&] { return shown() == names; }, 2000);
+        return shown();
+    };
+    const QStringList first = colorways();
+    ASSERT_EQ(columns(first), first);
+    bool named = false;
+    VeliraTest::WhenShownLater<DialogInsertString>(
+        [](DialogInsertString& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }, named);
+    QTest::mouseClick(button("pushButtonNew"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named; })) << "the new colorway's name is asked for";
+    const QStringList added = colorways();
+    ASSERT_EQ(added.size(), first.size() + 1);
+    EXPECT_EQ(columns(added), added);
+    QTest::mouseClick(button("pushButtonDelete"), Qt::LeftButton);
+    const QStringList deleted = colorways();
+    ASSERT_EQ(deleted.size(), first.size());
+    EXPECT_EQ(columns(deleted), deleted);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        const QStringList& names;
+    } steps[] = {{Qt::Key_Z, added}, {Qt::Key_Z, first}, {Qt::Key_Y, added}, {Qt::Key_Y, deleted}};
+    for (const auto& step : steps) {
+        PressKey(step.key, Qt::ControlModifier);
+        QTest::qWait(100);
+        ASSERT_EQ(colorways(), step.names);
+        EXPECT_EQ(columns(step.names), step.names) << (step.key == Qt::Key_Z ? "undone" : "done again");
+    }
     ExpectNoBox();
 }
 
