@@ -1067,6 +1067,9 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
     QImage red(600, 600, QImage::Format_RGB32);
     red.fill(QColor(230, 20, 20));
     ASSERT_TRUE(red.save(picture));
+    // The 2D window draws the pieces with their pictures: a locking of all pieces earlier in the
+    // process leaves the editor drawing them flat, graphics left out.
+    Library::GetPatternEditor()->SetPatternTextureShown(true);
     const QPoint middle = window->view2DWidget->rect().center();
     Pattern* piece = DrawPiece(middle, 70, 90);
     ASSERT_NE(piece, nullptr);
@@ -1099,10 +1102,23 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
             }
         return box;
     };
+    // The box once the window shows what the check wants (the drawing may come a moment after the
+    // edit on a busy machine), or the last one seen.
+    const auto settledBox = [&](const QString& name, const std::function<bool(const QRect&)>& wanted) {
+        QRect box;
+        (void)QTest::qWaitFor(
+            [&] {
+                box = redBox(name);
+                return wanted(box);
+            },
+            3000);
+        return box;
+    };
     ClickPiece(middle + QPoint(30, 50));
     ASSERT_TRUE(piece->IsSelected());
     ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
-    const QRect before = redBox(QStringLiteral("editing-graphic-before-scale"));
+    const QRect before =
+        settledBox(QStringLiteral("editing-graphic-before-scale"), [](const QRect& box) { return box.width() > 10; });
     ASSERT_GT(before.width(), 10) << "the 2D window shows the graphic";
     // The lower right handle of the transform box dragged outwards.
     PatternEditor* editor = Library::GetPatternEditor();
@@ -1112,7 +1128,12 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
     DragOnSheet(handle, handle + QPoint(60, 70));
     ASSERT_GT(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width * 1.2f)
         << "the drag scaled the piece";
-    const QRect scaled = redBox(QStringLiteral("editing-graphic-scaled"));
+    // Where the graphic was, with its size.
+    const auto asBefore = [&before](const QRect& box) {
+        return (box.topLeft() - before.topLeft()).manhattanLength() <= 3 &&
+               std::abs(box.width() - before.width()) <= 2 && std::abs(box.height() - before.height()) <= 2;
+    };
+    const QRect scaled = settledBox(QStringLiteral("editing-graphic-scaled"), asBefore);
     EXPECT_LE((scaled.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic stays where it was";
     EXPECT_LE(std::abs(scaled.width() - before.width()), 2);
     for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
@@ -1124,7 +1145,7 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
         PressKey(key, Qt::ControlModifier);
         QTest::qWait(100);
         ASSERT_EQ(editor->curStackPos, position + (key == Qt::Key_Z ? -1 : 1));
-        const QRect shown = redBox(QStringLiteral("editing-graphic-after-undo"));
+        const QRect shown = settledBox(QStringLiteral("editing-graphic-after-undo"), asBefore);
         EXPECT_LE((shown.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic is where it was";
         EXPECT_LE(std::abs(shown.width() - before.width()), 2) << "the graphic keeps its size";
         EXPECT_LE(std::abs(shown.height() - before.height()), 2);
