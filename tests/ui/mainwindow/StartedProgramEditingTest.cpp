@@ -778,6 +778,10 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     VeliraTest::PointAt(sheet, empty);
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
     ASSERT_FALSE(inner->IsSelected());
+    // The colour the 2D window draws inside the piece, beside its internal rectangle.
+    const QPoint inside(w / 2 + w / 8, h / 2 + h / 8);
+    const auto fill = [&](const QString& name) { return ScreenShot(sheet, name).pixelColor(inside); };
+    const QColor unlocked = fill(QStringLiteral("lock_unlocked_fill"));
 
     // The entry's tick as its menu shows it, the menus opened with the mouse.
     const auto tickShown = [this](QAction* entry, const QString& shot) {
@@ -840,7 +844,8 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
         ASSERT_TRUE(lock.locks->m_IsLocked);
     }
     // A garment opened in place of the locked work, whose file keeps no locks, and a new garment
-    // after the work was locked again: no tick.
+    // after the work was locked again: no tick, and their pieces drawn as unlocked ones (they kept
+    // the locked pieces' flat colour without their pictures).
     ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
     QTemporaryDir folder;
     const QString garment = folder.filePath(QStringLiteral("garment.zpac"));
@@ -852,6 +857,8 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     for (const auto& lock : entries)
         EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_opened")))
             << lock.name << ": no tick in the opened garment";
+    // Its pieces are drawn as unlocked ones, not in the locked pieces' flat colour.
+    EXPECT_EQ(fill(QStringLiteral("lock_opened_fill")), unlocked) << "the opened piece is drawn unlocked";
     for (const auto& lock : entries)
         choose(lock.entry);
     ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
@@ -859,6 +866,11 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     for (const auto& lock : entries)
         EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_new_garment")))
             << lock.name << ": no tick in a new garment";
+    ASSERT_NE(DrawPiece(sheet->rect().center(), w / 5, h / 5), nullptr);
+    VeliraTest::PointAt(sheet, empty);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_EQ(fill(QStringLiteral("lock_new_garment_fill")), unlocked)
+        << "a piece of the new garment is drawn unlocked";
     ExpectNoBox();
 }
 
@@ -1067,9 +1079,6 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
     QImage red(600, 600, QImage::Format_RGB32);
     red.fill(QColor(230, 20, 20));
     ASSERT_TRUE(red.save(picture));
-    // The 2D window draws the pieces with their pictures: a locking of all pieces earlier in the
-    // process leaves the editor drawing them flat, graphics left out.
-    Library::GetPatternEditor()->SetPatternTextureShown(true);
     const QPoint middle = window->view2DWidget->rect().center();
     Pattern* piece = DrawPiece(middle, 70, 90);
     ASSERT_NE(piece, nullptr);
