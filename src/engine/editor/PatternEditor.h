@@ -391,6 +391,9 @@ public:
         ResetInteraction();
         Library::DeselectAll();
         ClearPasteBuffer();
+        // No piece is locked any more: the pieces to come are drawn with their pictures, not in
+        // the locked pieces' flat colour.
+        SetPatternTextureShown(true);
         m_SizeNames.clear();
         m_CurrentSize = 0;
         DeleteGarmentLists();

@@ -50,9 +50,8 @@ bool PatternEditor::TranslateSelection(const vec2& offset)
     CollectPointEditSnapshots(false, snapshots, offset, 0, vec2(0.f, 0.f));
     if (snapshots.empty())
         return false;
-    auto record = std::make_unique<UnReTranslation>(this, snapshots);
-    ApplySnapshotTransforms(0, detail_patterneditorcommandtransforms::Pointers(record->m_Snapshots));
-    PushBackUndoStack(std::move(record));
+    ApplySnapshotTransforms(0, detail_patterneditorcommandtransforms::Pointers(snapshots));
+    PushBackUndoStack(std::make_unique<UnReTranslation>(this, snapshots));
     return true;
 }
 
@@ -68,9 +67,8 @@ bool PatternEditor::RotateSelection(float degrees)
         std::vector<ShapePointLine> snapshots;
         CollectPointEditSnapshots(false, snapshots, vec2(degrees, 0.f), 1, centre);
         if (!snapshots.empty()) {
-            auto record = std::make_unique<UnReRotation>(this, snapshots);
-            ApplySnapshotTransforms(1, detail_patterneditorcommandtransforms::Pointers(record->m_Snapshots));
-            PushBackUndoStack(std::move(record));
+            ApplySnapshotTransforms(1, detail_patterneditorcommandtransforms::Pointers(snapshots));
+            PushBackUndoStack(std::make_unique<UnReRotation>(this, snapshots));
             pushed = true;
         }
     }

@@ -67,12 +67,11 @@ void PatternEditor::MovePreviewByDistance(const vec2& direction, float distance,
     TransformSelectedShapes(0, snapshots, target, kind);
     if (snapshots.empty())
         return;
-    auto record = std::make_unique<UnReTranslation>(this, snapshots);
     std::vector<ShapePointLine*> applied;
-    for (ShapePointLine& snapshot : record->m_Snapshots)
+    for (ShapePointLine& snapshot : snapshots)
         applied.push_back(&snapshot);
     ApplySnapshotTransforms(0, applied);
-    PushBackUndoStack(std::move(record));
+    PushBackUndoStack(std::make_unique<UnReTranslation>(this, snapshots));
 }
 
 } // namespace Velira

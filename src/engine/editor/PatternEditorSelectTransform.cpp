@@ -321,25 +321,19 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
                                   ? vec2((kept.x - box.m_Min.x) / size.x, (kept.y - box.m_Min.y) / size.y)
                                   : vec2(0.f, 0.f);
 
+        // A move or a turn is recorded once it is made, so that the page its record shows has the
+        // shapes as they are now; a scale's record keeps the texture sizes from before it.
         std::unique_ptr<UnReFunctionCloth> record;
-        std::vector<ShapePointLine>* recorded = nullptr;
-        if (operation == 0) {
-            auto translation = std::make_unique<UnReTranslation>(this, snapshots);
-            recorded = &translation->m_Snapshots;
-            record = std::move(translation);
-        } else if (operation == 1) {
-            auto rotation = std::make_unique<UnReRotation>(this, snapshots);
-            recorded = &rotation->m_Snapshots;
-            record = std::move(rotation);
-        } else {
-            auto scaling = std::make_unique<UnReScaling>(this, snapshots, 0);
-            recorded = &scaling->m_Snapshots;
-            record = std::move(scaling);
-        }
+        if (operation >= 2)
+            record = std::make_unique<UnReScaling>(this, snapshots, 0);
         std::vector<ShapePointLine*> applied;
-        for (ShapePointLine& snapshot : *recorded)
+        for (ShapePointLine& snapshot : snapshots)
             applied.push_back(&snapshot);
         ApplySnapshotTransforms(operation, applied);
+        if (operation == 0)
+            record = std::make_unique<UnReTranslation>(this, snapshots);
+        else if (operation == 1)
+            record = std::make_unique<UnReRotation>(this, snapshots);
 
         if (operation == 0 || (operation >= 2 && pivotAtCentre)) {
             std::vector<Shape2D*> selected;

@@ -460,10 +460,9 @@ void SketchEditor::MoveSelection(const vec2& move, int pointMode)
     }
     if (snapshots.empty())
         return;
-    auto record = std::make_unique<UnReTranslation>(this, snapshots);
-    for (ShapePointLine& snapshot : record->m_Snapshots)
+    for (ShapePointLine& snapshot : snapshots)
         snapshot.ApplyOffsets();
-    PushBackUndoStack(std::move(record));
+    PushBackUndoStack(std::make_unique<UnReTranslation>(this, snapshots));
 }
 
 void SketchEditor::ClickSelect(const vec2& point, int& cursorCode)

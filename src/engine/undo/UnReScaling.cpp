@@ -2,6 +2,7 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/undo/UnReTranslation.h"
 
@@ -35,7 +36,17 @@ UnReScaling::UnReScaling(Editor2D* editor, const std::vector<ShapePointLine>& sn
 void UnReScaling::Undo(Editor2D* /*editor*/)
 {
     for (ShapePointLine& snapshot : m_Snapshots) {
+        // A scaled piece kept its graphics where they were on the garment; going back to the other
+        // matrix, they keep their place again instead of following the piece's scale.
+        auto* pattern = dynamic_cast<Pattern*>(snapshot.m_Shape);
+        auto* twin = pattern != nullptr ? dynamic_cast<Pattern*>(pattern->GetTwin()) : nullptr;
+        const Matrix3 before = pattern != nullptr ? pattern->m_Matrix : Matrix3::Identity();
+        const Matrix3 twinBefore = twin != nullptr ? twin->m_Matrix : Matrix3::Identity();
         snapshot.SwapMatrices(false);
+        if (pattern != nullptr)
+            pattern->KeepGraphicsPlacement(before);
+        if (twin != nullptr)
+            twin->KeepGraphicsPlacement(twinBefore);
         if (Texture* texture = GraphicTexture(snapshot.m_Shape, m_Face)) {
             const auto kept = m_TextureScales.find(dynamic_cast<FabricShape2D*>(snapshot.m_Shape));
             if (kept != m_TextureScales.end()) {

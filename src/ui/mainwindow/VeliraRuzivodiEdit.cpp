@@ -181,11 +181,15 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
         }
     } else {
         if (PatternEditor* editor = Library::GetPatternEditor()) {
-            // A half-done operation is cancelled; nothing is undone under it.
+            // A half-done operation is cancelled; nothing is undone under it. With none under way
+            // the tools keep their picks: cancelling the 3D tool drops the cloth's picked vertices
+            // and pins, which a step that does not give its selection back (a turn with the gizmo's
+            // ring) then left unselected.
             const bool busy =
                 (view3D->currentTool != nullptr && view3D->currentTool->IsBusy()) || editor->IsOperationInProgress();
-            CancelCurrentTools();
-            if (!busy) {
+            if (busy) {
+                CancelCurrentTools();
+            } else {
                 if (undo)
                     editor->Undo();
                 else

@@ -67,14 +67,18 @@ void QtView3D::ShowPatternsIn3D(bool selectedOnly)
     for (Pattern* pattern : cloth->patterns) {
         if (!takes(pattern))
             continue;
-        changed.push_back(pattern);
-        before.push_back(pattern->ShownIn3D);
+        // Only a piece that is shown or hidden now is a part of the step.
+        if (pattern->ShownIn3D != shown) {
+            changed.push_back(pattern);
+            before.push_back(pattern->ShownIn3D);
+        }
         if (pattern->matShape != nullptr)
             pattern->matShape->SetVisible(shown);
         pattern->ShownIn3D = shown;
         pattern->SetBandsShownIn3D(shown);
     }
-    if (PatternEditor* editor = Library::GetPatternEditor())
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor != nullptr && !changed.empty())
         editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPattern>(editor, changed, before));
     if (selectedOnly && currentTool != nullptr)
         currentTool->ShowGizmo(false);

@@ -595,8 +595,11 @@ void QtView3D::OnShowAll3DPipings()
     for (Piping* piping : editor->pipings) {
         if (piping == nullptr)
             continue;
-        pipings.push_back(piping);
-        shownBefore.push_back(!piping->IsHidden());
+        // Only a piping shown now is a part of the step.
+        if (piping->IsHidden()) {
+            pipings.push_back(piping);
+            shownBefore.push_back(false);
+        }
         piping->SetHidden(false);
         if (!vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
             continue;
@@ -604,7 +607,8 @@ void QtView3D::OnShowAll3DPipings()
         if (piping->pipingPattern->matShape != nullptr)
             piping->pipingPattern->matShape->SetVisible(true);
     }
-    editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPiping>(editor, pipings, shownBefore));
+    if (!pipings.empty())
+        editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPiping>(editor, pipings, shownBefore));
     Redraw(false);
 }
 

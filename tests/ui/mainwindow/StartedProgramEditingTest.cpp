@@ -52,6 +52,7 @@
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
+#include "ui/widgets/VLEditor.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLTabWidget.h"
@@ -857,6 +858,10 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     VeliraTest::PointAt(sheet, empty);
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
     ASSERT_FALSE(inner->IsSelected());
+    // The colour the 2D window draws inside the piece, beside its internal rectangle.
+    const QPoint inside(w / 2 + w / 8, h / 2 + h / 8);
+    const auto fill = [&](const QString& name) { return ScreenShot(sheet, name).pixelColor(inside); };
+    const QColor unlocked = fill(QStringLiteral("lock_unlocked_fill"));
 
     // The entry's tick as its menu shows it, the menus opened with the mouse.
     const auto tickShown = [this](QAction* entry, const QString& shot) {
@@ -919,7 +924,8 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
         ASSERT_TRUE(lock.locks->m_IsLocked);
     }
     // A garment opened in place of the locked work, whose file keeps no locks, and a new garment
-    // after the work was locked again: no tick.
+    // after the work was locked again: no tick, and their pieces drawn as unlocked ones (they kept
+    // the locked pieces' flat colour without their pictures).
     ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
     QTemporaryDir folder;
     const QString garment = folder.filePath(QStringLiteral("garment.zpac"));
@@ -931,6 +937,8 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     for (const auto& lock : entries)
         EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_opened")))
             << lock.name << ": no tick in the opened garment";
+    // Its pieces are drawn as unlocked ones, not in the locked pieces' flat colour.
+    EXPECT_EQ(fill(QStringLiteral("lock_opened_fill")), unlocked) << "the opened piece is drawn unlocked";
     for (const auto& lock : entries)
         choose(lock.entry);
     ASSERT_TRUE(editor->HasLockedPattern() && editor->HasLockedInternalShape());
@@ -938,6 +946,11 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     for (const auto& lock : entries)
         EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_new_garment")))
             << lock.name << ": no tick in a new garment";
+    ASSERT_NE(DrawPiece(sheet->rect().center(), w / 5, h / 5), nullptr);
+    VeliraTest::PointAt(sheet, empty);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_EQ(fill(QStringLiteral("lock_new_garment_fill")), unlocked)
+        << "a piece of the new garment is drawn unlocked";
     ExpectNoBox();
 }
 
@@ -1227,6 +1240,136 @@ TEST_F(StartedProgramEditing, TheGraphicToolOfThe3DWindowPlacesTheGraphicWhereTh
         }
     EXPECT_EQ(redBefore, 0);
     EXPECT_GT(red, around.width() * around.height() / 2) << "the graphic's red about the click";
+}
+
+// A piece scaled with the transform box keeps its graphic where it was on the garment, and undo gives
+// the graphic back its place and size with the piece's: the piece's matrix went back alone, and the
+// graphic, kept in place against the scale, came back shrunk by it and moved towards the pivot.
+TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("red.png"));
+    QImage red(600, 600, QImage::Format_RGB32);
+    red.fill(QColor(230, 20, 20));
+    ASSERT_TRUE(red.save(picture));
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    // Graphic (2D Pattern): the picture chosen in the file dialog, then a click on the piece and OK
+    // in the dialog of its size.
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("editing-graphic-file"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    ASSERT_FALSE(dialog.isNull()) << "the graphic's picture is asked for";
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onPiece = middle + QPoint(-25, -30);
+    QTest::mouseMove(window->view2DWidget, onPiece);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the click placed the graphic";
+    // The red of the graphic in the 2D window: the pixels' bounding box.
+    const auto redBox = [this](const QString& name) {
+        const QImage shot = ScreenShot(window->view2DWidget, name);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    // The box once the window shows what the check wants (the drawing may come a moment after the
+    // edit on a busy machine), or the last one seen.
+    const auto settledBox = [&](const QString& name, const std::function<bool(const QRect&)>& wanted) {
+        QRect box;
+        (void)QTest::qWaitFor(
+            [&] {
+                box = redBox(name);
+                return wanted(box);
+            },
+            3000);
+        return box;
+    };
+    ClickPiece(middle + QPoint(30, 50));
+    ASSERT_TRUE(piece->IsSelected());
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QRect before =
+        settledBox(QStringLiteral("editing-graphic-before-scale"), [](const QRect& box) { return box.width() > 10; });
+    ASSERT_GT(before.width(), 10) << "the 2D window shows the graphic";
+    // The lower right handle of the transform box dragged outwards.
+    PatternEditor* editor = Library::GetPatternEditor();
+    const BoundingRectangle& box = editor->m_TransformBox;
+    const QPoint handle = OnSheet(box.GetHandlePosition(2, BoundingRectangle::ScreenUnit(editor->camera)));
+    const float width = piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x;
+    DragOnSheet(handle, handle + QPoint(60, 70));
+    ASSERT_GT(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width * 1.2f)
+        << "the drag scaled the piece";
+    // Where the graphic was, with its size.
+    const auto asBefore = [&before](const QRect& box) {
+        return (box.topLeft() - before.topLeft()).manhattanLength() <= 3 &&
+               std::abs(box.width() - before.width()) <= 2 && std::abs(box.height() - before.height()) <= 2;
+    };
+    const QRect scaled = settledBox(QStringLiteral("editing-graphic-scaled"), asBefore);
+    EXPECT_LE((scaled.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic stays where it was";
+    EXPECT_LE(std::abs(scaled.width() - before.width()), 2);
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "undone" : "done again");
+        const int position = editor->curStackPos;
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::mouseMove(window->view2DWidget, window->view2DWidget->rect().center());
+        PressKey(key, Qt::ControlModifier);
+        QTest::qWait(100);
+        ASSERT_EQ(editor->curStackPos, position + (key == Qt::Key_Z ? -1 : 1));
+        const QRect shown = settledBox(QStringLiteral("editing-graphic-after-undo"), asBefore);
+        EXPECT_LE((shown.topLeft() - before.topLeft()).manhattanLength(), 3) << "the graphic is where it was";
+        EXPECT_LE(std::abs(shown.width() - before.width()), 2) << "the graphic keeps its size";
+        EXPECT_LE(std::abs(shown.height() - before.height()), 2);
+    }
+    EXPECT_NEAR(piece->m_BoundingRectangle.m_Max.x - piece->m_BoundingRectangle.m_Min.x, width, 0.01f)
+        << "undo gave the piece its size back";
+    ExpectNoBox();
+}
+
+// A line bent with Edit Curvature shows its new length on the piece's page at once, and undo and redo
+// show the length of the line they give back: the drag's record, which shows the page, was made
+// before the drag moved the curve's point, and the page kept the straight line's length until
+// something else was clicked.
+TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    const QPoint top = middle - QPoint(0, 90);
+    ClickPiece(top);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+    DragOnSheet(top, top - QPoint(0, 45));
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    // The length row's text, and the length of the lines the page's pieces have selected now.
+    const auto shown = [&] {
+        QTest::qWait(100);
+        return page->Get2DLineLength()->ui.lineEdit->text();
+    };
+    const QString bent = shown();
+    EXPECT_EQ(bent, page->Get2DLineLengthText()) << "the page shows the bent line's length";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::mouseMove(window->view2DWidget, middle);
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+        SCOPED_TRACE(key == Qt::Key_Z ? "undone" : "done again");
+        PressKey(key, Qt::ControlModifier);
+        const QString length = shown();
+        EXPECT_EQ(length, page->Get2DLineLengthText());
+        EXPECT_EQ(length == bent, key == Qt::Key_Y);
+    }
     ExpectNoBox();
 }
 

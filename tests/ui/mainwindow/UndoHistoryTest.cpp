@@ -549,7 +549,7 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
 
 // The same road with the Select/Move tool's gizmo: a click on a pin shows it, and its ring turns the
 // pinned patch while the drape runs. Ctrl+Z gives back the whole cloth as the press on the ring
-// found it, Ctrl+Y the cloth as the turn left it.
+// found it, Ctrl+Y the cloth as the turn left it, and both leave the pins selected.
 TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
@@ -578,7 +578,16 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
         return middle + QPoint(int(std::lround(Gizmo::kSize * std::cos(angle + turned))),
                                int(std::lround(Gizmo::kSize * std::sin(angle + turned))));
     };
+    const std::vector<Element*> pins = Selected();
+    ASSERT_FALSE(pins.empty()) << "the click selected the pins";
     ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return along(0.1 * step); }));
+    // The turn changed no selection, and neither do its undo and redo: the pins stay selected with
+    // the gizmo on them (Ctrl+Z let go of the 3D tool's picks first, and left nothing selected).
+    EXPECT_EQ(Selected(), pins) << "done again";
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Selected(), pins) << "undone";
+    Tick(2);
+    EXPECT_TRUE(tool->gizmoShown) << "the gizmo stays on the pins";
     ExpectNoBox();
 }
 
@@ -1045,20 +1054,49 @@ TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrap
     ExpectNoBox();
 }
 
-// Return in a fabric's Name row without a new name, or the name typed again, changes nothing and
-// records no step: the next Ctrl+Z takes back the step before, here the fabric's ADD.
+// A command that changes nothing records no step: the next Ctrl+Z takes back the step before, here
+// the fabric's ADD. Return in a fabric's Name row with the name typed again; Show All 3D Patterns
+// while every piece shows, Show All Pipings while none is hidden and Hide Pattern with no piece
+// selected (they recorded a step that Ctrl+Z took back with nothing to show for it, and the work
+// counted as changed).
 TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
 {
     StartWithNewGarment(editor, sheet);
+    ASSERT_NE(DrawRectangle(sheet->rect().center(), 300, 400), nullptr);
+    Library::DeselectAll();
     window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
     QTest::qWait(100);
     const QStringList rowsBefore = Take().fabricRows;
     ClickListButton(window->fabricList, QStringLiteral("ADD"));
     const QStringList added = Take().fabricRows;
     ASSERT_EQ(added.size(), rowsBefore.size() + 1);
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+    } rows[] = {
+        {"the same name again", [&] { Rename(added.back(), added.back()); }},
+        {"Show All 3D Patterns while every piece shows",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns); }},
+        {"Show All Pipings with no piping hidden",
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowAll3DPipings); }},
+        {"Hide Pattern with no piece selected",
+         [&] {
+             Library::DeselectAll();
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionHide_Pattern);
+         }},
+    };
     const int steps = editor->curStackPos;
-    Rename(added.back(), added.back());
-    EXPECT_EQ(editor->curStackPos, steps) << "the same name again is no step";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        editor->savedStackPos = editor->curStackPos;
+        window->garmentModified = false;
+        row.act();
+        EXPECT_EQ(editor->curStackPos, steps) << "no step";
+        EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+    }
+    for (const Pattern* piece : editor->patterns)
+        EXPECT_TRUE(piece->ShownIn3D);
     Key(Qt::Key_Z);
     EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
     ExpectNoBox();

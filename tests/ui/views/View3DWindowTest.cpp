@@ -1944,7 +1944,7 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D);
     EXPECT_EQ(editor->GetUndoRecordCount(), records + 2);
     scene->OnShowAll3DPattern();
-    EXPECT_EQ(editor->GetUndoRecordCount(), records + 3) << "a step although nothing changed";
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 2) << "no step when every piece shows already";
 
     // Without a pick the state commands do nothing.
     records = editor->GetUndoRecordCount();
@@ -2172,8 +2172,8 @@ TEST_F(View3DWindowTest, DisplaySwitchesCopyTheirActionsIntoTheCloth)
     Avatar::Instance().SetDisplayMode(mode);
 }
 
-// Showing every piping records a step even with no pipings; removing the selected pins takes out
-// the pin at each selected pin's vertex and, with none selected, records nothing.
+// Showing every piping records no step when there is none to show; removing the selected pins takes
+// out the pin at each selected pin's vertex and, with none selected, records nothing.
 TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
 {
     ClothController* cloth = MakeGarment();
@@ -2182,7 +2182,7 @@ TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
     ASSERT_TRUE(editor->pipings.empty());
     int records = editor->GetUndoRecordCount();
     scene->OnShowAll3DPipings();
-    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
 
     MatMesh::currentToolId = 13;
     cloth->ClearPickedVertices();
