@@ -40,6 +40,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -629,14 +630,39 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         }
     }
 
+    // A garment opened in place of the work wears the button styles of the work its buttons name:
+    // they are held through the reset, which lets the work's styles go, and shown again.
+    std::vector<ButtonHeadStyle*> namedStyles;
+    if (!merge) {
+        for (ButtonHeadStyle* style : Library::ShownButtonStyles()) {
+            if (style == nullptr || style->isDefaultStyle)
+                continue;
+            const QString name = style->GetName();
+            if (std::any_of(pacx.buttons.begin(), pacx.buttons.end(),
+                            [&](const ButtonElement& button) { return button.style == name; })) {
+                ++style->referCount;
+                namedStyles.push_back(style);
+            }
+        }
+    }
+    const auto letGoOfNamedStyles = [&](bool show) {
+        for (ButtonHeadStyle* style : namedStyles) {
+            if (show)
+                Library::ShowButtonStyleAgain(style);
+            style->MinusRefer();
+        }
+        namedStyles.clear();
+    };
     if (!merge) {
         if (option.makeWay && !option.makeWay()) {
             // The user kept the work: the file was read for nothing, and that is no news to tell.
+            letGoOfNamedStyles(false);
             keepWork();
             return;
         }
         if (!option.makeWay)
             Library::ClearGarment();
+        letGoOfNamedStyles(true);
         Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
     } else if (editMode != EditMode::PatternEdit) {
         SetEditMode(EditMode::PatternEdit);

@@ -181,6 +181,19 @@ void ButtonStyleLists<Style>::PurgeUnreferenced()
 }
 
 template <typename Style>
+void ButtonStyleLists<Style>::ShowAgain(Style* style)
+{
+    if (style == nullptr || std::find(master.begin(), master.end(), style) == master.end() ||
+        std::find(shown.begin(), shown.end(), style) != shown.end())
+        return;
+    style->Show();
+    shown.push_back(style);
+    Kind<Style>::UpdateColorwayMaterials();
+    if (MainFrameBase* frame = Library::GetMainFrame())
+        Kind<Style>::RefreshList(*frame);
+}
+
+template <typename Style>
 void ButtonStyleLists<Style>::Append(Style* style)
 {
     master.push_back(style);

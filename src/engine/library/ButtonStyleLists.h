@@ -43,6 +43,8 @@ public:
     void ResetToDefault();
     // Deletes the styles of the master list nothing holds; the other lists forget them.
     void PurgeUnreferenced();
+    // Shows again a style of the master list the reset took off the shown list.
+    void ShowAgain(Style* style);
 
     void Add(Style* style, bool recordUndo);
     void Add(const std::vector<Style*>& styles);

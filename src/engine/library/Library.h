@@ -753,6 +753,8 @@ public:
     // button styles, the styles nothing holds any more are deleted and each panel shows its kind's
     // default style alone (ButtonStyleLists::ResetToDefault).
     static void ResetButtonStyles();
+    // Shows again a button style the reset took off the style panel (ButtonStyleLists::ShowAgain).
+    static void ShowButtonStyleAgain(ButtonHeadStyle* style);
     // Appends the style (not null) to the master and shown lists; with recordUndo it becomes the
     // selection and, while there is a pattern editor, one undo step is recorded.
     static void AddButtonStyle(ButtonHeadStyle* style, bool recordUndo);

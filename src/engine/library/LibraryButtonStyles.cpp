@@ -114,6 +114,11 @@ void Library::ResetButtonStyles()
     holes.ResetToDefault();
 }
 
+void Library::ShowButtonStyleAgain(ButtonHeadStyle* style)
+{
+    ButtonStyles().ShowAgain(style);
+}
+
 void Library::AddButtonStyle(ButtonHeadStyle* style, bool recordUndo)
 {
     ButtonStyles().Add(style, recordUndo);
