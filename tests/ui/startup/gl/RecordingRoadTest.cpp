@@ -581,8 +581,9 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
     EXPECT_EQ(program.watcher.boxes, QStringList{question});
     EXPECT_EQ(editor->curStackPos, sewing) << "NO: the sewing stays";
     EXPECT_TRUE(timeLine.HasClothAnimation());
-    while (editor->curStackPos < top)
-        PressKey(sheet, Qt::Key_Y, Qt::ControlModifier);
+    // The button goes on from the sewing: a redo of the steps after it may make the cloth anew as
+    // well (with a deferred synchronisation pending) and would ask again.
+    EXPECT_LT(editor->curStackPos, top);
 
     program.watcher.boxes.clear();
     program.watcher.answers = {QStringLiteral("YES")};
