@@ -609,12 +609,10 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
     case 9:
         remember("CurrentBoardFilePath");
-        Library::SaveArrangementBoundingVolume(path);
-        return true;
+        return Library::SaveArrangementBoundingVolume(path);
     case 10:
         remember("CurrentPlacementFilePath");
-        Library::SaveArrangementPoint(path);
-        return true;
+        return Library::SaveArrangementPoint(path);
     case 11:
         remember("CurrentMeasureFilePath");
         if (avatar.GetAvatarNode() != nullptr && avatar.GetCurrentAvatarRoot() != nullptr)

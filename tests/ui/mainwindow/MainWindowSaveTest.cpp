@@ -32,6 +32,8 @@
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
 #include "engine/scene/shape/IndexedMesh.h"
@@ -323,6 +325,39 @@ TEST_F(MainWindowSave, ASavedGarmentOpensAgain)
     ASSERT_EQ(editor->patterns.size(), 1u);
     EXPECT_EQ(editor->patterns[0]->name, QStringLiteral("Front"));
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+}
+
+// Arrangement volumes and points that cannot be written (a folder stands where the file would go)
+// are a failed save: the writer says why and the save says so, where it counted as done before.
+TEST_F(MainWindowSave, ArrangementFilesThatCannotBeWrittenAreAFailedSave)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    auto* pan = new Pan;
+    pan->name = QStringLiteral("Waist band");
+    Library::SetCurrentPans({pan});
+    auto* point = new Arrangement;
+    point->name = QStringLiteral("Front point");
+    Library::SetCurrentArrangements({point});
+    const auto clear = qScopeGuard([] {
+        Library::SetCurrentPans({});
+        Library::SetCurrentArrangements({});
+    });
+    for (const auto& [kind, name] : {std::pair{9, "bands.pan"}, std::pair{10, "front.arr"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(name)));
+        boxes.shown.clear();
+        ScriptedNames names({{Path(name), {}}});
+        EXPECT_FALSE(window->SaveFile(kind, false, QString(), 1));
+        ASSERT_EQ(Texts(boxes).size(), 1) << Texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(Texts(boxes).front().startsWith(QStringLiteral("Failed to save")))
+            << Texts(boxes).front().toStdString();
+        EXPECT_TRUE(QFileInfo(Path(name)).isDir()) << "what stood there stays";
+        ASSERT_TRUE(QDir(folder.path()).rmdir(QString::fromLatin1(name)));
+        // Written where it can be, it is a save.
+        ScriptedNames again({{Path(name), {}}});
+        EXPECT_TRUE(window->SaveFile(kind, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo(Path(name)).isFile());
+    }
 }
 
 // File > Save As > Project and the save over the current project say where the project went, as
