@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>حركته مقطوعة أو تالفة.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>فشل التحميل. يسرد ملف الوضعية %1 مفصلًا؛ ويحمل الأفاتار %2 مفصلًا على الأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>فشل تصدير %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>تعذرت قراءة الصورة %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>تعذّر إنشاء الصورة %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>فشل تحميل ملف AMX. لا يحتوي على أي قطعة يمكن إنشاؤها.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>تعيد هذه الخطوة إنشاء قماش الملبس، مما يحذف حركته المسجلة؛ ولا يعيد التراجع التسجيل. هل تريد المتابعة؟</translation>
     </message>
 </context>
 <context>

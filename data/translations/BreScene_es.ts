@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>Su movimiento está incompleto o dañado.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Error al cargar. El archivo de pose contiene %1 articulaciones; un avatar admite como máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>Error al exportar %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>No se pudo leer la imagen %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>No se pudo crear la imagen %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Error al cargar el archivo AMX. No contiene ninguna pieza que se pueda crear.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Este paso vuelve a crear la tela de la prenda, lo que elimina su animación grabada; Deshacer no recupera la grabación. ¿Desea continuar?</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>Son mouvement est tronqué ou endommagé.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Échec du chargement. Le fichier de pose compte %1 articulations ; un avatar en contient au plus %2.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>Échec de l&apos;exportation de %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être créée.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Échec du chargement du fichier AMX. Il ne contient aucune pièce pouvant être créée.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Cette étape recrée le tissu du vêtement, ce qui supprime son animation enregistrée ; Annuler ne rétablit pas l&apos;enregistrement. Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>

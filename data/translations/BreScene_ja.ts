@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>モーションが途中で切れているか、破損しています。</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>読み込みに失敗しました。ポーズファイルには %1 個のジョイントがあります。アバターが持てるのは最大 %2 個です。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>%1 のエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>画像 %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>画像 %1 を作成できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>AMXファイルの読み込みに失敗しました。作成できるパターンが含まれていません。</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>この操作はガーメントの布を作り直すため、録画したアニメーションが削除されます。元に戻すでは録画は戻りません。続行しますか？</translation>
     </message>
 </context>
 <context>

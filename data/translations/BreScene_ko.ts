@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>모션이 잘렸거나 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>불러오지 못했습니다. 포즈 파일에 관절이 %1개 있으며, 아바타는 최대 %2개까지 가질 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>%1을(를) 내보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>그림 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>그림 %1을(를) 만들지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>AMX 파일을 불러오지 못했습니다. 만들 수 있는 패턴이 없습니다.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>이 단계는 의상의 천을 새로 만들며, 이로 인해 녹화된 애니메이션이 삭제됩니다. 실행 취소로 녹화를 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>

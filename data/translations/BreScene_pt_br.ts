@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>O movimento está truncado ou danificado.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Falha ao carregar. O arquivo de pose lista %1 articulações; um avatar comporta no máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>Falha ao exportar %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>Não foi possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>Não foi possível criar a imagem %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Falha ao carregar o arquivo AMX. Ele não contém nenhuma peça que possa ser criada.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Esta etapa recria o tecido da roupa, o que exclui sua animação gravada; Desfazer não traz a gravação de volta. Deseja continuar?</translation>
     </message>
 </context>
 <context>

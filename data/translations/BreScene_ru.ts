@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>Его движение обрезано или повреждено.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Не удалось загрузить. В файле позы %1 суставов; аватар вмещает не более %2.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>Не удалось экспортировать %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>Не удалось прочитать изображение %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>Не удалось создать изображение %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Не удалось загрузить файл AMX. В нём нет ни одной детали, которую можно создать.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Этот шаг создаёт ткань одежды заново, что удаляет её записанную анимацию; Отменить не вернёт запись. Продолжить?</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>Hareketi yarıda kesilmiş veya hasarlı.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Yüklenemedi. Poz dosyası %1 eklem listeliyor; bir avatar en fazla %2 eklem taşır.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>%1 dışa aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>%1 resmi okunamadı.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>%1 resmi oluşturulamadı.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>AMX dosyası yüklenemedi. Oluşturulabilecek bir parça içermiyor.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Bu adım giysinin kumaşını yeniden oluşturur ve kaydedilmiş animasyonunu siler; Geri Al kaydı geri getirmez. Devam etmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

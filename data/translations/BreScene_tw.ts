@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>其動作資料不完整或已損壞。</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>載入失敗。姿勢檔案列出 %1 個關節；虛擬模特兒最多容納 %2 個。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>匯出 %1 失敗。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>無法讀取圖片 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>無法產生圖片 %1。</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>載入 AMX 檔案失敗。其中沒有可建立的版片。</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>此步驟將重新產生服裝的布料，這會刪除其錄製的動畫；復原無法恢復錄製。是否繼續？</translation>
     </message>
 </context>
 <context>

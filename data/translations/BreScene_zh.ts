@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>其动作数据不完整或已损坏。</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>加载失败。姿势文件列出 %1 个关节；虚拟模特最多容纳 %2 个。</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>导出 %1 失败。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>无法读取图片 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>无法生成图片 %1。</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>加载 AMX 文件失败。其中没有可创建的版片。</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>此步骤将重新生成服装的布料，这会删除其录制的动画；撤销无法恢复录制。是否继续？</translation>
     </message>
 </context>
 <context>

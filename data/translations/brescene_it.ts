@@ -132,6 +132,10 @@
         <source>Its motion is cut short or damaged.</source>
         <translation>Il movimento è troncato o danneggiato.</translation>
     </message>
+    <message>
+        <source>Failed to load. The pose file lists %1 joints; an avatar holds at most %2.</source>
+        <translation>Caricamento non riuscito. Il file di posa elenca %1 articolazioni; un avatar ne contiene al massimo %2.</translation>
+    </message>
 </context>
 <context>
     <name>AvatarRoot</name>
@@ -279,6 +283,14 @@
     <message>
         <source>Failed to export %1.</source>
         <translation>Impossibile esportare %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read.</source>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be made.</source>
+        <translation>Impossibile creare l&apos;immagine %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,10 @@
     <message>
         <source>Failed to load AMX file. It holds no piece that can be made.</source>
         <translation>Impossibile caricare il file AMX. Non contiene alcun pezzo che possa essere creato.</translation>
+    </message>
+    <message>
+        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <translation>Questo passaggio ricrea il tessuto del capo, il che elimina la sua animazione registrata; Annulla non recupera la registrazione. Continuare?</translation>
     </message>
 </context>
 <context>

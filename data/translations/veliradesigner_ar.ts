@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>فتح ملف</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>إضافة رسم</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>ملفات اللوحة (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>فشل تحميل لوحة الألوان &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>يحتاج &quot;%1&quot; إلى 2 أو 8 أو 25 مقاسًا من أربعة أرقام لكل منها، لا &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>لم يُنفَّذ سطر أوامر البرنامج: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>يطلب فتح أكثر من %1 ملف.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 هل تريد فتحها في متصفح الويب؟</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>كل تشغيل للبرنامج يعمل مستقلًا، ولا يستطيع تشغيل لاحق أن يسلّم ملفاته إلى هذا التشغيل: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>إنه أطول من %1 كيلوبايت التي يمكن لتشغيل واحد أن يسلّمها.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>البرنامج الذي أجاب يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>لم يُجب. ربما يجري إغلاقه؛ شغّل البرنامج مجددًا بعد أن يُغلق.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>لم يُسلَّم سطر الأوامر إلى البرنامج قيد التشغيل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>تعذّر الحصول على مجلد تشغيل خاص بهذا المستخدم: لا يحدد XDG_RUNTIME_DIR مجلدًا صالحًا للاستخدام، والمجلد الموجود في المجلد المؤقت &quot;%1&quot; مفقود أو مشترك أو يخص مستخدمًا آخر.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,40 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>يبقى الملف الموجود هناك كما كان.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>حدد أفاتارًا أولًا: انقر عليه في نافذة 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>رُفضت أيضًا %n أسطر أوامر أخرى من عمليات تشغيل لاحقة.</numerusform>
+            <numerusform>رُفض أيضًا سطر أوامر آخر (%n) من عمليات تشغيل لاحقة.</numerusform>
+            <numerusform>رُفض أيضًا سطرا أوامر آخران (%n) من عمليات تشغيل لاحقة.</numerusform>
+            <numerusform>رُفضت أيضًا %n أسطر أوامر أخرى من عمليات تشغيل لاحقة.</numerusform>
+            <numerusform>رُفض أيضًا %n سطرًا آخر من أسطر الأوامر من عمليات تشغيل لاحقة.</numerusform>
+            <numerusform>رُفض أيضًا %n سطر أوامر آخر من عمليات تشغيل لاحقة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>لم تُحفظ %n أسطر أوامر من عمليات تشغيل لاحقة: وصلت بينما كان %1 غيرها ينتظر.</numerusform>
+            <numerusform>لم يُحفظ سطر أوامر (%n) من عمليات تشغيل لاحقة: وصل بينما كان %1 غيره ينتظر.</numerusform>
+            <numerusform>لم يُحفظ سطرا أوامر (%n) من عمليات تشغيل لاحقة: وصلا بينما كان %1 غيرهما ينتظر.</numerusform>
+            <numerusform>لم تُحفظ %n أسطر أوامر من عمليات تشغيل لاحقة: وصلت بينما كان %1 غيرها ينتظر.</numerusform>
+            <numerusform>لم يُحفظ %n سطرًا من أسطر الأوامر من عمليات تشغيل لاحقة: وصلت بينما كان %1 غيرها ينتظر.</numerusform>
+            <numerusform>لم يُحفظ %n سطر أوامر من عمليات تشغيل لاحقة: وصلت بينما كان %1 غيرها ينتظر.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>فشلت قراءة ملف إسقاط الكاميرا.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>فشلت قراءة ملف تحويل الكاميرا.</translation>
     </message>
 </context>
 <context>

@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Añadir gráfico</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>Archivos de paleta (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>Error al cargar la paleta &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>«%1» necesita 2, 8 o 25 tallas de cuatro dígitos cada una, no «%2».</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>No se ejecuta la línea de comandos del programa: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>pide abrir más de %1 archivos.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 ¿Abrirla en el navegador?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Cada inicio del programa funciona por separado y un inicio posterior no puede pasarle sus archivos a este: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>supera los %1 KB que un inicio puede pasar.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>el programa que respondió pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>no respondió. Puede que se esté cerrando; vuelva a iniciar el programa cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>La línea de comandos no se pasó al programa en ejecución: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>no se pudo obtener una carpeta de ejecución propia de este usuario: XDG_RUNTIME_DIR no indica ninguna utilizable, y la de la carpeta temporal &quot;%1&quot; falta, es compartida o pertenece a otro usuario.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,32 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>El archivo que hay allí se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Seleccione primero un avatar: haga clic en él en la ventana 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>También se rechazó %n línea de comandos más de inicios posteriores.</numerusform>
+            <numerusform>También se rechazaron %n líneas de comandos más de inicios posteriores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>No se conservó %n línea de comandos de inicios posteriores: llegó mientras esperaban otras %1.</numerusform>
+            <numerusform>No se conservaron %n líneas de comandos de inicios posteriores: llegaron mientras esperaban otras %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Error al leer el archivo de proyección de cámara.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Error al leer el archivo de transformación de cámara.</translation>
     </message>
 </context>
 <context>

@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Ajouter un graphique</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>Fichiers de palette (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>Échec du chargement de la palette « %1 ».
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Envoyer le rapport de plantage à l&apos;éditeur pour aider à corriger le prob
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>« %1 » demande 2, 8 ou 25 tailles de quatre chiffres chacune, et non « %2 ».</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La ligne de commande du programme n&apos;est pas exécutée : %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>elle demande l&apos;ouverture de plus de %1 fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 L&apos;ouvrir dans le navigateur ?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Chaque démarrage du programme fonctionne seul, et un démarrage ultérieur ne peut pas transmettre ses fichiers à celui-ci : %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>elle dépasse les %1 Ko qu&apos;un démarrage peut transmettre.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>le programme qui a répondu appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>il n&apos;a pas répondu. Il est peut-être en train de se fermer ; redémarrez le programme une fois qu&apos;il l&apos;est.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>La ligne de commande n&apos;a pas été transmise au programme en cours : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>aucun dossier d&apos;exécution propre à cet utilisateur n&apos;a pu être obtenu : XDG_RUNTIME_DIR n&apos;en désigne aucun d&apos;utilisable, et celui du dossier temporaire « %1 » est absent, partagé ou appartient à un autre utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,32 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Le fichier qui s&apos;y trouve est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Sélectionnez d&apos;abord un avatar : cliquez dessus dans la fenêtre 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>%n autre ligne de commande de démarrages ultérieurs a également été refusée.</numerusform>
+            <numerusform>%n autres lignes de commande de démarrages ultérieurs ont également été refusées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>%n ligne de commande de démarrages ultérieurs n&apos;a pas été conservée : elle est arrivée alors que %1 autres attendaient.</numerusform>
+            <numerusform>%n lignes de commande de démarrages ultérieurs n&apos;ont pas été conservées : elles sont arrivées alors que %1 autres attendaient.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Échec de la lecture du fichier de projection de caméra.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Échec de la lecture du fichier de transformation de caméra.</translation>
     </message>
 </context>
 <context>

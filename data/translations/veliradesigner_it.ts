@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Aggiungi grafica</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>File tavolozza (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>Impossibile caricare la tavolozza &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>«%1» richiede 2, 8 o 25 taglie di quattro cifre ciascuna, non «%2».</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La riga di comando del programma non viene eseguita: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>chiede di aprire più di %1 file.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 Aprirla nel browser?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Ogni avvio del programma funziona da sé e un avvio successivo non può passare i suoi file a questo: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>supera i %1 KB che un avvio può passare.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>il programma che ha risposto appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>non ha risposto. Potrebbe essere in chiusura; avviare di nuovo il programma quando sarà chiuso.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>La riga di comando non è stata passata al programma in esecuzione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>non è stato possibile ottenere una cartella di esecuzione propria di questo utente: XDG_RUNTIME_DIR non ne indica una utilizzabile e quella nella cartella temporanea &quot;%1&quot; manca, è condivisa o appartiene a un altro utente.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,32 @@ Sostituirli?</translation>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Selezionare prima un avatar: fare clic su di esso nella finestra 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>Anche %n altra riga di comando di avvii successivi è stata rifiutata.</numerusform>
+            <numerusform>Anche altre %n righe di comando di avvii successivi sono state rifiutate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>%n riga di comando di avvii successivi non è stata conservata: è arrivata mentre altre %1 erano in attesa.</numerusform>
+            <numerusform>%n righe di comando di avvii successivi non sono state conservate: sono arrivate mentre altre %1 erano in attesa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Impossibile leggere il file di proiezione della fotocamera.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Impossibile leggere il file di trasformazione della fotocamera.</translation>
     </message>
 </context>
 <context>

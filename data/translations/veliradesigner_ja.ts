@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>グラフィックを追加</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>パレットファイル (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>パレット「%1」を読み込めませんでした。
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; にはそれぞれ4桁のサイズが2、8、または25個必要です。&quot;%2&quot; ではありません。</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>プログラムのコマンドラインは実行されません：%1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>%1 個を超えるファイルを開くよう求めています。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 Webブラウザーで開きますか？</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>プログラムの起動はそれぞれ独立して動作し、後の起動はこのプログラムにファイルを渡せません：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>1 回の起動で渡せる %1 KB を超えています。</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>応答したプログラムは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>応答がありません。終了中の可能性があります。終了してからプログラムをもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>コマンドラインは実行中のプログラムに渡されませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>このユーザー専用のランタイムフォルダーを取得できませんでした：XDG_RUNTIME_DIR は使用できるフォルダーを指しておらず、一時フォルダー「%1」のものは存在しないか、共有されているか、別のユーザーのものです。</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,30 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>その場所にあるファイルは元のまま保持されます。</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>先にアバターを選択してください：3D ウィンドウでアバターをクリックします。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>後の起動のコマンドラインがさらに %n 件拒否されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>後の起動のコマンドライン %n 件は保持されませんでした：%1 件が待機中に届きました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>カメラ投影ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>カメラ変換ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>파일 열기</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>그래픽 추가</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>팔레트 파일 (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>팔레트 &quot;%1&quot;을(를) 불러오지 못했습니다.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>&quot;%1&quot;에는 각각 네 자리인 치수 2개, 8개 또는 25개가 필요합니다. &quot;%2&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>프로그램의 명령줄이 실행되지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>%1개가 넘는 파일을 열도록 요청합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 웹 브라우저에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>프로그램은 시작할 때마다 따로 실행되며, 나중에 시작한 프로그램은 이 프로그램에 파일을 넘길 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>한 번의 시작이 넘길 수 있는 %1KB보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>응답한 프로그램이 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>응답하지 않았습니다. 종료 중일 수 있습니다. 종료된 후 프로그램을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>명령줄이 실행 중인 프로그램에 전달되지 않았습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>이 사용자 전용 런타임 폴더를 얻을 수 없습니다: XDG_RUNTIME_DIR이 사용할 수 있는 폴더를 가리키지 않으며, 임시 폴더 &quot;%1&quot;의 폴더는 없거나 공유되었거나 다른 사용자의 것입니다.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,30 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>먼저 아바타를 선택하십시오: 3D 창에서 아바타를 클릭합니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>나중에 시작한 명령줄 %n개도 거부되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>나중에 시작한 명령줄 %n개가 보관되지 않았습니다: 다른 %1개가 대기 중일 때 도착했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>카메라 투영 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>카메라 변환 파일을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>

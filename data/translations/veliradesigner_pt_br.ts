@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Adicionar gráfico</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>Arquivos de paleta (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>Falha ao carregar a paleta &quot;%1&quot;.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</t
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; precisa de 2, 8 ou 25 tamanhos de quatro dígitos cada, não &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>A linha de comando do programa não é executada: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>ela pede para abrir mais de %1 arquivos.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 Abri-la no navegador?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Cada início do programa funciona por conta própria, e um início posterior não pode passar seus arquivos a este: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>ela excede os %1 KB que um início pode passar.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>o programa que respondeu pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>ele não respondeu. Talvez esteja sendo encerrado; inicie o programa novamente quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>A linha de comando não foi passada ao programa em execução: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>não foi possível obter uma pasta de execução própria deste usuário: XDG_RUNTIME_DIR não indica nenhuma utilizável, e a da pasta temporária &quot;%1&quot; está ausente, é compartilhada ou pertence a outro usuário.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,32 @@ Deseja substituí-los?</translation>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>O arquivo existente é mantido como estava.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Selecione primeiro um avatar: clique nele na janela 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>Mais %n linha de comando de inícios posteriores também foi recusada.</numerusform>
+            <numerusform>Mais %n linhas de comando de inícios posteriores também foram recusadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>%n linha de comando de inícios posteriores não foi mantida: chegou enquanto %1 outras aguardavam.</numerusform>
+            <numerusform>%n linhas de comando de inícios posteriores não foram mantidas: chegaram enquanto %1 outras aguardavam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Falha ao ler o arquivo de projeção da câmera.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Falha ao ler o arquivo de transformação da câmera.</translation>
     </message>
 </context>
 <context>

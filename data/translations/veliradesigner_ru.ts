@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Добавить графику</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>Файлы палитр (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>Не удалось загрузить палитру «%1».
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>Для «%1» нужны 2, 8 или 25 размеров по четыре цифры, а не «%2».</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>Командная строка программы не выполнена: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>она требует открыть более %1 файлов.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 Открыть её в браузере?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Каждый запуск программы работает отдельно, и последующий запуск не может передать свои файлы этому: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>она длиннее %1 КБ, которые может передать один запуск.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>ответившая программа принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>она не ответила. Возможно, она завершается; запустите программу снова, когда она завершится.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>Командная строка не передана работающей программе: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>не удалось получить собственную папку выполнения этого пользователя: XDG_RUNTIME_DIR не указывает пригодной, а папка во временной папке «%1» отсутствует, общая или принадлежит другому пользователю.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,34 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Находящийся там файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Сначала выберите аватар: щёлкните по нему в окне 3D.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>Также отклонена ещё %n командная строка последующих запусков.</numerusform>
+            <numerusform>Также отклонены ещё %n командные строки последующих запусков.</numerusform>
+            <numerusform>Также отклонено ещё %n командных строк последующих запусков.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>%n командная строка последующих запусков не сохранена: она пришла, пока ждали %1 других.</numerusform>
+            <numerusform>%n командные строки последующих запусков не сохранены: они пришли, пока ждали %1 других.</numerusform>
+            <numerusform>%n командных строк последующих запусков не сохранено: они пришли, пока ждали %1 других.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Не удалось прочитать файл проекции камеры.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Не удалось прочитать файл преобразования камеры.</translation>
     </message>
 </context>
 <context>

@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>Dosya aç</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>Grafik ekle</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>Palet dosyaları (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>&quot;%1&quot; paleti yüklenemedi.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Sorunun giderilmesine yardımcı olmak için çökme raporu üreticiye gönderil
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; her biri dört basamaklı 2, 8 veya 25 beden gerektirir, &quot;%2&quot; değil.</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>Programın komut satırı yürütülmedi: %1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>%1 dosyadan fazlasının açılmasını istiyor.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 Web tarayıcısında açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>Programın her başlatılışı kendi başına çalışır ve sonraki bir başlatma dosyalarını buna devredemez: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>bir başlatmanın devredebileceği %1 KB sınırından uzun.</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>yanıt veren program başka bir kullanıcıya ait.</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>yanıt vermedi. Kapanıyor olabilir; kapandığında programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>Komut satırı çalışan programa devredilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>bu kullanıcıya ait bir çalışma zamanı klasörü alınamadı: XDG_RUNTIME_DIR kullanılabilir bir klasör belirtmiyor ve geçici klasördeki &quot;%1&quot; yok, paylaşılıyor ya da başka bir kullanıcıya ait.</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,30 @@ Değiştirilsin mi?</translation>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>Oradaki dosya olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>Önce bir avatar seçin: 3D penceresinde üzerine tıklayın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>Sonraki başlatmaların %n komut satırı daha reddedildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>Sonraki başlatmaların %n komut satırı saklanmadı: %1 diğeri beklerken geldiler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>Kamera Projeksiyonu dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>Kamera Dönüşümü dosyası okunamadı.</translation>
     </message>
 </context>
 <context>

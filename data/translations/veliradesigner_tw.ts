@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>開啟檔案</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>新增圖形</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>調色盤檔案 (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>無法載入調色盤「%1」。
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>「%1」需要 2、8 或 25 個各為四位數字的尺寸，而不是「%2」。</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>程式的命令列未執行：%1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>它要求開啟超過 %1 個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 是否在網頁瀏覽器中開啟？</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>程式的每次啟動都獨立執行，之後的啟動無法將其檔案交給此程式：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>它超過了一次啟動可移交的 %1 KB。</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>回應的程式屬於另一位使用者。</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>它沒有回應。它可能正在結束；請在其結束後重新啟動程式。</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>命令列未移交給正在執行的程式：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>無法取得此使用者專屬的執行時資料夾：XDG_RUNTIME_DIR 未指定可用的資料夾，而暫存資料夾「%1」中的那個不存在、被共用或屬於另一位使用者。</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,30 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>該位置的檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>請先選擇虛擬模特兒：在 3D 視窗中按一下它。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>之後啟動的另外 %n 個命令列也被拒絕。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>之後啟動的 %n 個命令列未被保留：它們到達時已有 %1 個在等待。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>無法讀取相機投影檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>無法讀取相機變換檔案。</translation>
     </message>
 </context>
 <context>

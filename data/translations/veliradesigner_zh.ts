@@ -3331,6 +3331,10 @@
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
+    <message>
+        <source>Add Graphic</source>
+        <translation>添加图形</translation>
+    </message>
 </context>
 <context>
     <name>QtViewHQ</name>
@@ -3883,6 +3887,12 @@
     <message>
         <source>Palette Files (*.aco)</source>
         <translation>调色板文件 (*.aco)</translation>
+    </message>
+    <message>
+        <source>Failed to load the palette &quot;%1&quot;.
+%2</source>
+        <translation>无法加载调色板“%1”。
+%2</translation>
     </message>
 </context>
 <context>
@@ -4624,6 +4634,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>&quot;%1&quot; needs 2, 8 or 25 sizes of four digits each, not &quot;%2&quot;.</source>
         <translation>“%1”需要 2、8 或 25 个各为四位数字的尺寸，而不是“%2”。</translation>
     </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>程序的命令行未执行：%1</translation>
+    </message>
+    <message>
+        <source>it asks for more than %1 files to be opened.</source>
+        <translation>它要求打开超过 %1 个文件。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4640,6 +4658,33 @@ Open it in the web browser?</source>
 %1
 
 是否在网页浏览器中打开？</translation>
+    </message>
+    <message>
+        <source>Each start of the program runs on its own, and a later start cannot hand its files to this one: %1</source>
+        <translation>程序的每次启动都独立运行，之后的启动无法将其文件交给此程序：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 KB one start may hand over.</source>
+        <translation>它超过了一次启动可移交的 %1 KB。</translation>
+    </message>
+    <message>
+        <source>the program that answered belongs to another user.</source>
+        <translation>应答的程序属于另一个用户。</translation>
+    </message>
+    <message>
+        <source>it did not answer. It may be ending; start the program again once it has.</source>
+        <translation>它没有应答。它可能正在退出；请在其退出后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>The command line was not handed over to the running program: %1</source>
+        <translation>命令行未移交给正在运行的程序：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::LocalPeer</name>
+    <message>
+        <source>no runtime folder of this user&apos;s own could be had: XDG_RUNTIME_DIR names none that can be used, and the one in the temporary folder &quot;%1&quot; is missing, shared or another user&apos;s.</source>
+        <translation>无法获得此用户专属的运行时文件夹：XDG_RUNTIME_DIR 未指定可用的文件夹，而临时文件夹“%1”中的那个缺失、被共享或属于另一个用户。</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +5381,30 @@ Do you want to replace them?</source>
     <message>
         <source>The file there is kept as it was.</source>
         <translation>该位置的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Select an avatar first: click it in the 3D window.</source>
+        <translation>请先选择虚拟模特：在 3D 窗口中单击它。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more command line(s) of later starts were refused as well.</source>
+        <translation>
+            <numerusform>之后启动的另外 %n 个命令行也被拒绝。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n command line(s) of later starts were not kept: they came while %1 others waited.</source>
+        <translation>
+            <numerusform>之后启动的 %n 个命令行未被保留：它们到达时已有 %1 个在等待。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Projection file.</source>
+        <translation>无法读取相机投影文件。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Camera Transformation file.</source>
+        <translation>无法读取相机变换文件。</translation>
     </message>
 </context>
 <context>
