@@ -8,6 +8,8 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/UnRePatternState.h"
 
+#include <algorithm>
+
 #include <GL/glew.h>
 
 namespace Velira {
@@ -111,9 +113,12 @@ void PatternEditor::GetPatternsOfFabric(const Fabric* fabric, std::vector<Patter
 
 namespace {
 
-// Sets the flag of each shape, pushing one record that knows each shape's flag before.
+// Sets the flag of each shape, pushing one record that knows each shape's flag before; where no
+// shape's flag changes there is no step.
 void LockShapes(PatternEditor& editor, const std::vector<Shape2D*>& shapes, bool lock)
 {
+    if (std::none_of(shapes.begin(), shapes.end(), [&](const Shape2D* shape) { return shape->m_IsLocked != lock; }))
+        return;
     std::vector<bool> before;
     before.reserve(shapes.size());
     for (Shape2D* shape : shapes) {

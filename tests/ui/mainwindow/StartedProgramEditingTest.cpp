@@ -951,6 +951,14 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
     EXPECT_EQ(fill(QStringLiteral("lock_new_garment_fill")), unlocked)
         << "a piece of the new garment is drawn unlocked";
+    // Without a piece the entries have nothing to lock and record no step.
+    window->NewGarment();
+    const int emptyPosition = editor->curStackPos;
+    for (const auto& lock : entries) {
+        choose(lock.entry);
+        EXPECT_EQ(editor->curStackPos, emptyPosition) << lock.name << ": nothing locked, no step";
+        EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_nothing_to_lock")));
+    }
     ExpectNoBox();
 }
 
