@@ -156,22 +156,19 @@ TEST(PatternEditorDisplay, LockingInternalShapesLeavesOnlyTheirDrawingModes)
     EXPECT_TRUE(second->m_IsLocked);
 }
 
-// A garment of piping strips only: the record lists nothing, and its undo leaves the display alone.
-TEST(PatternEditorDisplay, LockingOnlyStripsRecordsAnEmptyStep)
+// A garment of piping strips only: locking changes no piece, so it records no step.
+TEST(PatternEditorDisplay, LockingOnlyStripsRecordsNoStep)
 {
     EditorBoard board;
     Pattern* strip = AddStrip(board);
     PatternEditor& editor = board.editor;
     EXPECT_FALSE(editor.HasLockedInternalShape());
+    const int records = board.Records();
     editor.SetPatternsLocked(true);
     EXPECT_FALSE(strip->m_IsLocked);
-    ASSERT_EQ(board.Records(), 1);
-    editor.SetPatternTextureShown(true);
-    editor.Undo();
-    EXPECT_TRUE(editor.GetShowPatternTexture());
-    editor.SetPatternTextureShown(false);
-    editor.Redo();
-    EXPECT_FALSE(editor.GetShowPatternTexture());
+    EXPECT_EQ(board.Records(), records);
+    editor.SetPatternsLocked(false);
+    EXPECT_EQ(board.Records(), records);
 }
 
 // The patterns of a fabric in list order; a strip wearing it does not count.
