@@ -98,6 +98,17 @@ protected:
         return points.empty() ? sum : sum * (1.f / float(points.size()));
     }
 
+    // A picture of one colour written in the folder, for a graphic; empty when it could not be.
+    static QString Picture(const QTemporaryDir& folder, Qt::GlobalColor colour)
+    {
+        if (!folder.isValid())
+            return {};
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path) ? path : QString();
+    }
+
     Pattern* piece = nullptr;
 };
 
@@ -110,11 +121,8 @@ TEST_F(PieceTrimsIn3D, TheGraphicAndTheButtonholeShowAsTheStyleTheSwitchAndTheTo
     ASSERT_NE(piece, nullptr);
     piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("white.png"));
-    QImage white(32, 32, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    ASSERT_TRUE(white.save(picture));
+    const QString picture = Picture(folder, Qt::white);
+    ASSERT_FALSE(picture.isEmpty());
     PatternEditor* editor = Library::GetPatternEditor();
     piece->UpdateBounds();
     const vec2 centre = piece->m_BoundingRectangle.GetCentre();
@@ -169,11 +177,8 @@ TEST_F(PieceTrimsIn3D, ATopstitchShowsOverTheGraphicsOnItsSideOfTheCloth)
     ASSERT_TRUE(DrawTopstitchedPiece());
     ASSERT_EQ(Band()->GetSide(), 1) << "a new topstitch lies on the front";
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("black.png"));
-    QImage black(32, 32, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    ASSERT_TRUE(black.save(picture));
+    const QString picture = Picture(folder, Qt::black);
+    ASSERT_FALSE(picture.isEmpty());
     vec2 middle;
     for (const vec2& p : Band()->positions)
         middle += p;
@@ -267,8 +272,9 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
             MainWindowScreen::AnswerImportOptions(true, shot, scale, QStringLiteral("piece-trims-export-options"));
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, e.entry);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); })) << "the file is written";
-        if (e.options)
+        if (e.options) {
             ASSERT_EQ(scale, 100.) << "the file in millimetres";
+        }
         const std::vector<vec3> written = e.read(path);
         ASSERT_FALSE(written.empty());
         // Every vertex of the band, lifted off the cloth towards its front (the piece faces +z).
