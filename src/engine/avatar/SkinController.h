@@ -38,7 +38,7 @@ public:
     // Advances the controller; a controller that is switched off, or has no skin yet, changes
     // nothing.
     bool Update(float timeStep) override;
-    uint32_t GetJointCount() const { return jointCount; }
+    uint32_t GetJointCount() const override { return jointCount; }
     // The joint node of a joint index (not owned), or none past the end.
     Transformer3D* GetJoint(uint32_t index) const;
     // The shape the skin is drawn with (not owned), or none.

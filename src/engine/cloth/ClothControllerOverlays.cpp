@@ -39,6 +39,29 @@ int OverlaySide(const FabricShape2D& item)
     return 0;
 }
 
+// The record that ties overlay vertex i to the pattern triangle under it: a band keeps its ties
+// beside its mesh, a graphic or buttonhole as the mesh's vertex placements.
+BindingRecord BindingOf(const Mesh2D& mesh, quint32 i)
+{
+    BindingRecord record{};
+    if (const auto* band = dynamic_cast<const ThickRegion*>(&mesh)) {
+        if (i < band->trianglePoints.size()) {
+            const BandTrianglePoint& tie = band->trianglePoints[i];
+            record.reserved0 = static_cast<std::uint32_t>(tie.triangle);
+            record.vertices[0] = tie.vertex0;
+            record.vertices[1] = tie.vertex1;
+            record.vertices[2] = tie.vertex2;
+            record.weights[0] = tie.weight0;
+            record.weights[1] = tie.weight1;
+            record.weights[2] = tie.weight2;
+            record.reserved1 = tie.reserved;
+        }
+    } else if (i < mesh.vertexPlacements.size()) {
+        std::memcpy(&record, mesh.vertexPlacements[i].data, sizeof(record));
+    }
+    return record;
+}
+
 } // namespace detail_clothcontrolleroverlays
 
 using namespace detail_clothcontrolleroverlays;
@@ -58,9 +81,7 @@ std::unique_ptr<ClothShape> ClothController::BuildOverlayShape(const Mesh2D& mes
     std::vector<BindingRecord> records(D);
     std::memset(records.data(), 0, sizeof(BindingRecord) * D);
     for (quint32 i = 0; i < n; ++i) {
-        BindingRecord record{};
-        if (i < mesh.vertexPlacements.size())
-            std::memcpy(&record, mesh.vertexPlacements[i].data, sizeof(record));
+        const BindingRecord record = BindingOf(mesh, i);
         vec3 position;
         for (int k = 0; k < 3; ++k) {
             const std::size_t at = 3 * static_cast<std::size_t>(record.vertices[k]);
@@ -149,7 +170,9 @@ void ClothController::CreateStitchOverlays(ThickParametricLine& line, Pattern& p
         if (stitch->vertexCount == 0)
             continue;
         const int side = stitch->GetSide();
-        CreateOverlayMatShape(BuildOverlayShape(*stitch, side, index, stitch), stitch->GetMaterial(), 0.f, side);
+        if (MatShape* made = CreateOverlayMatShape(BuildOverlayShape(*stitch, side, index, stitch),
+                                                   stitch->GetMaterial(), 0.f, side))
+            stitch->drawable = made;
     }
 }
 
@@ -237,7 +260,12 @@ void ClothController::UpdateOverlayShapes(PatternList& list)
 
 void ClothController::ForgetOverlay(const MatShape* matShape)
 {
-    overlaySides.erase(dynamic_cast<const ClothShape*>(matShape->shape));
+    const auto* shape = dynamic_cast<const ClothShape*>(matShape->shape);
+    overlaySides.erase(shape);
+    // A band's shape knows its region while the region lives.
+    if (ThickRegion* band = shape != nullptr ? shape->GetThickRegion() : nullptr;
+        band != nullptr && band->drawable == matShape)
+        band->drawable = nullptr;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;

@@ -151,6 +151,21 @@ bool ClothShape::AreButtonsHidden() const
     return !ButtonBase::AreShown();
 }
 
+int ClothShape::GetThickRegionSide() const
+{
+    const auto* controller = dynamic_cast<const ClothController*>(owner);
+    if (controller == nullptr)
+        return 0;
+    const auto kept = controller->overlaySides.find(this);
+    return kept != controller->overlaySides.end() ? kept->second : 0;
+}
+
+void ClothShape::ForgetShownElement(const Element* element)
+{
+    if (element != nullptr && boundElement == element)
+        boundElement = nullptr;
+}
+
 bool ClothShape::IsHostPatternShown() const
 {
     return clothPattern == nullptr || clothPattern->ShownIn3D;

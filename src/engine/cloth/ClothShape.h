@@ -61,6 +61,10 @@ public:
     int GetGraphicFace() const override;
     bool IsButtonholeShape() const override { return GetButtonHole() != nullptr; }
     bool AreButtonsHidden() const override;
+    bool IsThickRegionShape() const override { return GetThickRegion() != nullptr; }
+    // The side the cloth controller kept when it built the band.
+    int GetThickRegionSide() const override;
+    void ForgetShownElement(const Element* element) override;
     // A pattern's seam-allowance strips (kind 3, and kind 2 while the cloth shows its seam lines)
     // of the cloth's seam-line pairs' sides on it, then the topstitch relief bands (kind 5) of its
     // thick lines and of its internal shapes'; none while the pattern is hidden in 3D or inactive.

@@ -3,6 +3,8 @@
 #include "engine/core/ElementVector.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstdint>
+
 namespace Velira {
 
 // Base of the scene controllers (cloth, skin, wind, animation). A controller hangs in the
@@ -20,6 +22,9 @@ public:
     virtual bool Update(float timeStep) = 0;
     virtual void SetActive(bool value) { active = value; }
     bool IsActive() const { return active; }
+    // The joints whose nodes carry the vertices the controller feeds; none for a controller that
+    // moves them otherwise (the cloth). A skin of one joint holds its shape rigidly on that node.
+    virtual std::uint32_t GetJointCount() const { return 0; }
 
     bool firstFlag = false;
     bool active = true;

@@ -9,6 +9,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/gl/VertexBuffers.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
 
 #include <algorithm>
@@ -78,6 +80,9 @@ ThickRegion::ThickRegion(ThickParametricLine* ownerLine, float* width, const int
 
 ThickRegion::~ThickRegion()
 {
+    // The band's drawable outlives it until its pattern is rebuilt.
+    if (drawable != nullptr && drawable->GetShape() != nullptr)
+        drawable->GetShape()->ForgetShownElement(this);
     drawable = nullptr;
     ClearOutline();
     vertexPieces.clear();

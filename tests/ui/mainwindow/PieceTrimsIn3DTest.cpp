@@ -1,14 +1,22 @@
-// What lies on a piece in the 3D window of the started program, its graphic and its buttonhole, as
-// the cloth's rendering style, the Show Button switch and the button tools show it: real clicks on
-// the menus and tool buttons, and the pixels of the window.
+// What lies on a piece in the 3D window of the started program, its graphic, its buttonhole and
+// the band of its topstitch, as the cloth's rendering style, the Show Button switch, the button tools
+// and the side it is seen from show it: real clicks on the menus and tool buttons, and the pixels of
+// the window; and the band as the OBJ and LXO exports of the File menu write it, read back.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/seam/ThickRegion.h"
+#include "support/LxoMeshes.h"
+#include "support/ObjReader.h"
+#include "support/WindowInput.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,6 +42,74 @@ protected:
             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
         ASSERT_EQ(entry->isChecked(), on);
     }
+    // A black piece drawn in the 2D window with a topstitch along its top edge, laid with the segment
+    // topstitch tool; false when it could not be made.
+    bool DrawTopstitchedPiece()
+    {
+        const QPoint middle = UpperSheet();
+        piece = DrawPiece(middle, 80, 100);
+        if (piece == nullptr)
+            return false;
+        piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+        if (!ClickTool(window->ui.actionSegment_Stitching)) {
+            ADD_FAILURE() << "the segment topstitch tool did not start";
+            return false;
+        }
+        QWidget* sheet = window->view2DWidget;
+        const QPoint top = middle + QPoint(0, -100);
+        VeliraTest::PointAt(sheet, top + QPoint(0, 3));
+        VeliraTest::PointAt(sheet, top);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, top);
+        // The 3D window shows the stitch on its next ticks.
+        QTest::qWait(300);
+        ClickTool(window->ui.action_PatternEdit);
+        if (Band() == nullptr) {
+            ADD_FAILURE() << "the tool laid no stitch band on the piece";
+            return false;
+        }
+        return true;
+    }
+    // The band of the piece's topstitch as it stands now (a new mesh of the piece builds it anew),
+    // or none.
+    const ThickRegion* Band() const
+    {
+        for (const ThickParametricLine* line : piece->m_ThickLineList)
+            for (IBandRegion* region : line->m_Regions)
+                if (auto* band = dynamic_cast<ThickRegion*>(region); band != nullptr && band->kind == 0)
+                    return band->vertexCount > 0 ? band : nullptr;
+        return nullptr;
+    }
+    // Where each vertex of the band lies on the cloth, by its tie to the piece's triangle under it.
+    std::vector<vec3> OnTheCloth(const ThickRegion& band) const
+    {
+        std::vector<vec3> points;
+        const std::vector<float>& at = piece->positions3D;
+        const auto position = [&at](quint32 v) { return vec3(at[3 * v], at[3 * v + 1], at[3 * v + 2]); };
+        for (const BandTrianglePoint& tie : band.trianglePoints)
+            points.push_back(position(tie.vertex0) * tie.weight0 + position(tie.vertex1) * tie.weight1 +
+                             position(tie.vertex2) * tie.weight2);
+        return points;
+    }
+    static vec3 Mean(const std::vector<vec3>& points)
+    {
+        vec3 sum;
+        for (const vec3& p : points)
+            sum += p;
+        return points.empty() ? sum : sum * (1.f / float(points.size()));
+    }
+
+    // A picture of one colour written in the folder, for a graphic; empty when it could not be.
+    static QString Picture(const QTemporaryDir& folder, Qt::GlobalColor colour)
+    {
+        if (!folder.isValid())
+            return {};
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path) ? path : QString();
+    }
+
+    Pattern* piece = nullptr;
 };
 
 // A white graphic in the middle of a black piece and a buttonhole above it. The monochrome surface
@@ -45,11 +121,8 @@ TEST_F(PieceTrimsIn3D, TheGraphicAndTheButtonholeShowAsTheStyleTheSwitchAndTheTo
     ASSERT_NE(piece, nullptr);
     piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("white.png"));
-    QImage white(32, 32, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    ASSERT_TRUE(white.save(picture));
+    const QString picture = Picture(folder, Qt::white);
+    ASSERT_FALSE(picture.isEmpty());
     PatternEditor* editor = Library::GetPatternEditor();
     piece->UpdateBounds();
     const vec2 centre = piece->m_BoundingRectangle.GetCentre();
@@ -91,6 +164,131 @@ TEST_F(PieceTrimsIn3D, TheGraphicAndTheButtonholeShowAsTheStyleTheSwitchAndTheTo
         const int buttonhole = LightPixels(shot, OnStage(holeAt), 12);
         EXPECT_EQ(graphic > 40, c.graphicShown) << graphic << " light pixels where the graphic lies";
         EXPECT_EQ(buttonhole > 40, c.holeShown) << buttonhole << " light pixels where the buttonhole lies";
+    }
+    ExpectNoBox();
+}
+
+// The band of a topstitch along the top edge of a black piece, its light thread seen from close by,
+// over a black graphic printed under its middle. It lies over the graphic, on the side of the cloth
+// it was laid on, in the thin and in the thick display (on the cloth's face there), and the
+// monochrome surface leaves it out as it leaves out graphics.
+TEST_F(PieceTrimsIn3D, ATopstitchShowsOverTheGraphicsOnItsSideOfTheCloth)
+{
+    ASSERT_TRUE(DrawTopstitchedPiece());
+    ASSERT_EQ(Band()->GetSide(), 1) << "a new topstitch lies on the front";
+    QTemporaryDir folder;
+    const QString picture = Picture(folder, Qt::black);
+    ASSERT_FALSE(picture.isEmpty());
+    vec2 middle;
+    for (const vec2& p : Band()->positions)
+        middle += p;
+    middle = middle * (1.f / float(Band()->positions.size()));
+    PatternEditor* editor = Library::GetPatternEditor();
+    editor->PlaceGraphicOnPattern(piece, picture, 40.f, 40.f, middle + vec2(0.f, -10.f), true);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the graphic lies on the piece";
+    editor->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    ASSERT_NE(Band(), nullptr);
+    const vec3 along = Mean(OnTheCloth(*Band()));
+    struct Case
+    {
+        const char* name;
+        Qt::Key display; // with Alt: 1 thick, 2 thin
+        QAction* style;
+        float towards; // the camera's side of the piece: +1 the front, -1 the back
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"thin, from the front", Qt::Key_2, window->ui.action_ClothTexture, 1.f, true},
+        {"thin, from the back", Qt::Key_2, window->ui.action_ClothTexture, -1.f, false},
+        {"thin, Monochrome Surface", Qt::Key_2, window->ui.action_ClothFill, 1.f, false},
+        {"thick, from the front", Qt::Key_1, window->ui.action_ClothTexture, 1.f, true},
+        {"thick, from the back", Qt::Key_1, window->ui.action_ClothTexture, -1.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VeliraTest::PressKey(window->view3DWidget, c.display, Qt::AltModifier);
+        UseCommand(c.style);
+        // The button tools show buttonholes alone.
+        UseCommand(window->ui.actionMove_Pattern);
+        Camera* camera = window->GetView3D()->GetCurrentCamera();
+        camera->StartFlyTo(along, vec3(0.f, 0.f, c.towards), 15.f);
+        camera->FinishFlyTo();
+        window->GetView3D()->Redraw(true);
+        const QImage shot = ScreenShot(window->view3DWidget, QStringLiteral("piece-trims-in-3d-topstitch-") +
+                                                                 QString::number(&c - cases.data()));
+        // The thread's stitches and the gaps between them along the band.
+        const QPoint at = OnStage(along);
+        int thread = 0;
+        for (int dx = -60; dx <= 60; dx += 12)
+            thread += LightPixels(shot, at + QPoint(dx, 0), 6);
+        EXPECT_EQ(thread > 20, c.shown) << thread << " light pixels where the topstitch lies";
+    }
+    UseCommand(window->ui.action_ClothTexture);
+    ExpectNoBox();
+}
+
+// File > Export > OBJ and LXO with the topstitched piece: each file holds the band's vertices off the
+// cloth along its front, 0.63 mm in the OBJ file and 0.1 mm in the LXO scene, where graphics lie 0.33
+// and 0.1 mm off.
+TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
+{
+    ASSERT_TRUE(DrawTopstitchedPiece());
+    const std::vector<vec3> onCloth = OnTheCloth(*Band());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto objVertices = [](const QString& path) {
+        VeliraTest::TriangleSoup soup;
+        EXPECT_TRUE(VeliraTest::ReadObj(QFile::encodeName(path).toStdString(), soup)) << "the OBJ file reads";
+        return soup.positions;
+    };
+    const auto lxoVertices = [](const QString& path) {
+        QFile file(path);
+        std::vector<vec3> all;
+        if (!file.open(QIODevice::ReadOnly))
+            return all;
+        for (const VeliraTest::LxoMesh& mesh : VeliraTest::LxoMeshes(file.readAll()))
+            all.insert(all.end(), mesh.positions.begin(), mesh.positions.end());
+        return all;
+    };
+    const struct
+    {
+        QAction* entry;
+        const char* file;
+        bool options;
+        float off;
+        std::function<std::vector<vec3>(const QString&)> read;
+    } exports[] = {
+        {window->ui.action_ExportOBJ, "band.obj", true, 0.63f, objVertices},
+        {window->ui.actionExport_LXO, "band.lxo", false, 0.1f, lxoVertices},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file);
+        const QString path = folder.filePath(QLatin1String(e.file));
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("piece-trims-export-file"), shot);
+        double scale = 0.;
+        if (e.options)
+            MainWindowScreen::AnswerImportOptions(true, shot, scale, QStringLiteral("piece-trims-export-options"));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, e.entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); })) << "the file is written";
+        if (e.options) {
+            ASSERT_EQ(scale, 100.) << "the file in millimetres";
+        }
+        const std::vector<vec3> written = e.read(path);
+        ASSERT_FALSE(written.empty());
+        // Every vertex of the band, lifted off the cloth towards its front (the piece faces +z).
+        int missing = 0;
+        for (const vec3& p : onCloth) {
+            const vec3 lifted = p + vec3(0.f, 0.f, e.off);
+            const bool found = std::any_of(written.begin(), written.end(),
+                                           [&lifted](const vec3& q) { return Length(q - lifted) < 2e-3f; });
+            missing += found ? 0 : 1;
+        }
+        EXPECT_EQ(missing, 0) << "of the band's " << onCloth.size() << " vertices, " << e.off << " mm off the cloth";
+        for (const auto& box : boxes.shown)
+            EXPECT_TRUE(box.request.text.startsWith(QLatin1String("Exported to "))) << box.request.text.toStdString();
+        boxes.shown.clear();
     }
     ExpectNoBox();
 }

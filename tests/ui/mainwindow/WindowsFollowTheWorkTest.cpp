@@ -6,12 +6,20 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/material/Fabric.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
+#include "support/ModalDialogs.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "support/WindowFrame.h"
+#include "support/WindowInput.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -33,6 +41,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -171,6 +180,111 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     EXPECT_EQ(
         GizmoPixels(Stage(QStringLiteral("follow-gizmo-turned")), QRect(turned - QPoint(150, 150), QSize(300, 300))),
         0);
+    ExpectNoBox();
+}
+
+// Blender's default cube, 2 m across, imported as the avatar through File > Import > OBJ (in metres):
+// a click on it with Select/Move shows the move gizmo on it, and its X arrow dragged to the right
+// carries the cube along: the window draws it where it was moved, not where it stood; Ctrl+Z puts
+// it back.
+TEST_F(WindowsFollowTheWork, TheMoveGizmoCarriesAMeshAvatar)
+{
+    const QString path = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("follow-cube-file"), shot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [](DialogImportOBJ& options) {
+            QTest::mouseClick(options.rb_m, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(options.rb_m->height() / 2, options.rb_m->height() / 2));
+            QTest::mouseClick(options.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportOBJ);
+    ASSERT_TRUE(asked) << "the import's options were asked";
+    AvatarRoot* cube = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_TRUE(cube != nullptr && cube->modelPath == path) << "the cube is the avatar";
+    SkinController* skin = cube->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    const vec3 low = skin->boundsMin;
+    const vec3 high = skin->boundsMax;
+    ASSERT_NEAR(high.x - low.x, 2000.f, 1.f);
+    const vec3 middle = (low + high) * 0.5f;
+    // The wheel turned back a few notches: the window shows room on both sides of the cube.
+    const QPoint view = stage->rect().center();
+    for (int notch = 0; notch < 4; ++notch) {
+        QWheelEvent wheel(QPointF(view), stage->mapToGlobal(QPointF(view)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stage, &wheel);
+        QTest::qWait(30);
+    }
+    const QImage before = Stage(QStringLiteral("follow-cube-before"));
+
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(middle);
+    ASSERT_TRUE(stage->rect().contains(on));
+    ClickStage(on);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    auto* mesh = dynamic_cast<MatMesh*>(tool->GetPickedElement());
+    ASSERT_TRUE(mesh != nullptr && mesh->IsSelected()) << "the click picks the cube's mesh";
+    const QPoint centre = OnStage(tool->pickCenter);
+    const QRect around(centre - QPoint(100, 100), QSize(200, 200));
+    ASSERT_GT(GizmoPixels(Stage(QStringLiteral("follow-cube-gizmo")), around), 100) << "the gizmo is drawn";
+
+    // The X arrow lights up under the mouse somewhere along it, past the plane square.
+    QPoint grab;
+    for (int dx = 45; dx <= 75 && grab.isNull(); dx += 3) {
+        VeliraTest::PointAt(stage, centre + QPoint(dx, 0));
+        QTest::qWait(20);
+        if (tool->gizmo.activeHandle == GizmoHandle::MoveX)
+            grab = centre + QPoint(dx, 0);
+    }
+    ASSERT_FALSE(grab.isNull()) << "the gizmo's X arrow lies right of its middle";
+    const int steps = editor->curStackPos;
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grab);
+    for (int step = 1; step <= 8; ++step) {
+        VeliraTest::PointAt(stage, grab + QPoint(15 * step, 0), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grab + QPoint(120, 0));
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "the move is one step";
+    const QImage moved = Stage(QStringLiteral("follow-cube-moved"));
+    skin->UpdateBounds();
+    const float carried = skin->boundsMin.x - low.x;
+    EXPECT_GT(carried, 400.f) << "the cube went right";
+    EXPECT_NEAR(skin->boundsMin.y, low.y, 1.f) << "along X only";
+    EXPECT_NEAR(skin->boundsMin.z, low.z, 1.f) << "along X only";
+
+    // The window with the avatar hidden, as Show Avatar hides it: the backdrop. A tenth of a metre
+    // in from where the cube began the window shows it again; a tenth of a metre past where it ended
+    // it shows the cube now.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    const QImage hidden = Stage(QStringLiteral("follow-cube-hidden"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    // On the cube's face towards the camera, which outlines it.
+    const QPoint left = OnStage(vec3(low.x + 100.f, middle.y, high.z));
+    const QPoint right = OnStage(vec3(high.x + 100.f, middle.y, high.z));
+    for (const QPoint& at : {left, right})
+        ASSERT_TRUE(stage->rect().contains(at) && before.rect().contains(at)) << at.x() << "," << at.y();
+    EXPECT_NE(before.pixel(left), hidden.pixel(left)) << "the cube stood there";
+    EXPECT_EQ(moved.pixel(left), hidden.pixel(left)) << "the cube left the place";
+    EXPECT_EQ(before.pixel(right), hidden.pixel(right)) << "nothing stood there";
+    EXPECT_NE(moved.pixel(right), hidden.pixel(right)) << "the cube is drawn where it went";
+
+    // The skin follows its node on the window's next ticks.
+    // The keys go to the main window once it is active again after the import's dialogs.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        skin->UpdateBounds();
+        return std::abs(skin->boundsMin.x - low.x) < 1.f;
+    })) << "Ctrl+Z puts the cube back";
+    const QImage undone = Stage(QStringLiteral("follow-cube-undone"));
+    EXPECT_EQ(undone.pixel(left), before.pixel(left));
+    EXPECT_EQ(undone.pixel(right), before.pixel(right));
     ExpectNoBox();
 }
 

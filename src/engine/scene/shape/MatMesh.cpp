@@ -5,6 +5,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IMatMeshMaterials.h"
@@ -184,9 +185,10 @@ bool MatMesh::IsTransformable() const
     const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
     if (shape == nullptr || shape->owner == nullptr)
         return true;
-    // A controller moves the vertices itself; only a rigid skin (one joint) would follow its node,
-    // and skin controllers cannot tell their joint count here yet.
-    return false;
+    // A controller moves the vertices itself (the cloth, a skin of several joints); a rigid skin,
+    // of one joint, follows its node.
+    const auto* controller = dynamic_cast<const Controller*>(shape->owner);
+    return controller != nullptr && controller->GetJointCount() == 1;
 }
 
 Material* MatMesh::GetMaterial(int /*side*/)

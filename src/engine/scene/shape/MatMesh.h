@@ -62,7 +62,8 @@ public:
     // ---- Scene links --------------------------------------------------------------------------------
     Transformer3D* GetNode() const;
     Pattern* GetPattern() const;
-    // False for meshes of the cloth controller (and of any other controller than a skin).
+    // Whether the gizmo moves the mesh through its node: a mesh no controller feeds, or the mesh
+    // of a rigid skin (one joint); the cloth and other skins move the vertices themselves.
     bool IsTransformable() const;
     // ---------------------------------------------------------------------------------------------
 

@@ -33,7 +33,8 @@ MatShape::MatShape(Shape* drawn, const std::vector<Material*>& materials) : MatS
     ++drawn->referCount;
     referencedShape = drawn;
     const bool pattern = drawn->GetPatternElement() != nullptr;
-    const bool overlay = !pattern && drawn->GetGraphicElement() != nullptr;
+    const bool band = !pattern && drawn->IsThickRegionShape();
+    const bool overlay = !pattern && (band || drawn->GetGraphicElement() != nullptr);
     const bool buttonhole = overlay && drawn->IsButtonholeShape();
     for (std::size_t i = 0; i < meshCount; ++i) {
         Material* material = i < materials.size() ? materials[i] : nullptr;
@@ -43,6 +44,7 @@ MatShape::MatShape(Shape* drawn, const std::vector<Material*>& materials) : MatS
         } else if (overlay) {
             auto* onPiece = new PrintOverlayMatMesh(this, mesh, material);
             onPiece->isButtonhole = buttonhole;
+            onPiece->hasThickRegion = band;
             matMeshes.push_back(onPiece);
         } else {
             matMeshes.push_back(new MatMesh(this, mesh, material));
@@ -180,16 +182,19 @@ void MatShape::DrawByType(int drawType, glShader* shader)
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (overlay != nullptr) {
+        // A band of stitches lies over the graphics of its piece.
+        const bool band = overlay->hasThickRegion;
         if (shader != nullptr) {
-            SetPositionOffset(shader, polygonOffsetBias + 1.f);
+            SetPositionOffset(shader, polygonOffsetBias + (band ? 1.5f : 1.f));
         } else {
             glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-2.5f, -10.f);
+            glPolygonOffset(-2.5f, band ? -10.5f : -10.f);
         }
-        // A graphic shows on its faces; in the thick display the cloth volume hides its back faces.
-        if (shape->GetGraphicElement() != nullptr) {
+        // A graphic or band shows on its faces; in the thick display the cloth volume hides its
+        // back faces. A band keeps the side it was built with: its region may be gone by now.
+        if (band || shape->GetGraphicElement() != nullptr) {
             const bool thick = IsClothShape() && shape->GetClothDisplayMode() == 0;
-            const int face = shape->GetGraphicFace();
+            const int face = band ? shape->GetThickRegionSide() : shape->GetGraphicFace();
             if (thick || face != 0) {
                 glEnable(GL_CULL_FACE);
                 glCullFace(thick || face == 1 ? GL_BACK : GL_FRONT);

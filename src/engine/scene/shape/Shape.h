@@ -108,6 +108,14 @@ public:
     virtual bool IsButtonholeShape() const { return false; }
     // The buttons are hidden: a buttonhole is then neither drawn nor picked.
     virtual bool AreButtonsHidden() const { return false; }
+    // The shape shows the band of a thick region (a stitch row); asked while the shape is made,
+    // since the region can go before its shape.
+    virtual bool IsThickRegionShape() const { return false; }
+    // The side (0 both, 1 front, 2 back) the band was built for, kept for as long as the shape
+    // lives; 0 for other shapes.
+    virtual int GetThickRegionSide() const { return 0; }
+    // The element the shape shows is being deleted: the shape no longer answers for it.
+    virtual void ForgetShownElement(const Element* element) {}
     // False when the pattern the shape lies on (a graphic's pattern) is hidden in 3D.
     virtual bool IsHostPatternShown() const { return true; }
     // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of

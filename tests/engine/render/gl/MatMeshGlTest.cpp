@@ -1,6 +1,7 @@
 // Material meshes: material references and texture slots, draw-type filtering on pixels, picking
 // and the property-page rows.
 #include "SquareShapes.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/core/Services.h"
 #include "engine/material/MatMeshMaterials.h"
 #include "support/GlFramebufferTest.h"
@@ -300,7 +301,9 @@ TEST_F(MatMeshTest, PropertyRowsNameThePrimitiveKindAndCountElements)
     EXPECT_TRUE(empty.GetElementCountText().isEmpty());
 }
 
-TEST_F(MatMeshTest, ControllerDrivenMeshesDoNotMoveTheirNode)
+// A controller feeds the mesh's vertices: the cloth and a skin of several joints move them
+// themselves, while a rigid skin (one joint) carries the mesh on its node, which the mesh moves.
+TEST_F(MatMeshTest, ControllerDrivenMeshesMoveTheirNodeOnlyOnARigidSkin)
 {
     auto shape = MakeSquare(10, false);
     Material material;
@@ -311,15 +314,30 @@ TEST_F(MatMeshTest, ControllerDrivenMeshesDoNotMoveTheirNode)
     mesh.Translate(vec3(5.f, 0.f, 0.f));
     EXPECT_NEAR(node.GetMatrix().m[12], 5.f, 1e-6f);
 
-    Element controller;
-    controller.type = ElementType::ClothController;
-    shape->owner = &controller;
-    EXPECT_FALSE(mesh.IsTransformable());
-    mesh.Translate(vec3(5.f, 0.f, 0.f));
-    EXPECT_NEAR(node.GetMatrix().m[12], 5.f, 1e-6f);
-    // Controller-driven positions are already in world coordinates.
-    EXPECT_EQ(mesh.GetPickMatrix(), Matrix4::Identity());
-    EXPECT_NEAR(mesh.GetPosition().x, 5.f, 1e-6f);
+    Element cloth;
+    cloth.type = ElementType::ClothController;
+    SkinController rigid;
+    rigid.jointCount = 1;
+    SkinController bones;
+    bones.jointCount = 3;
+    const struct
+    {
+        const char* name;
+        Element* controller;
+        bool moves;
+    } cases[] = {
+        {"the cloth", &cloth, false}, {"a rigid skin", &rigid, true}, {"a skin of three joints", &bones, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shape->owner = c.controller;
+        const float before = node.GetMatrix().m[12];
+        EXPECT_EQ(mesh.IsTransformable(), c.moves);
+        mesh.Translate(vec3(5.f, 0.f, 0.f));
+        EXPECT_NEAR(node.GetMatrix().m[12], before + (c.moves ? 5.f : 0.f), 1e-6f);
+        // Controller-driven positions are already in world coordinates.
+        EXPECT_EQ(mesh.GetPickMatrix(), Matrix4::Identity());
+        EXPECT_NEAR(mesh.GetPosition().x, 5.f, 1e-6f);
+    }
     shape->owner = nullptr;
     owner.parent = nullptr;
 }
