@@ -92,11 +92,21 @@ void VeliraRuzivodi::InitializeProject()
 
     // The program's own command line runs as a later start's would, once the start-up's tick is
     // over (its pictures draw the 3D window, which must not happen inside that tick): the file
-    // named first opens over the project, or the batch and test options run.
-    if (arguments.size() >= 2)
-        QMetaObject::invokeMethod(this, "AppMessage", Qt::QueuedConnection, Q_ARG(QStringList, startUpCommandLine));
-
-    RecoverAutosave();
+    // named first opens over the project, or the batch and test options run. The autosave question
+    // waits for it: asked within the tick, its box's event loop would run the opening, whose own
+    // questions then open behind the box, which still stands once they are answered, as if asked again.
+    if (arguments.size() >= 2) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, commandLine = startUpCommandLine] {
+                AppMessage(commandLine);
+                RecoverAutosave();
+                RefreshAllObjectTrees(nullptr);
+            },
+            Qt::QueuedConnection);
+    } else {
+        RecoverAutosave();
+    }
 
     RefreshAllObjectTrees(nullptr);
     // The scene's set-up published the shipped topstitch styles after the list was made.

@@ -13,12 +13,16 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/dialogs/PreviewNoticeWindow.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
+#include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
@@ -29,9 +33,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -48,6 +54,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -139,6 +146,98 @@ TEST_F(ProgramStart, APatternFileOnTheCommandLineOpensAsTheGarmentAndQuitAsksNot
     ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }));
     ExpectNoBox();
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+}
+
+// The files under the folder, its sub-folders included.
+QStringList FilesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files.push_back(entries.next());
+    return files;
+}
+
+// Records the program's message boxes (their text) and pose questions (their title) as they show.
+struct ShownInOrder : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<DialogMessageBox*>(watched))
+                shown.push_back(box->messageLabel->toPlainText());
+            else if (auto* pose = qobject_cast<DialogPosFileLoad*>(watched))
+                shown.push_back(pose->windowTitle());
+        }
+        return false;
+    }
+    QStringList shown;
+};
+
+// After a run that ended without a quit, a start with a garment named on the command line opens the
+// garment first, its pose question included, and then offers the autosave, each window answered
+// with the mouse as it comes to the front: the autosave question is asked once, over the opened
+// garment, and never stands in front of the garment's own question.
+TEST_F(ProgramStart, AGarmentOnTheCommandLineOpensBeforeTheAutosaveIsOffered)
+{
+    // The shipped project's avatar, which a garment's pose goes on. What it installs goes again at the
+    // end: the tests after this one start without a project.
+    const QStringList ownFiles = FilesIn(GetAssetFolderPath());
+    const auto removeInstalled = qScopeGuard([&ownFiles] {
+        for (const QString& file : FilesIn(GetAssetFolderPath()))
+            if (!ownFiles.contains(file))
+                QFile::remove(file);
+    });
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    QTemporaryDir folder;
+    const QString garment = folder.filePath(QStringLiteral("skirt.zpac"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"), garment));
+    // The run before, killed: its autosave stands in the folder the program keeps it in.
+    Start({});
+    const QString autosave = GetAutosaveFolderPath() + QStringLiteral("autosave.zpac");
+    ASSERT_TRUE(QDir().mkpath(GetAutosaveFolderPath()));
+    QFile::remove(autosave);
+    ASSERT_TRUE(QFile::copy(garment, autosave));
+
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    // The program's question windows in the order they show, each answered NO with a click on its
+    // button once it is in front.
+    ShownInOrder appeared;
+    qApp->installEventFilter(&appeared);
+    QList<QWidget*> answered;
+    QObject watcher;
+    std::function<void()> answer = [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        QAbstractButton* no = nullptr;
+        if (auto* box = qobject_cast<DialogMessageBox*>(front); box != nullptr && box->isVisible()) {
+            for (QAbstractButton* button : box->buttonBox->buttons())
+                if (button->text() == QLatin1String("NO"))
+                    no = button;
+        } else if (auto* pose = qobject_cast<DialogPosFileLoad*>(front); pose != nullptr && pose->isVisible()) {
+            no = pose->cancelButton;
+        }
+        if (no != nullptr && !answered.contains(front)) {
+            answered.push_back(front);
+            QTest::mouseClick(no, Qt::LeftButton);
+        }
+        QTimer::singleShot(20, &watcher, answer);
+    };
+    QTimer::singleShot(20, &watcher, answer);
+    Restart({garment});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() >= 2 && QApplication::activeModalWidget() == nullptr; }))
+        << appeared.shown.join(QStringLiteral(" | ")).toStdString();
+    QTest::qWait(200);
+    qApp->removeEventFilter(&appeared);
+    EXPECT_EQ(appeared.shown,
+              (QStringList{QStringLiteral("Load Pose & Size"),
+                           QStringLiteral("Autosave file exists. Do you want to recover the Autosave file?")}));
+    // NO keeps the garment of the command line, as it was opened.
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
+    EXPECT_FALSE(Library::GetPatternEditor()->GetPatterns().empty());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(QFile::exists(autosave)) << "only a quit removes the autosave";
+    QFile::remove(autosave);
 }
 
 // The main menus sit in the title bar, and the title bar's mode menu switches the window's layout to
