@@ -6,9 +6,11 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
+#include "support/WidgetShots.h"
 #include "ui/mainwindow/VLTitleBar.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
@@ -21,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace VeliraTest {
@@ -55,6 +59,44 @@ inline void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modif
 {
     QTest::keyClick(inWindow->window()->windowHandle(), key, modifiers);
     QTest::qWait(50);
+}
+
+// A right click as the window system gives it: through the widget's window, so that the press
+// brings the context-menu event after it, as on X11. Each menu that opens meanwhile is handed to
+// choose while it shows (and closed after, unless choose took an entry); the entries come back,
+// each menu's joined by commas, the menus by bars.
+inline std::string RightClickMenus(QWidget* widget, QPoint at, const std::function<void(QMenu*)>& choose = {})
+{
+    QStringList menus;
+    bool clicking = true;
+    std::function<void()> look = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu != nullptr && menu->isVisible()) {
+            QStringList entries;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator() && action->isVisible())
+                    entries.push_back(action->text());
+            menus.push_back(entries.join(QStringLiteral(", ")));
+            WidgetShots::Grab(menu, QStringLiteral("right-click-menu"));
+            if (choose)
+                choose(menu);
+            if (menu->isVisible())
+                menu->close();
+        }
+        if (clicking)
+            QTimer::singleShot(20, look);
+    };
+    QTimer::singleShot(20, look);
+    QWindow* handle = widget->window()->windowHandle();
+    const QPoint inWindow = widget->mapTo(widget->window(), at);
+    QTest::mouseMove(handle, inWindow);
+    QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+    // A menu opened from the release's handling comes after it.
+    QTest::qWait(200);
+    clicking = false;
+    QTest::qWait(50);
+    return menus.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Opens the title bar's mode menu with a click on the mode button and clicks one of its entries;

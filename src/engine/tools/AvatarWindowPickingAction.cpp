@@ -245,6 +245,10 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
     } else {
         clearFirst = true;
         target = hit;
+        // A plain click on nothing deselects everything, the picked element too: the menu of a right
+        // click there is the window's, not the one of the element picked before.
+        if (hit == nullptr)
+            SetPickedId(0);
     }
 
     if (clearFirst)

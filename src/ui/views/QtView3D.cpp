@@ -687,8 +687,13 @@ void QtView3D::OnPlaySimulationAndAnimation()
         return;
     }
     const bool simulate = IsOn(mainWindow->HostCommand(ViewHost::Command::SimulationStop));
-    if (simulate)
+    if (simulate) {
+        // The points are for placing the pieces: the drape goes on without them, and their switch
+        // leaves them alone while it runs.
+        if (IsHostActionOn("action_ShowArrangement"))
+            Library::SetArrangementsShown(false);
         SetTimerRunning(true);
+    }
     SetSimulation(simulate);
 }
 

@@ -163,6 +163,10 @@ SelectTreeCtrl::SelectTreeCtrl(QWidget* parent, ObjectTreeHost* treeHost) : QTre
                                 .arg(g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR)
                                 .arg(g_colorAndStyleSheet.VL_FONT_BASE_NORMAL_SIZE));
     header()->setSectionsMovable(false);
+    // A right press on a seam row opens the seam menu itself: a context menu request would travel up
+    // to the dock and the main window and open their menu over it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void SelectTreeCtrl::Connect(bool connected)

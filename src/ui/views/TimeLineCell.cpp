@@ -110,6 +110,9 @@ TimeLineCell::TimeLineCell(AnimationEditor* owner, const QString& paneKind)
         connect(vScrollBar, &QScrollBar::valueChanged, editor, &AnimationEditor::OnVScrollChange);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The bars' menu opens on the release of the right button: the press is no context menu request,
+    // which would travel up to the dock and the main window and open their menu over the bars' one.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 float TimeLineCell::Scale() const

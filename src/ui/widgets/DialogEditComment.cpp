@@ -46,6 +46,8 @@ QPushButton* StyleButton(QWidget* parent, const char* name, const char* picture)
     button->setFixedSize(19, 19);
     button->setIconSize(QSize(19, 19));
     button->setCheckable(true);
+    // The keys stay with the text: what is typed after a click on a style takes the style.
+    button->setFocusPolicy(Qt::NoFocus);
     const QString base = QStringLiteral(":VeliraRuzivodi/Resources/Spec/") + QLatin1String(picture);
     button->setStyleSheet(QStringLiteral("QPushButton {border-image: url(%1_none.png) 0; border-width: 0px; }"
                                          "QPushButton:hover {border-image: url(%1_over.png) 0}"

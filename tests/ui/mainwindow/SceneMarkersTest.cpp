@@ -157,4 +157,45 @@ TEST_F(SceneMarkers, XRayJointsShowTheSkeletonWhichAClickPicks)
     EXPECT_GT(ColouredAround(picked, spine, 8, highlight), 3) << "and the spine's bones above it";
 }
 
+// The pixels of the picture in the blue of the arrangement points over the grey of the window.
+int ArrangementBluePixels(const QImage& shot)
+{
+    int found = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor p(shot.pixel(x, y));
+            found += p.blue() > 200 && p.green() > 110 && p.green() < 190 && p.red() < 130 ? 1 : 0;
+        }
+    return found;
+}
+
+// Display > Avatar > Show Arrangement Points draws the points on the avatar; Simulate takes them
+// away for the drape and unticks the entry.
+TEST_F(SceneMarkers, SimulatingTakesTheShownArrangementPointsAway)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    ASSERT_FALSE(Library::CurrentArrangements().empty()) << "the shipped avatar has its arrangement points";
+    QWidget* sheet = window->view2DWidget;
+    DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 3), QPoint(sheet->width() / 2, sheet->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const ClothController* cloth = Library::GetClothController();
+        return cloth != nullptr && !cloth->patterns.empty();
+    })) << "the 3D window shows the piece";
+    QWidget* stage = window->view3DWidget;
+    ASSERT_EQ(ArrangementBluePixels(ScreenShot(stage, QStringLiteral("scene-markers-points-hidden"))), 0);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowArrangement);
+    EXPECT_GT(ArrangementBluePixels(ScreenShot(stage, QStringLiteral("scene-markers-points-shown"))), 100)
+        << "the points stand on the avatar";
+    EXPECT_TRUE(TickedInMenu(window->ui.action_ShowArrangement));
+
+    ASSERT_TRUE(ClickTool(window->ui.action_SimStop));
+    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "the garment simulates";
+    EXPECT_EQ(ArrangementBluePixels(ScreenShot(stage, QStringLiteral("scene-markers-points-simulating"))), 0)
+        << "the drape shows no points";
+    EXPECT_FALSE(TickedInMenu(window->ui.action_ShowArrangement));
+    ASSERT_TRUE(ClickTool(window->ui.action_SimStop));
+}
+
 } // namespace scene_markers_test

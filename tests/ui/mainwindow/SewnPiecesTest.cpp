@@ -21,6 +21,7 @@
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/WidgetShots.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
@@ -233,44 +234,6 @@ protected:
                 return row;
         return nullptr;
     }
-    // A right click as the window system gives it: through the widget's window, so that the press
-    // brings the context-menu event after it, as on X11. Each menu that opens meanwhile is handed
-    // to choose while it shows (and closed after, unless choose took an entry); the entries come
-    // back, each menu's joined by commas, the menus by bars.
-    std::string RightClick(QWidget* widget, QPoint at, const std::function<void(QMenu*)>& choose = {})
-    {
-        QStringList menus;
-        bool clicking = true;
-        std::function<void()> look = [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                menu != nullptr && menu->isVisible()) {
-                QStringList entries;
-                for (const QAction* action : menu->actions())
-                    if (!action->isSeparator() && action->isVisible())
-                        entries.push_back(action->text());
-                menus.push_back(entries.join(QStringLiteral(", ")));
-                WidgetShots::Grab(menu, QStringLiteral("sewn-pieces-row-menu"));
-                if (choose)
-                    choose(menu);
-                if (menu->isVisible())
-                    menu->close();
-            }
-            if (clicking)
-                QTimer::singleShot(20, look);
-        };
-        QTimer::singleShot(20, look);
-        QWindow* handle = widget->window()->windowHandle();
-        const QPoint inWindow = widget->mapTo(widget->window(), at);
-        QTest::mouseMove(handle, inWindow);
-        QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inWindow);
-        QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inWindow);
-        // A menu opened from the release's handling comes after it.
-        QTest::qWait(200);
-        clicking = false;
-        QTest::qWait(50);
-        return menus.join(QStringLiteral(" | ")).toStdString();
-    }
-
     // A click with the modifiers held on the 2D window, the pointer brought there first; a while
     // after the click before it, so that the two make no double click.
     void ClickOnSheet(const QPoint& at, Qt::KeyboardModifiers modifiers)
@@ -627,11 +590,12 @@ TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
     ScrollTo(distance);
     ASSERT_TRUE(distance->label->isVisible());
     const QString selectAll = QStringLiteral("Select All with Same Property");
-    const std::string patternRow = RightClick(distance, distance->label->geometry().center(), [&](QMenu* menu) {
-        QAction* entry = menu->actions().front();
-        if (entry->text() == selectAll)
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    });
+    const std::string patternRow =
+        VeliraTest::RightClickMenus(distance, distance->label->geometry().center(), [&](QMenu* menu) {
+            QAction* entry = menu->actions().front();
+            if (entry->text() == selectAll)
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        });
     const std::string rowMenu = selectAll.toStdString();
     EXPECT_EQ(patternRow, rowMenu) << "the row's menu alone";
     // Both pieces have the default distance: both are selected now.
@@ -652,7 +616,29 @@ TEST_F(SewnPieces, ARightClickOnAPropertyRowOffersSelectAllWithSameProperty)
             extend = row;
     ASSERT_NE(extend, nullptr);
     ScrollTo(extend);
-    EXPECT_EQ(RightClick(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    EXPECT_EQ(VeliraTest::RightClickMenus(extend, QPoint(extend->width() - 4, extend->height() / 2)), rowMenu);
+    ExpectNoBox();
+}
+
+// A right click on the seam's row of the object browser's scene tree opens the seam menu alone: the
+// dock's and the main window's menu of the docks does not open over it.
+TEST_F(SewnPieces, ARightClickOnTheSeamsRowOfTheSceneTreeOpensTheSeamMenuAlone)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    QTreeWidgetItem* row = tree->FindItem(editor->seamLinePairs.front());
+    ASSERT_NE(row, nullptr) << "the seam has its row";
+    tree->scrollToItem(row);
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const QPoint onRow = tree->visualItemRect(row).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
+    ASSERT_TRUE(editor->seamLinePairs.front()->IsSelected()) << "the click selects the seam";
+
+    const QString menus = QString::fromStdString(VeliraTest::RightClickMenus(tree->viewport(), onRow));
+    EXPECT_EQ(menus.count(QLatin1Char('|')), 0) << menus.toStdString();
+    EXPECT_TRUE(menus.contains(QStringLiteral("Hide Sewing (Selected)"))) << menus.toStdString();
     ExpectNoBox();
 }
 
@@ -693,7 +679,7 @@ TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
     VLCheckboxT<SeamLineStitchPair, bool>* curvedRow = StitchRow(*page, "Curved");
     ASSERT_NE(curvedRow, nullptr);
     const QString selectAll = QStringLiteral("Select All with Same Property");
-    RightClick(curvedRow, QPoint(curvedRow->width() - 4, curvedRow->height() / 2), [&](QMenu* menu) {
+    VeliraTest::RightClickMenus(curvedRow, QPoint(curvedRow->width() - 4, curvedRow->height() / 2), [&](QMenu* menu) {
         QAction* entry = menu->actions().front();
         if (entry->text() == selectAll)
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());

@@ -47,8 +47,11 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/views/CommentBalloon.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/DialogComment.h"
+#include "ui/widgets/DialogEditComment.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
@@ -69,6 +72,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -82,6 +87,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -808,6 +814,40 @@ TEST_F(StartedProgramEditing, UndoInSketchModeTakesBackTheStrokePagesEdits)
         c.undo();
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.value() == before; }, 1000)) << c.value() << " vs " << before;
     }
+    ExpectNoBox();
+}
+
+// A balloon's text typed in its editor as the keyboard gives it: after a click on Bold the keys still
+// go to the text, and what is typed next is bold in the balloon.
+TEST_F(StartedProgramEditing, WhatIsTypedAfterBoldInTheBalloonsEditorIsBold)
+{
+    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+    ASSERT_NE(sketch, nullptr);
+    UseCommand(window->ui.actionComment);
+    bool typed = false;
+    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        ASSERT_EQ(QApplication::focusWidget(), edit.textEdit) << "the caret starts in the text";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("plain "));
+        QTest::mouseClick(edit.pushButtonBold, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bold"));
+        QTest::mouseClick(edit.okButton, Qt::LeftButton);
+        typed = true;
+    });
+    QTest::mouseClick(window->View3DWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_TRUE(typed);
+    ASSERT_EQ(sketch->m_Comments.comments.size(), 1u);
+    CommentBalloon* balloon = CommentBalloon::Of(sketch->m_Comments.comments.front());
+    ASSERT_NE(balloon, nullptr);
+    QTextDocument* shown = balloon->Dialog()->textBrowser->document();
+    EXPECT_EQ(shown->toPlainText(), QStringLiteral("plain bold"));
+    QTextCursor at(shown);
+    at.setPosition(3);
+    EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold);
+    at.setPosition(9);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
     ExpectNoBox();
 }
 

@@ -162,6 +162,27 @@ TEST_F(StartedProgramPanels, TheRenderStylePanelsShowOverThe3DWindowAndChooseASt
     ExpectNoBox();
 }
 
+// A right click on empty space of the 3D window after a piece was clicked there opens the window's
+// own menu and leaves nothing selected: the menu of the piece clicked before does not open.
+TEST_F(StartedProgramPanels, ARightClickOnEmpty3DSpaceAfterAPieceWasClickedOpensTheWindowsMenu)
+{
+    Pattern* piece = DrawPiece(window->view2DWidget->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const QPoint onPiece = OnStage(piece->GetMeshCentre3D());
+    ASSERT_TRUE(stage->rect().contains(onPiece));
+    VeliraTest::PointAt(stage, onPiece);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(piece->IsSelected()) << "the click picks the piece";
+
+    const QPoint empty(stage->width() - 40, stage->height() / 3);
+    const QString menus = QString::fromStdString(VeliraTest::RightClickMenus(stage, empty));
+    EXPECT_TRUE(menus.startsWith(QStringLiteral("Front, Back"))) << menus.toStdString();
+    EXPECT_FALSE(menus.contains(QStringLiteral("Freeze"))) << menus.toStdString();
+    EXPECT_FALSE(piece->IsSelected());
+    ExpectNoBox();
+}
+
 // A right click on a tool bar of the 3D window or of the 2D window opens the menu of that window's
 // tool bars, whose entries show and hide them.
 TEST_F(StartedProgramPanels, ARightClickOnAToolBarOpensTheMenuOfItsWindowsToolBars)

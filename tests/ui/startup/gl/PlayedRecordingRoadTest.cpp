@@ -313,6 +313,36 @@ TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutside
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 
+// A right click on the recording's bar in the animation editor opens the bars' menu alone, not the
+// main window's menu of the docks over it, and its Delete takes the recording off the time line.
+TEST(DeletedRecordingRoad, TheBarsMenuOpensAloneOnARightClickAndDeletesTheRecording)
+{
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithPiece(program, piece));
+    VeliraRuzivodi* window = program.window;
+    VLTitleBar* titleBar = program.frame->GetTitleBar();
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
+    std::map<int, QImage> unused;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kTicks, {}, unused));
+    DeformableBodyAnimation* recording = Recording();
+    ASSERT_NE(recording, nullptr);
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_NE(editor, nullptr);
+    TimeLineCell* track = editor->GetTrackCell();
+    // Halfway along the bar, away from the time cursor at its end.
+    const QPoint onBar(int(std::lround(recording->frameTimes[kMiddle] * editor->pixelsPerSecond)), 30);
+
+    const std::string menus = VeliraTest::RightClickMenus(track, onBar, [](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == QLatin1String("Delete"))
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    EXPECT_EQ(menus, "Delete") << "the bars' menu alone";
+    EXPECT_FALSE(Library::GetMainTimeLine().HasClothAnimation()) << "Delete took the recording off";
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
 // With a walk, opened from File > Open > Joint Motion: the body walks while the piece is recorded, and the ruler shows
 // both as they were at that time, the 3D window's picture as it was while the piece was recorded.
 TEST(WalkedRecordingRoad, ARecordingWithAWalkShowsTheBodyAndTheClothTogether)
