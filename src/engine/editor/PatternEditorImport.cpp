@@ -618,7 +618,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
                 pacx.currentSizeIndex = quint32(size);
             }
             if (rotation != 0) {
-                pacx.RotateInstances(rotation == 2);
+                pacx.RotateInstances(rotation == 1);
                 const int elements = int(pacx.patterns.size());
                 rowLength = elements > 5 ? elements / 4 : elements - 1;
             }
