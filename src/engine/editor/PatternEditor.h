@@ -1614,11 +1614,14 @@ public:
     // kind under it, that piece becoming the only selected one when it was not; off every piece the
     // user is told.
     void DropTextureImage(const QString& path, const vec2& point);
-    // The shape the image drops land on (picked within 12 pixels), kept as the picked one.
+    // The piece a drop at point lands on: the shape picked within the given pixels, kept as the
+    // picked one, and its pattern (a graphic of a piece answers itself, an internal shape its piece).
+    Shape2D* PickDropPattern(const vec2& point, float pixels);
+    // The shape the image drops land on (picked within 12 pixels).
     Shape2D* PickImageDropTarget(const vec2& point);
     // The shape the style drops land on: the button or buttonhole whose placement mark lies nearest
-    // the point within 12 pixels (placed trims have no outline of their own, the shape pick would
-    // answer the piece under them), else the shape the image drops pick.
+    // the point within 6 pixels, as near as a fabric drop picks (placed trims have no outline of
+    // their own, the shape pick would answer the piece under them), else the piece picked there.
     Shape2D* PickTrimDropTarget(const vec2& point);
 
     // One placement mark of a placed button or buttonhole: the trim, the index in its placement
