@@ -621,6 +621,11 @@ public:
     bool WriteGarmentItems(FILE* stream) override;
     bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                            bool readOption) override;
+    // A garment added to the work comes in in pattern editing with the items it brought selected,
+    // as one undo step that the cloth, which takes the added pieces itself, needs no
+    // synchronisation for. False, and nothing recorded, when the stream does not read.
+    bool MergeGarmentFile(FILE* stream, unsigned int version, const PatternImportOption& option,
+                          bool readOption) override;
     // Writes the patterns to the open stream as a DXF file (outputPath names it), the outlines on the
     // sew-line layer when sewLine is set; false, and nothing written, when the editor holds no
     // pattern.
@@ -666,6 +671,10 @@ public:
     // file; interactive shows the messages of files that do not load.
     void LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option, bool offerSizeChoice,
                       bool interactive);
+    // What is added to the work comes in in pattern editing, with the fabric page in view.
+    void EnterPatternEditForMerge();
+    // Each piece and seam-line pair added becomes selected by itself.
+    static void SelectAddedItems(const ClothItems& added);
     // A new pair of the record's two sides, resolved against the editor's patterns (on an internal
     // shape when the side says so); null with ok false when a pattern or line is not found.
     SeamLinePair* BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok);
