@@ -624,6 +624,11 @@ public:
     bool WriteGarmentItems(FILE* stream) override;
     bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                            bool readOption) override;
+    // A garment added to the work comes in in pattern editing with the items it brought selected,
+    // as one undo step that the cloth, which takes the added pieces itself, needs no
+    // synchronisation for. False, and nothing recorded, when the stream does not read.
+    bool MergeGarmentFile(FILE* stream, unsigned int version, const PatternImportOption& option,
+                          bool readOption) override;
     // Writes the patterns to the open stream as a DXF file (outputPath names it), the outlines on the
     // sew-line layer when sewLine is set; false, and nothing written, when the editor holds no
     // pattern.
@@ -669,6 +674,10 @@ public:
     // file; interactive shows the messages of files that do not load.
     void LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option, bool offerSizeChoice,
                       bool interactive);
+    // What is added to the work comes in in pattern editing, with the fabric page in view.
+    void EnterPatternEditForMerge();
+    // Each piece and seam-line pair added becomes selected by itself.
+    static void SelectAddedItems(const ClothItems& added);
     // A new pair of the record's two sides, resolved against the editor's patterns (on an internal
     // shape when the side says so); null with ok false when a pattern or line is not found.
     SeamLinePair* BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok);
@@ -1620,11 +1629,14 @@ public:
     // kind under it, that piece becoming the only selected one when it was not; off every piece the
     // user is told.
     void DropTextureImage(const QString& path, const vec2& point);
-    // The shape the image drops land on (picked within 12 pixels), kept as the picked one.
+    // The piece a drop at point lands on: the shape picked within the given pixels, kept as the
+    // picked one, and its pattern (a graphic of a piece answers itself, an internal shape its piece).
+    Shape2D* PickDropPattern(const vec2& point, float pixels);
+    // The shape the image drops land on (picked within 12 pixels).
     Shape2D* PickImageDropTarget(const vec2& point);
     // The shape the style drops land on: the button or buttonhole whose placement mark lies nearest
-    // the point within 12 pixels (placed trims have no outline of their own, the shape pick would
-    // answer the piece under them), else the shape the image drops pick.
+    // the point within 6 pixels, as near as a fabric drop picks (placed trims have no outline of
+    // their own, the shape pick would answer the piece under them), else the piece picked there.
     Shape2D* PickTrimDropTarget(const vec2& point);
 
     // One placement mark of a placed button or buttonhole: the trim, the index in its placement

@@ -38,9 +38,7 @@ void HandVertexValues(const std::vector<FabricShape2D*>& shapes)
 // the pieces and on a graphic, which carries a fabric of its own that a drop never replaces.
 Shape2D* PickUnselectedDropTarget(PatternEditor& editor, const vec2& point)
 {
-    editor.m_PickedShape = dynamic_cast<Shape2D*>(
-        Library::GetEditorRoot().PickFirst(point, editor.PixelTolerance(6.f), false, 0x14, editor.camera));
-    Shape2D* pattern = editor.GetPickedPattern();
+    Shape2D* pattern = editor.PickDropPattern(point, 6.f);
     if (pattern == nullptr) {
         ShowMessage(QCoreApplication::translate("PatternEditor", "Fabric must be placed on patterns."));
         return nullptr;

@@ -519,6 +519,85 @@ PatternList::TextureFabric PatternEditor::MakeTextureFabric(const QString& image
     return made;
 }
 
+void PatternEditor::EnterPatternEditForMerge()
+{
+    if (editMode == EditMode::PatternEdit)
+        return;
+    SetEditMode(EditMode::PatternEdit);
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->ShowFabricTab();
+}
+
+void PatternEditor::SelectAddedItems(const ClothItems& added)
+{
+    for (Pattern* pattern : added.patterns)
+        pattern->SelectSelfOnly();
+    for (SeamLinePair* pair : added.seamLinePairs)
+        pair->Select();
+}
+
+bool PatternEditor::MergeGarmentFile(FILE* stream, unsigned int version, const PatternImportOption& option,
+                                     bool readOption)
+{
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+    EnterPatternEditForMerge();
+    Transformer& root = Library::GetEditorRoot();
+    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    const TopStitchStylePropertyLibrary stylesBefore = styles != nullptr ? *styles : TopStitchStylePropertyLibrary();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    ClothItems itemsBefore;
+    CollectClothItems(itemsBefore);
+    if (!ImportPatternFile(stream, version, option, 0, readOption)) {
+        for (const SelectedElement& entry : selectionBefore)
+            RestoreSelection(entry);
+        return false;
+    }
+
+    ClothItems all;
+    CollectClothItems(all);
+    ClothItems added;
+    added.AppendNewItems(itemsBefore, all);
+    SelectAddedItems(added);
+    // The editor took its reference on each piece and seam the garment brought; the step holds the
+    // other, as it does for the pieces of an imported file.
+    for (Pattern* pattern : added.patterns)
+        ++pattern->referCount;
+    for (SeamLinePair* pair : added.seamLinePairs)
+        ++pair->referCount;
+    FabricLibrary addedFabrics;
+    for (Fabric* fabric : Library::GetShownFabrics()) {
+        if (std::find(fabricsBefore.begin(), fabricsBefore.end(), fabric) == fabricsBefore.end())
+            addedFabrics.push_back(fabric);
+    }
+    TopStitchStylePropertyLibrary addedStyles;
+    if (styles != nullptr) {
+        for (TopStitchStyleProperty* style : *styles) {
+            if (std::find(stylesBefore.begin(), stylesBefore.end(), style) == stylesBefore.end())
+                addedStyles.push_back(style);
+        }
+    }
+    SymmetricPairList linked;
+    for (Pattern* pattern : added.patterns) {
+        if (SymmetricElement* twin = pattern->GetTwin())
+            linked.emplace_back(pattern, twin);
+    }
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    // The cloth takes the added pieces from the garment's own cloth block: the step needs no
+    // synchronisation of its own.
+    Editor2D::PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{}, std::move(hierarchyBefore),
+        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added,
+        ClothItems(), fabricsBefore, addedFabrics, stylesBefore, addedStyles, std::vector<ParametricLineForUndo>{},
+        Shape2DList(), DummyShape2DList(), PrintTextureList(), linked, SymmetricPairList()));
+    ClearModificationLevels(false);
+    return true;
+}
+
 void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option,
                                  bool offerSizeChoice, bool interactive)
 {
@@ -619,7 +698,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
                 pacx.currentSizeIndex = quint32(size);
             }
             if (rotation != 0) {
-                pacx.RotateInstances(rotation == 2);
+                pacx.RotateInstances(rotation == 1);
                 const int elements = int(pacx.patterns.size());
                 rowLength = elements > 5 ? elements / 4 : elements - 1;
             }
@@ -664,10 +743,8 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             Library::ClearGarment();
         letGoOfNamedStyles(true);
         Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
-    } else if (editMode != EditMode::PatternEdit) {
-        SetEditMode(EditMode::PatternEdit);
-        if (frame != nullptr)
-            frame->ShowFabricTab();
+    } else {
+        EnterPatternEditForMerge();
     }
     m_DisplayFlags |= 1u;
 
@@ -723,12 +800,8 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     CollectClothItems(all);
     ClothItems added;
     added.AppendNewItems(itemsBefore, all);
-    if (merge) {
-        for (Pattern* pattern : added.patterns)
-            pattern->SelectSelfOnly();
-        for (SeamLinePair* pair : added.seamLinePairs)
-            pair->Select();
-    }
+    if (merge)
+        SelectAddedItems(added);
     SelectionList selectionAfter;
     Library::CollectSelectedElements(selectionAfter);
     const FabricLibrary fabricsAfter = Library::GetShownFabrics();

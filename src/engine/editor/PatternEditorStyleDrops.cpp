@@ -85,21 +85,26 @@ PatternEditor::PlacementPick PatternEditor::PickPlacementMark(const vec2& point)
     return best;
 }
 
-Shape2D* PatternEditor::PickImageDropTarget(const vec2& point)
+Shape2D* PatternEditor::PickDropPattern(const vec2& point, float pixels)
 {
     m_PickedShape =
-        dynamic_cast<Shape2D*>(Library::GetEditorRoot().PickFirst(point, PixelTolerance(12.f), false, 0x14, camera));
+        dynamic_cast<Shape2D*>(Library::GetEditorRoot().PickFirst(point, PixelTolerance(pixels), false, 0x14, camera));
     return GetPickedPattern();
+}
+
+Shape2D* PatternEditor::PickImageDropTarget(const vec2& point)
+{
+    return PickDropPattern(point, 12.f);
 }
 
 Shape2D* PatternEditor::PickTrimDropTarget(const vec2& point)
 {
     const PlacementPick mark = PickPlacementMark(point);
-    if (mark.item != nullptr && mark.distance <= PixelTolerance(12.f)) {
+    if (mark.item != nullptr && mark.distance <= PixelTolerance(6.f)) {
         m_PickedShape = dynamic_cast<Shape2D*>(mark.item);
         return m_PickedShape;
     }
-    return PickImageDropTarget(point);
+    return PickDropPattern(point, 6.f);
 }
 
 void PatternEditor::DropButtonStyle(ButtonHeadStyle* style, const vec2& point)

@@ -80,6 +80,13 @@ public:
     // False when a block is damaged; the pieces of a damaged item block are taken out again.
     virtual bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                                    bool readOption) = 0;
+    // The same read of a garment added to the work, which a person takes back with one undo: the
+    // pattern editor records the step and selects what the garment brought.
+    virtual bool MergeGarmentFile(FILE* stream, unsigned int version, const PatternImportOption& option,
+                                  bool readOption)
+    {
+        return ImportPatternFile(stream, version, option, 0, readOption);
+    }
     // After a garment of an old file version is read: the mesh vertices of seam lines on internal
     // shapes are found again from the geometry.
     virtual void RebuildInternalSeamLineIndices() {}

@@ -665,7 +665,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     TrimPatternItems* trims = TrimPatternItems::Current();
     if (trims != nullptr)
         trims->stylesGuessed = 0;
-    if (!editor->ImportPatternFile(stream, v, option, 0, readOption))
+    const bool itemsRead = merge ? editor->MergeGarmentFile(stream, v, option, readOption)
+                                 : editor->ImportPatternFile(stream, v, option, 0, readOption);
+    if (!itemsRead)
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     if (merge) {
         std::vector<Pattern*> added;

@@ -169,7 +169,7 @@ TEST(PatternEditorImport, TheSizeChoiceSelectsASizeAndTurnsThePiecesOrCancelsThe
     board.Load(PatternImportOption::PacX, path, false, true);
     ASSERT_EQ(board.editor.patterns.size(), 2u);
     EXPECT_EQ(board.editor.m_CurrentSize, 1);
-    EXPECT_TRUE(HasCorner(*board.editor.patterns[0], {-55, 110})) << "M, turned a quarter turn";
+    EXPECT_TRUE(HasCorner(*board.editor.patterns[0], {55, -110})) << "M, turned a quarter turn clockwise";
 }
 
 TEST(PatternEditorImport, MergingSwitchesToPatternEditAndSelectsTheNewPieces)

@@ -159,7 +159,7 @@ TEST(PacxLoader, TheQuarterTurnKeepsTheTranslationAndUnmirrorsFirst)
 
     document.RotateInstances(true);
     document.RotateInstances(true);
-    EXPECT_FLOAT_EQ(plain.matrix.m[1], -1.f) << "counter-clockwise turns the other way";
+    EXPECT_FLOAT_EQ(plain.matrix.m[1], -1.f) << "clockwise turns the other way";
     EXPECT_FLOAT_EQ(plain.matrix.m[3], 1.f);
 }
 

@@ -34,6 +34,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/line/CutLine.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -58,6 +59,7 @@
 #include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "support/WindowInput.h"
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
@@ -2774,6 +2776,17 @@ TEST_F(MainWindowCommands, AGradedPatternFileOpensInTheSizeAndTurnChosen)
     };
     EXPECT_NEAR(extent(*editor->patterns[0]).x, 55.f, 1e-2f) << "size M, turned a quarter";
     EXPECT_NEAR(extent(*editor->patterns[0]).y, 110.f, 1e-2f);
+    // Turned clockwise as the sheet shows it: the first edge, which runs to the right in the file,
+    // runs down the sheet.
+    const Pattern& front = *editor->patterns[0];
+    const Line& first = *front.m_LineList.front();
+    const Matrix3 placed = front.GetGlobalMatrix();
+    const QPoint from =
+        VeliraTest::SheetPixel(*editor, *window->view2DWidget, placed.TransformPoint(first.m_StartPoint->position));
+    const QPoint to =
+        VeliraTest::SheetPixel(*editor, *window->view2DWidget, placed.TransformPoint(first.m_EndPoint->position));
+    EXPECT_GT(to.y() - from.y(), 2 * std::abs(to.x() - from.x()))
+        << "from " << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
 
     const std::vector<Pattern*> work = editor->patterns;
     AnswerSizeChoice([](DialogSelectSize& dialog) { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); });

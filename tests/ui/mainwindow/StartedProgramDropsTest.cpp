@@ -301,6 +301,31 @@ TEST_F(StartedProgramDrops, ButtonStylesAndStyleFilesDroppedOnPlacedTrimsGoToThe
         return OnStage(trim.placements.front().point.GetPosition3D());
     };
 
+    // Beside the button's mark, nine pixels off its cross and its ring, the drop lands on the piece:
+    // the style goes nowhere and the window says where it belongs.
+    {
+        const float pixel = Library::GetPatternEditor()->PixelTolerance(1.f);
+        const vec2 centre = button->placements.front().point.GetGlobalPosition();
+        vec2 beside = centre;
+        for (float step = 1.f; step < 80.f; step += 0.25f) {
+            const vec2 candidate = centre + vec2(step, step) * pixel;
+            if (std::abs(button->DistanceTo(candidate, 0) / pixel - 9.f) < 0.5f) {
+                beside = candidate;
+                break;
+            }
+        }
+        ASSERT_NE(beside, centre) << "no point nine pixels off the mark";
+        ButtonStyleItemWidget* row = AddStyle(window->buttonStyleList);
+        ASSERT_NE(row, nullptr);
+        const Element* before = button->style;
+        boxes.shown.clear();
+        ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), sheet, OnSheet(beside)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 2000)) << "no word of the drop";
+        EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Please place on a 3D Button."));
+        EXPECT_EQ(button->style, before);
+        boxes.shown.clear();
+    }
+
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // A button style with a model, so that the button it dresses stands out of the piece in 3D.

@@ -755,6 +755,37 @@ TEST_F(UndoHistory, RemovingAPinGroupOfAnAddedGarmentLeavesThePinsOfTheWork)
     ExpectNoBox();
 }
 
+// File > Add > Garment while segment sewing: the added pieces come in in pattern editing, selected
+// by themselves; one Ctrl+Z takes the added garment away, pieces and cloth, and one Ctrl+Y brings it
+// back.
+TEST_F(UndoHistory, AGarmentAddedToTheWorkComesInSelectedAndOneUndoTakesItAway)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(DrawSewnPair());
+    QTemporaryDir folder;
+    const QString pair = folder.filePath(QStringLiteral("pair.zpac"));
+    SaveAs(pair);
+    const Work work = Take();
+    Tool(window->ui.actionSegment_Sewing);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::SegmentSewing);
+
+    Open(pair, false, window->ui.action_FileMergeCloth);
+    ASSERT_EQ(editor->patterns.size(), 4u) << "the added copy";
+    const Work added = Take();
+    EXPECT_TRUE(window->ui.action_PatternEdit->isChecked()) << "the tool bar shows pattern editing";
+    EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    std::vector<bool> selected;
+    for (const Pattern* piece : editor->patterns)
+        selected.push_back(piece->IsSelected());
+    EXPECT_EQ(selected, (std::vector<bool>{false, false, true, true})) << "the added pieces are the selection";
+
+    Key(Qt::Key_Z);
+    ExpectSame(work, "undone: the work as it was");
+    Key(Qt::Key_Y);
+    ExpectSame(added, "redone: the garment added again");
+    ExpectNoBox();
+}
+
 // A garment opened while a tool of the 2D window's other modes is on comes in in pattern editing as
 // that tool's Edit Pattern would leave the window: the old tool gone, the seams, topstitches and UV
 // guides shown or hidden, the outline points drawn and the object browser page as pattern editing

@@ -31,7 +31,7 @@ void PacxDocument::SelectSize(quint32 sizeIndex)
     }
 }
 
-void PacxDocument::RotateInstances(bool counterClockwise)
+void PacxDocument::RotateInstances(bool clockwise)
 {
     for (PatternElement& pattern : patterns) {
         for (InstanceElement& instance : pattern.instances) {
@@ -42,7 +42,7 @@ void PacxDocument::RotateInstances(bool counterClockwise)
         }
     }
     Matrix3 rotation;
-    RotationMatrix3FromAxisAngle(rotation, counterClockwise ? -1.5707964f : 1.5707964f, vec3(0.f, 0.f, 1.f));
+    RotationMatrix3FromAxisAngle(rotation, clockwise ? -1.5707964f : 1.5707964f, vec3(0.f, 0.f, 1.f));
     // The file's product M T(-X, -Y) R T(X, Y) (row vectors) turns the matrix's linear part and
     // keeps its translation point; it is formed that way so that the point stays exact.
     for (PatternElement& pattern : patterns) {

@@ -233,9 +233,10 @@ struct PacxDocument
     // Every point of every outline and internal line takes its coordinates of the size; a point
     // with fewer sizes keeps its coordinates.
     void SelectSize(quint32 sizeIndex);
-    // Turns every instance a quarter turn about its translation point (-pi/2 when
-    // counterClockwise, else +pi/2); a mirrored instance first negates m00 and m11.
-    void RotateInstances(bool counterClockwise);
+    // Turns every instance a quarter turn about its translation point, clockwise as the pattern
+    // window shows the pieces (-pi/2: an instance's matrix takes row vectors in a y-up plane) or
+    // else counter-clockwise (+pi/2); a mirrored instance first negates m00 and m11.
+    void RotateInstances(bool clockwise);
 };
 
 } // namespace Velira
