@@ -285,6 +285,8 @@ void VeliraRuzivodi::CreateViewDocks()
     render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
     connect(ui.action_Render, &QAction::triggered, this, &VeliraRuzivodi::OnClickedHighQualityRenderer);
     connect(ui.action_WindowHQRenderer, &QAction::triggered, this, &VeliraRuzivodi::OnShowHQRenderer);
+    // The inner frames' own menu offers the three windows, which are never closed from their bars.
+    windowActions = {action_WindowCloth, action_WindowPattern, action_WindowHQRenderer};
     CreateRenderIconPanels();
 }
 

@@ -238,6 +238,40 @@ TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
     EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
 }
 
+// A right click on the bar of the 3D window, through the screen as a person gives it, opens the
+// inner frame's menu of the three windows, the ones on screen checked.
+TEST_F(KeyRouting, ARightClickOnTheThreeDWindowsBarListsTheWindows)
+{
+    QStringList entries;
+    QList<bool> checked;
+    QImage shot;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        // A menu without entries never shows on the screen; it still has to be closed.
+        if (QTest::qWaitForWindowExposed(menu)) {
+            for (QAction* action : menu->actions()) {
+                entries << action->text();
+                checked << action->isChecked();
+            }
+            shot = WidgetShots::Grab(menu, QStringLiteral("inner_frame_window_menu"));
+        }
+        menu->close();
+    });
+    QWidget* bar = window->dockWidget_Avatar->titleBarWidget();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(window->dockWidget_Pattern->isVisible());
+    ASSERT_FALSE(window->dockWidget_HQRenderer->isVisible());
+    const QPoint at = bar->mapTo(window.get(), QPoint(bar->width() / 4, bar->height() / 2));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(entries, (QStringList{window->ui.action_WindowCloth->text(), window->ui.action_WindowPattern->text(),
+                                    window->ui.action_WindowHQRenderer->text()}));
+    EXPECT_EQ(checked, (QList<bool>{true, true, false}));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
+}
+
 // A quit asked from outside offers unsaved work for saving; cancelled, nothing ends, otherwise the
 // application's event loop is told to end.
 TEST_F(KeyRouting, ARemoteQuitEndsTheEventLoopUnlessTheSavingIsCancelled)
