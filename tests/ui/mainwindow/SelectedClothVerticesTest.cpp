@@ -90,6 +90,18 @@ protected:
             return nullptr;
         return dynamic_cast<CurvedPattern*>(editor->patterns.back());
     }
+    // A new garment: a rectangle of 400 x 500 mm drawn with the rectangle tool, the panel brought in
+    // beside it, and the 3D window's mesh selection tool chosen from its entry.
+    void StartWithBothPiecesAndTheMeshTool(const QTemporaryDir& folder, Pattern*& drawn, CurvedPattern*& panel)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+        ASSERT_NE(drawn, nullptr);
+        panel = ImportPanel(folder);
+        ASSERT_NE(panel, nullptr) << "the panel came in";
+        UseCommand(window->ui.actionBox_Selecting_Tool);
+        ASSERT_EQ(MatMesh::currentToolId, 13);
+    }
     // The view brought nearer to the pixel of the 3D window: a drag with the middle button (the
     // first start's panning) takes it to the window's middle, then the mouse wheel is turned
     // towards the screen, notch by notch.
@@ -117,19 +129,14 @@ protected:
 
 TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPiece)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-    // A rectangle of 400 x 500 mm drawn with the rectangle tool.
-    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
-    ASSERT_NE(drawn, nullptr);
     QTemporaryDir folder;
-    CurvedPattern* panel = ImportPanel(folder);
-    ASSERT_NE(panel, nullptr) << "the panel came in";
+    Pattern* drawn = nullptr;
+    CurvedPattern* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithBothPiecesAndTheMeshTool(folder, drawn, panel));
     ASSERT_EQ(panel->GetVertexCount(), 49u) << "the model's own vertices";
 
-    // The 3D window's mesh selection tool, from its entry: the cloth's edges show over it, the
-    // panel's too, each of its upright edges between two rows of the model's vertices.
-    UseCommand(window->ui.actionBox_Selecting_Tool);
-    ASSERT_EQ(MatMesh::currentToolId, 13);
+    // The cloth's edges show over the pieces, the panel's too, each of its upright edges between two
+    // rows of the model's vertices.
     VeliraTest::PointAt(window->view3DWidget, QPoint(window->view3DWidget->width() - 5, 5));
     const QImage edges = ScreenShot(window->view3DWidget, QStringLiteral("selected_cloth_vertices_edges"));
     int shownEdges = 0;
@@ -171,16 +178,10 @@ TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPie
 
 TEST_F(SelectedClothVertices, AClickOnTheVertexLitUnderThePointerChoosesItOnADrawnAndOnAnImportedPiece)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
-    ASSERT_NE(drawn, nullptr);
     QTemporaryDir folder;
-    CurvedPattern* panel = ImportPanel(folder);
-    ASSERT_NE(panel, nullptr) << "the panel came in";
-
-    // The 3D window's mesh selection tool, from its entry.
-    UseCommand(window->ui.actionBox_Selecting_Tool);
-    ASSERT_EQ(MatMesh::currentToolId, 13);
+    Pattern* drawn = nullptr;
+    CurvedPattern* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithBothPiecesAndTheMeshTool(folder, drawn, panel));
     QWidget* const stage = window->view3DWidget;
     // The panel's vertices lie 80 mm apart, far enough on the screen to be told apart as they are
     // shown; the drawn piece's lie 20 mm apart, and the view is brought nearer first.
