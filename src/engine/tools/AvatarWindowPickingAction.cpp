@@ -137,9 +137,10 @@ void AvatarWindowPickingAction::ResetState()
 
 void AvatarWindowPickingAction::ResetPicking()
 {
+    // The vertex lit under the pointer stays lit: a click of the mesh tools clears the selection
+    // before it picks that vertex, and the next move of the pointer looks again anyway.
     pickedPatternIndex = -1;
     pickedVertexIndex = -1;
-    hoverVertex = false;
     if (ClothController* cloth = Library::GetClothController())
         cloth->ClearPickedVertices();
 }

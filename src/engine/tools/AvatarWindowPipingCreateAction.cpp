@@ -8,6 +8,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/graph/MergedGraph.h"
 #include "engine/tools/ToolSupport.h"
@@ -176,6 +177,21 @@ void AvatarWindowPipingCreateAction::DrawOverlay()
         return;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
+    // The ends of the pipings made so far, where a new one may start or end; seen through the
+    // cloth unless the appearance says otherwise.
+    if (const PatternEditor* editor = Library::GetPatternEditor()) {
+        const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+        glDepthRange(0.003, 1.0);
+        if (ColorAndStyle::PipingUITransparent)
+            glDisable(GL_DEPTH_TEST);
+        const Piping::DrawStyle style = Piping::AppearanceStyle();
+        for (const Piping* piping : editor->pipings)
+            if (piping != nullptr)
+                piping->Draw3D(style, 0, false);
+        if (depthTest == GL_TRUE)
+            glEnable(GL_DEPTH_TEST);
+        glDepthRange(0.0, 1.0);
+    }
     const bool blocked = IsClickBlocked();
     const vec4 hoverColour =
         blocked ? IPatternHost::AppearanceColorOr("PipingUICreatingDisabledPointColor", vec4(0.8f, 0.f, 0.f, 1.f))

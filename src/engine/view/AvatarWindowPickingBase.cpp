@@ -53,12 +53,13 @@ bool IsHandleName(std::uint32_t name)
     return name >= AvatarWindowPickingBase::kFirstHandleName && name <= AvatarWindowPickingBase::kLastHandleName;
 }
 
-// The pattern's 3D triangles under the pick name.
+// The pattern's 3D triangles under the pick name. They are the cloth's own, which a piece made from
+// a model numbers apart from its flat 2D ones.
 void DrawPatternMesh(const Pattern& pattern, GLuint name)
 {
     glLoadName(name);
     glBegin(GL_TRIANGLES);
-    const auto& indices = pattern.triangles;
+    const auto& indices = pattern.GetTriangleIndices();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
             const vec3 p = VertexPosition(pattern, indices[i + static_cast<std::size_t>(k)]);
@@ -74,7 +75,7 @@ int IntersectPattern(const Pattern& pattern, const vec3& origin, const vec3& dir
 {
     int best = -1;
     float nearest = std::numeric_limits<float>::max();
-    const auto& indices = pattern.triangles;
+    const auto& indices = pattern.GetTriangleIndices();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const vec3 a = VertexPosition(pattern, indices[i]);
         const vec3 b = VertexPosition(pattern, indices[i + 1]);
@@ -439,7 +440,7 @@ Element* AvatarWindowPickingBase::PickElement(const vec2& position, int mask, bo
     if (triangle >= 0) {
         const int corner = MatMesh::ChooseCorner(weights.y, weights.z);
         const auto vertex = static_cast<qint32>(
-            pattern->triangles[3 * static_cast<std::size_t>(triangle) + static_cast<std::size_t>(corner)]);
+            pattern->GetTriangleIndices()[3 * static_cast<std::size_t>(triangle) + static_cast<std::size_t>(corner)]);
         if (Pin* pin = pattern->FindPinAtVertex(vertex))
             return pin;
     }
@@ -776,7 +777,8 @@ bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* came
     if (triangle < 0)
         return true;
     const auto corner = static_cast<std::size_t>(MatMesh::ChooseCorner(weights.y, weights.z));
-    const auto vertex = static_cast<qint32>(pattern->triangles[3 * static_cast<std::size_t>(triangle) + corner]);
+    const auto& indices = pattern->GetTriangleIndices();
+    const auto vertex = static_cast<qint32>(indices[3 * static_cast<std::size_t>(triangle) + corner]);
     pattern->HoveredVertex = vertex;
     const vec2 mouse(position.x, position.y);
     const vec2 at = camera->WorldToScreen(VertexPosition(*pattern, static_cast<std::size_t>(vertex)));
@@ -785,7 +787,6 @@ bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* came
     // Where the mesh is too fine on the screen no single vertex is offered.
     float sum = 0.f;
     int count = 0;
-    const auto& indices = pattern->triangles;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] != static_cast<quint32>(vertex) && indices[i + 1] != static_cast<quint32>(vertex) &&
             indices[i + 2] != static_cast<quint32>(vertex))

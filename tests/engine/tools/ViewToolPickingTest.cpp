@@ -1,5 +1,6 @@
 // Clearing the whole selection reaches the 3D view's current tool through the wiring: the default
-// tool forgets the piece and vertex it picked.
+// tool forgets the piece and vertex it picked, not the vertex lit under the pointer, which the click of
+// the mesh tools that cleared the selection goes on to pick.
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
@@ -39,6 +40,6 @@ TEST(ViewToolPicking, DeselectingEverythingMakesTheViewsToolForgetItsPicks)
         Library::DeselectAll();
         EXPECT_EQ(picking->pickedPatternIndex, withView ? -1 : 2);
         EXPECT_EQ(picking->pickedVertexIndex, withView ? -1 : 7);
-        EXPECT_EQ(picking->hoverVertex, !withView);
+        EXPECT_TRUE(picking->hoverVertex) << "the vertex lit under the pointer stays lit for the click";
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
 #include "support/LxoMeshes.h"
@@ -290,6 +291,67 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
             EXPECT_TRUE(box.request.text.startsWith(QLatin1String("Exported to "))) << box.request.text.toStdString();
         boxes.shown.clear();
     }
+    ExpectNoBox();
+}
+
+// A piping laid with the 3D window's piping tool along the lower edge of a black piece: two clicks
+// on the edge, then the last point again. While the tool stays current the window shows the ends of
+// the pipings made so far, in the pipings' blue, where the next one may start.
+TEST_F(PieceTrimsIn3D, ThePipingToolShowsTheEndsOfThePipingsMadeSoFar)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+    QTest::qWait(300);
+    // The outline line lying lowest in the 3D window, and two of its cloth points.
+    const auto at = [piece](quint32 v) {
+        const std::size_t i = 3 * std::size_t(v);
+        return vec3(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
+    };
+    const Line* lowest = nullptr;
+    float lowestY = 1e30f;
+    for (const Line* line : piece->m_LineList) {
+        const std::vector<quint32>& points = line->m_MeshPointIndexes;
+        ASSERT_GE(points.size(), 5u);
+        const float y = at(points[points.size() / 2]).y;
+        if (y < lowestY) {
+            lowestY = y;
+            lowest = line;
+        }
+    }
+    ASSERT_NE(lowest, nullptr);
+    const std::vector<quint32>& points = lowest->m_MeshPointIndexes;
+    const vec3 from = at(points[points.size() / 4]);
+    const vec3 to = at(points[points.size() * 3 / 4]);
+
+    UseCommand(window->ui.actionCreate_Piping_3D);
+    ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+    PatternEditor* editor = Library::GetPatternEditor();
+    QWidget* stage = window->view3DWidget;
+    for (const vec3& point : {from, to, to}) {
+        const QPoint pixel = OnStage(point);
+        VeliraTest::PointAt(stage, pixel + QPoint(0, 3));
+        VeliraTest::PointAt(stage, pixel);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(editor->pipings.size(), 1u) << "the piping was made";
+    VeliraTest::PointAt(stage, QPoint(stage->width() - 5, 5));
+    const QImage shot = ScreenShot(stage, QStringLiteral("piping-tool-ends"));
+    const auto bluePixels = [&shot](QPoint centre) {
+        int count = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QPoint p = centre + QPoint(dx, dy);
+                if (!shot.rect().contains(p))
+                    continue;
+                const QColor c = shot.pixelColor(p);
+                count += c.blue() > 180 && c.blue() > c.red() + 100 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_GE(bluePixels(OnStage(from)), 4) << "the piping's first end";
+    EXPECT_GE(bluePixels(OnStage(to)), 4) << "the piping's last end";
     ExpectNoBox();
 }
 

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 using namespace Velira;
 
@@ -62,41 +65,78 @@ protected:
             }
         return count;
     }
+    // A panel standing before the avatar, six squares by six of 80 mm, brought in with File >
+    // Import (Add) > OBJ To Garment.
+    CurvedPattern* ImportPanel(const QTemporaryDir& folder)
+    {
+        QByteArray obj;
+        for (int j = 0; j <= 6; ++j)
+            for (int i = 0; i <= 6; ++i)
+                obj += QStringLiteral("v %1 %2 400\n").arg(-240 + 80 * i).arg(900 + 80 * j).toLatin1();
+        for (int j = 0; j < 6; ++j)
+            for (int i = 0; i < 6; ++i) {
+                const int a = j * 7 + i + 1;
+                obj += QStringLiteral("f %1 %2 %3\nf %1 %3 %4\n").arg(a).arg(a + 1).arg(a + 8).arg(a + 7).toLatin1();
+            }
+        QImage dialog;
+        QImage options;
+        double scale = 0.0;
+        const std::size_t before = editor->patterns.size();
+        MainWindowScreen::AnswerFileDialog(PatternFileTexts::WriteFile(folder, QStringLiteral("panel.obj"), obj),
+                                           QStringLiteral("selected_cloth_vertices_obj"), dialog);
+        MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("selected_cloth_vertices_options"));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOBJ_to_Garment);
+        if (!QTest::qWaitFor([&] { return editor->patterns.size() == before + 1; }, 5000))
+            return nullptr;
+        return dynamic_cast<CurvedPattern*>(editor->patterns.back());
+    }
+    // A new garment: a rectangle of 400 x 500 mm drawn with the rectangle tool, the panel brought in
+    // beside it, and the 3D window's mesh selection tool chosen from its entry.
+    void StartWithBothPiecesAndTheMeshTool(const QTemporaryDir& folder, Pattern*& drawn, CurvedPattern*& panel)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+        ASSERT_NE(drawn, nullptr);
+        panel = ImportPanel(folder);
+        ASSERT_NE(panel, nullptr) << "the panel came in";
+        UseCommand(window->ui.actionBox_Selecting_Tool);
+        ASSERT_EQ(MatMesh::currentToolId, 13);
+    }
+    // The view brought nearer to the pixel of the 3D window: a drag with the middle button (the
+    // first start's panning) takes it to the window's middle, then the mouse wheel is turned
+    // towards the screen, notch by notch.
+    void ZoomInAt(QPoint at, int notches) const
+    {
+        QWidget* stage = window->view3DWidget;
+        if (notches == 0)
+            return;
+        const QPoint middle = stage->rect().center();
+        VeliraTest::PointAt(stage, at);
+        QTest::mousePress(stage, Qt::MiddleButton, Qt::NoModifier, at);
+        for (int step = 1; step <= 6; ++step) {
+            VeliraTest::PointAt(stage, at + (middle - at) * step / 6, Qt::MiddleButton);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(stage, Qt::MiddleButton, Qt::NoModifier, middle);
+        for (int k = 0; k < notches; ++k) {
+            QWheelEvent wheel(QPointF(at), stage->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(stage, &wheel);
+            QTest::qWait(20);
+        }
+    }
 };
 
 TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPiece)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-    // A rectangle of 400 x 500 mm drawn with the rectangle tool.
-    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
-    ASSERT_NE(drawn, nullptr);
-    // A panel standing before the avatar, six squares by six of 80 mm, from an OBJ file.
     QTemporaryDir folder;
-    QByteArray obj;
-    for (int j = 0; j <= 6; ++j)
-        for (int i = 0; i <= 6; ++i)
-            obj += QStringLiteral("v %1 %2 400\n").arg(-240 + 80 * i).arg(900 + 80 * j).toLatin1();
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i) {
-            const int a = j * 7 + i + 1;
-            obj += QStringLiteral("f %1 %2 %3\nf %1 %3 %4\n").arg(a).arg(a + 1).arg(a + 8).arg(a + 7).toLatin1();
-        }
-    QImage dialog;
-    QImage options;
-    double scale = 0.0;
-    MainWindowScreen::AnswerFileDialog(PatternFileTexts::WriteFile(folder, QStringLiteral("panel.obj"), obj),
-                                       QStringLiteral("selected_cloth_vertices_obj"), dialog);
-    MainWindowScreen::AnswerImportOptions(true, options, scale, QStringLiteral("selected_cloth_vertices_options"));
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOBJ_to_Garment);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2; }, 5000)) << "the panel came in";
-    auto* panel = dynamic_cast<CurvedPattern*>(editor->patterns.back());
-    ASSERT_NE(panel, nullptr);
+    Pattern* drawn = nullptr;
+    CurvedPattern* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithBothPiecesAndTheMeshTool(folder, drawn, panel));
     ASSERT_EQ(panel->GetVertexCount(), 49u) << "the model's own vertices";
 
-    // The 3D window's mesh selection tool, from its entry: the cloth's edges show over it, the
-    // panel's too, each of its upright edges between two rows of the model's vertices.
-    UseCommand(window->ui.actionBox_Selecting_Tool);
-    ASSERT_EQ(MatMesh::currentToolId, 13);
+    // The cloth's edges show over the pieces, the panel's too, each of its upright edges between two
+    // rows of the model's vertices.
     VeliraTest::PointAt(window->view3DWidget, QPoint(window->view3DWidget->width() - 5, 5));
     const QImage edges = ScreenShot(window->view3DWidget, QStringLiteral("selected_cloth_vertices_edges"));
     int shownEdges = 0;
@@ -132,6 +172,35 @@ TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPie
         QTest::qWait(100);
         EXPECT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
         EXPECT_GT(GreenPixelsNear(at, QStringLiteral("selected_cloth_vertices_after")), before + 20)
+            << "its cell shows around it";
+    }
+}
+
+TEST_F(SelectedClothVertices, AClickOnTheVertexLitUnderThePointerChoosesItOnADrawnAndOnAnImportedPiece)
+{
+    QTemporaryDir folder;
+    Pattern* drawn = nullptr;
+    CurvedPattern* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithBothPiecesAndTheMeshTool(folder, drawn, panel));
+    QWidget* const stage = window->view3DWidget;
+    // The panel's vertices lie 80 mm apart, far enough on the screen to be told apart as they are
+    // shown; the drawn piece's lie 20 mm apart, and the view is brought nearer first.
+    for (const auto& [piece, notches] : {std::pair<Pattern*, int>{panel, 0}, std::pair<Pattern*, int>{drawn, 18}}) {
+        SCOPED_TRACE(piece == drawn ? "drawn" : "imported");
+        const qint32 vertex = MiddleVertex(*piece);
+        ASSERT_GE(vertex, 0);
+        ZoomInAt(OnStage(At(*piece, vertex)), notches);
+        const QPoint at = OnStage(At(*piece, vertex));
+        ASSERT_TRUE(stage->rect().contains(at)) << "the 3D window shows the piece";
+        const int before = GreenPixelsNear(At(*piece, vertex), QStringLiteral("lit_cloth_vertex_before"));
+        VeliraTest::PointAt(stage, at + QPoint(0, 4));
+        VeliraTest::PointAt(stage, at);
+        ASSERT_TRUE(piece->Hovered) << "the vertex under the pointer lights up";
+        ASSERT_EQ(piece->HoveredVertex, vertex);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+        EXPECT_EQ(piece->selectedVertices, std::set<qint32>{vertex}) << "the click chose it";
+        EXPECT_GT(GreenPixelsNear(At(*piece, vertex), QStringLiteral("lit_cloth_vertex_after")), before + 20)
             << "its cell shows around it";
     }
 }
