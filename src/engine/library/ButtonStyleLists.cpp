@@ -180,17 +180,18 @@ void ButtonStyleLists<Style>::PurgeUnreferenced()
     DeleteUnreferencedElements(master);
 }
 
-template <typename Style>
-void ButtonStyleLists<Style>::ShowAgain(Style* style)
+// Only button styles are named by an opened file's buttons (PacX), so only their lists show one again.
+template <>
+void ButtonStyleLists<ButtonHeadStyle>::ShowAgain(ButtonHeadStyle* style)
 {
     if (style == nullptr || std::find(master.begin(), master.end(), style) == master.end() ||
         std::find(shown.begin(), shown.end(), style) != shown.end())
         return;
     style->Show();
     shown.push_back(style);
-    Kind<Style>::UpdateColorwayMaterials();
+    Kind<ButtonHeadStyle>::UpdateColorwayMaterials();
     if (MainFrameBase* frame = Library::GetMainFrame())
-        Kind<Style>::RefreshList(*frame);
+        Kind<ButtonHeadStyle>::RefreshList(*frame);
 }
 
 template <typename Style>

@@ -43,7 +43,7 @@ public:
     void ResetToDefault();
     // Deletes the styles of the master list nothing holds; the other lists forget them.
     void PurgeUnreferenced();
-    // Shows again a style of the master list the reset took off the shown list.
+    // Shows again a style of the master list the reset took off the shown list (button styles only).
     void ShowAgain(Style* style);
 
     void Add(Style* style, bool recordUndo);
@@ -100,5 +100,9 @@ private:
     void PushDeleteRecord(std::vector<Style*> deleted, SelectionList before);
     void SelectFirstShown();
 };
+
+class ButtonHeadStyle;
+template <>
+void ButtonStyleLists<ButtonHeadStyle>::ShowAgain(ButtonHeadStyle* style);
 
 } // namespace Velira
