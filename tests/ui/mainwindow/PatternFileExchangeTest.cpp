@@ -162,9 +162,11 @@ protected:
     // A DXF file of one piece as pattern systems write it: a block FRONT with its cut line on layer 1
     // through the corners (millimetres) and, when given, an open internal line on layer 8; with own,
     // as the program's export writes it, its author and version texts and the internal line marked
-    // as an internal shape.
+    // as an internal shape. With again, a second block follows that names its piece FRONT too, its
+    // cut line through those corners.
     static void WritePieceFile(const QString& path, const std::vector<vec2>& corners,
-                               const std::vector<vec2>& internal = {}, bool own = false)
+                               const std::vector<vec2>& internal = {}, bool own = false,
+                               const std::vector<vec2>& again = {})
     {
         QByteArray text;
         const auto pair = [&text](int code, const QByteArray& value) {
@@ -211,6 +213,20 @@ protected:
             }
         }
         pair(0, "ENDBLK");
+        if (!again.empty()) {
+            pair(0, "BLOCK");
+            pair(8, "1");
+            pair(2, "FRONT_2");
+            pair(70, "0");
+            polyline("1", again, true);
+            pair(0, "TEXT");
+            pair(8, "1");
+            pair(10, "20.0");
+            pair(20, "20.0");
+            pair(40, "2.5");
+            pair(1, "Piece Name: FRONT");
+            pair(0, "ENDBLK");
+        }
         pair(0, "ENDSEC");
         pair(0, "EOF");
         QFile file(path);
@@ -549,6 +565,65 @@ TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
         EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
             << "the 2D window draws the piece where it stood";
     }
+    ExpectNoBox();
+}
+
+// A piece imported from a DXF file, refreshed from the file grown to two blocks that both name it
+// (the second a wider rectangle): the piece takes both, the later last. Ctrl+Z gives back the piece
+// as it was imported, drawn where it stood, Ctrl+Y the wider one, Ctrl+Z the imported one again,
+// which a click in the 2D window then selects. Each snapshot of the twice-updated piece holds it
+// as it was before the next, so the undo takes them back last first.
+TEST_F(PatternFileExchange, UndoingARefreshThatUpdatedAPieceTwiceGivesBackThePieceAsItWas)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const std::vector<vec2> imported = GlobalPoints(*piece);
+    const QImage standing = ScreenShot(sheet, QStringLiteral("pattern_refresh_twice_imported"));
+    QRect lying;
+    for (const vec2& corner : imported)
+        lying |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(lying)) << "the piece lies in the 2D window";
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {300, 0}, {300, 200}, {120, 260}, {0, 200}}, {}, false,
+                                           {{0, 0}, {350, 0}, {350, 300}, {0, 300}}));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(editor->patterns, std::vector<Pattern*>{piece}) << "both blocks refreshed the one piece";
+    ASSERT_EQ(piece->m_PointList.size(), 4u) << "the later block last";
+    const std::vector<vec2> wider = GlobalPoints(*piece);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        bool asImported;
+        const char* shot;
+    } steps[] = {
+        {Qt::Key_Z, true, "pattern_refresh_twice_undone"},
+        {Qt::Key_Y, false, "pattern_refresh_twice_redone"},
+        {Qt::Key_Z, true, "pattern_refresh_twice_undone_again"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        PressKey(step.key, Qt::ControlModifier);
+        ExpectSamePoints(GlobalPoints(*piece), step.asImported ? imported : wider);
+        if (!step.asImported)
+            continue;
+        const QImage shown = ScreenShot(sheet, QLatin1String(step.shot));
+        EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
+            << "the 2D window draws the piece as it was imported";
+    }
+    const QPoint inside = OnSheet(0.5f * (imported[0] + imported[2]));
+    ClickTool(window->ui.action_PatternEdit);
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_TRUE(piece->IsSelected()) << "the click picks the piece";
+    ExpectSamePoints(GlobalPoints(*piece), imported);
     ExpectNoBox();
 }
 
