@@ -627,6 +627,54 @@ TEST_F(PatternFileExchange, UndoingARefreshThatUpdatedAPieceTwiceGivesBackThePie
     ExpectNoBox();
 }
 
+// A skirt opened from a PacX file with File > Open > Pattern, the file then changed to name the back
+// piece Rear, and 2D Pattern > Refresh Patterns: the piece takes the file's name, in the object
+// browser too; Ctrl+Z gives it back its name with the rest of the piece, Ctrl+Y the file's again.
+TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileChanged)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx = folder.filePath(QStringLiteral("skirt.pacx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/pacx/skirt-sizes-saved-as-pattern.pacx"), pacx));
+    ASSERT_TRUE(QFile::setPermissions(pacx, QFile::ReadOwner | QFile::WriteOwner));
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_refresh_open"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    Pattern* back = Piece(QStringLiteral("Back"));
+    ASSERT_NE(back, nullptr);
+
+    QByteArray text = VeliraTest::ReadAll(pacx);
+    ASSERT_TRUE(text.contains("PatternName=\"Back\""));
+    text.replace("PatternName=\"Back\"", "PatternName=\"Rear\"");
+    ASSERT_TRUE(VeliraTest::WriteAll(pacx, text));
+    boxes.shown.clear();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->GetName() == QLatin1String("Rear"); }));
+    ASSERT_EQ(editor->patterns.size(), 3u) << "the piece refreshed in place";
+
+    // The object browser's row of the piece, by the name it shows.
+    const auto shown = [this](const char* name) {
+        return !window->objectBrowserTree->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty();
+    };
+    EXPECT_TRUE(shown("Rear"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        const char* name;
+    } steps[] = {{Qt::Key_Z, "Back"}, {Qt::Key_Y, "Rear"}, {Qt::Key_Z, "Back"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_EQ(back->GetName(), QLatin1String(step.name));
+        EXPECT_TRUE(shown(step.name)) << "the object browser shows the piece's name";
+    }
+    ExpectNoBox();
+}
+
 // A pattern file of another program (Valentina's skirt, its sew lines on the AAMA layer 8) imported
 // with File > Import > DXF-AAMA brings its sew lines drawn on the pieces, where they shape no cloth;
 // a piece of the program's own with an internal rectangle, exported with File > Export and imported

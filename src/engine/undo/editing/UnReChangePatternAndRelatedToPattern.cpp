@@ -343,6 +343,16 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
         std::swap(pattern->m_Matrix, snapshot.m_Matrix);
         pattern->UpdateGeometry();
     });
+    // A piece the change renamed takes its name of the other state, in the object browser too.
+    MainFrameBase* renamedIn = editor != nullptr ? editor->GetMainFrame() : nullptr;
+    inOrder(m_PatternSnapshots, [renamedIn](UndoPatternAndShape& snapshot) {
+        Pattern* pattern = snapshot.m_Pattern;
+        if (pattern == nullptr || pattern->name == snapshot.m_Name)
+            return;
+        std::swap(pattern->name, snapshot.m_Name);
+        if (renamedIn != nullptr)
+            renamedIn->UpdateObjectBrowserItem(pattern);
+    });
 
     std::vector<ParametricLineForUndo> live;
     live.reserve(m_ParametricLines.size());
