@@ -32,9 +32,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -672,6 +677,58 @@ TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileCh
         EXPECT_EQ(back->GetName(), QLatin1String(step.name));
         EXPECT_TRUE(shown(step.name)) << "the object browser shows the piece's name";
     }
+    ExpectNoBox();
+}
+
+// A piece the pattern program no longer shows (the mirrored copy of a piece, its TRZ file dropped on
+// the 2D window) goes with 2D Pattern > Refresh Patterns, and its seam with it; one Ctrl+Z brings
+// both back: the seam the file still names, whose side is gone, adds no step that does nothing.
+TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = folder.filePath(QStringLiteral("front.amx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/amx/front-sewn.amx"), amx));
+    ASSERT_TRUE(QFile::setPermissions(amx, QFile::ReadOwner | QFile::WriteOwner));
+    AnswerSizeChoice();
+    // Dropped on the 2D window from a file browser: the enter, move and drop events Qt delivers.
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(amx)});
+    QWidget* viewport = sheet->GetGraphicsView()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    QRect mirror;
+    for (const vec2& corner : GlobalPoints(*editor->patterns[1]))
+        mirror |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(mirror)) << "the mirrored copy lies in the 2D window";
+    const QImage imported = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_imported"));
+
+    QByteArray text = VeliraTest::ReadAll(amx);
+    ASSERT_TRUE(text.contains("<mirrorPos gid=\"12\" visible=\"true\"/>"));
+    text.replace("<mirrorPos gid=\"12\" visible=\"true\"/>", "<mirrorPos gid=\"12\" visible=\"false\"/>");
+    ASSERT_TRUE(VeliraTest::WriteAll(amx, text));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    EXPECT_TRUE(editor->seamLinePairs.empty());
+    const QImage refreshed = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_refreshed"));
+    EXPECT_GT(Differing(imported, refreshed, mirror), mirror.width() * mirror.height() / 10)
+        << "the 2D window no longer draws the copy";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->patterns.size(), 2u) << "the piece is back";
+    EXPECT_EQ(editor->seamLinePairs.size(), 1u) << "with its seam";
+    const QImage undone = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_undone"));
+    EXPECT_LT(Differing(imported, undone, mirror), mirror.width() * mirror.height() / 100)
+        << "the 2D window draws the copy again";
     ExpectNoBox();
 }
 
