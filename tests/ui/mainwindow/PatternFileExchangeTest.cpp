@@ -32,13 +32,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QUrl>
-#include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
@@ -71,6 +67,14 @@ protected:
         ASSERT_TRUE(window->OpenFileByPath(dxf));
         ASSERT_EQ(editor->patterns.size(), 3u);
         ASSERT_NE(Piece("Waistband"), nullptr);
+    }
+    // A fixture file copied into the folder where a test changes it as the pattern program would.
+    QString WritableCopy(const QString& fixture, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/") + fixture, path));
+        EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        return path;
     }
     Pattern* Piece(const QString& name) const
     {
@@ -192,6 +196,14 @@ protected:
             }
             pair(0, "SEQEND");
         };
+        const auto label = [&](const char* y, const char* line) {
+            pair(0, "TEXT");
+            pair(8, "1");
+            pair(10, "20.0");
+            pair(20, y);
+            pair(40, "2.5");
+            pair(1, line);
+        };
         pair(0, "SECTION");
         pair(2, "BLOCKS");
         pair(0, "BLOCK");
@@ -201,21 +213,10 @@ protected:
         polyline("1", corners, true);
         if (!internal.empty())
             polyline("8", internal, false);
-        pair(0, "TEXT");
-        pair(8, "1");
-        pair(10, "20.0");
-        pair(20, "20.0");
-        pair(40, "2.5");
-        pair(1, "Piece Name: FRONT");
+        label("20.0", "Piece Name: FRONT");
         if (own) {
-            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
-                pair(0, "TEXT");
-                pair(8, "1");
-                pair(10, "20.0");
-                pair(20, "40.0");
-                pair(40, "2.5");
-                pair(1, line);
-            }
+            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"})
+                label("40.0", line);
         }
         pair(0, "ENDBLK");
         if (!again.empty()) {
@@ -224,12 +225,7 @@ protected:
             pair(2, "FRONT_2");
             pair(70, "0");
             polyline("1", again, true);
-            pair(0, "TEXT");
-            pair(8, "1");
-            pair(10, "20.0");
-            pair(20, "20.0");
-            pair(40, "2.5");
-            pair(1, "Piece Name: FRONT");
+            label("20.0", "Piece Name: FRONT");
             pair(0, "ENDBLK");
         }
         pair(0, "ENDSEC");
@@ -638,9 +634,8 @@ TEST_F(PatternFileExchange, UndoingARefreshThatUpdatedAPieceTwiceGivesBackThePie
 TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileChanged)
 {
     StartWithNewGarment(editor, sheet);
-    const QString pacx = folder.filePath(QStringLiteral("skirt.pacx"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/pacx/skirt-sizes-saved-as-pattern.pacx"), pacx));
-    ASSERT_TRUE(QFile::setPermissions(pacx, QFile::ReadOwner | QFile::WriteOwner));
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/skirt-sizes-saved-as-pattern.pacx"), QStringLiteral("skirt.pacx"));
     AnswerSizeChoice();
     QImage shot;
     MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_refresh_open"), shot);
@@ -686,21 +681,9 @@ TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileCh
 TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
 {
     StartWithNewGarment(editor, sheet);
-    const QString amx = folder.filePath(QStringLiteral("front.amx"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/amx/front-sewn.amx"), amx));
-    ASSERT_TRUE(QFile::setPermissions(amx, QFile::ReadOwner | QFile::WriteOwner));
+    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
     AnswerSizeChoice();
-    // Dropped on the 2D window from a file browser: the enter, move and drop events Qt delivers.
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(amx)});
-    QWidget* viewport = sheet->GetGraphicsView()->viewport();
-    const QPoint at(viewport->width() / 2, viewport->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
+    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
     ASSERT_EQ(editor->seamLinePairs.size(), 1u);
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
