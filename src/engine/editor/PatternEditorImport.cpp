@@ -302,6 +302,10 @@ std::vector<SeamLinePair*> PatternEditor::MakeImportedSeamLinePairs(const std::v
 void PatternEditor::AddImportedSeamLinePairs(const std::vector<SewingRecord>& records)
 {
     const std::vector<SeamLinePair*> pairs = MakeImportedSeamLinePairs(records);
+    // Records whose sides are gone (a refresh that removed a piece) make no pair: an undo step
+    // adding none would do nothing.
+    if (pairs.empty())
+        return;
     if (AddSeamLinePairsWithUndo(pairs))
         return;
     for (SeamLinePair* pair : pairs) {

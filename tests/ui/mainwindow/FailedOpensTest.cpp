@@ -44,11 +44,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
-#include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
@@ -280,16 +278,7 @@ protected:
     // Dragged from another program onto the widget (its middle unless a point is given).
     void DropOn(QWidget* viewport, const QString& path, QPoint at = QPoint(-1, -1))
     {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        if (at.x() < 0)
-            at = QPoint(viewport->width() / 2, viewport->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
+        MainWindowScreen::DropFileOn(viewport, path, at);
         QTest::qWait(50);
     }
     // Chosen from File, Recent, where an earlier open put it.

@@ -15,6 +15,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
@@ -257,6 +258,22 @@ inline bool DragWithMouse(QWidget* source, QPoint from, QWidget* target, QPoint 
     QTest::qWait(50);
     QTest::qWait(50);
     return dragging;
+}
+
+// The file dropped on the target (at its middle unless a point is given) as a file browser's drag
+// hands it over: the enter, move and drop events Qt delivers.
+inline void DropFileOn(QWidget* target, const QString& path, QPoint at = QPoint(-1, -1))
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    if (at.x() < 0)
+        at = QPoint(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 // A window of another program that files are dragged from, as from a file browser: a press and a

@@ -35,9 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
-#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QUrl>
 #include <QtGui/QAccessible>
 #include <QtGui/QDrag>
 #include <QtGui/QWindow>
@@ -320,16 +318,7 @@ TEST_F(OpenedWork, AFileThatDoesNotOpenLeavesTheWorkAsItWas)
     const QString file = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
 
     const auto dropOnSheet = [this](const QString& path) {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
-        QWidget* viewport = sheet->GetGraphicsView()->viewport();
-        const QPoint at(viewport->width() / 2, viewport->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
+        MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), path);
     };
     const auto typedIntoGarmentDialog = [this](const QString& path) {
         QImage shot;

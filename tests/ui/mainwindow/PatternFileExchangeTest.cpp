@@ -35,6 +35,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -66,6 +67,14 @@ protected:
         ASSERT_TRUE(window->OpenFileByPath(dxf));
         ASSERT_EQ(editor->patterns.size(), 3u);
         ASSERT_NE(Piece("Waistband"), nullptr);
+    }
+    // A fixture file copied into the folder where a test changes it as the pattern program would.
+    QString WritableCopy(const QString& fixture, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/") + fixture, path));
+        EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        return path;
     }
     Pattern* Piece(const QString& name) const
     {
@@ -162,9 +171,11 @@ protected:
     // A DXF file of one piece as pattern systems write it: a block FRONT with its cut line on layer 1
     // through the corners (millimetres) and, when given, an open internal line on layer 8; with own,
     // as the program's export writes it, its author and version texts and the internal line marked
-    // as an internal shape.
+    // as an internal shape. With again, a second block follows that names its piece FRONT too, its
+    // cut line through those corners.
     static void WritePieceFile(const QString& path, const std::vector<vec2>& corners,
-                               const std::vector<vec2>& internal = {}, bool own = false)
+                               const std::vector<vec2>& internal = {}, bool own = false,
+                               const std::vector<vec2>& again = {})
     {
         QByteArray text;
         const auto pair = [&text](int code, const QByteArray& value) {
@@ -185,6 +196,14 @@ protected:
             }
             pair(0, "SEQEND");
         };
+        const auto label = [&](const char* y, const char* line) {
+            pair(0, "TEXT");
+            pair(8, "1");
+            pair(10, "20.0");
+            pair(20, y);
+            pair(40, "2.5");
+            pair(1, line);
+        };
         pair(0, "SECTION");
         pair(2, "BLOCKS");
         pair(0, "BLOCK");
@@ -194,23 +213,21 @@ protected:
         polyline("1", corners, true);
         if (!internal.empty())
             polyline("8", internal, false);
-        pair(0, "TEXT");
-        pair(8, "1");
-        pair(10, "20.0");
-        pair(20, "20.0");
-        pair(40, "2.5");
-        pair(1, "Piece Name: FRONT");
+        label("20.0", "Piece Name: FRONT");
         if (own) {
-            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"}) {
-                pair(0, "TEXT");
-                pair(8, "1");
-                pair(10, "20.0");
-                pair(20, "40.0");
-                pair(40, "2.5");
-                pair(1, line);
-            }
+            for (const char* line : {"AUTHOR: BRE Drapeworks Inc.", "VERSION: 2"})
+                label("40.0", line);
         }
         pair(0, "ENDBLK");
+        if (!again.empty()) {
+            pair(0, "BLOCK");
+            pair(8, "1");
+            pair(2, "FRONT_2");
+            pair(70, "0");
+            polyline("1", again, true);
+            label("20.0", "Piece Name: FRONT");
+            pair(0, "ENDBLK");
+        }
         pair(0, "ENDSEC");
         pair(0, "EOF");
         QFile file(path);
@@ -549,6 +566,152 @@ TEST_F(PatternFileExchange, UndoingARefreshPutsThePieceBackWhereItStood)
         EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
             << "the 2D window draws the piece where it stood";
     }
+    ExpectNoBox();
+}
+
+// A piece imported from a DXF file, refreshed from the file grown to two blocks that both name it
+// (the second a wider rectangle): the piece takes both, the later last. Ctrl+Z gives back the piece
+// as it was imported, drawn where it stood, Ctrl+Y the wider one, Ctrl+Z the imported one again,
+// which a click in the 2D window then selects. Each snapshot of the twice-updated piece holds it
+// as it was before the next, so the undo takes them back last first.
+TEST_F(PatternFileExchange, UndoingARefreshThatUpdatedAPieceTwiceGivesBackThePieceAsItWas)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = folder.filePath(QStringLiteral("front.dxf"));
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {200, 0}, {200, 300}, {0, 300}}));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 1u; }));
+    Pattern* piece = editor->patterns.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const std::vector<vec2> imported = GlobalPoints(*piece);
+    const QImage standing = ScreenShot(sheet, QStringLiteral("pattern_refresh_twice_imported"));
+    QRect lying;
+    for (const vec2& corner : imported)
+        lying |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(lying)) << "the piece lies in the 2D window";
+
+    ASSERT_NO_FATAL_FAILURE(WritePieceFile(dxf, {{0, 0}, {300, 0}, {300, 200}, {120, 260}, {0, 200}}, {}, false,
+                                           {{0, 0}, {350, 0}, {350, 300}, {0, 300}}));
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(editor->patterns, std::vector<Pattern*>{piece}) << "both blocks refreshed the one piece";
+    ASSERT_EQ(piece->m_PointList.size(), 4u) << "the later block last";
+    const std::vector<vec2> wider = GlobalPoints(*piece);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        bool asImported;
+        const char* shot;
+    } steps[] = {
+        {Qt::Key_Z, true, "pattern_refresh_twice_undone"},
+        {Qt::Key_Y, false, "pattern_refresh_twice_redone"},
+        {Qt::Key_Z, true, "pattern_refresh_twice_undone_again"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        PressKey(step.key, Qt::ControlModifier);
+        ExpectSamePoints(GlobalPoints(*piece), step.asImported ? imported : wider);
+        if (!step.asImported)
+            continue;
+        const QImage shown = ScreenShot(sheet, QLatin1String(step.shot));
+        EXPECT_LT(Differing(standing, shown, lying), lying.width() * lying.height() / 100)
+            << "the 2D window draws the piece as it was imported";
+    }
+    const QPoint inside = OnSheet(0.5f * (imported[0] + imported[2]));
+    ClickTool(window->ui.action_PatternEdit);
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_TRUE(piece->IsSelected()) << "the click picks the piece";
+    ExpectSamePoints(GlobalPoints(*piece), imported);
+    ExpectNoBox();
+}
+
+// A skirt opened from a PacX file with File > Open > Pattern, the file then changed to name the back
+// piece Rear, and 2D Pattern > Refresh Patterns: the piece takes the file's name, in the object
+// browser too; Ctrl+Z gives it back its name with the rest of the piece, Ctrl+Y the file's again.
+TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileChanged)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/skirt-sizes-saved-as-pattern.pacx"), QStringLiteral("skirt.pacx"));
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_refresh_open"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    Pattern* back = Piece(QStringLiteral("Back"));
+    ASSERT_NE(back, nullptr);
+
+    QByteArray text = VeliraTest::ReadAll(pacx);
+    ASSERT_TRUE(text.contains("PatternName=\"Back\""));
+    text.replace("PatternName=\"Back\"", "PatternName=\"Rear\"");
+    ASSERT_TRUE(VeliraTest::WriteAll(pacx, text));
+    boxes.shown.clear();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->GetName() == QLatin1String("Rear"); }));
+    ASSERT_EQ(editor->patterns.size(), 3u) << "the piece refreshed in place";
+
+    // The object browser's row of the piece, by the name it shows.
+    const auto shown = [this](const char* name) {
+        return !window->objectBrowserTree->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty();
+    };
+    EXPECT_TRUE(shown("Rear"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        const char* name;
+    } steps[] = {{Qt::Key_Z, "Back"}, {Qt::Key_Y, "Rear"}, {Qt::Key_Z, "Back"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_EQ(back->GetName(), QLatin1String(step.name));
+        EXPECT_TRUE(shown(step.name)) << "the object browser shows the piece's name";
+    }
+    ExpectNoBox();
+}
+
+// A piece the pattern program no longer shows (the mirrored copy of a piece, its TRZ file dropped on
+// the 2D window) goes with 2D Pattern > Refresh Patterns, and its seam with it; one Ctrl+Z brings
+// both back: the seam the file still names, whose side is gone, adds no step that does nothing.
+TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
+    AnswerSizeChoice();
+    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    QRect mirror;
+    for (const vec2& corner : GlobalPoints(*editor->patterns[1]))
+        mirror |= QRect(OnSheet(corner), QSize(1, 1));
+    ASSERT_TRUE(sheet->rect().contains(mirror)) << "the mirrored copy lies in the 2D window";
+    const QImage imported = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_imported"));
+
+    QByteArray text = VeliraTest::ReadAll(amx);
+    ASSERT_TRUE(text.contains("<mirrorPos gid=\"12\" visible=\"true\"/>"));
+    text.replace("<mirrorPos gid=\"12\" visible=\"true\"/>", "<mirrorPos gid=\"12\" visible=\"false\"/>");
+    ASSERT_TRUE(VeliraTest::WriteAll(amx, text));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    EXPECT_TRUE(editor->seamLinePairs.empty());
+    const QImage refreshed = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_refreshed"));
+    EXPECT_GT(Differing(imported, refreshed, mirror), mirror.width() * mirror.height() / 10)
+        << "the 2D window no longer draws the copy";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->patterns.size(), 2u) << "the piece is back";
+    EXPECT_EQ(editor->seamLinePairs.size(), 1u) << "with its seam";
+    const QImage undone = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_undone"));
+    EXPECT_LT(Differing(imported, undone, mirror), mirror.width() * mirror.height() / 100)
+        << "the 2D window draws the copy again";
     ExpectNoBox();
 }
 

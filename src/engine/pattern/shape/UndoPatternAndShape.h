@@ -6,6 +6,8 @@
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace Velira {
@@ -36,6 +38,9 @@ public:
     // The piece's local matrix: an edit that rebuilds the outline about a new origin (the refresh
     // from a changed file) moves the piece there, and its undo puts it back.
     Matrix3 m_Matrix;
+    // The piece's name: the refresh from a changed file gives the piece the file's name, and its
+    // undo gives the old one back.
+    QString m_Name;
 
     // ---- What a deletion inside the piece removes ----------------------------------------------
     // Copies (pointers and owning flag) of the lists of internal shapes, graphics and placeholder

@@ -311,10 +311,19 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
     if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
         std::swap(*styles, m_TopStitchStyles);
 
-    for (UndoPatternAndShape& snapshot : m_PatternSnapshots) {
+    // Each snapshot holds its pattern as it was before the next one was taken: a piece the change
+    // took several snapshots of (a refresh that updates it twice) is undone last first, and redone
+    // first first.
+    const auto inOrder = [undo](auto& snapshots, const auto& exchange) {
+        if (undo)
+            std::for_each(snapshots.rbegin(), snapshots.rend(), exchange);
+        else
+            std::for_each(snapshots.begin(), snapshots.end(), exchange);
+    };
+    inOrder(m_PatternSnapshots, [](UndoPatternAndShape& snapshot) {
         Pattern* pattern = snapshot.m_Pattern;
         if (pattern == nullptr)
-            continue;
+            return;
         ExchangeOwningLists(pattern->InternalShapes, snapshot.m_ShapesBefore);
         ExchangeOwningLists(pattern->PrintTextures, snapshot.m_GraphicsBefore);
         ExchangeOwningLists(pattern->DummyShapes, snapshot.m_DummyShapesBefore);
@@ -325,20 +334,25 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
                     std::swap(line->m_Notches, snapshot.m_Notches[i]);
             }
         }
-    }
-    // A piece the change placed anew stands where it stood in the other state. Snapshots of one piece
-    // taken one after the other are undone last first.
-    const auto exchangePlacement = [](UndoPatternAndShape& snapshot) {
+    });
+    // A piece the change placed anew stands where it stood in the other state.
+    inOrder(m_PatternSnapshots, [](UndoPatternAndShape& snapshot) {
         Pattern* pattern = snapshot.m_Pattern;
         if (pattern == nullptr || pattern->m_Matrix == snapshot.m_Matrix)
             return;
         std::swap(pattern->m_Matrix, snapshot.m_Matrix);
         pattern->UpdateGeometry();
-    };
-    if (undo)
-        std::for_each(m_PatternSnapshots.rbegin(), m_PatternSnapshots.rend(), exchangePlacement);
-    else
-        std::for_each(m_PatternSnapshots.begin(), m_PatternSnapshots.end(), exchangePlacement);
+    });
+    // A piece the change renamed takes its name of the other state, in the object browser too.
+    MainFrameBase* renamedIn = editor != nullptr ? editor->GetMainFrame() : nullptr;
+    inOrder(m_PatternSnapshots, [renamedIn](UndoPatternAndShape& snapshot) {
+        Pattern* pattern = snapshot.m_Pattern;
+        if (pattern == nullptr || pattern->name == snapshot.m_Name)
+            return;
+        std::swap(pattern->name, snapshot.m_Name);
+        if (renamedIn != nullptr)
+            renamedIn->UpdateObjectBrowserItem(pattern);
+    });
 
     std::vector<ParametricLineForUndo> live;
     live.reserve(m_ParametricLines.size());
@@ -353,8 +367,7 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
     }
     m_ParametricLines = std::move(live);
 
-    for (UndoShapePointLine& snapshot : m_ShapeSnapshots)
-        ExchangeShapeSnapshot(snapshot);
+    inOrder(m_ShapeSnapshots, ExchangeShapeSnapshot);
 
     if (!m_ParametricLines.empty()) {
         for (SeamLinePair* pair : m_Items.seamLinePairs) {
