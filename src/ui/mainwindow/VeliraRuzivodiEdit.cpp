@@ -31,6 +31,9 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Velira;
 
 // ---- Printing ----------------------------------------------------------------------------------------
@@ -190,10 +193,16 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
             if (busy) {
                 CancelCurrentTools();
             } else {
+                // A step that brings pieces back or takes them away changes the scene tree's rows,
+                // which the records' own refreshes leave as they were.
+                const std::vector<Pattern*> piecesBefore(editor->patterns.begin(), editor->patterns.end());
                 if (undo)
                     editor->Undo();
                 else
                     editor->Redo();
+                if (!std::equal(piecesBefore.begin(), piecesBefore.end(), editor->patterns.begin(),
+                                editor->patterns.end()))
+                    UpdateSelectionViews(nullptr);
             }
         }
     }

@@ -693,6 +693,8 @@ TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
     ASSERT_TRUE(sheet->rect().contains(mirror)) << "the mirrored copy lies in the 2D window";
     const QImage imported = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_imported"));
 
+    Pattern* copy = editor->patterns[1];
+    ASSERT_NE(window->objectBrowserTree->FindItem(copy), nullptr) << "the scene tree lists the copy";
     QByteArray text = VeliraTest::ReadAll(amx);
     ASSERT_TRUE(text.contains("<mirrorPos gid=\"12\" visible=\"true\"/>"));
     text.replace("<mirrorPos gid=\"12\" visible=\"true\"/>", "<mirrorPos gid=\"12\" visible=\"false\"/>");
@@ -712,6 +714,9 @@ TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
     const QImage undone = ScreenShot(sheet, QStringLiteral("pattern_refresh_hidden_undone"));
     EXPECT_LT(Differing(imported, undone, mirror), mirror.width() * mirror.height() / 100)
         << "the 2D window draws the copy again";
+    EXPECT_NE(window->objectBrowserTree->FindItem(copy), nullptr) << "and the scene tree lists it again";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->objectBrowserTree->FindItem(copy), nullptr) << "the redo takes its row away";
     ExpectNoBox();
 }
 
