@@ -204,6 +204,8 @@ ButtonHead::ButtonHead() : Pattern(Pattern::NoFabric{})
     hasNoFabric = false;
     isButton = true;
     isFabricBorrowed = true;
+    // Named as a button, not as the piece the pattern part would make of it.
+    name = QStringLiteral("ButtonHead_%1").arg(id);
 }
 
 void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
