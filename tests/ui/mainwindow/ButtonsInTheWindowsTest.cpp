@@ -4,8 +4,13 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QSpinBox>
+
+#include <algorithm>
 #include <vector>
 
 namespace buttons_in_the_windows_test {
@@ -27,6 +32,34 @@ protected:
                 count += c.green() > 200 && c.red() < 90 && c.blue() < 90 ? 1 : 0;
             }
         return count;
+    }
+    // Space in the frame, the ticks of the drape through the program's clock, Space again.
+    void Drape(int ticks)
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        View3DBase* scene = window->GetView3D();
+        for (int i = 0; i < ticks; ++i) {
+            scene->frameDrawn = true;
+            scene->Tick();
+            window->StopView3DTimer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000));
+        }
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StartView3DTimer();
+    }
+    // Selects what is there, types the text and Return, as a person does.
+    template <typename Box>
+    static void TypeInto(Box* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(50);
     }
 };
 
@@ -81,6 +114,58 @@ TEST_F(ButtonsInTheWindows, APlacedButtonIsNamedAsAButtonInTheSceneTree)
     QTreeWidgetItem* row = window->objectBrowserTree->FindItem(button);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(0).toStdString(), QStringLiteral("ButtonHead_%1").arg(button->id).toStdString());
+    ExpectNoBox();
+}
+
+// A thread length and an angle typed into the page of a button that has been draped hold when the
+// drape goes on: the drape takes the button from where the page put it, not from where it had it.
+TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    Library::GetPatternEditor()->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    auto* button =
+        dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, OnStage(piece->GetMeshCentre3D())));
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    Drape(20);
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const QPoint at = OnStage(button->anchors[1].GetPosition3D());
+    VeliraTest::PointAt(window->view3DWidget, at);
+    QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(200);
+    ButtonPropertyWidget* page = nullptr;
+    for (ButtonPropertyWidget* shown : window->findChildren<ButtonPropertyWidget*>())
+        if (shown->isVisible())
+            page = shown;
+    ASSERT_NE(page, nullptr) << "the button's page shows";
+
+    // The thread: from the point it is sewn on to the bottom of the button.
+    const auto thread = [button] {
+        return Length(button->anchors[0].GetPosition3D() - button->placements.front().point.GetPosition3D());
+    };
+    const float draped = thread();
+    auto* length = page->findChild<QDoubleSpinBox*>();
+    ASSERT_NE(length, nullptr);
+    TypeInto(length, QStringLiteral("8"));
+    ASSERT_GT(thread(), draped + 6.f) << "the page lengthened the thread";
+    Drape(3);
+    EXPECT_GT(thread(), draped + 6.f) << "the drape kept the longer thread";
+
+    // The rim about the button's axis, as seen from its bottom.
+    const auto rim = [button] {
+        vec3 r = button->anchors[2].GetPosition3D() - button->anchors[0].GetPosition3D();
+        return r * (1.f / std::max(Length(r), 1e-6f));
+    };
+    const vec3 before = rim();
+    auto* angle = page->findChild<QSpinBox*>();
+    ASSERT_NE(angle, nullptr);
+    TypeInto(angle, QStringLiteral("90"));
+    const vec3 turned = rim();
+    ASSERT_LT(Dot(turned, before), 0.5f) << "the page turned the button";
+    Drape(3);
+    EXPECT_GT(Dot(rim(), turned), 0.8f) << "the drape kept the turn";
+    EXPECT_LT(Dot(rim(), before), 0.5f) << "the drape did not turn it back";
     ExpectNoBox();
 }
 
