@@ -4,6 +4,10 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
@@ -33,23 +37,29 @@ protected:
             }
         return count;
     }
-    // Space in the frame, the ticks of the drape through the program's clock, Space again.
-    void Drape(int ticks)
+    // A piece drawn in the 2D window and shown in the 3D one.
+    Pattern* ShownPiece()
     {
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-        window->StopView3DTimer();
-        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-        View3DBase* scene = window->GetView3D();
-        for (int i = 0; i < ticks; ++i) {
-            scene->frameDrawn = true;
-            scene->Tick();
-            window->StopView3DTimer();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000));
+        Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+        if (piece != nullptr) {
+            Library::GetPatternEditor()->SynchronizeWith3D(true);
+            QTest::qWait(300);
         }
-        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-        window->StartView3DTimer();
+        return piece;
+    }
+    // A button placed with the button tool in the middle of the piece.
+    ButtonHead* PlaceButton(const Pattern& piece)
+    {
+        return dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, OnStage(piece.GetMeshCentre3D())));
+    }
+    // Select/Move Button, then a click on the top of the button.
+    void PickButton(const ButtonHead& button)
+    {
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        const QPoint at = OnStage(button.anchors[1].GetPosition3D());
+        VeliraTest::PointAt(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(200);
     }
     // Selects what is there, types the text and Return, as a person does.
     template <typename Box>
@@ -67,10 +77,8 @@ protected:
 // is current: those are the tools that pick and drag its marks there.
 TEST_F(ButtonsInTheWindows, EveryButtonToolShowsTheButtonholeIn2D)
 {
-    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    Library::GetPatternEditor()->SynchronizeWith3D(true);
-    QTest::qWait(300);
     auto* hole = dynamic_cast<ButtonHole*>(
         PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
     ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
@@ -103,12 +111,9 @@ TEST_F(ButtonsInTheWindows, EveryButtonToolShowsTheButtonholeIn2D)
 // A button placed with the button tool is named as a button where its name is shown.
 TEST_F(ButtonsInTheWindows, APlacedButtonIsNamedAsAButtonInTheSceneTree)
 {
-    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    Library::GetPatternEditor()->SynchronizeWith3D(true);
-    QTest::qWait(300);
-    auto* button =
-        dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, OnStage(piece->GetMeshCentre3D())));
+    ButtonHead* button = PlaceButton(*piece);
     ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
     window->RefreshObjectBrowser(nullptr);
     QTreeWidgetItem* row = window->objectBrowserTree->FindItem(button);
@@ -121,19 +126,12 @@ TEST_F(ButtonsInTheWindows, APlacedButtonIsNamedAsAButtonInTheSceneTree)
 // drape goes on: the drape takes the button from where the page put it, not from where it had it.
 TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)
 {
-    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    Library::GetPatternEditor()->SynchronizeWith3D(true);
-    QTest::qWait(300);
-    auto* button =
-        dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, OnStage(piece->GetMeshCentre3D())));
+    ButtonHead* button = PlaceButton(*piece);
     ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
     Drape(20);
-    UseCommand(window->ui.actionEdit_Button_Button_Hole);
-    const QPoint at = OnStage(button->anchors[1].GetPosition3D());
-    VeliraTest::PointAt(window->view3DWidget, at);
-    QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(200);
+    PickButton(*button);
     ButtonPropertyWidget* page = nullptr;
     for (ButtonPropertyWidget* shown : window->findChildren<ButtonPropertyWidget*>())
         if (shown->isVisible())
@@ -167,6 +165,36 @@ TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)
     EXPECT_GT(Dot(rim(), turned), 0.8f) << "the drape kept the turn";
     EXPECT_LT(Dot(rim(), before), 0.5f) << "the drape did not turn it back";
     ExpectNoBox();
+}
+
+// A style that only a deleted button wore goes with the garment when a new one is started: the
+// button let go of it when it went.
+TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    // A style of its own, added with the Button tab's ADD, is the style new buttons wear.
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    const std::size_t before = Library::MasterButtonStyles().size();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(Library::MasterButtonStyles().size(), before + 1) << "ADD made a style";
+    ButtonHeadStyle* copy = Library::MasterButtonStyles().back();
+    const int copyId = copy->id;
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->style, copy) << "the button wears the added style";
+
+    // The button deleted, then File, New: nothing holds the added style.
+    Library::DeselectAll();
+    PickButton(*button);
+    QTest::keyClick(window->view3DWidget, Qt::Key_Delete);
+    QTest::qWait(100);
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(200);
+    for (const ButtonHeadStyle* style : Library::MasterButtonStyles())
+        EXPECT_NE(style->id, copyId) << "the added style is still kept";
 }
 
 } // namespace buttons_in_the_windows_test

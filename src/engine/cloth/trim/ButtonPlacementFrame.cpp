@@ -211,6 +211,14 @@ ButtonHead::ButtonHead() : Pattern(Pattern::NoFabric{})
     name = QStringLiteral("ButtonHead_%1").arg(id);
 }
 
+ButtonHead::~ButtonHead()
+{
+    if (Element* held = style) {
+        style = nullptr;
+        held->MinusRefer();
+    }
+}
+
 void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
 {
     if (newStyle == style)
