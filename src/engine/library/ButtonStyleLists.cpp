@@ -150,8 +150,8 @@ void ButtonStyleLists<Style>::ResetToDefault()
         }
     }
     PurgeUnreferenced();
-    // A button that went keeps its style's reference: a default style a garment's buttons wore
-    // outlives the purge, and stays the default rather than a second one being made beside it.
+    // A button still held somewhere keeps its style's reference: a default style it wears outlives
+    // the purge, and stays the default rather than a second one being made beside it.
     if (held == nullptr || std::find(master.begin(), master.end(), held) == master.end()) {
         CreateDefault();
         return;

@@ -253,9 +253,9 @@ bool PatternWindowEditButtonAction::DeleteSelection()
 
 void PatternWindowEditButtonAction::Draw()
 {
-    for (Pattern* pattern : editor.patterns)
-        if (pattern != nullptr)
-            pattern->Draw2D(69, true, 0, true, editor.camera);
+    // The pieces as the window draws them otherwise: buttons above the pieces, buttonholes on top,
+    // piping strips left out.
+    editor.patterns.Draw2D(69, true, 0, true, editor.camera);
     DrawMarks();
 }
 

@@ -168,6 +168,30 @@ protected:
         MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     }
+    // One tick of the 3D window, its timer held: the simulation steps once and the window draws.
+    void Tick(int ticks = 1)
+    {
+        Velira::View3DBase* scene = window->GetView3D();
+        for (int i = 0; i < ticks; ++i) {
+            scene->frameDrawn = true;
+            scene->Tick();
+            window->StopView3DTimer();
+            (void)QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
+        }
+    }
+    // Space in the 3D window, ticks of the drape, Space again.
+    void Drape(int ticks)
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+        Tick(ticks);
+        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+        window->StartView3DTimer();
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
+    }
     // Clicks the tool button that shows the action, wherever the frame shows it; false when no
     // button shows it.
     bool ClickTool(QAction* action) const { return VeliraTest::ClickToolButton(frame, action); }

@@ -278,17 +278,6 @@ protected:
         QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 30));
         QTest::qWait(200);
     }
-    // One tick of the 3D window, its timer held: the simulation steps once and the window draws.
-    void Tick(int ticks = 1)
-    {
-        View3DBase* scene = window->GetView3D();
-        for (int i = 0; i < ticks; ++i) {
-            scene->frameDrawn = true;
-            scene->Tick();
-            window->StopView3DTimer();
-            (void)QTest::qWaitFor([&] { return scene->frameDrawn; }, 20000);
-        }
-    }
     std::vector<std::vector<float>> Cloth() const
     {
         std::vector<std::vector<float>> cloth;
@@ -365,19 +354,6 @@ protected:
             gap = std::max(gap, nearest);
         }
         return gap;
-    }
-    // Space in the 3D window, ticks of the drape, Space again.
-    void Drape(int ticks)
-    {
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-        window->StopView3DTimer();
-        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
-        Tick(ticks);
-        QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
-        window->StartView3DTimer();
-        ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops it";
     }
 
     // The sewn pair saved, opened, pinned with Pin (Box) on its first piece, Select/Move chosen and the

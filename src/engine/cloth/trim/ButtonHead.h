@@ -26,6 +26,8 @@ public:
     // An empty button without a style; it wears its style's fabric (GetFabric, GetMaterial) once it
     // has one.
     ButtonHead();
+    // Lets go of the style, so that a style no button wears any more can be cleaned up.
+    ~ButtonHead() override;
     // A button's render shape takes its coordinates from the head when it is built.
     void RefreshRenderTextureCoordinates(int /*unused*/) override {}
     // The texture coordinates the button's render shape shows: those of its style's drawn head (the

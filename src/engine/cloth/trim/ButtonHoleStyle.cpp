@@ -347,6 +347,23 @@ bool ButtonHoleStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
     height = printHeight;
     ReadPackedFiles(folder);
     size = styleSize;
+    // A record without the print size gives the hole the picture's size on the cloth, by the
+    // picture's resolution, not its pixel counts.
+    if (printTexture != nullptr && !hasPrintSize) {
+        const Material* front =
+            printTexture->fabric != nullptr ? printTexture->fabric->GetMaterial(Material2D::kFront) : nullptr;
+        const Texture* base = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr;
+        float physicalWidth = 0.f;
+        float physicalHeight = 0.f;
+        if (base != nullptr)
+            base->GetImageSize(physicalWidth, physicalHeight);
+        if (physicalWidth > 0.f && physicalHeight > 0.f) {
+            printTexture->width = physicalWidth;
+            printTexture->height = physicalHeight;
+            width = physicalWidth;
+            height = physicalHeight;
+        }
+    }
     if (printTexture != nullptr && !hasPrintSize && size > 0.f && printTexture->width > 0.f) {
         const float scale = size / printTexture->width;
         printTexture->width = size;

@@ -6,9 +6,12 @@
 #include "engine/cloth/trim/TrimPatternItems.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/core/util/LengthUnits.h"
+#include "engine/pattern/line/IClothSimulation.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -204,6 +207,16 @@ ButtonHead::ButtonHead() : Pattern(Pattern::NoFabric{})
     hasNoFabric = false;
     isButton = true;
     isFabricBorrowed = true;
+    // Named as a button, not as the piece the pattern part would make of it.
+    name = QStringLiteral("ButtonHead_%1").arg(id);
+}
+
+ButtonHead::~ButtonHead()
+{
+    if (Element* held = style) {
+        style = nullptr;
+        held->MinusRefer();
+    }
 }
 
 void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
@@ -461,6 +474,10 @@ void ButtonHead::SetAngle(int degrees)
     const Matrix4 turn = Rotation4(AxisAngle(axis, static_cast<float>(degrees - old) * kPi / 180.f));
     PlacementMatrix = Matrix4::Translation(pivot) * turn * Matrix4::Translation(-pivot) * PlacementMatrix;
     TransformStyleVertices();
+    // A running drape goes on from the turned button, not from where its solver left it.
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
+    if (clothController != nullptr && link != nullptr)
+        link->PushPatternPositionsToSolver(link->IndexOfPattern(this), false, true);
 }
 
 float ButtonHead::GetThreadLength() const
@@ -478,6 +495,9 @@ void ButtonHead::SetThreadLength(float value)
     const vec3 axis = UnitOr(anchors[1].GetPosition3D() - a0, vec3(1.f, 0.f, 0.f));
     PlacementMatrix = Matrix4::Translation(axis * (threadLength - old)) * PlacementMatrix;
     TransformStyleVertices();
+    // The thread's spring takes the new length only when the drape is built again.
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+        cloth->ClearSimulationData();
 }
 
 } // namespace Velira

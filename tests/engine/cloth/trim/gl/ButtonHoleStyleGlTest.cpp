@@ -316,8 +316,11 @@ TEST_F(ButtonHoleStyleGl, EarlierVersionsOfTheDataFileRead)
 {
     QTemporaryDir folder;
     const QString imagePath = folder.filePath(QStringLiteral("slit.png"));
+    // 100 dots per inch: a record without the print size makes the hole 10.16 mm by 2.54 mm.
     QImage image(40, 10, QImage::Format_RGB32);
     image.fill(QColor(20, 20, 20));
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
     ASSERT_TRUE(image.save(imagePath));
     const struct
     {
@@ -328,7 +331,7 @@ TEST_F(ButtonHoleStyleGl, EarlierVersionsOfTheDataFileRead)
         float expectedSize, expectedWidth, expectedHeight, expectedBind;
         const char* suffix;
     } cases[] = {
-        {"version 1", 1, 0, false, false, 40.f, 40.f, 10.f, 50.f, "bnd"},
+        {"version 1", 1, 0, false, false, 10.16f, 10.16f, 2.54f, 50.f, "bnd"},
         {"version 2", 2, 0, true, false, 20.f, 20.f, 5.f, 50.f, "BND"},
         {"version 3", 3, 0, true, true, 20.f, 20.f, 5.f, 35.f, "bnd"},
         {"garment 245", 3, 245, true, false, 20.f, 20.f, 5.f, 50.f, "bnd"},
@@ -350,11 +353,11 @@ TEST_F(ButtonHoleStyleGl, EarlierVersionsOfTheDataFileRead)
         ButtonHoleStyle read;
         ASSERT_TRUE(read.LoadStyleFile(path, c.garment, c.garment != 0));
         EXPECT_EQ(read.name, QStringLiteral("Old"));
-        EXPECT_EQ(read.size, c.expectedSize);
+        EXPECT_NEAR(read.size, c.expectedSize, 0.01f);
         EXPECT_EQ(read.GetBindPosition(), c.expectedBind);
         ASSERT_NE(read.printTexture, nullptr);
-        EXPECT_FLOAT_EQ(read.printTexture->width, c.expectedWidth);
-        EXPECT_FLOAT_EQ(read.printTexture->height, c.expectedHeight);
+        EXPECT_NEAR(read.printTexture->width, c.expectedWidth, 0.01f);
+        EXPECT_NEAR(read.printTexture->height, c.expectedHeight, 0.01f);
         EXPECT_TRUE(messages.shown.empty());
     }
 }

@@ -1,0 +1,200 @@
+// Placed buttons and buttonholes as the 2D window and the scene tree of the started program show
+// them while a person works with the button tools: real clicks on the tools and the 3D window, the
+// pixels of the 2D window and the rows of the tree.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
+#include "ui/properties/ButtonPropertyWidget.h"
+#include "ui/views/SelectTreeCtrl.h"
+
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QSpinBox>
+
+#include <algorithm>
+#include <vector>
+
+namespace buttons_in_the_windows_test {
+
+using namespace Velira;
+
+class ButtonsInTheWindows : public RunningProgram
+{
+protected:
+    // The pixels of the lock point's green in the square of the given half size about the point.
+    static int LockPixels(const QImage& shot, const QPoint& at, int half)
+    {
+        int count = 0;
+        for (int y = at.y() - half; y <= at.y() + half; ++y)
+            for (int x = at.x() - half; x <= at.x() + half; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += c.green() > 200 && c.red() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return count;
+    }
+    // A piece drawn in the 2D window and shown in the 3D one.
+    Pattern* ShownPiece()
+    {
+        Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+        if (piece != nullptr) {
+            Library::GetPatternEditor()->SynchronizeWith3D(true);
+            QTest::qWait(300);
+        }
+        return piece;
+    }
+    // A button placed with the button tool in the middle of the piece.
+    ButtonHead* PlaceButton(const Pattern& piece)
+    {
+        return dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, OnStage(piece.GetMeshCentre3D())));
+    }
+    // Select/Move Button, then a click on the top of the button.
+    void PickButton(const ButtonHead& button)
+    {
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        const QPoint at = OnStage(button.anchors[1].GetPosition3D());
+        VeliraTest::PointAt(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(200);
+    }
+    // Selects what is there, types the text and Return, as a person does.
+    template <typename Box>
+    static void TypeInto(Box* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(50);
+    }
+};
+
+// The slit and the lock point of a buttonhole stay in the 2D window whichever of the button tools
+// is current: those are the tools that pick and drag its marks there.
+TEST_F(ButtonsInTheWindows, EveryButtonToolShowsTheButtonholeIn2D)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    auto* hole = dynamic_cast<ButtonHole*>(
+        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ASSERT_TRUE(hole->IsPlacementValid());
+    const QPoint lock = OnSheet(hole->topLockPoint.GetGlobalPosition());
+
+    struct Case
+    {
+        const char* name;
+        QAction* tool;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"Select/Move", window->ui.actionMove_Pattern, true},
+        {"Buttonhole", window->ui.actionCreate_ButtonHole, true},
+        {"Button", window->ui.actionCreate_Button, true},
+        {"Select/Move Button", window->ui.actionEdit_Button_Button_Hole, true},
+        {"Fasten Button", window->ui.actionButton_Lock, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseCommand(c.tool);
+        QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+        const QImage shot = ScreenShot(window->view2DWidget, QStringLiteral("buttonhole-in-2d"));
+        EXPECT_GT(LockPixels(shot, lock, 6), 0) << "the lock point is drawn at " << lock.x() << "," << lock.y();
+    }
+    ExpectNoBox();
+}
+
+// A button placed with the button tool is named as a button where its name is shown.
+TEST_F(ButtonsInTheWindows, APlacedButtonIsNamedAsAButtonInTheSceneTree)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    window->RefreshObjectBrowser(nullptr);
+    QTreeWidgetItem* row = window->objectBrowserTree->FindItem(button);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(0).toStdString(), QStringLiteral("ButtonHead_%1").arg(button->id).toStdString());
+    ExpectNoBox();
+}
+
+// A thread length and an angle typed into the page of a button that has been draped hold when the
+// drape goes on: the drape takes the button from where the page put it, not from where it had it.
+TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    Drape(20);
+    PickButton(*button);
+    ButtonPropertyWidget* page = nullptr;
+    for (ButtonPropertyWidget* shown : window->findChildren<ButtonPropertyWidget*>())
+        if (shown->isVisible())
+            page = shown;
+    ASSERT_NE(page, nullptr) << "the button's page shows";
+
+    // The thread: from the point it is sewn on to the bottom of the button.
+    const auto thread = [button] {
+        return Length(button->anchors[0].GetPosition3D() - button->placements.front().point.GetPosition3D());
+    };
+    const float draped = thread();
+    auto* length = page->findChild<QDoubleSpinBox*>();
+    ASSERT_NE(length, nullptr);
+    TypeInto(length, QStringLiteral("8"));
+    ASSERT_GT(thread(), draped + 6.f) << "the page lengthened the thread";
+    Drape(3);
+    EXPECT_GT(thread(), draped + 6.f) << "the drape kept the longer thread";
+
+    // The rim about the button's axis, as seen from its bottom.
+    const auto rim = [button] {
+        vec3 r = button->anchors[2].GetPosition3D() - button->anchors[0].GetPosition3D();
+        return r * (1.f / std::max(Length(r), 1e-6f));
+    };
+    const vec3 before = rim();
+    auto* angle = page->findChild<QSpinBox*>();
+    ASSERT_NE(angle, nullptr);
+    TypeInto(angle, QStringLiteral("90"));
+    const vec3 turned = rim();
+    ASSERT_LT(Dot(turned, before), 0.5f) << "the page turned the button";
+    Drape(3);
+    EXPECT_GT(Dot(rim(), turned), 0.8f) << "the drape kept the turn";
+    EXPECT_LT(Dot(rim(), before), 0.5f) << "the drape did not turn it back";
+    ExpectNoBox();
+}
+
+// A style that only a deleted button wore goes with the garment when a new one is started: the
+// button let go of it when it went.
+TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    // A style of its own, added with the Button tab's ADD, is the style new buttons wear.
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    const std::size_t before = Library::MasterButtonStyles().size();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(Library::MasterButtonStyles().size(), before + 1) << "ADD made a style";
+    ButtonHeadStyle* copy = Library::MasterButtonStyles().back();
+    const int copyId = copy->id;
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->style, copy) << "the button wears the added style";
+
+    // The button deleted, then File, New: nothing holds the added style.
+    Library::DeselectAll();
+    PickButton(*button);
+    QTest::keyClick(window->view3DWidget, Qt::Key_Delete);
+    QTest::qWait(100);
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(200);
+    for (const ButtonHeadStyle* style : Library::MasterButtonStyles())
+        EXPECT_NE(style->id, copyId) << "the added style is still kept";
+}
+
+} // namespace buttons_in_the_windows_test
