@@ -22,9 +22,10 @@ namespace Velira {
 
 std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
                                                          int ySource, int zSource, bool invertX, bool invertY,
-                                                         bool invertZ, bool* declined)
+                                                         bool invertZ, bool* declined, bool withMaterials)
 {
-    ObjLoader loader(path, scale, true, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ, false);
+    ObjLoader loader(path, scale, withMaterials, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ,
+                     false);
     if (declined != nullptr)
         *declined = loader.declined;
     // The loader tells what it refused in a file it read, not a file it could not open.

@@ -13,7 +13,7 @@ class ModelFileReaders : public IModelFileReaders
 public:
     std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ,
-                                           bool* declined = nullptr) override;
+                                           bool* declined = nullptr, bool withMaterials = true) override;
     std::unique_ptr<MatShape> ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ,
                                            bool& binaryRefused) override;

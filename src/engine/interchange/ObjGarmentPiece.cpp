@@ -41,13 +41,16 @@ bool AddObjAsGarmentPiece(PatternEditor& editor, const QString& path, float scal
         ShowMessage(refused);
         return false;
     }
-    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
-    // The fabric shows the mesh's own material: that of its first mesh, else the file's first.
+    // The fabric shows the mesh's own material: that of its first mesh, else the file's first. It
+    // takes that material's name, as the fabric list shows it; a file without one names it.
     const int index = loader.meshes.front().materialIndex;
     const std::vector<MtlMaterial>& records = loader.materials.materials;
     const MtlMaterial* record = index >= 0 && std::size_t(index) < records.size() ? &records[std::size_t(index)]
                                 : records.empty()                                 ? nullptr
                                                                                   : &records.front();
+    auto fabric = record != nullptr && !record->name.isEmpty()
+                      ? std::make_unique<Fabric>(record->name, false)
+                      : std::make_unique<Fabric>(path, false, false, false, false);
     if (record != nullptr)
         if (Material* front = fabric->GetMaterial(0))
             if (Material* source = MakeLibraryMaterial(*record)) {

@@ -57,10 +57,11 @@ public:
     // positions are scaled by scale, or with autoScale by the unit its size suggests; the file axis
     // xSource (0 x, 1 y, 2 z) becomes X, and so on, and the inversions negate the results. Null when
     // the file could not be used (the reader told the user where it had something to say), or when
-    // the user declined a file that may be cut short (declined, when given, is set then).
+    // the user declined a file that may be cut short (declined, when given, is set then). Without
+    // withMaterials the MTL files are not read and every material mesh keeps the default material.
     virtual std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
                                                    int ySource, int zSource, bool invertX, bool invertY, bool invertZ,
-                                                   bool* declined = nullptr) = 0;
+                                                   bool* declined = nullptr, bool withMaterials = true) = 0;
     // A material shape of the facets of the ASCII STL file at path, one material mesh with a
     // default material. The file's positions are multiplied by scale unless keepUnits; the axes and
     // inversions are as for OBJ files. Null when the file could not be used (the reader told the

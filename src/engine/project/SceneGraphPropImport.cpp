@@ -29,16 +29,18 @@ namespace PropImportDetail {
 constexpr float kMorphFramesPerSecond = 30.0f;
 
 // A material shape of the OBJ (or zipped OBJ) or ASCII STL file, by the path's last four characters
-// in any case; none for any other suffix or after the reader told the user.
+// in any case; none for any other suffix or after the reader told the user. Without withMaterials
+// an OBJ file's materials are not read.
 std::unique_ptr<MatShape> ReadPropOrMorphShape(const QString& path, float scale, bool autoScale, int xSource,
                                                int ySource, int zSource, bool invertX, bool invertY, bool invertZ,
-                                               bool& otherSuffix)
+                                               bool withMaterials, bool& otherSuffix)
 {
     const QString suffix = path.right(4).toLower();
     IModelFileReaders* readers = Services::Get<IModelFileReaders>();
     otherSuffix = false;
     if (readers != nullptr && (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")))
-        return readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ);
+        return readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ,
+                                     nullptr, withMaterials);
     if (readers != nullptr && suffix == QLatin1String(".stl")) {
         bool binaryRefused = false;
         return readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ,
@@ -56,8 +58,10 @@ bool SceneGraph::LoadMorphTarget(const QString& path, float scale, int frameCoun
                                  int ySource, int zSource, bool invertX, bool invertY, bool invertZ)
 {
     bool otherSuffix = false;
-    std::unique_ptr<MatShape> read =
-        ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ, otherSuffix);
+    // A morph target gives its positions only: its materials would be made for nothing and stay in
+    // the library.
+    std::unique_ptr<MatShape> read = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource, invertX,
+                                                          invertY, invertZ, false, otherSuffix);
     if (read == nullptr && !otherSuffix)
         return false; // the reader has told the user
     // The avatar import numbers a mesh's vertices once every vertex has one index: the target is
@@ -137,7 +141,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
     } else {
         bool otherSuffix = false;
         std::unique_ptr<MatShape> shape = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource,
-                                                               invertX, invertY, invertZ, otherSuffix);
+                                                               invertX, invertY, invertZ, true, otherSuffix);
         if (shape == nullptr)
             return refuse();
         node = newNode();

@@ -33,6 +33,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/line/CutLine.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
@@ -2296,12 +2297,17 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
     EXPECT_EQ(AvatarRoots().size(), 1u);
     EXPECT_EQ(Library::GetScenePropCount(), 1u);
 
-    // A morph target of the avatar mesh's vertex count replaces the time line with the morph.
-    const QString morph = WriteFile(strip.folder, QStringLiteral("bent.obj"), StripOfVertices(n));
+    // A morph target of the avatar mesh's vertex count replaces the time line with the morph. It
+    // gives its positions only: the material its MTL file names is not made.
+    const QString morph =
+        WriteFile(strip.folder, QStringLiteral("bent.obj"), "mtllib bent.mtl\nusemtl tone\n" + StripOfVertices(n));
+    WriteFile(strip.folder, QStringLiteral("bent.mtl"), "newmtl tone\nKd 1 0 0\n");
     AcceptImportOptions(optionsShot, QStringLiteral("morph_target_import_options"));
     window->OpenFileOfType(6, morph, false);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(animationNames(), QStringList{QStringLiteral("Morph")});
+    for (const Material* material : Library::Materials())
+        EXPECT_NE(material != nullptr ? material->name : QString(), QStringLiteral("tone"));
 
     Library::RemoveAllSceneProps();
     for (const char* key : {"Recent", "CurrentOBJFilePath", "CurrentPointCacheFilePath", "CurrentMddCacheFilePath",

@@ -212,7 +212,7 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
 // takes the ball's picture as its own, and the 3D window lays the picture on the piece as it lay on
 // the file: on the board (which the fabric's picture covers now) each of the picture's squares shows
 // its own colour where the file's texture coordinates put it, the ball shows its red and green
-// squares, and the fabric's page shows the picture in its Texture row.
+// squares, and the fabric's row shows the material's name and its page the picture in its Texture row.
 TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFile)
 {
     PatternEditor* editor = Library::GetPatternEditor();
@@ -278,6 +278,8 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFil
                 row = item;
         return row != nullptr;
     })) << "the fabric's row";
+    // The fabric is named after the material it was made from, the ball's, not after the file.
+    EXPECT_EQ(row->name->text(), QStringLiteral("Checker"));
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
     auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
     ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); })) << "the fabric page";
