@@ -247,8 +247,9 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
         clearFirst = true;
         target = hit;
         // A plain click on nothing deselects everything, the picked element too: the menu of a right
-        // click there is the window's, not the one of the element picked before.
-        if (hit == nullptr)
+        // click there is the window's, not the one of the element picked before. The window tools'
+        // menu stays the one of the pins they picked.
+        if (hit == nullptr && !IsWindowTool(toolId))
             SetPickedId(0);
     }
 
