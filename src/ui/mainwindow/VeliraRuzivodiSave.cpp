@@ -408,8 +408,12 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             // (fabrics, stitch and button styles) still start in their own folder of it.
             if (folder.isEmpty() && *row->assetFolder == '\0')
                 folder = store.value(QStringLiteral("LastFilePath")).toString();
-            if (folder.isEmpty())
+            if (folder.isEmpty()) {
                 folder = GetAssetFolderPath() + QLatin1String(row->assetFolder);
+                // A preset folder the assets do not ship yet is made, so that the dialog opens there
+                // rather than in the working folder.
+                QDir().mkpath(folder);
+            }
         } else {
             folder = GetLastFolderPath(row->lastFolder);
         }
@@ -943,7 +947,8 @@ bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QStri
     if (QFileInfo(suggested).completeBaseName() != baseName) {
         element.name = baseName;
         renamed();
-        ShowElementProperties(&element);
+        // The page shows the element again: the list that holds it was rebuilt under the new name.
+        ShowPropertyPageFor(&element);
     }
     return true;
 }
