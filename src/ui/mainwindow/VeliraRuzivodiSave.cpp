@@ -1232,8 +1232,11 @@ int VeliraRuzivodi::SaveGarmentAs()
             if (!SaveFileOfKind(29, writable))
                 result = MessageBoxResult::Cancel;
         } else if (result == MessageBoxResult::SaveAs) {
-            const QString path = AskWritablePath(this, QFileInfo(garment.folder).absolutePath() + QLatin1Char('/'),
-                                                 QString(), QStringLiteral("Garment File (*.zpac *.png)"),
+            // A garment without a file of its own is named in the folder of garments, as File > Save
+            // As > Garment names it, not beside the program's working folder.
+            const QString start = neverSaved ? GetLastFolderPath(PathKindId::Garment)
+                                             : QFileInfo(garment.folder).absolutePath() + QLatin1Char('/');
+            const QString path = AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
                                                  {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr);
             PatternEditor* editor = Library::GetPatternEditor();
             // A save that did not happen must not let the caller go on: the work would be lost.
