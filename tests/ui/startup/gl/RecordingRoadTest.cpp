@@ -49,6 +49,27 @@ void StartWithSkirt(StartedProgram& program, DrapedSkirt& skirt, int ticks, bool
     ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*program.window, ticks, skirt, drape));
 }
 
+// The animation mode chosen in the title bar, Record pressed, the ticks given, Record pressed again.
+void RecordInAnimationMode(StartedProgram& program, int ticks)
+{
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < ticks; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+}
+
+// What the program asks before a step makes a recorded garment's cloth anew.
+QString RemakeQuestion()
+{
+    return QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded animation; Undo "
+                          "does not bring the recording back. Do you want to continue?");
+}
+
 TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
 {
     StartedProgram program(QStringLiteral("velira-recording-road-test"));
@@ -507,16 +528,9 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
     DrapedSkirt skirt;
     ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
     VeliraRuzivodi* window = program.window;
-    TitleFrame* frame = program.frame;
     PatternEditor* editor = Library::GetPatternEditor();
     AnimationController& timeLine = Library::GetMainTimeLine();
-    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    for (int tick = 0; tick < 10; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_NO_FATAL_FAILURE(RecordInAnimationMode(program, 10));
     std::vector<DeformableBodyAnimation*> recorded;
     timeLine.GetClothAnimations(recorded);
     ASSERT_EQ(recorded.size(), 1u);
@@ -550,9 +564,7 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onFront);
         return asked;
     };
-    const QString question = QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded "
-                                            "animation; Undo does not bring the recording back. Do you want to "
-                                            "continue?");
+    const QString question = RemakeQuestion();
     const int undoPosition = editor->curStackPos;
     const std::size_t pieces = editor->patterns.size();
     program.watcher.boxes.clear();
@@ -605,7 +617,6 @@ TEST(RecordingKeptRoad, AddingAGarmentAsksBeforeItDeletesTheRecording)
     DrapedSkirt skirt;
     ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
     VeliraRuzivodi* window = program.window;
-    TitleFrame* frame = program.frame;
     PatternEditor* editor = Library::GetPatternEditor();
     AnimationController& timeLine = Library::GetMainTimeLine();
     QTemporaryDir folder;
@@ -616,18 +627,10 @@ TEST(RecordingKeptRoad, AddingAGarmentAsksBeforeItDeletesTheRecording)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(garment); }, 20000));
     program.watcher.typed.clear();
 
-    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    for (int tick = 0; tick < 10; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_NO_FATAL_FAILURE(RecordInAnimationMode(program, 10));
     ASSERT_TRUE(timeLine.HasClothAnimation());
 
-    const QString question = QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded "
-                                            "animation; Undo does not bring the recording back. Do you want to "
-                                            "continue?");
+    const QString question = RemakeQuestion();
     const std::size_t pieces = editor->patterns.size();
     const auto addGarment = [&](const QString& answer) {
         program.watcher.boxes.clear();
