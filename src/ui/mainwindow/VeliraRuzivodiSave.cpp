@@ -838,13 +838,15 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
 bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj)
 {
     Avatar& avatar = Library::GetAvatar();
-    if (avatar.GetAvatarNode() == nullptr) {
+    // An avatar node whose avatars were all deleted holds no avatar either.
+    const std::vector<AvatarRoot*> roots =
+        avatar.GetAvatarNode() != nullptr ? avatar.CollectAvatarRoots() : std::vector<AvatarRoot*>();
+    if (roots.empty()) {
         ShowMessage(tr("No Avatar Data"));
         return false;
     }
     PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
     AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
-    const std::vector<AvatarRoot*> roots = avatar.CollectAvatarRoots();
     if (roots.size() < 2)
         return candidate != nullptr && SaveAvatarFile(this, path, candidate, exportObj, false);
 
