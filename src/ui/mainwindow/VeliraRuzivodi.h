@@ -339,7 +339,6 @@ public:
     void RefreshObjectBrowser(Velira::Element* element);
     void RefreshAllObjectTrees() override { RefreshAllObjectTrees(nullptr); }
     void RefreshAllObjectTrees(Velira::Element* element) override;
-    void ShowElementProperties(Velira::Element* element);
     // What the style lists ask after they are rebuilt: the page of their selected styles, and both
     // views drawn again.
     void ShowElementProperties(const std::vector<Velira::Element*>& elements) override { ShowPage(elements); }

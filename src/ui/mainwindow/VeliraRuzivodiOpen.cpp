@@ -339,14 +339,22 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         const bool pac = garment.endsWith(QLatin1String(".pac"), Qt::CaseInsensitive);
         const QString posePath = pac ? ReplaceFileSuffix(garment, QStringLiteral("pos")) : QString();
         const bool withPose = !merge && (!pac || IsExistingFile(posePath)) && AskPoseAndSize();
-        // The garment added to the work finds its pieces unlocked; one that replaces it unlocks
-        // nothing of the work it may yet leave as it was.
-        if (merge)
+        // An added garment's pieces join the running cloth, which is made anew and so loses a
+        // recorded animation: once the file has read whole, the user is asked as for the editor's
+        // steps that do so. The garment added finds the work's pieces unlocked; one that replaces the
+        // work unlocks nothing of the work it may yet leave as it was.
+        const auto mayAdd = [this] {
+            // Level 5 is the synchronisation that makes the cloth anew.
+            if (PatternEditor* editor = Library::GetPatternEditor();
+                editor != nullptr && !editor->MayRemakeRecordedCloth(5))
+                return false;
             UnlockAllShapes();
+            return true;
+        };
         VLProgressManager::StartProgress(true);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
                                      Library::GetState().garmentId, withPose, false, false, true,
-                                     merge ? std::function<bool()>() : replacement.Step());
+                                     merge ? std::function<bool()>(mayAdd) : replacement.Step());
         if (loaded && withPose && pac)
             view3D->ApplyPoseFile(posePath, 0, true, false, false, true);
         replacement.Finish(loaded);

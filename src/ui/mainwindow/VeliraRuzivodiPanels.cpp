@@ -171,13 +171,6 @@ void VeliraRuzivodi::ShowPropertyPageFor(Element* element)
     ShowPage(elements);
 }
 
-void VeliraRuzivodi::ShowElementProperties(Element* element)
-{
-    if (objectBrowserTree == nullptr)
-        return;
-    ShowPage(objectBrowserTree->SelectElement(element));
-}
-
 void VeliraRuzivodi::SetCurrentElement(Element* element)
 {
     // Each panel selects the element; the first that reports a selection gives the page its list,

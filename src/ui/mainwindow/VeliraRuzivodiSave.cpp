@@ -408,8 +408,12 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             // (fabrics, stitch and button styles) still start in their own folder of it.
             if (folder.isEmpty() && *row->assetFolder == '\0')
                 folder = store.value(QStringLiteral("LastFilePath")).toString();
-            if (folder.isEmpty())
+            if (folder.isEmpty()) {
                 folder = GetAssetFolderPath() + QLatin1String(row->assetFolder);
+                // A preset folder the assets do not ship yet is made, so that the dialog opens there
+                // rather than in the working folder.
+                QDir().mkpath(folder);
+            }
         } else {
             folder = GetLastFolderPath(row->lastFolder);
         }
@@ -834,13 +838,15 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
 bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj)
 {
     Avatar& avatar = Library::GetAvatar();
-    if (avatar.GetAvatarNode() == nullptr) {
+    // An avatar node whose avatars were all deleted holds no avatar either.
+    const std::vector<AvatarRoot*> roots =
+        avatar.GetAvatarNode() != nullptr ? avatar.CollectAvatarRoots() : std::vector<AvatarRoot*>();
+    if (roots.empty()) {
         ShowMessage(tr("No Avatar Data"));
         return false;
     }
     PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
     AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
-    const std::vector<AvatarRoot*> roots = avatar.CollectAvatarRoots();
     if (roots.size() < 2)
         return candidate != nullptr && SaveAvatarFile(this, path, candidate, exportObj, false);
 
@@ -943,7 +949,8 @@ bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QStri
     if (QFileInfo(suggested).completeBaseName() != baseName) {
         element.name = baseName;
         renamed();
-        ShowElementProperties(&element);
+        // The page shows the element again: the list that holds it was rebuilt under the new name.
+        ShowPropertyPageFor(&element);
     }
     return true;
 }
@@ -1227,8 +1234,11 @@ int VeliraRuzivodi::SaveGarmentAs()
             if (!SaveFileOfKind(29, writable))
                 result = MessageBoxResult::Cancel;
         } else if (result == MessageBoxResult::SaveAs) {
-            const QString path = AskWritablePath(this, QFileInfo(garment.folder).absolutePath() + QLatin1Char('/'),
-                                                 QString(), QStringLiteral("Garment File (*.zpac *.png)"),
+            // A garment without a file of its own is named in the folder of garments, as File > Save
+            // As > Garment names it, not beside the program's working folder.
+            const QString start = neverSaved ? GetLastFolderPath(PathKindId::Garment)
+                                             : QFileInfo(garment.folder).absolutePath() + QLatin1Char('/');
+            const QString path = AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
                                                  {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr);
             PatternEditor* editor = Library::GetPatternEditor();
             // A save that did not happen must not let the caller go on: the work would be lost.

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -573,6 +574,26 @@ TEST_F(StartedAvatarCommands, DeactivateAvatarActsOnTheAvatarPickedInThe3DWindow
     EXPECT_TRUE(avatar->IsActivated());
     EXPECT_LT(BluePixels(StageShot(QStringLiteral("deactivate-avatar-undone"))), 50);
     ExpectNoBox();
+}
+
+// Avatar > Delete All Avatars, then File > Save As > Avatar with a name: the user is told that there
+// is no avatar, as when none was ever loaded, and nothing is written. The save ended without a word.
+TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser)
+{
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionClear_Avatar);
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    ASSERT_TRUE(left.empty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("body.avt"));
+    boxes.shown.clear();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("save-avatar-without-avatar"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
+    EXPECT_FALSE(dialog.isNull()) << "the name was asked";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatar Data"));
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 } // namespace avatar_commands_test

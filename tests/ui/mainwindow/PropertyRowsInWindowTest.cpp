@@ -49,10 +49,13 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
@@ -560,6 +563,72 @@ TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNega
         EXPECT_GE(box->value(), 0.0);
     }
     ExpectNoBox();
+}
+
+// The page's Save of a stitch style and of a fabric: the first save dialog opens in the asset
+// folder's own folder of the kind (made when it is missing), and a style or fabric saved under a
+// new name takes that name and its page stays on it, showing the new name. The stitch style's
+// dialog opened in the working folder, and both pages went empty after a renaming save.
+TEST_F(PropertyRowsInWindow, AStyleOrFabricSavedUnderANewNameKeepsItsPageShowingIt)
+{
+    StartWithNewGarment();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto pickFabric = [&]() -> QWidget* {
+        if (Library::GetShownFabrics().empty())
+            return nullptr;
+        FabricItemWidget* row = FabricRow(Library::GetShownFabrics().front());
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        return ShownPage<FabricPropertyWidget>();
+    };
+    const struct
+    {
+        const char* kind;
+        std::function<QWidget*()> pick;
+        const char* saveButton;
+        const char* assetFolder;
+        const char* file;
+    } cases[] = {
+        {"stitch style", [&]() -> QWidget* { return PickFirstStitchStyle(); }, "btnTopStitchStyleSave", "Sewing",
+         "Saddle.sst"},
+        {"fabric", pickFabric, "btnFabricSave", "Materials/Fabric", "Velvet.zfab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QWidget* page = c.pick();
+        ASSERT_NE(page, nullptr);
+        const auto* targets = dynamic_cast<PropertyEditorUtil*>(page);
+        ASSERT_TRUE(targets != nullptr && !targets->GetTargetElements().empty());
+        Element* element = targets->GetTargetElements().front();
+        auto* save = page->findChild<QAbstractButton*>(QLatin1String(c.saveButton));
+        ASSERT_NE(save, nullptr);
+        const QString path = folder.filePath(QLatin1String(c.file));
+        QString startFolder;
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(
+            path, QStringLiteral("renaming_save_dialog"), shot,
+            [&](QFileDialog* dialog) { startFolder = dialog->directory().absolutePath(); });
+        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); })) << "saved";
+        EXPECT_EQ(startFolder, QDir(GetAssetFolderPath() + QLatin1String(c.assetFolder)).absolutePath());
+        const QString name = QFileInfo(path).completeBaseName();
+        EXPECT_EQ(element->name, name) << "the file's name";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); })) << "the page stays";
+        const auto shows = [&] {
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == name)
+                    return true;
+            for (QLabel* label : page->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == name)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(shows)) << "and shows the new name";
+        EXPECT_TRUE(boxes.shown.empty());
+        boxes.shown.clear();
+    }
 }
 
 } // namespace property_rows_in_window_test

@@ -498,6 +498,34 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     }
 }
 
+// A garment never saved, then File > New: SAVE AS in "File not saved" asks for the name in the
+// folder of garments, where File > Save As > Garment asks, saves there and the new garment follows.
+// The dialog opened in the folder above the program's working folder.
+TEST_F(ReopenedGarment, SaveAsBeforeANewGarmentAsksInTheGarmentFolder)
+{
+    StartWithNewGarment(editor, sheet);
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    BoxReader reader;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("coat.zpac"));
+    // The folder of garments, as the installed program has it.
+    const QString garments = QDir(GetLastFolderPath(PathKindId::Garment)).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(garments));
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 100, 150), nullptr);
+    reader.answers = {QStringLiteral("SAVE AS")};
+    QString startFolder;
+    QImage dialogShot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("save_as_before_new_dialog"), dialogShot,
+                                       [&](QFileDialog* dialog) { startFolder = dialog->directory().absolutePath(); });
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.empty(); }, 5000)) << "the new garment";
+    EXPECT_EQ(reader.texts, QStringList{QStringLiteral("File not saved. Do you want to save?")})
+        << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(startFolder, garments);
+    EXPECT_TRUE(FileInfoHeader(path).valid) << "saved where the user said";
+}
+
 // Files an earlier release wrote after an open, which it then refused ("Failed to load. Corrupted
 // file."), open through File > Open with their pieces and their button, without a word, and the 3D
 // window takes presses on them.

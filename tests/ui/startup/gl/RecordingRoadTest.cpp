@@ -49,6 +49,27 @@ void StartWithSkirt(StartedProgram& program, DrapedSkirt& skirt, int ticks, bool
     ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*program.window, ticks, skirt, drape));
 }
 
+// The animation mode chosen in the title bar, Record pressed, the ticks given, Record pressed again.
+void RecordInAnimationMode(StartedProgram& program, int ticks)
+{
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < ticks; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+}
+
+// What the program asks before a step makes a recorded garment's cloth anew.
+QString RemakeQuestion()
+{
+    return QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded animation; Undo "
+                          "does not bring the recording back. Do you want to continue?");
+}
+
 TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
 {
     StartedProgram program(QStringLiteral("velira-recording-road-test"));
@@ -507,16 +528,9 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
     DrapedSkirt skirt;
     ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
     VeliraRuzivodi* window = program.window;
-    TitleFrame* frame = program.frame;
     PatternEditor* editor = Library::GetPatternEditor();
     AnimationController& timeLine = Library::GetMainTimeLine();
-    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    for (int tick = 0; tick < 10; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_NO_FATAL_FAILURE(RecordInAnimationMode(program, 10));
     std::vector<DeformableBodyAnimation*> recorded;
     timeLine.GetClothAnimations(recorded);
     ASSERT_EQ(recorded.size(), 1u);
@@ -550,9 +564,7 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onFront);
         return asked;
     };
-    const QString question = QStringLiteral("This step makes the garment's cloth anew, which deletes its recorded "
-                                            "animation; Undo does not bring the recording back. Do you want to "
-                                            "continue?");
+    const QString question = RemakeQuestion();
     const int undoPosition = editor->curStackPos;
     const std::size_t pieces = editor->patterns.size();
     program.watcher.boxes.clear();
@@ -592,6 +604,53 @@ TEST(RecordingKeptRoad, AClickThatMakesTheClothAnewAsksBeforeItDeletesTheRecordi
     EXPECT_EQ(editor->patterns.size(), pieces + 1) << "YES: the button";
     EXPECT_FALSE(timeLine.HasClothAnimation()) << "and the recording went";
     EXPECT_NE(bar(), recordedBar) << "with its bar";
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The skirt saved (File > Save > Garment), a recording made, then File > Add > Garment of the saved
+// file: the added pieces join the running cloth, which deletes the recording. The program asks the
+// question of the editor's steps first: NO leaves the garment and the recording as they were, YES
+// adds the pieces and the recording goes. The add deleted the recording without a word.
+TEST(RecordingKeptRoad, AddingAGarmentAsksBeforeItDeletesTheRecording)
+{
+    StartedProgram program(QStringLiteral("velira-recording-add-test"));
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(StartWithSkirt(program, skirt, 10));
+    VeliraRuzivodi* window = program.window;
+    PatternEditor* editor = Library::GetPatternEditor();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    QTemporaryDir folder;
+    const QString garment = folder.filePath(QStringLiteral("skirt.zpac"));
+    program.watcher.typed = garment;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
+                   window->ui.action_FileSaveCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(garment); }, 20000));
+    program.watcher.typed.clear();
+
+    ASSERT_NO_FATAL_FAILURE(RecordInAnimationMode(program, 10));
+    ASSERT_TRUE(timeLine.HasClothAnimation());
+
+    const QString question = RemakeQuestion();
+    const std::size_t pieces = editor->patterns.size();
+    const auto addGarment = [&](const QString& answer) {
+        program.watcher.boxes.clear();
+        program.watcher.answers = {answer};
+        program.watcher.typed = garment;
+        ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_File_Add},
+                       window->ui.action_FileMergeCloth);
+        QTest::qWait(200);
+        program.watcher.typed.clear();
+    };
+    addGarment(QStringLiteral("NO"));
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), pieces) << "NO: nothing added";
+    EXPECT_TRUE(timeLine.HasClothAnimation()) << "and the recording stays";
+    EXPECT_EQ(Library::GetClothController()->patterns.size(), pieces);
+
+    addGarment(QStringLiteral("YES"));
+    EXPECT_EQ(program.watcher.boxes, QStringList{question});
+    EXPECT_EQ(editor->patterns.size(), 2 * pieces) << "YES: the pieces are added";
+    EXPECT_FALSE(timeLine.HasClothAnimation()) << "and the recording went";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 
