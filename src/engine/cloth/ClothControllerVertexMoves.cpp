@@ -117,12 +117,15 @@ void ClothController::MoveButtonsOnMovedTriangles(const Matrix4& matrix, const V
         const qint32 hostIndex = IndexOfPattern(host);
         if (!vlAssert(hostIndex >= 0, __FILE__, __LINE__))
             continue;
+        // The keys are cloth vertices: the triangle's corners come from the cloth's own triangles,
+        // which a piece made from an OBJ model keeps apart from its flat ones.
+        const std::vector<quint32>& triangles = host->GetTriangleIndices();
         const std::size_t corner = 3 * static_cast<std::size_t>(placement.point.triangleIndex);
-        if (corner + 2 >= host->triangles.size())
+        if (corner + 2 >= triangles.size())
             continue;
         bool whole = true;
         for (std::size_t k = 0; k < 3 && whole; ++k)
-            whole = keys.count({hostIndex, static_cast<qint32>(host->triangles[corner + k])}) != 0;
+            whole = keys.count({hostIndex, static_cast<qint32>(triangles[corner + k])}) != 0;
         if (!whole)
             continue;
         if (active) {

@@ -58,10 +58,12 @@ struct SavedVisibility
     std::vector<Entry> saved;
 };
 
+// The cloth's own triangles: a piece made from an OBJ model keeps them apart from its flat ones,
+// which index the flat vertices.
 void DrawPatternFill(const Pattern& pattern)
 {
     glBegin(GL_TRIANGLES);
-    for (const quint32 v : pattern.triangles) {
+    for (const quint32 v : pattern.GetTriangleIndices()) {
         const std::size_t i = 3 * static_cast<std::size_t>(v);
         if (i + 2 < pattern.positions3D.size())
             glVertex3f(pattern.positions3D[i], pattern.positions3D[i + 1], pattern.positions3D[i + 2]);

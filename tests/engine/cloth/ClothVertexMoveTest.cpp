@@ -186,7 +186,8 @@ struct ButtonGarment
 
 // A button goes along when the whole triangle under it moves: while simulating its vertices move,
 // otherwise its placement does and the vertices follow from the style; a partly moved triangle
-// leaves it in place.
+// leaves it in place. The triangle is the cloth's, also on a piece whose cloth has triangles of its
+// own.
 TEST(ClothVertexMoves, AButtonRidesOnItsTriangleWhenTheWholeTriangleMoves)
 {
     const Matrix4 lift = Matrix4::Translation(vec3(0.f, 0.f, 10.f));
@@ -215,6 +216,20 @@ TEST(ClothVertexMoves, AButtonRidesOnItsTriangleWhenTheWholeTriangleMoves)
         ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 0.f}, "a corner left behind");
         ExpectNear(PositionOf(*g.button, 1), {17.f, 5.f, 0.f}, "the button stays");
         ExpectNear(PositionOf(*g.piece, 1), {10.f, 0.f, 10.f}, "the cloth moved");
+    }
+    {
+        // A piece made from an OBJ model: its cloth keeps triangles of its own, and its flat list
+        // indexes flat vertices the cloth does not have.
+        ButtonGarment g(false);
+        g.piece->m_Indices = g.piece->triangles;
+        const auto clothVertices = static_cast<quint32>(g.piece->positions3D.size() / 3);
+        g.piece->m_VertexCount = clothVertices;
+        g.piece->m_TriangleCount = g.piece->triangleCount;
+        for (quint32& v : g.piece->triangles)
+            v += clothVertices;
+        g.cloth->TransformVertices(lift, {{0, 1}, {0, 2}, {0, 7}});
+        ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 10.f},
+                   "the placement on the cloth's own triangle");
     }
 }
 
