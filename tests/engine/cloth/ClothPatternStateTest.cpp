@@ -261,6 +261,7 @@ TEST(ClothPatternStates, ReapplyingStatesRedrawsAnActiveButtonByItsState)
     auto owned = std::make_unique<StatedButton>();
     StatedButton& button = *owned;
     button.style = &style;
+    ++style.referCount; // the button holds its style and lets go of it when it goes
     garment.pieces.push_back(&garment.garment.Add(std::move(owned)));
     ClothController& cloth = garment.Build();
     ASSERT_NE(button.matShape, nullptr);

@@ -315,6 +315,7 @@ TEST(ClothPicking, HoldingAButtonTakesItsVertexNearestThePickedHeadVertex)
         garment.Add(std::move(owned));
         style.headMesh = c.withStyle ? &headShape : nullptr;
         button.style = &style;
+        ++style.referCount; // the button holds its style and lets go of it when it goes
         button.PlacementMatrix = Matrix4::Translation({10.f, 0.f, 5.f});
         button.vertexCount = 4;
         button.positions3D = {11.f, 0.f, 5.f, 10.f, 0.f, 5.f, 10.f, 1.f, 5.f, 10.f, 0.f, 5.f};

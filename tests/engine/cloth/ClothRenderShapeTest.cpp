@@ -317,6 +317,7 @@ TEST(ClothRenderShape, AButtonIsDrawnOneSidedWithItsHeadStylesMeshes)
     auto owned = std::make_unique<ClothRenderShapeTestDetail::TestButton>();
     auto& button = static_cast<ClothRenderShapeTestDetail::TestButton&>(garment.Add(std::move(owned)));
     button.style = &style;
+    ++style.referCount; // the button holds its style and lets go of it when it goes
     ClothController& cloth = garment.Build();
     cloth.clothNode = &node;
     cloth.displayMode = 0;

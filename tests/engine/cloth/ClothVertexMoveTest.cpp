@@ -166,7 +166,9 @@ struct ButtonGarment
         piece = &garment.Add(GridPiece(5, 3, 40.f, 20.f));
         piece->ResetVertexFlags(true);
         button = static_cast<RidingButton*>(&garment.Add(std::make_unique<RidingButton>()));
+        // The button holds its style, as a placed button does, and lets go of it when it goes.
         button->style = &style;
+        ++style.referCount;
         button->placements.push_back(VeliraTest::PlacedOn(piece, 2));
         button->PlacementMatrix = Matrix4::Translation(vec3(15.f, 5.f, 0.f));
         button->TransformStyleVertices();
