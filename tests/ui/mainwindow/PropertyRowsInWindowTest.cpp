@@ -105,6 +105,22 @@ protected:
                     dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front()) != nullptr);
         return page;
     }
+    // A new garment with one piece, whose fabric the print layout lays out, and a picture file to give
+    // that fabric (the print layout lays out a fabric with a picture only).
+    void StartWithAPieceAndAPicture(Fabric*& fabric, QString& picture)
+    {
+        StartWithNewGarment();
+        const int w = sheet->width(), h = sheet->height();
+        DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        fabric = editor->patterns.front()->GetFabric();
+        ASSERT_NE(fabric, nullptr);
+        ASSERT_TRUE(pictureFolder.isValid());
+        picture = pictureFolder.filePath(QStringLiteral("weave.png"));
+        QImage weave(16, 16, QImage::Format_RGB32);
+        weave.fill(QColor(40, 90, 160));
+        ASSERT_TRUE(weave.save(picture));
+    }
     // The fabric's row of the fabric list picked in the print layout, where the fabric page shows its
     // roll width, and the Roll Width row opened by its arrow; the fabric takes the picture first, as
     // the print layout lays out a fabric with a picture only. Null when the page does not show.
@@ -152,6 +168,7 @@ protected:
 
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
+    QTemporaryDir pictureFolder;
 };
 
 // A piece drawn with the rectangle tool and picked with the transform tool shows the pattern page
@@ -482,19 +499,9 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
 // typed "-25": the box refuses the sign, and the element keeps a positive length.
 TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNegativeLength)
 {
-    StartWithNewGarment();
-    // A piece, whose fabric the print layout lays out.
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Fabric* fabric = editor->patterns.front()->GetFabric();
-    ASSERT_NE(fabric, nullptr);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("weave.png"));
-    QImage weave(16, 16, QImage::Format_RGB32);
-    weave.fill(QColor(40, 90, 160));
-    ASSERT_TRUE(weave.save(picture));
+    Fabric* fabric = nullptr;
+    QString picture;
+    ASSERT_NO_FATAL_FAILURE(StartWithAPieceAndAPicture(fabric, picture));
     ASSERT_FALSE(Library::MasterButtonStyles().empty());
     ASSERT_FALSE(Library::MasterButtonHoleStyles().empty());
     // The first row of the style list picked: the style's page shows.
@@ -569,18 +576,9 @@ TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNega
 // Roll Width list, as the same width typed in millimetres does: 62 inches is no custom width.
 TEST_F(PropertyRowsInWindow, AStandardRollWidthTypedInInchesChoosesItsItem)
 {
-    StartWithNewGarment();
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Fabric* fabric = editor->patterns.front()->GetFabric();
-    ASSERT_NE(fabric, nullptr);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("weave.png"));
-    QImage weave(16, 16, QImage::Format_RGB32);
-    weave.fill(QColor(40, 90, 160));
-    ASSERT_TRUE(weave.save(picture));
+    Fabric* fabric = nullptr;
+    QString picture;
+    ASSERT_NO_FATAL_FAILURE(StartWithAPieceAndAPicture(fabric, picture));
     FabricPropertyWidget* page = ShowRollWidthRows(fabric, picture);
     ASSERT_NE(page, nullptr) << "the fabric page shows its roll width";
     QComboBox* list = page->rollWidthControl->comboBox;
