@@ -148,7 +148,9 @@ public:
     float GetRollWidth() const { return rollWidth; }
     int GetRollWidthPreset() const { return rollWidthPreset; }
     float GetRollWidthInches() const { return rollWidth / kMillimetresPerInch; }
-    void SetRollWidthInches(float inches) { SetRollWidth(inches * kMillimetresPerInch); }
+    // Multiplied in double: the float product of a standard width in inches misses its table width
+    // by one bit for some widths (62 inches), which would then read as a custom width.
+    void SetRollWidthInches(float inches) { SetRollWidth(float(double(inches) * 25.4)); }
     static QStringList GetRollWidthPresetNames();
 
     // Gives the material meshes of the patterns and graphics cut from this fabric their face

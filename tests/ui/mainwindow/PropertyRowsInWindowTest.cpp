@@ -108,10 +108,70 @@ protected:
                     dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front()) != nullptr);
         return page;
     }
+    // A new garment with one piece, whose fabric the print layout lays out, and a picture file to give
+    // that fabric (the print layout lays out a fabric with a picture only).
+    void StartWithAPieceAndAPicture(Fabric*& fabric, QString& picture)
+    {
+        StartWithNewGarment();
+        const int w = sheet->width(), h = sheet->height();
+        DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        fabric = editor->patterns.front()->GetFabric();
+        ASSERT_NE(fabric, nullptr);
+        ASSERT_TRUE(pictureFolder.isValid());
+        picture = pictureFolder.filePath(QStringLiteral("weave.png"));
+        QImage weave(16, 16, QImage::Format_RGB32);
+        weave.fill(QColor(40, 90, 160));
+        ASSERT_TRUE(weave.save(picture));
+    }
+    // The fabric's row of the fabric list picked in the print layout, where the fabric page shows its
+    // roll width, and the Roll Width row opened by its arrow; the fabric takes the picture first, as
+    // the print layout lays out a fabric with a picture only. Null when the page does not show.
+    FabricPropertyWidget* ShowRollWidthRows(Fabric* fabric, const QString& picture)
+    {
+        if (window->GetPlayMode() != PlayModePlacementOnFabric) {
+            // The print layout lays out a fabric with a picture: the fabric page's Texture row
+            // gives it one.
+            FabricItemWidget* row = FabricRow(fabric);
+            if (row == nullptr)
+                return nullptr;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            auto* page = ShownPage<FabricPropertyWidget>();
+            if (page == nullptr)
+                return nullptr;
+            VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
+            ScrollTo(texture);
+            QImage dialog;
+            MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("roll-width-texture-file"), dialog);
+            QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return Library::HasPlaceableFabric(); }))
+                return nullptr;
+            frame->activateWindow();
+            if (!QTest::qWaitForWindowActive(frame))
+                return nullptr;
+            ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+            if (window->GetPlayMode() != PlayModePlacementOnFabric)
+                return nullptr;
+            // The mode's notice.
+            boxes.shown.clear();
+        }
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        if (page == nullptr || !QTest::qWaitFor([page] { return page->rollWidthRow->isVisible(); }))
+            return nullptr;
+        QLabel* arrow = page->rollWidthRow->ui.lbClose;
+        if (arrow->isVisible())
+            QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+        return page;
+    }
     int Steps() const { return UndoStackPosition(*editor); }
 
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
+    QTemporaryDir pictureFolder;
 };
 
 // A piece drawn with the rectangle tool and picked with the transform tool shows the pattern page
@@ -442,19 +502,9 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
 // typed "-25": the box refuses the sign, and the element keeps a positive length.
 TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNegativeLength)
 {
-    StartWithNewGarment();
-    // A piece, whose fabric the print layout lays out.
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Fabric* fabric = editor->patterns.front()->GetFabric();
-    ASSERT_NE(fabric, nullptr);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString picture = folder.filePath(QStringLiteral("weave.png"));
-    QImage weave(16, 16, QImage::Format_RGB32);
-    weave.fill(QColor(40, 90, 160));
-    ASSERT_TRUE(weave.save(picture));
+    Fabric* fabric = nullptr;
+    QString picture;
+    ASSERT_NO_FATAL_FAILURE(StartWithAPieceAndAPicture(fabric, picture));
     ASSERT_FALSE(Library::MasterButtonStyles().empty());
     ASSERT_FALSE(Library::MasterButtonHoleStyles().empty());
     // The first row of the style list picked: the style's page shows.
@@ -477,47 +527,7 @@ TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNega
         });
         return shown;
     };
-    // The fabric's row of the fabric list picked in the print layout, where the fabric page shows its
-    // roll width, and the Roll Width row opened by its arrow.
-    const auto fabricPage = [&]() -> FabricPropertyWidget* {
-        if (window->GetPlayMode() != PlayModePlacementOnFabric) {
-            // The print layout lays out a fabric with a picture: the fabric page's Texture row
-            // gives it one.
-            FabricItemWidget* row = FabricRow(fabric);
-            if (row == nullptr)
-                return nullptr;
-            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
-            auto* page = ShownPage<FabricPropertyWidget>();
-            if (page == nullptr)
-                return nullptr;
-            VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
-            ScrollTo(texture);
-            QImage dialog;
-            MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("roll-width-texture-file"), dialog);
-            QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
-            if (!QTest::qWaitFor([&] { return Library::HasPlaceableFabric(); }))
-                return nullptr;
-            frame->activateWindow();
-            if (!QTest::qWaitForWindowActive(frame))
-                return nullptr;
-            ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
-            if (window->GetPlayMode() != PlayModePlacementOnFabric)
-                return nullptr;
-            // The mode's notice.
-            boxes.shown.clear();
-        }
-        FabricItemWidget* row = FabricRow(fabric);
-        if (row == nullptr)
-            return nullptr;
-        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
-        auto* page = ShownPage<FabricPropertyWidget>();
-        if (page == nullptr || !QTest::qWaitFor([page] { return page->rollWidthRow->isVisible(); }))
-            return nullptr;
-        QLabel* arrow = page->rollWidthRow->ui.lbClose;
-        if (arrow->isVisible())
-            QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
-        return page;
-    };
+    const auto fabricPage = [&] { return ShowRollWidthRows(fabric, picture); };
     const struct
     {
         const char* row;
@@ -629,6 +639,36 @@ TEST_F(PropertyRowsInWindow, AStyleOrFabricSavedUnderANewNameKeepsItsPageShowing
         EXPECT_TRUE(boxes.shown.empty());
         boxes.shown.clear();
     }
+}
+
+// A standard roll width typed in inches on the fabric page of the print layout chooses its item of the
+// Roll Width list, as the same width typed in millimetres does: 62 inches is no custom width.
+TEST_F(PropertyRowsInWindow, AStandardRollWidthTypedInInchesChoosesItsItem)
+{
+    Fabric* fabric = nullptr;
+    QString picture;
+    ASSERT_NO_FATAL_FAILURE(StartWithAPieceAndAPicture(fabric, picture));
+    FabricPropertyWidget* page = ShowRollWidthRows(fabric, picture);
+    ASSERT_NE(page, nullptr) << "the fabric page shows its roll width";
+    QComboBox* list = page->rollWidthControl->comboBox;
+    const struct
+    {
+        const char* inches;
+        int item;
+    } widths[] = {{"44", 1}, {"55", 2}, {"58", 3}, {"60", 4}, {"62", 5}, {"70", 6}, {"61", 0}};
+    for (const auto& width : widths) {
+        SCOPED_TRACE(width.inches);
+        QDoubleSpinBox* box = page->inchesControl->spinBox;
+        ScrollTo(box);
+        ASSERT_NO_FATAL_FAILURE(TypeAndCommit(box, QString::fromLatin1(width.inches)));
+        QTest::qWait(50);
+        EXPECT_EQ(fabric->GetRollWidthPreset(), width.item);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex() == width.item; }))
+            << "the list shows " << list->currentText().toStdString();
+        EXPECT_EQ(list->currentText(),
+                  width.item == 0 ? list->itemText(0) : QString::fromLatin1(width.inches) + QLatin1Char('"'));
+    }
+    ExpectNoBox();
 }
 
 } // namespace property_rows_in_window_test
