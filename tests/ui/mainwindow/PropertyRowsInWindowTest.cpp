@@ -111,12 +111,13 @@ protected:
     View2DWidget* sheet = nullptr;
 };
 
-// A piece drawn with the rectangle tool and picked with the transform tool shows the pattern page
-// with its Bond/Skive section, closed. Bond gives the piece a stiff light layer of its own, as one
-// step, with the layer's values under the row; Skive replaces it by a copy of the piece's fabric and
+// With the bond and skive switch on, a piece drawn with the rectangle tool and picked with the
+// transform tool shows the pattern page with its Bond/Skive section, closed. Bond gives the piece a stiff light layer
+// of its own, as one step, with the layer's values under the row; Skive replaces it by a copy of the piece's fabric and
 // shows the Percent row; undo gives the bond layer back.
 TEST_F(PropertyRowsInWindow, APickedPieceTakesABondOrSkiveLayerFromThePatternPage)
 {
+    const started_program::BondSkiveSwitchedOn switchedOn;
     StartWithNewGarment();
     const int w = sheet->width(), h = sheet->height();
     DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
@@ -131,7 +132,7 @@ TEST_F(PropertyRowsInWindow, APickedPieceTakesABondOrSkiveLayerFromThePatternPag
     PatternPropertyWidget* page = window->patternPropertyWidget;
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
     VLPropertyItem* section = page->GetBondSkiveSection();
-    ASSERT_NE(section, nullptr) << "the program starts with the Bond/Skive section";
+    ASSERT_NE(section, nullptr) << "the switch builds the Bond/Skive section";
     ASSERT_FALSE(page->GetBondRow()->isHidden()) << "a closed outline takes a layer";
     EXPECT_FALSE(page->GetBondRow()->isVisible()) << "the section starts closed";
     ScrollTo(section);
