@@ -272,6 +272,8 @@ void PatternPropertyWidget::AddSelectedLineSection()
 
     selectedLineSection->OpenSubItem();
 
+    // A line given a curved side takes its curvature back: the row under the box shows it at once.
+    connect(curvedSide, &VLPropertyWidget::CheckTriggered, this, &PatternPropertyWidget::OnEditingFinished);
     // The three elastic values depend on each other: an edit of one shows the others anew.
     connect(segmentLength, &VLPropertyWidget::vlEditingFinished, this, &PatternPropertyWidget::OnEditingFinished);
     connect(ratio, &VLPropertyWidget::editingFinished, this, &PatternPropertyWidget::OnEditingFinished);

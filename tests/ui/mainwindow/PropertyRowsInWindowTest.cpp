@@ -434,6 +434,48 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
     ExpectNoBox();
 }
 
+// The box of the page's shown row with the caption.
+template <typename B>
+B* VisibleBox(QWidget* page, const QString& caption)
+{
+    for (B* box : page->findChildren<B*>())
+        if (box->isVisible() && CaptionOf(box) == caption)
+            return box;
+    return nullptr;
+}
+
+// A line of a picked piece given a curved side shows the line's curvature under the ticked box at
+// once, not 0 until the line is picked again. The shipped program builds no Bond/Skive rows.
+TEST_F(PropertyRowsInWindow, ALineGivenACurvedSideShowsItsCurvatureAtOnce)
+{
+    StartWithNewGarment();
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    EXPECT_EQ(page->GetBondSkiveSection(), nullptr) << "the shipped switches leave the Bond/Skive section out";
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+    Line* line = piece->m_LineList[0];
+    const QPoint at = OnSheet(piece->GetGlobalMatrix().TransformPoint(line->GetPointAt(0.5f)));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(line->IsSelected()) << "the click picked the line";
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->GetCurvedSideRow()->isVisible(); }));
+    QCheckBox* curved = VisibleBox<QCheckBox>(page, QStringLiteral("Curved Side Geometry"));
+    ASSERT_NE(curved, nullptr);
+    EXPECT_EQ(VisibleBox<QSpinBox>(page, QStringLiteral("Curvature (%)")), nullptr)
+        << "an unticked box keeps its rows closed";
+    Click(curved);
+    ASSERT_TRUE(line->m_CurvedSideGeometry);
+    QTest::qWait(50);
+    QSpinBox* curvature = VisibleBox<QSpinBox>(page, QStringLiteral("Curvature (%)"));
+    ASSERT_NE(curvature, nullptr) << "the ticked box opens its rows";
+    ASSERT_GT(line->m_Curvature, 0);
+    EXPECT_EQ(curvature->text().toStdString(), QString::number(line->m_Curvature).toStdString());
+    ExpectNoBox();
+}
+
 // The length rows of the other pages that the number template leaves open below 0 take no negative
 // length: the size of a button style and of a buttonhole style, and a fabric's roll width in inches
 // and in millimetres (shown in the print layout). Each row, reached through the object browser, is
