@@ -434,6 +434,88 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
     ExpectNoBox();
 }
 
+// A volume's height typed on the page, then a joint chosen for it: the joints place it with their
+// distance as its height; undo gives back the typed height and where the volume stood, and redo the
+// joints' placement again. Undo used to fit the volume to the old joints afresh, which lost the
+// typed height.
+TEST_F(PropertyRowsInWindow, UndoingAVolumesJointGivesBackTheHeightTypedBefore)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+    ASSERT_NE(page, nullptr);
+    // The volumes shown, whatever the switch was left at.
+    if (!window->ui.action_ShowPan->isChecked())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
+    ASSERT_TRUE(window->ui.action_ShowPan->isChecked());
+    QWidget* stage = window->view3DWidget;
+    const Pan* shown = nullptr;
+    for (const Pan* volume : Library::CurrentPans())
+        if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
+            shown = volume;
+    ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
+    const QPoint at = OnStage(shown->GetPosition());
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
+    auto* volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
+    ASSERT_NE(volume, nullptr) << "the click picked a volume";
+    QComboBox* joint = nullptr;
+    QDoubleSpinBox* height = nullptr;
+    for (QComboBox* box : page->findChildren<QComboBox*>())
+        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
+            joint = box;
+    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
+        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
+            height = box;
+    ASSERT_TRUE(joint != nullptr && height != nullptr) << "the volume's joint and height rows";
+
+    ScrollTo(height);
+    TypeAndCommit(height, QStringLiteral("500"));
+    ASSERT_FLOAT_EQ(volume->GetHeight(), 500.f);
+    const QString jointBefore = volume->GetJointName1();
+    const Matrix4 placedBefore = volume->local;
+    int other = -1;
+    for (int item = 0; item < joint->count() && other < 0; ++item)
+        if (joint->itemText(item) != volume->GetJointName0() && joint->itemText(item) != jointBefore)
+            other = item;
+    ASSERT_GE(other, 0);
+    ScrollTo(joint);
+    editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int start = Steps();
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(joint, other));
+    ASSERT_EQ(Steps() - start, 1) << "the choice is one step";
+    const float fitted = volume->GetHeight();
+    ASSERT_NE(fitted, 500.f) << "the new joints give their distance";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        const char* what;
+        float height;
+        bool fittedJoint;
+    } steps[] = {{Qt::Key_Z, "undone", 500.f, false},
+                 {Qt::Key_Y, "done again", fitted, true},
+                 {Qt::Key_Z, "undone again", 500.f, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        VeliraTest::PointAt(stage, stage->rect().center());
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(volume->GetHeight(), step.height);
+        EXPECT_EQ(volume->GetJointName1() == jointBefore, !step.fittedJoint);
+        if (!step.fittedJoint)
+            for (int k = 0; k < 16; ++k)
+                EXPECT_NEAR(volume->local.m[k], placedBefore.m[k], 1e-4f) << "where the volume stood, entry " << k;
+        page->SetTargetElements(page->GetTargetElements());
+        EXPECT_EQ(height->text().toStdString(), QString::number(double(step.height), 'f', 2).toStdString())
+            << "the row shows the height";
+    }
+    ExpectNoBox();
+}
+
 // The box of the page's shown row with the caption.
 template <typename B>
 B* VisibleBox(QWidget* page, const QString& caption)
