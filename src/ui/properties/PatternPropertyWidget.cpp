@@ -544,7 +544,9 @@ void PatternPropertyWidget::AddMiscellaneousSection()
     for (const auto& [caption, text] : {std::pair{tr("Face Count"), &Pattern::GetFaceCountText},
                                         {tr("Vertex Count"), &Pattern::GetVertexCountText}}) {
         auto* display = new VLEditorT<Pattern, QString>(text, caption, contentWidget);
+        // Counts to read, not values to edit: the caption keeps the colour of the rows beside it.
         display->editable = false;
+        display->normalColorWhenReadOnly = true;
         AddSubPropertyItem(miscellaneousSection, display, true);
     }
 }

@@ -558,6 +558,57 @@ TEST_F(PropertyRowsInWindow, ALineGivenACurvedSideShowsItsCurvatureAtOnce)
     ExpectNoBox();
 }
 
+// The lightest colour of a widget as the window shows it: the text colour of a caption.
+QColor LightestColour(QWidget* widget)
+{
+    const QImage shot = widget->grab().toImage();
+    QColor lightest(Qt::black);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() > lightest.lightness())
+                lightest = QColor(shot.pixel(x, y));
+    return lightest;
+}
+
+// The Miscellaneous rows of a picked piece: the face and vertex counts cannot be edited, and their
+// captions show in the colour of the Mesh Type caption beside them, not greyed as a locked value.
+TEST_F(PropertyRowsInWindow, ThePiecesCountsReadInTheColourOfTheRowsBesideThem)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QPoint at = OnSheet(Inside(*piece));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    VLPropertyItem* section = page->GetMiscellaneousSection();
+    ScrollTo(section);
+    QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
+    const auto caption = [page](const QString& text) -> QLabel* {
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* meshType = caption(QStringLiteral("Mesh Type"));
+    ASSERT_NE(meshType, nullptr) << "the section opened";
+    for (const QString& text : {QStringLiteral("Face Count"), QStringLiteral("Vertex Count")}) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel* count = caption(text);
+        ASSERT_NE(count, nullptr);
+        ScrollTo(count);
+        EXPECT_EQ(LightestColour(count).name().toStdString(), LightestColour(meshType).name().toStdString());
+        auto* edit = count->parentWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly() || !edit->isEnabled()) << "a count cannot be typed over";
+        EXPECT_FALSE(edit->text().isEmpty());
+    }
+}
+
 // The length rows of the other pages that the number template leaves open below 0 take no negative
 // length: the size of a button style and of a buttonhole style, and a fabric's roll width in inches
 // and in millimetres (shown in the print layout). Each row, reached through the object browser, is
