@@ -67,9 +67,68 @@ namespace property_rows_in_window_test {
 using namespace Velira;
 using started_program::Inside;
 
+QString CaptionOf(QWidget* box);
+
+// The Arrangement BV rows of a volume the 3D window shows, picked with a click there.
+struct VolumeRows
+{
+    PropertyEditorWidget* page = nullptr;
+    Pan* volume = nullptr;
+    QComboBox* joint = nullptr;       // "Joint Name 1"
+    QDoubleSpinBox* height = nullptr; // "Height (mm)"
+};
+
 class PropertyRowsInWindow : public started_program::StartedProgram
 {
 protected:
+    // A new garment's piece drawn with the rectangle tool and picked with the transform tool.
+    void DrawPickedPiece(Pattern*& piece)
+    {
+        StartWithNewGarment();
+        const int w = sheet->width(), h = sheet->height();
+        DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        piece = editor->patterns.front();
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+        const QPoint at = OnSheet(Inside(*piece));
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(piece->IsSelected());
+    }
+    // The program started on the shipped project, whose avatar the volumes lie between, the volumes
+    // shown (Display > Avatar > Show Bounding Volumes) and one of them clicked in the 3D window.
+    void PickShownVolume(VolumeRows& rows)
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        Start({});
+        rows.page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+        ASSERT_NE(rows.page, nullptr);
+        // Shown, whatever the switch was left at.
+        if (!window->ui.action_ShowPan->isChecked())
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
+        ASSERT_TRUE(window->ui.action_ShowPan->isChecked());
+        QWidget* stage = window->view3DWidget;
+        const Pan* shown = nullptr;
+        for (const Pan* volume : Library::CurrentPans())
+            if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
+                shown = volume;
+        ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
+        const QPoint at = OnStage(shown->GetPosition());
+        VeliraTest::PointAt(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        PropertyEditorWidget* page = rows.page;
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
+        ASSERT_FALSE(page->GetTargetElements().empty());
+        rows.volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
+        ASSERT_NE(rows.volume, nullptr) << "the click picked a volume";
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
+                rows.joint = box;
+        for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
+            if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
+                rows.height = box;
+        ASSERT_TRUE(rows.joint != nullptr && rows.height != nullptr) << "the volume's joint and height rows";
+    }
     void StartWithNewGarment() { StartedProgram::StartWithNewGarment(editor, sheet); }
     void TearDown() override
     {
@@ -118,16 +177,8 @@ protected:
 TEST_F(PropertyRowsInWindow, APickedPieceTakesABondOrSkiveLayerFromThePatternPage)
 {
     const started_program::BondSkiveSwitchedOn switchedOn;
-    StartWithNewGarment();
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Pattern* piece = editor->patterns.front();
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
-    const QPoint at = OnSheet(Inside(*piece));
-    QTest::mouseMove(sheet, at);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(piece->IsSelected());
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPickedPiece(piece));
 
     PatternPropertyWidget* page = window->patternPropertyWidget;
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
@@ -389,35 +440,9 @@ TEST_F(PropertyRowsInWindow, TheGeneralPagesNumberRowsTakeOnlyValuesTheProgramCa
 // joints with their distance as its height, and the Height row shows that height at once.
 TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
 {
-    // The shipped project stands the shipped avatar, whose joints the volumes lie between.
-    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
-    Start({});
-    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
-    ASSERT_NE(page, nullptr);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
-    QWidget* stage = window->view3DWidget;
-    const Pan* shown = nullptr;
-    for (const Pan* volume : Library::CurrentPans())
-        if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
-            shown = volume;
-    ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
-    const QPoint at = OnStage(shown->GetPosition());
-    VeliraTest::PointAt(stage, at);
-    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
-    ASSERT_FALSE(page->GetTargetElements().empty());
-    auto* volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
-    ASSERT_NE(volume, nullptr) << "the click picked a volume";
-
-    QComboBox* joint = nullptr;
-    QDoubleSpinBox* height = nullptr;
-    for (QComboBox* box : page->findChildren<QComboBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
-            joint = box;
-    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
-            height = box;
-    ASSERT_TRUE(joint != nullptr && height != nullptr) << "the volume's joint and height rows";
+    VolumeRows rows;
+    ASSERT_NO_FATAL_FAILURE(PickShownVolume(rows));
+    const auto& [page, volume, joint, height] = rows;
     // A joint of the avatar that neither end of the volume names.
     int other = -1;
     for (int item = 0; item < joint->count() && other < 0; ++item)
@@ -440,35 +465,10 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
 // typed height.
 TEST_F(PropertyRowsInWindow, UndoingAVolumesJointGivesBackTheHeightTypedBefore)
 {
-    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
-    Start({});
-    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
-    ASSERT_NE(page, nullptr);
-    // The volumes shown, whatever the switch was left at.
-    if (!window->ui.action_ShowPan->isChecked())
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
-    ASSERT_TRUE(window->ui.action_ShowPan->isChecked());
+    VolumeRows rows;
+    ASSERT_NO_FATAL_FAILURE(PickShownVolume(rows));
+    const auto& [page, volume, joint, height] = rows;
     QWidget* stage = window->view3DWidget;
-    const Pan* shown = nullptr;
-    for (const Pan* volume : Library::CurrentPans())
-        if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
-            shown = volume;
-    ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
-    const QPoint at = OnStage(shown->GetPosition());
-    VeliraTest::PointAt(stage, at);
-    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
-    auto* volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
-    ASSERT_NE(volume, nullptr) << "the click picked a volume";
-    QComboBox* joint = nullptr;
-    QDoubleSpinBox* height = nullptr;
-    for (QComboBox* box : page->findChildren<QComboBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
-            joint = box;
-    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
-            height = box;
-    ASSERT_TRUE(joint != nullptr && height != nullptr) << "the volume's joint and height rows";
 
     ScrollTo(height);
     TypeAndCommit(height, QStringLiteral("500"));
@@ -506,9 +506,10 @@ TEST_F(PropertyRowsInWindow, UndoingAVolumesJointGivesBackTheHeightTypedBefore)
         PressKey(step.key, Qt::ControlModifier);
         EXPECT_FLOAT_EQ(volume->GetHeight(), step.height);
         EXPECT_EQ(volume->GetJointName1() == jointBefore, !step.fittedJoint);
-        if (!step.fittedJoint)
+        if (!step.fittedJoint) {
             for (int k = 0; k < 16; ++k)
                 EXPECT_NEAR(volume->local.m[k], placedBefore.m[k], 1e-4f) << "where the volume stood, entry " << k;
+        }
         page->SetTargetElements(page->GetTargetElements());
         EXPECT_EQ(height->text().toStdString(), QString::number(double(step.height), 'f', 2).toStdString())
             << "the row shows the height";
@@ -574,15 +575,8 @@ QColor LightestColour(QWidget* widget)
 // captions show in the colour of the Mesh Type caption beside them, not greyed as a locked value.
 TEST_F(PropertyRowsInWindow, ThePiecesCountsReadInTheColourOfTheRowsBesideThem)
 {
-    StartWithNewGarment();
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Pattern* piece = editor->patterns.front();
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
-    const QPoint at = OnSheet(Inside(*piece));
-    VeliraTest::PointAt(sheet, at);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPickedPiece(piece));
     PatternPropertyWidget* page = window->patternPropertyWidget;
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
     VLPropertyItem* section = page->GetMiscellaneousSection();

@@ -94,6 +94,16 @@ namespace started_program_editing_test {
 class StartedProgramEditing : public RunningProgram
 {
 protected:
+    // A piece about the sheet's pixel whose top line is bent upwards with Edit Curvature.
+    void DrawPieceWithBentTop(QPoint middle, Pattern*& piece)
+    {
+        piece = DrawPiece(middle, 70, 90);
+        ASSERT_NE(piece, nullptr);
+        const QPoint top = middle - QPoint(0, 90);
+        ClickPiece(top);
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+        DragOnSheet(top, top - QPoint(0, 45));
+    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {
@@ -1354,12 +1364,8 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
 TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
 {
     const QPoint middle = window->view2DWidget->rect().center();
-    Pattern* piece = DrawPiece(middle, 70, 90);
-    ASSERT_NE(piece, nullptr);
-    const QPoint top = middle - QPoint(0, 90);
-    ClickPiece(top);
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
-    DragOnSheet(top, top - QPoint(0, 45));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
     auto* page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     // The length row's text, and the length of the lines the page's pieces have selected now.
@@ -1391,12 +1397,8 @@ namespace started_program_editing_test {
 TEST_F(StartedProgramEditing, ACurvesPointPickedAloneShowsItsLinesLengthOnThePage)
 {
     const QPoint middle = window->view2DWidget->rect().center();
-    Pattern* piece = DrawPiece(middle, 70, 90);
-    ASSERT_NE(piece, nullptr);
-    const QPoint top = middle - QPoint(0, 90);
-    ClickPiece(top);
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
-    DragOnSheet(top, top - QPoint(0, 45));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
     Line* bent = nullptr;
     for (Line* line : piece->m_LineList)
         if (!line->m_ControlPoints.empty())
