@@ -272,6 +272,8 @@ void PatternPropertyWidget::AddSelectedLineSection()
 
     selectedLineSection->OpenSubItem();
 
+    // A line given a curved side takes its curvature back: the row under the box shows it at once.
+    connect(curvedSide, &VLPropertyWidget::CheckTriggered, this, &PatternPropertyWidget::OnEditingFinished);
     // The three elastic values depend on each other: an edit of one shows the others anew.
     connect(segmentLength, &VLPropertyWidget::vlEditingFinished, this, &PatternPropertyWidget::OnEditingFinished);
     connect(ratio, &VLPropertyWidget::editingFinished, this, &PatternPropertyWidget::OnEditingFinished);
@@ -542,7 +544,9 @@ void PatternPropertyWidget::AddMiscellaneousSection()
     for (const auto& [caption, text] : {std::pair{tr("Face Count"), &Pattern::GetFaceCountText},
                                         {tr("Vertex Count"), &Pattern::GetVertexCountText}}) {
         auto* display = new VLEditorT<Pattern, QString>(text, caption, contentWidget);
+        // Counts to read, not values to edit: the caption keeps the colour of the rows beside it.
         display->editable = false;
+        display->normalColorWhenReadOnly = true;
         AddSubPropertyItem(miscellaneousSection, display, true);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/undo/UnReSetPanJoints.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 using namespace Velira;
@@ -48,6 +50,29 @@ QList<QIcon> SewingLineTypeIcons(const SeamLinePair& /*pair*/)
         icons.push_back(QIcon(path));
     return icons;
 }
+
+// A joint chosen for a volume fits it between its joints afresh, dropping the height and move the
+// user gave it. Its undo step keeps the whole placement from before, so that undo gives those back
+// instead of fitting the volume to the old joints again.
+class JointNameCombo : public VLComboBoxT<Pan, QString>
+{
+public:
+    using VLComboBoxT<Pan, QString>::VLComboBoxT;
+
+    void OnCurrentIndexChanged(QString text) override
+    {
+        std::vector<Pan*> volumes;
+        CollectTargets(targetElements, volumes, includeTwins);
+        std::vector<UnReSetPanJoints::Placement> before;
+        for (const Pan* volume : volumes)
+            before.push_back(UnReSetPanJoints::Take(*volume));
+        recordUndo = 0;
+        VLComboBoxT<Pan, QString>::OnCurrentIndexChanged(text);
+        recordUndo = 1;
+        if (!volumes.empty())
+            PushUndoRecord(std::make_unique<UnReSetPanJoints>(GetUndoEditor(), volumes, std::move(before)));
+    }
+};
 
 } // namespace
 
@@ -172,7 +197,7 @@ void PropertyEditorWidget::AddArrangementVolumeRows()
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Joint Name 0"), &Pan::SetJointName0, &Pan::GetJointName0},
           std::tuple{QObject::tr("Joint Name 1"), &Pan::SetJointName1, &Pan::GetJointName1}}) {
-        auto* joint = new VLComboBoxT<Pan, QString>(setter, getter, joints, caption, contentWidget);
+        auto* joint = new JointNameCombo(setter, getter, joints, caption, contentWidget);
         // Two joints place the volume between them with their distance as its height: the page shows
         // the new height at once.
         joint->pageToRefresh = this;

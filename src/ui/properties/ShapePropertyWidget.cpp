@@ -150,6 +150,8 @@ ShapePropertyWidget::ShapePropertyWidget(QWidget* parent) : QWidget(parent)
 
     // A new ratio changes the lengths the other rows show.
     connect(ratio, &VLPropertyWidget::editingFinished, this, &ShapePropertyWidget::OnEditingFinished);
+    // A line given a curved side takes its curvature back: the row under the box shows it at once.
+    connect(curvedSide, &VLPropertyWidget::CheckTriggered, this, &ShapePropertyWidget::OnEditingFinished);
 }
 
 ShapePropertyWidget::~ShapePropertyWidget() = default;

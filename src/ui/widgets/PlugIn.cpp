@@ -14,7 +14,7 @@ std::array<bool, PlugIn::kCount> MakeShippedSwitches()
     for (int off : {0, 1, 2, 3, 4, 5, 6, 9, 13, 16, 17, 18, 20, 21, 24, 27, 32, 34, 35, 36, 38, 43, 64})
         on[std::size_t(off)] = false;
     for (int off = 47; off <= 60; ++off)
-        on[std::size_t(off)] = off == PlugIn::kBondSkive;
+        on[std::size_t(off)] = false;
     return on;
 }
 

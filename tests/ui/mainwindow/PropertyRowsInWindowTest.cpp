@@ -70,9 +70,68 @@ namespace property_rows_in_window_test {
 using namespace Velira;
 using started_program::Inside;
 
+QString CaptionOf(QWidget* box);
+
+// The Arrangement BV rows of a volume the 3D window shows, picked with a click there.
+struct VolumeRows
+{
+    PropertyEditorWidget* page = nullptr;
+    Pan* volume = nullptr;
+    QComboBox* joint = nullptr;       // "Joint Name 1"
+    QDoubleSpinBox* height = nullptr; // "Height (mm)"
+};
+
 class PropertyRowsInWindow : public started_program::StartedProgram
 {
 protected:
+    // A new garment's piece drawn with the rectangle tool and picked with the transform tool.
+    void DrawPickedPiece(Pattern*& piece)
+    {
+        StartWithNewGarment();
+        const int w = sheet->width(), h = sheet->height();
+        DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+        ASSERT_EQ(editor->patterns.size(), 1u);
+        piece = editor->patterns.front();
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+        const QPoint at = OnSheet(Inside(*piece));
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(piece->IsSelected());
+    }
+    // The program started on the shipped project, whose avatar the volumes lie between, the volumes
+    // shown (Display > Avatar > Show Bounding Volumes) and one of them clicked in the 3D window.
+    void PickShownVolume(VolumeRows& rows)
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        Start({});
+        rows.page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+        ASSERT_NE(rows.page, nullptr);
+        // Shown, whatever the switch was left at.
+        if (!window->ui.action_ShowPan->isChecked())
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
+        ASSERT_TRUE(window->ui.action_ShowPan->isChecked());
+        QWidget* stage = window->view3DWidget;
+        const Pan* shown = nullptr;
+        for (const Pan* volume : Library::CurrentPans())
+            if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
+                shown = volume;
+        ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
+        const QPoint at = OnStage(shown->GetPosition());
+        VeliraTest::PointAt(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        PropertyEditorWidget* page = rows.page;
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
+        ASSERT_FALSE(page->GetTargetElements().empty());
+        rows.volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
+        ASSERT_NE(rows.volume, nullptr) << "the click picked a volume";
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
+                rows.joint = box;
+        for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
+            if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
+                rows.height = box;
+        ASSERT_TRUE(rows.joint != nullptr && rows.height != nullptr) << "the volume's joint and height rows";
+    }
     void StartWithNewGarment() { StartedProgram::StartWithNewGarment(editor, sheet); }
     void TearDown() override
     {
@@ -174,27 +233,20 @@ protected:
     QTemporaryDir pictureFolder;
 };
 
-// A piece drawn with the rectangle tool and picked with the transform tool shows the pattern page
-// with its Bond/Skive section, closed. Bond gives the piece a stiff light layer of its own, as one
-// step, with the layer's values under the row; Skive replaces it by a copy of the piece's fabric and
+// With the bond and skive switch on, a piece drawn with the rectangle tool and picked with the
+// transform tool shows the pattern page with its Bond/Skive section, closed. Bond gives the piece a stiff light layer
+// of its own, as one step, with the layer's values under the row; Skive replaces it by a copy of the piece's fabric and
 // shows the Percent row; undo gives the bond layer back.
 TEST_F(PropertyRowsInWindow, APickedPieceTakesABondOrSkiveLayerFromThePatternPage)
 {
-    StartWithNewGarment();
-    const int w = sheet->width(), h = sheet->height();
-    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
-    ASSERT_EQ(editor->patterns.size(), 1u);
-    Pattern* piece = editor->patterns.front();
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
-    const QPoint at = OnSheet(Inside(*piece));
-    QTest::mouseMove(sheet, at);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(piece->IsSelected());
+    const started_program::BondSkiveSwitchedOn switchedOn;
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPickedPiece(piece));
 
     PatternPropertyWidget* page = window->patternPropertyWidget;
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
     VLPropertyItem* section = page->GetBondSkiveSection();
-    ASSERT_NE(section, nullptr) << "the program starts with the Bond/Skive section";
+    ASSERT_NE(section, nullptr) << "the switch builds the Bond/Skive section";
     ASSERT_FALSE(page->GetBondRow()->isHidden()) << "a closed outline takes a layer";
     EXPECT_FALSE(page->GetBondRow()->isVisible()) << "the section starts closed";
     ScrollTo(section);
@@ -451,35 +503,9 @@ TEST_F(PropertyRowsInWindow, TheGeneralPagesNumberRowsTakeOnlyValuesTheProgramCa
 // joints with their distance as its height, and the Height row shows that height at once.
 TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
 {
-    // The shipped project stands the shipped avatar, whose joints the volumes lie between.
-    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
-    Start({});
-    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
-    ASSERT_NE(page, nullptr);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowPan);
-    QWidget* stage = window->view3DWidget;
-    const Pan* shown = nullptr;
-    for (const Pan* volume : Library::CurrentPans())
-        if (volume != nullptr && stage->rect().adjusted(20, 20, -20, -20).contains(OnStage(volume->GetPosition())))
-            shown = volume;
-    ASSERT_NE(shown, nullptr) << "the 3D window shows a volume";
-    const QPoint at = OnStage(shown->GetPosition());
-    VeliraTest::PointAt(stage, at);
-    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
-    ASSERT_FALSE(page->GetTargetElements().empty());
-    auto* volume = dynamic_cast<Pan*>(page->GetTargetElements().front());
-    ASSERT_NE(volume, nullptr) << "the click picked a volume";
-
-    QComboBox* joint = nullptr;
-    QDoubleSpinBox* height = nullptr;
-    for (QComboBox* box : page->findChildren<QComboBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Joint Name 1"))
-            joint = box;
-    for (QDoubleSpinBox* box : page->findChildren<QDoubleSpinBox*>())
-        if (box->isVisible() && CaptionOf(box) == QStringLiteral("Height (mm)"))
-            height = box;
-    ASSERT_TRUE(joint != nullptr && height != nullptr) << "the volume's joint and height rows";
+    VolumeRows rows;
+    ASSERT_NO_FATAL_FAILURE(PickShownVolume(rows));
+    const auto& [page, volume, joint, height] = rows;
     // A joint of the avatar that neither end of the volume names.
     int other = -1;
     for (int item = 0; item < joint->count() && other < 0; ++item)
@@ -494,6 +520,150 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
     EXPECT_EQ(height->text().toStdString(), QString::number(double(volume->GetHeight()), 'f', 2).toStdString())
         << "the row shows the height";
     ExpectNoBox();
+}
+
+// A volume's height typed on the page, then a joint chosen for it: the joints place it with their
+// distance as its height; undo gives back the typed height and where the volume stood, and redo the
+// joints' placement again. Undo used to fit the volume to the old joints afresh, which lost the
+// typed height.
+TEST_F(PropertyRowsInWindow, UndoingAVolumesJointGivesBackTheHeightTypedBefore)
+{
+    VolumeRows rows;
+    ASSERT_NO_FATAL_FAILURE(PickShownVolume(rows));
+    const auto& [page, volume, joint, height] = rows;
+    QWidget* stage = window->view3DWidget;
+
+    ScrollTo(height);
+    TypeAndCommit(height, QStringLiteral("500"));
+    ASSERT_FLOAT_EQ(volume->GetHeight(), 500.f);
+    const QString jointBefore = volume->GetJointName1();
+    const Matrix4 placedBefore = volume->local;
+    int other = -1;
+    for (int item = 0; item < joint->count() && other < 0; ++item)
+        if (joint->itemText(item) != volume->GetJointName0() && joint->itemText(item) != jointBefore)
+            other = item;
+    ASSERT_GE(other, 0);
+    ScrollTo(joint);
+    editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int start = Steps();
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(joint, other));
+    ASSERT_EQ(Steps() - start, 1) << "the choice is one step";
+    const float fitted = volume->GetHeight();
+    ASSERT_NE(fitted, 500.f) << "the new joints give their distance";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const struct
+    {
+        Qt::Key key;
+        const char* what;
+        float height;
+        bool fittedJoint;
+    } steps[] = {{Qt::Key_Z, "undone", 500.f, false},
+                 {Qt::Key_Y, "done again", fitted, true},
+                 {Qt::Key_Z, "undone again", 500.f, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        VeliraTest::PointAt(stage, stage->rect().center());
+        PressKey(step.key, Qt::ControlModifier);
+        EXPECT_FLOAT_EQ(volume->GetHeight(), step.height);
+        EXPECT_EQ(volume->GetJointName1() == jointBefore, !step.fittedJoint);
+        if (!step.fittedJoint) {
+            for (int k = 0; k < 16; ++k)
+                EXPECT_NEAR(volume->local.m[k], placedBefore.m[k], 1e-4f) << "where the volume stood, entry " << k;
+        }
+        page->SetTargetElements(page->GetTargetElements());
+        EXPECT_EQ(height->text().toStdString(), QString::number(double(step.height), 'f', 2).toStdString())
+            << "the row shows the height";
+    }
+    ExpectNoBox();
+}
+
+// The box of the page's shown row with the caption.
+template <typename B>
+B* VisibleBox(QWidget* page, const QString& caption)
+{
+    for (B* box : page->findChildren<B*>())
+        if (box->isVisible() && CaptionOf(box) == caption)
+            return box;
+    return nullptr;
+}
+
+// A line of a picked piece given a curved side shows the line's curvature under the ticked box at
+// once, not 0 until the line is picked again. The shipped program builds no Bond/Skive rows.
+TEST_F(PropertyRowsInWindow, ALineGivenACurvedSideShowsItsCurvatureAtOnce)
+{
+    StartWithNewGarment();
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    EXPECT_EQ(page->GetBondSkiveSection(), nullptr) << "the shipped switches leave the Bond/Skive section out";
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+    Line* line = piece->m_LineList[0];
+    const QPoint at = OnSheet(piece->GetGlobalMatrix().TransformPoint(line->GetPointAt(0.5f)));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(line->IsSelected()) << "the click picked the line";
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->GetCurvedSideRow()->isVisible(); }));
+    QCheckBox* curved = VisibleBox<QCheckBox>(page, QStringLiteral("Curved Side Geometry"));
+    ASSERT_NE(curved, nullptr);
+    EXPECT_EQ(VisibleBox<QSpinBox>(page, QStringLiteral("Curvature (%)")), nullptr)
+        << "an unticked box keeps its rows closed";
+    Click(curved);
+    ASSERT_TRUE(line->m_CurvedSideGeometry);
+    QTest::qWait(50);
+    QSpinBox* curvature = VisibleBox<QSpinBox>(page, QStringLiteral("Curvature (%)"));
+    ASSERT_NE(curvature, nullptr) << "the ticked box opens its rows";
+    ASSERT_GT(line->m_Curvature, 0);
+    EXPECT_EQ(curvature->text().toStdString(), QString::number(line->m_Curvature).toStdString());
+    ExpectNoBox();
+}
+
+// The lightest colour of a widget as the window shows it: the text colour of a caption.
+QColor LightestColour(QWidget* widget)
+{
+    const QImage shot = widget->grab().toImage();
+    QColor lightest(Qt::black);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() > lightest.lightness())
+                lightest = QColor(shot.pixel(x, y));
+    return lightest;
+}
+
+// The Miscellaneous rows of a picked piece: the face and vertex counts cannot be edited, and their
+// captions show in the colour of the Mesh Type caption beside them, not greyed as a locked value.
+TEST_F(PropertyRowsInWindow, ThePiecesCountsReadInTheColourOfTheRowsBesideThem)
+{
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPickedPiece(piece));
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    VLPropertyItem* section = page->GetMiscellaneousSection();
+    ScrollTo(section);
+    QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
+    const auto caption = [page](const QString& text) -> QLabel* {
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* meshType = caption(QStringLiteral("Mesh Type"));
+    ASSERT_NE(meshType, nullptr) << "the section opened";
+    for (const QString& text : {QStringLiteral("Face Count"), QStringLiteral("Vertex Count")}) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel* count = caption(text);
+        ASSERT_NE(count, nullptr);
+        ScrollTo(count);
+        EXPECT_EQ(LightestColour(count).name().toStdString(), LightestColour(meshType).name().toStdString());
+        auto* edit = count->parentWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly() || !edit->isEnabled()) << "a count cannot be typed over";
+        EXPECT_FALSE(edit->text().isEmpty());
+    }
 }
 
 // The length rows of the other pages that the number template leaves open below 0 take no negative

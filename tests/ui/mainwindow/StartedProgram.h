@@ -31,6 +31,7 @@
 #include "ui/startup/VLSingleApplication.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/PlugIn.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/ViewInputState.h"
@@ -71,6 +72,16 @@ namespace started_program {
 using namespace Velira;
 
 using VeliraTest::Inside;
+
+// The program as it starts with the bond and skive switch on, which the shipped switches leave off:
+// the pages read it when the window builds them, so it is set before the start and put back after.
+struct BondSkiveSwitchedOn
+{
+    BondSkiveSwitchedOn() { Velira::PlugIn::SetOn(Velira::PlugIn::kBondSkive, true); }
+    ~BondSkiveSwitchedOn() { Velira::PlugIn::SetOn(Velira::PlugIn::kBondSkive, false); }
+    BondSkiveSwitchedOn(const BondSkiveSwitchedOn&) = delete;
+    BondSkiveSwitchedOn& operator=(const BondSkiveSwitchedOn&) = delete;
+};
 
 // The program's settings store of the name.
 inline QSettings Store(const char* name)

@@ -39,6 +39,7 @@
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/ShapeValueCollectors.h"
 #include "ui/properties/SketchPropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -99,6 +100,16 @@ namespace started_program_editing_test {
 class StartedProgramEditing : public RunningProgram
 {
 protected:
+    // A piece about the sheet's pixel whose top line is bent upwards with Edit Curvature.
+    void DrawPieceWithBentTop(QPoint middle, Pattern*& piece)
+    {
+        piece = DrawPiece(middle, 70, 90);
+        ASSERT_NE(piece, nullptr);
+        const QPoint top = middle - QPoint(0, 90);
+        ClickPiece(top);
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+        DragOnSheet(top, top - QPoint(0, 45));
+    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {
@@ -1393,12 +1404,8 @@ TEST_F(StartedProgramEditing, UndoingAScaleOfAPieceLeavesItsGraphicWhereItWas)
 TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
 {
     const QPoint middle = window->view2DWidget->rect().center();
-    Pattern* piece = DrawPiece(middle, 70, 90);
-    ASSERT_NE(piece, nullptr);
-    const QPoint top = middle - QPoint(0, 90);
-    ClickPiece(top);
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
-    DragOnSheet(top, top - QPoint(0, 45));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
     auto* page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     // The length row's text, and the length of the lines the page's pieces have selected now.
@@ -1418,6 +1425,36 @@ TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
         EXPECT_EQ(length, page->Get2DLineLengthText());
         EXPECT_EQ(length == bent, key == Qt::Key_Y);
     }
+    ExpectNoBox();
+}
+
+} // namespace started_program_editing_test
+
+namespace started_program_editing_test {
+
+// A curve's point picked with Edit Curve Point: the 2D window marks the line and labels its length,
+// and the piece's page shows that length too, not 0.00 for want of a selected line.
+TEST_F(StartedProgramEditing, ACurvesPointPickedAloneShowsItsLinesLengthOnThePage)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
+    Line* bent = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (!line->m_ControlPoints.empty())
+            bent = line;
+    ASSERT_NE(bent, nullptr) << "the drag bent the line";
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_Edit_Curve_Point));
+    const QPoint point = OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->m_ControlPoints.front()->position));
+    VeliraTest::PointAt(window->view2DWidget, point);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(100);
+    ASSERT_TRUE(bent->HasSelectedControlPoint()) << "the click picked the curve's point";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString length = ShapeRows::LengthText(bent->GetLength(piece->GetGlobalMatrix()));
+    EXPECT_EQ(page->Get2DLineLength()->ui.lineEdit->text().toStdString(), length.toStdString())
+        << "line selected: " << bent->IsSelected();
     ExpectNoBox();
 }
 

@@ -389,9 +389,10 @@ TEST_F(TextureAndLayerRows, AMapOnAButtonStyleDressesEveryPlacedButtonOfTheStyle
 // (the internal-shape page's "Put Fabric Over" and "Shave Fabric Off"): each click is one step,
 // and the undo of each gives back all the click changed. Undoing Skive brings the very bond layer
 // back (the one the bond page shows, with a value edited on it), undoing Bond takes the layer away;
-// redo does the clicks again.
+// redo does the clicks again. The bond and skive switch is on for this start.
 TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
 {
+    const started_program::BondSkiveSwitchedOn switchedOn;
     StartWithNewGarment(editor, sheet);
     const int w = sheet->width(), h = sheet->height();
     DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));

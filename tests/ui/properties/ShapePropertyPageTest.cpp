@@ -1,8 +1,8 @@
 // The internal-shape page as a person uses it: the rows the standard feature switches give (name,
-// line length, elastic, fold, curved side, and the fabric-over group for closed regions), the groups
-// that fit the selection, the summed line length in the display unit, fold values that differ as
-// shown, a typed ratio that shows every row anew, and, with the seam-taping switch on too, their rows
-// for outlines, holes and closed regions. Real mouse and key events, screenshot checked.
+// line length, elastic, fold, curved side), the groups that fit the selection, the summed line
+// length in the display unit, fold values that differ as shown, a typed ratio that shows every row
+// anew, and, with the seam-taping and fabric-over switches on, their rows for outlines, holes and
+// closed regions. Real mouse and key events, screenshot checked.
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
 
@@ -101,13 +101,13 @@ using namespace ShapePropertyPageTestDetail;
 TEST_F(ShapePropertyPage, TheStandardSwitchesGiveNameLengthElasticFoldAndCurvedSide)
 {
     ASSERT_FALSE(PlugIn::IsOn(PlugIn::kSeamTaping));
-    ASSERT_TRUE(PlugIn::IsOn(PlugIn::kBondSkive));
+    ASSERT_FALSE(PlugIn::IsOn(PlugIn::kBondSkive));
     ShapePropertyWidget page(nullptr);
     EXPECT_EQ(page.objectName(), QStringLiteral("ShapePropertyWidget"));
     EXPECT_EQ(page.GetSeamTapingRow(), nullptr);
-    ASSERT_NE(page.GetPutFabricOverRow(), nullptr) << "the fabric-over group is built";
-    ASSERT_NE(page.GetShaveFabricOffRow(), nullptr);
-    EXPECT_NE(page.GetPhysicalPage(), nullptr);
+    EXPECT_EQ(page.GetPutFabricOverRow(), nullptr);
+    EXPECT_EQ(page.GetShaveFabricOffRow(), nullptr);
+    EXPECT_EQ(page.GetPhysicalPage(), nullptr);
     ShowActive(page, QSize(340, 640));
 
     // An internal shape with a selected line, and the piece's line beside it: every group applies.
@@ -134,8 +134,6 @@ TEST_F(ShapePropertyPage, TheStandardSwitchesGiveNameLengthElasticFoldAndCurvedS
     EXPECT_LT(shown.indexOf(QObject::tr("Fold Rendering")), shown.indexOf(QObject::tr("Curved Side Geometry")));
     EXPECT_TRUE(page.GetFoldRow()->isVisible());
     EXPECT_TRUE(page.GetCurvedSideRow()->isVisible());
-    EXPECT_FALSE(page.GetPutFabricOverRow()->isVisible()) << "neither a hole nor an outline takes a layer";
-    EXPECT_FALSE(page.GetShaveFabricOffRow()->isVisible());
     const QImage shot = Grab(&page, QStringLiteral("ShapePropertyPage"));
     EXPECT_EQ(shot.size(), page.size() * shot.devicePixelRatio());
     EXPECT_GT(DistinctColours(shot, AreaIn(&page, page.GetLineLength())), 2);
@@ -268,7 +266,7 @@ TEST_F(ShapePropertyPage, TheSwitchedGroupsFitOutlinesHolesAndRegions)
         ~SwitchesOn()
         {
             PlugIn::SetOn(PlugIn::kSeamTaping, false);
-            PlugIn::SetOn(PlugIn::kBondSkive, true);
+            PlugIn::SetOn(PlugIn::kBondSkive, false);
         }
     } on;
     ShapePropertyWidget page(nullptr);

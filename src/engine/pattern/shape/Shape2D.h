@@ -745,8 +745,9 @@ public:
     // The outline positions of the lines under the global matrix; recursive also updates the
     // child shapes of a pattern outline.
     void UpdateLineParameters(bool recursive);
-    // Total length of the selected outline lines; withTwin adds the twin lines whose counterpart
-    // here is selected but which are not selected themselves.
+    // Total length of the selected outline lines (a curved line counts with one of its points
+    // selected too); withTwin adds the twin lines whose counterpart here counts but which do not
+    // count themselves.
     float GetSelectedLinesLength(bool withTwin) const;
     // The same measured along the piece's simulated cloth; 0 without a piece.
     float GetSelectedLinesMeshLength(bool withTwin) const;

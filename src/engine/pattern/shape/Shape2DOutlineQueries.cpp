@@ -122,6 +122,15 @@ void Shape2D::UpdateLineParameters(bool recursive)
     }
 }
 
+namespace {
+// A line counts as picked with its own flag or with one of its curve's points, as the 2D window marks
+// it and labels its length.
+bool IsLinePicked(const Line& line)
+{
+    return line.IsSelected() || line.HasSelectedControlPoint();
+}
+} // namespace
+
 float Shape2D::GetSelectedLinesLength(bool withTwin) const
 {
     const Matrix3 global = GetGlobalMatrix();
@@ -129,11 +138,11 @@ float Shape2D::GetSelectedLinesLength(bool withTwin) const
     float length = 0.f;
     for (std::size_t i = 0; i < m_LineList.size(); ++i) {
         const Line& line = *m_LineList[i];
-        if (!line.IsSelected())
+        if (!IsLinePicked(line))
             continue;
         length += line.GetLength(global);
-        // The other half's line counts as well unless it is selected (then it counts on its own).
-        if (twin != nullptr && i < twin->m_LineList.size() && !twin->m_LineList[i]->IsSelected())
+        // The other half's line counts as well unless it is picked (then it counts on its own).
+        if (twin != nullptr && i < twin->m_LineList.size() && !IsLinePicked(*twin->m_LineList[i]))
             length += twin->m_LineList[i]->GetLength(global);
     }
     return length;
@@ -149,10 +158,10 @@ float Shape2D::GetSelectedLinesMeshLength(bool withTwin) const
     float length = 0.f;
     for (std::size_t i = 0; i < m_LineList.size(); ++i) {
         const Line& line = *m_LineList[i];
-        if (!line.IsSelected())
+        if (!IsLinePicked(line))
             continue;
         length += line.GetMeshLength3D(piece->positions3D);
-        if (twinPiece != nullptr && i < twin->m_LineList.size() && !twin->m_LineList[i]->IsSelected())
+        if (twinPiece != nullptr && i < twin->m_LineList.size() && !IsLinePicked(*twin->m_LineList[i]))
             length += twin->m_LineList[i]->GetMeshLength3D(twinPiece->positions3D);
     }
     return length;
