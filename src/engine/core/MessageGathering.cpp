@@ -67,6 +67,20 @@ void MessageGathering::ShowAsRefusal(const QString& first)
     ShowAsOne();
 }
 
+MessagesShownAtOnce::MessagesShownAtOnce()
+{
+    installed = InstallMessageBoxService(nullptr);
+    MessageBoxService* beneath = installed;
+    while (auto* gathering = dynamic_cast<MessageGathering*>(beneath))
+        beneath = gathering->previous;
+    InstallMessageBoxService(beneath);
+}
+
+MessagesShownAtOnce::~MessagesShownAtOnce()
+{
+    InstallMessageBoxService(installed);
+}
+
 QString WithCause(const QString& first, const QString& cause)
 {
     return cause.isEmpty() ? first : first + QLatin1Char('\n') + cause;

@@ -48,6 +48,7 @@ public:
     void Drop();
 
 private:
+    friend class MessagesShownAtOnce;
     int PassOn(const MessageBoxRequest& request);
 
     MessageBoxService* previous = nullptr;
@@ -56,6 +57,21 @@ private:
     // The strongest kind of box kept: a warning stays a warning when shown with the others.
     int boxType = MessageBoxType::Information;
     MessageBoxRequest coded;
+};
+
+// While an object of this class lives, boxes go to the screen at once, past every gathering in
+// place: a dialog that asks something during an open answers the choices made in it while it is
+// still open, not after the open.
+class MessagesShownAtOnce
+{
+public:
+    MessagesShownAtOnce();
+    ~MessagesShownAtOnce();
+    MessagesShownAtOnce(const MessagesShownAtOnce&) = delete;
+    MessagesShownAtOnce& operator=(const MessagesShownAtOnce&) = delete;
+
+private:
+    MessageBoxService* installed = nullptr;
 };
 
 // A failure with a file as every reader and writer words it: the first line, then on a line of its

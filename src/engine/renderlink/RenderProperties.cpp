@@ -294,8 +294,13 @@ void RenderProperties::SetUseSecondaryIrradianceCache(std::int32_t value)
 
 void RenderProperties::UpdatePixelSize()
 {
+    RefreshPixelSize(true);
+}
+
+void RenderProperties::RefreshPixelSize(bool turn)
+{
     RenderSettingsApplying = true;
-    if (orientation == 1)
+    if (turn && orientation == 1)
         std::swap(width, height);
     ComputePixelScale();
     RenderSettingsApplying = false;
@@ -416,7 +421,9 @@ bool RenderProperties::LoadRenderSettings(const QString& path)
     if (!ReadWhole(path, text))
         return false;
     ParseSettingsRecord(text, path);
-    Apply();
+    // The file keeps the size as the image was turned when it was saved (choosing Landscape turns
+    // the size shown): turning it again would give a landscape image the portrait's size.
+    RefreshPixelSize(false);
     return true;
 }
 

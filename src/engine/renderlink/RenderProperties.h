@@ -108,6 +108,8 @@ public:
 private:
     // Sends the command and wakes the preview, when there is a main frame.
     static void SendToRenderer(const QByteArray& command);
+    // UpdatePixelSize, turning the size for a landscape image only when turn is set.
+    void RefreshPixelSize(bool turn);
     bool ParseFields(const QByteArray& text, const QString& fileName, bool settings);
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogSelectSize.h"
 
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "ui/widgets/TitleBar.h"
 
@@ -102,6 +103,8 @@ void DialogSelectSize::OnGetSelectedItemName(QListWidgetItem* item)
 void DialogSelectSize::OnSelectedPatternSize()
 {
     const QList<QListWidgetItem*> selected = sizeList->selectedItems();
+    // The answer is for the choice still open, also while an open gathers its boxes.
+    const MessagesShownAtOnce now;
     if (selected.size() == 1) {
         selectedSize = selected.front()->text();
         accept();

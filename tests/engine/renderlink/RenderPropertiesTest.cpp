@@ -212,17 +212,23 @@ TEST_F(RenderPropertiesTest, PixelSizeFollowsUnitResolutionAndOrientation)
     EXPECT_TRUE(frame.applyingWhenSized) << "the size is computed while the settings are being applied";
     EXPECT_FALSE(frame.applyingWhenResumed) << "the preview is woken once they are applied";
 
-    // A landscape image exchanges width and height on every call; a loaded landscape record once.
+    // A landscape image exchanges width and height on every call; a loaded landscape record keeps
+    // the size it was saved with.
     RenderProperties landscape;
     landscape.orientation = 1;
     landscape.UpdatePixelSize();
     EXPECT_EQ(std::make_pair(landscape.width, landscape.height), std::make_pair(885.f, 680.f));
     landscape.UpdatePixelSize();
-    EXPECT_EQ(std::make_pair(landscape.width, landscape.height), std::make_pair(680.f, 885.f));
+    landscape.UpdatePixelSize();
+    EXPECT_EQ(std::make_pair(landscape.width, landscape.height), std::make_pair(885.f, 680.f));
     ASSERT_TRUE(landscape.SaveRenderSettings(Path("landscape.rdp")));
     RenderProperties read;
+    frame.sizes.clear();
     ASSERT_TRUE(read.LoadRenderSettings(Path("landscape.rdp")));
+    EXPECT_EQ(read.orientation, 1);
     EXPECT_EQ(std::make_pair(read.width, read.height), std::make_pair(885.f, 680.f));
+    ASSERT_EQ(frame.sizes.size(), 1u);
+    EXPECT_EQ(frame.sizes[0], std::make_pair(885.0, 680.0)) << "the render window is told the size as saved";
 }
 
 TEST_F(RenderPropertiesTest, UnitConversion)

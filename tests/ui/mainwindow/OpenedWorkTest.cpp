@@ -22,6 +22,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/FileBytes.h"
 #include "support/ModalDialogs.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/RowDrag.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -495,6 +496,38 @@ TEST_F(OpenedWork, APatternFileOfOneSizeOpensWithoutTheSizeQuestion)
 
     openPattern(graded);
     EXPECT_EQ(asked, 1) << "two sizes: the question";
+}
+
+// Load pressed with no size chosen in the size question says so while the question is still open,
+// so that a size can be chosen there; the file then opens in the size chosen.
+TEST_F(OpenedWork, TheSizeQuestionSaysAtOnceThatNoSizeIsChosen)
+{
+    StartWithWork();
+    QTemporaryDir folder;
+    const QString graded = WriteFile(folder, QStringLiteral("graded.pacx"), kPacxFront);
+    VeliraTest::RecordingMessageBoxService boxes;
+    QStringList shownWhileOpen;
+    bool stillOpen = false;
+    AnswerSizeChoice([&](DialogSelectSize& dialog) {
+        QWidget* rows = dialog.sizeList->viewport();
+        const QPoint first = dialog.sizeList->visualItemRect(dialog.sizeList->item(0)).center();
+        QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, first);
+        EXPECT_TRUE(dialog.sizeList->selectedItems().isEmpty()) << "the chosen size let go";
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        stillOpen = dialog.isVisible();
+        for (const auto& shown : boxes.shown)
+            shownWhileOpen << shown.request.text;
+        const QPoint second = dialog.sizeList->visualItemRect(dialog.sizeList->item(1)).center();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, second);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    });
+    ASSERT_TRUE(window->OpenFileByPath(graded));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(shownWhileOpen, QStringList{QStringLiteral("No Size selected - Select a Size.")});
+    EXPECT_EQ(boxes.shown.size(), 1u) << "said once, not again after the open";
+    auto* box = window->findChild<QComboBox*>(QStringLiteral("sizeComboBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), QStringLiteral("M"));
 }
 
 // The columns from the first to the last pixel of the button's text as the screen shows it: those

@@ -15,11 +15,14 @@
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/camera/Camera.h"
 #include "support/BuiltPrograms.h"
+#include "support/FileDialogAnswer.h"
+#include "support/NamingDialog.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/properties/RenderPropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtViewHQ.h"
 #include "ui/views/ViewHQWidget.h"
@@ -40,6 +43,7 @@
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <cmath>
 #include <memory>
@@ -325,6 +329,54 @@ TEST_F(RenderWindow, TheSettingsPageSendsAQualityChoiceToTheRenderer)
     const QImage shot = Grab(window, QStringLiteral("render_settings_in_dock"));
     EXPECT_GT(DistinctColours(shot, AreaIn(window, page)), 4);
     Library::GetRenderSettings() = RenderProperties();
+}
+
+// Settings saved on the page with Landscape chosen open again as they were saved: the landscape
+// image keeps its width and height instead of coming back with the portrait's.
+TEST_F(RenderWindow, LandscapeSettingsSavedOnThePageOpenAgainAsSaved)
+{
+    RenderProperties& settings = Library::GetRenderSettings();
+    const auto restore = qScopeGuard([&] { settings = RenderProperties(); });
+    settings = RenderProperties();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    scene->OnRenderProperty();
+    auto* page = qobject_cast<RenderPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageRender));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    const auto& rows = page->GetRegisteredControls();
+    ASSERT_GT(rows.size(), 3u);
+    auto* orientation = dynamic_cast<VLComboBoxT<RenderProperties, int>*>(rows[1]);
+    auto* width = dynamic_cast<VLDoubleSpinboxT<RenderProperties, float>*>(rows[2]);
+    auto* height = dynamic_cast<VLDoubleSpinboxT<RenderProperties, float>*>(rows[3]);
+    ASSERT_TRUE(orientation != nullptr && width != nullptr && height != nullptr);
+    QComboBox* combo = orientation->comboBox;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Landscape"));
+    ASSERT_EQ(std::make_pair(width->spinBox->value(), height->spinBox->value()), std::make_pair(885.0, 680.0));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        VeliraTest::NamingDialog dialog(folder.filePath(QStringLiteral("wide")));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    }
+    const QString saved = folder.filePath(QStringLiteral("wide.rdp"));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    settings = RenderProperties();
+    page->SetTargetElements({&settings});
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Portrait"));
+    VeliraTest::FileDialogAnswer answer(saved);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnOpen")), Qt::LeftButton);
+    EXPECT_GE(answer.answered, 1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Landscape"));
+    EXPECT_EQ(std::make_pair(width->spinBox->value(), height->spinBox->value()), std::make_pair(885.0, 680.0))
+        << "the size shown is the size saved";
+    EXPECT_EQ(std::make_pair(settings.pixelWidth, settings.pixelHeight), std::make_pair(885.0, 680.0));
 }
 
 // Dropped fabrics and images only redraw and are taken; a file the program does not open is refused.
