@@ -218,6 +218,31 @@ struct Session
         return items[static_cast<std::size_t>(Number(0, static_cast<int>(items.size()) - 1))];
     }
     QString NextPath(const QString& name) { return folder + QStringLiteral("/%1-%2").arg(++files).arg(name); }
+    // A step that may make the cloth anew while a recording is kept meets the program's question
+    // about the recording, answered YES or NO at random (NO takes the step back); without a recording
+    // nothing is drawn from the road's numbers. Taken back says whether the step was.
+    QString recordingAnswer;
+    int boxesBeforeStep = 0;
+    void MayAskForTheRecording()
+    {
+        boxesBeforeStep = int(program.watcher.boxes.size());
+        recordingAnswer.clear();
+        if (Library::GetMainTimeLine().HasClothAnimation()) {
+            recordingAnswer = Chance(0.5f) ? QStringLiteral("YES") : QStringLiteral("NO");
+            program.watcher.answers = {recordingAnswer};
+        }
+    }
+    bool TakenBack()
+    {
+        bool asked = false;
+        for (int i = boxesBeforeStep; i < program.watcher.boxes.size(); ++i)
+            asked =
+                asked || program.watcher.boxes[i].startsWith(QLatin1String("This step makes the garment's cloth anew"));
+        program.watcher.answers.clear();
+        if (asked)
+            Note("the recording question answered " + recordingAnswer.toStdString());
+        return asked && recordingAnswer == QLatin1String("NO");
+    }
     void Note(const std::string& text) { detail += (detail.empty() ? "" : "; ") + text; }
 
     // The pieces that the 2D window shows with a place where a click finds them.
@@ -422,10 +447,11 @@ void DrawRectangle(Session& s)
     const std::size_t before = s.Editor().patterns.size();
     if (!s.Tool(s.Ui().action_CreateRectanglePattern))
         return;
+    s.MayAskForTheRecording();
     Drag(s.Sheet(), free.topLeft(), free.bottomRight(), Qt::LeftButton, 6);
     s.Note("at " + std::to_string(free.x()) + "," + std::to_string(free.y()) + " " + std::to_string(width) + "x" +
            std::to_string(height));
-    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the drag made a piece";
+    EXPECT_EQ(s.Editor().patterns.size(), before + (s.TakenBack() ? 0 : 1)) << "the drag made a piece";
     s.Tool(s.Ui().action_PatternEdit);
 }
 
@@ -448,12 +474,13 @@ void DrawPolygon(Session& s)
                                                 int(std::lround(std::sin(angle) * size * 0.45f))));
     }
     clicks.push_back(clicks.front());
+    s.MayAskForTheRecording();
     for (const QPoint& at : clicks) {
         PointAt(s.Sheet(), at);
         QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
     }
     s.Note(std::to_string(corners) + " corners");
-    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the closed outline made a piece";
+    EXPECT_EQ(s.Editor().patterns.size(), before + (s.TakenBack() ? 0 : 1)) << "the closed outline made a piece";
     s.Tool(s.Ui().action_PatternEdit);
 }
 
@@ -1487,10 +1514,11 @@ void DrawRectangleOfSize(Session& s, int width, int height)
     AnswerNext<DialogCreateRectangle>({{QStringLiteral("RectWidth"), QString::number(width)},
                                        {QStringLiteral("RectHeight"), QString::number(height)}},
                                       &answered);
+    s.MayAskForTheRecording();
     PointAt(s.Sheet(), free.center());
     QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, free.center());
     EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
-    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the click made a piece";
+    EXPECT_EQ(s.Editor().patterns.size(), before + (s.TakenBack() ? 0 : 1)) << "the click made a piece";
     s.Tool(s.Ui().action_PatternEdit);
 }
 
