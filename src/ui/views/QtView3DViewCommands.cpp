@@ -221,12 +221,11 @@ bool QtView3D::PlaceGraphicAt(const vec2& position)
     if (shape == nullptr)
         return true;
     // The graphic is centred on the point of the piece's pattern that the click hit on its cloth.
-    const auto pointUnderClick = [&] {
-        ClothController* cloth = Library::GetClothController();
-        return cloth != nullptr ? cloth->PickPatternPointFromScreen(
-                                      position, static_cast<float>(camera->viewportHeight), shape->GetPattern())
-                                : vec2();
-    };
+    ClothController* cloth = Library::GetClothController();
+    const vec2 centre = cloth != nullptr
+                            ? cloth->PickPatternPointFromScreen(position, static_cast<float>(camera->viewportHeight),
+                                                                shape->GetPattern())
+                            : vec2();
     MainFrameBase* frame = Library::GetMainFrame();
     if (frame != nullptr)
         frame->StopView3DTimer();
@@ -244,13 +243,12 @@ bool QtView3D::PlaceGraphicAt(const vec2& position)
         parent = parent->parentWidget();
     if (parent == nullptr && mainWindow != nullptr)
         parent = mainWindow->HostWindow();
-    const vec2 centre = pointUnderClick();
     const float centreXY[2] = {centre.x, centre.y};
     {
         DialogCreateRectangle dialog(parent, tr("Add Graphic"), editor, width, height, true, centreXY, true);
         if (dialog.exec() == QDialog::Accepted) {
             editor->PlaceGraphicOnPattern(shape, editor->m_PrintTexturePath, static_cast<float>(dialog.GetWidth()),
-                                          static_cast<float>(dialog.GetHeight()), pointUnderClick(), true);
+                                          static_cast<float>(dialog.GetHeight()), centre, true);
             if (frame != nullptr)
                 frame->ShowPropertyPageFor(shape);
         }
