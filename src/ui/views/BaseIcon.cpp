@@ -46,6 +46,8 @@ void BaseIcon::SetAction(QAction* boundAction)
     UpdatePixmap();
     OnChangeIconState(action->isChecked());
     connect(action, &QAction::toggled, this, &BaseIcon::OnChangeIconState);
+    // The picture is cached: an action enabled or disabled draws it anew.
+    connect(action, &QAction::changed, this, [this] { update(); });
 }
 
 void BaseIcon::UpdatePixmap()

@@ -172,6 +172,16 @@ bool BasePanel::IsKindAvailable(const int& askedKind) const
     return Library::GetClothController() != nullptr && (tool < 13 || tool > 16);
 }
 
+void BasePanel::FollowKindState()
+{
+    const int state = IsKindEnabled(kind) ? 1 : 0;
+    if (state == drawnKindState)
+        return;
+    drawnKindState = state;
+    for (BaseIcon* icon : icons)
+        icon->update();
+}
+
 void BasePanel::RefreshScene()
 {
     if (scene != nullptr)

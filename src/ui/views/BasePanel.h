@@ -60,6 +60,9 @@ public:
     // The garment panel while there is cloth and no cloth-vertex tool (13 to 16) is current, the
     // avatar panel while an avatar is loaded, the unconditional panel always.
     virtual bool IsKindAvailable(const int& kind) const;
+    // Repaints the icons once the kind's state differs from the one they were drawn in: their
+    // pictures are cached, and a garment or an avatar coming or going repaints nothing by itself.
+    void FollowKindState();
     virtual bool IsKindEnabled(const int& kind) const { return IsKindAvailable(kind); }
     virtual void MoveBy(const QPointF& /*offset*/) {}
     virtual void AnimateBackground(bool /*expand*/) {}
@@ -86,5 +89,7 @@ protected:
     int kind = GarmentPanel;
     bool expanded = false;
     bool enabledState = true;
+    // The kind's state the icons were last repainted for: -1 before the first check.
+    int drawnKindState = -1;
     QGraphicsScene* scene = nullptr;
 };

@@ -288,6 +288,7 @@ void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
                static_cast<double>(PerformanceTimer::ReadFrequency());
     painter->endNativePainting();
     SyncCommentBalloons();
+    SyncIconPanels();
     if (showWindowSize) {
         painter->setPen(QColor(255, 0, 0));
         painter->drawText(QRect(viewportWidth / 2, viewportHeight - 20, 40, 20), Qt::AlignCenter,

@@ -435,6 +435,8 @@ public:
     void PlaceCommentBalloon(Velira::Comment* comment);
     // Every page's comments get their balloons, and the balloons follow their comments.
     void SyncCommentBalloons();
+    // The overlay panels' icons follow whether there is a garment and an avatar to act on.
+    void SyncIconPanels();
     // The comment tool's release: a balloon of 200 by 100 at the release point (window pixels,
     // kept inside the window), whose text the user types next.
     void AddCommentAtRelease(Velira::SketchEditor& sketch, const Velira::vec2& windowPoint);

@@ -37,6 +37,14 @@ CheckIconPanel* QtView3D::CreateCheckIconPanel(const QList<QAction*>& actions, d
     return panel;
 }
 
+void QtView3D::SyncIconPanels()
+{
+    for (BasePanel* panel : {static_cast<BasePanel*>(garmentTogglePanel), static_cast<BasePanel*>(avatarTogglePanel),
+                             static_cast<BasePanel*>(garmentStylePanel), static_cast<BasePanel*>(avatarStylePanel)})
+        if (panel != nullptr)
+            panel->FollowKindState();
+}
+
 GroupIconPanel* QtView3D::CreateGroupIconPanel(QGraphicsScene* scene, QWidget* widget, double x, double y,
                                                int /*unused*/, int kind)
 {

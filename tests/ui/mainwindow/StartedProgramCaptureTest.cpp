@@ -656,16 +656,17 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
     const struct
     {
         const char* road;
+        const char* shot;
         std::function<void(DialogVideoCapture&, DialogPreviewWindow&)> end;
     } roads[] = {
-        {"the preview's close button, then the panel's",
+        {"the preview's close button, then the panel's", "closed",
          [](DialogVideoCapture& capture, DialogPreviewWindow& preview) {
              QTest::mouseClick(preview.findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
              ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible() && capture.isVisible(); }));
              QTest::mouseClick(capture.findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
              ASSERT_TRUE(QTest::qWaitFor([&] { return !capture.isVisible(); }));
          }},
-        {"the video saved",
+        {"the video saved", "saved",
          [&](DialogVideoCapture& capture, DialogPreviewWindow& preview) {
              const QString path = folder.filePath(QStringLiteral("turn.avi"));
              MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-later-start-save"), fileDialog);
@@ -678,7 +679,8 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
         SCOPED_TRACE(road.road);
         const QSize stage = window->view3DWidget->size();
         const QSize sheet = window->view2DWidget->size();
-        const QImage before = ScreenShot(window->view3DWidget, QStringLiteral("capture-later-start-before"));
+        const QImage before =
+            ScreenShot(window->view3DWidget, QStringLiteral("capture-later-%1-before").arg(QLatin1String(road.shot)));
         ASSERT_GT(BrightPixels(before), before.width() * before.height() / 200) << "the avatar shows";
         DialogVideoCapture* capture = nullptr;
         DialogPreviewWindow* preview = nullptr;
@@ -690,7 +692,8 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
         QTest::qWait(300);
         EXPECT_EQ(window->view3DWidget->size(), stage) << "the 3D window's size";
         EXPECT_EQ(window->view2DWidget->size(), sheet) << "the 2D window's size";
-        const QImage after = ScreenShot(window->view3DWidget, QStringLiteral("capture-later-start-after"));
+        const QImage after =
+            ScreenShot(window->view3DWidget, QStringLiteral("capture-later-%1-after").arg(QLatin1String(road.shot)));
         EXPECT_EQ(DifferingPixels(before, after), 0) << "the window draws what it drew";
         boxes.shown.clear();
     }

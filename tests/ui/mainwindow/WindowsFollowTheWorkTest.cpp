@@ -524,6 +524,47 @@ TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
     boxes.shown.clear();
 }
 
+// The garment's render-style icon over the 3D window is drawn in its colour while there is a garment
+// and greyed without one: it follows the garment going, by an undo or by File > New, without waiting
+// for the pointer to pass over it.
+TEST_F(WindowsFollowTheWork, TheGarmentStyleIconGreysWhenTheGarmentGoes)
+{
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    // The orange of the chosen style's icon, drawn where the head of the panel stands.
+    const QColor chosen(185, 131, 22);
+    const auto headPixels = [&](const QString& name) {
+        BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
+        const QRect area =
+            window->view3DWidget->GetGraphicsView()->mapFromScene(head->sceneBoundingRect()).boundingRect();
+        return PixelsNear(Stage(name), area, chosen, 30);
+    };
+    QTest::mouseMove(sheet, sheet->rect().center());
+    const struct
+    {
+        const char* road;
+        std::function<void()> removeGarment;
+    } roads[] = {
+        {"undo of the drawing", [&] { PressKey(Qt::Key_Z, Qt::ControlModifier); }},
+        {"File > New",
+         [&] {
+             boxes.answer = MessageBoxResult::No;
+             ChooseFromFileMenu(window->ui.action_NewFile);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+        ASSERT_NE(Library::GetClothController(), nullptr);
+        EXPECT_GT(headPixels(QStringLiteral("follow-style-icon-garment")), 20) << "the icon in its colour";
+        road.removeGarment();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetClothController() == nullptr; }, 2000));
+        QTest::qWait(100);
+        EXPECT_EQ(headPixels(QStringLiteral("follow-style-icon-none")), 0) << "the icon greyed";
+        boxes.shown.clear();
+    }
+}
+
 // Show Garment follows the garment's node, and its switch shows and hides the garment in the window.
 TEST_F(WindowsFollowTheWork, ShowGarmentShowsAndHidesTheGarment)
 {
