@@ -66,6 +66,17 @@ SceneProp* Library::GetSceneProp(std::uint32_t nodeId)
 void Library::RemoveAllSceneProps()
 {
     GetState().scenePropFiles.clear();
+    // A COLLADA prop's motion goes with the nodes it moves: left on the time line, the next seek
+    // would move deleted nodes.
+    std::set<Transformer3D*> propNodes;
+    for (const auto& [id, prop] : sceneProps) {
+        std::vector<Transformer3D*> nodes;
+        if (prop->rootNode != nullptr)
+            prop->rootNode->CollectSubtree(nodes);
+        propNodes.insert(nodes.begin(), nodes.end());
+    }
+    if (!propNodes.empty())
+        GetMainTimeLine().RemoveAnimationsMoving(propNodes);
     while (!sceneProps.empty()) {
         const auto first = sceneProps.begin();
         if (Transformer3D* node = first->second->rootNode) {

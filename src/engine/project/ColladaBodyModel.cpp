@@ -1,6 +1,7 @@
 #include "engine/project/ColladaBodyModel.h"
 
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/Animation.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
@@ -11,8 +12,11 @@ namespace Velira {
 
 Transformer3D* ColladaBodyModels::ReadBodyModel(const QString& path)
 {
+    // A body model is read for its shape and joints only: a motion of the file would outlive the
+    // model's nodes on the time line.
     IModelFileReaders* readers = Services::Get<IModelFileReaders>();
-    return readers != nullptr ? readers->ReadColladaModel(path, true, 1.0f, false) : nullptr;
+    ColladaMotion dropped;
+    return readers != nullptr ? readers->ReadColladaModel(path, true, 1.0f, false, &dropped) : nullptr;
 }
 
 void ColladaBodyModels::DeleteBodyModel(Transformer3D* root)

@@ -256,11 +256,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
                 if (auto* skin = dynamic_cast<SkinController*>(controller))
                     skin->UpdateSkinning(true, 0.0333f);
             }
-            if (motion.animation != nullptr) {
-                AnimationController& timeLine = Library::GetMainTimeLine();
-                timeLine.AddAnimation(motion.animation.release(), motion.start, true);
-                timeLine.currentTime = timeLine.rangeStart;
-            }
+            PlaceColladaMotion(motion);
         }
         candidate->avatarId = avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId;
         if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip") || suffix == QLatin1String(".stl"))

@@ -1,4 +1,5 @@
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
@@ -14,17 +15,29 @@ Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString
                                             float scale, bool keepGeometry)
 {
     IModelFileReaders* readers = Services::Get<IModelFileReaders>();
-    Transformer3D* root =
-        readers != nullptr ? readers->ReadColladaModel(path, makeSkinControllers, scale, keepGeometry) : nullptr;
+    ColladaMotion motion;
+    Transformer3D* root = readers != nullptr
+                              ? readers->ReadColladaModel(path, makeSkinControllers, scale, keepGeometry, &motion)
+                              : nullptr;
     if (parent != nullptr && root != nullptr) {
         parent->AddChild(root);
         for (Controller* controller : Library::Controllers()) {
             if (auto* skin = dynamic_cast<SkinController*>(controller))
                 skin->UpdateSkinning(true, 0.0333f);
         }
+        PlaceColladaMotion(motion);
     }
     VLProgressManager::SetProgress(QCoreApplication::translate("Velira::SceneGraph", "Complete"), 100);
     return root;
+}
+
+void SceneGraph::PlaceColladaMotion(ColladaMotion& motion)
+{
+    if (motion.animation == nullptr)
+        return;
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.AddAnimation(motion.animation.release(), motion.start, true);
+    timeLine.currentTime = timeLine.rangeStart;
 }
 
 } // namespace Velira

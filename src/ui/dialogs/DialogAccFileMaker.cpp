@@ -442,6 +442,9 @@ void DialogAccFileMaker::MakeAccessoryFile()
     AvatarRoot* model = nullptr;
     {
         ColladaLoader loader;
+        // The model is read for the file made of it: a motion of it stays with the loader and goes
+        // with it, not onto the time line, where it would outlive the model's nodes.
+        loader.motionForCaller = true;
         if (!loader.Load(colladaPath, true, 1.0f, false) || loader.root == nullptr)
             return;
         model = loader.root;

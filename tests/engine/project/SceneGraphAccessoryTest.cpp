@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/Archives.h"
@@ -252,6 +253,40 @@ TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplace
     // The replaced hair no longer collides.
     EXPECT_EQ(cloth.collisionBodies.size(), 1u);
     Library::SetClothController(nullptr);
+}
+
+// A hair model written with its animation (another program's scene, say) hangs on the head without
+// its motion: the model's tree is taken apart as it hangs, and a motion left on the time line moved
+// its deleted nodes at the next seek.
+TEST_F(SceneGraphAccessory, AnAnimatedHairModelLeavesItsMotionOut)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    QByteArray model = AccessoryModel("hair");
+    model.replace("<instance_geometry", "<translate sid=\"location\">0 0 0</translate><instance_geometry");
+    model.replace("<library_visual_scenes>", R"(<library_animations>
+    <animation id="lift">
+      <source id="lift-in"><float_array id="lift-in-array" count="2">0 1</float_array>
+        <technique_common><accessor source="#lift-in-array" count="2"><param type="float"/></accessor></technique_common>
+      </source>
+      <source id="lift-out"><float_array id="lift-out-array" count="2">0 5</float_array>
+        <technique_common><accessor source="#lift-out-array" count="2"><param type="float"/></accessor></technique_common>
+      </source>
+      <sampler id="lift-sampler"><input semantic="INPUT" source="#lift-in"/><input semantic="OUTPUT" source="#lift-out"/></sampler>
+      <channel source="#lift-sampler" target="hair/location.Y"/>
+    </animation>
+  </library_animations>
+  <library_visual_scenes>)");
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const std::size_t before = timeLine.instances.size();
+    for (const char* name : {"first.dae", "second.dae"}) {
+        SCOPED_TRACE(name);
+        scene.LoadAccessory(Write(QLatin1String(name), model), 1.f, false, 0, 1, 2, false, false, false);
+        ASSERT_EQ(Attached(Find(avatar, QStringLiteral("Head"))).size(), 1u);
+        EXPECT_EQ(timeLine.instances.size(), before) << "the hair's motion went onto the time line";
+        timeLine.SetTime(AnimationController::AllAnimations, 1.0f, 0.04f);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // The scene the render window hands the renderer (every shape shown, the pieces as the window

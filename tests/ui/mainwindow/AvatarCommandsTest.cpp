@@ -11,6 +11,8 @@
 #include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/Animation.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
@@ -19,6 +21,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
 
@@ -26,6 +29,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -40,6 +44,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -386,6 +391,38 @@ TEST_F(AvatarCommands, DeleteAllScenesAndPropsTakesASkinnedPropsSkinsAlong)
     std::vector<AvatarRoot*> left;
     Library::GetAvatar().GetAvatarRoots(left);
     EXPECT_EQ(left.size(), 2u);
+}
+
+// A COLLADA prop brings its motion onto the time line; Delete All Scenes/Props takes the motion
+// along with the nodes it moves: one left behind moved deleted nodes at the next seek (a crash).
+TEST_F(AvatarCommands, DeleteAllScenesAndPropsTakesAPropsMotionAlong)
+{
+    QAction* clear = window->ui.actionClear_Scenes_Props;
+    ASSERT_NE(clear, nullptr);
+    const QString box = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/box-moving.dae"));
+    ASSERT_NE(scene->LoadSceneProp(box, 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()), nullptr);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const auto motions = [&timeLine] {
+        QStringList names;
+        for (const AnimationInstance& instance : timeLine.instances)
+            names << instance.animation->GetName();
+        return names;
+    };
+    ASSERT_EQ(motions(), QStringList{QStringLiteral("box-moving.dae")});
+    Click(clear);
+    EXPECT_EQ(Library::GetScenePropCount(), 0u);
+    EXPECT_TRUE(motions().isEmpty()) << "the cleared prop's motion stayed on the time line";
+    // The seek buttons of the animation editor apply what the time line holds.
+    window->OnChangeToAnimationMode(false);
+    const auto restore = qScopeGuard([this] { window->OnChangeToSimulationMode(false); });
+    for (QAction* seek : {window->ui.actionGo_to_End, window->ui.actionGo_to_Start}) {
+        QWidget* button = nullptr;
+        for (QToolBar* bar : window->animationEditor->findChildren<QToolBar*>())
+            button = button != nullptr ? button : bar->widgetForAction(seek);
+        ASSERT_NE(button, nullptr) << seek->objectName().toStdString();
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 }
 
 TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)

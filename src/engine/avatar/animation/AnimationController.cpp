@@ -212,6 +212,18 @@ void AnimationController::RemoveClothAnimations()
     CurrentFileRecords::Instance().motion.SetFile(QStringLiteral("NULL"));
 }
 
+void AnimationController::RemoveAnimationsMoving(const std::set<Transformer3D*>& nodes)
+{
+    RemoveAnimations([&nodes](Animation* animation) {
+        if (animation == nullptr)
+            return false;
+        std::set<Transformer3D*> targets;
+        animation->CollectTargets(targets);
+        return std::any_of(targets.begin(), targets.end(),
+                           [&nodes](Transformer3D* target) { return nodes.count(target) > 0; });
+    });
+}
+
 void AnimationController::DeleteSelectedAnimations()
 {
     RemoveAnimations([](const Animation* animation) { return animation != nullptr && animation->IsSelected(); });

@@ -70,6 +70,9 @@ public:
     void RemoveBodyAnimations();
     void RemoveCameraAnimations();
     void RemoveClothAnimations();
+    // Removes and deletes every animation that moves one of the nodes, whose tree is about to go,
+    // and ends any recording.
+    void RemoveAnimationsMoving(const std::set<Transformer3D*>& nodes);
     // Removes and deletes the selected animations and ends any recording.
     void DeleteSelectedAnimations();
     void DeselectAnimations();
