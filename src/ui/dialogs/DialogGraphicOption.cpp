@@ -2,10 +2,13 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "ui/dialogs/PopupOkCancelRow.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLFrame.h"
 
 #include <QtCore/QSettings>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -16,6 +19,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+
+// The popup pictures live in the ui library's resources, which a static library must register by name.
+static void InitGraphicOptionResources()
+{
+    Q_INIT_RESOURCE(popup);
+}
 
 namespace detail_graphic_option {
 
@@ -44,7 +53,8 @@ DialogGraphicOption::DialogGraphicOption() : VLDialog(nullptr)
     outer->setSpacing(10);
     outer->setContentsMargins(4, 4, 4, 10);
     outer->setMenuBar(new Velira::TitleBar(this, windowTitle(), true, true));
-    auto* frame = new QFrame(this);
+    InitGraphicOptionResources();
+    auto* frame = new VLOutterFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     auto* rows = new QVBoxLayout(frame);
@@ -58,29 +68,37 @@ DialogGraphicOption::DialogGraphicOption() : VLDialog(nullptr)
     rows->addWidget(viewShadow);
     rows->addWidget(useShader);
     rows->addWidget(useVBOs);
+    // The anti-aliasing choice has a section heading of its own, as the popups' sections do.
+    auto* heading = new QHBoxLayout();
+    auto* headingPicture = new QLabel(frame);
+    headingPicture->setObjectName(QStringLiteral("label"));
+    headingPicture->setPixmap(QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_icon_titlename.png")));
     auto* samplesLabel = new QLabel(tr("Antialising"), frame);
     samplesLabel->setObjectName(QStringLiteral("label_2"));
-    rows->addWidget(samplesLabel);
-    auto* radios = new QHBoxLayout();
+    heading->addWidget(headingPicture);
+    heading->addWidget(samplesLabel);
+    heading->addStretch();
+    rows->addLayout(heading);
+    auto* radioFrame = new VLSubFrame(frame);
+    radioFrame->setFrameShape(QFrame::StyledPanel);
+    radioFrame->setFrameShadow(QFrame::Raised);
+    auto* radios = new QHBoxLayout(radioFrame);
     samples = new QButtonGroup(this);
     const char* const names[] = {"OffButton",    "XTwoButton",     "XFourButton",
                                  "XEightButton", "XSixTeenButton", "XThirtyTwoButton"};
     const QStringList captions = {tr("Off"), tr("X2"), tr("X4"), tr("X8"), tr("X16"), tr("X32")};
     for (int id = 0; id < 6; ++id) {
-        auto* radio = new QRadioButton(captions[id], frame);
+        auto* radio = new QRadioButton(captions[id], radioFrame);
         radio->setObjectName(QLatin1String(names[id]));
         samples->addButton(radio, id);
         radios->addWidget(radio);
     }
-    rows->addLayout(radios);
+    rows->addWidget(radioFrame);
     outer->addWidget(frame);
     turnOffOption = new QCheckBox(tr("Don't show again"), this);
     turnOffOption->setObjectName(QStringLiteral("TurnOffOption"));
     outer->addWidget(turnOffOption);
-    auto* buttons = MakeOkCancelRow(tr("OK"), tr("CANCEL"));
-    okButton = findChild<QPushButton*>(QStringLiteral("OkButton"));
-    cancelButton = findChild<QPushButton*>(QStringLiteral("CancelButton"));
-    outer->addLayout(buttons);
+    outer->addLayout(Velira::MakePopupOkCancelRow(this, okButton, cancelButton));
 
     connect(useShader, &QCheckBox::clicked, this, &DialogGraphicOption::OnUseShader);
     // The OK row accepts; the settings are written after it.

@@ -198,7 +198,10 @@ void DialogInputPanelSize::ApplyScreenResolution(bool byWidth)
     Camera* camera = view != nullptr ? view->GetCurrentCamera() : nullptr;
     if (camera == nullptr)
         return;
-    rememberedResolution = camera->screenDpi;
+    if (!resolutionRemembered) {
+        rememberedResolution = camera->screenDpi;
+        resolutionRemembered = true;
+    }
     const QString suffix = Library::GetUnitSuffix();
     float divisor = 1.f;
     if (suffix == QLatin1String("cm"))
@@ -227,6 +230,10 @@ void DialogInputPanelSize::DisconnectSizeEdits()
 
 void DialogInputPanelSize::ChangeSize(bool byWidth)
 {
+    // The field that has the focus ends its edit as the box closes: after a CANCEL that would apply
+    // the size just put back, in place of the view the box found.
+    if (closing)
+        return;
     const QString suffix = Library::GetUnitSuffix();
     const double smallest = suffix == QLatin1String("in") || suffix == QLatin1String("cm") ? 10. : 100.;
     QDoubleSpinBox* field = byWidth ? widthSpinBox : heightSpinBox;

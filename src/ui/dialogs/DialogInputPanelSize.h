@@ -84,11 +84,15 @@ private:
     DialogHost* mainWindow = nullptr;
     float pixelWidth = 0.f;
     float pixelHeight = 0.f;
+    // The camera's resolution before the box first applied a size: CANCEL puts the view back to it,
+    // however many sizes were tried meanwhile.
     float rememberedResolution = 0.f;
+    bool resolutionRemembered = false;
     float initialWidth = 0.f;
     float initialHeight = 0.f;
     bool entering = false;
-    // The title bar closes the box itself; OnCloseDialog then runs once from the close event.
+    // The title bar closes the box itself; OnCloseDialog then runs once from the close event. Once
+    // it has run, no size is applied any more.
     bool closing = false;
 };
 

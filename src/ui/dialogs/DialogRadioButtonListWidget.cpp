@@ -74,6 +74,9 @@ DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const 
     label->setText(subTitle);
     titleBar = new Velira::TitleBar(this, windowTitle(), false, true);
     top->setMenuBar(titleBar);
+    // A close button that did nothing would leave the person only CANCEL and Escape: it answers as
+    // CANCEL does, with no choice.
+    connect(titleBar, &Velira::TitleBar::XButtonClicked, this, &QDialog::reject);
 
     for (int i = 0; i < entries.size(); ++i) {
         auto* radio = new QRadioButton(entries[i], listWidget);

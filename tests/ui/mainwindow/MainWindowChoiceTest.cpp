@@ -1,10 +1,12 @@
 // The choice among entries that the engine asks the main window for, answered as a person does:
-// the preselected entry on, another one turned on with the mouse, OK, CANCEL and Escape.
+// the preselected entry on, another one turned on with the mouse, OK, CANCEL, Escape and the title
+// bar's close button.
 #include "MainWindowScreen.h"
 #include "engine/core/MainFrameBase.h"
 #include "ui/dialogs/DialogRadioButtonListWidget.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/widgets/DialogSelectionComboBox.h"
+#include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 
@@ -67,6 +70,15 @@ TEST(MainWindowChoice, TheEntryTurnedOnComesBackAndCancelIsNoChoice)
                   [](DialogRadioButtonListWidget& dialog) { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); }),
               -1);
     EXPECT_EQ(Ask(frame, 0, [](DialogRadioButtonListWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }), -1);
+    // The title bar's close button closes the box as CANCEL does.
+    EXPECT_EQ(Ask(frame, 1,
+                  [](DialogRadioButtonListWidget& dialog) {
+                      QTest::mouseClick(dialog.titleBar->CloseButton(), Qt::LeftButton);
+                      EXPECT_FALSE(dialog.isVisible()) << "the close button left the box open";
+                      if (dialog.isVisible())
+                          dialog.reject();
+                  }),
+              -1);
     // Nothing preselected and nothing turned on: OK chooses nothing.
     EXPECT_EQ(
         Ask(frame, -1, [](DialogRadioButtonListWidget& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }),

@@ -228,25 +228,28 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     ASSERT_NE(exitIcon, nullptr);
     EXPECT_TRUE(exitIcon->isVisible()) << "the view's own exit button shows";
 
-    // The view's own button opens the box with the stored size; CANCEL after an edit puts it back.
+    // The view's own button opens the box with the stored size. CANCEL after edits of both sizes
+    // puts the view back as it was before the box opened: not as the first edit left it, nor as the
+    // field that loses the focus while the box closes would give it.
     QAction* settings = window->findChild<QAction*>(QStringLiteral("Open_OneOnOne"));
     ASSERT_NE(settings, nullptr);
     ran = false;
-    float openingDpi = 0.f;
     WhenShownLater<DialogInputPanelSize>(
         [&](DialogInputPanelSize& dialog) {
             EXPECT_DOUBLE_EQ(dialog.heightSpinBox->value(), 250.);
-            openingDpi = camera->screenDpi;
+            type(dialog.heightSpinBox, "200");
+            EXPECT_NEAR(camera->screenDpi, static_cast<float>(area.height()) / (200.f / 25.4f), 1e-3f);
             type(dialog.widthSpinBox, "300");
             EXPECT_NEAR(camera->screenDpi, pixels / (300.f / 25.4f), 1e-3f);
             QTest::keyClick(&dialog, Qt::Key_Escape);
             EXPECT_DOUBLE_EQ(dialog.widthSpinBox->value(), dialog.width);
+            EXPECT_DOUBLE_EQ(dialog.heightSpinBox->value(), 250.);
         },
         ran);
     settings->trigger();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(oneToOne->isChecked()) << "only the size change is undone";
-    EXPECT_NEAR(camera->screenDpi, openingDpi, 1e-3f) << "the resolution from before the edit";
+    EXPECT_NEAR(camera->screenDpi, heightDpi, 1e-3f) << "the resolution from before the box opened";
 
     // The exit button leaves the view.
     QAction* exit = window->findChild<QAction*>(QStringLiteral("Exit_OneOnOneMode"));

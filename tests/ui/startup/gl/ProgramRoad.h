@@ -75,7 +75,7 @@ struct Watcher
     {
         if (auto* options = qobject_cast<DialogGraphicOption*>(window)) {
             options->setProperty("answered", true);
-            QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+            QTest::mouseClick(options->okButton, Qt::LeftButton);
         } else if (auto* notice = qobject_cast<PreviewNoticeFeedback*>(window)) {
             notice->setProperty("answered", true);
             QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));

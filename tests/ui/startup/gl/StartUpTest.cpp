@@ -639,6 +639,15 @@ TEST(DialogGraphicOption, ReadsTheStoreAndOkWritesIt)
     QTest::mouseClick(sixteen, Qt::LeftButton, Qt::NoModifier, QPoint(5, sixteen->height() / 2));
     const QImage image = Grab(&dialog, QStringLiteral("graphic-options"));
     EXPECT_GT(DistinctColours(image, image.rect()), 20);
+    // The popups' looks: the section heading's picture and the OK and CANCEL buttons' pictures.
+    auto* heading = dialog.findChild<QLabel*>(QStringLiteral("label"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_FALSE(heading->pixmap().isNull());
+    for (QPushButton* button : {dialog.okButton, dialog.cancelButton}) {
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_GE(button->width(), 73);
+    }
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     store.sync();
