@@ -541,6 +541,10 @@ void VeliraRuzivodi::RefreshTopStitchStyleListState(int /*value*/)
 void VeliraRuzivodi::RefreshTopStitchStyleList()
 {
     RefreshTopStitchStyleListState(0);
+    // Its callers have changed styles' stitches (a preset opened into them, a line edited): the rows
+    // show the pictures the styles hold now.
+    if (topStitchStyleList != nullptr)
+        topStitchStyleList->RefreshImages();
 }
 
 void VeliraRuzivodi::RefreshTopStitchStyleItems()

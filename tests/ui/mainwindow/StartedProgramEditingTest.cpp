@@ -698,6 +698,62 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
     runCases({{"sketch stroke Color", [&] { return sketchPage->GetColorControl()->ui.lbNormal; }}});
 }
 
+// A stitch style preset opened into the top style of the stitch style list with the Open button of
+// its page: the style's row shows the picture of the stitches it holds now, the same as the row of the
+// style the preset was saved from, and undo brings back its own picture with its stitches.
+TEST_F(StartedProgramEditing, AStitchStyleOpenedFromAPresetShowsItsNewPictureInTheList)
+{
+    const auto rowNamed = [this](const QString& name) -> VLListItemWidget* {
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible() && item->Name->text() == name)
+                return item;
+        return nullptr;
+    };
+    const auto picture = [](const VLListItemWidget* row) {
+        return row != nullptr ? row->textureImage->pixmap().toImage() : QImage();
+    };
+    VLListItemWidget* top = TopStitchStyleRow();
+    ASSERT_NE(top, nullptr);
+    const QString ownName = top->Name->text();
+    ASSERT_NE(ownName.toStdString(), "Zigzag_Topstitch");
+    const QImage own = picture(top);
+    const QImage zigzag = picture(rowNamed(QStringLiteral("Zigzag_Topstitch")));
+    ASSERT_FALSE(zigzag.isNull()) << "the list shows Zigzag_Topstitch";
+    ASSERT_NE(own, zigzag) << "the top style's stitches look different from the zigzag ones";
+    TopStitchStyleProperty* source = nullptr;
+    if (const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
+        for (TopStitchStyleProperty* style : *styles)
+            if (style->IsVisible() && style->name == QLatin1String("Zigzag_Topstitch"))
+                source = style;
+    ASSERT_NE(source, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString preset = folder.filePath(QStringLiteral("zigzag.sst"));
+    ASSERT_TRUE(source->SaveToFile(preset));
+
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
+    auto* page = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QPushButton* open = nullptr;
+    for (QPushButton* button : page->findChildren<QPushButton*>(QStringLiteral("btnTopStitchStyleOpen")))
+        if (button->isVisible())
+            open = button;
+    ASSERT_NE(open, nullptr);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(preset, QStringLiteral("stitch_style_preset_open"), dialog);
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isNull() && QApplication::activeModalWidget() == nullptr; }));
+    QTest::qWait(100);
+    ASSERT_NE(rowNamed(QStringLiteral("zigzag")), nullptr) << "the top style took the preset and its name";
+    EXPECT_EQ(picture(rowNamed(QStringLiteral("zigzag"))), zigzag) << "its row shows the zigzag stitches it holds now";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    ASSERT_NE(rowNamed(ownName), nullptr) << "undo gives the style its name back";
+    EXPECT_EQ(picture(rowNamed(ownName)), own) << "and its row its own stitches";
+    ExpectNoBox();
+}
+
 // Delete deletes what is selected: a piece with the focus in the 2D window, docked or floating out of
 // the main window (where the Edit menu's shortcut does not reach), and in sketch mode the strokes of
 // the current sketch page selected in the 3D window.
