@@ -212,8 +212,9 @@ void Library::CreateDefaultFabric()
     fabric->isDefaultFabric = true;
     ++fabric->referCount;
     AddFabric(fabric, false);
-    RefreshFabricList();
+    // Current before the list is built: its row shows the tick of the fabric new pieces receive.
     currentFabric = fabric;
+    RefreshFabricList();
 }
 
 void Library::ReleaseDefaultFabric()

@@ -9,6 +9,7 @@
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
+#include "engine/material/Fabric.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/librarybrowser/Finder.h"
@@ -236,6 +237,35 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
     ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
     EXPECT_EQ(Library::SketchEditors().front().get(), second);
     EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+// The fabric list ticks the fabric that new pieces receive: the default fabric, at the start and
+// after File > New, before anything else refreshes the list.
+TEST_F(StartedProgramPanels, TheFabricListTicksTheDefaultFabricAtTheStartAndAfterNew)
+{
+    const auto tickedRows = [this] {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::qWait(100);
+        QStringList ticked;
+        for (FabricItemWidget* row : window->fabricList->GetRows()) {
+            // The check column as the screen shows it: a tick is what differs from its corner.
+            const QImage shown = FromScreen(row->checkLabel, QStringLiteral("fabric-tick"));
+            int marked = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    marked += shown.pixel(x, y) != shown.pixel(0, 0) ? 1 : 0;
+            if (marked > 10 && row->GetFabric() != nullptr)
+                ticked.push_back(row->GetFabric()->GetName());
+        }
+        return ticked.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+    const std::string current = Library::GetCurrentFabric()->GetName().toStdString();
+    EXPECT_EQ(tickedRows(), current) << "at the start";
+    window->NewGarment();
+    ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+    EXPECT_EQ(tickedRows(), Library::GetCurrentFabric()->GetName().toStdString()) << "after New";
     ExpectNoBox();
 }
 
