@@ -108,6 +108,24 @@ protected:
         MainWindowScreen::ClosePopups();
         return answers->menus.join(QLatin1String(" | "));
     }
+    // The names of the fabrics whose rows show a tick in their check column on the screen.
+    std::string TickedFabrics()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::qWait(100);
+        QStringList ticked;
+        for (FabricItemWidget* row : window->fabricList->GetRows()) {
+            // A tick is what differs from the column's corner.
+            const QImage shown = FromScreen(row->checkLabel, QStringLiteral("fabric-tick"));
+            int marked = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    marked += shown.pixel(x, y) != shown.pixel(0, 0) ? 1 : 0;
+            if (marked > 10 && row->GetFabric() != nullptr)
+                ticked.push_back(row->GetFabric()->GetName());
+        }
+        return ticked.join(QLatin1Char(' ')).toStdString();
+    }
     // The library dock shown, its folder listed.
     void ShowLibrary(Finder*& finder)
     {
@@ -244,28 +262,52 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
 // after File > New, before anything else refreshes the list.
 TEST_F(StartedProgramPanels, TheFabricListTicksTheDefaultFabricAtTheStartAndAfterNew)
 {
-    const auto tickedRows = [this] {
-        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-        QTest::qWait(100);
-        QStringList ticked;
-        for (FabricItemWidget* row : window->fabricList->GetRows()) {
-            // The check column as the screen shows it: a tick is what differs from its corner.
-            const QImage shown = FromScreen(row->checkLabel, QStringLiteral("fabric-tick"));
-            int marked = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    marked += shown.pixel(x, y) != shown.pixel(0, 0) ? 1 : 0;
-            if (marked > 10 && row->GetFabric() != nullptr)
-                ticked.push_back(row->GetFabric()->GetName());
-        }
-        return ticked.join(QLatin1Char(' ')).toStdString();
-    };
     ASSERT_NE(Library::GetCurrentFabric(), nullptr);
     const std::string current = Library::GetCurrentFabric()->GetName().toStdString();
-    EXPECT_EQ(tickedRows(), current) << "at the start";
+    EXPECT_EQ(TickedFabrics(), current) << "at the start";
     window->NewGarment();
     ASSERT_NE(Library::GetCurrentFabric(), nullptr);
-    EXPECT_EQ(tickedRows(), Library::GetCurrentFabric()->GetName().toStdString()) << "after New";
+    EXPECT_EQ(TickedFabrics(), Library::GetCurrentFabric()->GetName().toStdString()) << "after New";
+    ExpectNoBox();
+}
+
+// A fabric ticked in the fabric list and then deleted with its row's button hands the tick to the
+// first fabric, which the next piece receives; undo brings the fabric back with its tick.
+TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNextPiece)
+{
+    FabricListWidget* list = window->fabricList;
+    const std::size_t rows = list->GetRows().size();
+    ASSERT_GE(rows, 1u);
+    const std::string first = list->GetRows().front()->GetFabric()->GetName().toStdString();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
+    FabricItemWidget* added = list->GetRows().back();
+    const std::string addedName = added->GetFabric()->GetName().toStdString();
+    QTest::mouseClick(added, Qt::LeftButton, Qt::NoModifier,
+                      added->checkLabel->mapTo(added, added->checkLabel->rect().center()));
+    ASSERT_EQ(TickedFabrics(), addedName);
+
+    ASSERT_TRUE(added->pushButtonDelete->isVisible());
+    QTest::mouseClick(added->pushButtonDelete, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
+    EXPECT_EQ(TickedFabrics(), first) << "after the deletion";
+    const int w = window->view2DWidget->width();
+    const int h = window->view2DWidget->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    const std::vector<Pattern*>& pieces = Library::GetPatternEditor()->patterns;
+    ASSERT_FALSE(pieces.empty());
+    ASSERT_NE(pieces.back()->GetFabric(), nullptr);
+    EXPECT_EQ(pieces.back()->GetFabric()->GetName().toStdString(), first) << "the new piece's fabric";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier); // the piece
+    PressKey(Qt::Key_Z, Qt::ControlModifier); // the deletion
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
+    EXPECT_EQ(TickedFabrics(), addedName) << "after undo";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
+    EXPECT_EQ(TickedFabrics(), first) << "after redo";
     ExpectNoBox();
 }
 
