@@ -10,7 +10,10 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderView.h"
@@ -308,6 +311,36 @@ TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNex
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
     EXPECT_EQ(TickedFabrics(), first) << "after redo";
+    ExpectNoBox();
+}
+
+// Offset As Internal Line from a piece's menu makes the line at the distance typed, also for one
+// that passes the dialog's smallest offset by little: 0.55 mm inside a 200 x 100 mm rectangle.
+TEST_F(StartedProgramPanels, TheOffsetLineLiesAtTheTypedDistanceJustAboveTheSmallest)
+{
+    QWidget* sheet = window->view2DWidget;
+    const QPoint at(sheet->width() / 2, sheet->height() * 2 / 3);
+    Pattern* piece = DrawRectangle(at, 200, 100);
+    ASSERT_NE(piece, nullptr);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(piece->IsSelected());
+    bool typed = false;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [](DialogCopyAsInternalShapeWithOffset& dialog) {
+            // The dialog opens with the distance selected: the keys replace it.
+            auto* field = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("lineEdit_Offset"));
+            QTest::keyClicks(field, QStringLiteral("0.55"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        typed);
+    RightClickMenu(sheet, at, QStringLiteral("Offset As Internal Line"));
+    ASSERT_TRUE(QTest::qWaitFor([&typed] { return typed; }));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u);
+    const Shape2D* line = piece->InternalShapes.front();
+    float length = 0.f;
+    for (const Line* segment : line->m_LineList)
+        length += segment->GetLength(line->GetGlobalMatrix());
+    EXPECT_NEAR(length, 2.f * (200.f - 1.1f + 100.f - 1.1f), 0.2f) << "0.55 mm inside the outline";
     ExpectNoBox();
 }
 
