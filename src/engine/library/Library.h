@@ -721,6 +721,9 @@ private:
     static inline Fabric* currentFabric = nullptr;
     // Drops from the shown list the fabrics a purge deleted from the master list.
     static void ForgetPurgedFabrics();
+    // The first visible fabric of the shown list that is not among the deleted ones (the first of
+    // the list when there is none): the current fabric after a deletion of the current one.
+    static Fabric* FirstKeptFabric(const std::vector<Fabric*>& deleted);
 
 public:
     // Hands the material store the library's owners of colorway face sets; run when the library is built.

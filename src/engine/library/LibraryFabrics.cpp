@@ -24,6 +24,8 @@
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 
+#include <algorithm>
+
 namespace Velira {
 
 namespace detail_library_fabrics {
@@ -154,9 +156,11 @@ void Library::DeleteFabric(Fabric* fabric)
     SelectionList before;
     CollectSelectedElements(before);
     DeselectAll();
+    Fabric* current = currentFabric;
     if (fabric == currentFabric) {
         DeselectAll();
         shownFabrics.front()->Select();
+        currentFabric = FirstKeptFabric({fabric});
     }
     fabric->Hide();
     UpdateColorwayFabricMaterials();
@@ -165,7 +169,7 @@ void Library::DeleteFabric(Fabric* fabric)
     CollectSelectedElements(after);
     if (Editor2D* editor = FabricUndoEditor())
         editor->PushBackUndoStack(
-            std::make_unique<UnReDeleteFabric>(editor, fabric, std::move(before), std::move(after)));
+            std::make_unique<UnReDeleteFabric>(editor, fabric, current, std::move(before), std::move(after)));
 }
 
 void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
@@ -174,6 +178,7 @@ void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
         return;
     SelectionList before;
     CollectSelectedElements(before);
+    Fabric* current = currentFabric;
     std::vector<bool> wasVisible;
     for (Fabric* fabric : deleted) {
         if (!vlAssert(fabric != nullptr, __FILE__, __LINE__))
@@ -185,6 +190,7 @@ void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
         if (fabric == currentFabric && !shownFabrics.empty()) {
             DeselectAll();
             shownFabrics.front()->Select();
+            currentFabric = FirstKeptFabric(deleted);
         }
         wasVisible.push_back(fabric->IsVisible());
         fabric->Hide();
@@ -196,7 +202,18 @@ void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
     CollectSelectedElements(after);
     if (Editor2D* editor = FabricUndoEditor())
         editor->PushBackUndoStack(std::make_unique<UnReDeleteFabricList>(editor, deleted, std::move(wasVisible),
-                                                                         std::move(before), std::move(after)));
+                                                                         current, std::move(before), std::move(after)));
+}
+
+Fabric* Library::FirstKeptFabric(const std::vector<Fabric*>& deleted)
+{
+    // New pieces receive the current fabric: a deleted one hands that place to the first fabric of
+    // the list that stays, since selecting a fabric does not make it current.
+    for (Fabric* fabric : shownFabrics)
+        if (fabric != nullptr && fabric->IsVisible() &&
+            std::find(deleted.begin(), deleted.end(), fabric) == deleted.end())
+            return fabric;
+    return shownFabrics.empty() ? nullptr : shownFabrics.front();
 }
 
 Fabric* Library::GetFabric(int index)
@@ -212,8 +229,9 @@ void Library::CreateDefaultFabric()
     fabric->isDefaultFabric = true;
     ++fabric->referCount;
     AddFabric(fabric, false);
-    RefreshFabricList();
+    // Current before the list is built: its row shows the tick of the fabric new pieces receive.
     currentFabric = fabric;
+    RefreshFabricList();
 }
 
 void Library::ReleaseDefaultFabric()

@@ -40,6 +40,16 @@ void FinishFabricListChange(const SelectionList& selection)
         mainFrame->RefreshFabricList();
 }
 
+void ExchangeCurrentFabric(Fabric*& kept)
+{
+    Fabric* current = Library::GetCurrentFabric();
+    // A kept fabric that a purge deleted meanwhile is no fabric any more.
+    const auto& store = Library::Fabrics();
+    const bool stored = std::find(store.begin(), store.end(), kept) != store.end();
+    Library::SetCurrentFabric(stored ? kept : nullptr);
+    kept = current;
+}
+
 UnReAddFabric::UnReAddFabric(Editor2D* editor, FabricLibrary fabricList, std::vector<Fabric*> addedFabrics,
                              Fabric* currentFabric, SelectionList selectionBefore, SelectionList selectionAfter)
     : UnReFunctionCloth(editor), m_FabricList(std::move(fabricList)), m_AddedFabrics(std::move(addedFabrics)),
@@ -75,12 +85,7 @@ void UnReAddFabric::Exchange()
 {
     Library::ExchangeShownFabrics(m_FabricList);
     Library::UpdateColorwayFabricMaterials();
-    Fabric* current = Library::GetCurrentFabric();
-    // A kept fabric that a purge deleted meanwhile is no fabric any more.
-    const auto& store = Library::Fabrics();
-    const bool stored = std::find(store.begin(), store.end(), m_CurrentFabric) != store.end();
-    Library::SetCurrentFabric(stored ? m_CurrentFabric : nullptr);
-    m_CurrentFabric = current;
+    ExchangeCurrentFabric(m_CurrentFabric);
 }
 
 void UnReAddFabric::Undo(Editor2D* /*editor*/)

@@ -46,4 +46,8 @@ MainFrameBase* ShowRestoredSelection(const SelectionList& selection);
 // fabric list again.
 void FinishFabricListChange(const SelectionList& selection);
 
+// Makes the kept fabric the library's current fabric (none when a purge deleted it meanwhile) and
+// keeps the one it replaces instead: the swap of an add or delete record's undo and redo.
+void ExchangeCurrentFabric(Fabric*& kept);
+
 } // namespace Velira

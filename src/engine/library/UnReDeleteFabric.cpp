@@ -9,10 +9,10 @@
 
 namespace Velira {
 
-UnReDeleteFabric::UnReDeleteFabric(Editor2D* editor, Fabric* fabric, SelectionList selectionBefore,
-                                   SelectionList selectionAfter)
-    : UnReFunctionCloth(editor), m_Fabric(fabric), m_SelectionBefore(std::move(selectionBefore)),
-      m_SelectionAfter(std::move(selectionAfter))
+UnReDeleteFabric::UnReDeleteFabric(Editor2D* editor, Fabric* fabric, Fabric* currentFabric,
+                                   SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Fabric(fabric), m_CurrentFabric(currentFabric),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
 {
     if (m_Fabric != nullptr)
         ++m_Fabric->referCount;
@@ -36,6 +36,7 @@ void UnReDeleteFabric::Undo(Editor2D* /*editor*/)
     if (m_Fabric != nullptr)
         m_Fabric->Show();
     Library::UpdateColorwayFabricMaterials();
+    ExchangeCurrentFabric(m_CurrentFabric);
     FinishFabricListChange(m_SelectionBefore);
 }
 
@@ -44,6 +45,7 @@ void UnReDeleteFabric::Redo(Editor2D* /*editor*/)
     if (m_Fabric != nullptr)
         m_Fabric->Hide();
     Library::UpdateColorwayFabricMaterials();
+    ExchangeCurrentFabric(m_CurrentFabric);
     FinishFabricListChange(m_SelectionAfter);
 }
 

@@ -13,7 +13,9 @@ class Fabric;
 class UnReDeleteFabric : public UnReFunctionCloth
 {
 public:
-    UnReDeleteFabric(Editor2D* editor, Fabric* fabric, SelectionList selectionBefore, SelectionList selectionAfter);
+    // currentFabric: the library's current fabric before the deletion.
+    UnReDeleteFabric(Editor2D* editor, Fabric* fabric, Fabric* currentFabric, SelectionList selectionBefore,
+                     SelectionList selectionAfter);
     ~UnReDeleteFabric() override;
 
     void Undo(Editor2D* editor) override;
@@ -21,6 +23,9 @@ public:
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     Fabric* m_Fabric = nullptr;
+    // The current fabric the other side of the record has: a deleted current fabric hands its
+    // place to another one, and gets it back with undo.
+    Fabric* m_CurrentFabric = nullptr; // not owned
     SelectionList m_SelectionBefore;
     SelectionList m_SelectionAfter;
 };

@@ -10,10 +10,11 @@
 namespace Velira {
 
 UnReDeleteFabricList::UnReDeleteFabricList(Editor2D* editor, std::vector<Fabric*> fabrics,
-                                           std::vector<bool> visibleBefore, SelectionList selectionBefore,
-                                           SelectionList selectionAfter)
+                                           std::vector<bool> visibleBefore, Fabric* currentFabric,
+                                           SelectionList selectionBefore, SelectionList selectionAfter)
     : UnReFunctionCloth(editor), m_Fabrics(std::move(fabrics)), m_VisibleBefore(std::move(visibleBefore)),
-      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
+      m_CurrentFabric(currentFabric), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter))
 {
     for (Fabric* fabric : m_Fabrics) {
         if (fabric != nullptr)
@@ -46,6 +47,7 @@ void UnReDeleteFabricList::Undo(Editor2D* /*editor*/)
             m_Fabrics[i]->SetVisible(i < m_VisibleBefore.size() && m_VisibleBefore[i]);
     }
     Library::UpdateColorwayFabricMaterials();
+    ExchangeCurrentFabric(m_CurrentFabric);
     FinishFabricListChange(m_SelectionBefore);
 }
 
@@ -56,6 +58,7 @@ void UnReDeleteFabricList::Redo(Editor2D* /*editor*/)
             fabric->Hide();
     }
     Library::UpdateColorwayFabricMaterials();
+    ExchangeCurrentFabric(m_CurrentFabric);
     FinishFabricListChange(m_SelectionAfter);
 }
 

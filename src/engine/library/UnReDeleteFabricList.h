@@ -15,9 +15,10 @@ class Fabric;
 class UnReDeleteFabricList : public UnReFunctionCloth
 {
 public:
-    // visibleBefore has one entry per fabric.
+    // visibleBefore has one entry per fabric; currentFabric is the library's current fabric before
+    // the deletion.
     UnReDeleteFabricList(Editor2D* editor, std::vector<Fabric*> fabrics, std::vector<bool> visibleBefore,
-                         SelectionList selectionBefore, SelectionList selectionAfter);
+                         Fabric* currentFabric, SelectionList selectionBefore, SelectionList selectionAfter);
     ~UnReDeleteFabricList() override;
 
     void Undo(Editor2D* editor) override;
@@ -26,6 +27,8 @@ public:
 
     std::vector<Fabric*> m_Fabrics;
     std::vector<bool> m_VisibleBefore;
+    // The current fabric the other side of the record has, as for the single deletion.
+    Fabric* m_CurrentFabric = nullptr; // not owned
     SelectionList m_SelectionBefore;
     SelectionList m_SelectionAfter;
 };

@@ -15,8 +15,9 @@ namespace Velira {
 
 namespace {
 
-// Offsets below this are not previewed: the preview keeps the last one that was.
-constexpr float kSmallestPreview = 0.6f;
+// Offsets below this are not previewed: the preview keeps the last one that was. It is the smallest
+// offset OK accepts, since OK makes the lines the preview shows.
+constexpr float kSmallestPreview = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
 
 } // namespace
 

@@ -11,7 +11,7 @@ class PatternEditor;
 // "Offset as Internal Line": the distance at which new internal lines are made parallel to the
 // selected lines of the 2D editor, with the side and whether open runs reach on to their
 // neighbouring lines. While it is open the editor shows the lines as a preview, rebuilt at every
-// change of at least 0.6 mm; the caller commits or drops the preview.
+// change to an offset that OK accepts; the caller commits or drops the preview.
 class DialogCopyAsInternalShapeWithOffset : public NumericEntryDialog
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ public:
 
     // The distance last entered, millimetres.
     float GetOffset() const { return offset; }
+
+    // The smallest offset the lines are made at, millimetres: OK with less asks again.
+    static constexpr float kSmallestOffset = 0.5f;
 
 public slots:
     void OnChange();

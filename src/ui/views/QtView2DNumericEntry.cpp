@@ -291,7 +291,7 @@ void QtView2D::OnOffsetAsInternalLine()
 {
     if (editor == nullptr)
         return;
-    constexpr float kSmallestOffset = 0.5f;
+    constexpr float kSmallestOffset = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
     DialogCopyAsInternalShapeWithOffset dialog(DialogParent(), 5.f, editor->IsSelectionWholeShapes(), editor);
     while (dialog.exec() == QDialog::Accepted) {
         if (dialog.GetOffset() >= kSmallestOffset) {

@@ -190,17 +190,20 @@ TEST_F(FabricListRecords, DeletingOneFabricHidesAndUndoShowsIt)
     EXPECT_FALSE(other->IsVisible());
     EXPECT_EQ(Shown(), (std::vector<Fabric*>{defaultFabric, other}));
     EXPECT_TRUE(defaultFabric->IsSelected());
-    EXPECT_EQ(Library::GetCurrentFabric(), other);
+    // New pieces receive the first fabric, not the deleted one.
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric);
     EXPECT_EQ(frame.shownPage, nullptr);
 
     editor.Undo();
     EXPECT_TRUE(other->IsVisible());
     EXPECT_TRUE(other->IsSelected());
     EXPECT_FALSE(defaultFabric->IsSelected());
+    EXPECT_EQ(Library::GetCurrentFabric(), other);
     EXPECT_EQ(frame.shownPage, other);
     editor.Redo();
     EXPECT_FALSE(other->IsVisible());
     EXPECT_TRUE(defaultFabric->IsSelected());
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric);
     EXPECT_EQ(Shown(), (std::vector<Fabric*>{defaultFabric, other}));
     ExpectTopPrintedAs<UnReDeleteFabric>();
 }
@@ -213,17 +216,21 @@ TEST_F(FabricListRecords, UndoOfAMultiDeletionRestoresEachVisibility)
     Fabric* hidden = NewFabric();
     Library::AddFabric(hidden, false);
     hidden->Hide();
+    Library::SetCurrentFabric(shown);
 
     Library::DeleteFabrics({shown, hidden});
     ASSERT_EQ(editor.undoStack.size(), 1u);
     EXPECT_FALSE(shown->IsVisible());
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric) << "the first fabric that stays";
 
     editor.Undo();
     EXPECT_TRUE(shown->IsVisible());
     EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_EQ(Library::GetCurrentFabric(), shown);
     editor.Redo();
     EXPECT_FALSE(shown->IsVisible());
     EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric);
     editor.Undo();
     EXPECT_TRUE(shown->IsVisible());
     ExpectTopPrintedAs<UnReDeleteFabricList>();

@@ -9,7 +9,11 @@
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderView.h"
@@ -106,6 +110,24 @@ protected:
         answers->done = true;
         MainWindowScreen::ClosePopups();
         return answers->menus.join(QLatin1String(" | "));
+    }
+    // The names of the fabrics whose rows show a tick in their check column on the screen.
+    std::string TickedFabrics()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::qWait(100);
+        QStringList ticked;
+        for (FabricItemWidget* row : window->fabricList->GetRows()) {
+            // A tick is what differs from the column's corner.
+            const QImage shown = FromScreen(row->checkLabel, QStringLiteral("fabric-tick"));
+            int marked = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    marked += shown.pixel(x, y) != shown.pixel(0, 0) ? 1 : 0;
+            if (marked > 10 && row->GetFabric() != nullptr)
+                ticked.push_back(row->GetFabric()->GetName());
+        }
+        return ticked.join(QLatin1Char(' ')).toStdString();
     }
     // The library dock shown, its folder listed.
     void ShowLibrary(Finder*& finder)
@@ -236,6 +258,89 @@ TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
     ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
     EXPECT_EQ(Library::SketchEditors().front().get(), second);
     EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+// The fabric list ticks the fabric that new pieces receive: the default fabric, at the start and
+// after File > New, before anything else refreshes the list.
+TEST_F(StartedProgramPanels, TheFabricListTicksTheDefaultFabricAtTheStartAndAfterNew)
+{
+    ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+    const std::string current = Library::GetCurrentFabric()->GetName().toStdString();
+    EXPECT_EQ(TickedFabrics(), current) << "at the start";
+    window->NewGarment();
+    ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+    EXPECT_EQ(TickedFabrics(), Library::GetCurrentFabric()->GetName().toStdString()) << "after New";
+    ExpectNoBox();
+}
+
+// A fabric ticked in the fabric list and then deleted with its row's button hands the tick to the
+// first fabric, which the next piece receives; undo brings the fabric back with its tick.
+TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNextPiece)
+{
+    FabricListWidget* list = window->fabricList;
+    const std::size_t rows = list->GetRows().size();
+    ASSERT_GE(rows, 1u);
+    const std::string first = list->GetRows().front()->GetFabric()->GetName().toStdString();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
+    FabricItemWidget* added = list->GetRows().back();
+    const std::string addedName = added->GetFabric()->GetName().toStdString();
+    QTest::mouseClick(added, Qt::LeftButton, Qt::NoModifier,
+                      added->checkLabel->mapTo(added, added->checkLabel->rect().center()));
+    ASSERT_EQ(TickedFabrics(), addedName);
+
+    ASSERT_TRUE(added->pushButtonDelete->isVisible());
+    QTest::mouseClick(added->pushButtonDelete, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
+    EXPECT_EQ(TickedFabrics(), first) << "after the deletion";
+    const int w = window->view2DWidget->width();
+    const int h = window->view2DWidget->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    const std::vector<Pattern*>& pieces = Library::GetPatternEditor()->patterns;
+    ASSERT_FALSE(pieces.empty());
+    ASSERT_NE(pieces.back()->GetFabric(), nullptr);
+    EXPECT_EQ(pieces.back()->GetFabric()->GetName().toStdString(), first) << "the new piece's fabric";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier); // the piece
+    PressKey(Qt::Key_Z, Qt::ControlModifier); // the deletion
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
+    EXPECT_EQ(TickedFabrics(), addedName) << "after undo";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
+    EXPECT_EQ(TickedFabrics(), first) << "after redo";
+    ExpectNoBox();
+}
+
+// Offset As Internal Line from a piece's menu makes the line at the distance typed, also for one
+// that passes the dialog's smallest offset by little: 0.55 mm inside a 200 x 100 mm rectangle.
+TEST_F(StartedProgramPanels, TheOffsetLineLiesAtTheTypedDistanceJustAboveTheSmallest)
+{
+    QWidget* sheet = window->view2DWidget;
+    const QPoint at(sheet->width() / 2, sheet->height() * 2 / 3);
+    Pattern* piece = DrawRectangle(at, 200, 100);
+    ASSERT_NE(piece, nullptr);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(piece->IsSelected());
+    bool typed = false;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [](DialogCopyAsInternalShapeWithOffset& dialog) {
+            // The dialog opens with the distance selected: the keys replace it.
+            auto* field = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("lineEdit_Offset"));
+            QTest::keyClicks(field, QStringLiteral("0.55"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        typed);
+    RightClickMenu(sheet, at, QStringLiteral("Offset As Internal Line"));
+    ASSERT_TRUE(QTest::qWaitFor([&typed] { return typed; }));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u);
+    const Shape2D* line = piece->InternalShapes.front();
+    float length = 0.f;
+    for (const Line* segment : line->m_LineList)
+        length += segment->GetLength(line->GetGlobalMatrix());
+    EXPECT_NEAR(length, 2.f * (200.f - 1.1f + 100.f - 1.1f), 0.2f) << "0.55 mm inside the outline";
     ExpectNoBox();
 }
 
