@@ -1720,6 +1720,10 @@ private:
     // The Delete entry's keys and the measure and avatar-tape deletions that follow the window's own.
     void ConnectDeleteEntry();
     void CreateAvatarEditor();
+    // The avatars of the scene changed in a way the avatar editor's thumbnails do not follow (they
+    // were cleared, or an avatar came from a mesh file): it picks no avatar, offers no hair or shoes
+    // and forgets the stored style (VeliraRuzivodiAvatarEditor.cpp).
+    void ForgetAvatarStyle();
     // The menus whose check marks and captions follow the scene are brought in line before they show.
     void ConnectMenuStateUpdates();
     // Cuts (false) or restores (true) each tool bar's link from its visibility to its remembered one,

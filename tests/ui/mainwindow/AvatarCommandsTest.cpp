@@ -15,10 +15,14 @@
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/view/View3DBase.h"
+#include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "support/WindowInput.h"
+#include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
 
@@ -594,6 +598,63 @@ TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatar Data"));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// An avatar imported from a mesh file is none of the avatar editor's thumbnails. The person picks
+// the woman's thumbnail, then File > Import > OBJ replaces her by a cube: the editor picks no avatar
+// and offers no hair or shoes, also when it is opened again through "Avatar Editor". It went on
+// showing the woman, with her hair and shoes, and brought her back from the stored style.
+TEST_F(StartedAvatarCommands, AnAvatarImportedFromAMeshIsNoneOfTheAvatarEditorsThumbnails)
+{
+    DialogAvatarEditor* styles = window->avatarEditor;
+    ASSERT_NE(styles, nullptr);
+    QAction* entry = window->ui.action_AvatarStyle;
+    if (!styles->isVisible())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+    const auto selectedRows = [](const QListWidget& list) {
+        std::vector<int> rows;
+        for (QListWidgetItem* item : list.selectedItems())
+            rows.push_back(list.row(item));
+        return rows;
+    };
+    const auto shownRows = [](const QListWidget& list) {
+        int shown = 0;
+        for (int row = 0; row < list.count(); ++row)
+            shown += list.item(row)->isHidden() ? 0 : 1;
+        return shown;
+    };
+    QListWidget& avatars = *styles->avatarList;
+    const QPoint woman = avatars.visualItemRect(avatars.item(0)).center();
+    VeliraTest::PointAt(avatars.viewport(), woman);
+    QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier, woman);
+    ASSERT_EQ(selectedRows(avatars), std::vector<int>{0});
+    ASSERT_GT(shownRows(*styles->hairList), 0) << "the woman's hair is offered";
+
+    const QString cube = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
+    ASSERT_TRUE(QFileInfo::exists(cube));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(cube, QStringLiteral("mesh-avatar-file"), dialog);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [](DialogImportOBJ& options) { QTest::mouseClick(options.okButton, Qt::LeftButton); }, asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportOBJ);
+    ASSERT_TRUE(asked) << "the import's options were asked";
+    AvatarRoot* imported = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_TRUE(imported != nullptr && imported->modelPath == cube) << "the cube is the avatar";
+
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "opened again" : "after the import");
+        if (reopened) {
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+            ASSERT_FALSE(styles->isVisible());
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+        }
+        EXPECT_TRUE(selectedRows(avatars).empty());
+        EXPECT_EQ(shownRows(*styles->hairList), 0);
+        EXPECT_EQ(shownRows(*styles->shoesList), 0);
+    }
 }
 
 } // namespace avatar_commands_test
