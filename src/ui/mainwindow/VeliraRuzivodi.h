@@ -1585,9 +1585,11 @@ private:
     // After a save into the folder the library browser shows: the browser lists it again.
     void RefreshLibraryAfterSave(const QString& path);
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is
-    // the name the caller suggested. False when the kind's writer failed or is not available.
+    // the name the caller suggested. False when the kind's writer failed or is not available, or
+    // wrote nothing at the user's word.
     bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj);
-    // The avatar file of the current avatar, or of the one the user picks among several.
+    // The avatar file of the current avatar, or of the one the user picks among several; false when
+    // it was not written, also when the user picked none.
     bool SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj);
     // The first selected fabric or topstitch style saved to path; one saved under a name other than
     // the suggested one takes the file's base name.

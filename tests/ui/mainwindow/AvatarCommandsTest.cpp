@@ -22,6 +22,7 @@
 #include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
@@ -39,6 +40,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -655,6 +657,34 @@ TEST_F(StartedAvatarCommands, AnAvatarImportedFromAMeshIsNoneOfTheAvatarEditorsT
         EXPECT_EQ(shownRows(*styles->hairList), 0);
         EXPECT_EQ(shownRows(*styles->shoesList), 0);
     }
+}
+
+// File > Save As > Avatar with two avatars in the scene asks which one to save; CANCEL there saves
+// nothing, and the 3D window keeps its name. It was named after the file that was never written.
+TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarToSaveSavesNothing)
+{
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(male, QStringLiteral("add-second-avatar"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 2u) << "the second avatar stands beside the first";
+    QDockWidget* stageWindow = window->AvatarDock();
+    ASSERT_NE(stageWindow, nullptr);
+    const QString title = stageWindow->windowTitle();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.avt"));
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("save-one-of-two-avatars"), dialog);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogAvatarListWidget>(
+        [](DialogAvatarListWidget& choice) { QTest::mouseClick(choice.cancelButton, Qt::LeftButton); }, asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
+    ASSERT_TRUE(asked) << "the avatar to save was asked";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(stageWindow->windowTitle().toStdString(), title.toStdString());
 }
 
 } // namespace avatar_commands_test
