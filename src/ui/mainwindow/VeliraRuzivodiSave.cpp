@@ -1402,7 +1402,11 @@ void VeliraRuzivodi::ShowButtonPresetDialog()
 
 void VeliraRuzivodi::ShowAccessoryMaker()
 {
-    if (Library::GetAvatar().GetAvatarNode() == nullptr) {
+    // An avatar node whose avatars were all deleted holds no avatar to make an accessory for.
+    std::vector<AvatarRoot*> avatars;
+    if (Library::GetAvatar().GetAvatarNode() != nullptr)
+        Library::GetAvatar().GetAvatarRoots(avatars);
+    if (avatars.empty()) {
         ShowMessage(tr("Failed to open. No Avatar."));
         return;
     }

@@ -21,6 +21,7 @@
 #include "support/WindowInput.h"
 #include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
+#include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -685,6 +686,25 @@ TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarToSaveSavesNothing)
     ASSERT_TRUE(asked) << "the avatar to save was asked";
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(stageWindow->windowTitle().toStdString(), title.toStdString());
+}
+
+// Ctrl+Shift+Alt+T in the 3D window after Avatar > Delete All Avatars says there is no avatar, as
+// before any avatar was loaded. The accessory maker opened with no avatar to make the accessory for.
+TEST_F(StartedAvatarCommands, TheAccessoryMakerNeedsAnAvatarInTheScene)
+{
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionClear_Avatar);
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    ASSERT_TRUE(left.empty());
+    bool opened = false;
+    VeliraTest::WhenShownLater<DialogAccFileMaker>(
+        [](DialogAccFileMaker& maker) { QTest::mouseClick(maker.closeButton, Qt::LeftButton); }, opened);
+    boxes.shown.clear();
+    stage->setFocus();
+    QTest::keyClick(stage, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to open. No Avatar."));
 }
 
 } // namespace avatar_commands_test
