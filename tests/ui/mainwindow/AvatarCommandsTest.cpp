@@ -24,7 +24,6 @@
 #include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
-#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
 
@@ -636,13 +635,7 @@ TEST_F(StartedAvatarCommands, AnAvatarImportedFromAMeshIsNoneOfTheAvatarEditorsT
 
     const QString cube = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
     ASSERT_TRUE(QFileInfo::exists(cube));
-    QImage dialog;
-    MainWindowScreen::AnswerFileDialog(cube, QStringLiteral("mesh-avatar-file"), dialog);
-    bool asked = false;
-    VeliraTest::WhenShownLater<DialogImportOBJ>(
-        [](DialogImportOBJ& options) { QTest::mouseClick(options.okButton, Qt::LeftButton); }, asked);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportOBJ);
-    ASSERT_TRUE(asked) << "the import's options were asked";
+    ImportWithOptions(window->ui.action_ImportOBJ, cube);
     AvatarRoot* imported = Avatar::Instance().GetCurrentAvatarRoot();
     ASSERT_TRUE(imported != nullptr && imported->modelPath == cube) << "the cube is the avatar";
 
