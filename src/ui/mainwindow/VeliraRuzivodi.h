@@ -322,6 +322,10 @@ public:
     void RefreshAvatarEditor() override;
     // The scene graph loaded an avatar file: the editor's lists follow its avatar, hair and shoes.
     void SyncAvatarEditor(const QString& modelPath, const QString& hairPath, const QString& shoePath) override;
+    // The avatars of the scene went or changed in a way the editor's thumbnails do not follow (all
+    // deleted, a scene or project replacing them, an avatar from a mesh file): it picks no avatar,
+    // offers no hair or shoes and forgets the stored style.
+    void ForgetAvatarStyle();
 
     // ---- Menu and tool-bar state (VeliraRuzivodiMenuState.cpp) -------------------------------------
     // The tool and mode actions follow the simulation, the time line, the 3D tool and the 2D edit
@@ -1722,10 +1726,6 @@ private:
     // The Delete entry's keys and the measure and avatar-tape deletions that follow the window's own.
     void ConnectDeleteEntry();
     void CreateAvatarEditor();
-    // The avatars of the scene changed in a way the avatar editor's thumbnails do not follow (they
-    // were cleared, or an avatar came from a mesh file): it picks no avatar, offers no hair or shoes
-    // and forgets the stored style (VeliraRuzivodiAvatarEditor.cpp).
-    void ForgetAvatarStyle();
     // The menus whose check marks and captions follow the scene are brought in line before they show.
     void ConnectMenuStateUpdates();
     // Cuts (false) or restores (true) each tool bar's link from its visibility to its remembered one,

@@ -602,11 +602,13 @@ TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-// An avatar imported from a mesh file is none of the avatar editor's thumbnails. The person picks
-// the woman's thumbnail, then File > Import > OBJ replaces her by a cube: the editor picks no avatar
-// and offers no hair or shoes, also when it is opened again through "Avatar Editor". It went on
-// showing the woman, with her hair and shoes, and brought her back from the stored style.
-TEST_F(StartedAvatarCommands, AnAvatarImportedFromAMeshIsNoneOfTheAvatarEditorsThumbnails)
+// An avatar that came from a file shows in the avatar editor as what it is. The person picks a
+// thumbnail, then File > Import > OBJ replaces the avatar by a cube, none of the thumbnails, or File >
+// Open > Project brings back a project saved with the man: the editor picks no avatar, or the man,
+// and offers only the hair and shoes that suit it, also when opened again through "Avatar Editor".
+// It went on showing the woman picked last, with her hair and shoes, and picked her again from the
+// stored style.
+TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
 {
     DialogAvatarEditor* styles = window->avatarEditor;
     ASSERT_NE(styles, nullptr);
@@ -627,29 +629,66 @@ TEST_F(StartedAvatarCommands, AnAvatarImportedFromAMeshIsNoneOfTheAvatarEditorsT
         return shown;
     };
     QListWidget& avatars = *styles->avatarList;
-    const QPoint woman = avatars.visualItemRect(avatars.item(0)).center();
-    VeliraTest::PointAt(avatars.viewport(), woman);
-    QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier, woman);
-    ASSERT_EQ(selectedRows(avatars), std::vector<int>{0});
-    ASSERT_GT(shownRows(*styles->hairList), 0) << "the woman's hair is offered";
-
+    // A press on the thumbnail of the row, which loads that avatar.
+    const auto pick = [&](int row) {
+        avatars.scrollToItem(avatars.item(row));
+        const QPoint at = avatars.visualItemRect(avatars.item(row)).center();
+        VeliraTest::PointAt(avatars.viewport(), at);
+        QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(selectedRows(avatars), std::vector<int>{row});
+    };
     const QString cube = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
     ASSERT_TRUE(QFileInfo::exists(cube));
-    ImportWithOptions(window->ui.action_ImportOBJ, cube);
-    AvatarRoot* imported = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_TRUE(imported != nullptr && imported->modelPath == cube) << "the cube is the avatar";
-
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "opened again" : "after the import");
-        if (reopened) {
-            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
-            ASSERT_FALSE(styles->isVisible());
-            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("man.Zprj"));
+    QImage dialog;
+    const struct
+    {
+        const char* way;
+        std::function<void()> bring;
+        std::vector<int> picked;
+        int hair; // the items offered: the man's four of each, the woman's seven and five
+        int shoes;
+    } ways[] = {
+        {"an OBJ imported",
+         [&] {
+             pick(0);
+             ImportWithOptions(window->ui.action_ImportOBJ, cube);
+             AvatarRoot* imported = Avatar::Instance().GetCurrentAvatarRoot();
+             ASSERT_TRUE(imported != nullptr && imported->modelPath == cube) << "the cube is the avatar";
+         },
+         {},
+         0,
+         0},
+        {"a project opened",
+         [&] {
+             pick(2);
+             MainWindowScreen::AnswerFileDialog(project, QStringLiteral("avatar-style-project-saved"), dialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionSave_Project);
+             ASSERT_TRUE(QFileInfo::exists(project));
+             pick(0);
+             MainWindowScreen::AnswerFileDialog(project, QStringLiteral("avatar-style-project-opened"), dialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOpen_Project);
+         },
+         {2},
+         4,
+         4},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        way.bring();
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "opened again" : "at once");
+            if (reopened) {
+                MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+                ASSERT_FALSE(styles->isVisible());
+                MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+            }
+            EXPECT_EQ(selectedRows(avatars), way.picked);
+            EXPECT_EQ(shownRows(*styles->hairList), way.hair);
+            EXPECT_EQ(shownRows(*styles->shoesList), way.shoes);
         }
-        EXPECT_TRUE(selectedRows(avatars).empty());
-        EXPECT_EQ(shownRows(*styles->hairList), 0);
-        EXPECT_EQ(shownRows(*styles->shoesList), 0);
     }
 }
 
