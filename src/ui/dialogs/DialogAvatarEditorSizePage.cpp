@@ -569,9 +569,10 @@ void DialogAvatarEditor::MeasurementFromSpin(int rowIndex)
     root->RebuildBody();
     EndSizeChange();
 
-    // The slider follows the value without calling back.
+    // The slider follows the value without calling back; the end of its drag stays connected, so
+    // that a drag is a change of its own.
     QSlider* slider = this->*row.slider;
-    disconnect(slider, nullptr, this, nullptr);
+    disconnect(slider, &QSlider::valueChanged, this, row.fromSlider);
     const Range range = RangeOf(*root, row.length, row.index);
     slider->setValue(SliderPosition(millimetres, range.min, range.max));
     connect(slider, &QSlider::valueChanged, this, row.fromSlider, Qt::UniqueConnection);

@@ -322,6 +322,10 @@ public:
     void RefreshAvatarEditor() override;
     // The scene graph loaded an avatar file: the editor's lists follow its avatar, hair and shoes.
     void SyncAvatarEditor(const QString& modelPath, const QString& hairPath, const QString& shoePath) override;
+    // The avatars of the scene went or changed in a way the editor's thumbnails do not follow (all
+    // deleted, a scene or project replacing them, an avatar from a mesh file): it picks no avatar,
+    // offers no hair or shoes and forgets the stored style.
+    void ForgetAvatarStyle();
 
     // ---- Menu and tool-bar state (VeliraRuzivodiMenuState.cpp) -------------------------------------
     // The tool and mode actions follow the simulation, the time line, the 3D tool and the 2D edit
@@ -1585,9 +1589,11 @@ private:
     // After a save into the folder the library browser shows: the browser lists it again.
     void RefreshLibraryAfterSave(const QString& path);
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is
-    // the name the caller suggested. False when the kind's writer failed or is not available.
+    // the name the caller suggested. False when the kind's writer failed or is not available, or
+    // wrote nothing at the user's word.
     bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj);
-    // The avatar file of the current avatar, or of the one the user picks among several.
+    // The avatar file of the current avatar, or of the one the user picks among several; false when
+    // it was not written, also when the user picked none.
     bool SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj);
     // The first selected fabric or topstitch style saved to path; one saved under a name other than
     // the suggested one takes the file's base name.

@@ -171,11 +171,7 @@ void VeliraRuzivodi::OnClearAvatar()
     for (Arrangement* point : Library::CurrentArrangements())
         if (point != nullptr)
             point->shown = false;
-    if (avatarEditor != nullptr) {
-        avatarEditor->ResetStoredAvatarStyle();
-        avatarEditor->ClearAvatarSelection();
-        avatarEditor->ClearHairAndShoesSelection();
-    }
+    ForgetAvatarStyle();
     const QString untitled = tr("Untitled");
     SetTitleText(untitled);
     if (dockWidget_Avatar != nullptr)

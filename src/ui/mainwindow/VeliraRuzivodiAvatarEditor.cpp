@@ -59,6 +59,14 @@ void VeliraRuzivodi::RefreshAvatarEditor()
         avatarEditor->RefreshSizePage();
 }
 
+void VeliraRuzivodi::ForgetAvatarStyle()
+{
+    if (avatarEditor == nullptr)
+        return;
+    avatarEditor->ResetStoredAvatarStyle();
+    avatarEditor->ClearAvatarSelection();
+}
+
 void VeliraRuzivodi::SyncAvatarEditor(const QString& modelPath, const QString& hairPath, const QString& shoePath)
 {
     if (avatarEditor != nullptr)

@@ -405,6 +405,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(mode, nullptr)) {
                 VLProgressManager::StartProgress(true);
                 loaded = ImportAvatarMesh(*view3D, path, *options, merge);
+                if (loaded)
+                    ForgetAvatarStyle();
                 storeKey("CurrentAvatarFilePath");
                 if (collada)
                     RefreshAllObjectTrees(nullptr);
@@ -450,6 +452,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             VLProgressManager::StartProgress(true);
             if (importAs == kImportAsAvatar) {
                 loaded = ImportAvatarMesh(*view3D, path, *options, merge);
+                if (loaded)
+                    ForgetAvatarStyle();
                 RefreshAvatarEditor();
             } else if (importAs == kImportAsEnvironment) {
                 loaded = ImportSceneProp(*view3D, path, *options);
@@ -924,6 +928,8 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
             path, float(options->scaleSpin->value() * 0.01), options->checkBoxAutoScale->isChecked(),
             options->cameraCheckBox->isChecked(), options->lightCheckBox->isChecked(),
             options->animationCheckBox->isChecked(), options->cacheAnimationCheckBox->isChecked());
+        if (imported)
+            ForgetAvatarStyle();
         RefreshAvatarEditor();
         VLProgressManager::EndProgress();
     }

@@ -867,11 +867,11 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     ViewBackgroundEnabled = true;
     const bool accepted = chooser.exec() == QDialog::Accepted;
     ViewBackgroundEnabled = background;
-    if (!accepted)
-        return true;
+    // No avatar chosen, no file written: the save ends as a cancelled file dialog ends it, the
+    // windows keeping their names.
     const int chosen = chooser.currentIndex;
-    if (chosen < 0 || chosen >= int(roots.size()))
-        return true;
+    if (!accepted || chosen < 0 || chosen >= int(roots.size()))
+        return false;
     return SaveAvatarFile(this, path, roots[std::size_t(chosen)], exportObj, false);
 }
 
@@ -1402,7 +1402,11 @@ void VeliraRuzivodi::ShowButtonPresetDialog()
 
 void VeliraRuzivodi::ShowAccessoryMaker()
 {
-    if (Library::GetAvatar().GetAvatarNode() == nullptr) {
+    // An avatar node whose avatars were all deleted holds no avatar to make an accessory for.
+    std::vector<AvatarRoot*> avatars;
+    if (Library::GetAvatar().GetAvatarNode() != nullptr)
+        Library::GetAvatar().GetAvatarRoots(avatars);
+    if (avatars.empty()) {
         ShowMessage(tr("Failed to open. No Avatar."));
         return;
     }

@@ -35,6 +35,8 @@ bool WorkReplacement::MakeWay()
     if (scope == Scene) {
         Library::ResetAvatarState();
         Library::RemoveAllSceneProps();
+        // The avatars of the old scene go: the style the avatar editor keeps for them goes too.
+        window.ForgetAvatarStyle();
     }
     return true;
 }

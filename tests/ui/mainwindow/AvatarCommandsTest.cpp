@@ -17,10 +17,15 @@
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/view/View3DBase.h"
+#include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "support/WindowInput.h"
+#include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
+#include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
@@ -39,6 +44,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -631,6 +637,143 @@ TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatar Data"));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// An avatar that came from a file shows in the avatar editor as what it is. The person picks a
+// thumbnail, then File > Import > OBJ replaces the avatar by a cube, none of the thumbnails, or File >
+// Open > Project brings back a project saved with the man: the editor picks no avatar, or the man,
+// and offers only the hair and shoes that suit it, also when opened again through "Avatar Editor".
+// It went on showing the woman picked last, with her hair and shoes, and picked her again from the
+// stored style.
+TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
+{
+    DialogAvatarEditor* styles = window->avatarEditor;
+    ASSERT_NE(styles, nullptr);
+    QAction* entry = window->ui.action_AvatarStyle;
+    if (!styles->isVisible())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+    const auto selectedRows = [](const QListWidget& list) {
+        std::vector<int> rows;
+        for (QListWidgetItem* item : list.selectedItems())
+            rows.push_back(list.row(item));
+        return rows;
+    };
+    const auto shownRows = [](const QListWidget& list) {
+        int shown = 0;
+        for (int row = 0; row < list.count(); ++row)
+            shown += list.item(row)->isHidden() ? 0 : 1;
+        return shown;
+    };
+    QListWidget& avatars = *styles->avatarList;
+    // A press on the thumbnail of the row, which loads that avatar.
+    const auto pick = [&](int row) {
+        avatars.scrollToItem(avatars.item(row));
+        const QPoint at = avatars.visualItemRect(avatars.item(row)).center();
+        VeliraTest::PointAt(avatars.viewport(), at);
+        QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(selectedRows(avatars), std::vector<int>{row});
+    };
+    const QString cube = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
+    ASSERT_TRUE(QFileInfo::exists(cube));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("man.Zprj"));
+    QImage dialog;
+    const struct
+    {
+        const char* way;
+        std::function<void()> bring;
+        std::vector<int> picked;
+        int hair; // the items offered: the man's four of each, the woman's seven and five
+        int shoes;
+    } ways[] = {
+        {"an OBJ imported",
+         [&] {
+             pick(0);
+             ImportWithOptions(window->ui.action_ImportOBJ, cube);
+             AvatarRoot* imported = Avatar::Instance().GetCurrentAvatarRoot();
+             ASSERT_TRUE(imported != nullptr && imported->modelPath == cube) << "the cube is the avatar";
+         },
+         {},
+         0,
+         0},
+        {"a project opened",
+         [&] {
+             pick(2);
+             MainWindowScreen::AnswerFileDialog(project, QStringLiteral("avatar-style-project-saved"), dialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionSave_Project);
+             ASSERT_TRUE(QFileInfo::exists(project));
+             pick(0);
+             MainWindowScreen::AnswerFileDialog(project, QStringLiteral("avatar-style-project-opened"), dialog);
+             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOpen_Project);
+         },
+         {2},
+         4,
+         4},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        way.bring();
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "opened again" : "at once");
+            if (reopened) {
+                MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+                ASSERT_FALSE(styles->isVisible());
+                MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+            }
+            EXPECT_EQ(selectedRows(avatars), way.picked);
+            EXPECT_EQ(shownRows(*styles->hairList), way.hair);
+            EXPECT_EQ(shownRows(*styles->shoesList), way.shoes);
+        }
+    }
+}
+
+// File > Save As > Avatar with two avatars in the scene asks which one to save; CANCEL there saves
+// nothing, and the 3D window keeps its name. It was named after the file that was never written.
+TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarToSaveSavesNothing)
+{
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(male, QStringLiteral("add-second-avatar"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 2u) << "the second avatar stands beside the first";
+    QDockWidget* stageWindow = window->AvatarDock();
+    ASSERT_NE(stageWindow, nullptr);
+    const QString title = stageWindow->windowTitle();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.avt"));
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("save-one-of-two-avatars"), dialog);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogAvatarListWidget>(
+        [](DialogAvatarListWidget& choice) { QTest::mouseClick(choice.cancelButton, Qt::LeftButton); }, asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
+    ASSERT_TRUE(asked) << "the avatar to save was asked";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(stageWindow->windowTitle().toStdString(), title.toStdString());
+}
+
+// Ctrl+Shift+Alt+T in the 3D window after Avatar > Delete All Avatars says there is no avatar, as
+// before any avatar was loaded. The accessory maker opened with no avatar to make the accessory for.
+TEST_F(StartedAvatarCommands, TheAccessoryMakerNeedsAnAvatarInTheScene)
+{
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionClear_Avatar);
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    ASSERT_TRUE(left.empty());
+    bool opened = false;
+    VeliraTest::WhenShownLater<DialogAccFileMaker>(
+        [](DialogAccFileMaker& maker) { QTest::mouseClick(maker.closeButton, Qt::LeftButton); }, opened);
+    boxes.shown.clear();
+    stage->setFocus();
+    QTest::keyClick(stage, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to open. No Avatar."));
 }
 
 } // namespace avatar_commands_test

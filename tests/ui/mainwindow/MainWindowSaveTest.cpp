@@ -764,7 +764,8 @@ MatShape* NewBodyShape(AvatarRoot& avatar, int drawMode)
 
 // With several avatars the user picks the one to save from their names, the current avatar
 // preselected; the avatar whose entry is on shows highlighted while the list is open and every
-// avatar has its own looks back afterwards. Cancelling writes nothing and counts as done.
+// avatar has its own looks back afterwards. Cancelling writes nothing and ends the save as a
+// cancelled file dialog does, not as a save done.
 TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -797,7 +798,7 @@ TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
     std::vector<std::pair<int, int>> modesWhileShown;
     AnswerAvatarList(0, false, shown, preselected, shot,
                      [&] { modesWhileShown.emplace_back(anna->GetMeshDrawMode(), ben->GetMeshDrawMode()); });
-    EXPECT_TRUE(window->SaveFile(4, false, QString(), 1));
+    EXPECT_FALSE(window->SaveFile(4, false, QString(), 1));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
     EXPECT_EQ(preselected, 1) << "the current avatar, the last one";
     EXPECT_EQ(modesWhileShown, (std::vector<std::pair<int, int>>{{5, 3}})) << "Anna chosen: highlighted, Ben himself";

@@ -55,6 +55,10 @@ protected:
         option.maximum = slider->maximum();
         option.sliderPosition = slider->sliderPosition();
         option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        if (slider->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
         const QPoint from =
             slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
         QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
@@ -139,8 +143,9 @@ TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorIsOneUndoStepOfThe
 }
 
 // Each way the page changes the sizes is one undo step, however many values it passed on the way:
-// a drag of the height slider, a width typed key by key, a body-type preset, a measurement typed.
-// Undo gives back the sizes from before the change.
+// a drag of the height slider or of a measurement's, a width typed key by key, a body-type preset,
+// a measurement typed. Undo gives back the sizes from before the change. A measurement's drag was
+// no step of its own: it went into the next change's step.
 TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
 {
     ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
@@ -150,6 +155,7 @@ TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
         std::function<void()> change;
     } ways[] = {
         {"a drag of the height slider", [this] { Drag(sizes->sliderHeight, 40); }},
+        {"a drag of the to-neck slider", [this] { Drag(sizes->horizontalSliderToNeck, 20); }},
         {"a width typed key by key",
          [this] { on_the_avatar::TypeInto(sizes->doubleSpinBoxFatness, QStringLiteral("66.5")); }},
         {"the tall and slim preset", [this] { QTest::mouseClick(sizes->slimTallPushButton, Qt::LeftButton); }},
