@@ -3024,4 +3024,60 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
     Library::SetCurrentArrangements({});
 }
 
+// File, Open, Joint Motion: the transition into the motion lasts its 45 frames at the rate typed
+// into the question, fraction and all (12.5 FPS gives 3.6 s, not the 3.46 s of 13 FPS), and the
+// motion starts where the transition ends.
+TEST_F(MainWindowCommands, AMotionsTransitionTakesTheFrameRateTyped)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
+    strip.Bend();
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const QString motion = strip.folder.filePath(QStringLiteral("bend.mtn"));
+    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    ASSERT_TRUE(QFile::exists(motion));
+    timeLine.ClearAnimations();
+
+    // The question comes after the open dialog: it is answered when it shows.
+    poseTypeAnswer.stop();
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+        if (how == nullptr || !how->isVisible())
+            return;
+        answer.stop();
+        if (!how->createTransition->isChecked())
+            QTest::mouseClick(how->createTransition, Qt::LeftButton, {},
+                              QPoint(6, how->createTransition->height() / 2));
+        auto* rate = how->framesPerSecond->findChild<QLineEdit*>();
+        ASSERT_NE(rate, nullptr);
+        // The first click selects the whole value, which the typing replaces.
+        QTest::mouseClick(rate, Qt::LeftButton, {}, rate->rect().center());
+        QTest::keyClick(rate, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rate, QStringLiteral("12.5"));
+        QTest::mouseClick(how->okButton, Qt::LeftButton);
+    });
+    answer.start();
+    QImage shot;
+    AnswerOpenDialog(motion, shot, QStringLiteral("open_motion_dialog"));
+    ui().action_LoadMotion->trigger();
+    poseTypeAnswer.start();
+
+    ASSERT_EQ(timeLine.instances.size(), 2u);
+    const AnimationInstance* transition = nullptr;
+    const AnimationInstance* body = nullptr;
+    for (const AnimationInstance& instance : timeLine.instances)
+        (instance.startTime == 0.f ? transition : body) = &instance;
+    ASSERT_NE(transition, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(transition->animation->endTime - transition->animation->startTime, 3.6f, 1e-4f);
+    EXPECT_NEAR(body->startTime, 3.6f, 1e-4f);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+}
+
 } // namespace main_window_commands_test
