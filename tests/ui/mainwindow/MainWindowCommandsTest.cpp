@@ -1952,6 +1952,21 @@ struct StripAvatar
         EXPECT_TRUE(QFile::exists(path));
         return path;
     }
+    // A joint motion under the name: the transition from the bent tip into the saved rest pose,
+    // written as the motion file; the time line is left empty.
+    QString SaveMotion(const QString& name)
+    {
+        const QString pose = SavePose(QStringLiteral("rest.pos"));
+        Bend();
+        scene->ApplyPoseFile(pose, 1, false, true, false);
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        EXPECT_EQ(timeLine.instances.size(), 1u);
+        const QString path = folder.filePath(name);
+        Avatar::Instance().SaveMotion(path, root, true);
+        EXPECT_TRUE(QFile::exists(path));
+        timeLine.ClearAnimations();
+        return path;
+    }
 
     View3DBase* scene;
     QTemporaryDir folder;
@@ -2911,15 +2926,9 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
     StripAvatar strip(window->GetView3D());
     ASSERT_NE(strip.root, nullptr);
     // A joint motion: the transition into a saved pose, written as the motion file.
-    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
-    strip.Bend();
-    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
-    AnimationController& timeLine = Library::GetMainTimeLine();
-    ASSERT_EQ(timeLine.instances.size(), 1u);
-    const QString motion = strip.folder.filePath(QStringLiteral("walk.mtn"));
-    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    const QString motion = strip.SaveMotion(QStringLiteral("walk.mtn"));
     ASSERT_TRUE(QFile::exists(motion));
-    timeLine.ClearAnimations();
+    AnimationController& timeLine = Library::GetMainTimeLine();
     timeLine.SetActive(true);
     // One volume and one point.
     auto* pan = new Pan;
@@ -3032,14 +3041,9 @@ TEST_F(MainWindowCommands, AMotionsTransitionTakesTheFrameRateTyped)
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
     StripAvatar strip(window->GetView3D());
     ASSERT_NE(strip.root, nullptr);
-    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
-    strip.Bend();
-    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
-    AnimationController& timeLine = Library::GetMainTimeLine();
-    const QString motion = strip.folder.filePath(QStringLiteral("bend.mtn"));
-    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    const QString motion = strip.SaveMotion(QStringLiteral("bend.mtn"));
     ASSERT_TRUE(QFile::exists(motion));
-    timeLine.ClearAnimations();
+    AnimationController& timeLine = Library::GetMainTimeLine();
 
     // The question comes after the open dialog: it is answered when it shows.
     poseTypeAnswer.stop();
