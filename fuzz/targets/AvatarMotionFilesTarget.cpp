@@ -81,11 +81,12 @@ struct FuzzSkeleton
 class AnsweringMainFrame : public MainFrameBase
 {
 public:
-    int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& checked, int& number) override
+    int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& checked,
+                           double& framesPerSecond) override
     {
         asked = true;
         checked = true;
-        number = 30;
+        framesPerSecond = 30.0;
         return 0;
     }
     int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) override { return poseType; }

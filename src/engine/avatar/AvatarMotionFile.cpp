@@ -156,7 +156,7 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
         }
     }
     bool transition = false;
-    int framesPerSecond = 30;
+    double framesPerSecond = 30.0;
     MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     const int loadType = mainFrame != nullptr ? mainFrame->ShowPoseLoadDialog(QStringLiteral("Load Motion Type"), false,
                                                                               transition, framesPerSecond)
@@ -189,8 +189,8 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
         return false;
     }
     if (transition) {
-        // A frame rate below 1 would make the transition endless.
-        const float length = D::kTransitionFrames / static_cast<float>(framesPerSecond > 0 ? framesPerSecond : 30);
+        // The question offers no rate of 0 or below; one would make the transition endless.
+        const float length = D::kTransitionFrames / static_cast<float>(framesPerSecond > 0.0 ? framesPerSecond : 30.0);
         timeLine.DelayBodyAnimations(length);
         timeLine.AddAnimation(CreateTransition(length), 0.0f, true);
     }

@@ -259,8 +259,10 @@ public:
     virtual void GetView3DScreenOrigin(int& /*x*/, int& /*y*/) {}
     // 1 when the pose file fits the avatar, 2 when the user cancels.
     virtual int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) { return 1; }
-    // 0 or 1, the chosen pose type, or 2 when the user cancels.
-    virtual int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& /*checked*/, int& /*number*/)
+    // 0 or 1, the chosen pose type, or 2 when the user cancels; checked and framesPerSecond take
+    // the transition choice (the rate as typed, fraction and all).
+    virtual int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& /*checked*/,
+                                   double& /*framesPerSecond*/)
     {
         return 0;
     }

@@ -90,9 +90,10 @@ int WindowNoticesHeld::AskPoseType(const QString& posePath, AvatarRoot* avatar, 
     VELIRA_ASK_WINDOW(AskPoseType(posePath, avatar, flag));
 }
 
-int WindowNoticesHeld::ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number)
+int WindowNoticesHeld::ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked,
+                                          double& framesPerSecond)
 {
-    VELIRA_ASK_WINDOW(ShowPoseLoadDialog(title, hideOptions, checked, number));
+    VELIRA_ASK_WINDOW(ShowPoseLoadDialog(title, hideOptions, checked, framesPerSecond));
 }
 
 int WindowNoticesHeld::GetPlayMode() const

@@ -34,7 +34,7 @@ public:
     void GrabFrameImageAsShown(QImage& image, bool alpha) override;
     void GetView3DScreenOrigin(int& x, int& y) override;
     int AskPoseType(const QString& posePath, AvatarRoot* avatar, bool flag) override;
-    int ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number) override;
+    int ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, double& framesPerSecond) override;
     int GetPlayMode() const override;
     bool IsVideoCaptureOn() override;
     bool IsVideoFrameDue() override;

@@ -170,6 +170,9 @@ void DialogImportOBJ::OnFbxExportMeshMessage()
             cacheAnimationCheckBox->setEnabled(true);
         }
     }
+    // A note shown during the press takes its release, so the button's click, which offers the
+    // welding for a single thin object only, does not come.
+    UpdateFrameObjectInnerState();
 }
 
 void DialogImportOBJ::OnLoadDefaultSetting()

@@ -630,6 +630,7 @@ void DialogMultiview::OnChangeUnit(int index)
     UpdatePixelSize();
     lastWidth = WidthDoubleSpinBox->value();
     lastHeight = HeightDoubleSpinBox->value();
+    KeepCustomSize();
     ShowOutputFrame();
     RefreshPreviews();
     ConnectControls();
@@ -639,6 +640,7 @@ void DialogMultiview::OnChangedWindowSizeDirection(int /*index*/)
 {
     DisconnectControls();
     ApplyOrientation();
+    KeepCustomSize();
     UpdatePixelSize();
     ShowOutputFrame();
     RefreshPreviews();
@@ -652,8 +654,7 @@ void DialogMultiview::OnChangePPI()
     const bool wasConnected = connected;
     DisconnectControls();
     UpdatePixelsPerUnit();
-    if (SizeComB->currentIndex() == kCustomPreset)
-        customResolution = ppi_spinbox->value();
+    KeepCustomSize();
     UpdatePixelSize();
     ShowOutputFrame();
     RefreshPreviews();
@@ -682,6 +683,7 @@ void DialogMultiview::OnUpdateChangedWindowValue()
     } else {
         lastWidth = WidthDoubleSpinBox->value();
         lastHeight = HeightDoubleSpinBox->value();
+        KeepCustomSize();
         ShowOutputFrame();
         RefreshPreviews();
     }
@@ -698,12 +700,19 @@ void DialogMultiview::TakeEditedSize()
         const QSignalBlocker quiet(SizeComB);
         SizeComB->setCurrentIndex(kCustomPreset);
     }
+    KeepCustomSize();
+    UpdatePixelSize();
+    OnChangePPI();
+}
+
+void DialogMultiview::KeepCustomSize()
+{
+    if (SizeComB->currentIndex() != kCustomPreset)
+        return;
     customWidth = WidthDoubleSpinBox->value();
     customHeight = HeightDoubleSpinBox->value();
     customUnit = unit_combo->currentIndex();
     customResolution = ppi_spinbox->value();
-    UpdatePixelSize();
-    OnChangePPI();
 }
 
 bool DialogMultiview::CheckOutputSize()

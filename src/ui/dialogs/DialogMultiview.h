@@ -163,6 +163,10 @@ private:
     void FillLayoutChoices();
     // The first step of SAVE: an edit not yet applied becomes the custom size.
     void TakeEditedSize();
+    // While the preset shows Custom the fields are the custom size: a size typed there, or its unit,
+    // resolution or orientation changed, is what Custom gives back, at the next opening too (a
+    // size typed over a page preset leaves the page for Custom).
+    void KeepCustomSize();
     // The second step: false, with the user told how to fit, when a side exceeds the limit.
     bool CheckOutputSize();
     void WriteSizeSettings(QSettings& store) const;

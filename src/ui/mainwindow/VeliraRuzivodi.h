@@ -610,7 +610,7 @@ public:
     int AskPoseType(const QString& posePath, Velira::AvatarRoot* avatar, bool flag) override;
     // How a pose or motion file goes onto the avatar, as AskPoseType answers; checked and number
     // receive the transition choice and its frame rate, also after a cancel.
-    int ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number) override;
+    int ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, double& framesPerSecond) override;
     // The OBJ file's mesh as a new pattern piece with a fabric of the mesh's material, one undo
     // step; false, adding nothing, when the file gives no mesh.
     bool AddObjAsGarmentPiece(const QString& path, const Velira::DialogImportOBJ& options);

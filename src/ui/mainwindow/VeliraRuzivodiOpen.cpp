@@ -45,7 +45,6 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 
-#include <cmath>
 #include <cstdio>
 
 using namespace Velira;
@@ -790,11 +789,11 @@ int VeliraRuzivodi::AskPoseType(const QString& posePath, AvatarRoot* avatar, boo
     if (avatar != nullptr && Library::GetAvatar().IsPoseCompatible(posePath, avatar))
         return 1;
     bool transition = false;
-    int framesPerSecond = 30;
+    double framesPerSecond = 30.0;
     return ShowPoseLoadDialog(tr("Load Pose Type"), true, transition, framesPerSecond);
 }
 
-int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number)
+int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, double& framesPerSecond)
 {
     DialogPosFileLoad2 question(this, title);
     if (hideOptions)
@@ -807,7 +806,7 @@ int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, b
     question.exec();
     StartView3DTimer();
     checked = question.createTransition->isChecked();
-    number = static_cast<int>(std::lround(question.framesPerSecond->value()));
+    framesPerSecond = question.framesPerSecond->value();
     return question.LoadCode();
 }
 

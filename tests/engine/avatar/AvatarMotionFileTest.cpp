@@ -21,17 +21,17 @@ namespace avatar_files_test {
 class LoadTypeMainFrame : public MainFrameBase
 {
 public:
-    LoadTypeMainFrame(int answer, bool transition, int fps) : answer(answer), transition(transition), fps(fps) {}
-    int ShowPoseLoadDialog(const QString& title, bool /*hideOptions*/, bool& checked, int& number) override
+    LoadTypeMainFrame(int answer, bool transition, double fps) : answer(answer), transition(transition), fps(fps) {}
+    int ShowPoseLoadDialog(const QString& title, bool /*hideOptions*/, bool& checked, double& framesPerSecond) override
     {
         titles.push_back(title);
         checked = transition;
-        number = fps;
+        framesPerSecond = fps;
         return answer;
     }
     int answer;
     bool transition;
-    int fps;
+    double fps;
     QStringList titles;
     ScopedService<MainFrameBase> slot{this};
 };

@@ -16,7 +16,7 @@ TEST(MainFrameBase, BaseBodiesGiveTheEmptyAnswers)
     EXPECT_EQ(frame.AskChoice(QStringLiteral("Load Accessory"), QStringLiteral("Select Avatar"), names, 0), -1);
     EXPECT_EQ(frame.AskPoseType(QStringLiteral("pose.pos"), nullptr, false), 1) << "a pose load goes on";
     bool checked = true;
-    int number = 7;
+    double number = 7.0;
     EXPECT_EQ(frame.ShowPoseLoadDialog(QStringLiteral("Load Pose Type"), false, checked, number), 0);
 
     const QRect rect = frame.GetView2DScreenRect();

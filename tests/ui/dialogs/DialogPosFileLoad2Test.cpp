@@ -145,10 +145,10 @@ TEST(DialogPosFileLoad2, TheMainWindowTurnsTheAnswerIntoALoadCode)
         ClickOn(dialog.okButton);
     });
     bool transition = false;
-    int rate = 0;
+    double rate = 0.0;
     EXPECT_EQ(window.ShowPoseLoadDialog(QStringLiteral("Load Motion Type"), false, transition, rate), 1);
     EXPECT_TRUE(transition);
-    EXPECT_EQ(rate, 50);
+    EXPECT_DOUBLE_EQ(rate, 50.0);
 
     WhenAsked([](DialogPosFileLoad2& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Pose Type"));

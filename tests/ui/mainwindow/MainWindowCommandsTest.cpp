@@ -1952,6 +1952,21 @@ struct StripAvatar
         EXPECT_TRUE(QFile::exists(path));
         return path;
     }
+    // A joint motion under the name: the transition from the bent tip into the saved rest pose,
+    // written as the motion file; the time line is left empty.
+    QString SaveMotion(const QString& name)
+    {
+        const QString pose = SavePose(QStringLiteral("rest.pos"));
+        Bend();
+        scene->ApplyPoseFile(pose, 1, false, true, false);
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        EXPECT_EQ(timeLine.instances.size(), 1u);
+        const QString path = folder.filePath(name);
+        Avatar::Instance().SaveMotion(path, root, true);
+        EXPECT_TRUE(QFile::exists(path));
+        timeLine.ClearAnimations();
+        return path;
+    }
 
     View3DBase* scene;
     QTemporaryDir folder;
@@ -2911,15 +2926,9 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
     StripAvatar strip(window->GetView3D());
     ASSERT_NE(strip.root, nullptr);
     // A joint motion: the transition into a saved pose, written as the motion file.
-    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
-    strip.Bend();
-    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
-    AnimationController& timeLine = Library::GetMainTimeLine();
-    ASSERT_EQ(timeLine.instances.size(), 1u);
-    const QString motion = strip.folder.filePath(QStringLiteral("walk.mtn"));
-    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    const QString motion = strip.SaveMotion(QStringLiteral("walk.mtn"));
     ASSERT_TRUE(QFile::exists(motion));
-    timeLine.ClearAnimations();
+    AnimationController& timeLine = Library::GetMainTimeLine();
     timeLine.SetActive(true);
     // One volume and one point.
     auto* pan = new Pan;
@@ -3022,6 +3031,57 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
     }
     Library::SetCurrentPans({});
     Library::SetCurrentArrangements({});
+}
+
+// File, Open, Joint Motion: the transition into the motion lasts its 45 frames at the rate typed
+// into the question, fraction and all (12.5 FPS gives 3.6 s, not the 3.46 s of 13 FPS), and the
+// motion starts where the transition ends.
+TEST_F(MainWindowCommands, AMotionsTransitionTakesTheFrameRateTyped)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    const QString motion = strip.SaveMotion(QStringLiteral("bend.mtn"));
+    ASSERT_TRUE(QFile::exists(motion));
+    AnimationController& timeLine = Library::GetMainTimeLine();
+
+    // The question comes after the open dialog: it is answered when it shows.
+    poseTypeAnswer.stop();
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+        if (how == nullptr || !how->isVisible())
+            return;
+        answer.stop();
+        if (!how->createTransition->isChecked())
+            QTest::mouseClick(how->createTransition, Qt::LeftButton, {},
+                              QPoint(6, how->createTransition->height() / 2));
+        auto* rate = how->framesPerSecond->findChild<QLineEdit*>();
+        ASSERT_NE(rate, nullptr);
+        // The first click selects the whole value, which the typing replaces.
+        QTest::mouseClick(rate, Qt::LeftButton, {}, rate->rect().center());
+        QTest::keyClick(rate, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rate, QStringLiteral("12.5"));
+        QTest::mouseClick(how->okButton, Qt::LeftButton);
+    });
+    answer.start();
+    QImage shot;
+    AnswerOpenDialog(motion, shot, QStringLiteral("open_motion_dialog"));
+    ui().action_LoadMotion->trigger();
+    poseTypeAnswer.start();
+
+    ASSERT_EQ(timeLine.instances.size(), 2u);
+    const AnimationInstance* transition = nullptr;
+    const AnimationInstance* body = nullptr;
+    for (const AnimationInstance& instance : timeLine.instances)
+        (instance.startTime == 0.f ? transition : body) = &instance;
+    ASSERT_NE(transition, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(transition->animation->endTime - transition->animation->startTime, 3.6f, 1e-4f);
+    EXPECT_NEAR(body->startTime, 3.6f, 1e-4f);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
 }
 
 } // namespace main_window_commands_test

@@ -30,8 +30,11 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -391,6 +394,85 @@ void ClickWhenShown(QWidget* window, QAbstractButton* button)
         else
             ClickWhenShown(window, button);
     });
+}
+
+// File > Snapshot > 3D Window twice: a size typed over the Letter page, in its inches, at 300 ppi is
+// the custom size, which the dialog offers again as saved, in its unit, so that the second picture
+// has the first one's pixels.
+TEST_F(StartedProgramCapture, ATypedSnapshotSizeIsOfferedAgainAsSaved)
+{
+    started_program::Store("Multiview Dialog").clear();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    const auto type = [](QAbstractSpinBox* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    struct Shown
+    {
+        double width = 0.;
+        double height = 0.;
+        QString unit;
+        QString label;
+        int resolution = 0;
+    };
+    const auto snapshot = [&](const QString& file, bool enter, Shown& shown) {
+        QImage fileDialog;
+        MainWindowScreen::AnswerFileDialog(folder.filePath(file), QStringLiteral("capture-size-file"), fileDialog);
+        QTimer use;
+        use.setInterval(50);
+        QObject::connect(&use, &QTimer::timeout, [&] {
+            if (!dialog->isVisible())
+                return;
+            use.stop();
+            shown = {dialog->WidthDoubleSpinBox->value(), dialog->HeightDoubleSpinBox->value(),
+                     dialog->unit_combo->currentText(), dialog->pixelLabel_width->text(), dialog->ppi_spinbox->value()};
+            if (enter) {
+                // A page preset first: the typed size then leaves it for the custom size.
+                dialog->activateWindow();
+                QTest::qWaitForWindowActive(dialog);
+                dialog->SizeComB->setFocus();
+                for (int step = 0; step < 12 && dialog->SizeComB->currentText() != QStringLiteral("Letter "); ++step)
+                    QTest::keyClick(dialog->SizeComB, Qt::Key_Up);
+                EXPECT_EQ(dialog->SizeComB->currentText(), QStringLiteral("Letter "));
+                type(dialog->ppi_spinbox, QStringLiteral("300"));
+                type(dialog->WidthDoubleSpinBox, QStringLiteral("3"));
+                type(dialog->HeightDoubleSpinBox, QStringLiteral("4"));
+            }
+            ScreenShot(dialog, QStringLiteral("capture-size-dialog"));
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+            // A refused size leaves the dialog open: it is closed so that the test goes on.
+            QTimer::singleShot(5000, dialog, [dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        });
+        use.start();
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCapture_3D_Cloth_Window);
+    };
+    const auto saved = [&](const char* file) {
+        const QString path = folder.filePath(QLatin1String(file));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text.toStdString(), QStringLiteral("Saved to %1.").arg(path).toStdString());
+        boxes.shown.clear();
+        EXPECT_EQ(QImage(path).size(), QSize(900, 1200));
+    };
+    Shown first;
+    snapshot(QStringLiteral("first.png"), true, first);
+    saved("first.png");
+
+    Shown again;
+    snapshot(QStringLiteral("again.png"), false, again);
+    EXPECT_DOUBLE_EQ(again.width, 3.);
+    EXPECT_DOUBLE_EQ(again.height, 4.);
+    EXPECT_EQ(again.unit.toStdString(), "Inches");
+    EXPECT_EQ(again.label.toStdString(), "Inches");
+    EXPECT_EQ(again.resolution, 300);
+    saved("again.png");
 }
 
 // Every capture leaves the 3D window as it found it: after the picture, the video, the thumbnail or

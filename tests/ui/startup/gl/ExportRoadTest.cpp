@@ -33,6 +33,7 @@
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLFrame.h"
 
 #include <assimp/cimport.h>
 #include <assimp/material.h>
@@ -51,6 +52,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +294,7 @@ using UndoneExportRoad = ExportRoad;
 using LxoExportRoad = ExportRoad;
 using FbxExportRoad = ExportRoad;
 using FbxAvatarExportRoad = ExportRoad;
+using FbxObjectChoiceRoad = ExportRoad;
 
 // The four cache exports and the OBJ sequence write every recorded frame; read back by the program's
 // cache readers and its OBJ reader, they hold the same points frame for frame, the first frame is
@@ -599,6 +602,36 @@ TEST_F(FbxExportRoad, TheBinaryFileHoldsTheGarmentItsMaterialsTheAvatarAndTheCac
     const QStringList joints = AvatarJointNames();
     EXPECT_TRUE(joints.contains(QStringLiteral("Hips")));
     EXPECT_EQ(bones, joints);
+}
+
+// File > Export > FBX, the garment's recording on the time line and the cloth at rest (Thick):
+// pressing Multiple Objects and then Single Object shows each press's note in a box, which takes
+// the press's release; Single Object then offers the cache again, and the welding stays off as for
+// any thick garment.
+TEST_F(FbxObjectChoiceRoad, AfterTheNotesASingleThickObjectOffersNoWelding)
+{
+    QStringList notes;
+    bool weldingOffered = true;
+    bool unwelded = false;
+    bool cacheOffered = false;
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, Path("choice.fbx"), [&](DialogImportOBJ& options) {
+        ASSERT_TRUE(options.radioButtonThick->isChecked());
+        for (QRadioButton* choice : {options.radioButtonMultipleObjects, options.radioButtonSingleObject}) {
+            const qsizetype before = watcher.boxes.size();
+            QTest::mousePress(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+            ASSERT_EQ(watcher.boxes.size(), before + 1) << "the press's note";
+            notes << watcher.boxes.takeLast();
+            EXPECT_TRUE(choice->isChecked());
+        }
+        weldingOffered = options.frameWeldingType->isEnabled();
+        unwelded = options.radioButtonUnweld->isChecked();
+        cacheOffered = options.cacheAnimationCheckBox->isEnabled() && options.cacheAnimationCheckBox->isChecked();
+    });
+    EXPECT_EQ(notes, (QStringList{QStringLiteral("Animation data will be ignored if multiple objects are exported."),
+                                  QStringLiteral("Material data will be ignored if a single object is exported.")}));
+    EXPECT_FALSE(weldingOffered);
+    EXPECT_TRUE(unwelded);
+    EXPECT_TRUE(cacheOffered);
 }
 
 // File > Import > FBX of Blender's tube on three bones (a file in centimetres) as the avatar, over
