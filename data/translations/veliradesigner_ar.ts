@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCELAR</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

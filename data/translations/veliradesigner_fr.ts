@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ANNULLA</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>キャンセル</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

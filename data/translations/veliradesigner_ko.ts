@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>취소</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCELAR</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

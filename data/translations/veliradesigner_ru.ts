@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>Больше не показывать</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

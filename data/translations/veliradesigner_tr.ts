@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>Bir daha gösterme</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>İPTAL</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>

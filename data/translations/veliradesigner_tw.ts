@@ -944,14 +944,6 @@
         <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
 </context>
 <context>
     <name>DialogHQRender</name>
