@@ -279,12 +279,17 @@ TEST_F(StartedProgramPanels, TheFabricListTicksTheDefaultFabricAtTheStartAndAfte
 TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNextPiece)
 {
     FabricListWidget* list = window->fabricList;
+    // The list in front, as the person sees it to click its rows.
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     const std::size_t rows = list->GetRows().size();
     ASSERT_GE(rows, 1u);
     const std::string first = list->GetRows().front()->GetFabric()->GetName().toStdString();
     QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
     FabricItemWidget* added = list->GetRows().back();
+    // The new row laid out and shown: its tick column is where the click goes.
+    ASSERT_TRUE(QTest::qWaitFor([added] { return !added->checkLabel->visibleRegion().isEmpty(); }));
     const std::string addedName = added->GetFabric()->GetName().toStdString();
     QTest::mouseClick(added, Qt::LeftButton, Qt::NoModifier,
                       added->checkLabel->mapTo(added, added->checkLabel->rect().center()));
