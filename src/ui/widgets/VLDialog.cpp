@@ -4,9 +4,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
 VLDialog::VLDialog(QWidget* parent) : QDialog(nullptr, Qt::WindowFlags()), dialogParent(parent)
@@ -40,23 +38,6 @@ bool VLDialog::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     lineEdit->selectAll();
     return true;
-}
-
-QHBoxLayout* VLDialog::MakeOkCancelRow(const QString& okText, const QString& cancelText)
-{
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    auto* ok = new QPushButton(okText, this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(cancelText, this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    return buttons;
 }
 
 void VLDialog::InstallSpinBoxFilters()

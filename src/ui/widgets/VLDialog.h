@@ -3,7 +3,6 @@
 #include <QtWidgets/QDialog>
 
 class QFrame;
-class QHBoxLayout;
 class QLineEdit;
 
 // The base of the program's dialogs. Every dialog builds its form on itself, makes itself a
@@ -30,10 +29,6 @@ public:
     bool autoAccept = false;
 
 protected:
-    // A centred row of a default OK button ("OkButton") that accepts and a CANCEL button
-    // ("CancelButton") that rejects, for the subclass to put under its form.
-    QHBoxLayout* MakeOkCancelRow(const QString& okText, const QString& cancelText);
-
     // The parent given at construction, kept for the dialogs built on this base.
     QWidget* dialogParent = nullptr;
 
