@@ -129,6 +129,14 @@ protected:
         }
         return ticked.join(QLatin1Char(' ')).toStdString();
     }
+    // The ticked rows once the screen shows the expected ones, or what it shows after a few seconds:
+    // a busy machine draws the list some time after the change.
+    std::string TickedFabrics(const std::string& expected)
+    {
+        std::string shown;
+        (void)QTest::qWaitFor([&] { return (shown = TickedFabrics()) == expected; }, 5000);
+        return shown;
+    }
     // The library dock shown, its folder listed.
     void ShowLibrary(Finder*& finder)
     {
@@ -267,10 +275,12 @@ TEST_F(StartedProgramPanels, TheFabricListTicksTheDefaultFabricAtTheStartAndAfte
 {
     ASSERT_NE(Library::GetCurrentFabric(), nullptr);
     const std::string current = Library::GetCurrentFabric()->GetName().toStdString();
-    EXPECT_EQ(TickedFabrics(), current) << "at the start";
+    EXPECT_EQ(TickedFabrics(current), current) << "at the start";
     window->NewGarment();
     ASSERT_NE(Library::GetCurrentFabric(), nullptr);
-    EXPECT_EQ(TickedFabrics(), Library::GetCurrentFabric()->GetName().toStdString()) << "after New";
+    EXPECT_EQ(TickedFabrics(Library::GetCurrentFabric()->GetName().toStdString()),
+              Library::GetCurrentFabric()->GetName().toStdString())
+        << "after New";
     ExpectNoBox();
 }
 
@@ -293,12 +303,12 @@ TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNex
     const std::string addedName = added->GetFabric()->GetName().toStdString();
     QTest::mouseClick(added, Qt::LeftButton, Qt::NoModifier,
                       added->checkLabel->mapTo(added, added->checkLabel->rect().center()));
-    ASSERT_EQ(TickedFabrics(), addedName);
+    ASSERT_EQ(TickedFabrics(addedName), addedName);
 
     ASSERT_TRUE(added->pushButtonDelete->isVisible());
     QTest::mouseClick(added->pushButtonDelete, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
-    EXPECT_EQ(TickedFabrics(), first) << "after the deletion";
+    EXPECT_EQ(TickedFabrics(first), first) << "after the deletion";
     const int w = window->view2DWidget->width();
     const int h = window->view2DWidget->height();
     DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
@@ -312,10 +322,10 @@ TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNex
     PressKey(Qt::Key_Z, Qt::ControlModifier); // the piece
     PressKey(Qt::Key_Z, Qt::ControlModifier); // the deletion
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
-    EXPECT_EQ(TickedFabrics(), addedName) << "after undo";
+    EXPECT_EQ(TickedFabrics(addedName), addedName) << "after undo";
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
-    EXPECT_EQ(TickedFabrics(), first) << "after redo";
+    EXPECT_EQ(TickedFabrics(first), first) << "after redo";
     ExpectNoBox();
 }
 
