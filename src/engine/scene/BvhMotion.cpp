@@ -109,6 +109,27 @@ QByteArray MotionName(const QByteArray& path)
     return path.mid(start, dot >= start ? dot - start : -1);
 }
 
+// Whether most frames place the joint's position channels at its offset (the values replacing
+// it) rather than that far beyond (added to it): a frame votes for the first when the values reach
+// past half the offset along it. A joint whose offset is 0 reads alike both ways; a tie keeps the
+// values added.
+bool PositionsReplaceOffset(const BvhMotion& motion, const BvhJoint& joint)
+{
+    if (joint.channels.size() == kMatrixChannels)
+        return false;
+    int64_t votes = 0;
+    for (int64_t f = 0; f < motion.frameCount; ++f) {
+        double reach = 0.0;
+        for (const BvhChannel* channel : joint.channels)
+            if (channel->type >= 3 && channel->type <= 5) {
+                const double offset = joint.offset[channel->type - 3];
+                reach += offset * (motion.Value(f, static_cast<uint64_t>(channel->index)) - 0.5 * offset);
+            }
+        votes += reach > 0.0 ? 1 : reach < 0.0 ? -1 : 0;
+    }
+    return votes > 0;
+}
+
 } // namespace BvhMotionDetail
 
 BvhMotion::BvhMotion(const QByteArray& path)
@@ -262,6 +283,8 @@ bool BvhMotion::Load(const QByteArray& path)
             values[f * channelCount + c] = value;
         }
     }
+    for (const std::unique_ptr<BvhJoint>& joint : joints)
+        joint->positionsReplaceOffset = D::PositionsReplaceOffset(*this, *joint);
     loaded = true;
     return true;
 }

@@ -32,6 +32,13 @@ struct BvhJoint
     bool hasEndSite = false;
     double endSite[3] = {0.0, 0.0, 0.0};
     std::vector<BvhChannel*> channels;
+    // How the joint's position channels place it. Tools differ: some add the values to the
+    // OFFSET (a root at OFFSET 0 standing where its channels say, or the values a move away from
+    // the rest place), others write the joint's whole place there, OFFSET included (a root
+    // standing at about its hip height in every frame, a child at about its OFFSET); one file may
+    // hold both. Set by the read: true when in most frames the values lie nearer the offset than
+    // zero, measured along the offset.
+    bool positionsReplaceOffset = false;
 };
 
 // A BVH motion-capture file in memory: the joint hierarchy and one value per channel and frame.

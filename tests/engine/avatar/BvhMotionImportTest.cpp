@@ -56,8 +56,8 @@ Pose Turn(int axis, double degrees)
 }
 
 // The world pose of every joint of the capture at frame k, the translations times scale: each
-// joint stands at its offset plus its position channels and turns by its rotation channels in
-// their order.
+// joint stands at its offset plus its position channels (at its position channels where they hold
+// its whole place) and turns by its rotation channels in their order.
 std::vector<Pose> CapturedWorld(const BvhMotion& motion, int64_t k, double scale)
 {
     std::vector<Pose> world(motion.joints.size());
@@ -69,7 +69,7 @@ std::vector<Pose> CapturedWorld(const BvhMotion& motion, int64_t k, double scale
             if (channel->type < 3)
                 local = local * Turn(channel->type, value);
             else
-                place[channel->type - 3] += value;
+                place[channel->type - 3] = (joint->positionsReplaceOffset ? 0.0 : place[channel->type - 3]) + value;
         }
         for (int i = 0; i < 3; ++i)
             local.t[i] = place[i] * scale;

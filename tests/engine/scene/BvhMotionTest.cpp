@@ -85,6 +85,57 @@ TEST_F(BvhFile, SixteenChannelsAreAMatrixAndLaterNamesWinTheIndex)
     EXPECT_EQ(motion.jointIndex.at("A"), motion.joints[1].get());
 }
 
+// A root 0.8 above its parent and a child 0.4 above it, both with position channels, over three
+// frames: which of them write their whole place in the channels (the values about the offset)
+// and which a move from it (the values about 0). Blender writes whole places for every joint; a
+// capture with its root at OFFSET 0 reads alike either way.
+TEST_F(BvhFile, PositionChannelsHoldingTheWholePlaceAreToldFromMovesFromTheOffset)
+{
+    const auto file = [](const char* rootOffset, const QByteArray& frames) {
+        return QByteArray("HIERARCHY\nROOT Hips\n{\n\tOFFSET ") + rootOffset +
+               "\n\tCHANNELS 6 Xposition Yposition Zposition Xrotation Yrotation Zrotation\n\tJOINT Spine\n\t{\n"
+               "\t\tOFFSET 0 0.4 0\n\t\tCHANNELS 6 Xposition Yposition Zposition Xrotation Yrotation Zrotation\n"
+               "\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 0.2 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 3\nFrame Time: 0.04\n" +
+               frames;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        bool rootReplaces;
+        bool childReplaces;
+    };
+    const std::vector<Case> cases = {
+        {"whole places (Blender)",
+         file("0 0.8 0", "0 0.8 0 0 0 0 0 0.4 0 0 0 0\n"
+                         "0.1 0.78 0.3 0 0 0 0 0.4 0 0 0 0\n"
+                         "0.2 0.82 0.6 0 0 0 0 0.41 0 0 0 0\n"),
+         true, true},
+        {"moves from the offsets",
+         file("0 0.8 0", "0 0 0 0 0 0 0 0 0 0 0 0\n"
+                         "0.1 -0.02 0.3 0 0 0 0 0.01 0 0 0 0\n"
+                         "0.2 0.02 0.6 0 0 0 0 0 0 0 0 0\n"),
+         false, false},
+        {"a moving root above children at their places",
+         file("0 0.8 0", "0.01 0.003 0.007 0 0 0 0 0.4 0 0 0 0\n"
+                         "-0.03 -0.005 0.02 0 0 0 0 0.4 0 0 0 0\n"
+                         "0.01 0.004 0.03 0 0 0 0 0.4 0 0 0 0\n"),
+         false, true},
+        {"a root at OFFSET 0",
+         file("0 0 0", "0 0.8 0 0 0 0 0 0.4 0 0 0 0\n"
+                       "0.1 0.78 0.3 0 0 0 0 0.4 0 0 0 0\n"
+                       "0.2 0.82 0.6 0 0 0 0 0.4 0 0 0 0\n"),
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BvhMotion motion(Write(c.text));
+        ASSERT_TRUE(motion.loaded);
+        EXPECT_EQ(motion.joints[0]->positionsReplaceOffset, c.rootReplaces);
+        EXPECT_EQ(motion.joints[1]->positionsReplaceOffset, c.childReplaces);
+    }
+}
+
 TEST_F(BvhFile, DamagedFilesAreNotLoaded)
 {
     const std::vector<std::pair<const char*, QByteArray>> cases = {

@@ -53,7 +53,9 @@ void FrameTransform(const BvhMotion& motion, const BvhJoint& joint, int64_t k, M
             RotationMatrix4FromAxisAngle(turn, static_cast<float>(value * kDegreesToRadians), kAxes[channel->type]);
             m = m * turn;
         } else if (channel->type >= 3 && channel->type <= 5) {
-            t[channel->type - 3] += value;
+            // A joint whose channels hold its whole place replaces the offset's part.
+            double& part = t[channel->type - 3];
+            part = joint.positionsReplaceOffset ? value : part + value;
         }
     }
 }
