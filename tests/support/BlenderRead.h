@@ -6,7 +6,9 @@
 // holds as JSON: {"meshes": {name: {"vertices": n, "size": [x, y, z] in metres, "materials":
 // [names], "groups": {bone: vertices it weighs}, "polygons": {material: polygons}, "pictures":
 // {material: [{"file", "found", "size": [w, h]}]}, "shapes": [{"name", "keys": [[frame, value]]}]}},
-// "armatures": {name: {"bones": [names]}}}. A test that reads with it starts with VELIRA_REQUIRE_BLENDER().
+// "armatures": {name: {"bones": [names], "action": {"name", "frames": [first, last], "roots": {bone:
+// [[x, y, z] at first, [x, y, z] at last] in metres}} when an action plays it}}}. A test that reads with it starts with
+// VELIRA_REQUIRE_BLENDER().
 #include "support/OutsideReader.h"
 #include "support/TestData.h"
 

@@ -127,6 +127,8 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
     writer.InitScene();
     writer.ExportMeshes(options);
     writer.ExportSkeletons(options);
+    if (avatarAnimation)
+        writer.ExportJointMotion();
     if (reuse)
         writer.UpdateSkeletonPose();
     std::vector<DeformableBodyAnimation*> recorded;

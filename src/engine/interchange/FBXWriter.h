@@ -30,6 +30,7 @@ class MatShape;
 class Material;
 class Pattern;
 class Texture;
+class Transformer3D;
 class VDFbxAnimation;
 struct FbxVector4;
 
@@ -98,6 +99,15 @@ public:
     // avatar has, posed as it stands; each such mesh skinned to them by the weights of its skin,
     // bound in that pose (the pose its points are written in).
     void ExportSkeletons(const MeshExportOption& options);
+    // A joint ExportSkeletons wrote: its skeleton node, under the node of the nearest written joint
+    // above it (none for a top joint, which hangs from the scene's root).
+    struct SkeletonJoint
+    {
+        Transformer3D* joint = nullptr;
+        Transformer3D* above = nullptr;
+        FbxNode* node = nullptr;
+    };
+    std::vector<SkeletonJoint> skeletonJoints;
 
     // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
     // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
@@ -109,6 +119,13 @@ public:
     // mesh's blend shapes replaced by ones ("avatarAnimation") whose targets are copies of the
     // in-between shapes its keys reach, and the channels' keys as read into a new layer of the take.
     void ExportBlendShapeAnimation();
+    // The main time line's joint motions as a take of the skeleton ExportSkeletons wrote: from the
+    // first joint motion's start to the last one's end, a key a frame at the time line's frame rate
+    // for every joint written, each the joint's transform relative to its skeleton node's parent
+    // as the motions pose it then. The take's times are the time line's, as the garment's cache
+    // has them. The joints stand as they stood afterwards. Nothing without a joint motion or
+    // skeleton.
+    void ExportJointMotion();
     // Removes every blend shape of the nodes' meshes, with their channels' curves in every layer;
     // skins and caches stay.
     void RemoveBlendShapes(const std::vector<FbxNode*>& nodes);

@@ -1,9 +1,14 @@
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Messages.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
 #include "engine/interchange/VDFbxAnimation.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/project/PosedBody.h"
+#include "engine/scene/Transformer3D.h"
 #include "platform/fbx/FbxScene.h"
 
 #include <QtCore/QCoreApplication>
@@ -11,6 +16,8 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Velira {
@@ -59,7 +66,97 @@ void AddCopy(const FbxShape* source, int channel, FbxBlendShapeChannel& into)
     into.fullWeights.push_back(100.0);
 }
 
+// The file's time mode for a frame rate: the mode of that rate where there is one, else a custom
+// rate.
+FbxTime::EMode TimeModeOf(int rate)
+{
+    static const std::pair<int, FbxTime::EMode> kModes[] = {
+        {24, FbxTime::eFrames24},   {25, FbxTime::ePAL},        {30, FbxTime::eFrames30},    {48, FbxTime::eFrames48},
+        {50, FbxTime::eFrames50},   {60, FbxTime::eFrames60},   {72, FbxTime::eFrames72},    {96, FbxTime::eFrames96},
+        {100, FbxTime::eFrames100}, {120, FbxTime::eFrames120}, {1000, FbxTime::eFrames1000}};
+    for (const auto& [modeRate, mode] : kModes)
+        if (modeRate == rate)
+            return mode;
+    return FbxTime::eCustom;
+}
+
 } // namespace FBXWriterAnimationDetail
+
+void FBXWriter::ExportJointMotion()
+{
+    using namespace FBXWriterAnimationDetail;
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    if (scene == nullptr || skeletonJoints.empty() || !timeLine.HasJointMotion())
+        return;
+    float begin = std::numeric_limits<float>::max();
+    float end = -std::numeric_limits<float>::max();
+    QString name;
+    for (std::uint32_t i = 0; i < timeLine.instances.size(); ++i) {
+        const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[i].animation);
+        if (motion == nullptr)
+            continue;
+        if (name.isEmpty())
+            name = motion->GetName();
+        begin = std::min(begin, timeLine.GetInstanceBeginTime(i));
+        end = std::max(end, timeLine.GetInstanceEndTime(i));
+    }
+    if (!(begin <= end))
+        return;
+    const int rate = std::max<int>(timeLine.frameRate, 1);
+    const double step = 1.0 / rate;
+    const auto frames = static_cast<std::int64_t>(std::floor((double(end) - double(begin)) * rate + 1e-3));
+
+    auto layer = std::make_unique<FbxAnimLayer>();
+    layer->name = QStringLiteral("BaseLayer");
+    {
+        PosedBody body;
+        for (std::int64_t k = 0; k <= frames; ++k) {
+            const double t = double(begin) + double(k) * step;
+            body.PoseAt(float(t), float(step));
+            for (const SkeletonJoint& written : skeletonJoints)
+                if (written.above == nullptr) {
+                    written.joint->UpdateWorldFromAncestors();
+                    written.joint->UpdateWorldTransform();
+                }
+            for (const SkeletonJoint& written : skeletonJoints) {
+                const Matrix4 relative = written.above != nullptr
+                                             ? Matrix4Inverse(written.above->world) * written.joint->world
+                                             : written.joint->world;
+                FbxNodeKeys& keys = layer->keys[written.node];
+                const vec3 place = relative.GetTranslation();
+                keys.translations.push_back(
+                    {t, {place.x * unitsPerMillimetre, place.y * unitsPerMillimetre, place.z * unitsPerMillimetre}});
+                Quaternion q = QuaternionFromMatrix4(relative);
+                // Each key on the side of the one before, so that the keys between turn the short way.
+                if (!keys.rotations.empty()) {
+                    const std::array<double, 4>& before = keys.rotations.back().value;
+                    if (before[0] * q.x + before[1] * q.y + before[2] * q.z + before[3] * q.w < 0.0)
+                        q = {-q.x, -q.y, -q.z, -q.w};
+                }
+                keys.rotations.push_back({t, {q.x, q.y, q.z, q.w}});
+                keys.scalings.push_back(
+                    {t, {Length(relative.GetColumn(0)), Length(relative.GetColumn(1)), Length(relative.GetColumn(2))}});
+            }
+        }
+    }
+    // The joints stand as before now; their worlds follow them.
+    for (const SkeletonJoint& written : skeletonJoints)
+        if (written.above == nullptr) {
+            written.joint->UpdateWorldFromAncestors();
+            written.joint->UpdateWorldTransform();
+        }
+
+    auto stack = std::make_unique<FbxAnimStack>();
+    stack->name = NameInFile(name.isEmpty() ? QStringLiteral("Take 001") : name);
+    stack->start = FbxTime::FromSeconds(begin);
+    stack->stop = FbxTime::FromSeconds(double(begin) + double(frames) * step);
+    stack->layers.push_back(std::move(layer));
+    FbxGlobalSettings& settings = scene->GetGlobalSettings();
+    settings.timeMode = TimeModeOf(rate);
+    settings.customFrameRate = settings.timeMode == FbxTime::eCustom ? double(rate) : -1.0;
+    settings.timelineDefaultTimeSpan = FbxTimeSpan(stack->start, stack->stop);
+    scene->stacks.push_back(std::move(stack));
+}
 
 bool FBXWriter::AttachVertexCache(const QString& cachePath, const ReplacingFile::Group* pending)
 {

@@ -90,6 +90,7 @@ void FBXWriter::ExportSkeletons(const MeshExportOption& options)
             const Matrix4 relative = above != nullptr ? Matrix4Inverse(above->world) * joint->world : joint->world;
             SetNodeTransform(node.get(), relative, unitsPerMillimetre);
             made[joint] = node.get();
+            skeletonJoints.push_back({joint, above, node.get()});
             if (above != nullptr)
                 made.at(above)->AddChild(std::move(node));
             else

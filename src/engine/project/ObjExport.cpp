@@ -1,11 +1,11 @@
 #include "engine/project/ObjExport.h"
 
 #include "engine/project/KeptDrape.h"
+#include "engine/project/PosedBody.h"
 #include "platform/ReplacingFile.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
-#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -148,52 +148,6 @@ private:
     bool thick;
     bool flipped;
     std::map<const MatShape*, Counts> offsets;
-};
-
-// The body as the time line's joint motions put it at a frame's time, for a sequence that writes
-// the avatar beside the recorded garment; the joints go back where they stood when the keeper goes.
-class PosedBody
-{
-public:
-    PosedBody()
-    {
-        AnimationController& timeLine = Library::GetMainTimeLine();
-        if (!timeLine.HasJointMotion())
-            return;
-        std::set<Transformer3D*> targets;
-        timeLine.CollectTargets(targets);
-        for (Transformer3D* joint : targets)
-            kept.emplace_back(joint, joint->local);
-    }
-    ~PosedBody()
-    {
-        if (kept.empty())
-            return;
-        for (const auto& [joint, local] : kept)
-            joint->SetLocalTransform(local);
-        Skin(0.f);
-        // The body's next step starts from where it stands, not from the last frame written.
-        Library::GetAvatar().ResetSkinHistory();
-    }
-    PosedBody(const PosedBody&) = delete;
-    PosedBody& operator=(const PosedBody&) = delete;
-
-    void PoseAt(float t, float step)
-    {
-        if (kept.empty())
-            return;
-        AnimationController& timeLine = Library::GetMainTimeLine();
-        timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
-        for (AnimationInstance& instance : timeLine.instances)
-            if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
-                instance.animation->ResetTarget();
-        Skin(step);
-    }
-
-private:
-    static void Skin(float step) { Library::SimulateControllers(ElementType::SkinController, step); }
-
-    std::vector<std::pair<Transformer3D*, Matrix4>> kept;
 };
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/avatar/animation/TransformerAnimation.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/material/Material.h"
 #include "engine/project/VertexCacheImport.h"
@@ -996,6 +998,121 @@ TEST(WalkedObjSequenceRoad, EachFileHoldsTheBodyAsItStoodAtItsFrameWithTheSkirtO
     };
     EXPECT_GT(inside(first), 500);
     EXPECT_GT(inside(last), inside(first) / 2) << "the skirt stays on the body";
+    EXPECT_TRUE(watcher.internalErrors.isEmpty());
+}
+
+// With a walk: File > Open > Joint Motion, the skirt recorded while the body walks, Go To Start and
+// File > Export > FBX with the dialog's choices as it opens (Animation and Cache Animation ticked).
+// The file carries the walk as a take of the avatar's skeleton beside the skirt's cache: the
+// program's reader and assimp find the take, with a key a frame, and Blender plays it as the
+// armature's action, the hips walking as far as the body walks on the time line. The file held no
+// take, and the body stood still in the pose of the moment.
+TEST(WalkedFbxExportRoad, TheFileCarriesTheWalkAsATakeThatBlenderAndAssimpPlay)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-walked-fbx-export-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Watcher& watcher = program.watcher;
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < 20; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    watcher.boxes.clear();
+
+    // How far the walk carries the hips, in millimetres, from its first key to its last.
+    const AnimationController& timeLine = Library::GetMainTimeLine();
+    const TransformerAnimation* hipsKeys = nullptr;
+    float motionLength = 0.f;
+    for (std::uint32_t i = 0; i < timeLine.instances.size(); ++i)
+        if (const auto* moves = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[i].animation)) {
+            motionLength = timeLine.GetInstanceEndTime(i) - timeLine.GetInstanceBeginTime(i);
+            for (const auto& channel : moves->channels)
+                if (channel->target != nullptr && channel->target->GetName() == QLatin1String("Hips"))
+                    hipsKeys = channel.get();
+        }
+    ASSERT_NE(hipsKeys, nullptr);
+    ASSERT_GE(hipsKeys->keys.size(), 2u);
+    const auto* hipsParent = dynamic_cast<const Transformer3D*>(hipsKeys->target->parent);
+    ASSERT_NE(hipsParent, nullptr);
+    const float travel = Length(hipsParent->world.TransformPoint(hipsKeys->keys.back().matrix.GetTranslation()) -
+                                hipsParent->world.TransformPoint(hipsKeys->keys.front().matrix.GetTranslation()));
+    ASSERT_GT(travel, 500.f) << "the walk carries the body on";
+    const JointPose standing = PoseOf(MovedJoints());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("walk.fbx"));
+    bool animation = false;
+    bool cache = false;
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, path, [&](DialogImportOBJ& options) {
+        animation = options.animationCheckBox->isEnabled() && options.animationCheckBox->isChecked();
+        cache = options.cacheAnimationCheckBox->isEnabled() && options.cacheAnimationCheckBox->isChecked();
+    });
+    ASSERT_TRUE(animation) << "the dialog offers the avatar's motion";
+    ASSERT_TRUE(cache) << "and the skirt's recording";
+    ASSERT_EQ(watcher.boxes.size(), 1);
+    EXPECT_TRUE(watcher.boxes.front().contains(QStringLiteral("walk.mc")) &&
+                watcher.boxes.front().contains(QStringLiteral("walk.xml")))
+        << watcher.boxes.front().toStdString();
+    EXPECT_EQ(PoseOf(MovedJoints()), standing) << "the body stands as it stood before the export";
+    const int frames = int(std::floor(motionLength * float(timeLine.frameRate) + 1e-3f)) + 1;
+
+    // The program's reader: a take that moves the hips.
+    const std::unique_ptr<FbxScene> back = ReadFbx(path);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->GetAnimStackCount(), 1);
+    const FbxNode* hips = FindFbxNode(back->GetRootNode(), QStringLiteral("Hips"));
+    ASSERT_NE(hips, nullptr);
+    const FbxNodeKeys* keys =
+        back->GetAnimStack(0)->GetMember(0) != nullptr ? back->GetAnimStack(0)->GetMember(0)->FindKeys(hips) : nullptr;
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(int(keys->translations.size()), frames) << "a key a frame";
+
+    // assimp: one animation whose hips channel is keyed every frame and moves.
+    const aiScene* independent = aiImportFile(QFile::encodeName(path).constData(), 0);
+    ASSERT_NE(independent, nullptr) << aiGetErrorString();
+    const auto release = qScopeGuard([independent] { aiReleaseImport(independent); });
+    ASSERT_EQ(independent->mNumAnimations, 1u);
+    const aiAnimation* take = independent->mAnimations[0];
+    EXPECT_GT(take->mDuration, 0.0);
+    const aiNodeAnim* hipsChannel = nullptr;
+    for (unsigned int c = 0; c < take->mNumChannels; ++c)
+        if (QString::fromUtf8(take->mChannels[c]->mNodeName.C_Str()).startsWith(QLatin1String("Hips")))
+            hipsChannel = take->mChannels[c];
+    ASSERT_NE(hipsChannel, nullptr);
+    ASSERT_GE(hipsChannel->mNumPositionKeys, 2u);
+    const aiVector3D moved =
+        hipsChannel->mPositionKeys[hipsChannel->mNumPositionKeys - 1].mValue - hipsChannel->mPositionKeys[0].mValue;
+    EXPECT_GT(moved.Length(), 0.0f);
+
+    // Blender plays the take: the armature's action carries the hips as far as the walk does.
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject read = VeliraTest::ReadFbxWithBlender(path, why);
+    const QJsonObject armatures = read.value(QStringLiteral("armatures")).toObject();
+    ASSERT_EQ(armatures.size(), 1) << why.toStdString();
+    const QJsonObject action = armatures.begin()->toObject().value(QStringLiteral("action")).toObject();
+    ASSERT_FALSE(action.isEmpty()) << "Blender finds an action";
+    const QJsonArray at = action.value(QStringLiteral("roots")).toObject().value(QStringLiteral("Hips")).toArray();
+    ASSERT_EQ(at.size(), 2);
+    const auto point = [](const QJsonValue& value) {
+        const QJsonArray xyz = value.toArray();
+        return vec3(float(xyz[0].toDouble()), float(xyz[1].toDouble()), float(xyz[2].toDouble()));
+    };
+    EXPECT_NEAR(Length(point(at[1]) - point(at[0])), travel / 1000.f, 0.02f * travel / 1000.f)
+        << "metres the hips walk in Blender";
     EXPECT_TRUE(watcher.internalErrors.isEmpty());
 }
 
