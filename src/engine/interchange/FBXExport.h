@@ -23,7 +23,9 @@ struct MeshExportOption;
 // animation on the time line, the first one is written beside the file as a Maya cache (the path
 // with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged into one
 // (MergeClothAnimations); no cache is written when no merged mesh takes it. With avatarAnimation
-// and the kept scene, the avatar's blend-shape animation is rebuilt in it. The pictures of the
+// and the kept scene, the avatar's blend-shape animation is rebuilt in it; with avatarAnimation and
+// an avatar the export writes itself, the time line's joint motion goes with its skeleton as a
+// take (FBXWriter::ExportJointMotion). The pictures of the
 // file's materials are written beside it, where it names them. The file, its cache and its
 // pictures replace what stands at their names together: a failed export leaves every one of them
 // as it was. False when the file could not be set up or written; outcome (when given) then says

@@ -90,15 +90,21 @@ void FBXWriter::ExportJointMotion()
         return;
     float begin = std::numeric_limits<float>::max();
     float end = -std::numeric_limits<float>::max();
+    // The take is named after the longest motion: the walk, not the transition into it.
     QString name;
+    float longest = -1.f;
     for (std::uint32_t i = 0; i < timeLine.instances.size(); ++i) {
         const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[i].animation);
         if (motion == nullptr)
             continue;
-        if (name.isEmpty())
+        const float from = timeLine.GetInstanceBeginTime(i);
+        const float to = timeLine.GetInstanceEndTime(i);
+        if (to - from > longest) {
+            longest = to - from;
             name = motion->GetName();
-        begin = std::min(begin, timeLine.GetInstanceBeginTime(i));
-        end = std::max(end, timeLine.GetInstanceEndTime(i));
+        }
+        begin = std::min(begin, from);
+        end = std::max(end, to);
     }
     if (!(begin <= end))
         return;
@@ -106,6 +112,14 @@ void FBXWriter::ExportJointMotion()
     const double step = 1.0 / rate;
     const auto frames = static_cast<std::int64_t>(std::floor((double(end) - double(begin)) * rate + 1e-3));
 
+    // The world transforms of the written joints after their locals changed.
+    const auto followPose = [this] {
+        for (const SkeletonJoint& written : skeletonJoints)
+            if (written.above == nullptr) {
+                written.joint->UpdateWorldFromAncestors();
+                written.joint->UpdateWorldTransform();
+            }
+    };
     auto layer = std::make_unique<FbxAnimLayer>();
     layer->name = QStringLiteral("BaseLayer");
     {
@@ -113,11 +127,7 @@ void FBXWriter::ExportJointMotion()
         for (std::int64_t k = 0; k <= frames; ++k) {
             const double t = double(begin) + double(k) * step;
             body.PoseAt(float(t), float(step));
-            for (const SkeletonJoint& written : skeletonJoints)
-                if (written.above == nullptr) {
-                    written.joint->UpdateWorldFromAncestors();
-                    written.joint->UpdateWorldTransform();
-                }
+            followPose();
             for (const SkeletonJoint& written : skeletonJoints) {
                 const Matrix4 relative = written.above != nullptr
                                              ? Matrix4Inverse(written.above->world) * written.joint->world
@@ -140,11 +150,7 @@ void FBXWriter::ExportJointMotion()
         }
     }
     // The joints stand as before now; their worlds follow them.
-    for (const SkeletonJoint& written : skeletonJoints)
-        if (written.above == nullptr) {
-            written.joint->UpdateWorldFromAncestors();
-            written.joint->UpdateWorldTransform();
-        }
+    followPose();
 
     auto stack = std::make_unique<FbxAnimStack>();
     stack->name = NameInFile(name.isEmpty() ? QStringLiteral("Take 001") : name);
