@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>لم تأخذ النقرة أي نقطة من الجسم، لذا أُلغي شريط المحيط الذي بدأ مع نقاطه. انقر ثلاث نقاط على الجسم لإنشاء الشريط.</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>El clic no tomó ningún punto del cuerpo, así que la cinta de contorno empezada se abandonó con sus puntos. Haga clic en tres puntos del cuerpo para crear la cinta.</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

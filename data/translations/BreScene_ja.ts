@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>クリックした位置に体の点がなかったため、作成中の周囲テープはその点ごと取り消されました。テープを作るには体の上の 3 点をクリックしてください。</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

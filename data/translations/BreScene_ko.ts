@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>클릭한 곳에 몸의 점이 없어 시작한 둘레 테이프를 그 점들과 함께 취소했습니다. 테이프를 만들려면 몸 위의 세 점을 클릭하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

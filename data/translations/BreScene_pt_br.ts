@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>O clique não pegou nenhum ponto do corpo, então a fita de circunferência iniciada foi abandonada com seus pontos. Clique em três pontos do corpo para criar a fita.</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>Tıklama vücuttan hiçbir nokta almadı, bu yüzden başlanan çevre şeridi noktalarıyla birlikte bırakıldı. Şeridi oluşturmak için vücut üzerinde üç noktaya tıklayın.</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

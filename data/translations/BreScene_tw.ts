@@ -157,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>AvatarWindowAvatarTapeAction</name>
+    <message>
+        <source>The click took no point of the body, so the circumference tape begun was given up with its points. Click three points on the body to make the tape.</source>
+        <translation>該點擊未取到身體上的點，因此已開始的圍度捲尺連同其點一起被放棄。請在身體上點擊三個點來建立捲尺。</translation>
+    </message>
+</context>
+<context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>

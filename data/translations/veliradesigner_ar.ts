@@ -3886,6 +3886,18 @@
         <translation>فشل تحميل لوحة الألوان &quot;%1&quot;.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>الملف ليس ملف عينات: لا يبدأ بالإصدار 1 ولا بالإصدار 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>الملف ليس ملف تبادل عينات.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>عدد الكتل في ملف العينات تالف.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>لم يُسلَّم سطر الأوامر إلى البرنامج قيد التشغيل: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>أحد وسائطه فارغ.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>لم يُنفَّذ سطر أوامر البرنامج: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5407,6 +5427,17 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>فشلت قراءة ملف تحويل الكاميرا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح %n ملف آخر.</numerusform>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح ملف آخر (%n).</numerusform>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح ملفان آخران (%n).</numerusform>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم تُفتح %n ملفات أخرى.</numerusform>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح %n ملفًا آخر.</numerusform>
+            <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح %n ملف آخر.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3886,6 +3886,18 @@
         <translation>Error al cargar la paleta &quot;%1&quot;.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>El archivo no es un archivo de muestras: no empieza ni por la versión 1 ni por la 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>El archivo no es un archivo de intercambio de muestras.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>El número de bloques del archivo de muestras está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>La línea de comandos no se pasó al programa en ejecución: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>uno de sus argumentos está vacío.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>No se ejecuta la línea de comandos del programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5399,6 +5419,13 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Error al leer el archivo de transformación de cámara.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>Solo se abrió el primer archivo que nombra la línea de comandos: %n archivo más no se abrió.</numerusform>
+            <numerusform>Solo se abrió el primer archivo que nombra la línea de comandos: %n archivos más no se abrieron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3886,6 +3886,18 @@
         <translation>Échec du chargement de la palette « %1 ».
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>Le fichier n&apos;est pas un fichier d&apos;échantillons : il ne commence ni par la version 1 ni par la version 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>Le fichier n&apos;est pas un fichier d&apos;échange d&apos;échantillons.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>Le nombre de blocs du fichier d&apos;échantillons est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ L&apos;ouvrir dans le navigateur ?</translation>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>La ligne de commande n&apos;a pas été transmise au programme en cours : %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>l&apos;un de ses arguments est vide.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La ligne de commande du programme n&apos;est pas exécutée : %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5399,6 +5419,13 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Échec de la lecture du fichier de transformation de caméra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autre fichier ne l&apos;a pas été.</numerusform>
+            <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autres fichiers ne l&apos;ont pas été.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

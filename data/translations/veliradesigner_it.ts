@@ -3886,6 +3886,18 @@
         <translation>Impossibile caricare la tavolozza &quot;%1&quot;.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>Il file non è un file di campioni: non inizia né con la versione 1 né con la 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>Il file non è un file di scambio di campioni.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>Il numero di blocchi del file di campioni è danneggiato.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Aprirla nel browser?</translation>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>La riga di comando non è stata passata al programma in esecuzione: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>uno dei suoi argomenti è vuoto.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>La riga di comando del programma non viene eseguita: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5399,6 +5419,13 @@ Sostituirli?</translation>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Impossibile leggere il file di trasformazione della fotocamera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>È stato aperto solo il primo file indicato dalla riga di comando: %n altro file non è stato aperto.</numerusform>
+            <numerusform>È stato aperto solo il primo file indicato dalla riga di comando: altri %n file non sono stati aperti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

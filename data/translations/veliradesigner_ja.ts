@@ -3886,6 +3886,18 @@
         <translation>パレット「%1」を読み込めませんでした。
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>このファイルはスウォッチファイルではありません: バージョン 1 でも 2 でも始まっていません。</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>このファイルはスウォッチ交換ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>スウォッチファイルのブロック数が壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Webブラウザーで開きますか？</translation>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>コマンドラインは実行中のプログラムに渡されませんでした：%1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>引数の 1 つが空です。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>プログラムのコマンドラインは実行されません：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5397,6 +5417,12 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>カメラ変換ファイルを読み込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>コマンドラインで指定された最初のファイルだけを開きました: ほかの %n 個のファイルは開いていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

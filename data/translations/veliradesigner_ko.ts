@@ -3886,6 +3886,18 @@
         <translation>팔레트 &quot;%1&quot;을(를) 불러오지 못했습니다.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>견본 파일이 아닙니다: 버전 1이나 2로 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>견본 교환 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>견본 파일의 블록 수가 손상되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>명령줄이 실행 중인 프로그램에 전달되지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>인수 중 하나가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>프로그램의 명령줄이 실행되지 않습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5397,6 +5417,12 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>카메라 변환 파일을 읽지 못했습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>명령줄에 지정된 첫 번째 파일만 열었습니다: 다른 파일 %n개는 열지 않았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3886,6 +3886,18 @@
         <translation>Falha ao carregar a paleta &quot;%1&quot;.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>O arquivo não é um arquivo de amostras: não começa nem com a versão 1 nem com a 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>O arquivo não é um arquivo de troca de amostras.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>A contagem de blocos do arquivo de amostras está danificada.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Abri-la no navegador?</translation>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>A linha de comando não foi passada ao programa em execução: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>um de seus argumentos está vazio.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>A linha de comando do programa não é executada: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5399,6 +5419,13 @@ Deseja substituí-los?</translation>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Falha ao ler o arquivo de transformação da câmera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>Só o primeiro arquivo que a linha de comando nomeia foi aberto: %n outro arquivo não foi.</numerusform>
+            <numerusform>Só o primeiro arquivo que a linha de comando nomeia foi aberto: %n outros arquivos não foram.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

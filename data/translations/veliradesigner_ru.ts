@@ -3886,6 +3886,18 @@
         <translation>Не удалось загрузить палитру «%1».
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>Файл не является файлом образцов: он не начинается ни с версии 1, ни с версии 2.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>Файл не является файлом обмена образцами.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>Число блоков в файле образцов повреждено.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>Командная строка не передана работающей программе: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>один из её аргументов пуст.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>Командная строка программы не выполнена: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5401,6 +5421,14 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Не удалось прочитать файл преобразования камеры.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>Открыт только первый файл, названный в командной строке: ещё %n файл не открыт.</numerusform>
+            <numerusform>Открыт только первый файл, названный в командной строке: ещё %n файла не открыты.</numerusform>
+            <numerusform>Открыт только первый файл, названный в командной строке: ещё %n файлов не открыто.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

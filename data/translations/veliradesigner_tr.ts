@@ -3886,6 +3886,18 @@
         <translation>&quot;%1&quot; paleti yüklenemedi.
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>Dosya bir renk örneği dosyası değil: ne sürüm 1 ne de sürüm 2 ile başlıyor.</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>Dosya bir renk örneği değişim dosyası değil.</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>Renk örneği dosyasının blok sayısı bozuk.</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Web tarayıcısında açılsın mı?</translation>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>Komut satırı çalışan programa devredilmedi: %1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>bağımsız değişkenlerinden biri boş.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>Programın komut satırı yürütülmedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5397,6 +5417,12 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>Kamera Dönüşümü dosyası okunamadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>Yalnızca komut satırının adını verdiği ilk dosya açıldı: diğer %n dosya açılmadı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3886,6 +3886,18 @@
         <translation>無法載入調色盤「%1」。
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>該檔案不是色板檔案：它既不以版本 1 也不以版本 2 開頭。</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>該檔案不是色板交換檔案。</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>色板檔案的區塊數已損壞。</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>命令列未移交給正在執行的程式：%1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>其中一個參數為空。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>程式的命令列未執行：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5397,6 +5417,12 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>無法讀取相機變換檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>只開啟了命令列指定的第一個檔案：另外 %n 個檔案未開啟。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

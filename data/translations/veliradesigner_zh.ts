@@ -3886,6 +3886,18 @@
         <translation>无法加载调色板“%1”。
 %2</translation>
     </message>
+    <message>
+        <source>The file is no swatch file: it starts with neither version 1 nor 2.</source>
+        <translation>该文件不是色板文件：它既不以版本 1 也不以版本 2 开头。</translation>
+    </message>
+    <message>
+        <source>The file is no swatch exchange file.</source>
+        <translation>该文件不是色板交换文件。</translation>
+    </message>
+    <message>
+        <source>The swatch file&apos;s count of blocks is damaged.</source>
+        <translation>色板文件的块数已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
@@ -4671,6 +4683,14 @@ Open it in the web browser?</source>
         <source>The command line was not handed over to the running program: %1</source>
         <translation>命令行未移交给正在运行的程序：%1</translation>
     </message>
+    <message>
+        <source>one of its arguments is empty.</source>
+        <translation>其中一个参数为空。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s command line is not carried out: %1</source>
+        <translation>程序的命令行未执行：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velira::LocalPeer</name>
@@ -5397,6 +5417,12 @@ Do you want to replace them?</source>
     <message>
         <source>Failed to read the Camera Transformation file.</source>
         <translation>无法读取相机变换文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first file the command line names was opened: %n other file(s) were not.</source>
+        <translation>
+            <numerusform>只打开了命令行指定的第一个文件：另外 %n 个文件未打开。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -219,10 +219,10 @@ TEST(AcoReader, AFileThatEndsEarlyKeepsTheColoursBeforeAndSaysWhere)
         EXPECT_EQ(read.reader.swatches.size(), entry.colours) << entry.name;
         EXPECT_FALSE(read.reader.error.isEmpty()) << entry.name;
     }
-    // An unknown version is no colour and no error.
+    // An unknown version is no swatch file at all: no colour, and said so.
     Read other(Bytes().U16(3).U16(1).Colour(0, 0, 0, 0, 0).data);
     EXPECT_TRUE(other.reader.swatches.isEmpty());
-    EXPECT_TRUE(other.reader.error.isEmpty());
+    EXPECT_FALSE(other.reader.error.isEmpty());
 }
 
 TEST(AseReader, RgbAndCmykEntriesAndGroups)
@@ -257,11 +257,20 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     EXPECT_TRUE(read.reader.labFound);
     EXPECT_TRUE(read.reader.error.isEmpty()) << read.reader.error.toStdString();
 
-    // A count of zero or less reads nothing.
+    // A count of zero reads nothing; a negative one, or a file without the signature, is refused.
     Bytes none;
-    none.Text("ASEF").U16(1).U16(0).U32(0xFFFFFFFF);
+    none.Text("ASEF").U16(1).U16(0).U32(0);
     Read empty(none.data, "ase");
     EXPECT_TRUE(empty.reader.swatches.isEmpty());
+    EXPECT_TRUE(empty.reader.error.isEmpty());
+    Bytes negative;
+    negative.Text("ASEF").U16(1).U16(0).U32(0xFFFFFFFF);
+    Read refused(negative.data, "ase");
+    EXPECT_TRUE(refused.reader.swatches.isEmpty());
+    EXPECT_FALSE(refused.reader.error.isEmpty());
+    Read foreign(file.data.mid(4).prepend("ASEX"), "ase");
+    EXPECT_TRUE(foreign.reader.swatches.isEmpty());
+    EXPECT_FALSE(foreign.reader.error.isEmpty());
 }
 
 TEST_F(SwatchFolder, ReadFileChoosesTheFormatBySuffix)

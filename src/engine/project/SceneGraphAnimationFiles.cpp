@@ -15,6 +15,7 @@
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/camera/Camera.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
 #include <map>
@@ -119,8 +120,13 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     if (avatar.GetAvatarNode() == nullptr)
         return false;
     const int version = avatar.GetPoseFileVersion(path);
-    if (version < 0)
+    if (version < 0) {
+        // A file that is no pose, or a pose cut short, is refused in words as the reader refuses
+        // one it cannot take; a pose a garment names that has gone since stays quiet.
+        if (QFileInfo::exists(path))
+            ShowMessage(QCoreApplication::translate("Avatar", "Failed to load. Corrupted file."));
         return false;
+    }
     // Only files of the version written today name their avatar: older ones go on the current one,
     // whose load refuses a file of a later version in words.
     AvatarRoot* target = version != kPoseFileVersion || useCurrentAvatar ? avatar.GetCurrentAvatarRoot()

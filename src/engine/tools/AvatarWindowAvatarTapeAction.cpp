@@ -5,12 +5,14 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/ToolSupport.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 
 namespace Velira {
@@ -221,10 +223,15 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
     }
     if (!hoverValid) {
         // A press that takes no point of the body ends the circumference begun: the next presses
-        // begin a tape of their own rather than finish this one far from its first points.
+        // begin a tape of their own rather than finish this one far from its first points. The
+        // points placed go with it, which the person is told.
         if (tapeKind == CircumferenceTape && circum.pickCount > 0) {
             ResetTape();
             handled = true;
+            ShowMessage(QCoreApplication::translate(
+                "AvatarWindowAvatarTapeAction",
+                "The click took no point of the body, so the circumference tape begun was given up with "
+                "its points. Click three points on the body to make the tape."));
             return true;
         }
         return answer;

@@ -204,9 +204,14 @@ void ButtonStyleItemWidget::dropEvent(QDropEvent* event)
         return;
     const QString suffix = GetFileSuffix(path).toLower();
     const bool matches = style->isButtonStyle ? suffix == QLatin1String("btn") : suffix == QLatin1String("bth");
-    // The file goes into the row's style only: the selection and the current style stay as they
-    // were, so a drop does not also turn the property page and the assign command to this style.
+    // The file goes into the row's style, which the drop picks: it alone is selected and it is
+    // the current style of its kind, as a click on the row would leave it.
     if (matches) {
+        if (!style->IsSelected()) {
+            Library::DeselectAll();
+            style->Select();
+        }
+        ButtonStyleListWidget::MakeCurrent(*style);
         if (auto* button = dynamic_cast<ButtonHeadStyle*>(style))
             ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles({button}, path);
         else if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))

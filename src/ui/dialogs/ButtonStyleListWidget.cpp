@@ -350,7 +350,15 @@ void ButtonStyleListWidget::dropEvent(QDropEvent* event)
 {
     if (!TakesDrops())
         return;
-    AddStyleFiles(DroppedPaths(*event->mimeData()));
+    // A drop on the list lets go of what was picked, whatever it carries.
+    Library::DeselectAll();
+    if (AddStyleFiles(DroppedPaths(*event->mimeData())))
+        return;
+    UpdateStyleList();
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+    }
 }
 
 bool ButtonStyleListWidget::AddStyleFiles(const QStringList& paths)

@@ -96,6 +96,8 @@ SwatchItemWidget::SwatchItemWidget(SwatchListWidget* owner, DialogHost* host, qu
         textureImage->setStyleSheet(QLatin1String(look.pictureSheet));
     name = new QLabel(frame);
     name->setObjectName(QLatin1String(look.nameLabelName));
+    // Names come from files and from people: a name that looks like markup is shown as typed.
+    name->setTextFormat(Qt::PlainText);
     name->setFixedHeight(look.nameHeight);
     widget = FixedBox(frame, "widget", 41, 20);
     auto* buttonGrid = new QGridLayout(widget);

@@ -18,6 +18,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -107,6 +108,8 @@ void FinderViewFileProvider::BuildWidgets()
     pictureLabel->setObjectName(QStringLiteral("PictureLabel"));
     nameLabel = new QLabel(frame);
     nameLabel->setObjectName(QStringLiteral("FilenameLabel"));
+    // A file's name that looks like markup is shown as typed.
+    nameLabel->setTextFormat(Qt::PlainText);
     if (form == kIconTile) {
         setFixedWidth(84);
         auto* layout = new QVBoxLayout(this);
@@ -266,9 +269,9 @@ void FinderViewFileProvider::ChoosePicture()
             picture = panel->GetSuffixIcon(suffix);
     }
     if (record.type == 1 && info.isDir())
-        pictureLabel->setToolTip(record.path);
+        pictureLabel->setToolTip(Qt::convertFromPlainText(record.path));
     else
-        pictureLabel->setToolTip(record.name);
+        pictureLabel->setToolTip(Qt::convertFromPlainText(record.name));
 }
 
 void FinderViewFileProvider::ShowPicture()

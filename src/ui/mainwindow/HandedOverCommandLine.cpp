@@ -7,6 +7,7 @@
 #include <QtGui/QImageWriter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -173,6 +174,23 @@ QStringList HandedOverCommandLine::FromLaterStart(const QStringList& entries, co
     return handed;
 }
 
+int HandedOverCommandLine::OpensOf(const QStringList& entries)
+{
+    if (entries.size() < 2)
+        return 0;
+    if (!StartsBatch(entries[1]))
+        return entries[1].startsWith(QLatin1Char('-')) ? 0 : int(std::min<qsizetype>(entries.size() - 1, INT_MAX));
+    int opens = 0;
+    for (qsizetype i = FirstBatchOption(entries); i < entries.size(); ++i) {
+        const std::optional<Value> kind = ValueOf(entries[i]);
+        if (!kind || *kind == Value::None)
+            continue;
+        opens += *kind == Value::FileToOpen ? 1 : 0;
+        ++i;
+    }
+    return opens;
+}
+
 bool HandedOverCommandLine::IsBatch(const QStringList& entries)
 {
     return entries.size() >= 2 && StartsBatch(entries[1]);
@@ -214,6 +232,8 @@ HandedOverCommandLine::Checked HandedOverCommandLine::CheckEntries(const QString
             return {entries, QString()};
         if (first.startsWith(QLatin1Char('-')))
             return noOption(first);
+        if (OpensOf(entries) > kMostOpens)
+            return refused(tr("it asks for more than %1 files to be opened.").arg(kMostOpens));
         for (qsizetype i = 1; i < entries.size(); ++i)
             if (!IsFileToOpen(entries[i]))
                 return refused(tr("\"%1\" is not the full path of a file that exists.").arg(entries[i]));

@@ -46,6 +46,9 @@ public:
     // later start's is, while the options the batch does not know (the graphic options among them)
     // are passed over, as the batch passes over them.
     static Checked CheckOwnBatch(const QStringList& entries, const QString& folder);
+    // The files the command line names to open: the plain files it names, or the values of the
+    // batch options that open a file; unknown options are passed over.
+    static int OpensOf(const QStringList& entries);
     // Whether the program's own command line is one of batch options.
     static bool IsBatch(const QStringList& entries);
 

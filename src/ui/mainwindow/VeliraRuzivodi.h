@@ -1138,15 +1138,16 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
-    // What later starts handed over and the program has not carried out yet, oldest first, at most
-    // kMostWaitingHandOvers, and the timer that looks again whether it may; set while one of them is
-    // carried out. The refusals and the count of those that found the queue full wait to be told
-    // in one box.
+    // What later starts handed over and the program has not carried out yet, oldest first, opening
+    // at most kMostWaitingOpens files between them, and the timer that looks again whether it may;
+    // set while one of them is carried out. The refusals and the count of those that found the
+    // queue full (with how many waited then) wait to be told in one box.
     QList<QStringList> handOvers;
     QTimer* handOverRetry = nullptr;
     bool carryingOutHandOver = false;
     QStringList handOverRefusals;
     int droppedHandOvers = 0;
+    int waitingWhenDropped = 0;
     // An automated test run: the import options dialogs accept themselves and the pose question
     // counts as answered yes.
     bool automatedTestMode = false;
@@ -1208,8 +1209,11 @@ private:
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
 
 public:
-    // The most hand-overs that wait while a box is up; more are dropped and counted.
-    static constexpr int kMostWaitingHandOvers = 32;
+    // The most files the hand-overs that wait while a box is up may open between them (a line that
+    // opens none counts as one); more are dropped and counted.
+    static constexpr int kMostWaitingOpens = 32;
+    // What a waiting hand-over counts against kMostWaitingOpens.
+    static int HandOverWeight(const QStringList& entries);
     // The most refusals one box quotes; the others are counted.
     static constexpr int kMostToldRefusals = 5;
 

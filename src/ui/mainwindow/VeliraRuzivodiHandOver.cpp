@@ -40,6 +40,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -152,13 +153,26 @@ void VeliraRuzivodi::AppMessage(const QStringList& entries)
     CarryOutCommandLine(entries, false);
 }
 
+int VeliraRuzivodi::HandOverWeight(const QStringList& entries)
+{
+    // A line that opens nothing still takes its turn; one that asks for more than a line may open is
+    // refused whole once its turn comes.
+    return std::clamp(HandedOverCommandLine::OpensOf(entries), 1, HandedOverCommandLine::kMostOpens + 1);
+}
+
 void VeliraRuzivodi::LaterStartMessage(const QStringList& entries)
 {
-    // Many starts at once (a script gone wrong) must not keep the window busy for ever.
-    if (handOvers.size() < kMostWaitingHandOvers)
+    // Many starts at once (a script gone wrong) must not keep the window busy for ever: what waits
+    // is bounded by the files it opens, each of which takes its time and its memory.
+    int waiting = 0;
+    for (const QStringList& line : std::as_const(handOvers))
+        waiting += HandOverWeight(line);
+    if (waiting + HandOverWeight(entries) <= kMostWaitingOpens) {
         handOvers.push_back(entries);
-    else
+    } else {
         ++droppedHandOvers;
+        waitingWhenDropped = int(handOvers.size());
+    }
     CarryOutHandOvers();
 }
 
@@ -213,7 +227,7 @@ void VeliraRuzivodi::TellRefusedHandOvers()
     if (droppedHandOvers > 0)
         told.push_back(tr("%n command line(s) of later starts were not kept: they came while %1 others waited.",
                           nullptr, droppedHandOvers)
-                           .arg(kMostWaitingHandOvers));
+                           .arg(waitingWhenDropped));
     handOverRefusals.clear();
     droppedHandOvers = 0;
     ShowMessage(told.join(QStringLiteral("\n\n")));
@@ -372,6 +386,10 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
             // told the user why, and the program goes on with the work it has.
             if (const QString file = QFileInfo(item).absoluteFilePath(); IsExistingFile(file)) {
                 OpenFileByPath(file);
+                // One file opens: the work it opens into is replaced by the next.
+                if (const int others = int(items.size() - 2); others > 0)
+                    ShowMessage(tr("Only the first file the command line names was opened: %n other file(s) were not.",
+                                   nullptr, others));
                 return;
             }
             if (laterStart && !launchArgument) {

@@ -151,6 +151,10 @@ void VeliraRuzivodi::SaveBatchImage(const QString& path, const QSize& size, cons
     else
         angles.push_back(angle);
 
+    // The pictures are taken from a camera placed for them: the person's view is put back after.
+    Camera* shown = view != nullptr ? view->GetCurrentCamera() : nullptr;
+    const Matrix4 viewBefore = shown != nullptr ? shown->GetViewMatrix() : Matrix4::Identity();
+    const vec3 centreBefore = shown != nullptr ? shown->viewCentre : vec3();
     QString target = path;
     bool written = true;
     for (const float degrees : angles) {
@@ -172,6 +176,11 @@ void VeliraRuzivodi::SaveBatchImage(const QString& path, const QSize& size, cons
         // The status file tells the batch's caller whether every picture was written.
         if (image.isNull() || !SaveImageFile(image, target, QFileInfo(target).suffix().toLatin1().constData()))
             written = false;
+    }
+    if (shown != nullptr && view->GetCurrentCamera() == shown) {
+        shown->SetLocalTransform(viewBefore);
+        shown->viewCentre = centreBefore;
+        Redraw3DView();
     }
 
     ReplacingFile::WriteFile(BatchStatusPath(), written && QFileInfo(target).isFile() ? QByteArrayLiteral("completed")

@@ -25,6 +25,7 @@
 #include <QtGui/QDrag>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -145,7 +146,7 @@ void ColorwayListItemWidget::Build(const Coordination& colorway, int w, int h)
     }
     const auto add = [&](ColorwayLayoutWidget* container, Element* element, int row, const QString& tip) {
         auto* item = new ColorwayItemWidget(this, mainWindow, element->id, w, colorwayIndex, -1);
-        item->setToolTip(tip);
+        item->setToolTip(Qt::convertFromPlainText(tip));
         container->gLayout->addWidget(item, row, 0, Qt::AlignCenter);
         items.push_back(item);
     };
@@ -189,7 +190,7 @@ void ColorwayListItemWidget::Build(const Coordination& colorway, int w, int h)
                 if (line != nullptr)
                     line->UpdatePreviewImages();
                 auto* item = new ColorwayItemWidget(this, mainWindow, style->id, w, colorwayIndex, m);
-                item->setToolTip(style->GetName());
+                item->setToolTip(Qt::convertFromPlainText(style->GetName()));
                 box->addWidget(item);
                 items.push_back(item);
             }

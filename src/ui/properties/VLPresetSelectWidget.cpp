@@ -14,6 +14,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -92,9 +93,9 @@ void VLPresetListWidget::RefillPresets()
             const auto& preset = lists.presets[i];
             auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(preset->thumbnail)), QString(), presetList);
             // Style files keep no name of their own: the file's tells the presets apart.
-            item->setToolTip(!preset->name.isEmpty() || i >= lists.presetFiles.size()
-                                 ? preset->name
-                                 : QFileInfo(lists.presetFiles[i]).completeBaseName());
+            item->setToolTip(Qt::convertFromPlainText(!preset->name.isEmpty() || i >= lists.presetFiles.size()
+                                                          ? preset->name
+                                                          : QFileInfo(lists.presetFiles[i]).completeBaseName()));
         }
     };
     if (kind == 1) {
@@ -164,6 +165,7 @@ VLPresetSelectWidget::VLPresetSelectWidget(QWidget* parent, int kind) : QWidget(
     pictureRow->addItem(new QSpacerItem(10, 32, QSizePolicy::Fixed, QSizePolicy::Minimum));
     nameLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("VLPresetSelectWidget", "TextLabel")), this);
     nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setFixedSize(70, 32);
     pictureRow->addWidget(nameLabel);
     toolButton = new QToolButton(this);

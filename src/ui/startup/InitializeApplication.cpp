@@ -128,12 +128,8 @@ void InitializeApplication::Start()
 QStringList InitializeApplication::ReadCommandLine(int count, char** vector)
 {
     QStringList entries;
-    for (int i = 0; i < count && vector != nullptr && vector[i] != nullptr; ++i) {
-        const QString entry = QString::fromLocal8Bit(vector[i]);
-        if (entry.isEmpty())
-            break;
-        entries.push_back(entry);
-    }
+    for (int i = 0; i < count && vector != nullptr && vector[i] != nullptr; ++i)
+        entries.push_back(QString::fromLocal8Bit(vector[i]));
     return entries;
 }
 
@@ -210,7 +206,21 @@ void InitializeApplication::SetUp()
     QCoreApplication::setOrganizationName(QStringLiteral("BRE"));
     QCoreApplication::setApplicationName(GetVersionInfo().GetProductFullName());
 
-    const QStringList entries = ReadCommandLine(argc, argv);
+    QStringList entries = ReadCommandLine(argc, argv);
+    // An empty argument (a script's variable left unset) is refused in words: read up to it, the
+    // arguments after it would be lost without a word; passed over, a value would move onto the
+    // option before it.
+    const bool emptyArgument = entries.mid(1).contains(QString());
+    const QString emptyArgumentWhy = tr("one of its arguments is empty.");
+    if (emptyArgument && peer.IsClient()) {
+        ShowMessage(tr("The command line was not handed over to the running program: %1").arg(emptyArgumentWhy));
+        QuitApplication();
+        return;
+    }
+    if (emptyArgument) {
+        ShowMessage(tr("The program's command line is not carried out: %1").arg(emptyArgumentWhy));
+        entries = entries.mid(0, 1);
+    }
     if (entries.size() >= 2)
         commandLine = entries;
 
@@ -256,7 +266,7 @@ void InitializeApplication::HandOver(const QStringList& entries)
 {
     // The paths named as the running program finds them from its own working folder.
     QString why;
-    switch (peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()), kHandOverTimeout)) {
+    switch (peer.SendMessage(HandedOverCommandLine::FromLaterStart(entries, QDir::currentPath()), handOverTimeout)) {
     case LocalPeer::Sent::Taken:
         return;
     case LocalPeer::Sent::TooLong:

@@ -57,7 +57,7 @@ public:
     // Runs the set-up; the splash calls it once, right after making the object.
     void Start();
 
-    // The command line: each argument up to the first that is empty, the program path first.
+    // The command line: every argument, the program path first (an empty one included).
     static QStringList ReadCommandLine(int argc, char** argv);
     static Gate CheckCommandLine(const QStringList& entries);
 
@@ -90,6 +90,8 @@ public:
     std::function<OpenGlSupport()> probeOpenGl = ProbeOpenGl;
     // How the event loop ends; tests watch it instead.
     std::function<void()> endEventLoop;
+    // How long a later start waits for each step of its hand-over; tests shorten it.
+    int handOverTimeout = kHandOverTimeout;
 
 public slots:
     void OnInitializeTimer();

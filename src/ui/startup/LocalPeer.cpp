@@ -18,7 +18,14 @@ namespace Velira {
 
 namespace detail_local_peer {
 
+// The running instance answers a whole command line with kAcknowledge; the later start, still
+// waiting, confirms with kConfirm, and only then is the line carried out. A later start that gave up
+// waiting has told its user the line was lost and closed its end: the running instance, going on
+// later, finds no confirmation and drops the line.
 constexpr char kAcknowledge = 'A';
+constexpr char kConfirm = 'C';
+// How long the running instance waits for the confirmation after its answer.
+constexpr int kConfirmTimeoutMs = 10000;
 
 // The user id of the process at the other end of a local socket; -1 when unknown.
 long PeerUser(const QLocalSocket& socket)
@@ -107,7 +114,15 @@ LocalPeer::Sent LocalPeer::SendMessage(const QStringList& entries, int timeout)
             return Sent::NoAnswer;
     }
     char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge ? Sent::Taken : Sent::NoAnswer;
+    if (socket.read(&answer, 1) != 1 || answer != detail_local_peer::kAcknowledge)
+        return Sent::NoAnswer;
+    // The line is carried out once the running instance reads this, which it will whenever it goes
+    // on: from here on the line counts as handed over.
+    socket.write(&detail_local_peer::kConfirm, 1);
+    if (!socket.waitForBytesWritten(timeout))
+        return Sent::NoAnswer;
+    socket.disconnectFromServer();
+    return Sent::Taken;
 }
 
 QByteArray LocalPeer::Frame(const QStringList& entries)
@@ -168,6 +183,19 @@ void LocalPeer::OnNewConnection()
 void LocalPeer::Take(QLocalSocket* socket)
 {
     QByteArray buffer = socket->property("received").toByteArray() + socket->readAll();
+    // A line answered waits for the later start's confirmation; whatever else comes cuts it off.
+    if (const QVariant answered = socket->property("answered"); answered.isValid()) {
+        if (buffer.isEmpty())
+            return;
+        const QStringList entries = answered.toStringList();
+        const bool confirmed = buffer.size() == 1 && buffer.front() == detail_local_peer::kConfirm;
+        socket->setProperty("answered", QVariant());
+        socket->setProperty("received", QByteArray());
+        socket->abort();
+        if (confirmed)
+            Deliver(entries);
+        return;
+    }
     QStringList entries;
     switch (Unframe(buffer, entries)) {
     case Decoded::NeedMore:
@@ -177,11 +205,19 @@ void LocalPeer::Take(QLocalSocket* socket)
         socket->abort();
         return;
     case Decoded::Complete:
-        socket->setProperty("received", QByteArray());
+        // A later start sends one line and then only its confirmation.
+        if (!buffer.isEmpty() && !(buffer.size() == 1 && buffer.front() == detail_local_peer::kConfirm)) {
+            socket->abort();
+            return;
+        }
+        socket->setProperty("received", buffer);
+        socket->setProperty("answered", entries);
         socket->write(&detail_local_peer::kAcknowledge, 1);
         socket->flush();
-        socket->disconnectFromServer();
-        Deliver(entries);
+        // A later start that neither confirms nor goes away is not waited for without end.
+        QTimer::singleShot(detail_local_peer::kConfirmTimeoutMs, socket, [socket] { socket->abort(); });
+        if (!buffer.isEmpty())
+            Take(socket);
         return;
     }
 }

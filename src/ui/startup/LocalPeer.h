@@ -46,7 +46,9 @@ public:
         NotClient  // this process is the running instance, or runs on its own
     };
     // Hands the command line (its entries, program path first) to the running instance and waits at
-    // most timeout milliseconds for each step.
+    // most timeout milliseconds for each step. The running instance answers the whole line and
+    // carries it out only once this start confirmed the answer: a line this start gave up on (the
+    // running instance busy or stopped), which its user is told was lost, is never carried out.
     Sent SendMessage(const QStringList& entries, int timeout);
 
     // One framed command line as it goes over the socket: a 32-bit big-endian byte count of what

@@ -255,6 +255,9 @@ void VLColorSwatchFileReader::ReadAco(const QByteArray& bytes)
     } else if (version == 2) {
         named = true;
     } else {
+        // Another picture or a damaged file under the palette's suffix: no palette, said so.
+        error = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader",
+                                            "The file is no swatch file: it starts with neither version 1 nor 2."));
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -289,12 +292,21 @@ void VLColorSwatchFileReader::ReadAco(const QByteArray& bytes)
 void VLColorSwatchFileReader::ReadAse(const QByteArray& bytes)
 {
     Cursor cursor(bytes);
+    if (!bytes.startsWith("ASEF")) {
+        error = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The file is no swatch exchange file."));
+        return;
+    }
     std::uint32_t rawCount = 0;
     if (!cursor.Seek(8) || !cursor.U32(rawCount)) {
         error = EndsEarly(0);
         return;
     }
     const auto blockCount = static_cast<std::int32_t>(rawCount);
+    if (blockCount < 0) {
+        error =
+            Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The swatch file's count of blocks is damaged."));
+        return;
+    }
     int colours = 0;
     for (std::int32_t block = 0; block < blockCount; ++block) {
         std::uint16_t type = 0;

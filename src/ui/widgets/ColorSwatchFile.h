@@ -66,8 +66,9 @@ public:
     // A Lab colour was met and skipped.
     bool labFound = false;
     bool loaded = false;
-    // Why the reading stopped early (the file ends inside a colour, or is too large); empty when
-    // the whole file was read. The colours read before stay in the list.
+    // Why the reading stopped early (the file ends inside a colour, is too large, or is no swatch
+    // file of a form this reader knows); empty when the whole file was read. The colours read
+    // before stay in the list.
     QString error;
     QString filePath;
     QString fileName;

@@ -1358,6 +1358,8 @@ VLColorSwatchPalette::VLColorSwatchPalette(VLColorSwatchPaletteFrame* frame, con
     layout->setContentsMargins(10, 10, 0, 0);
     nameLabel = new QLabel(this);
     nameLabel->setObjectName(QStringLiteral("paletteNameLabel"));
+    // The palette's name is its file's: a name that looks like markup is shown as typed.
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     nameLabel->setStyleSheet(QStringLiteral("background: transparent; border: none; border-image: none; font: 8pt;"));
     nameLabel->setMinimumHeight(20);

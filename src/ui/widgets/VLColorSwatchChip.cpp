@@ -14,6 +14,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -51,6 +52,8 @@ VLColorSwatchChip::VLColorSwatchChip(VLColorPalette* palette, int index, float s
     colorLabel->installEventFilter(this);
     nameLabel = new QLabel(this);
     nameLabel->setObjectName(QStringLiteral("colorNameLabel"));
+    // Colour names come from palette files: a name that looks like markup is shown as typed.
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setContentsMargins(4, 0, 4, 0);
     nameLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     nameLabel->installEventFilter(this);
@@ -80,7 +83,7 @@ VLColorSwatchChip::VLColorSwatchChip(VLColorPalette* palette, int index, float s
     nameLabel->setMaximumWidth(nameMaxWidth);
     if (source == 0)
         nameEdit->setMaximumWidth(nameMaxWidth);
-    setToolTip(name);
+    setToolTip(Qt::convertFromPlainText(name));
 }
 
 VLColorSwatchChip::~VLColorSwatchChip() = default;
@@ -242,7 +245,7 @@ void VLColorSwatchChip::AskName()
     record->name = name;
     nameLabel->setText(name);
     nameEdit->setText(name);
-    setToolTip(name);
+    setToolTip(Qt::convertFromPlainText(name));
 }
 
 void VLColorSwatchChip::OntextChanged(const QString& /*text*/)
@@ -261,7 +264,7 @@ void VLColorSwatchChip::OnreturnPressed()
     if (ColorSwatchRecord* record = GetSwatchColor())
         record->name = name;
     nameLabel->setText(name);
-    setToolTip(name);
+    setToolTip(Qt::convertFromPlainText(name));
 }
 
 bool VLColorSwatchChip::eventFilter(QObject* watched, QEvent* event)

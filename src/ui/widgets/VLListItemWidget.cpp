@@ -105,6 +105,8 @@ void VLListItemWidget::setupUi(QWidget* form)
 
     Name = new QLabel(frame);
     Name->setObjectName(QStringLiteral("Name"));
+    // Names come from files and from people: a name that looks like markup is shown as typed.
+    Name->setTextFormat(Qt::PlainText);
     Name->setMinimumHeight(30);
     Name->setMaximumHeight(30);
     horizontalLayout->addWidget(Name);

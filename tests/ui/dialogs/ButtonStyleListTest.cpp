@@ -356,7 +356,7 @@ TEST(ButtonStyleList, RowsRebuiltDuringADragEndItSafely)
 
 // Style files dropped on the panel become styles named after the files, in one step, the last one
 // current; one unreadable file adds none; files of the other kind are skipped. On a row a ".BTN"
-// file is read into its style, leaving the selection and the current style alone, a ".bth" file
+// file is read into its style, which the drop leaves alone selected and current, a ".bth" file
 // changes nothing, and both drops are accepted.
 TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
 {
@@ -392,16 +392,15 @@ TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
 
     auto* target = dynamic_cast<ButtonHeadStyle*>(p.Row(1)->GetStyle());
     ASSERT_NE(target, nullptr);
-    ButtonStyleBase* const current = p.Current();
-    const std::vector<bool> selected = p.Selected();
     records = p.Records();
     EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(other.fileName())}));
     EXPECT_EQ(target->holeCount, 4);
     EXPECT_EQ(p.Records(), records);
     EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Shell.btn")))}));
     EXPECT_EQ(target->holeCount, 2);
-    EXPECT_EQ(p.Selected(), selected) << "the drop loads the row's style without selecting it";
-    EXPECT_EQ(p.Current(), current);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, false, false, false, false, false}))
+        << "the drop picks the row's style";
+    EXPECT_EQ(p.Current(), target);
     EXPECT_EQ(p.Records(), records + 1);
     SavedButtonStyle(folder.filePath(QStringLiteral("Four.BTN")), 4);
     EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Four.BTN")))}));

@@ -1071,3 +1071,57 @@ TEST_F(FailedOpens, APoseFileOfOneLongChainOpensOrIsRefusedInTime)
     EXPECT_GT(DifferingShare(before.stage, Seen(QStringLiteral("pose_chain_opened")).stage), 0.01)
         << "the 3D window shows the avatar moved";
 }
+
+// File > Open > Pose of a file that is no pose (3,000 bytes of noise) and of a pose cut short (its
+// first 86 parts in a hundred): each is refused in one box, nothing is asked, and the work is as it
+// was. Both closed the file dialog without a word.
+TEST_F(FailedOpens, APoseFileThatIsNoPoseOrIsCutShortIsRefusedInWords)
+{
+    StartWithAvatar();
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    int asked = 0;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+        if (how == nullptr || !how->isVisible())
+            return;
+        ++asked;
+        how->reject();
+    });
+    answers.start();
+
+    QByteArray noise(3000, '\0');
+    std::uint32_t state = 227;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    const QString whole =
+        WriteChainPose(folder.filePath(QStringLiteral("whole.pos")), avatar->GetAvatarId(), 400, vec3(400.f, 0.f, 0.f));
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray written = source.readAll();
+    ASSERT_GT(written.size(), 10000);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"noise.pos", noise}, {"cut.pos", written.left(written.size() * 86 / 100)}};
+    const WorkSeen before = Seen(QStringLiteral("pose_refused_before"));
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = folder.filePath(QLatin1String(file.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(file.bytes), file.bytes.size());
+        out.close();
+        boxes.shown.clear();
+        OpenWithDialog(window->ui.action_LoadPose, path);
+        EXPECT_EQ(ReasonBoxes(), QStringList(QStringLiteral("Failed to load. Corrupted file.")));
+        EXPECT_EQ(asked, 0) << "nothing asked of a refused file";
+        ExpectSame(before, Seen(QStringLiteral("pose_refused_after")));
+    }
+    boxes.shown.clear();
+}

@@ -28,11 +28,13 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QDialogButtonBox>
 
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 using namespace Velira;
 
@@ -183,6 +185,33 @@ protected:
     {
         AvatarRoot* current = Avatar::Instance().GetCurrentAvatarRoot();
         return current != nullptr ? current->GetModelPath() : QString();
+    }
+    // A later start made in this process, on this thread, with the arguments: while it waits for its
+    // answer the running program (this thread's event loop) answers nothing, as a program stopped or
+    // busy answers nothing; it waits timeout milliseconds for each step. Gives the boxes it showed.
+    QStringList LaterStartInProcess(const QStringList& arguments, int timeout)
+    {
+        std::vector<QByteArray> bytes{QByteArrayLiteral("/opt/velira/velira")};
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> vector;
+        for (QByteArray& argument : bytes)
+            vector.push_back(argument.data());
+        vector.push_back(nullptr);
+        LocalPeer peer(QLatin1String(VLSingleApplication::kApplicationId));
+        const std::size_t before = boxes.shown.size();
+        QPointer<InitializeApplication> later =
+            new InitializeApplication(int(bytes.size()), vector.data(), peer, nullptr);
+        bool ended = false;
+        later->endEventLoop = [&ended] { ended = true; };
+        later->handOverTimeout = timeout;
+        later->Start();
+        EXPECT_TRUE(ended) << "the later start ends";
+        delete later.data();
+        QStringList told;
+        for (std::size_t i = before; i < boxes.shown.size(); ++i)
+            told.push_back(boxes.shown[i].request.text);
+        return told;
     }
     QString Told(const QString& why) const
     {
@@ -626,4 +655,167 @@ TEST_F(SecondStart, RefusalsOfCommandLinesHandedOverBehindABoxComeInOneBox)
                                  "line(s) of later starts were not kept: they came while 32 others waited."));
     boxes.shown.clear();
     EXPECT_TRUE(window->isVisible());
+}
+
+// A later start whose running program does not answer in time (here busy: the later start is made
+// on its own thread) says its command line was not handed over; when the running program goes on,
+// it does not carry the line out after all, so that a person who starts again as told gets the file
+// once, and a batch's save told lost is not made. It opened the garment anyway.
+TEST_F(SecondStart, ALineToldLostWhenTheProgramDidNotAnswerIsNeverCarriedOut)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString saved = here.filePath(QStringLiteral("told-lost.zpac"));
+    for (const QStringList& arguments :
+         {QStringList{coat}, QStringList{kShadow, kTrue, QStringLiteral("-p"), coat, QStringLiteral("-s"), saved}}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(LaterStartInProcess(arguments, 300),
+                  QStringList(QStringLiteral("The command line was not handed over to the running program: it did not "
+                                             "answer. It may be ending; start the program again once it has.")));
+        boxes.shown.clear();
+        // The running program goes on.
+        QTest::qWait(500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Garment().path, QStringLiteral("NULL")) << "the garment told lost does not open";
+        EXPECT_FALSE(QFileInfo::exists(saved)) << "the save told lost is not made";
+        ExpectNoBox();
+    }
+    // A start the running program answers hands its line over as before.
+    ASSERT_TRUE(StartAgain({QStringLiteral("coat.zpac")}));
+    EXPECT_EQ(Garment().path, coat);
+    ExpectNoBox();
+}
+
+// A later start naming more files than one line may open (17 and 20) is refused in words, as a batch
+// of as many opens is; one naming three opens the first and says the two others were not opened.
+// Each opened the first and dropped the rest without a word.
+TEST_F(SecondStart, ALaterStartNamingSeveralFilesSaysWhatItDidNotOpen)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    for (const int count : {17, 20}) {
+        SCOPED_TRACE(count);
+        QStringList files;
+        for (int i = 0; i < count; ++i)
+            files.push_back(QStringLiteral("coat.zpac"));
+        ASSERT_TRUE(StartAgain(files));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, Told(QStringLiteral("it asks for more than 16 files to be opened.")));
+        boxes.shown.clear();
+        EXPECT_EQ(Garment().path, QStringLiteral("NULL")) << "nothing opens";
+    }
+    const QString copy = here.filePath(QStringLiteral("copy.zpac"));
+    ASSERT_TRUE(QFile::copy(coat, copy));
+    ASSERT_TRUE(StartAgain({QStringLiteral("coat.zpac"), QStringLiteral("copy.zpac"), QStringLiteral("coat.zpac")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Garment().path, coat) << "the first opens";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Only the first file the command line names was opened: 2 other file(s) were not."));
+    boxes.shown.clear();
+}
+
+// A batch picture from a later start is taken from a camera of its own: the 3D window shows the view
+// the person had chosen (here zoomed in with the wheel) before and after. The first batch picture
+// moved the window's camera to the picture's place and left it there.
+TEST_F(SecondStart, ABatchPictureLeavesThePersonsViewAsItWas)
+{
+    QWidget* stage = window->view3DWidget;
+    const QPointF at(stage->width() / 2.0, stage->height() / 2.0);
+    for (int turn = 0; turn < 3; ++turn) {
+        QWheelEvent wheel(at, stage->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stage, &wheel);
+        QTest::qWait(30);
+    }
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 view = camera->GetViewMatrix();
+    const QImage before = ScreenShot(stage, QStringLiteral("second_start_view_before_picture"));
+    for (int picture = 0; picture < 2; ++picture) {
+        SCOPED_TRACE(picture);
+        const QString shot = here.filePath(QStringLiteral("shot%1.png").arg(picture));
+        ASSERT_TRUE(StartAgain({kShadow, kTrue, QStringLiteral("-Save_Image"), shot, QStringLiteral("-Save_Image_Size"),
+                                QStringLiteral("40 50")}));
+        ExpectNoBox();
+        EXPECT_EQ(QImage(shot).size(), QSize(40, 50)) << "the picture is taken";
+        const Matrix4 after = camera->GetViewMatrix();
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(after.m[k], view.m[k], 1e-3f) << k;
+        const QImage shown = ScreenShot(stage, QStringLiteral("second_start_view_after_picture"));
+        EXPECT_LT(DifferingPixels(before, shown), shown.width() * shown.height() / 200)
+            << "the 3D window shows the view as it was";
+    }
+}
+
+// An empty argument is refused in words: at a first start, which then starts without the file, and
+// at a later start, which hands nothing over. The list ended at it: the first start opened nothing
+// and said nothing, the later one said only that the program runs.
+TEST_F(SecondStart, AnEmptyArgumentIsRefusedInWords)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    EXPECT_EQ(LaterStartInProcess({QString(), coat}, 5000),
+              QStringList(QStringLiteral("The command line was not handed over to the running program: one of its "
+                                         "arguments is empty.")));
+    boxes.shown.clear();
+    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Garment().path, QStringLiteral("NULL"));
+    ExpectNoBox();
+
+    ASSERT_NO_FATAL_FAILURE(FirstStart({QString(), coat}));
+    const auto refusal =
+        QStringLiteral("The program's command line is not carried out: one of its arguments is empty.");
+    bool told = false;
+    for (const auto& shown : boxes.shown)
+        told = told || shown.request.text == refusal;
+    EXPECT_TRUE(told);
+    EXPECT_NE(Garment().path, coat) << "nothing of the line is carried out";
+    boxes.shown.clear();
+}
+
+// Later starts of 16 opens each, handed over while a box is up: two wait (32 opens between them) and
+// the others are counted as not kept, however few lines wait. Forty such lines each waited and held
+// the window for minutes.
+TEST_F(SecondStart, WhatWaitsIsBoundedByTheFilesItOpens)
+{
+    constexpr int kLaterStarts = 5;
+    QStringList line{QStringLiteral("/opt/velira/velira"), kShadow, kTrue};
+    for (int i = 0; i < 16; ++i)
+        line << QStringLiteral("-p") << here.filePath(QStringLiteral("gone%1.zpac").arg(i));
+    std::atomic<int> sent{0};
+    std::thread later;
+    bool handedOver = false;
+    QObject guard;
+    std::function<void()> look = [&] {
+        auto* about = qobject_cast<DialogAbout*>(QApplication::activeModalWidget());
+        if (about == nullptr || !about->isVisible()) {
+            QTimer::singleShot(20, &guard, look);
+            return;
+        }
+        later = std::thread([&] {
+            for (int i = 0; i < kLaterStarts; ++i) {
+                LocalPeer start(QLatin1String(VLSingleApplication::kApplicationId));
+                if (start.IsClient() && start.SendMessage(line, 5000) == LocalPeer::Sent::Taken)
+                    ++sent;
+            }
+        });
+        handedOver = QTest::qWaitFor([&] { return sent.load() == kLaterStarts; }, 60000);
+        QTest::mouseClick(about->oKButton, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, &guard, look);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AppAbout);
+    if (later.joinable())
+        later.join();
+    ASSERT_TRUE(handedOver);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              Told(QStringLiteral("\"-p\" needs the full path of a file that exists, not \"%1\".")
+                       .arg(here.filePath(QStringLiteral("gone0.zpac")))) +
+                  QStringLiteral("\n\n1 more command line(s) of later starts were refused as well.\n\n3 command "
+                                 "line(s) of later starts were not kept: they came while 2 others waited."));
+    boxes.shown.clear();
 }

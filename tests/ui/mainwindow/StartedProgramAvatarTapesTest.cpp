@@ -308,8 +308,9 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
 
 // Circumference Avatar Tape from the front: two clicks across a thigh, then a third just beside its
 // outline, where the mouse is near the body but over none of it. That click takes no point: no tape
-// is made and no loop stays drawn, and the three clicks that follow, level across the waist, make
-// one level tape through them, not a cut joined to the thigh's two points.
+// is made and no loop stays drawn, the person is told that the tape begun went with its two points
+// (they went without a word), and the three clicks that follow, level across the waist, make one
+// level tape through them, not a cut joined to the thigh's two points.
 TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeStartsAfresh)
 {
     ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
@@ -325,6 +326,11 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     Click(QPoint(thigh.first + across * 2 / 3, middle.y()));
     Click(QPoint(thigh.first - 3, middle.y()));
     EXPECT_EQ(avatar->avatarTapes.size(), before) << "a click beside the body makes no tape";
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the points given up are told";
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The click took no point of the body, so the circumference tape begun was given up with "
+                             "its points. Click three points on the body to make the tape."));
+    boxes.shown.clear();
     const QRect around(thigh.first - 40, middle.y() - 80, across + 80, 160);
     EXPECT_LE(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 5)
         << "no loop stays drawn round the thigh";

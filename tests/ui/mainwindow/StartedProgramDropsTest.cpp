@@ -13,6 +13,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/library/ButtonStyleLists.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
@@ -465,7 +466,10 @@ TEST_F(StartedProgramDrops, TheStitchStyleListDragsAssignsAndTakesFiles)
 }
 
 // A style file dropped on a row of the button or buttonhole style list loads into that row's style,
-// which keeps its own name: the file gives its look.
+// which keeps its own name: the file gives its look. The drop picks the row's style: it alone is
+// selected, and it is the current style of its kind (another row was picked before; the drop left
+// it so). A file of no style dropped on the list reads nothing and still lets go of what was picked
+// (it was left selected).
 TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKeepsItsName)
 {
     QTemporaryDir folder;
@@ -506,9 +510,37 @@ TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKe
         ButtonStyleBase* style = row->GetStyle();
         const QString name = style->GetName();
         ASSERT_FALSE(c.took(*style));
+        // Another style picked with a click on its row.
+        ButtonStyleItemWidget* other = nullptr;
+        for (ButtonStyleItemWidget* item : c.list->GetRows())
+            if (item->GetStyle() != nullptr && item->GetStyle() != style)
+                other = item;
+        ASSERT_NE(other, nullptr);
+        ButtonStyleBase* otherStyle = other->GetStyle();
+        QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, other->rect().center());
+        ASSERT_TRUE(otherStyle->IsSelected());
+        ASSERT_FALSE(style->IsSelected());
         ASSERT_TRUE(DragFiles({c.file}, row, row->rect().center()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.took(*style); }, 2000)) << "the style took the file's look";
         EXPECT_EQ(style->GetName().toStdString(), name.toStdString()) << "the style keeps its name";
+        EXPECT_TRUE(style->IsSelected()) << "the drop picks the row's style";
+        EXPECT_FALSE(otherStyle->IsSelected());
+        const ButtonStyleBase* current = c.list->IsButtonMode()
+                                             ? static_cast<const ButtonStyleBase*>(Library::ButtonStyles().defaultStyle)
+                                             : Library::ButtonHoleStyles().defaultStyle;
+        EXPECT_EQ(current, style) << "and makes it the current style";
+        ExpectNoBox();
+
+        // A file of no style, dropped on the list below its rows.
+        const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile text(notes);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("no style");
+        }
+        ASSERT_TRUE(style->IsSelected());
+        ASSERT_TRUE(DragFiles({notes}, c.list, QPoint(c.list->width() / 2, c.list->height() - 20)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !style->IsSelected(); }, 2000)) << "the drop lets go of the pick";
         ExpectNoBox();
     }
 }

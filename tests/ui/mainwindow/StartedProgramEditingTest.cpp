@@ -69,10 +69,12 @@
 #include <string>
 #include <type_traits>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -315,18 +317,49 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
     ExpectNoBox();
 }
 
-// A damaged palette file (one colour whose name would be 0xFFFFFFFF characters long: 18 bytes)
-// chosen in the colour dialog, as a new swatch palette by the palette library's "+" or into the
-// custom palette by its open button and NEW: the reader's refusal is told with the file's name, and
-// the palettes stay as the dialog showed them.
+// Damaged palette files chosen in the colour dialog, as a new swatch palette by the palette
+// library's "+" or into the custom palette by its open button and NEW: one colour whose name would
+// be 0xFFFFFFFF characters long (18 bytes), a swatch file of version 7 (14 bytes), 32 bytes of
+// noise, a PNG picture and an exchange file without its signature under the palette suffixes, and an
+// exchange file whose block count reads negative. Each reader's refusal is told with the file's name,
+// and the palettes stay as the dialog showed them: no empty palette tab, which the next start would
+// list again.
 TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesStay)
 {
     QTemporaryDir folder;
-    const QString damaged = folder.filePath(QStringLiteral("damaged.aco"));
+    QByteArray picture;
     {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(QByteArray::fromHex("000200010000ffff000000000000ffffffff")), 18);
+        QBuffer buffer(&picture);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(&buffer, "PNG"));
+    }
+    QByteArray noise(32, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 73 + 41) % 256);
+    const QString notASwatchFile =
+        QStringLiteral("The file is no swatch file: it starts with neither version 1 nor 2.");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString cause;
+    } files[] = {
+        {"damaged.aco", QByteArray::fromHex("000200010000ffff000000000000ffffffff"),
+         QStringLiteral("The swatch file ends inside colour 1.")},
+        {"version7.aco", QByteArray::fromHex("00070001000000ff00ff00ff0000"), notASwatchFile},
+        {"noise.aco", noise, notASwatchFile},
+        {"picture.aco", picture, notASwatchFile},
+        {"unsigned.ase", QByteArray::fromHex("0000000000010000000000010001000000000000"),
+         QStringLiteral("The file is no swatch exchange file.")},
+        {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
+         QStringLiteral("The swatch file's count of blocks is damaged.")},
+    };
+    for (const auto& file : files) {
+        QFile out(folder.filePath(QLatin1String(file.name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(file.bytes), file.bytes.size());
     }
     // The shipped palette in the library and as the custom colours (an earlier dialog of the run may
     // have kept others).
@@ -355,51 +388,54 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
         const char* road;
         const char* button; // of the custom palette; null: the library's "+"
     } roads[] = {{"the palette library's +", nullptr}, {"the custom palette's open", "CustomOpenButton"}};
-    for (const auto& road : roads) {
-        SCOPED_TRACE(road.road);
-        boxes.shown.clear();
-        // What the dialog shows: the library's tabs and the custom palette's chips.
-        QStringList tabsBefore;
-        QStringList tabsAfter;
-        qsizetype chipsBefore = -1;
-        qsizetype chipsAfter = -1;
-        const auto tabs = [](VLColorPalette& palette) {
-            QStringList titles;
-            for (int i = 0; i < palette.libraryFrame->tabs->tabs->count(); ++i)
-                titles << palette.libraryFrame->tabs->tabs->tabText(i);
-            return titles;
-        };
-        bool shown = false;
-        VeliraTest::WhenShownLater<VLColorPalette>(
-            [&](VLColorPalette& palette) {
-                tabsBefore = tabs(palette);
-                chipsBefore = palette.customPalette->GetChips().size();
-                QImage shot;
-                MainWindowScreen::AnswerFileDialog(damaged, QStringLiteral("damaged_palette_dialog"), shot);
-                QPushButton* button = road.button != nullptr
-                                          ? palette.customPalette->findChild<QPushButton*>(QLatin1String(road.button))
-                                          : palette.libraryFrame->tabs->tabs->plusButton;
-                if (button != nullptr && button->isVisible())
-                    QTest::mouseClick(button, Qt::LeftButton);
-                QTest::qWaitFor([&] { return !refusals().isEmpty(); }, 10000);
-                tabsAfter = tabs(palette);
-                chipsAfter = palette.customPalette->GetChips().size();
-                palette.reject();
-            },
-            shown);
-        ScrollTo(front->colorControl);
-        QLabel* swatch = front->colorControl->ui.lbNormal;
-        QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(refusals(), QStringList{QStringLiteral("Failed to load the palette \"damaged.aco\".\nThe swatch file "
-                                                         "ends inside colour 1.")});
-        EXPECT_EQ(tabsBefore, (QStringList{QStringLiteral("Default_Palette"), QString()}));
-        EXPECT_EQ(tabsAfter, tabsBefore) << "no palette of the damaged file";
-        EXPECT_GT(chipsBefore, 0);
-        EXPECT_EQ(chipsAfter, chipsBefore) << "the custom colours stay";
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    }
+    for (const auto& file : files)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(file.name) + ", " + road.road);
+            boxes.shown.clear();
+            // What the dialog shows: the library's tabs and the custom palette's chips.
+            QStringList tabsBefore;
+            QStringList tabsAfter;
+            qsizetype chipsBefore = -1;
+            qsizetype chipsAfter = -1;
+            const auto tabs = [](VLColorPalette& palette) {
+                QStringList titles;
+                for (int i = 0; i < palette.libraryFrame->tabs->tabs->count(); ++i)
+                    titles << palette.libraryFrame->tabs->tabs->tabText(i);
+                return titles;
+            };
+            bool shown = false;
+            VeliraTest::WhenShownLater<VLColorPalette>(
+                [&](VLColorPalette& palette) {
+                    tabsBefore = tabs(palette);
+                    chipsBefore = palette.customPalette->GetChips().size();
+                    QImage shot;
+                    MainWindowScreen::AnswerFileDialog(folder.filePath(QLatin1String(file.name)),
+                                                       QStringLiteral("damaged_palette_dialog"), shot);
+                    QPushButton* button =
+                        road.button != nullptr
+                            ? palette.customPalette->findChild<QPushButton*>(QLatin1String(road.button))
+                            : palette.libraryFrame->tabs->tabs->plusButton;
+                    if (button != nullptr && button->isVisible())
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    QTest::qWaitFor([&] { return !refusals().isEmpty(); }, 10000);
+                    tabsAfter = tabs(palette);
+                    chipsAfter = palette.customPalette->GetChips().size();
+                    palette.reject();
+                },
+                shown);
+            ScrollTo(front->colorControl);
+            QLabel* swatch = front->colorControl->ui.lbNormal;
+            QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(refusals(), QStringList{QStringLiteral("Failed to load the palette \"%1\".\n%2")
+                                                  .arg(QLatin1String(file.name), file.cause)});
+            EXPECT_EQ(tabsBefore, (QStringList{QStringLiteral("Default_Palette"), QString()}));
+            EXPECT_EQ(tabsAfter, tabsBefore) << "no palette of the damaged file";
+            EXPECT_GT(chipsBefore, 0);
+            EXPECT_EQ(chipsAfter, chipsBefore) << "the custom colours stay";
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        }
     boxes.shown.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "StartedProgram.h"
 
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/ColorWay.h"
@@ -20,6 +21,7 @@
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
@@ -28,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include <QtCore/QDateTime>
@@ -37,6 +41,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -326,6 +331,102 @@ TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNex
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows; }));
     EXPECT_EQ(TickedFabrics(first), first) << "after redo";
+    ExpectNoBox();
+}
+
+// The groups of ink the label shows on the screen, left to right (columns that hold a pixel unlike
+// the label's corner, parted by columns that hold none), and the height of the ink.
+struct InkOnScreen
+{
+    int groups = 0;
+    int height = 0;
+};
+
+InkOnScreen InkOf(QLabel* label)
+{
+    const QImage shown = FromScreen(label, QStringLiteral("name-ink"));
+    const QColor ground(shown.pixel(0, 0));
+    const auto ink = [&](int x, int y) {
+        const QColor c(shown.pixel(x, y));
+        return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                   std::abs(c.blue() - ground.blue()) >
+               90;
+    };
+    InkOnScreen seen;
+    bool inGroup = false;
+    int top = shown.height();
+    int bottom = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        bool column = false;
+        for (int y = 0; y < shown.height(); ++y)
+            if (ink(x, y)) {
+                column = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        seen.groups += column && !inGroup ? 1 : 0;
+        inGroup = column;
+    }
+    seen.height = bottom >= top ? bottom - top + 1 : 0;
+    return seen;
+}
+
+// A fabric named "<h1>BIG</h1>" on its page, typed as a person types it, and a stitch style given the
+// same name (as a garment file gives names): their rows in the object browser show the twelve
+// characters as typed in the row's own font, not a large bold "BIG" (the rows read names as rich
+// text).
+TEST_F(StartedProgramPanels, ANameThatLooksLikeMarkupShowsAsTypedInTheLists)
+{
+    const QString typed = QStringLiteral("<h1>BIG</h1>");
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_NE(page, nullptr);
+    QLineEdit* line = page->nameControl->ui.lineEdit;
+    ScrollTo(line);
+    QTest::mouseClick(line, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([line] { return line->hasFocus(); }));
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, typed);
+    QTest::keyClick(line, Qt::Key_Return);
+    ASSERT_EQ(added->GetName(), typed);
+    FabricItemWidget* fabricRow = FabricRow(added);
+    ASSERT_NE(fabricRow, nullptr);
+
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_NE(styles, nullptr);
+    VLListItemWidget* styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
+    const int entry = window->topStitchStyleList->GetEntryOfRow(0);
+    ASSERT_TRUE(entry >= 0 && std::size_t(entry) < styles->size());
+    Element* style = (*styles)[std::size_t(entry)];
+    const QString styleName = style->GetName();
+    const auto restore = qScopeGuard([&] {
+        style->SetName(styleName);
+        window->topStitchStyleList->RefreshItems();
+    });
+    style->SetName(typed);
+    window->topStitchStyleList->RefreshItems();
+    styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
+
+    const struct
+    {
+        const char* list;
+        QWidget* tab;
+        QLabel* name;
+    } rows[] = {{"fabrics", window->fabricList->parentWidget(), fabricRow->name},
+                {"stitch styles", window->topStitchStyleList->parentWidget(), styleRow->Name}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.list);
+        window->objectBrowserTabs->setCurrentWidget(row.tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row.name->isVisible() && !row.name->visibleRegion().isEmpty(); }));
+        QTest::qWait(100);
+        const InkOnScreen ink = InkOf(row.name);
+        // Twelve characters, of which a few may touch; "BIG" is three.
+        EXPECT_GE(ink.groups, 8) << "the characters as typed";
+        EXPECT_LE(ink.height, QFontMetrics(row.name->font()).height()) << "in the row's own font";
+    }
     ExpectNoBox();
 }
 

@@ -30,9 +30,9 @@ QString ExistingFile(const QTemporaryDir& folder, const char* name)
 
 using namespace command_line_test;
 
-// An empty argument ends the list; each argument is an entry of its own, whatever characters it
-// holds.
-TEST(CommandLine, IsReadUpToAnEmptyArgument)
+// Every argument is an entry of its own, whatever characters it holds, an empty one included (the
+// start refuses the line in words then): the list ends at the vector's end only.
+TEST(CommandLine, IsReadWholeEmptyArgumentsIncluded)
 {
     char program[] = "/opt/velira/velira";
     char file[] = "/home/u/a^b.zpac";
@@ -40,7 +40,8 @@ TEST(CommandLine, IsReadUpToAnEmptyArgument)
     char later[] = "-o";
     char* vector[] = {program, file, empty, later, nullptr};
     EXPECT_EQ(InitializeApplication::ReadCommandLine(4, vector),
-              (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/a^b.zpac")}));
+              (QStringList{QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/a^b.zpac"), QString(),
+                           QStringLiteral("-o")}));
 }
 
 // The gate: one file always; options only behind a launch token or "-View_Shadow"; the automatic

@@ -173,6 +173,44 @@ TEST(LocalPeer, AHandOverWaitsNoLongerThanItsTimeOut)
     EXPECT_LT(waited.load(), 3000);
 }
 
+// A later start that gave up waiting (the running instance stopped or busy: here its event loop does
+// not run until the later start has ended) is told its line was lost; when the running instance goes
+// on and finds the line, it does not carry it out. It did: what was told lost was opened anyway.
+TEST(LocalPeer, ALineTheLaterStartGaveUpOnIsNotCarriedOut)
+{
+    LocalPeer running(QStringLiteral("velira-test-stopped"));
+    ASSERT_FALSE(running.IsClient());
+    QSignalSpy received(&running, &LocalPeer::messageReceived);
+    LocalPeer::Sent sent = LocalPeer::Sent::Taken;
+    std::thread later([&] {
+        LocalPeer second(QStringLiteral("velira-test-stopped"));
+        if (second.IsClient())
+            sent = second.SendMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")}, 300);
+    });
+    later.join();
+    EXPECT_EQ(sent, LocalPeer::Sent::NoAnswer);
+    // The running instance goes on.
+    QTest::qWait(500);
+    EXPECT_EQ(received.count(), 0) << "the line told lost is not carried out";
+
+    // One it answers in time is carried out once.
+    std::atomic<int> taken{-1};
+    std::thread answered([&] {
+        LocalPeer second(QStringLiteral("velira-test-stopped"));
+        taken = second.IsClient() &&
+                        second.SendMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("/home/u/coat.zpac")},
+                                           5000) == LocalPeer::Sent::Taken
+                    ? 1
+                    : 0;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.load() >= 0; }, 15000));
+    answered.join();
+    EXPECT_EQ(taken.load(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(received.count(), 1);
+}
+
 // A command line goes over the socket as the byte count of what follows, then each entry as its
 // own byte count and UTF-8 bytes, whatever characters it holds; a cut frame waits for more; a count
 // above the limit, an entry that runs past its frame or bytes that are not UTF-8 are refused.
