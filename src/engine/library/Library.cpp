@@ -512,6 +512,18 @@ void Library::SimulateControllers(int type, float timeStep)
     }
 }
 
+void Library::SeekMainTimeLine(float t)
+{
+    AnimationController& line = GetMainTimeLine();
+    line.SetActive(false);
+    const float frame = 1.0f / float(std::max(1, line.frameRate));
+    line.SetTime(AnimationController::AllAnimations, AnimationController::SnapToFrame(std::max(t, 0.0f), frame), frame);
+    SimulateControllers(ElementType::SkinController, 0.03333333f);
+    GetAvatar().ResetSkinHistory();
+    if (ClothController* cloth = GetClothController())
+        cloth->ResetState();
+}
+
 void Library::StepSimulation(std::uint32_t substepCount, float timeStep, std::uint32_t /*applicationMode*/, bool& ended)
 {
     using detail_library::ForEachCollisionMesh;
