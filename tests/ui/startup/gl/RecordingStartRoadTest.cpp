@@ -1,8 +1,10 @@
-// A recording started where the time line stands, after the walk was opened again, as a person
-// does it in the started program: the skirt of a session recorded while the avatar walks, the
-// ruler clicked at a later frame, then File > Open > Joint Motion of the same walk; the window shows
-// the skirt on the body where the walk begins, and Record records it there. The skirt stayed where
-// the body had stood at the later frame, beside it, and the recording began with it there.
+// A recording started where the time line stands, after the cloth was made anew at another frame of
+// a walk or the walk was opened again, as a person does it in the started program: the skirt of a
+// session recorded while the avatar walks, the ruler clicked at a later frame, then an edit of a
+// panel in the 2D window that makes the cloth anew (YES to the question), or File > Open > Joint
+// Motion of the same walk; Go To Start shows the skirt on the body where the walk begins, and Record
+// records it there. The skirt stayed where the body had stood at the later frame, beside it, and
+// the recording began with it there and let it fall.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
@@ -176,6 +178,51 @@ void RecordFromTheStart(StartedProgram& program, const DrapedSkirt& skirt, int t
         EXPECT_LT(startHeight - MeanHeight(positions), 60.f) << "and does not slide down";
     }
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// Recorded with the walk, the ruler at frame 100, where the body has walked some three metres; in
+// the simulation mode the front panel's hem corner dragged 40 px down with the pattern edit tool
+// (Z) in the 2D window, which makes the cloth anew: YES to the question. Back in the animation mode
+// Go To Start and Record: the skirt is on the body where the walk begins.
+TEST(RemadeClothRecordingRoad, TheClothMadeAnewAtALaterFrameIsOnTheBodyWhereTheRecordingStarts)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    StartedProgram program(QStringLiteral("velira-recording-start-road-test"));
+    DrapedSkirt skirt;
+    vec3 walkStart;
+    ASSERT_NO_FATAL_FAILURE(RecordTheWalk(program, skirt, walk, 110, 100, walkStart));
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* title = program.frame;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const vec3 laterHips = MovedJoints().front()->world.GetTranslation();
+    ASSERT_LT(OffJoint(GarmentPositions(skirt), laterHips), kRoundTheHips) << "the ruler shows the skirt on the body";
+
+    ASSERT_TRUE(ChooseMode(title->GetTitleBar(), title->GetTitleBar()->GetSimulationAction()));
+    window->StopView3DTimer();
+    View2DWidget* sheet = window->view2DWidget;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible() && sheet->width() > 100; })) << "the 2D window shows";
+    ASSERT_TRUE(ChooseTool(title, sheet, window->ui.action_PatternEdit));
+    // The hem's corner on the side away from the other panel.
+    const std::vector<vec2> outline = Outline(*skirt.front);
+    ASSERT_FALSE(outline.empty());
+    vec2 corner = outline.front();
+    for (const vec2& point : outline)
+        if (point.y - std::abs(point.x) < corner.y - std::abs(corner.x))
+            corner = point;
+    const int undoPosition = editor->curStackPos;
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("YES")};
+    const QPoint from = SheetPixel(*editor, *sheet, corner);
+    Drag(sheet, from, from + QPoint(0, 40), Qt::LeftButton, 6);
+    window->StopView3DTimer();
+    ASSERT_GT(editor->curStackPos, undoPosition) << "the drag moved the corner";
+    ASSERT_EQ(program.watcher.boxes.size(), 1) << "asked once before the recording goes";
+    ASSERT_FALSE(Library::GetMainTimeLine().HasClothAnimation()) << "YES: the recording went";
+    EXPECT_LT(OffJoint(GarmentPositions(skirt), laterHips), kRoundTheHips) << "where the body stands";
+
+    ASSERT_TRUE(ChooseMode(title->GetTitleBar(), title->GetTitleBar()->GetAnimationAction()));
+    window->StopView3DTimer();
+    ASSERT_NO_FATAL_FAILURE(RecordFromTheStart(program, skirt, 15, true, walkStart));
 }
 
 // Recorded with the walk, the ruler at frame 82, the same walk opened again from the File menu: the
