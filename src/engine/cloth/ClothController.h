@@ -496,6 +496,13 @@ public:
     void OnAnimationApplied(int matchClass, float distance) override;
     // Per pattern, the solver index of each vertex as a saved state stored it.
     std::vector<std::vector<qint32>> storedSolverIndices;
+    // Carries the garment with the body from one pose to another: bodyBefore and bodyAfter hold the
+    // body's vertices (mm, world) in the two poses, index for index. Each cloth vertex finds the
+    // body vertex nearest to it in the first pose; the garment takes the turn about the upright
+    // axis and the shift that best bring those body points to where the second pose has them, the
+    // nearer ones counting more, and keeps its shape. False, and nothing moves, when the lists do
+    // not match or no cloth vertex lies within reach of the body.
+    bool FollowBody(const std::vector<vec3>& bodyBefore, const std::vector<vec3>& bodyAfter);
 
     // ---- Render shapes of the patterns (ClothControllerRenderShapes.cpp) ---------------------------
     // A pattern's render vertices: V front copies of its mesh vertices, then the fold duplicates of

@@ -512,6 +512,37 @@ void Library::SimulateControllers(int type, float timeStep)
     }
 }
 
+namespace detail_library {
+
+// The avatar's skins, one vertex after another, as the cloth collides with them.
+std::vector<vec3> BodyPositions()
+{
+    std::vector<vec3> positions;
+    for (const SkinController* skin : SkinControllers())
+        positions.insert(positions.end(), skin->positions.begin(), skin->positions.end());
+    return positions;
+}
+
+} // namespace detail_library
+
+void Library::SeekMainTimeLine(float t)
+{
+    AnimationController& line = GetMainTimeLine();
+    line.SetActive(false);
+    ClothController* cloth = GetClothController();
+    // A recording shows the cloth as it was recorded; one being made holds the clock itself.
+    const bool follow = cloth != nullptr && !line.recording && line.HasBodyAnimation() && !line.HasClothAnimation();
+    const std::vector<vec3> before = follow ? detail_library::BodyPositions() : std::vector<vec3>();
+    const float frame = 1.0f / float(std::max(1, line.frameRate));
+    line.SetTime(AnimationController::AllAnimations, AnimationController::SnapToFrame(std::max(t, 0.0f), frame), frame);
+    SimulateControllers(ElementType::SkinController, 0.03333333f);
+    GetAvatar().ResetSkinHistory();
+    if (follow)
+        cloth->FollowBody(before, detail_library::BodyPositions());
+    if (cloth != nullptr)
+        cloth->ResetState();
+}
+
 void Library::StepSimulation(std::uint32_t substepCount, float timeStep, std::uint32_t /*applicationMode*/, bool& ended)
 {
     using detail_library::ForEachCollisionMesh;

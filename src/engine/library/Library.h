@@ -521,6 +521,11 @@ public:
     // cloth controller steps with a fresh copy of the active solver settings blown by the wind
     // source's current wind (the default wind without one).
     static void SimulateControllers(int type, float timeStep);
+    // The main time line stopped and moved to t (clamped at 0, snapped to its frames), every
+    // animation shown there and the avatar's skins following: a seek of the ruler, Go To Start, a
+    // motion just opened. A garment the time line holds no recording of is carried along with the
+    // body, so that it stays on it, as a recording started there expects.
+    static void SeekMainTimeLine(float t);
     // One tick of the running simulation in substepCount substeps of timeStep: the time line, the
     // avatar's skins, the wind and the cloth, with the collision bodies' motion handed from one
     // pose to the next. ended is set when the time line's body animation has come to its end.

@@ -616,6 +616,9 @@ public:
     bool AddObjAsGarmentPiece(const QString& path, const Velira::DialogImportOBJ& options);
     // The time line stops, and the animation editor shows it when it holds animations.
     void StopTimeLine();
+    // After a motion opened (loaded): the body and the recordings shown where the time line now
+    // stands, the garment carried with the body when nothing recorded holds it.
+    void ShowOpenedMotion(bool loaded);
     static int FileTypeFromPath(const QString& path);
     static int FileTypeFromFilter(const QString& filter);
 

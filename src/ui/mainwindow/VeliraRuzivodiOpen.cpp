@@ -374,6 +374,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = Avatar::Instance().LoadMotion(path, root);
             RefreshObjectBrowserForSelection();
             StopTimeLine();
+            ShowOpenedMotion(loaded);
         }
         break;
     case 3:
@@ -579,6 +580,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         loaded = Avatar::Instance().LoadBVHInItsUnit(path, false);
         RefreshObjectBrowserForSelection();
         StopTimeLine();
+        ShowOpenedMotion(loaded);
         break;
     case 49:
     case 57:
@@ -826,6 +828,15 @@ void VeliraRuzivodi::StopTimeLine()
     timeLine.SetActive(false);
     if (!timeLine.instances.empty())
         UpdateTimeline();
+}
+
+void VeliraRuzivodi::ShowOpenedMotion(bool loaded)
+{
+    // The loader puts the time line's clock at the motion's start but poses nothing: the body kept
+    // the pose of the old clock and a recording on the time line its old frame, and a recording
+    // made from there began with the garment where the old frame had the body.
+    if (loaded)
+        Library::SeekMainTimeLine(Library::GetMainTimeLine().currentTime);
 }
 
 void VeliraRuzivodi::OpenFileOfType(int code, const QString& path, bool update)

@@ -520,13 +520,7 @@ void TimeLineCell::keyPressEvent(QKeyEvent* event)
 void TimeLineCell::SetTime(float t)
 {
     AnimationController& line = MainLine();
-    line.SetActive(false);
-    const float frame = 1.0f / float(std::max(1, line.frameRate));
-    line.SetTime(AnimationController::AllAnimations, AnimationController::SnapToFrame(std::max(t, 0.0f), frame), frame);
-    Velira::Library::SimulateControllers(Velira::ElementType::SkinController, 0.03333333f);
-    Velira::Library::GetAvatar().ResetSkinHistory();
-    if (Velira::ClothController* cloth = Velira::Library::GetClothController())
-        cloth->ResetState();
+    Velira::Library::SeekMainTimeLine(t);
     if (line.realTimePlayback)
         line.playbackClock.restart();
     if (Velira::MainFrameBase* frameBase = Velira::Library::GetMainFrame())
