@@ -197,4 +197,57 @@ TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
         EXPECT_NE(style->id, copyId) << "the added style is still kept";
 }
 
+// A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
+// moves the piece with the button on it, and no internal error stops it. The picked button is a
+// piece of the editor without an outline, which the walk over the selected shapes leaves to its
+// piece.
+TEST_F(ButtonsInTheWindows, APieceDraggedAfterItsButtonWasPickedCarriesTheButton)
+{
+    QWidget* sheet = window->view2DWidget;
+    Pattern* piece = DrawRectangle(UpperSheet(), 200, 160);
+    ASSERT_NE(piece, nullptr);
+    const vec2 middle = piece->GetBoundsCentre();
+    ButtonHead* button = PlaceButtonIn2D(middle + vec2(-50.f, 0.f));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetButtonHostPattern(), piece);
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const vec2 buttonBefore = button->placements.front().point.GetGlobalPosition();
+    const QPoint mark = OnSheet(buttonBefore);
+    VeliraTest::PointAt(sheet, mark);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, mark);
+    QTest::qWait(100);
+    ASSERT_TRUE(button->placements.front().selected) << "the click on its mark picks the button";
+
+    ASSERT_TRUE(ClickTool(window->ui.action_PatternEdit));
+    const QPoint from = OnSheet(middle + vec2(50.f, 0.f));
+    const QPoint to = from + QPoint(80, 0);
+    const Camera* camera = Library::GetPatternEditor()->camera;
+    const vec2 moved(2.f * camera->halfWidth / float(camera->viewportWidth) * 80.f, 0.f);
+    const QImage before = ScreenShot(sheet, QStringLiteral("button-piece-before-drag"));
+    DragOnSheet(from, to);
+    QTest::qWait(100);
+
+    const vec2 pieceAfter = piece->GetBoundsCentre();
+    EXPECT_NEAR(pieceAfter.x - middle.x, moved.x, 3.f) << "the drag moved the piece";
+    EXPECT_NEAR(pieceAfter.y - middle.y, 0.f, 3.f);
+    const vec2 buttonAfter = button->placements.front().point.GetGlobalPosition();
+    EXPECT_NEAR(buttonAfter.x - buttonBefore.x, moved.x, 3.f) << "the button rides on its piece";
+    EXPECT_NEAR(buttonAfter.y - buttonBefore.y, 0.f, 3.f);
+    // The window shows the piece where it went: the strip its right edge moved across is drawn
+    // anew, the strip its left edge left is the sheet again.
+    const QImage after = ScreenShot(sheet, QStringLiteral("button-piece-after-drag"));
+    const QPoint rightBefore = OnSheet(vec2(middle.x + 100.f, middle.y));
+    const QPoint leftBefore = OnSheet(vec2(middle.x - 100.f, middle.y));
+    const auto changed = [&](const QPoint& at) {
+        int count = 0;
+        for (int x = at.x() + 10; x < at.x() + 70; ++x)
+            count += before.pixel(x, at.y() + 20) != after.pixel(x, at.y() + 20) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(changed(rightBefore), 40) << "the piece is drawn beyond its old right edge";
+    EXPECT_GT(changed(leftBefore), 40) << "the sheet shows where its left edge was";
+    ExpectNoBox();
+}
+
 } // namespace buttons_in_the_windows_test
