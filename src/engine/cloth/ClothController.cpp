@@ -184,7 +184,7 @@ void ClothController::InitializeFromItems(const ClothItems& items, const std::ve
 
 bool ClothController::IsCurved(const Pattern* pattern)
 {
-    return dynamic_cast<const CurvedPattern*>(pattern) != nullptr || (pattern != nullptr && pattern->IsButtonHead());
+    return pattern != nullptr && pattern->IsCurved();
 }
 
 bool ClothController::IsSolverReady() const

@@ -286,7 +286,7 @@ public:
                 shapes.push_back(shape);
         };
         for (Pattern* pattern : patterns) {
-            if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            if (pattern == nullptr || pattern->IsCurved())
                 continue;
             if (!pattern->m_IsLocked && selected(pattern))
                 add(pattern);

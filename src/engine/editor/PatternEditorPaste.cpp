@@ -156,7 +156,7 @@ void PatternEditor::CopySelection()
     std::vector<Pattern*> whole;
     std::vector<PrintTexture*> graphics;
     for (Pattern* pattern : patterns) {
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+        if (pattern == nullptr || pattern->IsCurved())
             continue;
         if (pattern->IsWhollySelected(true))
             whole.push_back(pattern);

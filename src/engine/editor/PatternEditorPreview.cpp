@@ -96,7 +96,7 @@ void PatternEditor::BuildPreviews(const std::vector<Transformer*>& items)
             m_PickedPreviewIndex = static_cast<int>(m_PreviewShapes.size());
         if (item->type == ElementType::PatternOutline) {
             auto* pattern = dynamic_cast<Pattern*>(item);
-            if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            if (pattern == nullptr || pattern->IsCurved())
                 continue;
             const bool known = FindCopyOf(m_PreviewPatterns, *pattern) != m_PreviewPatterns.end();
             if (Pattern* copy = FindOrMovePreview(*pattern)) {

@@ -207,7 +207,7 @@ void PatternEditor::CreateSegmentSets(const std::vector<Pattern*>& patternList)
 void PatternEditor::CreateJoiningSeamPairs(const std::vector<Pattern*>& patternList, SeamLinePairList& joining)
 {
     for (Pattern* pattern : patternList) {
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+        if (pattern == nullptr || pattern->IsCurved())
             continue;
         Shape2D::SegmentEndMap ends;
         const std::vector<Shape2D*> shapes = ShapesOf(*pattern);

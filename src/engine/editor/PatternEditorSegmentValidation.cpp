@@ -457,7 +457,7 @@ bool ValidatePattern(Pattern& pattern, QString& message)
 bool PatternEditor::ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message)
 {
     for (Pattern* pattern : patternList) {
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+        if (pattern == nullptr || pattern->IsCurved())
             continue;
         QString text;
         if (!ValidatePattern(*pattern, text)) {

@@ -58,7 +58,7 @@ void PatternEditor::PlaceGraphicOnPattern(Shape2D* shape, const QString& imagePa
 {
     using detail_patterneditortooldialogs::NewGraphic;
     Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
-    if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+    if (pattern == nullptr || pattern->IsCurved())
         return;
     const vec2 centre = usePosition ? position : m_LastPoint;
     {

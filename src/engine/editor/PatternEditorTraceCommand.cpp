@@ -67,7 +67,7 @@ std::vector<std::unique_ptr<Pattern>> PatternEditor::PrepareTraceSelection() con
                 break;
             }
         }
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+        if (pattern == nullptr || pattern->IsCurved())
             continue;
         if (std::find(sources.begin(), sources.end(), pattern) == sources.end())
             sources.push_back(pattern);

@@ -279,7 +279,8 @@ bool PatternEditor::CanTransformSelection() const
     std::vector<Shape2D*> shapes;
     GetMovableSelection(shapes);
     return std::any_of(shapes.begin(), shapes.end(), [](Shape2D* shape) {
-        return shape != nullptr && dynamic_cast<CurvedPattern*>(shape) == nullptr && !shape->StaysAboveGraphics();
+        const auto* piece = dynamic_cast<const Pattern*>(shape);
+        return shape != nullptr && (piece == nullptr || !piece->IsCurved()) && !shape->StaysAboveGraphics();
     });
 }
 

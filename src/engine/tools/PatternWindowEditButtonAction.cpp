@@ -248,6 +248,9 @@ bool PatternWindowEditButtonAction::DeleteSelection()
     pickedPlacement = {};
     hoveredPlacement = {};
     SyncTargetTo3DTool();
+    // The layer's mark goes from both windows now: a button's record needs no synchronisation that
+    // would redraw them, and the Delete key, unlike the menu, leaves nothing else that repaints.
+    ToolSupport::RedrawViews();
     return true;
 }
 

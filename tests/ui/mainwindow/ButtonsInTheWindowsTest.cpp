@@ -15,6 +15,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace buttons_in_the_windows_test {
@@ -195,6 +196,145 @@ TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
     QTest::qWait(200);
     for (const ButtonHeadStyle* style : Library::MasterButtonStyles())
         EXPECT_NE(style->id, copyId) << "the added style is still kept";
+}
+
+// A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
+// moves the piece with the button on it, and no internal error stops it. The picked button is a
+// piece of the editor without an outline, which the walk over the selected shapes leaves to its
+// piece.
+TEST_F(ButtonsInTheWindows, APieceDraggedAfterItsButtonWasPickedCarriesTheButton)
+{
+    QWidget* sheet = window->view2DWidget;
+    Pattern* piece = DrawRectangle(UpperSheet(), 200, 160);
+    ASSERT_NE(piece, nullptr);
+    const vec2 middle = piece->GetBoundsCentre();
+    ButtonHead* button = PlaceButtonIn2D(middle + vec2(-50.f, 0.f));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetButtonHostPattern(), piece);
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const vec2 buttonBefore = button->placements.front().point.GetGlobalPosition();
+    const QPoint mark = OnSheet(buttonBefore);
+    VeliraTest::PointAt(sheet, mark);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, mark);
+    QTest::qWait(100);
+    ASSERT_TRUE(button->placements.front().selected) << "the click on its mark picks the button";
+
+    ASSERT_TRUE(ClickTool(window->ui.action_PatternEdit));
+    const QPoint from = OnSheet(middle + vec2(50.f, 0.f));
+    const QPoint to = from + QPoint(80, 0);
+    const Camera* camera = Library::GetPatternEditor()->camera;
+    const vec2 moved(2.f * camera->halfWidth / float(camera->viewportWidth) * 80.f, 0.f);
+    const QImage before = ScreenShot(sheet, QStringLiteral("button-piece-before-drag"));
+    DragOnSheet(from, to);
+    QTest::qWait(100);
+
+    const vec2 pieceAfter = piece->GetBoundsCentre();
+    EXPECT_NEAR(pieceAfter.x - middle.x, moved.x, 3.f) << "the drag moved the piece";
+    EXPECT_NEAR(pieceAfter.y - middle.y, 0.f, 3.f);
+    const vec2 buttonAfter = button->placements.front().point.GetGlobalPosition();
+    EXPECT_NEAR(buttonAfter.x - buttonBefore.x, moved.x, 3.f) << "the button rides on its piece";
+    EXPECT_NEAR(buttonAfter.y - buttonBefore.y, 0.f, 3.f);
+    // The window shows the piece where it went: the strip its right edge moved across is drawn
+    // anew, the strip its left edge left is the sheet again.
+    const QImage after = ScreenShot(sheet, QStringLiteral("button-piece-after-drag"));
+    const QPoint rightBefore = OnSheet(vec2(middle.x + 100.f, middle.y));
+    const QPoint leftBefore = OnSheet(vec2(middle.x - 100.f, middle.y));
+    const auto changed = [&](const QPoint& at) {
+        int count = 0;
+        for (int x = at.x() + 10; x < at.x() + 70; ++x)
+            count += before.pixel(x, at.y() + 20) != after.pixel(x, at.y() + 20) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(changed(rightBefore), 40) << "the piece is drawn beyond its old right edge";
+    EXPECT_GT(changed(leftBefore), 40) << "the sheet shows where its left edge was";
+    ExpectNoBox();
+}
+
+// A button sewn through a piece and its layer clone, the mark of its second layer picked with
+// Select/Move Button in the 2D window: the Delete key takes that layer off as Edit > Delete does,
+// the window no longer shows its mark, and Ctrl+Z puts it back.
+TEST_F(ButtonsInTheWindows, TheDeleteKeyTakesOffAPickedButtonLayerAsEditDeleteDoes)
+{
+    QWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    Pattern* piece = DrawRectangle(UpperSheet(), 300, 300);
+    ASSERT_NE(piece, nullptr);
+    const vec2 middle = piece->GetBoundsCentre();
+    QTest::mouseMove(sheet, OnSheet(middle));
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, OnSheet(middle));
+    ASSERT_TRUE(piece->IsSelected());
+    const std::size_t pieces = editor->patterns.size();
+    UseCommand(window->ui.actionLayer_Pattern_Cloning);
+    ASSERT_EQ(editor->patterns.size(), pieces + 1) << "Layer Clone made a clone";
+    Pattern* clone = editor->patterns.back();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const ClothController* cloth = Library::GetClothController();
+            return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
+        },
+        5000));
+    // On the clone where it lies over the piece.
+    const vec2 onClone = clone->GetBoundsCentre() + (middle - clone->GetBoundsCentre()) * 0.5f;
+    ButtonHead* button = PlaceButtonIn2D(onClone, 2);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->placements.size(), 2u);
+    ASSERT_TRUE(button->placements[1].inUse && button->placements[1].point.IsValid()) << "a second layer";
+    // The clone dragged aside with the pattern tool, as a person lays the pieces out: the button goes
+    // with it, its second layer stays on the piece, and the two marks part.
+    const QPoint grip = OnSheet(clone->GetBoundsCentre() + (clone->GetBoundsCentre() - middle));
+    DragOnSheet(grip, grip + QPoint(0, 90));
+    ASSERT_GT(Length(button->placements[0].point.GetGlobalPosition() - button->placements[1].point.GetGlobalPosition()),
+              40.f)
+        << "the marks parted";
+
+    const auto yellowAt = [&](const QImage& shot, const QPoint& at) {
+        int count = 0;
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += c.red() > 220 && c.green() > 220 && c.blue() < 80 ? 1 : 0;
+            }
+        return count;
+    };
+    struct Way
+    {
+        const char* name;
+        std::function<void()> erase;
+    };
+    const std::vector<Way> ways = {
+        {"Edit > Delete", [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionDelete); }},
+        {"the Delete key", [&] { PressKey(Qt::Key_Delete); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        const QPoint mark = OnSheet(button->placements[1].point.GetGlobalPosition());
+        VeliraTest::PointAt(sheet, mark);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, mark);
+        QTest::qWait(100);
+        ASSERT_TRUE(button->placements[1].selected) << "the click picks the second layer";
+        VeliraTest::PointAt(sheet, mark + QPoint(60, 60));
+        EXPECT_GT(yellowAt(ScreenShot(sheet, QStringLiteral("button-layer-picked")), mark), 4)
+            << "the picked layer's mark shows";
+        const int stack = editor->curStackPos;
+
+        way.erase();
+        QTest::qWait(100);
+        EXPECT_FALSE(button->placements[1].inUse) << "the layer is taken off";
+        EXPECT_TRUE(button->placements[0].inUse) << "the button stays";
+        EXPECT_EQ(editor->curStackPos, stack + 1) << "one step";
+        EXPECT_EQ(yellowAt(ScreenShot(sheet, QStringLiteral("button-layer-deleted")), mark), 0)
+            << "its mark is gone from the window";
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(100);
+        EXPECT_TRUE(button->placements[1].inUse) << "Ctrl+Z puts the layer back";
+        Library::DeselectAll();
+    }
+    ExpectNoBox();
 }
 
 } // namespace buttons_in_the_windows_test

@@ -134,33 +134,7 @@ protected:
 
     // Materials > Button > Button, a click on the piece in the 2D window, OK in its dialog.
     void PlaceButton(const Pattern& piece) { PlaceButton(Inside(piece)); }
-    void PlaceButton(const vec2& world)
-    {
-        const std::size_t before = Buttons().size();
-        // A click lost on a busy machine is made again, as a person does.
-        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
-            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
-        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
-        const QPoint at = OnSheet(world);
-        QTest::mouseMove(sheet, at);
-        // Answered from within the dialog's own event loop, which the click starts.
-        bool asked = false;
-        QTimer::singleShot(0, [&asked] {
-            DialogCreateButtonHeadHole* ask = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
-                    return ask != nullptr && ask->isVisible();
-                }))
-                return;
-            asked = true;
-            QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
-        });
-        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(asked) << "the button tool asks for the button's face and layers";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() == before + 1; }, 3000)) << "a button";
-        UseCommand(window->ui.actionMove_Pattern);
-        ClickTool(window->ui.action_PatternEdit);
-    }
+    void PlaceButton(const vec2& world) { ASSERT_NE(PlaceButtonIn2D(world), nullptr); }
 
     // A press in the 3D window and a small drag, as when turning the view, at each point.
     void PressAndDragInThe3DWindow(const std::vector<QPoint>& points)

@@ -15,6 +15,7 @@
 #include "support/ModalDialogs.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WindowInput.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -54,6 +55,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
@@ -403,6 +405,60 @@ protected:
             if (std::find(before.begin(), before.end(), trim) == before.end())
                 return trim;
         return nullptr;
+    }
+    // Materials > Button > Button, a click on the world point in the 2D window, the number of sewing
+    // layers typed into its dialog (when not 1) and OK; then the pieces' tools again. The new button,
+    // or null.
+    Velira::ButtonHead* PlaceButtonIn2D(const Velira::vec2& world, int layers = 1)
+    {
+        Velira::PatternEditor* editor = Velira::Library::GetPatternEditor();
+        View2DWidget* sheet = window->view2DWidget;
+        const auto buttons = [editor] {
+            std::vector<Velira::ButtonHead*> found;
+            for (Velira::Pattern* pattern : editor->patterns)
+                if (auto* button = dynamic_cast<Velira::ButtonHead*>(pattern))
+                    found.push_back(button);
+            return found;
+        };
+        const std::vector<Velira::ButtonHead*> before = buttons();
+        // A click lost on a busy machine is made again, as a person does.
+        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
+        EXPECT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
+        const QPoint at = OnSheet(world);
+        QTest::mouseMove(sheet, at);
+        // Answered from within the dialog's own event loop, which the click starts.
+        bool asked = false;
+        QTimer::singleShot(0, [&asked, layers] {
+            DialogCreateButtonHeadHole* ask = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+                    return ask != nullptr && ask->isVisible();
+                }))
+                return;
+            asked = true;
+            if (layers != 1) {
+                ask->spinBoxNOL->setFocus();
+                ask->spinBoxNOL->selectAll();
+                QTest::keyClicks(ask->spinBoxNOL, QString::number(layers));
+            }
+            QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(asked) << "the button tool asks for the button's face and layers";
+        Velira::ButtonHead* added = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (Velira::ButtonHead* button : buttons())
+                    if (std::find(before.begin(), before.end(), button) == before.end())
+                        added = button;
+                return added != nullptr;
+            },
+            3000))
+            << "a button";
+        UseCommand(window->ui.actionMove_Pattern);
+        ClickTool(window->ui.action_PatternEdit);
+        return added;
     }
     // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
     // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.

@@ -214,6 +214,73 @@ TEST_F(StartedProgramAvatarTapes, DeleteOnASelectedTapeIsOneStep)
     ExpectNoBox();
 }
 
+// A tape round the thigh deleted with the Delete key after two pieces were sewn and the drape
+// recorded: one Ctrl+Z brings the tape back and the window shows it, as without the seam or the
+// recording.
+TEST_F(StartedProgramAvatarTapes, OneCtrlZBringsBackATapeDeletedAfterASeamAndARecording)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    QWidget* sheet = window->view2DWidget;
+    const QRect area = sheet->rect();
+    Pattern* left = DrawRectangle(area.center() - QPoint(area.width() / 5, 0), 200, 300);
+    ASSERT_NE(left, nullptr);
+    Pattern* right = DrawRectangle(area.center() + QPoint(area.width() / 10, 0), 200, 300);
+    ASSERT_NE(right, nullptr);
+    const auto edgeAt = [&](const Pattern& piece, bool rightSide) {
+        std::vector<vec2> outline;
+        piece.GetOutlinePolygon(outline);
+        QRect box;
+        for (const vec2& p : outline)
+            box |= QRect(OnSheet(p), QSize(1, 1));
+        return QPoint(rightSide ? box.right() : box.left(), box.center().y());
+    };
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.actionSegment_Sewing));
+    for (const QPoint& at : {edgeAt(*left, true), edgeAt(*right, false)}) {
+        VeliraTest::PointAt(sheet, at + QPoint(0, 3));
+        VeliraTest::PointAt(sheet, at);
+        QTest::qWait(30);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(60);
+    }
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
+    ClickTool(window->ui.action_PatternEdit);
+
+    ChooseMode(frame->GetTitleBar()->GetAnimationAction());
+    ASSERT_TRUE(ClickTool(window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    Tick(10);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickTool(window->ui.action_RecordAnimation));
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+    boxes.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
+    const QImage bare = StageShot(QStringLiteral("started_program_tape_after_recording"));
+    const QPoint middle = OnBody(0.36f);
+    const std::pair<int, int> thigh(RunThrough(bare, middle).first, middle.x());
+    ASSERT_GE(thigh.first, 0) << "the thighs on the row";
+    const int across = thigh.second - thigh.first;
+    for (int k = 1; k <= 3; ++k)
+        Click(QPoint(thigh.first + across * k / 5, middle.y()));
+    ASSERT_EQ(avatar->avatarTapes.size(), 1u) << "a tape round the thigh";
+    auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+    ASSERT_NE(tape, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    Click(OnStage(tape->picks[1].position));
+    ASSERT_TRUE(tape->IsSelected());
+    const int steps = editor->curStackPos;
+    QTest::mouseMove(stage, OnStage(tape->picks[1].position) + QPoint(0, 60));
+    PressKey(Qt::Key_Delete);
+    ASSERT_TRUE(avatar->avatarTapes.empty()) << "the tape deleted";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "one Ctrl+Z brings the tape back";
+    EXPECT_EQ(editor->curStackPos, steps) << "one step back";
+    const QImage back = StageShot(QStringLiteral("started_program_tape_after_recording_undone"));
+    EXPECT_GT(Differing(bare, back, AreaOf(*avatar->avatarTapes.front())), 20) << "the window shows the tape again";
+    ExpectNoBox();
+}
+
 // Edit Avatar Tape: the mouse over a tape and away leaves it as it was drawn; a right click on it
 // and Delete in its menu, then the mouse moved away: the window at once shows the body as it was
 // before the tape was laid, no tape in the hover colour and no label.

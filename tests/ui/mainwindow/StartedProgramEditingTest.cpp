@@ -1246,6 +1246,84 @@ TEST_F(StartedProgramEditing, UndoingASliderEditGivesBackTheValueBeforeIt)
     ExpectNoBox();
 }
 
+// A number typed into the pattern page of one picked piece, or of both, and Return: one Ctrl+Z
+// gives every picked piece its value back, and the page shows it; a second Ctrl+Z takes back the
+// step before. A level-5 row (the particle distance makes the cloth anew) and a plain one.
+TEST_F(StartedProgramEditing, OneCtrlZGivesBackANumberTypedIntoThePatternPage)
+{
+    const QRect area = window->view2DWidget->rect();
+    const QPoint left = area.center() - QPoint(area.width() / 5, 0);
+    const QPoint right = area.center() + QPoint(area.width() / 5, 0);
+    PatternEditor* editor = Library::GetPatternEditor();
+    DrawRectangle(left - QPoint(50, 70), left + QPoint(50, 70));
+    ASSERT_FALSE(editor->patterns.empty());
+    Pattern* first = editor->patterns.back();
+    DrawRectangle(right - QPoint(50, 70), right + QPoint(50, 70));
+    Pattern* second = editor->patterns.back();
+    ASSERT_NE(first, second) << "two rectangles";
+
+    struct Case
+    {
+        const char* caption;
+        float (Pattern::*value)() const;
+        const char* typed;
+        bool both;
+    };
+    const Case cases[] = {
+        {"Particle Distance (mm)", &Pattern::GetMeshResolution, "15", false},
+        {"Shrinkage Warp (%)", &Pattern::GetShrinkageWarpPercent, "120", false},
+        {"Particle Distance (mm)", &Pattern::GetMeshResolution, "12", true},
+        {"Shrinkage Warp (%)", &Pattern::GetShrinkageWarpPercent, "130", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + (c.both ? ", both pieces" : ", one piece"));
+        ClickPiece(left);
+        if (c.both) {
+            QTest::mouseMove(window->view2DWidget, right);
+            QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::ShiftModifier, right);
+            QTest::qWait(100);
+        }
+        ASSERT_TRUE(first->IsSelected());
+        ASSERT_EQ(second->IsSelected(), c.both);
+        VLDoubleSpinboxT<Pattern, float>* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* widget : window->findChildren<QWidget*>())
+                if (auto* shown = dynamic_cast<VLDoubleSpinboxT<Pattern, float>*>(widget);
+                    shown != nullptr && shown->isVisible() && shown->label->text() == QLatin1String(c.caption))
+                    row = shown;
+            return row != nullptr;
+        })) << "the pattern page shows the row";
+        ScrollTo(row);
+        const float before = (first->*c.value)();
+        const float secondBefore = (second->*c.value)();
+        const QString shownBefore = row->spinBox->text();
+        const int stack = editor->curStackPos;
+
+        QTest::mouseClick(row->spinBox, Qt::LeftButton);
+        row->spinBox->selectAll();
+        QTest::keyClicks(row->spinBox, QLatin1String(c.typed));
+        QTest::keyClick(row->spinBox, Qt::Key_Return);
+        QTest::qWait(100);
+        ASSERT_FLOAT_EQ((first->*c.value)(), QString::fromLatin1(c.typed).toFloat()) << "the typed value";
+        if (c.both)
+            ASSERT_FLOAT_EQ((second->*c.value)(), QString::fromLatin1(c.typed).toFloat());
+        EXPECT_EQ(editor->curStackPos, stack + 1) << "the edit is one step";
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(100);
+        EXPECT_FLOAT_EQ((first->*c.value)(), before) << "one Ctrl+Z gives the value back";
+        EXPECT_FLOAT_EQ((second->*c.value)(), secondBefore);
+        EXPECT_EQ(editor->curStackPos, stack) << "one step back";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row->isVisible() && row->spinBox->text() == shownBefore; }, 2000))
+            << "the page shows " << shownBefore.toStdString() << ", not " << row->spinBox->text().toStdString();
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
+        QTest::qWait(100);
+        EXPECT_FLOAT_EQ((first->*c.value)(), QString::fromLatin1(c.typed).toFloat()) << "Ctrl+Y does it again";
+        Library::DeselectAll();
+    }
+    ExpectNoBox();
+}
+
 // The render page's choices whose own slots write the settings before the row does (orientation,
 // unit, render quality): undo gives back the values before the choice, the image size included.
 TEST_F(StartedProgramEditing, UndoingARenderChoiceGivesBackTheSettingsBeforeIt)

@@ -47,6 +47,9 @@ public:
 
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
+    // A button's mesh comes from its style: it has no outline, and the pattern tools that collect
+    // the selected shapes leave it out as they leave out curved pieces; it rides on its piece.
+    bool IsCurved() const override { return true; }
 
     // A button is selected through its records: record 0 stands for the whole button (a button with
     // an outline of its own is selected through it too). Only the move tool (0), the fasten tool (25)

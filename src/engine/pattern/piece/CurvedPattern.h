@@ -25,6 +25,8 @@ public:
     explicit CurvedPattern(ObjModel& loader);
     // ---------------------------------------------------------------------------------------------
 
+    bool IsCurved() const override { return true; }
+
     // ---- Selected as a whole -----------------------------------------------------------------------
     // The element's flag, or a selected mesh vertex; points and lines do not count.
     bool IsSelected() const override;

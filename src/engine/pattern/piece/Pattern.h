@@ -142,6 +142,10 @@ public:
     virtual bool IsSpecialPattern() const { return false; }
     // True for a placed button (drawn above the other pieces).
     virtual bool IsButtonHead() const { return false; }
+    // True for a piece whose cloth is a mesh of its own rather than made from an outline: an
+    // imported curved piece or a placed button. Neither has an outline to edit, check or move with
+    // the pattern tools, so the walks over the selected shapes leave them out.
+    virtual bool IsCurved() const { return false; }
 
     // ---- Simulation parameters and activity -------------------------------------------------
     // Copies the five values and both flags, then pushes them.

@@ -363,7 +363,7 @@ void UpdatePatternTransformBox(BoundingRectangle& box, bool selectedOnly)
         return;
     std::vector<Shape2D*> pieces;
     for (Pattern* pattern : editor->GetPatterns()) {
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr || pattern->IsSpecialPattern())
+        if (pattern == nullptr || pattern->IsCurved() || pattern->IsSpecialPattern())
             continue;
         if (selectedOnly && !pattern->IsSelected())
             continue;
