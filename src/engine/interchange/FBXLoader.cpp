@@ -144,10 +144,10 @@ void FBXLoader::PrepareScene(bool autoScale, float scale)
     if (scene->GetGlobalSettings().GetAxisSystem() != target)
         target.ConvertScene(*scene);
     FbxRootNodeUtility::RemoveAllFbxRoots(*scene);
-    // A file that names its unit comes in at the size it gives, whatever the user's unit: that unit
-    // is for files that leave theirs unsaid (and auto-scale takes those for centimetres, the
-    // format's own unit).
-    if (autoScale || scene->GetGlobalSettings().unitGiven) {
+    // Auto-scale takes the file's own unit (centimetres, the format's own, for a file that names
+    // none); without it the person's choice stands, whatever the file says: that is how a file
+    // whose stated unit is wrong still comes in at its size.
+    if (autoScale) {
         if (scene->GetGlobalSettings().GetSystemUnit().GetScaleFactor() != 1.0)
             FbxSystemUnit::cm().ConvertScene(*scene);
         importScale = static_cast<float>(10.0 * scene->GetGlobalSettings().GetSystemUnit().GetScaleFactor());

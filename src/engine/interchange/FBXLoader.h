@@ -38,8 +38,8 @@ public:
     FBXLoader& operator=(const FBXLoader&) = delete;
 
     // Reads and prepares the scene; false, with the texts for the user appended to errors, when it
-    // could not be read. The file's unit gives the millimetres; scale does (millimetres per unit)
-    // only for a file that names no unit, and then not with autoScale, which takes centimetres.
+    // could not be read. With autoScale the file's unit gives the millimetres (centimetres for a
+    // file that names none); without it scale does (millimetres per file unit).
     bool Load(QStringList& errors, bool autoScale, float scale) override;
     bool HasStartNode() const override;
     bool HoldsMesh() const override;

@@ -368,7 +368,8 @@ bool Library::SetFabricsTextureImage(const QString& imagePath, const std::vector
         if (!vlAssert(face != nullptr, __FILE__, __LINE__))
             continue;
         const Texture* base = face->FindTexture(Texture::kBaseTexture);
-        if (base != nullptr && base->GetImagePath() == imagePath)
+        // A picture changed on disk since it was read is read again, though its path is the same.
+        if (base != nullptr && base->ShowsFileAsItIs(imagePath))
             unchanged.push_back(face);
         else
             toChange.push_back(face);

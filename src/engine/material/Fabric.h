@@ -186,8 +186,8 @@ public:
     bool webCamShown = false;
     // Replaces the textures of the front, back and side faces of the current colorway by the colour,
     // normal and specular images of an xTex description, with its tile size, colours, bump and
-    // roughness.
-    void ImportXTex(const QString& path);
+    // roughness. A file that does not read leaves the fabric as it was and gives false.
+    bool ImportXTex(const QString& path);
     // Saves the camera image's last frame as a PNG in a new temporary folder (the asset folder's
     // "Garment/" when none can be made), named after the camera image with the next snapshot
     // number, and makes that file the front base texture at the size the old one had. Any preview

@@ -224,8 +224,12 @@ int Fabric::XTexShininess(float roughness)
     return std::clamp(static_cast<int>(roughness * 100.f), 1, 128);
 }
 
-void Fabric::ImportXTex(const QString& path)
+bool Fabric::ImportXTex(const QString& path)
 {
+    // Read before anything goes: a file that is no description must not take the pictures away.
+    XTexMaterial description;
+    if (!description.Load(path))
+        return false;
     VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(QCoreApplication::translate("Fabric", "Importing xTex File ..."), 0);
     // Back and side fall back to the front while they have no face of their own.
@@ -233,9 +237,6 @@ void Fabric::ImportXTex(const QString& path)
         if (Material* material = GetMaterial(side))
             material->RemoveAllTextures();
     }
-
-    XTexMaterial description;
-    description.Load(path);
     VLProgressManager::SetProgress(10);
     const QString diffusePath =
         description.m_ColorPath.isEmpty() ? description.m_ColorCombinedPath : description.m_ColorPath;
@@ -303,6 +304,7 @@ void Fabric::ImportXTex(const QString& path)
     library.UpdateColorwayFabricMaterials();
     VLProgressManager::SetProgress(100);
     VLProgressManager::EndProgress();
+    return true;
 }
 
 } // namespace Velira

@@ -233,6 +233,11 @@ QString Texture::GetImagePath() const
     return m_Image != nullptr ? m_Image->m_FilePath : QString();
 }
 
+bool Texture::ShowsFileAsItIs(const QString& path) const
+{
+    return m_Image != nullptr && m_Image->m_FilePath == path && !m_Image->IsModified();
+}
+
 void Texture::GetImageSize(float& width, float& height) const
 {
     width = height = 0.f;

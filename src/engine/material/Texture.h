@@ -63,6 +63,9 @@ public:
     void SetImageElement(Image* image);
     Image* GetImage() const { return m_Image; }
     QString GetImagePath() const;
+    // The texture shows the file at path as it is on disk now: its image was read from that path
+    // and the file has not changed since. A picture chosen again after it was overwritten does not.
+    bool ShowsFileAsItIs(const QString& path) const;
     // Width and height in millimetres of the picture at its resolution (3779.3308 dots per metre
     // when it has none); a picture shrunk on loading keeps the size of its file.
     void GetImageSize(float& width, float& height) const;

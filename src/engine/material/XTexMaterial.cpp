@@ -3,7 +3,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
-#include <QtCore/QtDebug>
 #include <QtXml/QDomDocument>
 
 namespace Velira {
@@ -54,14 +53,13 @@ void XTexMaterial::ParseColor(const QDomElement& element, vec3& colour)
     colour = vec3(parts[0].toFloat(), parts[1].toFloat(), parts[2].toFloat());
 }
 
-void XTexMaterial::Load(const QString& path)
+bool XTexMaterial::Load(const QString& path)
 {
     QDomDocument document;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        document.setContent(&file);
-    else
-        qDebug() << " Importing has been terminated. ";
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !document.setContent(&file) ||
+        document.documentElement().isNull())
+        return false;
     const QDomElement root = document.documentElement();
     const QDomElement size = Child(root, "size");
     const QDomElement parameters = Child(root, "parameters");
@@ -103,6 +101,7 @@ void XTexMaterial::Load(const QString& path)
         if (!element.text().isEmpty())
             *field = Number(element);
     }
+    return true;
 }
 
 } // namespace Velira

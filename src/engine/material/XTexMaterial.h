@@ -19,9 +19,9 @@ public:
 
     void Reset();
     // Reads the file over the current values: an element that is missing or empty keeps its field,
-    // except the tile size, which is always taken (0 without it). A file that cannot be opened
-    // leaves everything but the path and the size as it was.
-    void Load(const QString& path);
+    // except the tile size, which is always taken (0 without it). A file that cannot be opened or
+    // is no XML document changes nothing and gives false.
+    bool Load(const QString& path);
     QString GetColorPath() const { return m_ColorPath; }
     // Three numbers separated by "," become the colour's red, green and blue; any other text leaves
     // it.

@@ -30,10 +30,10 @@ class IFbxAvatarImport
 public:
     virtual ~IFbxAvatarImport() = default;
 
-    // Reads the file and brings it into the program's axes, unit and triangles: the file's own unit
-    // gives the millimetres, scale (millimetres per unit) only those of a file that names none and
-    // then not with autoScale, which takes the format's centimetres. False when it could not be
-    // read; the texts for the user are appended to errors.
+    // Reads the file and brings it into the program's axes, unit and triangles: with autoScale the
+    // file's own unit gives the millimetres (the format's centimetres for a file that names none),
+    // without it scale does (millimetres per file unit). False when it could not be read; the texts
+    // for the user are appended to errors.
     virtual bool Load(QStringList& errors, bool autoScale, float scale) = 0;
     // Whether the file's node tree has a node to start the avatar from.
     virtual bool HasStartNode() const = 0;

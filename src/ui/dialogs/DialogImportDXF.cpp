@@ -160,13 +160,14 @@ float DialogImportDXF::RotationOfChoice(int id)
     return id == 0 ? 0.0f : id == 1 ? -90.0f : 90.0f;
 }
 
-void DialogImportDXF::StoredChoices(float& scale, float& rotation)
+void DialogImportDXF::StoredChoices(float& scale, float& rotation, bool& autoTracing)
 {
     QSettings store = DxfStore();
     store.beginGroup(QStringLiteral("DXF"));
     scale = ScaleOfChoice(store.value(QStringLiteral("Scale"), 1).toInt(), 1.0f);
     const int turn = store.value(QStringLiteral("Rotation"), 0).toInt();
     rotation = turn >= 0 && turn <= 2 ? RotationOfChoice(turn) : 0.0f;
+    autoTracing = store.value(QStringLiteral("AutoTrace"), false).toBool();
     store.endGroup();
 }
 

@@ -52,8 +52,8 @@ public:
     // degrees of a rotation choice.
     static float ScaleOfChoice(int id, float otherwise);
     static float RotationOfChoice(int id);
-    // The scale and rotation the store holds, as the dialog opens with them.
-    static void StoredChoices(float& scale, float& rotation);
+    // The scale, rotation and automatic tracing the store holds, as the dialog opens with them.
+    static void StoredChoices(float& scale, float& rotation, bool& autoTracing);
 
 public slots:
     // Keeps the choices in the store for the next import, then closes.

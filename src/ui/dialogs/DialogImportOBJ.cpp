@@ -166,6 +166,7 @@ DialogImportOBJ::DialogImportOBJ(QWidget* parent, int dialogMode, Transformer3D*
     InstallSpinBoxFilters();
     autoAccept = false;
     OnLoadCurrentRegistry();
+    simulatingAtOpen = Library::GetClothController() != nullptr && Library::GetClothController()->IsActive();
     if (ClothController* cloth = Library::GetClothController(); cloth == nullptr)
         frameThickType->setEnabled(false);
     else if (cloth->IsActive())
@@ -173,6 +174,8 @@ DialogImportOBJ::DialogImportOBJ(QWidget* parent, int dialogMode, Transformer3D*
     else
         radioButtonThick->click();
     UpdateFrameObjectInnerState();
+    // OK and CANCEL alike: the export reads the garment where the drape left it.
+    connect(this, &QDialog::finished, this, &DialogImportOBJ::StopOwnSimulation);
 }
 
 DialogImportOBJ::~DialogImportOBJ() = default;

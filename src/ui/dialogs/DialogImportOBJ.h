@@ -147,8 +147,12 @@ private:
     // The main window's 3D window scene, or none.
     Velira::MainFrameBase* MainFrame() const;
     Velira::View3DBase* MainView3D() const;
-    // Starts or stops the simulation through the 3D window and lists its scene again.
+    // Starts or stops the simulation through the 3D window and lists its scene again, each row
+    // keeping the tick it had and each section's box following its rows.
     void SwitchSimulation(bool on);
+    // A simulation that Thin started for the dialog ends with it: the person asked for a choice of
+    // the export, not for a drape that goes on after it.
+    void StopOwnSimulation();
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
 
@@ -156,6 +160,9 @@ private:
     QCheckBox* RememberedCheckBox(const char* name, const char** key) const;
 
     std::vector<QMetaObject::Connection> controlConnections;
+    // The simulation ran when the dialog opened; Thin started the one that runs now.
+    bool simulatingAtOpen = false;
+    bool startedSimulation = false;
 };
 
 } // namespace Velira

@@ -24,12 +24,14 @@
 #include "ui/widgets/VLFrame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Velira {
 
@@ -364,6 +366,8 @@ void DialogImportOBJ::OnClickedThinRadioButton()
     if (mainWindow == nullptr || cloth == nullptr || MainView3D() == nullptr || cloth->IsActive())
         return;
     SwitchSimulation(true);
+    const ClothController* running = Library::GetClothController();
+    startedSimulation = !simulatingAtOpen && running != nullptr && running->IsActive();
 }
 
 void DialogImportOBJ::OnClickedThickRadioButton()
@@ -372,6 +376,16 @@ void DialogImportOBJ::OnClickedThickRadioButton()
     if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr || !cloth->IsActive())
         return;
     SwitchSimulation(false);
+    startedSimulation = false;
+}
+
+void DialogImportOBJ::StopOwnSimulation()
+{
+    if (!std::exchange(startedSimulation, false))
+        return;
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth != nullptr && cloth->IsActive() && MainFrame() != nullptr)
+        MainFrame()->StopSimulation();
 }
 
 void DialogImportOBJ::SwitchSimulation(bool on)
@@ -389,7 +403,31 @@ void DialogImportOBJ::SwitchSimulation(bool on)
     if (auto* window = qobject_cast<QWidget*>(view->GetGLWidget()))
         window->repaint();
     ViewBackgroundEnabled = backgroundBefore;
+
+    // The rows come back with the ticks the person gave them, found by their texts (the garment's
+    // shapes may be made anew), so that what the lists show is what OK writes.
+    QListWidget* const lists[] = {ui_SelectAllPatternsList, ui_SelectAllAvatarsList, ui_SelectAllStitchsList};
+    std::map<const QListWidget*, std::map<QString, Qt::CheckState>> ticks;
+    for (const QListWidget* list : lists)
+        for (int row = 0; row < list->count(); ++row)
+            if (const QListWidgetItem* item = list->item(row); item->data(Qt::CheckStateRole).isValid())
+                ticks[list][item->text()] = item->checkState();
     FillObjectLists(view->rootNode.get());
+    for (QListWidget* list : lists)
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const auto& kept = ticks[list];
+            if (const auto found = kept.find(item->text());
+                found != kept.end() && item->data(Qt::CheckStateRole).isValid())
+                item->setCheckState(found->second);
+        }
+    // The boxes follow the rows without ticking or unticking them in turn. Their signals are held
+    // rather than the dialog's connections cut: this runs inside the click's own emission, whose
+    // later handlers must still run.
+    const QSignalBlocker patternsBox(frame_SelectAllPatterns->TitleCheckBox());
+    const QSignalBlocker avatarsBox(frame_SelectAllAvatars->TitleCheckBox());
+    const QSignalBlocker stitchesBox(frame_SelectAllStitchs->TitleCheckBox());
+    UpdateSelectAllBoxes();
 }
 
 } // namespace Velira

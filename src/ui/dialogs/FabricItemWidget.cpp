@@ -15,6 +15,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/XTexMaterial.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/Swatches.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
@@ -187,6 +189,13 @@ void FabricItemWidget::ImportXTexInto(const std::vector<Fabric*>& fabrics)
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         if (frame != nullptr)
             frame->ResumeView3DTimer();
+        return;
+    }
+    // A file that is no description is refused before any fabric gives up its pictures.
+    if (XTexMaterial check; !check.Load(path)) {
+        if (frame != nullptr)
+            frame->ResumeView3DTimer();
+        ShowMessage(QObject::tr("Failed to read the xTex file.") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return;
     }
     // Every face the import may change is kept as it was, so that the import is one undo step.

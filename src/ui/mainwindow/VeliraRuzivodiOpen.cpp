@@ -674,7 +674,9 @@ bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool
 
 bool VeliraRuzivodi::AskDxfOptions(PatternImportOption& option, bool ask)
 {
-    DialogImportDXF::StoredChoices(option.unitWhenUnnamed, option.readerParameter);
+    // Automatic tracing is the reader's shapes option: a foreign file's internal lines become
+    // internal shapes by their layers, not drawn lines.
+    DialogImportDXF::StoredChoices(option.unitWhenUnnamed, option.readerParameter, option.readerFlagA);
     if (!ask)
         return true;
     DialogImportDXF options(this);
@@ -687,6 +689,7 @@ bool VeliraRuzivodi::AskDxfOptions(PatternImportOption& option, bool ask)
     option.unitWhenUnnamed = options.scaleFactor;
     option.readerParameter = options.rotationAngle;
     option.readerFlagB = options.swapOutline;
+    option.readerFlagA = options.autoTrace;
     return true;
 }
 

@@ -213,8 +213,9 @@ void SplitByImage(const std::vector<Element*>& targets, int side, int textureTyp
         Material* face = fabric->GetMaterial(side);
         if (!vlAssert(face != nullptr))
             continue;
+        // A picture chosen again after it was overwritten is read as it is now.
         const Texture* current = face->FindTexture(textureType);
-        if (current != nullptr && current->GetImagePath() == path)
+        if (current != nullptr && current->ShowsFileAsItIs(path))
             keep.push_back(face);
         else
             change.push_back(face);

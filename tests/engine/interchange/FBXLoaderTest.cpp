@@ -166,10 +166,9 @@ TEST(FbxStartNode, IsWhereTheTreeBranches)
     EXPECT_EQ(FBXLoader::FindStartNode(nullptr), nullptr);
 }
 
-// Units and axes: the file's unit gives the millimetres (converting to centimetres first), with
-// auto-scale or without; the caller's scale only those of a file that names no unit, and
-// auto-scale takes such a file for centimetres. A Z-up file is turned onto Y before anything is
-// read.
+// Units and axes: with auto-scale the file's unit gives the millimetres (converting to centimetres
+// first), and a file that names no unit is taken for centimetres; without it the caller's scale
+// stands, whatever unit the file names. A Z-up file is turned onto Y before anything is read.
 TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
 {
     const QByteArray strip = StripText();
@@ -185,12 +184,12 @@ TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
     } cases[] = {
         {"centimetres", strip, true, 1.0f, 10.0f, {0, 2000, 0}},
         {"metres", WithSetting(strip, "UnitScaleFactor", "double", "100"), true, 1.0f, 10.0f, {0, 200000, 0}},
-        {"metres, the caller's scale ignored",
+        {"metres, the caller's scale as given",
          WithSetting(strip, "UnitScaleFactor", "double", "100"),
          false,
          2.5f,
-         10.0f,
-         {0, 200000, 0}},
+         2.5f,
+         {0, 500, 0}},
         {"no unit named, the caller's scale", unsaid, false, 2.5f, 2.5f, {0, 500, 0}},
         {"no unit named, auto-scale", unsaid, true, 2.5f, 10.0f, {0, 2000, 0}},
         {"Z up",
@@ -275,7 +274,8 @@ TEST_F(FbxLoading, ASkinnedMeshInAGroupStandsWhereTheGroupPutsIt)
     const QString path = folder.Path(QStringLiteral("grouped.fbx"));
     ASSERT_TRUE(WriteGroupedStripFbx(path));
     FBXLoader loader(path);
-    AvatarRoot* root = Build(loader, false, 1.0f);
+    // In the file's centimetres.
+    AvatarRoot* root = Build(loader, true, 1.0f);
     ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
     SkinController* skin = MainSkin(root);
     ASSERT_NE(skin, nullptr);

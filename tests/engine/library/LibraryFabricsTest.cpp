@@ -11,6 +11,7 @@
 #include "engine/material/Material2D.h"
 #include "engine/pattern/piece/PipingPattern.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -34,6 +35,8 @@ Texture* GiveBaseTexture(Material& material, const QString& path)
 {
     auto* image = new Image();
     MakeImage(*image, path);
+    // Read when the file was last written, so that it shows the file as it is.
+    image->m_LastModified = QFileInfo(path).lastModified();
     ImageLibrary::Instance().push_back(image);
     return AddTexture(material, *image, Texture::kBaseTexture);
 }

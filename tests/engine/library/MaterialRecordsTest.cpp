@@ -13,6 +13,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -119,6 +120,8 @@ TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
     ASSERT_TRUE(WriteStandInImage(path));
     auto* image = new Image();
     MakeImage(*image, path);
+    // Read when the file was last written, so that it shows the file as it is.
+    image->m_LastModified = QFileInfo(path).lastModified();
     ImageLibrary::Instance().push_back(image);
     Texture* base = AddTexture(*fabric->GetMaterial(0), *image, Texture::kBaseTexture);
     base->m_Width = base->m_Height = 100.f;

@@ -106,7 +106,7 @@ TEST(XTexMaterial, MissingOrEmptyElementsKeepTheirFieldsButTheSizeIsAlwaysTaken)
     material.m_Height = 5.f;
     material.m_Roughness = 0.75f;
     material.m_DiffuseColor = vec3(0.2f, 0.3f, 0.4f);
-    material.Load(path);
+    EXPECT_TRUE(material.Load(path));
     EXPECT_FLOAT_EQ(material.m_Width, 30.f);
     EXPECT_EQ(material.m_Height, 0.f);
     EXPECT_EQ(material.m_ColorPath, "kept.png");
@@ -116,14 +116,18 @@ TEST(XTexMaterial, MissingOrEmptyElementsKeepTheirFieldsButTheSizeIsAlwaysTaken)
     ExpectColour(material.m_DiffuseColor, 0.2f, 0.3f, 0.4f);
     ExpectColour(material.m_SpecularColor, 0.59f, 0.59f, 0.59f);
 
-    // A file that cannot be read names itself and zeroes the size, and keeps everything else.
+    // A file that cannot be read, or is no XML document, changes nothing and says so.
     material.m_Width = 9.f;
-    const QString missing = dir.filePath("scans/none.xtex");
-    material.Load(missing);
-    EXPECT_EQ(material.m_FilePath, missing);
-    EXPECT_EQ(material.m_Width, 0.f);
-    EXPECT_EQ(material.m_NormalPath, dir.path() + "/textures/n.png");
-    EXPECT_FLOAT_EQ(material.m_Roughness, 0.75f);
+    const QString paths[] = {dir.filePath("scans/none.xtex"), WriteFile(dir, "words.xTex", "just some words\n"),
+                             WriteFile(dir, "empty.xTex", ""), WriteFile(dir, "cut.xTex", "<scan><size><width>3")};
+    for (const QString& unread : paths) {
+        SCOPED_TRACE(unread.toStdString());
+        EXPECT_FALSE(material.Load(unread));
+        EXPECT_EQ(material.m_FilePath, path);
+        EXPECT_EQ(material.m_Width, 9.f);
+        EXPECT_EQ(material.m_NormalPath, dir.path() + "/textures/n.png");
+        EXPECT_FLOAT_EQ(material.m_Roughness, 0.75f);
+    }
 }
 
 TEST(XTexMaterial, ImageNamesAreTakenRelativeToTheTexturesFolderBesideTheFile)

@@ -260,9 +260,10 @@ std::map<QString, std::pair<vec3, vec3>> MeshBoxes(AvatarRoot& root)
 }
 
 // Scenes and rigged bodies an independent program wrote (tests/fixtures/blender, see its README),
-// whose every mesh stands where the file puts it, in the file's unit, however the user imports
-// them: at the options' default unit, with auto-scale, with another unit chosen (which is for files
-// that name none). The skinned meshes and the others keep their places towards each other.
+// whose every mesh stands where the file puts it: in the file's unit with auto-scale, and in the
+// unit chosen without it: Blender writes its FBX numbers in the unit the file names (centimetres,
+// or metres), which the default millimetres take as millimetres; a COLLADA file's unit comes in
+// regardless. The skinned meshes and the others keep their places towards each other.
 TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
 {
     using Boxes = std::map<QString, std::pair<vec3, vec3>>;
@@ -279,13 +280,14 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
         float scale;
         bool autoScale;
         const Boxes& boxes;
+        float size; // of the boxes
     } cases[] = {
-        {"scene.fbx", 1.0f, false, objects},        {"scene.fbx", 1.0f, true, objects},
-        {"scene.fbx", 1000.0f, false, objects},     {"scene-metres.fbx", 1.0f, false, objects},
-        {"scene-metres.fbx", 10.0f, true, objects}, {"scene.dae", 1.0f, false, objects},
-        {"scene.dae", 1000.0f, false, objects},     {"body-rigged.fbx", 1.0f, false, body},
-        {"body-rigged.fbx", 1.0f, true, body},      {"body-rigged.dae", 1.0f, false, body},
-        {"body-rigged.dae", 10.0f, false, body},
+        {"scene.fbx", 1.0f, false, objects, 0.1f},          {"scene.fbx", 1.0f, true, objects, 1.f},
+        {"scene.fbx", 10.0f, false, objects, 1.f},          {"scene.fbx", 1000.0f, false, objects, 100.f},
+        {"scene-metres.fbx", 1.0f, false, objects, 0.001f}, {"scene-metres.fbx", 10.0f, true, objects, 1.f},
+        {"scene.dae", 1.0f, false, objects, 1.f},           {"scene.dae", 1000.0f, false, objects, 1.f},
+        {"body-rigged.fbx", 1.0f, false, body, 0.1f},       {"body-rigged.fbx", 1.0f, true, body, 1.f},
+        {"body-rigged.dae", 1.0f, false, body, 1.f},        {"body-rigged.dae", 10.0f, false, body, 1.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " scale " << c.scale << " auto " << c.autoScale);
@@ -308,8 +310,8 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
             SCOPED_TRACE(qPrintable(name));
             ASSERT_EQ(found.count(name), 1u);
             for (int axis = 0; axis < 3; ++axis) {
-                EXPECT_NEAR(found.at(name).first[axis], box.first[axis], 0.5f) << axis;
-                EXPECT_NEAR(found.at(name).second[axis], box.second[axis], 0.5f) << axis;
+                EXPECT_NEAR(found.at(name).first[axis], c.size * box.first[axis], 0.5f * c.size) << axis;
+                EXPECT_NEAR(found.at(name).second[axis], c.size * box.second[axis], 0.5f * c.size) << axis;
             }
         }
     }

@@ -52,7 +52,7 @@ TEST_F(FbxAvatarImport, SkinnedStripFollowsItsJoints)
     const QString path = dir.filePath("Strip_01.fbx");
     ASSERT_TRUE(VeliraTest::WriteTwoBoneStripFbx(path));
 
-    ASSERT_TRUE(scene.ImportFbxAvatar(path, 1.0f, false, false, false, true, true));
+    ASSERT_TRUE(scene.ImportFbxAvatar(path, 1.0f, true, false, false, true, true));
     EXPECT_NE(scene.fbxLoader, nullptr);
     std::vector<AvatarRoot*> roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
@@ -77,9 +77,8 @@ TEST_F(FbxAvatarImport, SkinnedStripFollowsItsJoints)
     for (size_t v = 0; v < skin.restPositions.size(); ++v)
         EXPECT_NEAR(skin.positions[v].y, skin.restPositions[v].y, 1e-3f) << v;
 
-    // The file names centimetres, which give the size whatever the import's unit: its rows stand
-    // at 0, 1000 and 2000 mm. Lifting the knee by 40 lifts the top row by 40 and the middle row by
-    // 20; the bottom stays.
+    // The file names centimetres, which auto-scale takes: its rows stand at 0, 1000 and 2000 mm. Lifting the knee by 40
+    // lifts the top row by 40 and the middle row by 20; the bottom stays.
     EXPECT_NEAR(skin.boundsMax.y, 2000.0f, 1e-2f);
     Matrix4 lifted = knee->local;
     lifted(1, 3) += 40.0f;
@@ -91,7 +90,7 @@ TEST_F(FbxAvatarImport, SkinnedStripFollowsItsJoints)
         EXPECT_NEAR(skin.positions[v].y - rest, expected, 1e-3f) << "vertex " << v << " at " << rest;
     }
 
-    // A second file replaces the first; auto-scale reads the file's centimetres as 10 mm each.
+    // A second file replaces the first, at the same size.
     const QString second = dir.filePath("Other.fbx");
     ASSERT_TRUE(QFile::copy(path, second));
     ASSERT_TRUE(scene.ImportFbxAvatar(second, 1.0f, true, false, false, true, true));

@@ -32,7 +32,7 @@ protected:
     {
         const QString path = QStringLiteral("tests/fixtures/blender/") + file;
         const bool imported = path.endsWith(QLatin1String(".fbx"))
-                                  ? scene.ImportFbxAvatar(path, 1.0f, false, false, false, false, false)
+                                  ? scene.ImportFbxAvatar(path, 1.0f, true, false, false, false, false)
                                   : scene.ImportAvatar(path, 1.0f, false, 0, 1, 2, false, false, false, 3.0f, 0.8f,
                                                        0.05f, false, QString(), false, true);
         const std::vector<AvatarRoot*> roots = SceneGraphTest::AvatarRoots();

@@ -139,15 +139,19 @@ TEST_F(ImportDXFOptions, OkKeepsTheChoicesForTheNextImport)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::mouseClick(dialog.scaleGroup->button(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
             QTest::mouseClick(dialog.rotationGroup->button(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            QTest::mouseClick(dialog.autoTraceBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_TRUE(dialog.autoTrace);
     }
     float scale = 0.f;
     float rotation = 0.f;
-    DialogImportDXF::StoredChoices(scale, rotation);
+    bool autoTrace = false;
+    DialogImportDXF::StoredChoices(scale, rotation, autoTrace);
     EXPECT_FLOAT_EQ(scale, 25.4f);
     EXPECT_FLOAT_EQ(rotation, 90.f);
+    EXPECT_TRUE(autoTrace);
     {
         DialogImportDXF dialog(nullptr);
         EXPECT_EQ(dialog.scaleGroup->checkedId(), 0) << "it opens on the kept unit";
@@ -157,8 +161,9 @@ TEST_F(ImportDXFOptions, OkKeepsTheChoicesForTheNextImport)
         });
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     }
-    DialogImportDXF::StoredChoices(scale, rotation);
+    DialogImportDXF::StoredChoices(scale, rotation, autoTrace);
     EXPECT_FLOAT_EQ(scale, 25.4f);
+    EXPECT_TRUE(autoTrace);
 }
 
 } // namespace import_dxf_test

@@ -545,26 +545,42 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
 
     ClickArrow(dialog->frame_SelectAllPatterns);
     ClickRow(dialog->ui_SelectAllPatternsList, 0, true);
+    ASSERT_FALSE(dialog->frame_SelectAllPatterns->TitleCheckBox()->isChecked());
     Click(dialog->radioButtonThin);
     EXPECT_TRUE(cloth->IsActive());
     EXPECT_TRUE(dialog->frameWeldingType->isEnabled());
-    // Listed anew from the 3D window: the ticks start again.
-    EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"+Back", "+Front"}));
+    // Listed anew from the 3D window, each row with the tick it was given, and the section's box
+    // as its rows.
+    EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"-Back", "+Front"}));
+    EXPECT_FALSE(dialog->frame_SelectAllPatterns->TitleCheckBox()->isChecked());
 
     Click(dialog->radioButtonThick);
     EXPECT_FALSE(cloth->IsActive());
     EXPECT_TRUE(dialog->radioButtonUnweld->isChecked());
     EXPECT_FALSE(dialog->frameWeldingType->isEnabled());
+    EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"-Back", "+Front"}));
 
-    // CANCEL leaves the simulation as it was chosen; the next dialog reads it.
-    Click(dialog->radioButtonThin);
-    Click(dialog->cancelButton);
-    EXPECT_TRUE(cloth->IsActive());
+    // The simulation Thin started ends with the dialog, by CANCEL as by OK.
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "OK" : "CANCEL");
+        if (dialog == nullptr)
+            dialog = Open(EXPORT_OBJ, view->rootNode.get(), window.get());
+        EXPECT_TRUE(dialog->radioButtonThick->isChecked());
+        Click(dialog->radioButtonThin);
+        EXPECT_TRUE(cloth->IsActive());
+        Click(accept ? dialog->okButton : dialog->cancelButton);
+        EXPECT_FALSE(cloth->IsActive());
+        dialog.reset();
+    }
+
+    // A simulation running before the dialog goes on after it.
+    view->StartSimulation();
+    ASSERT_TRUE(cloth->IsActive());
     dialog = Open(EXPORT_OBJ, view->rootNode.get(), window.get());
     EXPECT_TRUE(dialog->radioButtonThin->isChecked());
+    Click(dialog->okButton);
     EXPECT_TRUE(cloth->IsActive());
-    Click(dialog->radioButtonThick);
-    EXPECT_FALSE(cloth->IsActive());
+    view->StopSimulation();
 }
 
 TEST_F(ThinAndThick, ACacheImportListsEachAvatarMeshOnceWhateverIsChosen)

@@ -11,11 +11,15 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "support/FileBytes.h"
+#include "ui/dialogs/FabricItemWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -141,6 +145,82 @@ TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
             EXPECT_NE(editor->GetEditMode(), EditMode::InsertPrintTexture);
         }
     }
+}
+
+// Object Browser > Fabric > right-click > Import xTex File, first with a description that gives the
+// fabric its picture, then with a file of words: the second is refused in a box naming it, after the
+// note on the maps that are not taken, and the fabric keeps its picture, its row and the undo
+// history as they were.
+TEST_F(RefusedMaterialFiles, AnXTexFileThatDoesNotReadIsToldAndTheFabricKeepsItsPictures)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("textures")));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(30, 60, 200));
+    const QString colour = folder.filePath(QStringLiteral("textures/col.png"));
+    ASSERT_TRUE(picture.save(colour));
+    const QString scan = folder.filePath(QStringLiteral("scan.xTex"));
+    ASSERT_TRUE(VeliraTest::WriteAll(scan, QByteArray("<material><size><width>4</width><height>3</height></size>"
+                                                      "<parameters><textures><color>col.png</color></textures>"
+                                                      "</parameters></material>")));
+    const QString words = folder.filePath(QStringLiteral("words.xTex"));
+    ASSERT_TRUE(VeliraTest::WriteAll(words, QByteArray("just some words\n")));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    FabricItemWidget* row = FabricRow(fabric);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    ASSERT_TRUE(fabric->IsSelected());
+
+    // The row's menu opened with the right button, its entry clicked, the file typed in the dialog.
+    // An import lists the fabrics anew: the row is found again after each.
+    const auto importFile = [&](const QString& path) {
+        row = FabricRow(fabric);
+        ASSERT_NE(row, nullptr);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("refused-xtex-file"), dialog);
+        QTimer::singleShot(20, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "the row's menu opened";
+            for (QAction* entry : menu->actions())
+                if (entry->text() == QStringLiteral("Import xTex File"))
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        });
+        QTest::mouseClick(row, Qt::RightButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the entry asked for a file";
+        QTest::qWait(100);
+        row = FabricRow(fabric);
+    };
+    const QString note = QStringLiteral("Displacement Map / Alpha Map is not supported.");
+    boxes.shown.clear();
+    importFile(scan);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, note);
+    const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr) << "the description gave the fabric its picture";
+    ASSERT_EQ(base->GetImagePath(), colour);
+
+    QTest::qWait(50);
+    ASSERT_NE(row, nullptr);
+    const QImage rowBefore = row->grab().toImage();
+    const std::size_t steps = editor->undoStack.size();
+    const int position = editor->curStackPos;
+    boxes.shown.clear();
+    importFile(words);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text, note);
+    EXPECT_EQ(boxes.shown[1].request.text,
+              QStringLiteral("Failed to read the xTex file.\n") + QDir::toNativeSeparators(words));
+    base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr) << "the fabric keeps its picture";
+    EXPECT_EQ(base->GetImagePath(), colour);
+    EXPECT_EQ(editor->undoStack.size(), steps);
+    EXPECT_EQ(editor->curStackPos, position);
+    QTest::qWait(50);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->grab().toImage(), rowBefore) << "the row shows the fabric as it was";
 }
 
 } // namespace refused_material_files_test

@@ -28,6 +28,7 @@
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -41,6 +42,8 @@
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -493,6 +496,54 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
         EXPECT_EQ(GetSkivePercent(c.shape), 100);
     }
     ExpectNoBox();
+}
+
+// The fabric page's Texture row: a picture chosen, then overwritten on disk by another under the
+// same name and chosen again, shows as the file is now, in the row's thumbnail and on the fabric, as
+// one more undo step; Edit > Undo gives the first picture back.
+TEST_F(TextureAndLayerRows, APictureChosenAgainAfterItWasOverwrittenShowsAsItIsNow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QColor first(200, 40, 40);
+    const QColor second(40, 40, 200);
+    const QString path = WritePicture(folder, QStringLiteral("cloth.png"), first, 3780);
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(fabric, path));
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_NE(page, nullptr);
+    VLEditImageT<FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
+    ASSERT_NE(texture, nullptr);
+    const auto shownColour = [fabric] {
+        const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+        const QPixmap* thumbnail = base != nullptr ? base->GetThumbnail() : nullptr;
+        const QColor pixel =
+            thumbnail != nullptr ? thumbnail->toImage().pixelColor(2, thumbnail->height() / 2) : QColor();
+        // Which of the two pictures the fabric shows: 'R' the red one, 'B' the blue one.
+        return pixel.red() > 150 && pixel.blue() < 90 ? 'R' : pixel.blue() > 150 && pixel.red() < 90 ? 'B' : '?';
+    };
+    ASSERT_EQ(shownColour(), 'R');
+    ExpectThumbnailOf(WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("texture-rows-picture-first")),
+                      texture->ui.lbModif, first);
+    const int steps = Steps();
+
+    // The same name written over with the other picture, as a later save of a paint program does.
+    ASSERT_EQ(WritePicture(folder, QStringLiteral("cloth.png"), second, 3780), path);
+    {
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    ChooseImage(texture, path);
+    EXPECT_EQ(shownColour(), 'B') << "the fabric takes the picture as it is on disk";
+    ExpectThumbnailOf(WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("texture-rows-picture-again")),
+                      texture->ui.lbModif, second);
+    EXPECT_EQ(Steps(), steps + 1);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(shownColour(), 'R') << "Edit > Undo gives the first picture back";
 }
 
 } // namespace texture_and_layer_rows_test

@@ -102,15 +102,22 @@ TEST_F(FabricImageSourcesGl, ACombinedColourStandsInForAMissingColourImage)
     }
     Fabric fabric(QStringLiteral("Scan"), false);
     fabric.GetMaterial(0)->SetTexture(BaseTexture());
-    fabric.ImportXTex(path);
+    EXPECT_TRUE(fabric.ImportXTex(path));
     Material* front = fabric.GetMaterial(0);
     ASSERT_EQ(front->GetTextures().size(), 1u);
     EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImagePath(), textures + "/all.png");
     EXPECT_FLOAT_EQ(front->FindTexture(Texture::kBaseTexture)->m_Width, 20.f);
 
-    // A description that cannot be read leaves the faces without textures.
-    fabric.ImportXTex(dir.filePath("none.xtex"));
-    EXPECT_TRUE(front->GetTextures().empty());
+    // A description that cannot be read, or a file of words, leaves the faces as they were.
+    QFile words(dir.filePath("words.xtex"));
+    ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+    words.write("just some words\n");
+    words.close();
+    for (const QString& unread : {dir.filePath("none.xtex"), words.fileName()}) {
+        EXPECT_FALSE(fabric.ImportXTex(unread));
+        ASSERT_EQ(front->GetTextures().size(), 1u);
+        EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImagePath(), textures + "/all.png");
+    }
 }
 
 TEST_F(FabricImageSourcesGl, APreviewShowsTheImageUntilItEndsAndGivesBackWhatItReplaced)

@@ -125,18 +125,26 @@ protected:
     }
 
     // File > Import > the entry, the file chosen in the file dialog, the unit of the options dialog
-    // set to metres when asked, OK: the cube is the avatar at its size, 2 m along every axis, its
-    // bottom at the given height, and the 3D window draws the whole cube and each piece of the
-    // skirt, right after the import and again after a turn of the view and the front view's key.
-    void ImportTheCube(const char* file, QAction* entry, bool metres, float bottom)
+    // set to metres or Auto Scale ticked as asked, OK: the cube is the avatar at its size, 2 m along
+    // every axis, its bottom at the given height, and the 3D window draws the whole cube and each
+    // piece of the skirt, right after the import and again after a turn of the view and the front
+    // view's key.
+    enum class Unit
+    {
+        Metres,
+        FilesOwn
+    };
+    void ImportTheCube(const char* file, QAction* entry, Unit unit, float bottom)
     {
         const QString path =
             QFileInfo(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file)).absoluteFilePath();
         ASSERT_TRUE(QFileInfo::exists(path));
         UseFileMenu(*window, watcher, window->ui.menu_Import, entry, path, [&](DialogImportOBJ& options) {
-            if (metres)
+            if (unit == Unit::Metres)
                 QTest::mouseClick(options.rb_m, Qt::LeftButton, Qt::NoModifier,
                                   QPoint(options.rb_m->height() / 2, options.rb_m->height() / 2));
+            else
+                TickAutoScale(options);
         });
         AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
         ASSERT_NE(avatar, nullptr);
@@ -182,13 +190,13 @@ using ObjCubeImportRoad = AvatarImportRoad;
 TEST_F(FbxCubeImportRoad, BlendersDefaultCubeIsTheAvatarAndTheWindowShowsItWholeAndThePieces)
 {
     // Where the file puts it: half of it below the floor.
-    ImportTheCube("default-cube.fbx", window->ui.action_ImportFBX, false, -1000.f);
+    ImportTheCube("default-cube.fbx", window->ui.action_ImportFBX, Unit::FilesOwn, -1000.f);
 }
 
 // Blender writes OBJ files in metres; the OBJ import stands the body on the floor.
 TEST_F(ObjCubeImportRoad, BlendersDefaultCubeIsTheAvatarAndTheWindowShowsItWholeAndThePieces)
 {
-    ImportTheCube("default-cube.obj", window->ui.action_ImportOBJ, true, 0.f);
+    ImportTheCube("default-cube.obj", window->ui.action_ImportOBJ, Unit::Metres, 0.f);
 }
 
 } // namespace avatar_import_road_test
@@ -214,6 +222,7 @@ TEST_F(CameraImportRoad, TheImportedCameraIsShownPickedInTheWindowAndLookedThrou
             (void)QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
             ticked = box->isChecked();
+            TickAutoScale(options);
         });
     ASSERT_TRUE(ticked);
     View3DBase* scene = window->GetView3D();

@@ -643,7 +643,7 @@ TEST_F(FbxAvatarExportRoad, TheGarmentOverAnFbxAvatarKeepsItsSizeInTheAvatarsUni
 {
     const double extent = GarmentExtent();
     const QString tube = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
-    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, tube);
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, tube, TickAutoScale);
     ASSERT_NE(window->GetView3D()->fbxLoader, nullptr) << "the scene keeps the tube's file";
     EXPECT_NEAR(GarmentExtent(), extent, 1e-3 * extent) << "the import leaves the skirt as it was";
     ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, Path("over-tube.fbx"));
@@ -842,7 +842,7 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
     ASSERT_TRUE(folder.isValid());
 
     const QString rigged = QFileInfo(QStringLiteral("tests/fixtures/blender/body-walking.fbx")).absoluteFilePath();
-    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, rigged);
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, rigged, TickAutoScale);
     ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the take comes with the avatar";
 
     for (const bool animated : {true, false}) {

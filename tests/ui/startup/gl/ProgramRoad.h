@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -256,6 +257,18 @@ inline QString SavedTo(const QString& path)
 
 // File > menu > entry with the mouse, the file's name typed into the file dialog; the import or
 // export options, when the command asks for them, are handed to onOptions and confirmed with OK.
+// Auto Scale ticked with the mouse in the import's options, so that the file's own unit gives the
+// size.
+inline void TickAutoScale(DialogImportOBJ& options)
+{
+    QCheckBox* box = options.checkBoxAutoScale;
+    // A box that never shows takes no click, and the tick checked below says so.
+    (void)QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
+    if (!box->isChecked())
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+    EXPECT_TRUE(box->isChecked()) << "Auto Scale is ticked";
+}
+
 inline void UseFileMenu(VeliraRuzivodi& window, Watcher& watcher, QMenu* menu, QAction* entry, const QString& path,
                         const std::function<void(DialogImportOBJ&)>& onOptions = {})
 {
