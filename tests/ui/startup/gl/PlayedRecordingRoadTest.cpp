@@ -115,19 +115,6 @@ std::vector<vec3> Frame(const DeformableBodyAnimation& recording, int k)
     return positions;
 }
 
-// The share of the pixels of the region of two pictures whose colours differ by more than the
-// shading a redraw varies by.
-double Differing(const QImage& a, const QImage& b, const QRect& region)
-{
-    if (a.size() != b.size() || region.isEmpty())
-        return 1.0;
-    int differing = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            differing += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
-    return double(differing) / double(region.width() * region.height());
-}
-
 // Where the piece lies in the 3D window in any of the frames, with a margin, inside the window.
 QRect PieceRegion(VeliraRuzivodi& window, const DeformableBodyAnimation& recording)
 {
