@@ -1095,7 +1095,7 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
 
-    ASSERT_FALSE(VeliraRuzivodi::HasDeformableAnimation());
+    ASSERT_FALSE(VeliraRuzivodi::HasAnimationToSave());
     boxes.shown.clear();
     EXPECT_FALSE(window->SaveFile(8, false, QString(), 1));
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});

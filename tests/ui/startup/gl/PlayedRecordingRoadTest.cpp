@@ -19,6 +19,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/SaveOption.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/TimeLineCell.h"
 
@@ -27,6 +28,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -501,6 +504,66 @@ TEST(PlayedButtonRoad, GoToStartAndTheObjSequenceShowTheButtonOnTheClothOfTheFra
         ASSERT_FALSE(std::isnan(written.x)) << "the file holds the button";
         EXPECT_LT(Length(written - exported(at)), 8.f * option.scale) << "the button on its frame's cloth";
     }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A walk opened with File > Open > Joint Motion and nothing recorded: the Avatar/Garment Animation
+// save (a command of no menu) writes the time line, its region asked and OK clicked, and the
+// animation open puts the same walk on the time line again, the body posed alike at a time of it.
+// A time line without recorded cloth was refused with "No animation data.".
+TEST(SavedJointMotionRoad, AnAvatarAnimationOfAJointMotionAloneIsSavedAndOpensAgain)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    ASSERT_FALSE(timeLine.HasClothAnimation());
+    const float end = timeLine.rangeEnd;
+    ASSERT_GT(end, 1.f);
+    timeLine.SetTime(AnimationController::AllAnimations, 1.f, 0.f);
+    const JointPose posed = PoseOf(MovedJoints());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("walk.anm"));
+    QObject guard;
+    bool asked = false;
+    std::function<void()> answer = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* region = qobject_cast<SaveOption*>(widget); region != nullptr && region->isVisible()) {
+                asked = true;
+                QTest::mouseClick(region->okButton, Qt::LeftButton);
+                return;
+            }
+        QTimer::singleShot(20, &guard, answer);
+    };
+    QTimer::singleShot(20, &guard, answer);
+    program.watcher.typed = path;
+    window->ui.action_FileSaveAnimation->trigger();
+    program.watcher.typed.clear();
+    EXPECT_TRUE(asked) << "the save asks how much of the time line to take";
+    EXPECT_FALSE(program.watcher.boxes.contains(QStringLiteral("No animation data.")));
+    ASSERT_TRUE(QFileInfo::exists(path)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    // The time line emptied, then the file opened.
+    timeLine.ClearAnimations();
+    ASSERT_FALSE(timeLine.HasJointMotion());
+    program.watcher.typed = path;
+    window->ui.action_LoadAnimation->trigger();
+    program.watcher.typed.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.HasJointMotion(); }, 20000)) << "the walk is back";
+    EXPECT_NEAR(timeLine.rangeEnd, end, 1e-3f);
+    timeLine.SetTime(AnimationController::AllAnimations, 1.f, 0.f);
+    const JointPose again = PoseOf(MovedJoints());
+    ASSERT_EQ(again.size(), posed.size());
+    for (std::size_t j = 0; j < posed.size(); ++j)
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(again[j][k], posed[j][k], 1e-3f) << "joint " << j;
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 
