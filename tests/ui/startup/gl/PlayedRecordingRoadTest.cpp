@@ -30,6 +30,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -564,6 +565,37 @@ TEST(SavedJointMotionRoad, AnAvatarAnimationOfAJointMotionAloneIsSavedAndOpensAg
     for (std::size_t j = 0; j < posed.size(); ++j)
         for (int k = 0; k < 16; ++k)
             EXPECT_NEAR(again[j][k], posed[j][k], 1e-3f) << "joint " << j;
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A walk opened with File > Open > Joint Motion, then another avatar with File > Open > Avatar: the
+// walk, made for the avatar it replaced, leaves the time line, and the animation editor's End Frame
+// shows the time line's end as it stands then. It kept the walk's end.
+TEST(OtherAvatarRoad, TheEndFrameFollowsTheTimeLineWhenAnotherAvatarIsOpened)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    QDoubleSpinBox* endFrame = window->animationEditor->GetEndSpinBox();
+    const double fresh = endFrame->value();
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    const auto frames = [&timeLine](float t) { return std::lround(t * float(timeLine.frameRate)); };
+    ASSERT_EQ(std::lround(endFrame->value()), frames(timeLine.rangeEnd));
+    const long walked = std::lround(endFrame->value());
+    ASSERT_GT(walked, 100);
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadAvatar,
+                VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt")));
+    EXPECT_FALSE(timeLine.HasJointMotion()) << "the walk went with its avatar";
+    EXPECT_LT(timeLine.rangeEnd, 0.f) << "an empty time line has no range";
+    EXPECT_EQ(endFrame->value(), fresh) << "End Frame shows the empty time line's, as at the start";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 
