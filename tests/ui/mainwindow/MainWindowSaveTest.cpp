@@ -1059,7 +1059,7 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
-// nothing, OK remembers the folder; an animation without recorded cloth is refused.
+// nothing, OK remembers the folder; the animation save of an empty time line is refused.
 TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused)
 {
     VeliraTest::RecordingMessageBoxService boxes;
