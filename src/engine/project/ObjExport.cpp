@@ -150,14 +150,21 @@ private:
     std::map<const MatShape*, Counts> offsets;
 };
 
-// The body as the time line's joint motions put it at a frame's time, for a sequence that writes
-// the avatar beside the recorded garment; the joints go back where they stood when the keeper goes.
+// The body as the time line's joint motions and vertex animations (a morph, an imported cache) put
+// it at a frame's time, for a sequence that writes the avatar beside the recorded garment; the
+// joints go back where they stood and the body's vertex animations to the time line's time when
+// the keeper goes.
 class PosedBody
 {
 public:
     PosedBody()
     {
         AnimationController& timeLine = Library::GetMainTimeLine();
+        for (AnimationInstance& instance : timeLine.instances) {
+            auto* vertices = dynamic_cast<DeformableBodyAnimation*>(instance.animation);
+            if (vertices != nullptr && vertices->IsBodyAnimation() && vertices->target != nullptr)
+                bodyVertices.push_back(&instance);
+        }
         if (!timeLine.HasJointMotion())
             return;
         std::set<Transformer3D*> targets;
@@ -167,6 +174,8 @@ public:
     }
     ~PosedBody()
     {
+        if (!bodyVertices.empty())
+            ApplyBodyVertices(Library::GetMainTimeLine().currentTime, 0.f);
         if (kept.empty())
             return;
         for (const auto& [joint, local] : kept)
@@ -180,20 +189,33 @@ public:
 
     void PoseAt(float t, float step)
     {
-        if (kept.empty())
-            return;
-        AnimationController& timeLine = Library::GetMainTimeLine();
-        timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
-        for (AnimationInstance& instance : timeLine.instances)
-            if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
-                instance.animation->ResetTarget();
-        Skin(step);
+        if (!kept.empty()) {
+            AnimationController& timeLine = Library::GetMainTimeLine();
+            timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
+            for (AnimationInstance& instance : timeLine.instances)
+                if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
+                    instance.animation->ResetTarget();
+            Skin(step);
+        }
+        // A skin moved by vertex data takes no skinning: the body stood as at the export's start.
+        ApplyBodyVertices(t, step);
     }
 
 private:
     static void Skin(float step) { Library::SimulateControllers(ElementType::SkinController, step); }
 
+    void ApplyBodyVertices(float t, float step)
+    {
+        AnimationPass pass;
+        for (AnimationInstance* instance : bodyVertices)
+            instance->animation->ApplyAtTime(t - instance->startTime, step, pass);
+        for (AnimationInstance* instance : bodyVertices)
+            instance->animation->ResetTarget();
+    }
+
     std::vector<std::pair<Transformer3D*, Matrix4>> kept;
+    // The time line's instances stay put while the export runs.
+    std::vector<AnimationInstance*> bodyVertices;
 };
 
 } // namespace
