@@ -825,7 +825,8 @@ private:
     // After solver steps: every pattern draped, the patterns, their render shapes and the maps
     // following the solver.
     void FollowSolver();
-    // Every button's placement matrix derived again from its mesh as the solver left it.
+    // Every button's placement matrix derived again from its mesh as the solver or a played frame
+    // left it.
     void FollowButtonsOnCloth();
     // The first triangle along the mesh edge (a, b) of the pattern's welded topology; -1 when the
     // edge is not in its edge table.

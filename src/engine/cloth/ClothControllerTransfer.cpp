@@ -219,6 +219,9 @@ void ClothController::OnAnimationApplied(int matchClass, float distance)
 {
     InteractiveMesh::OnAnimationApplied(matchClass, distance);
     ResetState();
+    // A button is drawn and exported by its placement matrix, which only a solver step derived
+    // from its mesh: without this it stayed where the last step left it, off the frame's cloth.
+    FollowButtonsOnCloth();
     // The window draws the render shapes, not the patterns' positions: without this a played frame
     // would be in the garment but never on the screen.
     UpdatePatternShapes(patterns);

@@ -4,6 +4,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Velira {
@@ -96,8 +98,21 @@ void Library::RemoveAllSceneProps()
 void Library::ResetAvatarState()
 {
     AnimationController& timeLine = GetMainTimeLine();
+    const std::size_t held = timeLine.instances.size();
     timeLine.RemoveBodyAnimations();
     timeLine.RemoveCameraAnimations();
+    if (timeLine.instances.size() != held) {
+        // The range was the removed motions' as much as the rest's: it fits what stays (an empty
+        // time line has none, as a new one), and the animation editor shows it.
+        if (timeLine.instances.empty()) {
+            timeLine.rangeStart = timeLine.rangeEnd = timeLine.currentTime = -1.0f;
+        } else {
+            timeLine.FitRangeToAnimations();
+            timeLine.currentTime = std::clamp(timeLine.currentTime, timeLine.rangeStart, timeLine.rangeEnd);
+        }
+        if (MainFrameBase* frame = GetMainFrame())
+            frame->UpdateTimeline();
+    }
     if (IAvatarScene* scene = GetAvatarScene()) {
         scene->ReleaseAvatarDependents();
         scene->RemoveImportedCameras();

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/core/ElementType.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
@@ -14,6 +15,11 @@ namespace Velira {
 PosedBody::PosedBody()
 {
     AnimationController& timeLine = Library::GetMainTimeLine();
+    for (AnimationInstance& instance : timeLine.instances) {
+        auto* vertices = dynamic_cast<DeformableBodyAnimation*>(instance.animation);
+        if (vertices != nullptr && vertices->IsBodyAnimation() && vertices->target != nullptr)
+            bodyVertices.push_back(&instance);
+    }
     if (!timeLine.HasJointMotion())
         return;
     std::set<Transformer3D*> targets;
@@ -24,6 +30,8 @@ PosedBody::PosedBody()
 
 PosedBody::~PosedBody()
 {
+    if (!bodyVertices.empty())
+        ApplyBodyVertices(Library::GetMainTimeLine().currentTime, 0.f);
     if (kept.empty())
         return;
     for (const auto& [joint, local] : kept)
@@ -35,14 +43,25 @@ PosedBody::~PosedBody()
 
 void PosedBody::PoseAt(float t, float step)
 {
-    if (kept.empty())
-        return;
-    AnimationController& timeLine = Library::GetMainTimeLine();
-    timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
-    for (AnimationInstance& instance : timeLine.instances)
-        if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
-            instance.animation->ResetTarget();
-    Skin(step);
+    if (!kept.empty()) {
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.ApplyAnimations(AnimationController::JointMotions, t, step);
+        for (AnimationInstance& instance : timeLine.instances)
+            if (dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr)
+                instance.animation->ResetTarget();
+        Skin(step);
+    }
+    // A skin moved by vertex data takes no skinning: the body stood as at the export's start.
+    ApplyBodyVertices(t, step);
+}
+
+void PosedBody::ApplyBodyVertices(float t, float step)
+{
+    AnimationPass pass;
+    for (AnimationInstance* instance : bodyVertices)
+        instance->animation->ApplyAtTime(t - instance->startTime, step, pass);
+    for (AnimationInstance* instance : bodyVertices)
+        instance->animation->ResetTarget();
 }
 
 void PosedBody::Skin(float step)

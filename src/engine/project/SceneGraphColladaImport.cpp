@@ -1,4 +1,5 @@
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
@@ -36,8 +37,14 @@ void SceneGraph::PlaceColladaMotion(ColladaMotion& motion)
     if (motion.animation == nullptr)
         return;
     AnimationController& timeLine = Library::GetMainTimeLine();
-    timeLine.AddAnimation(motion.animation.release(), motion.start, true);
+    Animation* added = motion.animation.release();
+    timeLine.AddAnimation(added, motion.start, true);
     timeLine.currentTime = timeLine.rangeStart;
+    // The file's nodes stand as its tool left them, often at the motion's last frame: they are put
+    // where the motion has them at the time the ruler shows.
+    AnimationPass pass;
+    added->ApplyAtTime(timeLine.currentTime - motion.start, 0.0f, pass);
+    added->ResetTarget();
 }
 
 } // namespace Velira

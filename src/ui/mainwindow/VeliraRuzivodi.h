@@ -738,8 +738,9 @@ public:
     void RestoreViewAfterThumbnail(int kind, bool saved = true);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
     void SetWindowTitlesAfterSave(int kind, const QString& path);
-    // The time line holds a recorded cloth animation.
-    static bool HasDeformableAnimation();
+    // The time line holds an animation an animation file can keep: a recorded or imported vertex
+    // animation, a joint motion, a camera motion.
+    static bool HasAnimationToSave();
     // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
     QString saveFilterList;
     // Set by the OBJ export commands: their next successful save leaves the window names alone.

@@ -62,6 +62,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -598,7 +599,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 4:
         return SaveAvatarOfChoice(path, folder, exportObj);
     case 8: {
-        if (!HasDeformableAnimation()) {
+        if (!HasAnimationToSave()) {
             ShowMessage(tr("No animation data."));
             return false;
         }
@@ -1147,9 +1148,13 @@ void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
     SetWindowTitlesAfterOpen(kind, path);
 }
 
-bool VeliraRuzivodi::HasDeformableAnimation()
+bool VeliraRuzivodi::HasAnimationToSave()
 {
-    return AnimationController::GetMainTimeLine().HasClothAnimation();
+    // The file keeps every animation of the time line; one of a joint motion alone is an avatar's
+    // animation, which the refusal held back when it asked for recorded cloth.
+    const AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    return std::any_of(timeLine.instances.begin(), timeLine.instances.end(),
+                       [](const AnimationInstance& instance) { return instance.animation != nullptr; });
 }
 
 // ---- The garment -------------------------------------------------------------------------------------

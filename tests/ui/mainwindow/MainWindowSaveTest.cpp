@@ -1059,7 +1059,7 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
-// nothing, OK remembers the folder; an animation without recorded cloth is refused.
+// nothing, OK remembers the folder; the animation save of an empty time line is refused.
 TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -1095,7 +1095,7 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
 
-    ASSERT_FALSE(VeliraRuzivodi::HasDeformableAnimation());
+    ASSERT_FALSE(VeliraRuzivodi::HasAnimationToSave());
     boxes.shown.clear();
     EXPECT_FALSE(window->SaveFile(8, false, QString(), 1));
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});

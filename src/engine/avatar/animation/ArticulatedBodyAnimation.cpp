@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <set>
 
 namespace Velira {
 
@@ -78,8 +79,25 @@ void ArticulatedBodyAnimation::ResetTarget()
 {
     if (!enabled)
         return;
-    for (std::unique_ptr<TransformerAnimation>& channel : channels)
+    std::set<Transformer3D*> moved;
+    for (std::unique_ptr<TransformerAnimation>& channel : channels) {
         channel->CommitTarget();
+        if (channel->target != nullptr)
+            moved.insert(channel->target);
+    }
+    // The window draws a node by its world transform. A skinned body's skin computes its joints'
+    // before it deforms, but the nodes of a prop have no skin: without this a prop's motion stayed
+    // in its nodes' locals and the prop stood still. Each topmost moved node brings its subtree.
+    for (Transformer3D* node : moved) {
+        bool below = false;
+        for (auto* up = dynamic_cast<Transformer3D*>(node->parent); up != nullptr && !below;
+             up = dynamic_cast<Transformer3D*>(up->parent))
+            below = moved.count(up) != 0;
+        if (!below) {
+            node->UpdateWorldFromAncestors();
+            node->UpdateWorldTransform();
+        }
+    }
 }
 
 void ArticulatedBodyAnimation::PrepareTargets()

@@ -16,6 +16,7 @@
 #include "engine/avatar/animation/TransformerAnimation.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/material/Material.h"
+#include "engine/project/VertexCacheExport.h"
 #include "engine/project/VertexCacheImport.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -823,6 +824,67 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
         ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
         EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
                   int(fbxCache.channels[0].samples.begin()->second.size() / 3));
+    }
+}
+
+// A point cache of the avatar's mesh imported after the recording (File > Import > Point Cache 2, the
+// avatar mesh as the options dialog ticks it), moving the whole body 10 mm along X a frame: each file
+// of File > Export > OBJ Sequence holds the body where the cache has it at the file's frame. Every
+// file held the body as it stood when the export began.
+using CachedBodyObjSequenceRoad = ExportRoad;
+TEST_F(CachedBodyObjSequenceRoad, EachFileHoldsTheBodyWhereItsVertexAnimationPutsIt)
+{
+    SkinController* skin = Avatar::Instance().GetCurrentAvatarRoot()->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    const std::uint32_t n = skin->GetVertexCount();
+    const std::vector<vec3> rest(skin->positions.begin(), skin->positions.begin() + n);
+    std::vector<float> times;
+    for (int k = 0; k <= kTicks; ++k)
+        times.push_back(float(k) / 30.f);
+    VertexCacheExport::CacheFrames frames;
+    frames.times = &times;
+    frames.last = kTicks;
+    frames.pointCount = n;
+    frames.points = [&rest](int i, std::vector<float>& points) {
+        for (const vec3& p : rest)
+            points.insert(points.end(), {p.x + 10.f * float(i), p.y, p.z});
+    };
+    ASSERT_TRUE(VertexCacheExport::WritePointCache2File(Path("body.pc2"), frames));
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, Path("body.pc2"));
+    bool cached = false;
+    for (const AnimationInstance& instance : Library::GetMainTimeLine().instances)
+        if (const auto* vertices = dynamic_cast<const DeformableBodyAnimation*>(instance.animation))
+            cached = cached || vertices->target == skin;
+    ASSERT_TRUE(cached) << "the cache moves the avatar's mesh";
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+
+    MeshExportOption option;
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("cached.obj"), [&](DialogImportOBJ& options) {
+        QObject::connect(&options, &QDialog::accepted, &options, [&] { option = options.option; });
+    });
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    std::vector<vec3> garment;
+    ASSERT_TRUE(recorded.front()->ReadFrame(0, garment));
+    // The middle of the points each file writes after the garment's: the body's.
+    const auto bodyMiddle = [&](int k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "cached_%07d.obj", k + 1);
+        const std::vector<vec3> all = ObjVertices(Path(name));
+        vec3 sum;
+        for (std::size_t v = garment.size(); v < all.size(); ++v)
+            sum += all[v] / float(all.size() - garment.size());
+        EXPECT_GE(all.size(), garment.size() + n) << name << ": the garment and the body";
+        return sum;
+    };
+    const vec3 first = bodyMiddle(0);
+    const vec3 along = Exported(vec3(10.f, 0.f, 0.f), option) - Exported(vec3(), option);
+    for (const int k : {kTicks / 2, kTicks}) {
+        SCOPED_TRACE(k);
+        const vec3 moved = bodyMiddle(k) - first;
+        EXPECT_LT(Length(moved - along * float(k)), 0.2f * Length(along) * float(k))
+            << "the body where the cache has it at the frame";
     }
 }
 

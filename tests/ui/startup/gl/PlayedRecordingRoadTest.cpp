@@ -11,15 +11,26 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/render/MeshExportOption.h"
 #include "engine/view/View3DBase.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/SaveOption.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/TimeLineCell.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -106,19 +117,6 @@ std::vector<vec3> Frame(const DeformableBodyAnimation& recording, int k)
     std::vector<vec3> positions;
     EXPECT_TRUE(recording.ReadFrame(static_cast<std::uint32_t>(k), positions)) << k;
     return positions;
-}
-
-// The share of the pixels of the region of two pictures whose colours differ by more than the
-// shading a redraw varies by.
-double Differing(const QImage& a, const QImage& b, const QRect& region)
-{
-    if (a.size() != b.size() || region.isEmpty())
-        return 1.0;
-    int differing = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            differing += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
-    return double(differing) / double(region.width() * region.height());
 }
 
 // Where the piece lies in the 3D window in any of the frames, with a margin, inside the window.
@@ -402,6 +400,202 @@ TEST(WalkedRecordingRoad, ARecordingWithAWalkShowsTheBodyAndTheClothTogether)
         Shot(frame, QStringLiteral("played-recording-walk-%1").arg(k));
         EXPECT_LT(Differing(now, seen[k], region), 0.005) << "the window shows both as they were then";
     }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The middle of the vertices that the faces of an OBJ file's material use; NaN when none does.
+vec3 ObjFacesMiddle(const QString& path, const QString& material)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return vec3(NAN, NAN, NAN);
+    std::vector<vec3> points;
+    std::set<int> used;
+    bool inMaterial = false;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() == 4 && fields[0] == "v")
+            points.emplace_back(fields[1].toFloat(), fields[2].toFloat(), fields[3].toFloat());
+        else if (fields[0] == "usemtl")
+            inMaterial = fields.size() == 2 && QString::fromUtf8(fields[1]) == material;
+        else if (fields[0] == "f" && inMaterial)
+            for (qsizetype k = 1; k < fields.size(); ++k)
+                used.insert(fields[k].split('/').front().toInt() - 1);
+    }
+    vec3 sum;
+    for (const int v : used) {
+        if (v < 0 || std::size_t(v) >= points.size())
+            return vec3(NAN, NAN, NAN);
+        sum += points[std::size_t(v)] / float(used.size());
+    }
+    return used.empty() ? vec3(NAN, NAN, NAN) : sum;
+}
+
+// The skirt with a button on its front (a garment this program saved), opened with File > Open >
+// Garment, recorded in the animation mode while it settles, the button sliding down with the
+// cloth. Go To Start shows the button where it sat on the first frame's cloth, as the window
+// showed it before Record; each file of an OBJ sequence holds the button on the cloth of its frame.
+// The button stayed where the recording had left it, half buried in the cloth of the first frame.
+TEST(PlayedButtonRoad, GoToStartAndTheObjSequenceShowTheButtonOnTheClothOfTheFrame)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    PatternEditor* editor = Library::GetPatternEditor();
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth,
+                VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000)) << "the panels and the button";
+    ButtonHead* button = nullptr;
+    for (Pattern* piece : editor->patterns)
+        if (auto* found = dynamic_cast<ButtonHead*>(piece))
+            button = found;
+    ASSERT_NE(button, nullptr);
+    const auto centre = [](const Pattern& piece) {
+        vec3 sum;
+        const std::vector<vec3> points = Positions3D(piece);
+        for (const vec3& p : points)
+            sum += p / float(points.size());
+        return sum;
+    };
+
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    const vec3 atStart = centre(*button);
+    std::map<int, QImage> seen;
+    constexpr int kSettle = 3 * kTicks;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kSettle, {0}, seen));
+    const vec3 atEnd = centre(*button);
+    ASSERT_GT(Length(atEnd - atStart), 15.f) << "the button went down with the settling cloth";
+    View3DWidget* stage = window->view3DWidget;
+    const QRect region =
+        (QRect(StagePixel(*stage, atStart), QSize(1, 1)) | QRect(StagePixel(*stage, atEnd), QSize(1, 1)))
+            .adjusted(-20, -20, 20, 20) &
+        stage->rect();
+    ASSERT_GT(Differing(DrawnStage(*window), seen[0], region), 0.02) << "the button moved in the window";
+
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    window->StopView3DTimer();
+    ASSERT_LT(Length(centre(*button) - atStart), 0.1f) << "the button's cloth is the first frame's";
+    const QImage start = DrawnStage(*window);
+    Shot(frame, QStringLiteral("played-button-start"));
+    EXPECT_LT(Differing(start, seen[0], region), 0.005) << "the window shows the button where it sat";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MeshExportOption option;
+    UseFileMenu(*window, program.watcher, window->ui.menu_Export, window->ui.actionOBJ_Sequence,
+                folder.filePath(QStringLiteral("skirt.obj")), [&](DialogImportOBJ& options) {
+                    QObject::connect(&options, &QDialog::accepted, &options, [&] { option = options.option; });
+                });
+    ASSERT_GT(option.scale, 0.f);
+    // A point of the scene as the export writes it: the chosen axes, inverted as asked, scaled.
+    const auto exported = [&option](const vec3& p) {
+        const float world[3] = {p.x, p.y, p.z};
+        return vec3((option.invertX ? -1.f : 1.f) * option.scale * world[option.axisX],
+                    (option.invertY ? -1.f : 1.f) * option.scale * world[option.axisY],
+                    (option.invertZ ? -1.f : 1.f) * option.scale * world[option.axisZ]);
+    };
+    // The button's faces come under its fabric's material, which the garment's pieces do not wear.
+    const QString material = button->GetFabric()->GetMaterial(0)->GetName();
+    for (const auto& [k, at] : {std::pair{0, atStart}, std::pair{kSettle, atEnd}}) {
+        const QString file = QStringLiteral("skirt_%1.obj").arg(k + 1, 7, 10, QLatin1Char('0'));
+        SCOPED_TRACE(file.toStdString());
+        const vec3 written = ObjFacesMiddle(folder.filePath(file), material);
+        ASSERT_FALSE(std::isnan(written.x)) << "the file holds the button";
+        EXPECT_LT(Length(written - exported(at)), 8.f * option.scale) << "the button on its frame's cloth";
+    }
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A walk opened with File > Open > Joint Motion and nothing recorded: the Avatar/Garment Animation
+// save (a command of no menu) writes the time line, its region asked and OK clicked, and the
+// animation open puts the same walk on the time line again, the body posed alike at a time of it.
+// A time line without recorded cloth was refused with "No animation data.".
+TEST(SavedJointMotionRoad, AnAvatarAnimationOfAJointMotionAloneIsSavedAndOpensAgain)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    ASSERT_FALSE(timeLine.HasClothAnimation());
+    const float end = timeLine.rangeEnd;
+    ASSERT_GT(end, 1.f);
+    timeLine.SetTime(AnimationController::AllAnimations, 1.f, 0.f);
+    const JointPose posed = PoseOf(MovedJoints());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("walk.anm"));
+    QObject guard;
+    bool asked = false;
+    std::function<void()> answer = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* region = qobject_cast<SaveOption*>(widget); region != nullptr && region->isVisible()) {
+                asked = true;
+                QTest::mouseClick(region->okButton, Qt::LeftButton);
+                return;
+            }
+        QTimer::singleShot(20, &guard, answer);
+    };
+    QTimer::singleShot(20, &guard, answer);
+    program.watcher.typed = path;
+    window->ui.action_FileSaveAnimation->trigger();
+    program.watcher.typed.clear();
+    EXPECT_TRUE(asked) << "the save asks how much of the time line to take";
+    EXPECT_FALSE(program.watcher.boxes.contains(QStringLiteral("No animation data.")));
+    ASSERT_TRUE(QFileInfo::exists(path)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    // The time line emptied, then the file opened.
+    timeLine.ClearAnimations();
+    ASSERT_FALSE(timeLine.HasJointMotion());
+    program.watcher.typed = path;
+    window->ui.action_LoadAnimation->trigger();
+    program.watcher.typed.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.HasJointMotion(); }, 20000)) << "the walk is back";
+    EXPECT_NEAR(timeLine.rangeEnd, end, 1e-3f);
+    timeLine.SetTime(AnimationController::AllAnimations, 1.f, 0.f);
+    const JointPose again = PoseOf(MovedJoints());
+    ASSERT_EQ(again.size(), posed.size());
+    for (std::size_t j = 0; j < posed.size(); ++j)
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(again[j][k], posed[j][k], 1e-3f) << "joint " << j;
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// A walk opened with File > Open > Joint Motion, then another avatar with File > Open > Avatar: the
+// walk, made for the avatar it replaced, leaves the time line, and the animation editor's End Frame
+// shows the time line's end as it stands then. It kept the walk's end.
+TEST(OtherAvatarRoad, TheEndFrameFollowsTheTimeLineWhenAnotherAvatarIsOpened)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    QDoubleSpinBox* endFrame = window->animationEditor->GetEndSpinBox();
+    const double fresh = endFrame->value();
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    const auto frames = [&timeLine](float t) { return std::lround(t * float(timeLine.frameRate)); };
+    ASSERT_EQ(std::lround(endFrame->value()), frames(timeLine.rangeEnd));
+    const long walked = std::lround(endFrame->value());
+    ASSERT_GT(walked, 100);
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadAvatar,
+                VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt")));
+    EXPECT_FALSE(timeLine.HasJointMotion()) << "the walk went with its avatar";
+    EXPECT_LT(timeLine.rangeEnd, 0.f) << "an empty time line has no range";
+    EXPECT_EQ(endFrame->value(), fresh) << "End Frame shows the empty time line's, as at the start";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

@@ -331,6 +331,19 @@ inline int ColourDistance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// The share of the pixels of the region of two pictures whose colours differ by more than the
+// shading a redraw varies by; all of them for pictures of different sizes or an empty region.
+inline double Differing(const QImage& a, const QImage& b, const QRect& region)
+{
+    if (a.size() != b.size() || region.isEmpty())
+        return 1.0;
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            differing += ColourDistance(a.pixel(x, y), b.pixel(x, y)) > 24 ? 1 : 0;
+    return double(differing) / double(region.width() * region.height());
+}
+
 // What a look at the windows found: a line per piece that a window should show and does not.
 struct DrawnPieces
 {
