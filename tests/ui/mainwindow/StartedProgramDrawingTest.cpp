@@ -299,6 +299,52 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     ExpectNoBox();
 }
 
+// An internal polygon drawn with its tool (G) by clicks in the 2D window: one inside the piece comes
+// in as one internal shape; one whose corner lies beyond the piece's edge is refused with the
+// outline check's words and leaves the piece as it was.
+TEST_F(StartedProgramDrawing, AnInternalPolygonDrawnAcrossThePiecesEdgeIsRefused)
+{
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint middle = box.center();
+    const int w = box.width() / 4;
+    const int h = box.height() / 4;
+    struct Case
+    {
+        const char* name;
+        std::vector<QPoint> corners;
+        std::size_t shapes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"inside the piece", {middle + QPoint(-w, -h), middle + QPoint(w, -h), middle + QPoint(0, h)}, 1, false},
+        {"a corner beyond the right edge",
+         {middle + QPoint(-w, -h), QPoint(box.right() + w, middle.y()), middle + QPoint(-w, h)},
+         1,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tool(window->ui.action_CreateInnerPolygon);
+        boxes.shown.clear();
+        std::vector<QPoint> clicks = c.corners;
+        clicks.push_back(c.corners.front());
+        for (const QPoint& at : clicks)
+            ClickOnSheet(at);
+        QTest::qWait(100);
+        EXPECT_EQ(left->InternalShapes.size(), c.shapes);
+        const bool said = std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto& shown) {
+            return shown.request.text.contains(QStringLiteral("Pattern outlines and/or holes are intersecting."));
+        });
+        EXPECT_EQ(said, c.refused) << "the refusal's words";
+        if (!c.refused)
+            ExpectNoBox();
+        boxes.shown.clear();
+    }
+}
+
 // Two rectangles, the line lengths shown (Shift+Z), Segment Sewing and a click on the first piece's
 // right line: that line's own length label stays as it was, readable, and the seam's length label
 // shows under it, not printed over its digits.
