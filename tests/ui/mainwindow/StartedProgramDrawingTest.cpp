@@ -3,6 +3,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -21,8 +22,11 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/GraphicsView.h"
+#include "ui/widgets/VLEditor.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -296,6 +300,43 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     // The default fabric's surface is light grey, not the map's green.
     const QColor textured = MiddleIn3D(Frame3D(*window), *fourth);
     EXPECT_GT(textured.red(), 120) << textured.name().toStdString();
+    ExpectNoBox();
+}
+
+// A rectangle unfolded on its right side, picked with a click: 2D Pattern > Unfold mirrors the piece
+// across the side, which leaves the outline. The side leaves the selection with it: the pattern
+// page shows the rows of no selected line.
+TEST_F(StartedProgramDrawing, UnfoldTakesTheFoldLineOutOfTheSelection)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.10, 0.15, 0.25, 0.40);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.action_PatternEdit);
+    const QRect box = PieceOnSheet(*piece);
+    ClickOnSheet(QPoint(box.right(), box.center().y()));
+    Line* fold = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (line->IsSelected())
+            fold = line;
+    ASSERT_NE(fold, nullptr) << "the click picked the right side";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetElasticRow()->isVisible()) << "the page shows the picked line's rows";
+    EXPECT_NE(page->Get2DLineLength()->ui.lineEdit->text(), QStringLiteral("0.00mm")) << "its length";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FlipMirror);
+    QTest::qWait(200);
+    ASSERT_EQ(piece->m_PointList.size(), 6u) << "the piece is unfolded";
+    EXPECT_FALSE(fold->IsSelected()) << "the fold line left the selection";
+    for (const Line* line : piece->m_LineList)
+        EXPECT_FALSE(line->IsSelected());
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    for (const SelectedElement& entry : selection)
+        EXPECT_NE(entry.GetElement(), fold);
+    auto* shown = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->GetElasticRow()->isVisible()) << "no line's rows";
     ExpectNoBox();
 }
 
