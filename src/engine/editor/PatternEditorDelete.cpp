@@ -93,7 +93,13 @@ void PatternEditor::DeleteSelectedSeamLinePairs()
     SelectionList before;
     Library::CollectSelectedElements(before);
     const SeamLinePairList pairsBefore(seamLinePairs);
-    std::erase_if(seamLinePairs, [](const SeamLinePair* pair) { return pair != nullptr && pair->IsSelected(); });
+    std::erase_if(seamLinePairs, [](SeamLinePair* pair) {
+        if (pair == nullptr || !pair->IsSelected())
+            return false;
+        // A deleted pair leaves the selection, or the page would go on showing it.
+        pair->Deselect();
+        return true;
+    });
     seamLinePairs.pickedPair = nullptr;
     seamLinePairs.pickedLine = nullptr;
     SelectionList after;

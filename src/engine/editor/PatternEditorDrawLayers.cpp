@@ -39,7 +39,11 @@ const vec3 kFreeSewingOrange{240.f / 255.f, 150.f / 255.f, 70.f / 255.f};
 
 QString Fixed(float value)
 {
-    return QString::number(static_cast<double>(value), 'f', 2);
+    QString text = QString::number(static_cast<double>(value), 'f', 2);
+    // A value that rounds to nothing has no sign: two sides of one length differ in their last bits.
+    if (text == QLatin1String("-0.00"))
+        text.remove(0, 1);
+    return text;
 }
 
 bool ShiftHeld()

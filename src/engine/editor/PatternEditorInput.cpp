@@ -2,6 +2,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
@@ -12,6 +15,58 @@
 namespace Velira {
 
 namespace detail_editor_input {
+
+// The pieces of the line (its chord, or its samples for a curve) in the frame of toFrame.
+void AppendLineSegments(const Line& line, const Matrix3& toFrame, std::vector<std::pair<vec2, vec2>>& segments)
+{
+    if (line.IsCurved() && line.m_Samples.size() > 1) {
+        for (std::size_t k = 0; k + 1 < line.m_Samples.size(); ++k)
+            segments.emplace_back(toFrame.TransformPoint(line.m_Samples[k]),
+                                  toFrame.TransformPoint(line.m_Samples[k + 1]));
+    } else if (line.m_StartPoint != nullptr && line.m_EndPoint != nullptr) {
+        segments.emplace_back(toFrame.TransformPoint(line.m_StartPoint->position),
+                              toFrame.TransformPoint(line.m_EndPoint->position));
+    }
+}
+
+// Whether a drawn shape runs outside its pattern anywhere: each of its pieces is cut where it meets
+// the pattern's outline, and the middle of every part must lie inside the pattern or on its
+// outline. The pattern's outline check tests holes against the outline, not the shapes drawn on
+// the piece, so a polygon drawn across the outline passed it; a point snapped onto the outline
+// still passes here.
+bool RunsOutsidePattern(const Pattern& pattern, const Shape2D& shape)
+{
+    std::vector<std::pair<vec2, vec2>> outline;
+    for (const Line* line : pattern.m_LineList)
+        if (line != nullptr)
+            AppendLineSegments(*line, Matrix3::Identity(), outline);
+    std::vector<std::pair<vec2, vec2>> drawn;
+    const Matrix3 toPattern = pattern.GetInverseGlobalMatrix() * shape.GetGlobalMatrix();
+    for (const Line* line : shape.m_LineList)
+        if (line != nullptr)
+            AppendLineSegments(*line, toPattern, drawn);
+    for (const auto& [a, b] : drawn) {
+        const vec2 d = b - a;
+        std::vector<float> cuts{0.f, 1.f};
+        for (const auto& [c, e] : outline) {
+            const vec2 f = e - c;
+            const float denominator = Cross(d, f);
+            if (std::fabs(denominator) < 1e-12f)
+                continue;
+            const float t = Cross(c - a, f) / denominator;
+            const float u = Cross(c - a, d) / denominator;
+            if (t > 0.f && t < 1.f && u >= 0.f && u <= 1.f)
+                cuts.push_back(t);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const vec2 middle = a + d * (0.5f * (cuts[k] + cuts[k + 1]));
+            if (!pattern.IsPointInside(middle) && !pattern.IsPointOnOutlineChord(middle))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool IsPolylineMode(int mode)
 {
@@ -320,6 +375,12 @@ void FinishDrawnShape(PatternEditor& editor, Shape2D* shape, bool closed)
         scratch.InternalShapes.push_back(trial);
         scratch.OwnedInternalShapes.push_back(trial);
         valid = scratch.ValidateOutline(true);
+        // An open line may run onto and across the outline, where a cut along it ends; a closed
+        // shape is a region of the piece and must stay on it.
+        if (valid && closed && RunsOutsidePattern(scratch, *trial)) {
+            ShowMessage(QCoreApplication::translate("Pattern", "Pattern outlines and/or holes are intersecting."));
+            valid = false;
+        }
     }
     if (!valid)
         return;

@@ -241,10 +241,14 @@ void PatternEditor::MergeSymmetricPair()
     float angle = 0.f;
     vec2 offset(0.f, 0.f);
     std::map<Line*, Line*> lineMap;
+    // The fold line leaves the merged outline, and the selection with it.
+    foldLine->Deselect();
     // A merge that could not be made has changed nothing: there is nothing to record.
     if (!pattern->MergeSymmetricTwin(outlineSnapshots.back(), foldLine, removed, added, newShapes, newGraphics,
-                                     newDummies, angle, offset, lineMap))
+                                     newDummies, angle, offset, lineMap)) {
+        foldLine->Select();
         return;
+    }
     auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
     SelectionList selectionAfter;
     Library::CollectSelectedElements(selectionAfter);

@@ -151,8 +151,10 @@ void PatternEditor::UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool rec
     if (recordUndo)
         hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
 
-    // The fold line leaves the outline: its twin's counterpart is found by the index it had.
+    // The fold line leaves the outline: its twin's counterpart is found by the index it had. Both
+    // leave the selection too, which would otherwise hold lines the outlines no longer have.
     const int foldIndex = LineIndex(*shape, foldLine);
+    foldLine->Deselect();
     if (shape->type == ElementType::PatternOutline) {
         auto* pattern = static_cast<Pattern*>(shape);
         patternSnapshots.emplace_back(pattern);
@@ -162,6 +164,7 @@ void PatternEditor::UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool rec
             patternSnapshots.emplace_back(twin);
             pattern->m_LineList.RenumberLines();
             if (Line* twinLine = LineAt(*twin, foldIndex)) {
+                twinLine->Deselect();
                 outlineSnapshots.emplace_back();
                 twin->UnfoldAcrossLine(outlineSnapshots.back(), twinLine, newShapes, newDummies, removed, 0);
             }
@@ -172,6 +175,7 @@ void PatternEditor::UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool rec
         if (auto* twin = dynamic_cast<Shape2D*>(shape->GetTwin())) {
             shape->RenumberChildren();
             if (Line* twinLine = LineAt(*twin, foldIndex)) {
+                twinLine->Deselect();
                 outlineSnapshots.emplace_back();
                 twin->UnfoldOnLine(outlineSnapshots.back(), twinLine, removed, false);
             }

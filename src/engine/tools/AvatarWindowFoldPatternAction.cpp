@@ -8,6 +8,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
@@ -313,6 +314,27 @@ void AvatarWindowFoldPatternAction::ShowGizmo(bool show)
     frame.SetColumn(3, GetFoldPivot());
     gizmoFrame = frame;
     AvatarWindowNewGizmoAction::ShowGizmo(true);
+}
+
+void AvatarWindowFoldPatternAction::SetHandleState(bool grabbed)
+{
+    AvatarWindowNewGizmoAction::SetHandleState(grabbed);
+    if (grabbed || folding || !gizmoShown)
+        return;
+    // The step undone may have taken the fold's line or seam away with it; the pointers are only
+    // compared until the editor is found to hold them.
+    const PatternEditor* editor = Library::GetPatternEditor();
+    bool held = false;
+    if (editor != nullptr && foldSeam != nullptr) {
+        held = std::find(editor->seamLinePairs.begin(), editor->seamLinePairs.end(), foldSeam) !=
+               editor->seamLinePairs.end();
+    } else if (editor != nullptr && foldShape != nullptr) {
+        for (const Pattern* pattern : editor->patterns)
+            if (pattern != nullptr && std::find(pattern->InternalShapes.begin(), pattern->InternalShapes.end(),
+                                                foldShape) != pattern->InternalShapes.end())
+                held = true;
+    }
+    ShowGizmo(held);
 }
 
 bool AvatarWindowFoldPatternAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,

@@ -27,6 +27,9 @@ public:
     bool DeleteSelection() override { return false; }
     bool IsBusy() const override { return folding; }
     void ShowGizmo(bool show) override;
+    // After an undo or a redo (the main window lets go of the handle then) the gizmo stands again
+    // on the fold as the cloth now lies: it kept the frame of the fold that was undone.
+    void SetHandleState(bool grabbed) override;
     void ResetState() override;
     int DrawScene(View3DBase& view, int width, int height) override;
     void DrawOverlay() override;

@@ -50,7 +50,7 @@ UnReAddPiping::UnReAddPiping(Editor2D* editor, std::unique_ptr<HierarchyDeposit>
         const auto addedPairs = EntriesAddedTo<SeamLinePair>(m_SeamLinePairs, live.seamLinePairs);
         m_AddedItems.seamLinePairs.assign(addedPairs.begin(), addedPairs.end());
     }
-    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
+    ShowSelection(editor, m_SelectionAfter);
 }
 
 UnReAddPiping::~UnReAddPiping()
@@ -114,7 +114,15 @@ void UnReAddPiping::Exchange(Editor2D* editor, const SelectionList& selection, b
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshBrowserItemOfSelection(editor, selection);
+    ShowSelection(editor, selection);
+}
+
+void UnReAddPiping::ShowSelection(Editor2D* editor, const SelectionList& selection)
+{
+    // The scene tree gains or loses the piping's row, and the page follows the selection: the new
+    // piping's page, or the page of what was selected before it.
+    if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
+        frame->RefreshAllObjectTrees(selection.empty() ? nullptr : selection.front().GetElement());
 }
 
 } // namespace Velira

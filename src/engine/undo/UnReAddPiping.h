@@ -54,6 +54,7 @@ public:
 
 private:
     void Exchange(Editor2D* editor, const SelectionList& selection, bool done);
+    static void ShowSelection(Editor2D* editor, const SelectionList& selection);
 
     // The pieces and pairs the addition brought into the editor's lists.
     ClothItems m_AddedItems;

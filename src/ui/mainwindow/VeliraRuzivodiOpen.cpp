@@ -1,5 +1,6 @@
 // The open commands: the open dialog with its start folder and filter per file type, and the
 // dispatcher that hands the chosen file to the loader of its type and remembers its folder.
+#include "ui/mainwindow/DialogOverProgress.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/WorkReplacement.h"
 
@@ -808,7 +809,7 @@ int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, b
         question.installEventFilter(&question);
     }
     StopView3DTimer();
-    question.exec();
+    ExecOverProgress(question);
     StartView3DTimer();
     checked = question.createTransition->isChecked();
     framesPerSecond = question.framesPerSecond->value();

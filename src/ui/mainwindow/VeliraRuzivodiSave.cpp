@@ -1,6 +1,7 @@
 // The main window's saving: one dispatcher for every file kind with its dialog, start folder and
 // remembered folder, the garment writer with its picture, the question before a modified garment
 // is replaced, and the small commands that hand a save to the dispatcher.
+#include "ui/mainwindow/DialogOverProgress.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -582,7 +583,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         return SaveProjectFile(path, folder);
     case 2: {
         SaveOption option(this);
-        if (option.exec() == QDialog::Accepted) {
+        if (ExecOverProgress(option) == QDialog::Accepted) {
             remember("CurrentMotionFilePath");
             if (avatar.GetAvatarNode() != nullptr)
                 if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
@@ -604,7 +605,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             return false;
         }
         SaveOption option(this);
-        const bool accepted = option.exec() == QDialog::Accepted;
+        const bool accepted = ExecOverProgress(option) == QDialog::Accepted;
         bool saved = true;
         if (accepted)
             if (View3DBase* view3D = GetView3D())

@@ -133,6 +133,8 @@ void PageTextureTransform::AddMapRows(int map, int textureType, const QString& a
             return const_cast<Fabric&>(fabric).GetTransformHeight(face, textureType);
         },
         kLargestMapValue, 2);
+    // The fabric brings an angle into one turn (-90 is stored as 270): the row shows it as stored.
+    angleRow->linkedControls.push_back(angleRow);
     // With the aspect lock on a new width changes the height too, and the other way round.
     widthRow->linkedControls.push_back(heightRow);
     heightRow->linkedControls.push_back(widthRow);

@@ -559,8 +559,10 @@ void SelectTreeCtrl::OnUpdateSelectedItem()
     for (Element* element : GetSelectedElements()) {
         if (element->type == 2)
             continue;
-        // A piece's row selects its outline's points and lines.
-        if (auto* pattern = dynamic_cast<Pattern*>(element); pattern != nullptr && element->type == 15)
+        // A piece's row selects its outline's points and lines. A button is a piece underneath but
+        // is selected whole, as a click on it in the 3D window selects it.
+        if (auto* pattern = dynamic_cast<Pattern*>(element);
+            pattern != nullptr && element->type == 15 && !pattern->IsButtonHead())
             pattern->SelectPointsAndLines();
         else
             element->Select();

@@ -26,9 +26,13 @@
 #include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/dialogs/SaveOption.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/NoticeProgressWidget.h"
+#include "ui/widgets/VLProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -579,6 +583,74 @@ protected:
         return count;
     }
 };
+
+// File > Save As > Joint Motion asks how much of the time line to take, and File > Open > Joint
+// Motion asks "Load Motion Type": each question stands with no progress bar behind it (the save and
+// the open put theirs up before the question came).
+TEST_F(StartedAvatarCommands, TheMotionQuestionsStandWithNoProgressBarBehindThem)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString motion = folder.filePath(QStringLiteral("still.mtn"));
+    // A motion on the time line: the transition into the avatar's own pose.
+    const QString pose = folder.filePath(QStringLiteral("rest.pos"));
+    Avatar::Instance().SavePose(pose, avatar);
+    ASSERT_TRUE(QFileInfo::exists(pose));
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion());
+    const auto barShown = [] {
+        for (QWidget* shown : QApplication::allWidgets())
+            if ((qobject_cast<VLProgressBar*>(shown) != nullptr ||
+                 qobject_cast<NoticeProgressWidget*>(shown) != nullptr) &&
+                shown->isVisible())
+                return true;
+        return false;
+    };
+    struct Question
+    {
+        const char* name;
+        QAction* entry;
+        std::function<QPushButton*(QWidget*)> ok;
+    };
+    const Question questions[] = {
+        {"the region of the motion save", window->ui.action_FileSaveMotion,
+         [](QWidget* modal) {
+             auto* option = qobject_cast<SaveOption*>(modal);
+             return option != nullptr ? option->okButton : nullptr;
+         }},
+        {"Load Motion Type", window->ui.action_LoadMotion,
+         [](QWidget* modal) {
+             auto* how = qobject_cast<DialogPosFileLoad2*>(modal);
+             return how != nullptr ? how->okButton : nullptr;
+         }},
+    };
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.name);
+        bool asked = false;
+        bool behind = true;
+        QTimer answer;
+        answer.setInterval(30);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QPushButton* ok = modal != nullptr && modal->isVisible() ? q.ok(modal) : nullptr;
+            if (ok == nullptr)
+                return;
+            answer.stop();
+            asked = true;
+            behind = barShown();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        answer.start();
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(motion, QStringLiteral("motion_question_file_dialog"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, q.entry);
+        answer.stop();
+        EXPECT_TRUE(asked) << "the question came";
+        EXPECT_FALSE(behind) << "a progress bar stood behind it";
+        ASSERT_TRUE(QFileInfo::exists(motion));
+    }
+    boxes.shown.clear();
+}
 
 // Avatar > Deactivate Avatar acts on the avatar picked in the 3D window. With none picked it says
 // what to pick and changes nothing, not the undo steps either; a click on the body picks it, and

@@ -123,6 +123,36 @@ TEST_F(ButtonsInTheWindows, APlacedButtonIsNamedAsAButtonInTheSceneTree)
     ExpectNoBox();
 }
 
+// With Select/Move, a click on a placed button's row of the scene tree selects the button, as a click
+// on it in the 3D window does, and brings its page: the button is a piece underneath, whose row
+// would select only its outline's points.
+TEST_F(ButtonsInTheWindows, AClickOnAButtonsRowInTheSceneTreeSelectsTheButton)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    window->RefreshObjectBrowser(nullptr);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    QTreeWidgetItem* row = tree->FindItem(button);
+    ASSERT_NE(row, nullptr);
+    tree->scrollToItem(row);
+    QTest::qWait(50);
+    ASSERT_FALSE(button->IsSelected());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    QTest::qWait(100);
+    EXPECT_TRUE(row->isSelected()) << "the row took the click";
+    EXPECT_TRUE(button->IsSelected()) << "the row's button is selected";
+    bool pageShown = false;
+    for (ButtonPropertyWidget* page : window->findChildren<ButtonPropertyWidget*>())
+        pageShown = pageShown || page->isVisible();
+    EXPECT_TRUE(pageShown) << "the button's page shows";
+    ExpectNoBox();
+}
+
 // A thread length and an angle typed into the page of a button that has been draped hold when the
 // drape goes on: the drape takes the button from where the page put it, not from where it had it.
 TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)

@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/Piping.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/line/Line.h"
@@ -13,6 +14,9 @@
 #include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/WindowInput.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PipingPropertyWidget.h"
+#include "ui/views/SelectTreeCtrl.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -28,6 +32,43 @@ using namespace Velira;
 class PieceTrimsIn3D : public RunningProgram
 {
 protected:
+    // A piping made with the 3D window's piping tool along the middle half of the piece's outline
+    // line that lies lowest in the 3D window: a click at each end and a second one at the last; the
+    // two ends.
+    void MakePipingAlongTheLowestLine(const Pattern& piece, vec3& from, vec3& to)
+    {
+        const auto at = [&piece](quint32 v) {
+            const std::size_t i = 3 * std::size_t(v);
+            return vec3(piece.positions3D[i], piece.positions3D[i + 1], piece.positions3D[i + 2]);
+        };
+        const Line* lowest = nullptr;
+        float lowestY = 1e30f;
+        for (const Line* line : piece.m_LineList) {
+            const std::vector<quint32>& points = line->m_MeshPointIndexes;
+            ASSERT_GE(points.size(), 5u);
+            const float y = at(points[points.size() / 2]).y;
+            if (y < lowestY) {
+                lowestY = y;
+                lowest = line;
+            }
+        }
+        ASSERT_NE(lowest, nullptr);
+        const std::vector<quint32>& points = lowest->m_MeshPointIndexes;
+        from = at(points[points.size() / 4]);
+        to = at(points[points.size() * 3 / 4]);
+        const std::size_t before = Library::GetPatternEditor()->pipings.size();
+        UseCommand(window->ui.actionCreate_Piping_3D);
+        ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+        QWidget* stage = window->view3DWidget;
+        for (const vec3& point : {from, to, to}) {
+            const QPoint pixel = OnStage(point);
+            VeliraTest::PointAt(stage, pixel + QPoint(0, 3));
+            VeliraTest::PointAt(stage, pixel);
+            QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
+            QTest::qWait(50);
+        }
+        ASSERT_EQ(Library::GetPatternEditor()->pipings.size(), before + 1) << "the piping was made";
+    }
     // The light pixels of the shot in the square of the given half size about the point.
     static int LightPixels(const QImage& shot, const QPoint& at, int half)
     {
@@ -303,38 +344,11 @@ TEST_F(PieceTrimsIn3D, ThePipingToolShowsTheEndsOfThePipingsMadeSoFar)
     ASSERT_NE(piece, nullptr);
     piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
     QTest::qWait(300);
-    // The outline line lying lowest in the 3D window, and two of its cloth points.
-    const auto at = [piece](quint32 v) {
-        const std::size_t i = 3 * std::size_t(v);
-        return vec3(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
-    };
-    const Line* lowest = nullptr;
-    float lowestY = 1e30f;
-    for (const Line* line : piece->m_LineList) {
-        const std::vector<quint32>& points = line->m_MeshPointIndexes;
-        ASSERT_GE(points.size(), 5u);
-        const float y = at(points[points.size() / 2]).y;
-        if (y < lowestY) {
-            lowestY = y;
-            lowest = line;
-        }
-    }
-    ASSERT_NE(lowest, nullptr);
-    const std::vector<quint32>& points = lowest->m_MeshPointIndexes;
-    const vec3 from = at(points[points.size() / 4]);
-    const vec3 to = at(points[points.size() * 3 / 4]);
-
-    UseCommand(window->ui.actionCreate_Piping_3D);
-    ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+    vec3 from;
+    vec3 to;
+    ASSERT_NO_FATAL_FAILURE(MakePipingAlongTheLowestLine(*piece, from, to));
     PatternEditor* editor = Library::GetPatternEditor();
     QWidget* stage = window->view3DWidget;
-    for (const vec3& point : {from, to, to}) {
-        const QPoint pixel = OnStage(point);
-        VeliraTest::PointAt(stage, pixel + QPoint(0, 3));
-        VeliraTest::PointAt(stage, pixel);
-        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
-        QTest::qWait(50);
-    }
     ASSERT_EQ(editor->pipings.size(), 1u) << "the piping was made";
     VeliraTest::PointAt(stage, QPoint(stage->width() - 5, 5));
     const QImage shot = ScreenShot(stage, QStringLiteral("piping-tool-ends"));
@@ -352,6 +366,39 @@ TEST_F(PieceTrimsIn3D, ThePipingToolShowsTheEndsOfThePipingsMadeSoFar)
     };
     EXPECT_GE(bluePixels(OnStage(from)), 4) << "the piping's first end";
     EXPECT_GE(bluePixels(OnStage(to)), 4) << "the piping's last end";
+    ExpectNoBox();
+}
+
+// A piping made in the 3D window while a piece's page shows: the page of the new piping shows, the
+// piping selected and listed in the scene tree; Ctrl+Z takes the piping away with its page.
+TEST_F(PieceTrimsIn3D, APipingMadeIn3DShowsItsOwnPage)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(ShownPage<PatternPropertyWidget>(), nullptr) << "the new piece's page shows";
+    vec3 from;
+    vec3 to;
+    ASSERT_NO_FATAL_FAILURE(MakePipingAlongTheLowestLine(*piece, from, to));
+    Piping* piping = Library::GetPatternEditor()->pipings.back();
+    EXPECT_TRUE(piping->IsSelected());
+    const auto pageShows = [this](const Element* element) {
+        for (PipingPropertyWidget* page : window->findChildren<PipingPropertyWidget*>()) {
+            const std::vector<Element*>& shown = page->GetTargetElements();
+            if (page->isVisible() && std::find(shown.begin(), shown.end(), element) != shown.end())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageShows(piping); })) << "the piping's page shows";
+    for (PatternPropertyWidget* page : window->findChildren<PatternPropertyWidget*>())
+        EXPECT_FALSE(page->isVisible()) << "the piece's page went";
+    EXPECT_NE(window->objectBrowserTree->FindItem(piping), nullptr) << "the scene tree lists the piping";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(Library::GetPatternEditor()->pipings.empty()) << "Ctrl+Z took the piping away";
+    EXPECT_FALSE(pageShows(piping)) << "and its page";
     ExpectNoBox();
 }
 

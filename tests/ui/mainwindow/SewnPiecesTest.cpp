@@ -24,6 +24,7 @@
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/TopStitchStylePropertySelectorWidget.h"
 #include "ui/properties/VLCheckboxT.h"
@@ -639,6 +640,48 @@ TEST_F(SewnPieces, ARightClickOnTheSeamsRowOfTheSceneTreeOpensTheSeamMenuAlone)
     const QString menus = QString::fromStdString(VeliraTest::RightClickMenus(tree->viewport(), onRow));
     EXPECT_EQ(menus.count(QLatin1Char('|')), 0) << menus.toStdString();
     EXPECT_TRUE(menus.contains(QStringLiteral("Hide Sewing (Selected)"))) << menus.toStdString();
+    ExpectNoBox();
+}
+
+// The seam picked on its row of the scene tree shows its page; "Delete Sewing" from the row's own
+// menu takes the seam away and its page with it: the deleted seam stayed selected, and the page
+// went on showing it.
+TEST_F(SewnPieces, DeleteSewingTakesTheDeletedSeamsPageAway)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    QTreeWidgetItem* row = tree->FindItem(seam);
+    ASSERT_NE(row, nullptr) << "the seam has its row";
+    tree->scrollToItem(row);
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const QPoint onRow = tree->visualItemRect(row).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onRow);
+    ASSERT_TRUE(seam->IsSelected()) << "the click selects the seam";
+    const auto pageOfTheSeam = [this, seam] {
+        for (PropertyEditorWidget* page : window->findChildren<PropertyEditorWidget*>()) {
+            const std::vector<Element*>& shown = page->GetTargetElements();
+            if (page->isVisible() && std::find(shown.begin(), shown.end(), seam) != shown.end())
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(pageOfTheSeam)) << "the seam's page shows";
+
+    bool chosen = false;
+    VeliraTest::RightClickMenus(tree->viewport(), onRow, [&chosen](QMenu* menu) {
+        for (QAction* entry : menu->actions())
+            if (!chosen && entry->text() == QStringLiteral("Delete Sewing")) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            }
+    });
+    ASSERT_TRUE(chosen) << "the seam's menu offers Delete Sewing";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->seamLinePairs.empty(); })) << "the seam is deleted";
+    QTest::qWait(100);
+    EXPECT_FALSE(pageOfTheSeam()) << "the deleted seam's page is gone";
     ExpectNoBox();
 }
 

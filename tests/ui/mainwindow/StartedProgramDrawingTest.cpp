@@ -3,6 +3,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -21,8 +22,11 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/GraphicsView.h"
+#include "ui/widgets/VLEditor.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -297,6 +301,89 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     const QColor textured = MiddleIn3D(Frame3D(*window), *fourth);
     EXPECT_GT(textured.red(), 120) << textured.name().toStdString();
     ExpectNoBox();
+}
+
+// A rectangle unfolded on its right side, picked with a click: 2D Pattern > Unfold mirrors the piece
+// across the side, which leaves the outline. The side leaves the selection with it: the pattern
+// page shows the rows of no selected line.
+TEST_F(StartedProgramDrawing, UnfoldTakesTheFoldLineOutOfTheSelection)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.10, 0.15, 0.25, 0.40);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.action_PatternEdit);
+    const QRect box = PieceOnSheet(*piece);
+    ClickOnSheet(QPoint(box.right(), box.center().y()));
+    Line* fold = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (line->IsSelected())
+            fold = line;
+    ASSERT_NE(fold, nullptr) << "the click picked the right side";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetElasticRow()->isVisible()) << "the page shows the picked line's rows";
+    EXPECT_NE(page->Get2DLineLength()->ui.lineEdit->text(), QStringLiteral("0.00mm")) << "its length";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FlipMirror);
+    QTest::qWait(200);
+    ASSERT_EQ(piece->m_PointList.size(), 6u) << "the piece is unfolded";
+    EXPECT_FALSE(fold->IsSelected()) << "the fold line left the selection";
+    for (const Line* line : piece->m_LineList)
+        EXPECT_FALSE(line->IsSelected());
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    for (const SelectedElement& entry : selection)
+        EXPECT_NE(entry.GetElement(), fold);
+    auto* shown = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->GetElasticRow()->isVisible()) << "no line's rows";
+    ExpectNoBox();
+}
+
+// An internal polygon drawn with its tool (G) by clicks in the 2D window: one inside the piece comes
+// in as one internal shape; one whose corner lies beyond the piece's edge is refused with the
+// outline check's words and leaves the piece as it was.
+TEST_F(StartedProgramDrawing, AnInternalPolygonDrawnAcrossThePiecesEdgeIsRefused)
+{
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint middle = box.center();
+    const int w = box.width() / 4;
+    const int h = box.height() / 4;
+    struct Case
+    {
+        const char* name;
+        std::vector<QPoint> corners;
+        std::size_t shapes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"inside the piece", {middle + QPoint(-w, -h), middle + QPoint(w, -h), middle + QPoint(0, h)}, 1, false},
+        {"a corner beyond the right edge",
+         {middle + QPoint(-w, -h), QPoint(box.right() + w, middle.y()), middle + QPoint(-w, h)},
+         1,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tool(window->ui.action_CreateInnerPolygon);
+        boxes.shown.clear();
+        std::vector<QPoint> clicks = c.corners;
+        clicks.push_back(c.corners.front());
+        for (const QPoint& at : clicks)
+            ClickOnSheet(at);
+        QTest::qWait(100);
+        EXPECT_EQ(left->InternalShapes.size(), c.shapes);
+        const bool said = std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto& shown) {
+            return shown.request.text.contains(QStringLiteral("Pattern outlines and/or holes are intersecting."));
+        });
+        EXPECT_EQ(said, c.refused) << "the refusal's words";
+        if (!c.refused)
+            ExpectNoBox();
+        boxes.shown.clear();
+    }
 }
 
 // Two rectangles, the line lengths shown (Shift+Z), Segment Sewing and a click on the first piece's

@@ -190,6 +190,7 @@ TEST_F(TexturePage, AnglesAreBroughtIntoOneTurnAndAZeroSizeIsRefused)
         SCOPED_TRACE(c.typed);
         Type(angle->spinBox, QLatin1String(c.typed));
         EXPECT_FLOAT_EQ(base->m_Angle, c.stored);
+        EXPECT_EQ(angle->spinBox->value(), double(c.stored)) << "the box shows the angle as stored";
     }
 
     VeliraTest::RecordingMessageBoxService boxes;

@@ -295,7 +295,8 @@ TEST(PatternEditorDrawLayersGl, TheRubberBandShowsWhileABoxIsDragged)
 }
 
 // While sides are being sewn the pairs are drawn and the cursor shows "difference (first / second)"
-// in the display unit: blue while the sides differ by less than an inch, red otherwise.
+// in the display unit: blue while the sides differ by less than an inch, red otherwise; a difference
+// below the last decimal shown is no difference.
 TEST(PatternEditorDrawLayersGl, SegmentSewingShowsThePairsAndTheirLengths)
 {
     struct Case
@@ -309,7 +310,9 @@ TEST(PatternEditorDrawLayersGl, SegmentSewingShowsThePairsAndTheirLengths)
     const Case cases[] = {{"layers-sewing-mm", 4, 100, 90, "10.00 (100.00 / 90.00)", kLabelBlue},
                           {"layers-sewing-inch", 2, 254, 200, "2.13 (10.00 / 7.87)", kLabelRed},
                           {"layers-sewing-cm", 3, 120, 100, "2.00 (12.00 / 10.00)", kLabelBlue},
-                          {"layers-sewing-30mm", 4, 130, 100, "30.00 (130.00 / 100.00)", kLabelRed}};
+                          {"layers-sewing-30mm", 4, 130, 100, "30.00 (130.00 / 100.00)", kLabelRed},
+                          // Sides that differ in their last bits read as of one length, with no sign.
+                          {"layers-sewing-alike", 4, 100, 100.001f, "0.00 (100.00 / 100.00)", kLabelBlue}};
     const std::uint32_t unit = Library::GetState().lengthUnit;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);

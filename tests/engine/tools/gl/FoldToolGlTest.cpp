@@ -111,6 +111,7 @@ TEST_F(FoldToolTest, DraggingAWingTurnsThatHalfAboutTheLineAndStoresTheMeasuredA
     EXPECT_NEAR(std::abs(Dot(h, hinge)), 1.f, 1e-3f);
     EXPECT_NEAR(Dot(w0, w1), -1.f, 1e-3f);
     EXPECT_NEAR(Length(tool->gizmoFrame.GetTranslation() - centre), 0.f, 25.f);
+    const Matrix4 flatFrame = tool->gizmoFrame;
 
     // The gizmo stands on the line: its first handle is drawn red along wing 0, its head 80 pixels out.
     const vec2 handle = AlongAxis(*tool, 0, 55.f);
@@ -174,6 +175,14 @@ TEST_F(FoldToolTest, DraggingAWingTurnsThatHalfAboutTheLineAndStoresTheMeasuredA
     ASSERT_EQ(piece->positions3D.size(), flat.size());
     for (std::size_t i = 0; i < flat.size(); ++i)
         EXPECT_NEAR(piece->positions3D[i], flat[i], 1e-2f) << i;
+    // The main window lets go of the tool's handle after every undo: the gizmo stands on the flat
+    // piece again, as it stood before the fold, not on the folded wing.
+    ASSERT_TRUE(tool->gizmoShown);
+    EXPECT_NE(Length(tool->gizmoFrame.GetColumn(0) - flatFrame.GetColumn(0)), 0.f) << "the folded frame before";
+    tool->SetHandleState(false);
+    ASSERT_TRUE(tool->gizmoShown);
+    for (int axis = 0; axis < 4; ++axis)
+        EXPECT_NEAR(Length(tool->gizmoFrame.GetColumn(axis) - flatFrame.GetColumn(axis)), 0.f, 1e-3f) << axis;
 
     // A click beside every hinge drops the pick and hides the gizmo.
     Drag(vec2(5.f, 5.f), vec2(5.f, 5.f));
