@@ -2,6 +2,7 @@
 
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PlainTextTip.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/FileInfoHeader.h"
@@ -18,7 +19,6 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -269,9 +269,9 @@ void FinderViewFileProvider::ChoosePicture()
             picture = panel->GetSuffixIcon(suffix);
     }
     if (record.type == 1 && info.isDir())
-        pictureLabel->setToolTip(Qt::convertFromPlainText(record.path));
+        pictureLabel->setToolTip(PlainTextTip(record.path));
     else
-        pictureLabel->setToolTip(Qt::convertFromPlainText(record.name));
+        pictureLabel->setToolTip(PlainTextTip(record.name));
 }
 
 void FinderViewFileProvider::ShowPicture()

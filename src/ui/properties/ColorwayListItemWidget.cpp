@@ -18,6 +18,7 @@
 #include "ui/properties/ColorwayLayoutWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PlainTextTip.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QMimeData>
@@ -25,7 +26,6 @@
 #include <QtGui/QDrag>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -146,7 +146,7 @@ void ColorwayListItemWidget::Build(const Coordination& colorway, int w, int h)
     }
     const auto add = [&](ColorwayLayoutWidget* container, Element* element, int row, const QString& tip) {
         auto* item = new ColorwayItemWidget(this, mainWindow, element->id, w, colorwayIndex, -1);
-        item->setToolTip(Qt::convertFromPlainText(tip));
+        item->setToolTip(PlainTextTip(tip));
         container->gLayout->addWidget(item, row, 0, Qt::AlignCenter);
         items.push_back(item);
     };
@@ -190,7 +190,7 @@ void ColorwayListItemWidget::Build(const Coordination& colorway, int w, int h)
                 if (line != nullptr)
                     line->UpdatePreviewImages();
                 auto* item = new ColorwayItemWidget(this, mainWindow, style->id, w, colorwayIndex, m);
-                item->setToolTip(Qt::convertFromPlainText(style->GetName()));
+                item->setToolTip(PlainTextTip(style->GetName()));
                 box->addWidget(item);
                 items.push_back(item);
             }

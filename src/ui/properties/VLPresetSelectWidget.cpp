@@ -6,6 +6,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
+#include "ui/widgets/PlainTextTip.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -14,7 +15,6 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -93,9 +93,9 @@ void VLPresetListWidget::RefillPresets()
             const auto& preset = lists.presets[i];
             auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(preset->thumbnail)), QString(), presetList);
             // Style files keep no name of their own: the file's tells the presets apart.
-            item->setToolTip(Qt::convertFromPlainText(!preset->name.isEmpty() || i >= lists.presetFiles.size()
-                                                          ? preset->name
-                                                          : QFileInfo(lists.presetFiles[i]).completeBaseName()));
+            item->setToolTip(PlainTextTip(!preset->name.isEmpty() || i >= lists.presetFiles.size()
+                                              ? preset->name
+                                              : QFileInfo(lists.presetFiles[i]).completeBaseName()));
         }
     };
     if (kind == 1) {

@@ -3,6 +3,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/PlainTextTip.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
@@ -14,7 +15,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -83,7 +83,7 @@ VLColorSwatchChip::VLColorSwatchChip(VLColorPalette* palette, int index, float s
     nameLabel->setMaximumWidth(nameMaxWidth);
     if (source == 0)
         nameEdit->setMaximumWidth(nameMaxWidth);
-    setToolTip(Qt::convertFromPlainText(name));
+    setToolTip(PlainTextTip(name));
 }
 
 VLColorSwatchChip::~VLColorSwatchChip() = default;
@@ -245,7 +245,7 @@ void VLColorSwatchChip::AskName()
     record->name = name;
     nameLabel->setText(name);
     nameEdit->setText(name);
-    setToolTip(Qt::convertFromPlainText(name));
+    setToolTip(PlainTextTip(name));
 }
 
 void VLColorSwatchChip::OntextChanged(const QString& /*text*/)
@@ -264,7 +264,7 @@ void VLColorSwatchChip::OnreturnPressed()
     if (ColorSwatchRecord* record = GetSwatchColor())
         record->name = name;
     nameLabel->setText(name);
-    setToolTip(Qt::convertFromPlainText(name));
+    setToolTip(PlainTextTip(name));
 }
 
 bool VLColorSwatchChip::eventFilter(QObject* watched, QEvent* event)

@@ -157,6 +157,7 @@ TEST_F(ViewImages, TheTurnaroundWritesEightViewsAndItsStatus)
     const QSize windowSize = window->view3DWidget->size();
     View3DBase& base = *window->GetView3D();
     base.ScheduleBatchImage(QStringLiteral("x"), 300, 400, 45.f, true, QStringLiteral("bag"), 10, 20);
+    const vec3 eyeBefore = base.GetCurrentCamera()->GetEye();
 
     window->SaveBatchImage(folder.path(), QSize(240, 320), {0.f, 1.f, 100.f, 50.f}, QStringLiteral("bag"));
     QStringList expected;
@@ -178,11 +179,11 @@ TEST_F(ViewImages, TheTurnaroundWritesEightViewsAndItsStatus)
     EXPECT_EQ(base.batchImageAngle, 0.f);
     EXPECT_FALSE(base.batchImageEightDirections);
     EXPECT_EQ(std::make_pair(base.batchCameraOffsetX, base.batchCameraOffsetY), std::make_pair(0, 0));
-    // The camera of the last view: 3000 - d in front of the origin's axis, 920 - h high, turned by
-    // 315 degrees about the vertical axis.
+    // The pictures' camera was placed for them only: the person's view is back as it was.
     const vec3 eye = base.GetCurrentCamera()->GetEye();
-    EXPECT_NEAR(eye.y, 870.f, 0.5f);
-    EXPECT_NEAR(std::hypot(eye.x, eye.z), 2900.f, 0.5f);
+    EXPECT_NEAR(eye.x, eyeBefore.x, 0.5f);
+    EXPECT_NEAR(eye.y, eyeBefore.y, 0.5f);
+    EXPECT_NEAR(eye.z, eyeBefore.z, 0.5f);
 
     window->SaveBatchImage(folder.filePath(QStringLiteral("missing/one.png")), QSize(200, 200), {90.f, 0.f, 0.f, 0.f},
                            QString());
