@@ -15,6 +15,7 @@
 #include <QtGui/QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -458,7 +459,8 @@ void Material::SetShininess(float shininess)
 
 int Material::GetOpacityPercent() const
 {
-    return int(m_DiffuseFront[3] / 0.01f);
+    // Rounded, not cut: 30 % is stored as 0.3f, which divided by 0.01 cuts to 29.
+    return static_cast<int>(std::lround(m_DiffuseFront[3] * 100.f));
 }
 
 void Material::SetOpacityPercent(int percent)

@@ -116,7 +116,7 @@ public:
     // Integer shininess; a new value is kept within 1..128 on both faces.
     int GetShininess() const { return int(m_ShininessFront); }
     void SetShininess(float shininess);
-    // Opacity in percent (truncated); setting it marks the opacity as explicit.
+    // Opacity in percent (rounded); setting it marks the opacity as explicit.
     int GetOpacityPercent() const;
     void SetOpacityPercent(int percent);
     // The map slots of the page: a null texture empties the slot (the base, diffuse, ambient and

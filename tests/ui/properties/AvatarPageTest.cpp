@@ -260,3 +260,29 @@ TEST_F(AvatarPage, AMeshPartShowsItsMeshAndMaterialAndAJointItsTransformBothWith
     Library::DeselectAll();
     window->ShowPropertyPageFor(nullptr);
 }
+
+// The material's Opacity row shows again what was typed into it: 30 % is stored as the float
+// 0.3f, which, divided by 0.01 and cut to a whole number, read back as 29.
+TEST_F(AvatarPage, AMeshPartsOpacityShowsTheTypedPercentWhenPickedAgain)
+{
+    MatShape* body = Avatar::Instance().GetCurrentAvatarMatShape();
+    ASSERT_NE(body, nullptr);
+    ASSERT_FALSE(body->matMeshes.empty());
+    MatMesh* mesh = body->matMeshes[0];
+    Material* material = mesh->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    Pick(mesh);
+    auto* opacity = page->GetMaterialPage()->opacityControl;
+    ASSERT_NE(opacity, nullptr);
+    ASSERT_TRUE(opacity->ownerItem->isVisible());
+    for (const int percent : {15, 27, 30, 37, 54, 60, 100, 0}) {
+        SCOPED_TRACE(percent);
+        TypeAndCommit(opacity->spinBox, QString::number(percent));
+        EXPECT_NEAR(material->m_DiffuseFront[3], percent * 0.01f, 1e-6f);
+        Pick(mesh);
+        EXPECT_EQ(opacity->spinBox->value(), percent);
+        EXPECT_EQ(opacity->hSlider->value(), percent);
+    }
+    Library::DeselectAll();
+    window->ShowPropertyPageFor(nullptr);
+}
