@@ -1628,4 +1628,63 @@ TEST_F(StartedProgramEditing, ACurvesPointPickedAloneShowsItsLinesLengthOnThePag
     ExpectNoBox();
 }
 
+// A draped piece cut along an internal line drawn across it with the mouse: both pieces keep the
+// drape where the piece lay, rather than being laid out flat at its arrangement again.
+TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QRect area = window->view2DWidget->rect();
+    const QPoint middle = area.center();
+    DrawRectangle(middle - QPoint(120, 100), middle + QPoint(120, 100));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    // The internal line from the left side to the right one, ended with a second click on its end.
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_CreateInnerPolygon));
+    const QPoint left = middle - QPoint(120, 0);
+    const QPoint right = middle + QPoint(120, 0);
+    for (const QPoint& at : {left, right, right}) {
+        VeliraTest::PointAt(window->view2DWidget, at);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the line across the piece";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetVertexCount() > 0; }, 5000)) << "the piece in the cloth";
+
+    // The drape drops the piece from where its arrangement put it.
+    const std::vector<float> laidOut = piece->positions3D;
+    ASSERT_NO_FATAL_FAILURE(Drape(60));
+    ASSERT_EQ(piece->positions3D.size(), laidOut.size());
+    float fallen = 0.f;
+    for (std::size_t i = 1; i < laidOut.size(); i += 3)
+        fallen = std::max(fallen, laidOut[i] - piece->positions3D[i]);
+    ASSERT_GT(fallen, 50.f) << "the drape moved the piece";
+    const auto at3D = [](const Pattern& p, quint32 i) {
+        return vec3(p.positions3D[3 * i], p.positions3D[3 * i + 1], p.positions3D[3 * i + 2]);
+    };
+    // The drape on the sheet: each mesh vertex's sheet position and its 3D position.
+    std::vector<std::pair<vec2, vec3>> drape;
+    for (quint32 i = 0; i < piece->GetVertexCount(); ++i)
+        drape.emplace_back(piece->GetGlobalMatrix().TransformPoint(piece->positions[i]), at3D(*piece, i));
+
+    ClickPiece(middle + QPoint(40, 0));
+    ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the click picked the line";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCutPattern2D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2u && editor->patterns.front() != piece; }))
+        << "the two pieces of the cut";
+    Tick();
+    for (Pattern* half : editor->patterns) {
+        ASSERT_GT(half->GetVertexCount(), 0u) << "the piece in the cloth";
+        float furthest = 0.f;
+        for (quint32 i = 0; i < half->GetVertexCount(); ++i) {
+            const vec2 at = half->GetGlobalMatrix().TransformPoint(half->positions[i]);
+            const auto nearest = std::min_element(drape.begin(), drape.end(), [&at](const auto& a, const auto& b) {
+                return Length(a.first - at) < Length(b.first - at);
+            });
+            furthest = std::max(furthest, Length(at3D(*half, i) - nearest->second));
+        }
+        EXPECT_LT(furthest, 40.f) << "every vertex lies on the drape beside it";
+    }
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test

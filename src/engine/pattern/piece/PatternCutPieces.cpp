@@ -15,9 +15,11 @@ Pattern::Pattern(Pattern& source, SegmentList& region, const std::vector<bool>& 
     VisualThickness = source.VisualThickness;
     MeshResolution = source.MeshResolution;
     quadMode = source.quadMode;
-    CopyFabricPartFrom(source, false, vec2(), vec2(), false, false, SimulationThickness);
     textureOrigin = source.textureOrigin;
     grainAngle = NormalizeAngle(source.grainAngle);
+    // The piece starts with the cut pattern's mesh and drape, so that its first meshing carries the
+    // draped shape over instead of laying the piece out flat again.
+    CopyFabricPartFrom(source, false, vec2(), vec2(), true, false, SimulationThickness);
     OwnedInternalShapes.owning = true;
     OwnedDummyShapes.owning = true;
     OwnedPrintTextures.owning = true;
