@@ -200,10 +200,12 @@ bool SeamLinePair::Read(FILE* stream, unsigned int fileVersion, Transformer* roo
         read = stitches.Read(stream, v, this, fileName);
         madeStitches = true;
     } else if (v >= kFirstBandRecords) {
-        // Before stitch lists a seam line's style stood for one stitch along the whole seam.
+        // Before stitch lists a seam line's style stood for one stitch along the whole seam; the
+        // first style of the list stood for none. (The style's place among the styles a save
+        // writes is no test here: those marks are made only when the garment is saved.)
         const IThickLineServices* services = Services::Get<IThickLineServices>();
         TopStitchStyleProperty* style = first.style;
-        if (style != nullptr && services != nullptr && services->GetSavedStyleIndex(style) != 0) {
+        if (style != nullptr && services != nullptr && style != services->GetStyleByListIndex(0)) {
             auto stitch = std::make_unique<SeamLineStitchPair>();
             stitch->PlaceOnSeam(this);
             stitch->SetStitchProperty(style, true);

@@ -70,8 +70,10 @@ public:
     int GetCottonCountYarn() const { return m_CottonCountYarn; }
     void SetTexIndex(int value) { m_TexIndex = value; }
     int GetTexIndex() const { return m_TexIndex; }
-    void SetPickIntervalIndex(int value) { m_PickIntervalIndex = value; }
-    int GetPickIntervalIndex() const { return m_PickIntervalIndex; }
+    // The entry of the pick-interval list (0 for none, 1 for one inch ...); the stitch keeps the
+    // entry plus one, as stitch files hold it.
+    void SetPickIntervalIndex(int entry) { m_PickIntervalIndex = entry >= 1 ? entry + 1 : 0; }
+    int GetPickIntervalIndex() const { return m_PickIntervalIndex >= 2 ? m_PickIntervalIndex - 1 : 0; }
     void SetSpiIndex(int value) { m_SpiIndex = value; }
     int GetSpiIndex() const { return m_SpiIndex; }
 

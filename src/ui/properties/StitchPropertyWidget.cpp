@@ -591,7 +591,7 @@ void StitchPropertyWidget::OnSelectedPickStitch(int index)
         return;
     RecordEdit(
         [](StitchProperty& after, const StitchProperty&, float, int n) {
-            after.m_PickIntervalIndex = n;
+            after.SetPickIntervalIndex(n);
             const StitchProperty::ImageHold hold(after);
             after.SetLength(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));
             after.SetSpace(Library::MillimetersToUnit(kPickIntervals[std::size_t(n)]));

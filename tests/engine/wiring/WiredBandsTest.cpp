@@ -1,7 +1,9 @@
 // Bands on the engine as the program wires it: a piece's topstitch, hem and seam-allowance lines
 // get their band regions from the garment's style list and the seam module, and the bands lie on
 // the piece's mesh.
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/shape/Transformer2D.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/SeamLinePair.h"
@@ -18,6 +20,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <cstdio>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -244,5 +248,80 @@ TEST(WiredBands, ATopstitchKeepsItsStyleThroughTheGarmentFile)
     EXPECT_EQ(names, (std::vector<QString>{"Plain", "Double"}));
     EXPECT_EQ(KindsAndRows(*front.m_ThickLineList[1]), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}))
         << "the opened line has its bands again (without shaders, no puckering band)";
+    DropLinesAndStyles(garment);
+}
+
+// A garment file from before seams held their own stitches stands for one stitch along the whole
+// seam by the style of the seam's first line, unless that style is the first of the list. The
+// opened file's styles have never been saved from this program, so no save has marked them.
+TEST(WiredBands, AnOldSeamLineStyleOpensAsAStitchAlongTheWholeSeam)
+{
+    VeliraTest::GarmentFileScene garment;
+    const ShaderOption shader(false);
+    SceneGraphTest::WindowlessScene scene;
+    garment.MakeGarment(scene);
+    std::vector<TopStitchStyleProperty*> made;
+    for (const char* name : {"Plain", "Seam"}) {
+        auto* style = new TopStitchStyleProperty;
+        style->Initialize(QString::fromLatin1(name));
+        style->stitchDefinition->presetName = QString::fromLatin1(name);
+        garment.styleStore.push_back(style);
+        garment.styles.push_back(style);
+        made.push_back(style);
+    }
+    Pattern& front = *garment.editor.patterns[0];
+    Pattern& back = *garment.editor.patterns[1];
+    // The seam lines of a garment file name their pieces by their place under the editor.
+    Transformer2D root;
+    root.type = ElementType::PatternEditor;
+    root.AddChild(&front);
+    root.AddChild(&back);
+    for (const qint32 styleIndex : {0, 1}) {
+        SCOPED_TRACE(styleIndex);
+        SeamLinePair source;
+        source.first.Set(&front, vec3(1.f, 0.f, 0.f), front.m_LineList[0], front.m_LineList[0], 0.f, 1.f, true);
+        source.second.Set(&back, vec3(1.f, 0.f, 0.f), back.m_LineList[0], back.m_LineList[0], 0.f, 1.f, true);
+        // A pair record of file version 240: each seam line with its band settings (no curved
+        // flag yet) and its style's place in the list, the pair's values through the user-seam
+        // flag, and an empty list of old stitch records.
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+        ASSERT_NE(file, nullptr);
+        FILE* out = file.get();
+        for (const SeamLine* line : {&source.first, &source.second}) {
+            line->WriteBinary(out);
+            BinaryRecord::Write(out, qint32(0));
+            for (int flag = 0; flag < 3; ++flag)
+                BinaryRecord::WriteFlag(out, false);
+            BinaryRecord::Write(out, qint32(3));
+            BinaryRecord::Write(out, line == &source.first ? styleIndex : qint32(0));
+        }
+        BinaryRecord::Write(out, qint32(0));  // gid
+        BinaryRecord::Write(out, qint32(-1)); // not sewn
+        BinaryRecord::Write(out, 1.f);
+        BinaryRecord::Write(out, 0.f);
+        BinaryRecord::Write(out, qint32(0)); // no solver elements
+        BinaryRecord::WriteFlag(out, true);
+        BinaryRecord::WriteFlag(out, false);
+        BinaryRecord::Write(out, qint32(1)); // stitch on the second line
+        BinaryRecord::WriteFlag(out, true);
+        BinaryRecord::Write(out, qint32(0)); // old stitch records
+        std::rewind(out);
+
+        SeamLinePair read;
+        ASSERT_TRUE(read.Read(out, 240, &root, 0, QString()));
+        if (styleIndex == 0) {
+            EXPECT_TRUE(read.stitches.empty()) << "the first style of the list stands for no stitch";
+            continue;
+        }
+        ASSERT_EQ(read.stitches.size(), 1u);
+        const SeamLineStitchPair& stitch = *read.stitches[0];
+        EXPECT_EQ(stitch.startFraction, 0.f);
+        EXPECT_EQ(stitch.endFraction, 1.f);
+        EXPECT_EQ(stitch.sideMode, 1) << "the side the file's pair names";
+        EXPECT_EQ(stitch.GetStyle(), made[1]);
+        EXPECT_EQ(read.ownedStitches.size(), 1u) << "the pair owns the stitch it made";
+    }
+    front.DetachFromParent();
+    back.DetachFromParent();
     DropLinesAndStyles(garment);
 }

@@ -175,8 +175,10 @@ TEST_F(TopStitchStylePage, RowsFollowTheStitchTypeOfTheFirstLine)
     ChooseComboItem(linePage->GetLengthCombo()->comboBox, 3);
     EXPECT_FLOAT_EQ(Line(*first, 0).m_Length, 6.35f);
     EXPECT_FLOAT_EQ(Line(*first, 0).m_Space, 6.35f);
-    EXPECT_EQ(Line(*first, 0).m_PickIntervalIndex, 3);
+    EXPECT_EQ(Line(*first, 0).m_PickIntervalIndex, 4) << "stitch files keep the entry plus one";
     EXPECT_EQ(Steps(), 1);
+    linePage->SetTargetElements({first});
+    EXPECT_EQ(linePage->GetLengthCombo()->comboBox->currentIndex(), 3) << "the page shows the entry chosen";
 }
 
 TEST_F(TopStitchStylePage, AnUnusedLineLeavesOnlyItsUseBoxAndReportsTheClick)
