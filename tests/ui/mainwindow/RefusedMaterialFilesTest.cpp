@@ -8,14 +8,18 @@
 #include "MainWindowScreen.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "support/FileBytes.h"
+#include "support/TestData.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -140,6 +144,55 @@ TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
             EXPECT_TRUE(piece->PrintTextures.empty()) << "no graphic on the piece";
             EXPECT_NE(editor->GetEditMode(), EditMode::InsertPrintTexture);
         }
+    }
+}
+
+// Palette pictures of 1 and 4 bits chosen on the fabric's Texture row, then the row's Desaturation
+// ticked with the mouse: the picture shows desaturated, with no box calling the file damaged.
+TEST_F(RefusedMaterialFiles, APalettePictureOfFewBitsIsDesaturatedWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    FabricPropertyWidget* page = ShowFabricPage(fabric);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"palette-1bit.png", "palette-4bit.png"}) {
+        SCOPED_TRACE(name);
+        const QString picture =
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/images/") + QLatin1String(name));
+        ASSERT_TRUE(QFileInfo::exists(picture));
+        PageMaterial* front = page->GetMaterialPage(0);
+        VLEditImageT<FaceMaterial>* texture = front->textureControl;
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("palette-texture-picture"), dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+        Material* face = fabric->GetMaterial(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const Texture* base = face->FindTexture(Texture::kBaseTexture);
+            return base != nullptr && QFileInfo(base->GetImagePath()).fileName() == QLatin1String(name);
+        })) << "the picture is the fabric's texture";
+        boxes.shown.clear();
+        QCheckBox* desaturation = front->desaturationControl->checkBox;
+        ScrollTo(desaturation);
+        if (desaturation->isChecked()) {
+            QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+            boxes.shown.clear();
+        }
+        QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+        QTest::qWait(50);
+        QStringList told;
+        for (const auto& box : boxes.shown)
+            told << box.request.text;
+        EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(desaturation->isChecked());
+        EXPECT_TRUE(face->IsDesaturated());
+        const Texture* base = face->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        ASSERT_NE(base->GetImage(), nullptr);
+        EXPECT_TRUE(base->GetImage()->m_IsColorChanged) << "the texture shows the desaturated picture";
+        boxes.shown.clear();
     }
 }
 
