@@ -11,6 +11,7 @@
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/view/View3DBase.h"
 #include "support/FileBytes.h"
 #include "support/TestData.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 
@@ -194,6 +196,45 @@ TEST_F(RefusedMaterialFiles, APalettePictureOfFewBitsIsDesaturatedWithoutAWord)
         EXPECT_TRUE(base->GetImage()->m_IsColorChanged) << "the texture shows the desaturated picture";
         boxes.shown.clear();
     }
+}
+
+// A text file named as a picture chosen as the 3D window's background image (its tool bar button):
+// one box with the loaders' reason, and the background shown stays as it was.
+TEST_F(RefusedMaterialFiles, ATextFileChosenAsTheBackgroundImageIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString words = folder.filePath(QStringLiteral("notes.png"));
+    ASSERT_TRUE(VeliraTest::WriteAll(words, QByteArray("just some words\n")));
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const Texture* before = view->backgroundTexture;
+    boxes.shown.clear();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(words, QStringLiteral("refused-background-picture"), dialog);
+    // The button of the 3D window's capture tool bar, behind the bar's extension arrow when the
+    // window is too narrow to show it.
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : frame->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == window->ui.actionLoad_Background_Texture)
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    if (!button->isVisible()) {
+        auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(more, nullptr);
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); })) << "the bar's hidden buttons show";
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the command asked for a picture";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the file is refused in a box";
+    QTest::qWait(50);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith(UnsupportedImageText(words)))
+        << boxes.shown.front().request.text.toStdString();
+    EXPECT_EQ(view->backgroundTexture, before) << "the background shown stays";
+    boxes.shown.clear();
 }
 
 } // namespace refused_material_files_test
