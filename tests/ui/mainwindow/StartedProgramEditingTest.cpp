@@ -426,7 +426,6 @@ TEST_F(StartedProgramEditing, ADamagedCustomPaletteAtTheDialogsStartIsRefusedInW
     const int count = (static_cast<unsigned char>(bytes[2]) << 8) | static_cast<unsigned char>(bytes[3]);
     ASSERT_GT(count, 3);
     const QString custom = GetAssetFolderPath() + QStringLiteral("Palette/CustomPalette.aco");
-    WritePathSetting(QStringLiteral("CustomPaletteFolderPath"), GetAssetFolderPath() + QStringLiteral("Palette/"));
     {
         QFile file(custom);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -463,6 +462,8 @@ TEST_F(StartedProgramEditing, ADamagedCustomPaletteAtTheDialogsStartIsRefusedInW
         shippedNames << record->name;
     DeleteSwatchRecords(reader.swatches);
     EXPECT_EQ(chipNames, shippedNames) << "the shipped palette, not two colours of the damaged file";
+    // The damaged file would be refused again by the next dialog of the run.
+    QFile::remove(custom);
     boxes.shown.clear();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
