@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>يجب أن تكون قيمة الإزاحة أكبر من</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>يجب أن يكون قطر الدائرة أكبر من 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

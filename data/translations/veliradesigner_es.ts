@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>El valor de desplazamiento debe ser mayor que</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>El diámetro de un círculo debe ser mayor que 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>La valeur de décalage doit être supérieure à</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>Le diamètre d&apos;un cercle doit être supérieur à 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

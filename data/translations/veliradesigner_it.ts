@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>Il valore di offset deve essere maggiore di</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>Il diametro di un cerchio deve essere maggiore di 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

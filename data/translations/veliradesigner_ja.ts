@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>オフセット値は次より大きくしてください:</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>円の直径は 0 より大きくしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

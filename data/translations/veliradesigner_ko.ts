@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>오프셋 값은 다음보다 커야 합니다:</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>원의 지름은 0보다 커야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

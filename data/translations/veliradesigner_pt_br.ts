@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>O valor de deslocamento deve ser maior que</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>O diâmetro de um círculo deve ser maior que 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

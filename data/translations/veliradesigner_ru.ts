@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>Смещение должно быть больше</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>Диаметр круга должен быть больше 0.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

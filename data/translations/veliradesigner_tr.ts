@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>Öteleme değeri şundan büyük olmalıdır:</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>Dairenin çapı 0&apos;dan büyük olmalıdır.</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

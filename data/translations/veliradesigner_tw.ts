@@ -3300,6 +3300,10 @@
         <source>Offset value should be greater than</source>
         <translation>偏移值應大於</translation>
     </message>
+    <message>
+        <source>A circle needs a diameter greater than 0.</source>
+        <translation>圓形的直徑必須大於 0。</translation>
+    </message>
 </context>
 <context>
     <name>QtView3D</name>

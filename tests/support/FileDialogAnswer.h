@@ -31,6 +31,8 @@ public:
     }
 
     int answered = 0;
+    // The folder the first dialog answered showed when it came up.
+    QString firstFolder;
 
 private:
     void Tick()
@@ -65,6 +67,8 @@ private:
             return;
         lastDialog = dialog;
         sinceAnswer.start();
+        if (answered == 0)
+            firstFolder = dialog->directory().absolutePath();
         ++answered;
         nameEdit->setText(path);
         QTest::keyClick(nameEdit, Qt::Key_Return);

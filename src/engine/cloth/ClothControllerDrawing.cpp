@@ -237,9 +237,10 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
             for (const SeamLinePair* pair : seamLinePairs) {
                 if (pair == nullptr || !pair->show)
                     continue;
-                // The sewing thread is red; a pair without its option flag is a faint white.
+                // The sewing thread is red, or its seam line's colour when the user chose that; a
+                // pair without its option flag is a faint white.
                 if (pair->optionFlag)
-                    GlColour(vec3(1.f, 0.f, 0.f));
+                    GlColour(host.SewingThreadsInSeamColour() ? pair->first.m_Color : vec3(1.f, 0.f, 0.f));
                 else
                     GlColour(vec3(1.f, 1.f, 1.f), 0.2f);
                 DrawSewingLines(*pair);

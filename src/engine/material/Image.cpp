@@ -518,7 +518,9 @@ bool Image::SetTextureColor(int intensity, int grayAdjust)
         return false;
     const unsigned bitsPerPixel = FreeImage_GetBPP(loaded.get());
     BitmapPtr converted;
-    if (bitsPerPixel == 8 || bitsPerPixel == 16) {
+    // Palette pictures of 1 and 4 bits are as good a picture as the 8-bit ones the texture shows:
+    // turned to 24 bits like them, not refused as if the file were damaged.
+    if (bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16) {
         converted.reset(FreeImage_ConvertTo24Bits(loaded.get()));
         if (!converted)
             return false;

@@ -42,6 +42,11 @@ PatternHost::~PatternHost()
     Services::Release<IPatternHost>(this);
 }
 
+bool PatternHost::SewingThreadsInSeamColour() const
+{
+    return Library::GetState().sewingThreadColorMode == 1;
+}
+
 int PatternHost::GetApplicationMode() const
 {
     return static_cast<int>(Library::GetState().applicationMode);

@@ -35,6 +35,8 @@ public:
     bool IsGizmoShortcutMode() const override;
     int GetCurrent3DTool() const override;
     bool IsGizmoTypeUnified() const override;
+    // The library's sewing-thread colour mode is 1.
+    bool SewingThreadsInSeamColour() const override;
     void RefreshColorwayPanel() const override;
 };
 

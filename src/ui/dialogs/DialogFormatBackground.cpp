@@ -3,6 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogHost.h"
@@ -235,8 +236,9 @@ void DialogFormatBackground::ApplyBackgroundPicture(const QString& path)
     if (view == nullptr || frame == nullptr)
         return;
     frame->SuspendView3DTimer();
-    // A missing or empty file says so itself and leaves the view as it was.
-    if (path.isEmpty() || IsInvalidLoadFile(path)) {
+    // A missing or empty file says so itself and leaves the view as it was, as does a file that
+    // gives no picture.
+    if (path.isEmpty() || IsInvalidLoadFile(path) || !Library::CheckChosenPicture(path)) {
         frame->ResumeView3DTimer();
         return;
     }

@@ -335,6 +335,17 @@ void TitleFrame::RestoreWindowStatus()
     } else {
         const QRect built = geometry();
         restoreGeometry(store.value(QStringLiteral("geometry")).toByteArray());
+        // The toolkit keeps room above a restored window for a title bar of the window manager's,
+        // which this frameless frame does not have: a frame closed at the top of the screen came
+        // back 20 pixels lower. Its own rectangle puts it back where it was, on a screen that shows
+        // its top left corner.
+        const QRect closedAt = store.value(QStringLiteral("normalRect")).toRect();
+        if (closedAt.isValid() && closedAt.size() == size())
+            for (const QScreen* screen : QGuiApplication::screens())
+                if (screen->availableGeometry().contains(closedAt.topLeft())) {
+                    setGeometry(closedAt);
+                    break;
+                }
         if (FitsTheScreens(size())) {
             SetMaxButtonLook(false);
             showNormal();
@@ -359,6 +370,10 @@ void TitleFrame::closeEvent(QCloseEvent* event)
     {
         QSettings store = StatusStore();
         store.setValue(QStringLiteral("geometry"), saveGeometry());
+        if (maximized)
+            store.remove(QStringLiteral("normalRect"));
+        else
+            store.setValue(QStringLiteral("normalRect"), geometry());
         store.setValue(QStringLiteral("Maximized"), maximized);
         if (const Velira::View3DBase* view = MainView3D()) {
             store.setValue(QStringLiteral("bShowBackgroundTexture"), view->showBackgroundImage);

@@ -368,7 +368,7 @@ public:
     void RefreshArrangementTree(Velira::Element* element);
     void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements) override;
     void RefreshAfterDrop() override;
-    void OpenDroppedFile(const QString& path) override { OpenFileByPath(path); }
+    bool OpenDroppedFile(const QString& path) override { return OpenFileByPath(path); }
     void SetStitchPageElements(const std::vector<Velira::Element*>& elements) override;
     // Button and buttonhole style lists.
     void RefreshButtonStyleList() override;

@@ -536,6 +536,12 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         }
         break;
     case 19:
+        // A file that gives no picture is refused in words as it is chosen, and the background
+        // shown stays.
+        if (!Library::CheckChosenPicture(path)) {
+            loaded = false;
+            break;
+        }
         VLProgressManager::StartProgress(true);
         storeKey("LastImageFilePath");
         loaded = view3D->SetBackgroundImage(path);

@@ -513,7 +513,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
         if (IsGarmentSaveKind(kind))
             savedFile = GarmentFileFor(target, kind);
-        else if (kind == 27)
+        else if (kind == 27 || kind == 4)
             savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
         if (result) {
@@ -584,19 +584,27 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 2: {
         SaveOption option(this);
         if (ExecOverProgress(option) == QDialog::Accepted) {
+            // Without an avatar there is no motion to write: the user is told, as the avatar's own
+            // save tells, rather than left with no file and no word.
+            AvatarRoot* root = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr;
+            if (root == nullptr) {
+                ShowMessage(tr("No Avatar Data"));
+                return false;
+            }
             remember("CurrentMotionFilePath");
-            if (avatar.GetAvatarNode() != nullptr)
-                if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
-                    avatar.SaveMotion(path, root, option.IsEntireRegion());
+            avatar.SaveMotion(path, root, option.IsEntireRegion());
         }
         return true;
     }
-    case 3:
+    case 3: {
+        AvatarRoot* root = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr;
+        if (root == nullptr) {
+            ShowMessage(tr("No Avatar Data"));
+            return false;
+        }
         remember("CurrentPoseFilePath");
-        if (avatar.GetAvatarNode() != nullptr)
-            if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
-                return avatar.SavePose(path, root);
-        return true;
+        return avatar.SavePose(path, root);
+    }
     case 4:
         return SaveAvatarOfChoice(path, folder, exportObj);
     case 8: {

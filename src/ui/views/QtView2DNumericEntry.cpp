@@ -101,6 +101,12 @@ bool QtView2D::CreateShapeOnRelease()
             DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.f : 5.f, QString(),
                                       editor);
             accepted = dialog.exec() == QDialog::Accepted;
+            // A circle without a diameter has all its points in one place: the outline check would
+            // refuse it as points too close together, which says nothing of the number typed.
+            if (accepted && !(dialog.GetDiameter() > 0.f)) {
+                ShowMessage(tr("A circle needs a diameter greater than 0."));
+                accepted = false;
+            }
             if (accepted)
                 MakeCirclePoints(press, dialog.GetDiameter() * 0.5f, points, kinds);
         }

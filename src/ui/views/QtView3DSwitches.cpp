@@ -206,11 +206,14 @@ void QtView3D::OnShowArrangement()
 void QtView3D::OnSewingThreadRedColor()
 {
     Library::GetState().sewingThreadColorMode = 0;
+    // The threads show in the colour chosen at once, also while the window's timer stands still.
+    Redraw(false);
 }
 
 void QtView3D::OnSewingThreadSeamLineColor()
 {
     Library::GetState().sewingThreadColorMode = 1;
+    Redraw(false);
 }
 
 // ---- The avatar and its measures ------------------------------------------------------------------

@@ -585,9 +585,9 @@ void QtViewHQ::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (suffix == QLatin1String("fab") || suffix == QLatin1String("zfab") || IsKnownImageFile(path)) {
         update();
     } else if (IsSupportedFileSuffix(suffix)) {
-        if (mainWindow == nullptr)
+        // A file that did not open (refused in words, or the open cancelled) is no drop taken.
+        if (mainWindow == nullptr || !mainWindow->OpenDroppedFile(path))
             return;
-        mainWindow->OpenDroppedFile(path);
     } else {
         // Nothing the program opens: the drop is not taken.
         event->setDropAction(Qt::IgnoreAction);

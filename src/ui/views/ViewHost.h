@@ -46,8 +46,8 @@ public:
     // The window's action of that object name, or null while it has none.
     virtual QAction* HostAction(const char* objectName) = 0;
     // A file dropped on a window that none of the window's own drops takes, opened as the open
-    // command opens it.
-    virtual void OpenDroppedFile(const QString& path) = 0;
+    // command opens it; false when it was not opened (refused, cancelled or already opening).
+    virtual bool OpenDroppedFile(const QString& path) = 0;
     // The lists and the property page follow what a drop changed.
     virtual void RefreshAfterDrop() = 0;
     // Switches the application mode (ViewInputState.h's PlayModeKind).

@@ -977,12 +977,16 @@ void VLCustomColorPalette::LoadStartPalette()
                                 Velira::GetAssetFolderPath() + QStringLiteral("Palette/Default_Palette.aco")}) {
         VLColorSwatchFileReader reader;
         reader.ReadFile(path);
-        if (reader.loaded) {
+        // A damaged file is refused whole, in words, as every other open of a palette refuses it:
+        // the colours read before the damage are no palette the user made.
+        if (reader.loaded && reader.error.isEmpty()) {
             AppendRecords(reader.swatches);
             LayoutChips();
             break;
         }
         DeleteSwatchRecords(reader.swatches);
+        if (!reader.error.isEmpty())
+            Velira::ShowMessage(reader.Refusal());
     }
     if (mainFrame != nullptr) {
         mainFrame->ReleaseViewInteraction();

@@ -11,6 +11,7 @@
 #include "support/ImageShots.h"
 #include "support/ModalDialogs.h"
 #include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/TestSandbox.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogCreateCircle.h"
@@ -296,6 +297,36 @@ TEST(NumericToolDialogs, AClickInTheCircleModesTakesTheTypedDiameter)
     Shape2D* inner = piece->InternalShapes.back();
     EXPECT_EQ(OutlinePointCount(*inner), 12);
     EXPECT_NEAR(Extent(*inner).x, 4.f, 0.05f);
+}
+
+// A diameter of 0 typed for either circle makes nothing and says what is wrong with the circle, not
+// that points of an outline lie too close together.
+TEST(NumericToolDialogs, ACircleOfDiameterZeroIsRefusedForItsDiameter)
+{
+    PatternWindow w;
+    VeliraTest::RecordingMessageBoxService boxes;
+    Pattern* piece = w.editor->patterns.front();
+    const struct
+    {
+        int mode;
+        vec2 at;
+    } cases[] = {{EditMode::CreateCirclePattern, {125, 40}}, {EditMode::CreateInnerCircle, {50, 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        boxes.shown.clear();
+        const std::size_t pieces = w.editor->patterns.size();
+        const std::size_t shapes = piece->InternalShapes.size();
+        w.editor->SetEditMode(c.mode);
+        WhenShown<DialogCreateCircle>([](DialogCreateCircle& dialog) {
+            Type(Field(dialog, "lineEdit_Diameter"), QStringLiteral("0"));
+            Click(dialog, "okButton");
+        });
+        QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf(c.at));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("A circle needs a diameter greater than 0."));
+        EXPECT_EQ(w.editor->patterns.size(), pieces);
+        EXPECT_EQ(piece->InternalShapes.size(), shapes);
+    }
 }
 
 // A right press while a polygon is drawn asks for the exact length of the segment to the pointer:

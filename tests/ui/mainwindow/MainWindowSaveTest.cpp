@@ -503,13 +503,14 @@ TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
     window->saveFilterList = QStringLiteral("Zpac File (*.zpac);;Pose File (*.pos);;Camera File (*.cam);;");
     ScriptedNames names({{Path("stance"), QStringLiteral("pose file (*.pos)")},
                          {Path("view.cam"), QStringLiteral("Camera File (*.cam)")}});
-    EXPECT_TRUE(window->SaveFile(41, false, QString(), 1));
+    // The pose action runs, and the test window has no avatar to take a pose from.
+    EXPECT_FALSE(window->SaveFile(41, false, QString(), 1));
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, window->saveFilterList);
     EXPECT_EQ(names.requests[0].preselected, QStringLiteral("Zpac File (*.zpac)"));
-    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPoseFilePath")).toString(), Folder()) << "the pose action ran";
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")}) << "the pose action ran";
     EXPECT_EQ(PathStore().value(QStringLiteral("LastFilePath")).toString(), Folder());
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    boxes.shown.clear();
 
     // A filter of no kind has no writer.
     EXPECT_FALSE(window->SaveFile(41, false, QString(), 1));
@@ -630,6 +631,71 @@ TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
         ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
         EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
         EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+    }
+}
+
+// File > Save As > Pose and > Joint Motion chosen with the mouse without an avatar: once the name
+// (and for the motion the region) is given, the user is told there is no avatar, and no file or
+// folder is kept. With an avatar, Save As > Avatar says where the file went, as every other save
+// does, and the pose is written.
+TEST_F(MainWindowSave, PoseAndMotionWithoutAnAvatarSaySoAndASavedAvatarSaysWhere)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
+    {
+        ScriptedNames names({{Path("stand"), {}}});
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSavePose);
+        EXPECT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+        EXPECT_FALSE(QFileInfo::exists(Path("stand.pos")));
+        EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentPoseFilePath")));
+    }
+    {
+        boxes.shown.clear();
+        ScriptedNames names({{Path("walk"), {}}});
+        // The region is asked once the menu entry is chosen: a poll answers it with OK.
+        bool optionShown = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* option = qobject_cast<SaveOption*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                optionShown = true;
+                QTest::mouseClick(option->okButton, Qt::LeftButton);
+            }
+        });
+        poll.start();
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveMotion);
+        EXPECT_TRUE(optionShown);
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+        EXPECT_FALSE(QFileInfo::exists(Path("walk.mtn")));
+        EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
+    }
+
+    QFile body(Path("body.obj"));
+    ASSERT_TRUE(body.open(QIODevice::WriteOnly));
+    body.write("v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n");
+    body.close();
+    View3DBase* view3D = window->GetView3D();
+    ASSERT_TRUE(view3D->ImportAvatar(Path("body.obj"), 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f,
+                                     false, QString(), true, true));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    const auto deleteAvatar = qScopeGuard([&] { view3D->DeleteAvatar(root); });
+    {
+        boxes.shown.clear();
+        ScriptedNames names({{Path("saved-body"), {}}});
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
+        ASSERT_TRUE(QFileInfo::exists(Path("saved-body.avt"))) << Texts(boxes).join('\n').toStdString();
+        EXPECT_EQ(Texts(boxes), SavedTo(Path("saved-body.avt")));
+    }
+    {
+        boxes.shown.clear();
+        ScriptedNames names({{Path("stand"), {}}});
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSavePose);
+        EXPECT_TRUE(QFileInfo::exists(Path("stand.pos"))) << Texts(boxes).join('\n').toStdString();
+        EXPECT_FALSE(Texts(boxes).contains(QStringLiteral("No Avatar Data")));
+        EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPoseFilePath")).toString(), Folder());
     }
 }
 
@@ -1088,8 +1154,9 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     EXPECT_TRUE(entire) << "the whole time line is preset";
     EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
     answer(true);
-    EXPECT_TRUE(window->SaveFile(2, false, QString(), 1));
-    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder());
+    EXPECT_FALSE(window->SaveFile(2, false, QString(), 1)) << "the test window has no avatar to take a motion from";
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+    EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
     EXPECT_FALSE(during == before) << "the front view while the file is written";
     EXPECT_TRUE(camera->GetViewMatrix() == before) << "the user's view afterwards";
     ASSERT_FALSE(shot.isNull());

@@ -261,8 +261,8 @@ inline bool DragWithMouse(QWidget* source, QPoint from, QWidget* target, QPoint 
 }
 
 // The file dropped on the target (at its middle unless a point is given) as a file browser's drag
-// hands it over: the enter, move and drop events Qt delivers.
-inline void DropFileOn(QWidget* target, const QString& path, QPoint at = QPoint(-1, -1))
+// hands it over: the enter, move and drop events Qt delivers. True when the target took the drop.
+inline bool DropFileOn(QWidget* target, const QString& path, QPoint at = QPoint(-1, -1))
 {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
@@ -274,6 +274,7 @@ inline void DropFileOn(QWidget* target, const QString& path, QPoint at = QPoint(
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 // A window of another program that files are dragged from, as from a file browser: a press and a

@@ -8,19 +8,25 @@
 #include "MainWindowScreen.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/view/View3DBase.h"
 #include "support/FileBytes.h"
+#include "support/TestData.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 
@@ -221,6 +227,94 @@ TEST_F(RefusedMaterialFiles, AnXTexFileThatDoesNotReadIsToldAndTheFabricKeepsIts
     QTest::qWait(50);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->grab().toImage(), rowBefore) << "the row shows the fabric as it was";
+}
+
+// Palette pictures of 1 and 4 bits chosen on the fabric's Texture row, then the row's Desaturation
+// ticked with the mouse: the picture shows desaturated, with no box calling the file damaged.
+TEST_F(RefusedMaterialFiles, APalettePictureOfFewBitsIsDesaturatedWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    FabricPropertyWidget* page = ShowFabricPage(fabric);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"palette-1bit.png", "palette-4bit.png"}) {
+        SCOPED_TRACE(name);
+        const QString picture =
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/images/") + QLatin1String(name));
+        ASSERT_TRUE(QFileInfo::exists(picture));
+        PageMaterial* front = page->GetMaterialPage(0);
+        VLEditImageT<FaceMaterial>* texture = front->textureControl;
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("palette-texture-picture"), dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+        Material* face = fabric->GetMaterial(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const Texture* base = face->FindTexture(Texture::kBaseTexture);
+            return base != nullptr && QFileInfo(base->GetImagePath()).fileName() == QLatin1String(name);
+        })) << "the picture is the fabric's texture";
+        boxes.shown.clear();
+        QCheckBox* desaturation = front->desaturationControl->checkBox;
+        ScrollTo(desaturation);
+        if (desaturation->isChecked()) {
+            QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+            boxes.shown.clear();
+        }
+        QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+        QTest::qWait(50);
+        QStringList told;
+        for (const auto& box : boxes.shown)
+            told << box.request.text;
+        EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(desaturation->isChecked());
+        EXPECT_TRUE(face->IsDesaturated());
+        const Texture* base = face->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        ASSERT_NE(base->GetImage(), nullptr);
+        EXPECT_TRUE(base->GetImage()->m_IsColorChanged) << "the texture shows the desaturated picture";
+        boxes.shown.clear();
+    }
+}
+
+// A text file named as a picture chosen as the 3D window's background image (its tool bar button):
+// one box with the loaders' reason, and the background shown stays as it was.
+TEST_F(RefusedMaterialFiles, ATextFileChosenAsTheBackgroundImageIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString words = folder.filePath(QStringLiteral("notes.png"));
+    ASSERT_TRUE(VeliraTest::WriteAll(words, QByteArray("just some words\n")));
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const Texture* before = view->backgroundTexture;
+    boxes.shown.clear();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(words, QStringLiteral("refused-background-picture"), dialog);
+    // The button of the 3D window's capture tool bar, behind the bar's extension arrow when the
+    // window is too narrow to show it.
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : frame->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == window->ui.actionLoad_Background_Texture)
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    if (!button->isVisible()) {
+        auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(more, nullptr);
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); })) << "the bar's hidden buttons show";
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the command asked for a picture";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the file is refused in a box";
+    QTest::qWait(50);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith(UnsupportedImageText(words)))
+        << boxes.shown.front().request.text.toStdString();
+    EXPECT_EQ(view->backgroundTexture, before) << "the background shown stays";
+    boxes.shown.clear();
 }
 
 } // namespace refused_material_files_test

@@ -411,4 +411,29 @@ TEST_F(RenderWindow, FabricAndImageDropsOnlyRedraw)
     EXPECT_TRUE(boxes.shown.empty()) << "nothing was opened";
 }
 
+// A project file dropped on the render window that does not open (its content damaged) is refused
+// in words and the drop is not taken; a file the program opens is.
+TEST_F(RenderWindow, ADroppedFileThatDoesNotOpenIsNotTaken)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString damaged = folder.filePath(QStringLiteral("damaged.zprj"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no project at all, only words");
+    }
+    EXPECT_FALSE(MainWindowScreen::DropFileOn(widget, damaged)) << "a refused file is no drop taken";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to read the Project file.\nThis is not a project file."));
+
+    // An arrangement point file the program wrote opens: the drop is taken.
+    boxes.shown.clear();
+    const QString arrangement = folder.filePath(QStringLiteral("points.arr"));
+    ASSERT_TRUE(Library::SaveArrangementPoint(arrangement));
+    EXPECT_TRUE(MainWindowScreen::DropFileOn(widget, arrangement)) << boxes.shown.size();
+}
+
 } // namespace render_window_test

@@ -51,6 +51,7 @@
 #include "ui/views/CommentBalloon.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/DialogComment.h"
 #include "ui/widgets/DialogEditComment.h"
 #include "ui/widgets/TitleBar.h"
@@ -437,6 +438,71 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         }
     boxes.shown.clear();
+}
+
+// The custom palette's file damaged since the last dialog closed (the colours of the shipped palette,
+// then a colour cut short): the colour dialog opened from the fabric page says so with the file's
+// name and starts with the shipped palette whole, not with the colours read before the damage.
+TEST_F(StartedProgramEditing, ADamagedCustomPaletteAtTheDialogsStartIsRefusedInWords)
+{
+    const QString shipped = VeliraTest::programDataFile(QStringLiteral("Assets/Palette/Default_Palette.aco"));
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    QFile::remove(VLColorSwatchPaletteFrame::DefaultPalettePath());
+    ASSERT_TRUE(QFile::copy(shipped, VLColorSwatchPaletteFrame::DefaultPalettePath()));
+    QByteArray bytes;
+    {
+        QFile file(shipped);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    // The first block's count (bytes 2 and 3) and its colours of ten bytes each: the block cut in
+    // the middle of its third colour, its count left as it was.
+    ASSERT_GT(bytes.size(), 4 + 3 * 10);
+    const int count = (static_cast<unsigned char>(bytes[2]) << 8) | static_cast<unsigned char>(bytes[3]);
+    ASSERT_GT(count, 3);
+    const QString custom = GetAssetFolderPath() + QStringLiteral("Palette/CustomPalette.aco");
+    {
+        QFile file(custom);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes.left(4 + 2 * 10 + 5)), 4 + 2 * 10 + 5);
+    }
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
+    ASSERT_NE(front, nullptr);
+    boxes.shown.clear();
+    QStringList chipNames;
+    bool shown = false;
+    VeliraTest::WhenShownLater<VLColorPalette>(
+        [&](VLColorPalette& palette) {
+            for (const ColorSwatchRecord* record : palette.customColors)
+                chipNames << record->name;
+            EXPECT_EQ(palette.customPalette->GetChips().size(), palette.customColors.size());
+            palette.reject();
+        },
+        shown);
+    ScrollTo(front->colorControl);
+    QLabel* swatch = front->colorControl->ui.lbNormal;
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    ASSERT_TRUE(shown);
+    QStringList texts;
+    for (const auto& box : boxes.shown)
+        texts << box.request.text;
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Failed to load the palette \"CustomPalette.aco\".\n")))
+        << texts[0].toStdString();
+    VLColorSwatchFileReader reader;
+    reader.ReadFile(shipped);
+    QStringList shippedNames;
+    for (const ColorSwatchRecord* record : reader.swatches)
+        shippedNames << record->name;
+    DeleteSwatchRecords(reader.swatches);
+    EXPECT_EQ(chipNames, shippedNames) << "the shipped palette, not two colours of the damaged file";
+    // The damaged file would be refused again by the next dialog of the run.
+    QFile::remove(custom);
+    boxes.shown.clear();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 }
 
 // The custom palette's Save as Palette with the eyedropper on: the save dialog is worked with the

@@ -160,4 +160,41 @@ TEST_F(StartedProgramSewingIn3D, FreeSewingSewsTheStretchesBetweenTheClicks)
     ExpectNoBox();
 }
 
+// The sewing threads of a seam that asks for its colour (as a seam of an older file does) show in the
+// 3D window in red at start, in the seam line's colour once Seam Line Color is chosen and in red
+// again with Red Color. The two choices are the form's entries, which no menu or tool bar holds.
+TEST_F(StartedProgramSewingIn3D, TheSewingThreadsShowInTheChosenColour)
+{
+    Tool(window->ui.actionSegment_Sewing_in_3D);
+    ClickStage(Near(*left, *leftEdge, 0.5f));
+    ClickStage(Near(*right, *rightEdge, 0.5f));
+    ASSERT_FALSE(editor->seamLinePairs.empty());
+    SeamLinePair& seam = *editor->seamLinePairs.back();
+    ASSERT_TRUE(Covers(seam.first, *left, *leftEdge)) << "the two clicks sewed";
+    // A seam of its own colour, far from red, that asks for it.
+    const vec3 green(0.1f, 0.75f, 0.2f);
+    const vec3 red(1.f, 0.f, 0.f);
+    seam.first.m_Color = green;
+    seam.second.m_Color = green;
+    seam.optionFlag = true;
+    ASSERT_TRUE(window->ui.actionShow_Seam_Spring->isChecked()) << "the sewing threads are shown";
+    // Halfway between the sewn lines, where only the threads are drawn.
+    const vec3 between = (OnLine(*left, *leftEdge, 0.5f) + OnLine(*right, *rightEdge, 0.5f)) * 0.5f;
+    window->GetView3D()->Redraw(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownNear(between, red, QStringLiteral("sewing_threads_red_at_start")); }))
+        << "the threads in red at start";
+
+    window->ui.actionSeam_Line_Color->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return ShownNear(between, green, QStringLiteral("sewing_threads_seam_colour"));
+    })) << "the threads in the seam line's colour";
+    EXPECT_FALSE(ShownNear(between, red, QStringLiteral("sewing_threads_not_red")));
+
+    window->ui.actionRed_Color->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownNear(between, red, QStringLiteral("sewing_threads_red")); }))
+        << "the threads in red again";
+    EXPECT_FALSE(ShownNear(between, green, QStringLiteral("sewing_threads_not_green")));
+    ExpectNoBox();
+}
+
 } // namespace started_program_sewing_in_3d_test

@@ -6,6 +6,7 @@
 
 #include "MainWindowScreen.h"
 #include "OpenedPages.h"
+#include "engine/core/VersionInfo.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/ApplicationStyleSheet.h"
@@ -16,6 +17,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
@@ -188,6 +190,29 @@ TEST_F(TitleFrameOnScreen, TheMinimiseAndCloseButtonsActOnTheFrame)
     QToolButton* close = bar->GetCloseButton();
     QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
     EXPECT_FALSE(frame->isVisible()) << "without a main window nothing refuses the close";
+}
+
+// The frame dragged by its title bar into the screen's top left corner and closed with its close
+// button opens there again: the frameless frame has its title bar inside it, which the screen
+// shows at the very top.
+TEST_F(TitleFrameOnScreen, AFrameClosedInTheCornerOpensThereAgain)
+{
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Status")).clear();
+    const QRect available = frame->screen()->availableGeometry();
+    const QPoint grip = GripOfBar();
+    Drag(bar, grip, grip - (frame->geometry().topLeft() - available.topLeft()));
+    ASSERT_EQ(frame->geometry().topLeft(), available.topLeft());
+    const QSize size = frame->size();
+    QToolButton* close = bar->GetCloseButton();
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    ASSERT_FALSE(frame->isVisible());
+
+    TitleFrame reopened(&user);
+    reopened.setMinimumSize(400, 300);
+    reopened.RestoreWindowStatus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened));
+    EXPECT_EQ(reopened.geometry(), QRect(available.topLeft(), size));
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Status")).clear();
 }
 
 TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGivenByName)

@@ -4,12 +4,14 @@
 #include "OpenedWindow.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "support/ModalDialogs.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogFormatBackground.h"
 #include "ui/dialogs/DialogInputPanelSize.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -159,6 +162,42 @@ TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
     EXPECT_TRUE(ShowPicture()->isChecked());
     EXPECT_TRUE(view->showBackgroundImage);
     EXPECT_NE(view->backgroundTexture, nullptr);
+}
+
+// A text file named as a picture chosen with "..." is refused in one box with the loaders' reason,
+// and the background keeps what it showed.
+TEST_F(ViewDialogs, ATextFileChosenAsTheBackgroundPictureIsTold)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString words = folder.filePath(QStringLiteral("notes.png"));
+    {
+        QFile file(words);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just some words\n");
+    }
+    VeliraTest::RecordingMessageBoxService boxes;
+    const Texture* before = view->backgroundTexture;
+    bool ran = false;
+    WhenShownLater<DialogFormatBackground>(
+        [&](DialogFormatBackground& dialog) {
+            QTest::mouseClick(dialog.rbPictureTexture, Qt::LeftButton);
+            boxes.shown.clear();
+            QImage fileShot;
+            MainWindowScreen::AnswerFileDialog(words, QStringLiteral("format-background-words"), fileShot);
+            QTest::mouseClick(dialog.tbPictureTexture, Qt::LeftButton);
+            EXPECT_FALSE(fileShot.isNull()) << "the button asked for a picture";
+            // Checked without leaving early: the dialog is closed below whatever was told.
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(!boxes.shown.empty() && boxes.shown[0].request.text.startsWith(UnsupportedImageText(words)))
+                << (boxes.shown.empty() ? std::string() : boxes.shown[0].request.text.toStdString());
+            EXPECT_EQ(view->backgroundTexture, before) << "the background keeps what it showed";
+            EXPECT_EQ(dialog.pictureCount, 0);
+            QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+        },
+        ran);
+    ClickDisplayEntry(window->ui.action_Format_Background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
 }
 
 // 1:1 View: the camera turns to the real-scale projection and takes its pixels per inch from the

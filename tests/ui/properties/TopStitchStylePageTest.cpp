@@ -32,6 +32,7 @@
 
 #include "PropertyTestSupport.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -607,6 +608,15 @@ TEST_F(TopStitchStylePage, ThePresetButtonsRunTheirDialogsAndKeepTheirFolders)
     EXPECT_EQ(second->name, QStringLiteral("Kept"));
     EXPECT_EQ(store.value(QStringLiteral("CurrentSEWFilePath")).toString(), folderPath);
     EXPECT_EQ(Steps(), 2);
+    // The next open starts in the folder of the file just opened.
+    {
+        VeliraTest::FileDialogAnswer answer(sst);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnTopStitchStyleOpen")), Qt::LeftButton);
+        EXPECT_GE(answer.answered, 1);
+        EXPECT_EQ(QDir(answer.firstFolder), QDir(folder.path()));
+    }
+    EXPECT_EQ(store.value(QStringLiteral("CurrentSSTFilePath")).toString(), folderPath);
+    EXPECT_EQ(Steps(), 3);
 
     // Two styles: nothing is saved and the user is told why.
     page->SetTargetElements({first, second});

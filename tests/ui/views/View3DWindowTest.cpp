@@ -2102,7 +2102,7 @@ public:
         auto found = actions.find(name);
         return found != actions.end() ? found->second.get() : window.HostAction(name);
     }
-    void OpenDroppedFile(const QString& path) override { window.OpenDroppedFile(path); }
+    bool OpenDroppedFile(const QString& path) override { return window.OpenDroppedFile(path); }
     void RefreshAfterDrop() override { window.RefreshAfterDrop(); }
     void ChangePlayMode(int mode, bool undo) override { window.ChangePlayMode(mode, undo); }
     void AddSketchPage() override { window.AddSketchPage(); }

@@ -73,6 +73,12 @@ public:
     virtual bool IsGizmoTypeUnified() const { return true; }
     // ---------------------------------------------------------------------------------------
 
+    // ---- The 3D window's sewing threads --------------------------------------------------------
+    // The sewing threads are drawn in their seam line's colour rather than red (the Sewing Thread
+    // colour choice of the 3D window's menu).
+    virtual bool SewingThreadsInSeamColour() const { return false; }
+    // ---------------------------------------------------------------------------------------
+
     // ---- The main window's colorway panel ------------------------------------------------------
     // Shows the colorways' material lists again after they were rebuilt; nothing without a main
     // window.
