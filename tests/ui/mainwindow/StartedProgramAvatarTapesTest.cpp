@@ -307,10 +307,11 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
 }
 
 // Circumference Avatar Tape from the front: two clicks across a thigh, then a third just beside its
-// outline, where the mouse is near the body but over none of it. That click takes no point: no tape
-// is made and no loop stays drawn, and the three clicks that follow, level across the waist, make
-// one level tape through them, not a cut joined to the thigh's two points.
-TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeStartsAfresh)
+// outline, where the mouse is near the body but over none of it. That click takes the outline's
+// point, the body's nearest the mouse: the tape is made round the thigh through the three points and
+// drawn there, rather than the two points dropped without a word. The three clicks that follow,
+// level across the waist, make one level tape through them.
+TEST_F(StartedProgramAvatarTapes, AClickBesideTheOutlineTakesTheOutlinesPoint)
 {
     ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
     const QImage bare = StageShot(QStringLiteral("started_program_tape_beside_bare"));
@@ -324,10 +325,23 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     Click(QPoint(thigh.first + across / 3, middle.y()));
     Click(QPoint(thigh.first + across * 2 / 3, middle.y()));
     Click(QPoint(thigh.first - 3, middle.y()));
-    EXPECT_EQ(avatar->avatarTapes.size(), before) << "a click beside the body makes no tape";
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the click beside the outline finishes the tape";
+    {
+        auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+        ASSERT_NE(tape, nullptr);
+        const QPoint third = OnStage(tape->picks[2].position);
+        EXPECT_LE(std::max(std::abs(third.x() - thigh.first), std::abs(third.y() - middle.y())), 4)
+            << "the third point on the outline beside the click, at (" << third.x() << ", " << third.y() << ")";
+        ASSERT_EQ(tape->committedPaths[Measure::kSurface].size(), 1u) << "one closed loop";
+        std::vector<vec3> loop;
+        for (const MeasurePoint& point : tape->committedPaths[Measure::kSurface][0].points)
+            loop.push_back(point.position);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_LT(body_cuts::ToPolyline(tape->picks[k].position, loop), 3.f) << "the loop runs through point " << k;
+    }
     const QRect around(thigh.first - 40, middle.y() - 80, across + 80, 160);
-    EXPECT_LE(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 5)
-        << "no loop stays drawn round the thigh";
+    EXPECT_GT(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 20)
+        << "the tape is drawn round the thigh";
 
     const QPoint waist = OnBody(0.63f);
     const int step = ClickStep(bare, waist);
@@ -335,7 +349,7 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     const std::vector<QPoint> clicks = {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)};
     for (const QPoint& at : clicks)
         Click(at);
-    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the three clicks make one tape";
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 2) << "the three clicks make one tape more";
     auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
     ASSERT_NE(tape, nullptr);
     for (int k = 0; k < 3; ++k) {
