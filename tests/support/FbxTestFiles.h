@@ -14,6 +14,113 @@
 // fuzz seeds.
 namespace VeliraTest {
 
+// An ASCII FBX 7.4 file as the FBX format lays a layered texture out: a square whose material's
+// diffuse colour is connected to a layered texture, to which two file textures are connected in
+// layer order. No converter at hand writes layered textures, so the test writes the file.
+inline constexpr char kLayeredTextureFbx[] = R"FBX(; FBX 7.4.0 project file
+FBXHeaderExtension:  {
+	FBXHeaderVersion: 1003
+	FBXVersion: 7400
+}
+GlobalSettings:  {
+	Version: 1000
+	Properties70:  {
+		P: "UpAxis", "int", "Integer", "",1
+		P: "UpAxisSign", "int", "Integer", "",1
+		P: "FrontAxis", "int", "Integer", "",2
+		P: "FrontAxisSign", "int", "Integer", "",1
+		P: "CoordAxis", "int", "Integer", "",0
+		P: "CoordAxisSign", "int", "Integer", "",1
+		P: "UnitScaleFactor", "double", "Number", "",1
+	}
+}
+Objects:  {
+	Geometry: 1000, "Geometry::Plane", "Mesh" {
+		Vertices: *12 {
+			a: -1,-1,0,1,-1,0,1,1,0,-1,1,0
+		}
+		PolygonVertexIndex: *4 {
+			a: 0,1,2,-4
+		}
+		GeometryVersion: 124
+		LayerElementUV: 0 {
+			Version: 101
+			Name: "UVMap"
+			MappingInformationType: "ByPolygonVertex"
+			ReferenceInformationType: "IndexToDirect"
+			UV: *8 {
+				a: 0,0,1,0,1,1,0,1
+			}
+			UVIndex: *4 {
+				a: 0,1,2,3
+			}
+		}
+		LayerElementMaterial: 0 {
+			Version: 101
+			Name: ""
+			MappingInformationType: "AllSame"
+			ReferenceInformationType: "IndexToDirect"
+			Materials: *1 {
+				a: 0
+			}
+		}
+		Layer: 0 {
+			Version: 100
+			LayerElement:  {
+				Type: "LayerElementMaterial"
+				TypedIndex: 0
+			}
+			LayerElement:  {
+				Type: "LayerElementUV"
+				TypedIndex: 0
+			}
+		}
+	}
+	Model: 2000, "Model::Plane", "Mesh" {
+		Version: 232
+		Properties70:  {
+		}
+		Shading: T
+		Culling: "CullingOff"
+	}
+	Material: 3000, "Material::Layered", "" {
+		Version: 102
+		ShadingModel: "phong"
+		MultiLayer: 0
+		Properties70:  {
+			P: "DiffuseColor", "Color", "", "A",0.8,0.8,0.8
+		}
+	}
+	LayeredTexture: 4000, "LayeredTexture::Stack", "" {
+		LayeredTexture: 101
+		BlendModes: 0,0
+		Alphas: 1,1
+	}
+	Texture: 5000, "Texture::Red", "" {
+		Type: "TextureVideoClip"
+		Version: 202
+		TextureName: "Texture::Red"
+		FileName: "red.png"
+		RelativeFilename: "red.png"
+	}
+	Texture: 5001, "Texture::Green", "" {
+		Type: "TextureVideoClip"
+		Version: 202
+		TextureName: "Texture::Green"
+		FileName: "green.png"
+		RelativeFilename: "green.png"
+	}
+}
+Connections:  {
+	C: "OO",2000,0
+	C: "OO",1000,2000
+	C: "OO",3000,2000
+	C: "OP",4000,3000, "DiffuseColor"
+	C: "OO",5000,4000
+	C: "OO",5001,4000
+}
+)FBX";
+
 // The scene's one mesh, with its one material, carried by node.
 inline aiMesh& AddOnlyMesh(aiScene& file, aiNode* node)
 {

@@ -127,6 +127,7 @@ void MtlLoader::Load(const QString& path)
                     (*diffuse)[1] = g;
                     (*diffuse)[2] = b;
                 }
+                current->diffuseGiven = true;
             } else if (keyword == Keyword::Specular) {
                 material.m_SpecularFront = material.m_SpecularBack = {r, g, b, 1.0f};
             } else if (keyword == Keyword::TransmissionFilter) {

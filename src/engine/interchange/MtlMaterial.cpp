@@ -5,7 +5,7 @@ namespace Velira {
 MtlMaterial::MtlMaterial(const MtlMaterial& other)
     : name(other.name), material(other.material), ambientMapPath(other.ambientMapPath),
       diffuseMapPath(other.diffuseMapPath), specularMapPath(other.specularMapPath),
-      opacityMapPath(other.opacityMapPath), folder(other.folder)
+      opacityMapPath(other.opacityMapPath), folder(other.folder), diffuseGiven(other.diffuseGiven)
 {
     // The material's own copies leave out its name and whether its opacity was given; the record
     // keeps both as the file gave them, also when the list it is in grows.
@@ -26,6 +26,7 @@ MtlMaterial& MtlMaterial::operator=(const MtlMaterial& other)
     specularMapPath = other.specularMapPath;
     opacityMapPath = other.opacityMapPath;
     folder = other.folder;
+    diffuseGiven = other.diffuseGiven;
     return *this;
 }
 

@@ -28,6 +28,8 @@ public:
     QString specularMapPath; // "map_Ks"
     QString opacityMapPath;  // "map_d"
     QString folder;          // the MTL file's folder followed by "/"
+    // Whether the file gave the material a diffuse colour ("Kd"), which is then its own colour.
+    bool diffuseGiven = false;
 };
 
 } // namespace Velira

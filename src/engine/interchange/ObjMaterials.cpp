@@ -17,6 +17,12 @@ Material* MakeLibraryMaterial(const MtlMaterial& record)
     auto* material = new Material();
     material->DuplicateFrom(record.material);
     material->name = record.name;
+    // The file's diffuse colour is the material's own colour, the one its page and its swatch show
+    // (a fabric made of it would read grey there while it draws in the file's colour). The colours
+    // it draws with stay as the file gave them.
+    if (record.diffuseGiven)
+        material->m_BaseColor = {record.material.m_DiffuseFront[0], record.material.m_DiffuseFront[1],
+                                 record.material.m_DiffuseFront[2]};
     const std::pair<const QString*, int> maps[] = {{&record.ambientMapPath, Texture::kAmbientMap},
                                                    {&record.diffuseMapPath, Texture::kDiffuseMap},
                                                    {&record.specularMapPath, Texture::kSpecularMap},

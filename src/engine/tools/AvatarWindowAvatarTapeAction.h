@@ -42,6 +42,9 @@ public:
 
     void CommitHoverPoint() override;
     bool HoverChoosesMeasureMesh() const override { return false; }
+    // A click just beside the outline takes the outline's point for the circumference, rather than
+    // dropping the points placed.
+    bool TakesNearestPointBesideBody() const override { return tapeKind == CircumferenceTape; }
 
     void ResetTape();
     bool RemoveLastTapePoint();

@@ -417,6 +417,84 @@ bool AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, const vec
     return true;
 }
 
+bool AvatarWindowMeasureAction::SetHoverPointNearRay(const Mesh& mesh, const vec3& eye, const vec3& direction)
+{
+    // The body's point nearest the ray beside its outline lies on the outline, where the body turns
+    // away from the eye: near the vertex nearest the ray, on one of that vertex's edges.
+    const auto across = [&](const vec3& p) {
+        const vec3 d = p - eye;
+        const float along = Dot(d, direction);
+        return along <= 0.f ? std::numeric_limits<float>::max() : Dot(d, d) - along * along;
+    };
+    const std::vector<std::uint32_t>& corners = mesh.triangleIndices;
+    const std::size_t count = corners.size() - corners.size() % 3;
+    float best = std::numeric_limits<float>::max();
+    std::uint32_t nearest = 0;
+    for (std::size_t c = 0; c < count; ++c)
+        if (corners[c] < mesh.positions.size())
+            if (const float a = across(mesh.positions[corners[c]]); a < best) {
+                best = a;
+                nearest = corners[c];
+            }
+    if (best == std::numeric_limits<float>::max())
+        return false;
+    // Along each edge from the vertex, the point nearest the ray. It stays a little off the vertex:
+    // a girth's plane through a vertex itself cuts the body into pieces that do not close.
+    constexpr float kOffVertex = 0.05f;
+    best = std::numeric_limits<float>::max();
+    std::size_t triangle = count;
+    int from = 0;
+    int to = 0;
+    float share = 0.f;
+    const vec3 v = mesh.positions[nearest];
+    for (std::size_t t = 0; t < count; t += 3) {
+        for (int k = 0; k < 3; ++k) {
+            if (corners[t + std::size_t(k)] != nearest)
+                continue;
+            for (int m = 0; m < 3; ++m) {
+                const std::uint32_t other = corners[t + std::size_t(m)];
+                if (m == k || other >= mesh.positions.size())
+                    continue;
+                const vec3 e = mesh.positions[other] - v;
+                const vec3 w = v - eye;
+                const float ed = Dot(e, direction);
+                const float denominator = Dot(e, e) - ed * ed;
+                float s = denominator > 1e-12f ? (Dot(w, direction) * ed - Dot(w, e)) / denominator : 0.f;
+                s = std::clamp(s, kOffVertex, 1.f - kOffVertex);
+                if (const float a = across(v + e * s); a < best) {
+                    best = a;
+                    triangle = t;
+                    from = k;
+                    to = m;
+                    share = s;
+                }
+            }
+        }
+    }
+    if (triangle >= count)
+        return false;
+    std::uint32_t vertices[3];
+    float weights[3] = {0.f, 0.f, 0.f};
+    for (int k = 0; k < 3; ++k) {
+        vertices[k] = corners[triangle + std::size_t(k)];
+        if (vertices[k] >= mesh.positions.size())
+            return false;
+    }
+    weights[from] = 1.f - share;
+    weights[to] = share;
+    hoverValid = true;
+    hoverPoint.position = mesh.positions[vertices[from]] * weights[from] + mesh.positions[vertices[to]] * weights[to];
+    hoverPoint.normal = SumOfVertexNormals(mesh, vertices);
+    hoverPoint.triangle = static_cast<std::uint32_t>(triangle / 3);
+    hoverLocation.triangle = static_cast<std::uint32_t>(triangle / 3);
+    for (int k = 0; k < 3; ++k) {
+        hoverPoint.vertices[k] = hoverLocation.vertices[k] = vertices[k];
+        hoverPoint.weights[k] = hoverLocation.weights[k] = weights[k];
+    }
+    guides.SnapToGuides(hoverPoint, hoverLocation);
+    return true;
+}
+
 void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hoverMode, bool pickAvatar)
 {
     if (camera == nullptr)
@@ -451,8 +529,11 @@ void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hove
         // Beside the body, where the pick window still touches it but the ray misses it, there is no
         // point under the mouse: the one of an earlier move, maybe far away or of another measure,
         // must not be taken for it.
-        if (mesh != nullptr)
+        if (mesh != nullptr) {
             hoverValid = SetHoverPointFromRay(*mesh, eye, direction);
+            if (!hoverValid && TakesNearestPointBesideBody())
+                hoverValid = SetHoverPointNearRay(*mesh, eye, direction);
+        }
         return;
     }
     guides.SnapToGuides(hoverPoint, hoverLocation);

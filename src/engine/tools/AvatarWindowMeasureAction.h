@@ -85,9 +85,16 @@ public:
     virtual void CommitHoverPoint();
     // In the height kind every hover also chooses the avatar the measure lies on.
     virtual bool HoverChoosesMeasureMesh() const { return kind == Height; }
+    // Whether a mouse just beside the body's outline, where the pick window touches the body but the
+    // ray misses it, hovers the body's point nearest the ray instead of none.
+    virtual bool TakesNearestPointBesideBody() const { return false; }
     // The hover point becomes the mesh's point on the ray; false, and the hover point unchanged,
     // when the ray misses the mesh.
     bool SetHoverPointFromRay(const Mesh& mesh, const vec3& eye, const vec3& direction);
+    // The hover point becomes the mesh's point nearest the ray, in front of the eye, on an edge of
+    // the vertex nearest it (a little off that vertex); false, and the hover point unchanged, for a
+    // mesh without one.
+    bool SetHoverPointNearRay(const Mesh& mesh, const vec3& eye, const vec3& direction);
     Measure* FindMeasureUnderMouse(const vec2& position);
     Measure* SelectMeasureUnderMouse(const vec2& position);
     vec3 GetLastPointPosition() const;

@@ -355,7 +355,9 @@ void VeliraRuzivodi::CreatePanelDocks()
     // The separate colorway viewer window stays hidden: the editor's own viewer is the one shown.
     (new DialogCoordinationViewer(this))->hide();
 
-    // The placement-on-fabric tabs above the 2D window, without a title bar of their own.
+    // The placement-on-fabric tabs above the 2D window, without a title bar of their own. They sit
+    // on the 2D window's top edge: the 2D window's frame has no separator to drag between them.
+    dummyWin2->setStyleSheet(QStringLiteral("QMainWindow::separator { width:0px; height:0px;}"));
     placementOnFabricDock = new QDockWidget(this);
     placementOnFabricDock->setObjectName(QStringLiteral("dockWidget_PlacementOnFabric"));
     placementOnFabricDock->setFeatures(QDockWidget::NoDockWidgetFeatures);

@@ -5,6 +5,7 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/FbxTestFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -435,4 +436,28 @@ TEST(FbxLayer, SkinsTakeTheirModesAndMatricesFromTheRecords)
             ExpectPoint(associateAtBinding.GetT(), first ? c.associateX : 0.0, 0.0, 0.0);
         }
     }
+}
+
+// A material whose diffuse colour takes a layered texture of two pictures (the FBX form in which
+// a program stacks pictures on one channel): both pictures come to the material's diffuse colour,
+// in the order of their layers, each under its own file name beside the file.
+TEST(FbxLayer, ALayeredTexturesPicturesComeToTheirChannel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("layered.fbx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(VeliraTest::kLayeredTextureFbx);
+    file.close();
+    const std::unique_ptr<FbxScene> scene = Import(path);
+    FbxNode* plane = Find(*scene, QStringLiteral("Plane"));
+    ASSERT_NE(plane, nullptr);
+    ASSERT_EQ(plane->materials.size(), 1u);
+    const FbxSurfacePhong& material = *plane->materials[0];
+    std::vector<QString> diffuse;
+    for (const auto& [property, texture] : material.textures)
+        if (property == FbxSurfacePhong::eDiffuse)
+            diffuse.push_back(QFileInfo(texture->sourcePath).fileName());
+    EXPECT_EQ(diffuse, (std::vector<QString>{QStringLiteral("red.png"), QStringLiteral("green.png")}));
 }

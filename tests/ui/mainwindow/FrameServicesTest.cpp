@@ -134,7 +134,7 @@ TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
         bool scene;
     };
     const Case cases[] = {
-        {0, true, false},  {15, true, false}, {16, true, false}, {29, true, false}, {38, true, false},
+        {0, true, true},   {15, true, false}, {16, true, false}, {29, true, true},  {38, true, false},
         {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},  {12, false, true},
         {14, false, true}, {27, true, true},  {3, false, false}, {31, true, false},
     };

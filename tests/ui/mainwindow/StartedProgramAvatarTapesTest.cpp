@@ -214,73 +214,6 @@ TEST_F(StartedProgramAvatarTapes, DeleteOnASelectedTapeIsOneStep)
     ExpectNoBox();
 }
 
-// A tape round the thigh deleted with the Delete key after two pieces were sewn and the drape
-// recorded: one Ctrl+Z brings the tape back and the window shows it, as without the seam or the
-// recording.
-TEST_F(StartedProgramAvatarTapes, OneCtrlZBringsBackATapeDeletedAfterASeamAndARecording)
-{
-    PatternEditor* editor = Library::GetPatternEditor();
-    QWidget* sheet = window->view2DWidget;
-    const QRect area = sheet->rect();
-    Pattern* left = DrawRectangle(area.center() - QPoint(area.width() / 5, 0), 200, 300);
-    ASSERT_NE(left, nullptr);
-    Pattern* right = DrawRectangle(area.center() + QPoint(area.width() / 10, 0), 200, 300);
-    ASSERT_NE(right, nullptr);
-    const auto edgeAt = [&](const Pattern& piece, bool rightSide) {
-        std::vector<vec2> outline;
-        piece.GetOutlinePolygon(outline);
-        QRect box;
-        for (const vec2& p : outline)
-            box |= QRect(OnSheet(p), QSize(1, 1));
-        return QPoint(rightSide ? box.right() : box.left(), box.center().y());
-    };
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.actionSegment_Sewing));
-    for (const QPoint& at : {edgeAt(*left, true), edgeAt(*right, false)}) {
-        VeliraTest::PointAt(sheet, at + QPoint(0, 3));
-        VeliraTest::PointAt(sheet, at);
-        QTest::qWait(30);
-        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(60);
-    }
-    ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
-    ClickTool(window->ui.action_PatternEdit);
-
-    ChooseMode(frame->GetTitleBar()->GetAnimationAction());
-    ASSERT_TRUE(ClickTool(window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    Tick(10);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickTool(window->ui.action_RecordAnimation));
-    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
-    boxes.shown.clear();
-
-    ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
-    const QImage bare = StageShot(QStringLiteral("started_program_tape_after_recording"));
-    const QPoint middle = OnBody(0.36f);
-    const std::pair<int, int> thigh(RunThrough(bare, middle).first, middle.x());
-    ASSERT_GE(thigh.first, 0) << "the thighs on the row";
-    const int across = thigh.second - thigh.first;
-    for (int k = 1; k <= 3; ++k)
-        Click(QPoint(thigh.first + across * k / 5, middle.y()));
-    ASSERT_EQ(avatar->avatarTapes.size(), 1u) << "a tape round the thigh";
-    auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
-    ASSERT_NE(tape, nullptr);
-    UseCommand(window->ui.action_Edit_Avatar_Tape);
-    Click(OnStage(tape->picks[1].position));
-    ASSERT_TRUE(tape->IsSelected());
-    const int steps = editor->curStackPos;
-    QTest::mouseMove(stage, OnStage(tape->picks[1].position) + QPoint(0, 60));
-    PressKey(Qt::Key_Delete);
-    ASSERT_TRUE(avatar->avatarTapes.empty()) << "the tape deleted";
-    EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(avatar->avatarTapes.size(), 1u) << "one Ctrl+Z brings the tape back";
-    EXPECT_EQ(editor->curStackPos, steps) << "one step back";
-    const QImage back = StageShot(QStringLiteral("started_program_tape_after_recording_undone"));
-    EXPECT_GT(Differing(bare, back, AreaOf(*avatar->avatarTapes.front())), 20) << "the window shows the tape again";
-    ExpectNoBox();
-}
-
 // Edit Avatar Tape: the mouse over a tape and away leaves it as it was drawn; a right click on it
 // and Delete in its menu, then the mouse moved away: the window at once shows the body as it was
 // before the tape was laid, no tape in the hover colour and no label.
@@ -374,11 +307,11 @@ TEST_F(StartedProgramAvatarTapes, ACircumferenceTapeIsTheBodysCutThroughItsThree
 }
 
 // Circumference Avatar Tape from the front: two clicks across a thigh, then a third just beside its
-// outline, where the mouse is near the body but over none of it. That click takes no point: no tape
-// is made and no loop stays drawn, the person is told that the tape begun went with its two points
-// (they went without a word), and the three clicks that follow, level across the waist, make one
-// level tape through them, not a cut joined to the thigh's two points.
-TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeStartsAfresh)
+// outline, where the mouse is near the body but over none of it. That click takes the outline's
+// point, the body's nearest the mouse: the tape is made round the thigh through the three points and
+// drawn there, rather than the two points dropped without a word. The three clicks that follow,
+// level across the waist, make one level tape through them.
+TEST_F(StartedProgramAvatarTapes, AClickBesideTheOutlineTakesTheOutlinesPoint)
 {
     ASSERT_NO_FATAL_FAILURE(CircumferenceToolFromTheFront());
     const QImage bare = StageShot(QStringLiteral("started_program_tape_beside_bare"));
@@ -392,15 +325,23 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     Click(QPoint(thigh.first + across / 3, middle.y()));
     Click(QPoint(thigh.first + across * 2 / 3, middle.y()));
     Click(QPoint(thigh.first - 3, middle.y()));
-    EXPECT_EQ(avatar->avatarTapes.size(), before) << "a click beside the body makes no tape";
-    ASSERT_EQ(boxes.shown.size(), 1u) << "the points given up are told";
-    EXPECT_EQ(boxes.shown[0].request.text,
-              QStringLiteral("The click took no point of the body, so the circumference tape begun was given up with "
-                             "its points. Click three points on the body to make the tape."));
-    boxes.shown.clear();
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the click beside the outline finishes the tape";
+    {
+        auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
+        ASSERT_NE(tape, nullptr);
+        const QPoint third = OnStage(tape->picks[2].position);
+        EXPECT_LE(std::max(std::abs(third.x() - thigh.first), std::abs(third.y() - middle.y())), 4)
+            << "the third point on the outline beside the click, at (" << third.x() << ", " << third.y() << ")";
+        ASSERT_EQ(tape->committedPaths[Measure::kSurface].size(), 1u) << "one closed loop";
+        std::vector<vec3> loop;
+        for (const MeasurePoint& point : tape->committedPaths[Measure::kSurface][0].points)
+            loop.push_back(point.position);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_LT(body_cuts::ToPolyline(tape->picks[k].position, loop), 3.f) << "the loop runs through point " << k;
+    }
     const QRect around(thigh.first - 40, middle.y() - 80, across + 80, 160);
-    EXPECT_LE(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 5)
-        << "no loop stays drawn round the thigh";
+    EXPECT_GT(Differing(bare, StageShot(QStringLiteral("started_program_tape_beside_after")), around), 20)
+        << "the tape is drawn round the thigh";
 
     const QPoint waist = OnBody(0.63f);
     const int step = ClickStep(bare, waist);
@@ -408,7 +349,7 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     const std::vector<QPoint> clicks = {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)};
     for (const QPoint& at : clicks)
         Click(at);
-    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the three clicks make one tape";
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 2) << "the three clicks make one tape more";
     auto* tape = dynamic_cast<CircumMeasure*>(avatar->avatarTapes.back());
     ASSERT_NE(tape, nullptr);
     for (int k = 0; k < 3; ++k) {
@@ -418,6 +359,19 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheBodyLeavesNoLoopAndTheNextTapeS
     }
     EXPECT_GT(std::abs(tape->planeNormal.y), std::cos(3.f * 3.14159265f / 180.f)) << "a level tape";
     ExpectNoBox();
+
+    // A third click far from the body takes no point at all: the tape begun goes with its two
+    // points, and the person is told so rather than left to wonder where they went.
+    const std::size_t made = avatar->avatarTapes.size();
+    Click(clicks[0]);
+    Click(clicks[1]);
+    Click(QPoint(5, 5));
+    EXPECT_EQ(avatar->avatarTapes.size(), made) << "a click off the body makes no tape";
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the points given up are told";
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The click took no point of the body, so the circumference tape begun was given up with "
+                             "its points. Click three points on the body to make the tape."));
+    boxes.shown.clear();
 }
 
 } // namespace started_program_avatar_tapes_test

@@ -20,6 +20,7 @@
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
+#include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -621,6 +622,13 @@ TEST_F(StartedProgramDrawing, AGarmentOpenedOrAddedInPlacementOnFabricShowsItsFa
     };
     const QString fabric = piece->GetFabric()->GetName();
     ASSERT_EQ(shownTabs(), fabric.toStdString());
+    // The tabs sit on the 2D window's top edge, with no separator row between to drag.
+    {
+        const QRect dock = window->placementOnFabricDock->geometry();
+        const QRect view = window->dummyWin2->centralWidget()->geometry();
+        EXPECT_EQ(view.top() - dock.bottom() - 1, 0)
+            << "the tabs end on row " << dock.bottom() << ", the 2D window begins on row " << view.top();
+    }
 
     struct Step
     {

@@ -11,6 +11,7 @@
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/StitchPropertyWidget.h"
@@ -125,6 +126,72 @@ TEST_F(WindowTitles, TheWindowsAreCalledAsTheFileOfWhatTheyShow)
     }
     ScreenShot(frame, QStringLiteral("window-titles-frame"));
     ExpectNoBox();
+}
+
+// The work saved as a project, then as a garment, then a new garment, that garment opened again
+// from the File menu and then from the command line of the next start: both windows name the file
+// the work is in each time, the 3D window too, which kept the project's name after the garment's
+// save and read "Untitled" after each open.
+TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
+{
+    DrawRectangle(QPoint(60, 60), QPoint(180, 220));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Tool(window->ui.action_PatternEdit);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString project = folder.filePath(QStringLiteral("work.ZPrj"));
+    const QString garment = folder.filePath(QStringLiteral("skirt.zpac"));
+    // An open of the garment asks how to take the avatar's pose and size: CANCEL keeps the avatar's.
+    QObject watcher;
+    std::function<void()> answerPose = [&] {
+        if (auto* pose = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+            pose != nullptr && pose->isVisible())
+            QTest::mouseClick(pose->cancelButton, Qt::LeftButton);
+        QTimer::singleShot(20, &watcher, answerPose);
+    };
+    QTimer::singleShot(20, &watcher, answerPose);
+    QImage shot;
+    const auto throughFileDialog = [&](QAction* entry, const QString& path) {
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("window-titles-work-file"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+        QTest::qWait(200);
+    };
+    throughFileDialog(window->ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project));
+    {
+        SCOPED_TRACE("after File > Save As > Project");
+        ExpectTitles(QStringLiteral("work.ZPrj"), QStringLiteral("work.ZPrj"));
+    }
+    throughFileDialog(window->ui.action_FileSaveCloth, garment);
+    ASSERT_TRUE(QFileInfo::exists(garment));
+    {
+        SCOPED_TRACE("after File > Save As > Garment");
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+    }
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
+    QTest::qWait(200);
+    {
+        SCOPED_TRACE("after File > New");
+        ExpectTitles(QStringLiteral("Untitled"), QStringLiteral("Untitled"));
+    }
+    throughFileDialog(window->ui.action_FileLoadCloth, garment);
+    ASSERT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
+    {
+        SCOPED_TRACE("after File > Open > Garment");
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+    }
+    boxes.shown.clear();
+
+    Restart({garment});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Library::GetCurrentFile(Library::CurrentFile::Garment).path == garment; }));
+    QTest::qWait(200);
+    {
+        SCOPED_TRACE("after a start with the garment on its command line");
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+    }
+    ScreenShot(frame, QStringLiteral("window-titles-work-file-frame"));
+    boxes.shown.clear();
 }
 
 // File > Export > OBJ and FBX ask for their options in a dialog called, in the window list as on its

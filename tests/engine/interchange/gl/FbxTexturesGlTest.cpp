@@ -10,9 +10,13 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 
+#include "support/FbxTestFiles.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 using namespace Velira;
@@ -42,5 +46,43 @@ TEST(FbxTextures, TheWrittenMaterialBringsItsPicture)
     EXPECT_NE(picture->GetImage()->m_TextureId, 0u);
     EXPECT_EQ(picture->m_WrapS, 0x2901);
     EXPECT_EQ(picture->m_WrapT, 0x2901);
+    ColladaBodyModels().DeleteBodyModel(avatar);
+}
+
+// A material whose diffuse colour takes a layered texture of two pictures beside the file: the
+// material gets both pictures as diffuse maps, in the order of their layers.
+TEST(FbxTextures, ALayeredTextureBringsEachOfItsPictures)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [name, colour] : {std::pair{"red.png", Qt::red}, std::pair{"green.png", Qt::green}}) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(folder.filePath(QLatin1String(name))));
+    }
+    const QString path = folder.filePath(QStringLiteral("layered.fbx"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(VeliraTest::kLayeredTextureFbx), 0);
+    }
+    FBXLoader loader(path);
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << errors.join(QLatin1Char(' ')).toStdString();
+    AvatarRoot* avatar = loader.BuildAvatar(false, false);
+    ASSERT_NE(avatar, nullptr);
+    std::vector<MatShape*> shapes;
+    avatar->CollectOwnMatShapes(shapes);
+    QStringList diffuse;
+    for (const MatShape* shape : shapes)
+        for (const MatMesh* mesh : shape->matMeshes)
+            if (const Material* material = mesh->GetMaterial(); material != nullptr && material->name == "Layered")
+                for (const Texture* texture : material->GetTextures())
+                    if (texture->m_Type == Texture::kDiffuseMap)
+                        diffuse.append(QFileInfo(texture->GetImagePath()).fileName());
+    EXPECT_EQ(diffuse, (QStringList{QStringLiteral("red.png"), QStringLiteral("green.png")}));
     ColladaBodyModels().DeleteBodyModel(avatar);
 }
