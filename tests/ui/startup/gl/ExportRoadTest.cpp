@@ -972,6 +972,26 @@ TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake
               ReadAll(QStringLiteral("tests/fixtures/blender/body-skin.png")));
 }
 
+// The road both walked exports start on: a skirt draped, File > Open > Joint Motion the walk,
+// ANIMATION, Record for the given ticks of the program's clock, Record again and Go To Start.
+void RecordSkirtWalking(StartedProgram& program, const QString& walk, int ticks, DrapedSkirt& skirt)
+{
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < ticks; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+}
+
 // With a walk: File > Open > Joint Motion, the skirt recorded while the body walks, Go To Start and
 // File > Export > OBJ Sequence with the dialog's choices as it opens (every piece, every avatar, the
 // whole recording). Each file holds the body as it stood at its frame, with the skirt on it: the
@@ -981,25 +1001,13 @@ TEST(WalkedObjSequenceRoad, EachFileHoldsTheBodyAsItStoodAtItsFrameWithTheSkirtO
 {
     VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    constexpr int kTicks = 45;
     StartedProgram program(QStringLiteral("velira-walked-obj-sequence-road-test"));
     ASSERT_NO_FATAL_FAILURE(program.Start());
     VeliraRuzivodi* window = program.window;
-    TitleFrame* frame = program.frame;
     Watcher& watcher = program.watcher;
     DrapedSkirt skirt;
-    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
-    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
-                QFileInfo(walk).absoluteFilePath());
-    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
-    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    constexpr int kTicks = 45;
-    for (int tick = 0; tick < kTicks; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    ASSERT_NO_FATAL_FAILURE(RecordSkirtWalking(program, walk, kTicks, skirt));
     const JointPose standing = PoseOf(MovedJoints());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -1076,21 +1084,9 @@ TEST(WalkedFbxExportRoad, TheFileCarriesTheWalkAsATakeThatBlenderAndAssimpPlay)
     StartedProgram program(QStringLiteral("velira-walked-fbx-export-road-test"));
     ASSERT_NO_FATAL_FAILURE(program.Start());
     VeliraRuzivodi* window = program.window;
-    TitleFrame* frame = program.frame;
     Watcher& watcher = program.watcher;
     DrapedSkirt skirt;
-    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
-    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
-                QFileInfo(walk).absoluteFilePath());
-    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
-    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    for (int tick = 0; tick < 20; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    ASSERT_NO_FATAL_FAILURE(RecordSkirtWalking(program, walk, 20, skirt));
     watcher.boxes.clear();
 
     // How far the walk carries the hips, in millimetres, from its first key to its last.
