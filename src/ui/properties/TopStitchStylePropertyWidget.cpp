@@ -56,6 +56,20 @@ bool HasNoLookOfItsOwn(const QString& type)
     return type == u"None" || type == u"Basic" || type == u"Default";
 }
 
+// The preset entry the combo shows for a set. Garment, project and preset files keep the preset's
+// name but not its place in the list, so a set read from one (place 0) is shown at the preset of its
+// name. The list starts with "None" and a separator follows it: library preset k > 0 is entry k + 1.
+int ShownPresetEntry(const MultiStitchProperty& set)
+{
+    if (set.presetIndex > 0)
+        return set.presetIndex;
+    const QStringList names = MultiStitchPresetNames();
+    for (int k = 1; k < names.size(); ++k)
+        if (names[k] == set.presetName)
+            return k + 1;
+    return set.presetIndex;
+}
+
 } // namespace
 
 void CollectTopStitchStyles(const std::vector<Element*>& elements, std::vector<TopStitchStyleProperty*>& styles)
@@ -88,7 +102,7 @@ TopStitchStylePropertyWidget::TopStitchStylePropertyWidget(QWidget* parent) : QW
 
     // The page applies a chosen preset itself (OnPresetIndexChanged): the box writes nothing.
     presetCombo = new VLComboBoxT<MultiStitchProperty, int>(
-        [](MultiStitchProperty&, int) {}, [](const MultiStitchProperty& set) { return int(set.presetIndex); },
+        [](MultiStitchProperty&, int) {}, [](const MultiStitchProperty& set) { return ShownPresetEntry(set); },
         [](const MultiStitchProperty&) { return MultiStitchPresetNames(); }, tr(""), false, 0, this);
     presetCombo->separatorIndex = 1;
     QWidget* stitchHeader = CreateStitchHeader();

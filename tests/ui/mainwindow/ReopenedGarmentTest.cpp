@@ -6,6 +6,7 @@
 // its topstitch's thread picture travel through two saves and opens while the pictures the user
 // chose are gone from the disk; each save a person makes says where the garment went, a failed one
 // only why.
+#include "../properties/PropertyTestSupport.h"
 #include "GarmentOnScreen.h"
 
 #include "MainWindowScreen.h"
@@ -47,9 +48,11 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VLTabWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
@@ -924,6 +928,79 @@ TEST_F(ReopenedGarment, ASaveLeavesEveryListOfTheWorkAsItWas)
         }
     }
     ExpectNoBox();
+}
+
+// The multi-stitch preset chosen on the stitch style page is shown again after the garment or the
+// project is opened, though the style was given another preset after the save: the files keep the
+// preset's name only, and the page showed "None" for the style read from them.
+TEST_F(ReopenedGarment, AnOpenedStitchStyleShowsItsMultiStitchPreset)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    VLListItemWidget* styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
+    QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, styleRow->rect().center());
+    auto* stylePage = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(stylePage, nullptr);
+    QComboBox* presets = stylePage->GetPresetCombo()->comboBox;
+    const int doubleItem = presets->findText(QStringLiteral("Double_Topstitch"));
+    ASSERT_GT(doubleItem, 0);
+    ASSERT_NE(presets->currentIndex(), doubleItem) << "the first style starts with another preset";
+    ScrollTo(presets);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(presets, doubleItem));
+    ASSERT_EQ(presets->currentText(), QStringLiteral("Double_Topstitch"));
+    ASSERT_NO_FATAL_FAILURE(TopstitchUpperEdge(*piece));
+
+    QTemporaryDir folder;
+    const struct
+    {
+        const char* file;
+        QAction* save;
+        QAction* open;
+    } cases[] = {
+        {"double.zpac", window->ui.action_FileSaveCloth, nullptr},
+        {"double.ZPrj", window->ui.actionSave_Project, window->ui.actionOpen_Project},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(QLatin1String(c.file));
+        SaveAs(path, c.save);
+        // The style changed after the save: the open brings back the saved one.
+        QTest::mouseClick(TopStitchStyleRow(), Qt::LeftButton, Qt::NoModifier, TopStitchStyleRow()->rect().center());
+        stylePage = ShownPage<TopStitchStylePropertyWidget>();
+        ASSERT_NE(stylePage, nullptr);
+        presets = stylePage->GetPresetCombo()->comboBox;
+        ScrollTo(presets);
+        ASSERT_NO_FATAL_FAILURE(ChooseComboItem(presets, presets->findText(QStringLiteral("Zigzag_Topstitch"))));
+        ASSERT_EQ(presets->currentText(), QStringLiteral("Zigzag_Topstitch"));
+        Open(path, false, c.open);
+        // The changed work is not saved (the question answered NO).
+        std::erase_if(boxes.shown, [](const auto& box) {
+            return box.request.text == QStringLiteral("File not saved. Do you want to save?");
+        });
+        ExpectNoBox();
+        ASSERT_EQ(Pieces().size(), 1u);
+        ASSERT_EQ(Pieces().front()->m_ThickLineList.size(), 1u);
+        const Element* opened = Pieces().front()->m_ThickLineList.front()->style;
+        ASSERT_NE(opened, nullptr);
+        // The changed style may stay in the list beside the opened one: the row of the opened one.
+        ASSERT_NE(TopStitchStyleRow(), nullptr);
+        bool shown = false;
+        for (VLListItemWidget* row : window->topStitchStyleList->findChildren<VLListItemWidget*>()) {
+            if (!row->isVisible())
+                continue;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            stylePage = ShownPage<TopStitchStylePropertyWidget>();
+            ASSERT_NE(stylePage, nullptr);
+            shown = stylePage->GetTargetElements().size() == 1u && stylePage->GetTargetElements().front() == opened;
+            if (shown)
+                break;
+        }
+        ASSERT_TRUE(shown) << "a row shows the topstitch's style";
+        EXPECT_EQ(stylePage->GetPresetCombo()->comboBox->currentText().toStdString(), "Double_Topstitch");
+        EXPECT_TRUE(stylePage->GetLineTabs()->isVisible()) << "a chosen preset shows its lines";
+    }
 }
 
 // A topstitch opened again is drawn in the 2D window as before the save. The Edit Pattern tool
