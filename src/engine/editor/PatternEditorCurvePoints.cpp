@@ -116,11 +116,8 @@ bool MergeAtPickedPoint(PatternEditor& editor, Shape2D& shape, qint32 kind, Merg
     ClothItems::CollectLineReferences(items, out.attached, owners, out.endLines, out.endPositions, out.endIsStart,
                                       shape);
 
-    // The removed point's place on the new line, by the lengths of the two lines it joins.
-    const Matrix3 global = shape.GetGlobalMatrix();
-    const float beforeLength = before->GetLength(global);
-    const float total = beforeLength + after->GetLength(global);
-    const float t0 = total > 0.f ? beforeLength / total : 0.f;
+    // Where the removed point stood: what ended there goes to the nearest point of the new line.
+    const vec2 removedAt = point->position;
 
     std::vector<Line*> removed;
     if (!shape.MergeLinesAtPoint(point, *out.merged, removed, kind) || out.merged->empty()) {
@@ -131,6 +128,9 @@ bool MergeAtPickedPoint(PatternEditor& editor, Shape2D& shape, qint32 kind, Merg
         return false;
     }
     Line* joined = out.merged->back();
+    vec2 nearest;
+    float t0 = 0.f;
+    joined->FindNearestPoint(removedAt, nearest, t0);
     ClothItems::RemapLineReferences(items, out.attached, out.endLines, out.endIsStart, removed, {joined}, t0);
     return true;
 }

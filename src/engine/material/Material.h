@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -32,6 +33,9 @@ struct MtlExportOptions
     bool bumpOutput = false;
     bool extraSpecularMaps = false;
     bool extraOpacityMaps = false;
+    // The path a line names for a picture, when set: the export puts a picture that lasts only as
+    // long as the program beside its MTL file.
+    std::function<QString(const QString&)> placePicture;
 };
 
 // The render material of one face of a fabric, stitch, trim or imported model: the colours and

@@ -215,7 +215,8 @@ void Material::WriteMtl(FILE* stream, std::set<QString>& files, const MtlExportO
                               : std::array<float, 3>{1.f, 1.f, 1.f};
     const bool writeBump = options.bumpOutput && m_NormalMapMode == kImageNormalMap;
     for (const Texture* texture : m_Textures)
-        texture->WriteMtl(stream, writeBump, options.fileNamesOnly, options.combineColour, colour, files);
+        texture->WriteMtl(stream, writeBump, options.fileNamesOnly, options.combineColour, colour, files,
+                          options.placePicture);
     if (!options.extraSpecularMaps && !options.extraOpacityMaps)
         return;
     std::set<QString> specular;
@@ -234,7 +235,8 @@ void Material::WriteMtl(FILE* stream, std::set<QString>& files, const MtlExportO
             opacity.erase(texture->GetImagePath());
     }
     const auto written = [&options](const QString& path) {
-        return (options.fileNamesOnly ? GetLastPathSection(path) : path).toLocal8Bit();
+        const QString named = options.placePicture ? options.placePicture(path) : path;
+        return (options.fileNamesOnly ? GetLastPathSection(named) : named).toLocal8Bit();
     };
     files.insert(specular.begin(), specular.end());
     files.insert(opacity.begin(), opacity.end());

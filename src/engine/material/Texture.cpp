@@ -82,10 +82,14 @@ void Texture::CreateRenderTarget(const Texture2DDescription& description, int ta
 }
 
 void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool combineColour,
-                       const std::array<float, 3>& colour, std::set<QString>& files) const
+                       const std::array<float, 3>& colour, std::set<QString>& files,
+                       const std::function<QString(const QString&)>& placed) const
 {
     const QString fullPath = GetImagePath();
-    const auto shown = [fileNamesOnly](const QString& path) { return fileNamesOnly ? GetLastPathSection(path) : path; };
+    const auto shown = [fileNamesOnly, &placed](const QString& path) {
+        const QString named = placed ? placed(path) : path;
+        return fileNamesOnly ? GetLastPathSection(named) : named;
+    };
     const auto line = [file](const char* key, const QString& path) {
         std::fprintf(file, "%s %s\n", key, path.toLocal8Bit().constData());
     };
@@ -111,8 +115,9 @@ void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool comb
                                : m_Image->SaveDiffsueCombinedImage(output, colour[0], colour[1], colour[2]));
             if (written)
                 files.insert(output);
-            line("map_Ka", written ? shown(output) : text);
-            line("map_Kd", written ? shown(output) : text);
+            const QString recoloured = written ? shown(output) : text;
+            line("map_Ka", recoloured);
+            line("map_Kd", recoloured);
         } else {
             line("map_Ka", text);
             line("map_Kd", text);
@@ -122,7 +127,7 @@ void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool comb
     case kDiffuseMap:
         line("map_Kd", text);
         if (writeBump)
-            WriteMtlBumpMap(file, fileNamesOnly, files);
+            WriteMtlBumpMap(file, fileNamesOnly, files, placed);
         break;
     case kAmbientMap:
         line("map_Ka", text);
@@ -135,20 +140,22 @@ void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool comb
         break;
     case kNormalMap:
         if (writeBump)
-            WriteMtlBumpMap(file, fileNamesOnly, files);
+            WriteMtlBumpMap(file, fileNamesOnly, files, placed);
         break;
     default:
         break;
     }
 }
 
-void Texture::WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files) const
+void Texture::WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files,
+                              const std::function<QString(const QString&)>& placed) const
 {
     const QString path = GetImagePath();
     files.insert(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    const QString text = fileNamesOnly ? GetLastPathSection(path) : path;
+    const QString named = placed ? placed(path) : path;
+    const QString text = fileNamesOnly ? GetLastPathSection(named) : named;
     std::fprintf(file, "map_Bump %s\n", text.toLocal8Bit().constData());
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 class QPixmap;
@@ -94,11 +95,14 @@ public:
     // The texture's lines of an MTL material, by map type; colour is the material's diffuse colour
     // (0..1) when combineColour is set. Every image path (and every image written for the export)
     // goes into files. A colour-changed or colour-combined base texture is written as a new PNG in
-    // a new temporary folder.
+    // a new temporary folder. placed, when given, gives the path a line names for a picture (the
+    // export keeps a picture that lasts only as long as the program beside its MTL file).
     void WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool combineColour,
-                  const std::array<float, 3>& colour, std::set<QString>& files) const;
+                  const std::array<float, 3>& colour, std::set<QString>& files,
+                  const std::function<QString(const QString&)>& placed = {}) const;
     // "map_Bump" with the image's path when its file exists; the path goes into files either way.
-    void WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files) const;
+    void WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files,
+                         const std::function<QString(const QString&)>& placed = {}) const;
 
     // The texture record inside a material record.
     void WriteBinary(FILE* file) const;

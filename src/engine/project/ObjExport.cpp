@@ -36,10 +36,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -193,8 +196,54 @@ void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Ma
     materials.assign(distinct.begin(), distinct.end());
 }
 
+PicturesBeside::PicturesBeside(const QString& mtlPath)
+    : folder(QFileInfo(mtlPath).absolutePath()), temporary(QDir::cleanPath(GetTemporaryFolderPath()))
+{}
+
+QString PicturesBeside::operator()(const QString& picture)
+{
+    if (temporary.isEmpty() || picture.isEmpty() ||
+        !QDir::cleanPath(QFileInfo(picture).absoluteFilePath()).startsWith(temporary + QLatin1Char('/')))
+        return picture;
+    if (const auto kept = copies.find(picture); kept != copies.end())
+        return kept->second;
+    const auto failed = [this, &picture](const QString& cause) {
+        if (failure.isEmpty())
+            failure = Tr(QT_TRANSLATE_NOOP("ObjExport", "The picture %1 could not be copied beside it: %2"))
+                          .arg(QDir::toNativeSeparators(picture), cause);
+        return picture;
+    };
+    // A picture that is not there any more has nothing to keep: named as it was, like any missing one.
+    QFile source(picture);
+    if (!source.exists())
+        return picture;
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(source.errorString());
+    const QByteArray bytes = source.readAll();
+    const QFileInfo info(picture);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1;; ++n) {
+        const QString target = folder + QLatin1Char('/') + info.completeBaseName() +
+                               (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + suffix;
+        QFile there(target);
+        if (there.exists()) {
+            // A file of that name is the person's own unless it is this very picture.
+            if (!there.open(QIODevice::ReadOnly) || there.readAll() != bytes)
+                continue;
+            copies[picture] = target;
+            return target;
+        }
+        QSaveFile copy(target);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+            return failed(copy.errorString());
+        copies[picture] = target;
+        written << target;
+        return target;
+    }
+}
+
 bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
-                  const MeshExportOption& option, QString* failure)
+                  const MeshExportOption& option, QString* failure, PicturesBeside* beside)
 {
     ReplacingFile file(path);
     if (!file.Open())
@@ -207,8 +256,13 @@ bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, 
     mtl.bumpOutput = option.writeBumpMaps;
     mtl.extraSpecularMaps = option.includeSpecularMaps;
     mtl.extraOpacityMaps = option.includeOpacityMaps;
+    if (beside != nullptr)
+        mtl.placePicture = std::ref(*beside);
     for (const Material* material : materials)
         material->WriteMtl(file.Stream(), textures, mtl);
+    // An MTL file naming a picture that goes with the program is not written.
+    if (beside != nullptr && !beside->failure.isEmpty())
+        file.Fail(beside->failure);
     return Finished(file, failure);
 }
 
@@ -235,13 +289,17 @@ bool WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringL
     bool switched = false;
     bool ok = true;
     std::vector<Material*> materials;
+    // Packed, the pictures go into the archive beside the files that name them.
+    PicturesBeside beside(mtlPath);
     for (const auto& [colorway, path] : MtlFilePaths(mtlPath)) {
         if (colorway >= 0) {
             Library::SetCurrentColorway(colorway, false, false);
             switched = true;
         }
         CollectExportMaterials(option.objects, materials);
-        ok = WriteMtlFile(path, materials, textures, option, failure);
+        ok = WriteMtlFile(path, materials, textures, option, failure, option.zipWithTextures ? nullptr : &beside);
+        written << beside.written;
+        beside.written.clear();
         if (!ok)
             break;
         written.append(path);

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -64,11 +65,36 @@ void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Ma
 // "<base>_<i>.mtl" for every other colorway i).
 std::vector<std::pair<int, QString>> MtlFilePaths(const QString& mtlPath);
 // Writes those files; each path written is appended to written, each texture image named to
-// textures. The current colorway is current again afterwards.
+// textures. Unpacked, the pictures they name from the program's temporary folder are copied beside
+// them first (and appended to written), since that folder goes when the program ends. The current
+// colorway is current again afterwards.
 bool WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
                    const MeshExportOption& option, QString* failure = nullptr);
+// Keeps beside an export's MTL files the pictures they name that live in the program's temporary
+// folder (a buttonhole style's unpacked picture, a recoloured copy), which goes when the program
+// ends: each is copied once into the MTL's folder under its own name, or the next free "_2",
+// "_3"... when a file of other content holds that name; the call gives the path to name. Other
+// pictures stay named where they are.
+class PicturesBeside
+{
+public:
+    explicit PicturesBeside(const QString& mtlPath);
+    QString operator()(const QString& picture);
+
+    // The copies made since this was last cleared.
+    QStringList written;
+    // Why a picture could not be copied (the first one), else empty.
+    QString failure;
+
+private:
+    QString folder;
+    QString temporary;
+    std::map<QString, QString> copies;
+};
+
+// With beside, the pictures named are put beside the file first; a picture that cannot be fails it.
 bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
-                  const MeshExportOption& option, QString* failure = nullptr);
+                  const MeshExportOption& option, QString* failure = nullptr, PicturesBeside* beside = nullptr);
 // The file of frame index i of a sequence: the frame number i + 1 with seven digits before the
 // path's four-character suffix ("coat.obj", 0 gives "coat_0000001.obj").
 QString SequenceFileName(const QString& path, int frameIndex);

@@ -5,6 +5,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonMarks2D.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -281,19 +282,20 @@ void PatternWindowEditButtonAction::DrawPlacementMark(const PlacementRef& ref, c
     const auto* hole = dynamic_cast<const ButtonHole*>(ref.item);
     if (hole == nullptr || !OnEditorPattern(editor, hole->GetPlacementPattern(0)))
         return;
-    // The buttonhole's marks in its own frame: a short line for a further layer.
-    const Matrix3 inverse = hole->GetInverseGlobalMatrix();
-    const vec2 local = inverse.TransformPoint(at);
-    const Matrix3 global = hole->GetGlobalMatrix();
-    const float half = ColorAndStyle::ButtonHoleSubsequentLineLength;
-    const vec2 a = global.TransformPoint(local - vec2(half, 0.f));
-    const vec2 b = global.TransformPoint(local + vec2(half, 0.f));
-    glLineWidth(ColorAndStyle::ButtonHoleLineWidth);
-    glColor4f(colour.x, colour.y, colour.z, colour.w);
-    glBegin(GL_LINES);
-    glVertex2f(a.x, a.y);
-    glVertex2f(b.x, b.y);
-    glEnd();
+    // The buttonhole's marks in its own frame: its outline for the layer placed, a short line for a
+    // further layer.
+    ButtonMarks2D marks;
+    if (ref.index == 0) {
+        hole->CollectOutlineMarks2D(marks, colour, ColorAndStyle::ButtonHoleLineWidth, offset);
+    } else {
+        const Matrix3 inverse = hole->GetInverseGlobalMatrix();
+        const vec2 local = inverse.TransformPoint(at);
+        const Matrix3 global = hole->GetGlobalMatrix();
+        const float half = ColorAndStyle::ButtonHoleSubsequentLineLength;
+        marks.AddLine(global.TransformPoint(local - vec2(half, 0.f)), global.TransformPoint(local + vec2(half, 0.f)),
+                      colour, ColorAndStyle::ButtonHoleLineWidth);
+    }
+    marks.Draw();
 }
 
 void PatternWindowEditButtonAction::DrawMarks()

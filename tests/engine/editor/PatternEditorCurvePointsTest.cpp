@@ -130,8 +130,8 @@ TEST(PatternEditorCurvePoints, TheTwinAndTheSeamsFollowTheMerge)
     EXPECT_EQ(twin->m_PointList.size(), 3u);
     EXPECT_EQ(seam->first.startLine, a->m_LineList[0]);
     EXPECT_EQ(seam->first.endLine, a->m_LineList[0]);
-    // The seam ran along the second half of the merged length (100 of 180 mm lie before it).
-    EXPECT_NEAR(seam->first.startPosition, 100.f / 180.f, 1e-3f);
+    // The seam ran from the corner on: it starts where the merged curve passes the corner.
+    EXPECT_LT(Length(a->m_LineList[0]->GetPointAt(seam->first.startPosition) - vec2(100.f, 0.f)), 0.05f);
     EXPECT_NEAR(seam->first.endPosition, 1.f, 1e-3f);
     ASSERT_EQ(board.Records(), 1);
     board.editor.Undo();
@@ -175,14 +175,14 @@ TEST(PatternEditorCurvePoints, DialogPreviewsPlaceTheirCorners)
 }
 
 // Merging the lines at a corner keeps what is anchored on them: a seam line ending exactly at the
-// corner ends where the corner lies on the new line, a topstitch over both lines keeps its whole
+// corner ends where the new line passes the corner, a topstitch over both lines keeps its whole
 // extent, and a seam on a line away from the corner is not touched.
 TEST(PatternEditorCurvePoints, AnchorsOnTheMergedLinesMoveOntoTheNewLine)
 {
     EditorBoard board;
     Pattern* a = board.AddPanel(0);
     Pattern* b = board.AddPanel(200);
-    // Line 0 runs (0, 0)-(100, 0), line 1 (100, 0)-(100, 80): the corner lies at 100 of 180 mm.
+    // Line 0 runs (0, 0)-(100, 0), line 1 (100, 0)-(100, 80): the corner at (100, 0).
     SeamLinePair* atCorner = board.Sew(*a, 0, *b, 2);
     atCorner->first.startPosition = 0.5f;
     SeamLinePair* away = board.Sew(*a, 2, *b, 0);
@@ -195,11 +195,13 @@ TEST(PatternEditorCurvePoints, AnchorsOnTheMergedLinesMoveOntoTheNewLine)
     PickPoint(*a, 1);
     ASSERT_TRUE(board.editor.MergeLinesAtPickedPoint(a, 2, nullptr));
     Line* merged = a->m_LineList[0];
-    const float t0 = 100.f / 180.f;
     EXPECT_EQ(atCorner->first.startLine, merged);
     EXPECT_EQ(atCorner->first.endLine, merged);
+    // The end at the corner goes where the merged curve passes the corner; what lay on a line
+    // keeps its share of the part of the curve that line became.
+    const float t0 = atCorner->first.endPosition;
+    EXPECT_LT(Length(merged->GetPointAt(t0) - vec2(100.f, 0.f)), 0.05f);
     EXPECT_NEAR(atCorner->first.startPosition, 0.5f * t0, 1e-3f);
-    EXPECT_NEAR(atCorner->first.endPosition, t0, 1e-3f);
     EXPECT_EQ(topstitch->startLine, merged);
     EXPECT_EQ(topstitch->endLine, merged);
     EXPECT_NEAR(topstitch->startPosition, 0.5f * t0, 1e-3f);

@@ -5,16 +5,22 @@
 #include "StartedProgram.h"
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -105,6 +111,86 @@ TEST_F(ButtonsInTheWindows, EveryButtonToolShowsTheButtonholeIn2D)
         QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
         const QImage shot = ScreenShot(window->view2DWidget, QStringLiteral("buttonhole-in-2d"));
         EXPECT_GT(LockPixels(shot, lock, 6), 0) << "the lock point is drawn at " << lock.x() << "," << lock.y();
+    }
+    ExpectNoBox();
+}
+
+// Select/Move Button, then the mouse over a buttonhole's slit in the 2D window and a click on it: the
+// buttonhole the mouse is over, and then the one picked, is marked by its whole outline (its two
+// ends and the slit) in the hover's and then the selection's colour, not by a short line through
+// its middle as a further layer is.
+TEST_F(ButtonsInTheWindows, AHoveredOrPickedButtonholeShowsItsOutlineIn2D)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    auto* hole = dynamic_cast<ButtonHole*>(
+        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ASSERT_TRUE(hole->IsPlacementValid());
+    ASSERT_EQ(hole->m_PointList.size(), 4u);
+    const Matrix3 global = hole->GetGlobalMatrix();
+    std::vector<vec2> c;
+    for (const Point* point : hole->m_PointList)
+        c.push_back(global.TransformPoint(point->position));
+    const vec2 end0 = (c[0] + c[3]) * 0.5f;
+    const vec2 end1 = (c[1] + c[2]) * 0.5f;
+    const vec2 placed = hole->placements.front().point.GetGlobalPosition();
+    // The ends lie beyond the short line a further layer's mark would draw through the placement.
+    const float shortLine = ColorAndStyle::ButtonHoleSubsequentLineLength;
+    ASSERT_GT(Length(end0 - placed), shortLine + 2.f);
+    ASSERT_GT(Length(end1 - placed), shortLine + 2.f);
+    // Closer in with the wheel, till the buttonhole shows large enough to tell its ends from its middle.
+    QWidget* sheet = window->view2DWidget;
+    for (int notch = 0; notch < 12 && (OnSheet(end0) - OnSheet(end1)).manhattanLength() < 40; ++notch) {
+        const QPoint at = OnSheet((end0 + end1) * 0.5f);
+        QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &wheel);
+        QTest::qWait(30);
+    }
+    const QPoint slit = OnSheet((end0 + end1) * 0.5f);
+    ASSERT_GE((OnSheet(end0) - OnSheet(end1)).manhattanLength(), 40) << "the buttonhole is drawn large enough";
+    ASSERT_TRUE(sheet->rect().contains(slit));
+
+    const auto pixelsOf = [](const QImage& shot, const QPoint& at, const vec4& colour) {
+        const QColor want = QColor::fromRgbF(colour.x, colour.y, colour.z);
+        int count = 0;
+        for (int y = at.y() - 3; y <= at.y() + 3; ++y)
+            for (int x = at.x() - 3; x <= at.x() + 3; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor p(shot.pixel(x, y));
+                count += std::abs(p.red() - want.red()) + std::abs(p.green() - want.green()) +
+                                     std::abs(p.blue() - want.blue()) <
+                                 60
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    struct Case
+    {
+        const char* name;
+        bool click;
+        vec4 colour;
+    };
+    const std::vector<Case> cases = {
+        {"the mouse over it", false, ColorAndStyle::SelectingColor},
+        {"picked", true, ColorAndStyle::SelectedColor},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        VeliraTest::PointAt(sheet, slit + QPoint(0, 2));
+        VeliraTest::PointAt(sheet, slit);
+        if (k.click)
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, slit);
+        QTest::qWait(100);
+        const QImage shot = ScreenShot(sheet, QStringLiteral("buttonhole-outline-2d"));
+        EXPECT_GT(pixelsOf(shot, slit, k.colour), 0) << "the mark is drawn over the slit";
+        for (const vec2& end : {end0, end1})
+            EXPECT_GT(pixelsOf(shot, OnSheet(end), k.colour), 0)
+                << "the end of the outline at " << OnSheet(end).x() << "," << OnSheet(end).y() << " is marked";
     }
     ExpectNoBox();
 }

@@ -5,9 +5,12 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
@@ -18,7 +21,9 @@
 #include "ui/properties/PipingPropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -277,8 +282,6 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
 {
     ASSERT_TRUE(DrawTopstitchedPiece());
     const std::vector<vec3> onCloth = OnTheCloth(*Band());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
     const auto objVertices = [](const QString& path) {
         VeliraTest::TriangleSoup soup;
         EXPECT_TRUE(VeliraTest::ReadObj(QFile::encodeName(path).toStdString(), soup)) << "the OBJ file reads";
@@ -306,7 +309,10 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
     };
     for (const auto& e : exports) {
         SCOPED_TRACE(e.file);
-        const QString path = folder.filePath(QLatin1String(e.file));
+        // A folder of its own: each export puts the stitch's picture beside its file.
+        QTemporaryDir own;
+        ASSERT_TRUE(own.isValid());
+        const QString path = own.filePath(QLatin1String(e.file));
         QImage shot;
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("piece-trims-export-file"), shot);
         double scale = 0.;
@@ -330,6 +336,100 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
         EXPECT_EQ(missing, 0) << "of the band's " << onCloth.size() << " vertices, " << e.off << " mm off the cloth";
         for (const auto& box : boxes.shown)
             EXPECT_TRUE(box.request.text.startsWith(QLatin1String("Exported to "))) << box.request.text.toStdString();
+        boxes.shown.clear();
+    }
+    ExpectNoBox();
+}
+
+// A buttonhole placed with the 3D window's tool, then File, Export, OBJ with the mouse: the
+// buttonhole style's picture is unpacked into the program's temporary folder, which goes when the
+// program ends, so the MTL names a copy of it beside itself; the done box names the copy, and a
+// second export beside a file of that name of other content leaves that file alone.
+TEST_F(PieceTrimsIn3D, TheObjExportKeepsTheButtonholesPictureBesideItsMtl)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    Library::GetPatternEditor()->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    auto* hole = dynamic_cast<ButtonHole*>(
+        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    const Texture* holeTexture = hole->FaceTexture(0, Texture::kBaseTexture);
+    ASSERT_NE(holeTexture, nullptr);
+    const QString unpacked = holeTexture->GetImagePath();
+    const QString temporary = QDir::cleanPath(GetTemporaryFolderPath()) + QLatin1Char('/');
+    ASSERT_TRUE(QDir::cleanPath(unpacked).startsWith(temporary)) << unpacked.toStdString();
+    QFile unpackedFile(unpacked);
+    ASSERT_TRUE(unpackedFile.open(QIODevice::ReadOnly));
+    const QByteArray picture = unpackedFile.readAll();
+    const QString pictureName = QFileInfo(unpacked).fileName();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // What the MTL file names on its map lines.
+    const auto mapsNamed = [](const QString& mtlPath) {
+        QFile mtl(mtlPath);
+        QStringList named;
+        if (!mtl.open(QIODevice::ReadOnly))
+            return named;
+        for (const QByteArray& line : mtl.readAll().split('\n'))
+            if (line.startsWith("map_"))
+                named << QString::fromLocal8Bit(line.mid(line.indexOf(' ') + 1));
+        return named;
+    };
+    const auto exportTo = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("buttonhole-export-file"), shot);
+        double scale = 0.;
+        MainWindowScreen::AnswerImportOptions(true, shot, scale, QStringLiteral("buttonhole-export-options"));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); })) << "the file is written";
+    };
+
+    struct Case
+    {
+        const char* obj;
+        const char* mtl;
+        QByteArray standing; // what a file of the picture's name beside it holds first, if any
+        QString copy;        // the copy the MTL names
+    };
+    const QString base = QFileInfo(unpacked).completeBaseName();
+    const QString suffix = QLatin1Char('.') + QFileInfo(unpacked).suffix();
+    const std::vector<Case> cases = {
+        {"coat.obj", "coat.mtl", {}, folder.filePath(pictureName)},
+        {"again.obj", "again.mtl", picture, folder.filePath(pictureName)},
+        {"other.obj", "other.mtl", "not this picture", folder.filePath(base + QStringLiteral("_2") + suffix)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.obj + std::string(" over ") + c.standing.toStdString().substr(0, 16));
+        QFile::remove(folder.filePath(pictureName));
+        QFile::remove(c.copy);
+        if (!c.standing.isNull()) {
+            QFile standing(folder.filePath(pictureName));
+            ASSERT_TRUE(standing.open(QIODevice::WriteOnly) && standing.write(c.standing) == c.standing.size());
+        }
+        exportTo(QLatin1String(c.obj));
+        const QStringList named = mapsNamed(folder.filePath(QLatin1String(c.mtl)));
+        ASSERT_FALSE(named.isEmpty()) << "the MTL file names the pictures";
+        for (const QString& path : named) {
+            EXPECT_FALSE(QDir::cleanPath(path).startsWith(temporary))
+                << path.toStdString() << " lies in the temporary folder";
+            EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+        }
+        EXPECT_TRUE(named.contains(c.copy)) << named.join(QLatin1Char('\n')).toStdString();
+        QFile copy(c.copy);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), picture) << "the copy is the buttonhole's picture";
+        if (!c.standing.isNull()) {
+            QFile standing(folder.filePath(pictureName));
+            ASSERT_TRUE(standing.open(QIODevice::ReadOnly));
+            EXPECT_EQ(standing.readAll(), c.standing) << "the file that stood there is left as it was";
+        }
+        ASSERT_FALSE(boxes.shown.empty());
+        const QString done = boxes.shown.back().request.text;
+        EXPECT_TRUE(done.startsWith(QLatin1String("Exported to "))) << done.toStdString();
+        EXPECT_EQ(done.contains(QFileInfo(c.copy).fileName()), c.standing != picture) << done.toStdString();
         boxes.shown.clear();
     }
     ExpectNoBox();

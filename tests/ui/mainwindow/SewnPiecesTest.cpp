@@ -13,6 +13,9 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -52,6 +55,7 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -319,6 +323,50 @@ protected:
     Pattern* left = nullptr;
     Pattern* right = nullptr;
 };
+
+// A corner of the left piece where its seam ends, turned into a curve point from the point's menu
+// in the 2D window: the two lines there become one curve through the corner, and the seam still
+// ends at the corner, where the curve passes, not where the corner's share of the two lines'
+// lengths falls on the curve.
+TEST_F(SewnPieces, ASeamEndingAtACornerTurnedIntoACurvePointStillEndsThere)
+{
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    SeamLine& side =
+        std::find(left->m_LineList.begin(), left->m_LineList.end(), seam->first.startLine) != left->m_LineList.end()
+            ? seam->first
+            : seam->second;
+    ASSERT_EQ(side.startLine, side.endLine) << "the seam runs along one edge of the left piece";
+    Line* sewn = side.startLine;
+    // The end of the seam at the sewn edge's end point, the corner turned.
+    const bool atStart = side.startPosition == 1.f;
+    ASSERT_TRUE(atStart || side.endPosition == 1.f);
+    const Matrix3 global = left->GetGlobalMatrix();
+    const vec2 corner = global.TransformPoint(sewn->m_EndPoint->position);
+    const std::size_t points = left->m_PointList.size();
+
+    Library::DeselectAll();
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Point2D);
+    ASSERT_NE(menu, nullptr);
+    const QPoint at = OnSheet(corner);
+    VeliraTest::PointAt(sheet, at + QPoint(0, 3));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the point's menu opens";
+    QAction* entry = window->ui.action_Convert_to_Curve_Point;
+    ASSERT_TRUE(menu->actions().contains(entry) && entry->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    QTest::qWait(100);
+
+    ASSERT_EQ(left->m_PointList.size(), points - 1) << "the corner became part of one curve";
+    const Line* merged = atStart ? side.startLine : side.endLine;
+    ASSERT_NE(merged, sewn);
+    ASSERT_TRUE(std::find(left->m_LineList.begin(), left->m_LineList.end(), merged) != left->m_LineList.end());
+    const vec2 end = global.TransformPoint(merged->GetPointAt(atStart ? side.startPosition : side.endPosition));
+    EXPECT_LT(Length(end - corner), 0.05f)
+        << "the seam ends at " << end.x << "," << end.y << ", the corner was at " << corner.x << "," << corner.y;
+    ExpectNoBox();
+}
 
 // The two pieces selected together, each way a person selects several: the pattern page edits
 // both. A typed Particle Distance, a chosen Shape Style and a typed Position X reach each piece as

@@ -482,14 +482,21 @@ void ButtonHole::CollectMarks2D(ButtonMarks2D& marks) const
     const std::vector<vec2> c = detail_button_hole::GlobalCorners(*this);
     if (top == nullptr || top->IsButtonHead() || c.size() != 4)
         return;
-    const vec4& colour = ColorAndStyle::ButtonHoleTopmostColor;
-    const float lineWidth = ColorAndStyle::ButtonHoleLineWidth;
-    marks.AddLine(c[0], c[3], colour, lineWidth);
-    marks.AddLine(c[1], c[2], colour, lineWidth);
-    marks.AddLine((c[0] + c[3]) * 0.5f, (c[1] + c[2]) * 0.5f, colour, lineWidth);
+    CollectOutlineMarks2D(marks, ColorAndStyle::ButtonHoleTopmostColor, ColorAndStyle::ButtonHoleLineWidth);
     if (IsPlacementValid())
         marks.dots.push_back({topLockPoint.GetGlobalPosition(), ColorAndStyle::ButtonHoleLockPositionColor,
                               ColorAndStyle::ButtonHoleLockPositionPointSize});
+}
+
+void ButtonHole::CollectOutlineMarks2D(ButtonMarks2D& marks, const vec4& colour, float lineWidth,
+                                       const vec2& offset) const
+{
+    const std::vector<vec2> c = detail_button_hole::GlobalCorners(*this);
+    if (c.size() != 4)
+        return;
+    marks.AddLine(c[0] + offset, c[3] + offset, colour, lineWidth);
+    marks.AddLine(c[1] + offset, c[2] + offset, colour, lineWidth);
+    marks.AddLine((c[0] + c[3]) * 0.5f + offset, (c[1] + c[2]) * 0.5f + offset, colour, lineWidth);
 }
 
 void ButtonHole::CollectSubsequentMarks2D(ButtonMarks2D& marks) const

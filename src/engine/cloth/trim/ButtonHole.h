@@ -135,6 +135,10 @@ public:
     // While the placement is valid and the top layer is no button: the slit mark (the rectangle's
     // two ends and the slit) and, while the lock points are valid, the top lock point.
     void CollectMarks2D(ButtonMarks2D& marks) const;
+    // The outline marks (the two ends and the slit between them) in the given colour and width,
+    // shifted by offset in the 2D window; nothing while the outline is not a rectangle.
+    void CollectOutlineMarks2D(ButtonMarks2D& marks, const vec4& colour, float lineWidth,
+                               const vec2& offset = vec2()) const;
     // A short line across each further live record with a valid point, along the hole's own axis.
     void CollectSubsequentMarks2D(ButtonMarks2D& marks) const;
     // For record 0 the distance to the slit mark; for a further record to its short line.
