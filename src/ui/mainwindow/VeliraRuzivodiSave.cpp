@@ -430,7 +430,14 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ReleaseViewInteraction();
     StopView3DTimer();
     UpdateRenderQuality(false);
-    PrepareViewForThumbnail(kind);
+    // The window is made ready for the file's picture only once the name is chosen, right before the
+    // write: its drawing is held from then until it is back, and a save dialog or a question shown
+    // over a held window showed it empty, or in a picture of another moment.
+    int thumbnailKind = -1;
+    const auto prepareThumbnail = [&](int of) {
+        PrepareViewForThumbnail(of);
+        thumbnailKind = of;
+    };
 
     // Writing over "the current file" needs one: without it the save asks for a name, rather than
     // write a file called "NULL" into the working folder.
@@ -455,6 +462,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 tail.compare(QLatin1String(".dxf"), Qt::CaseInsensitive) == 0)
                 target = ReplaceFileSuffix(target, QStringLiteral("zpac"));
             existedBefore = QFileInfo::exists(target);
+            prepareThumbnail(kind);
             result = SaveGarment(target, 29, true);
             savedFile = target;
             // A failed save leaves the garment with the file it had, so that the next save goes there.
@@ -464,6 +472,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         } else if (kind == 27) {
             target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
             existedBefore = QFileInfo::exists(target);
+            prepareThumbnail(kind);
             result = SaveProjectFile(target, folder);
             savedFile = target;
             store.setValue(QStringLiteral("CurrentProjectFilePath"), folder);
@@ -473,6 +482,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             if (!IsNullPath(record.path) && IsOverwritableGarmentFile(record)) {
                 target = record.path;
                 existedBefore = QFileInfo::exists(target);
+                prepareThumbnail(kind);
                 PatternEditor* editor = Library::GetPatternEditor();
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
                 savedFile = target;
@@ -499,10 +509,10 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
-            RestoreViewAfterThumbnail(kind, false);
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
+        prepareThumbnail(kind);
         if (kind == kAnyKind) {
             kind = FileKindByFilter(selectedFilter);
             target = AppendSaveSuffix(kind, target);
@@ -530,7 +540,8 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ResumeView3DTimer();
     if (kind != 42 && kind != 43)
         UpdateRenderQuality(true);
-    RestoreViewAfterThumbnail(kind, result);
+    if (thumbnailKind != -1)
+        RestoreViewAfterThumbnail(thumbnailKind, result);
     // A writer that failed may have left a part-written file behind; a file that stood there before
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())

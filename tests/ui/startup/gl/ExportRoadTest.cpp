@@ -298,6 +298,7 @@ using LxoExportRoad = ExportRoad;
 using FbxExportRoad = ExportRoad;
 using FbxAvatarExportRoad = ExportRoad;
 using FbxObjectChoiceRoad = ExportRoad;
+using BoxOverTheStageRoad = ExportRoad;
 
 // The four cache exports and the OBJ sequence write every recorded frame; read back by the program's
 // cache readers and its OBJ reader, they hold the same points frame for frame, the first frame is
@@ -1171,6 +1172,49 @@ TEST(WalkedFbxExportRoad, TheFileCarriesTheWalkAsATakeThatBlenderAndAssimpPlay)
     };
     EXPECT_NEAR(Length(point(at[1]) - point(at[0])), travel / 1000.f, 0.02f * travel / 1000.f)
         << "metres the hips walk in Blender";
+    EXPECT_TRUE(watcher.internalErrors.isEmpty());
+}
+
+// The file dialog of an export and of a garment save, as a person meets them through the File
+// menu, has the 3D window under it drawn as it stood: a frame drawn while the dialog is open shows
+// the scene as before, where the dialog leaves it in view. The garment save held the window's
+// drawing and turned it to its picture's view before it asked for the name: under its dialog the
+// window drew nothing until the dialog closed.
+TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
+{
+    window->StopView3DTimer();
+    const QImage before = DrawnStage(*window);
+    ASSERT_FALSE(before.isNull());
+    QWidget* stage = window->view3DWidget;
+    QStringList drawn;
+    QStringList notDrawn;
+    watcher.onShown = [&](QWidget* box) {
+        if (qobject_cast<QFileDialog*>(box) == nullptr)
+            return;
+        const QImage under = DrawnStage(*window);
+        // The pixels outside the dialog, with a margin for its frame.
+        const QRect covered = QRect(stage->mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size())
+                                  .adjusted(-12, -12, 12, 12);
+        int differing = 0;
+        int compared = 0;
+        for (int y = 0; !under.isNull() && y < under.height(); y += 2)
+            for (int x = 0; x < under.width(); x += 2)
+                if (!covered.contains(x, y)) {
+                    ++compared;
+                    differing += ColourDistance(under.pixel(x, y), before.pixel(x, y)) > 24 ? 1 : 0;
+                }
+        const bool same = !under.isNull() && compared > 1000 && differing < compared / 200;
+        (same ? drawn : notDrawn) << box->windowTitle();
+        if (!same)
+            Shot(frame, QStringLiteral("save-dialog-over-stage-") + QString::number(notDrawn.size()));
+    };
+    ExportFromMenu(*window, watcher, window->ui.actionPoint_Cache, Path("points.pc2"));
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, Path("skirt.zpac"));
+    watcher.onShown = {};
+    EXPECT_TRUE(notDrawn.isEmpty()) << "not drawn under: " << notDrawn.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(drawn.size(), 2) << "the export's dialog and the save's";
+    EXPECT_TRUE(QFileInfo::exists(Path("skirt.zpac")));
+    watcher.boxes.removeIf([](const QString& box) { return box.startsWith(QLatin1String("Saved to")); });
     EXPECT_TRUE(watcher.internalErrors.isEmpty());
 }
 

@@ -67,10 +67,21 @@ struct Watcher
     }
     void Look()
     {
+        if (showing)
+            return;
         // The windows that wait for an answer, whichever of them the application counts as modal.
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !window->property("answered").toBool())
                 Answer(window);
+    }
+    // The test's look under a window that has just shown; nothing is answered meanwhile.
+    void Show(QWidget* window)
+    {
+        if (!onShown)
+            return;
+        showing = true;
+        onShown(window);
+        showing = false;
     }
     void Answer(QWidget* window)
     {
@@ -82,6 +93,7 @@ struct Watcher
             QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));
         } else if (auto* box = qobject_cast<DialogMessageBox*>(window)) {
             box->setProperty("answered", true);
+            Show(box);
             boxes.push_back(box->messageLabel->toPlainText());
             // An internal error is kept apart and answered CANCEL, which lets the program go on, so
             // that the test can say what came of it instead of ending with the program.
@@ -116,6 +128,8 @@ struct Watcher
             auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (name == nullptr)
                 return;
+            if (files != lastFiles)
+                Show(files);
             lastFiles = files;
             sinceTyped.start();
             name->setText(typed);
@@ -128,6 +142,10 @@ struct Watcher
     QStringList answers;        // the buttons to press, in order
     QString typed;              // the path to type into the next file dialog
     bool poseAndSize = false;   // YES to a garment's pose and size question (NO otherwise)
+    // Given each message box and file dialog once, as it shows and before it is answered: a test
+    // looks at the windows under it there.
+    std::function<void(QWidget*)> onShown;
+    bool showing = false;
     QPointer<QFileDialog> lastFiles;
     QElapsedTimer sinceTyped;
 };
