@@ -109,6 +109,9 @@ TEST(LocalPeer, TheFirstRunsAndLaterOnesHandOverTheirText)
     later.join();
     EXPECT_EQ(client.load(), 1);
     EXPECT_EQ(sent.load(), 1);
+    // The line counts as handed over once the confirmation is written; the running instance
+    // carries it out when its event loop reads that confirmation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() >= 1; }, 5000));
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.front().front().toStringList(), text);
 
