@@ -32,6 +32,10 @@ View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, Velira
     : QOpenGLWidget(parent)
 {
     setFormat(format);
+    // A paint the program refuses (while a box waits for its answer, or an export or a long task
+    // holds the window's drawing) draws nothing: the window keeps the frame it last drew instead of
+    // a frame buffer the driver may have thrown away, which showed empty under the box.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The scene's OpenGL set-up runs on its first drawing, once the widget has its context.
     scene = new QtView3D(mainWindow, this);

@@ -1189,9 +1189,23 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
     QStringList drawn;
     QStringList notDrawn;
     watcher.onShown = [&](QWidget* box) {
-        if (qobject_cast<QFileDialog*>(box) == nullptr)
+        const bool dialog = qobject_cast<QFileDialog*>(box) != nullptr;
+        // The boxes that tell where an export or a save went stand over the window as it was drawn.
+        auto* message = qobject_cast<DialogMessageBox*>(box);
+        const bool told =
+            message != nullptr && (message->messageLabel->toPlainText().startsWith(QLatin1String("Saved to")) ||
+                                   message->messageLabel->toPlainText().startsWith(QLatin1String("Exported ")));
+        if (!dialog && !told)
             return;
-        const QImage under = DrawnStage(*window);
+        QImage under;
+        if (dialog) {
+            under = DrawnStage(*window);
+        } else {
+            // The window made to paint now, whether or not it may draw a frame.
+            stage->repaint();
+            QCoreApplication::processEvents();
+            under = ScreenOf(stage);
+        }
         // The pixels outside the dialog, with a margin for its frame.
         const QRect covered = QRect(stage->mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size())
                                   .adjusted(-12, -12, 12, 12);
@@ -1204,7 +1218,7 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
                     differing += ColourDistance(under.pixel(x, y), before.pixel(x, y)) > 24 ? 1 : 0;
                 }
         const bool same = !under.isNull() && compared > 1000 && differing < compared / 200;
-        (same ? drawn : notDrawn) << box->windowTitle();
+        (same ? drawn : notDrawn) << (told ? message->messageLabel->toPlainText() : box->windowTitle());
         if (!same)
             Shot(frame, QStringLiteral("save-dialog-over-stage-") + QString::number(notDrawn.size()));
     };
@@ -1212,7 +1226,7 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
     UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, Path("skirt.zpac"));
     watcher.onShown = {};
     EXPECT_TRUE(notDrawn.isEmpty()) << "not drawn under: " << notDrawn.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(drawn.size(), 2) << "the export's dialog and the save's";
+    EXPECT_EQ(drawn.size(), 4) << "the export's dialog and its result, the save's dialog and its result";
     EXPECT_TRUE(QFileInfo::exists(Path("skirt.zpac")));
     watcher.boxes.removeIf([](const QString& box) { return box.startsWith(QLatin1String("Saved to")); });
     EXPECT_TRUE(watcher.internalErrors.isEmpty());
