@@ -415,19 +415,26 @@ vec2 PatternEditor::ComputeSnapOffset(bool reverse)
         (!hasReverseEnd ||
          Length(matrix.TransformPoint(rememberedLine->GetPointAt(rememberedPosition)) - reverseTargetEnd) > kMinRadius))
         return pointSegmentOffset;
-    // One end of the remembered line stays: the motion is scaled down by how far along the line
-    // the snapped place lies from that end.
-    const auto stays = [](const Point* point) { return point != nullptr && !point->IsSelected(); };
-    const bool startStays = stays(rememberedLine->m_StartPoint) && !startMoves;
-    const bool endStays = stays(rememberedLine->m_EndPoint) && !endMoves;
+    // One end of the remembered line stays: the motion is scaled down by how far along the outline
+    // the snapped place lies from that end. An end stays only when the lines on both sides of it
+    // stay too: an end point of a dragged neighbour moves with it although it is not selected.
+    if (rememberedEdge->lines == nullptr)
+        return offset;
+    const LineList& outline = *rememberedEdge->lines;
+    const std::vector<const Point*> still = outline.CollectStillPoints();
+    const auto stays = [&](const Point* point) {
+        return point != nullptr && std::find(still.begin(), still.end(), point) != still.end();
+    };
+    const bool startStays = stays(rememberedLine->m_StartPoint);
+    const bool endStays = stays(rememberedLine->m_EndPoint);
     if (startStays == endStays)
         return offset;
     const float position = hasReverseEnd ? rememberedPosition : 0.f;
-    const float length = rememberedLine->GetLength(matrix);
-    const float d = std::fabs(position - (startStays ? 0.f : 1.f)) * length;
+    const float d =
+        std::fabs(outline.DistanceAlongOutline(*rememberedLine, position, *rememberedLine, startStays ? 0.f : 1.f));
     if (d < 0.1f)
         return vec2(0.f, 0.f);
-    return offset * (length / d);
+    return offset * (rememberedLine->GetLength(matrix) / d);
 }
 
 } // namespace Velira

@@ -166,3 +166,41 @@ TEST(PatternEditorSnap, TargetEndSnapsOntoADraggedLineInReverse)
         ExpectOffset(scene.editor.ComputeSnapOffset(c.reverse), c.offset);
     }
 }
+
+// A curve of a dragged outline lies along the square's right line, 0.3 units outside it, from 100
+// above the square's corner to 100 below the square; its end point below is dragged. When nothing
+// beside it moves, the curve's upper end stays still and the curve turns about it: the corner it
+// snapped to lies a quarter of the way along, so the drag is four times the gap. With the line
+// before the curve selected, that end moves with it although it is not selected itself: the curve
+// is carried along, and the drag is the gap.
+TEST(PatternEditorSnap, ADraggedCurveTurnsAboutAnEndOnlyWhereBothItsNeighboursStayStill)
+{
+    struct Case
+    {
+        bool lineBeforeSelected;
+        vec2 offset;
+    };
+    const Case cases[] = {{false, {-1.2f, 0}}, {true, {-0.3f, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineBeforeSelected);
+        SnapScene scene;
+        Shape2D dragged;
+        PatternTest::BuildStraightOutline(dragged, {{200.3f, 300}, {200.3f, -100}, {400, -100}, {400, 300}}, true);
+        Line* curve = dragged.m_LineList[0];
+        curve->InitWithControlPoints(curve->m_StartPoint, curve->m_EndPoint, {{200.3f, 100}}, 2, ElementGID(),
+                                     ElementGID());
+        curve->m_Samples.clear();
+        for (int k = 0; k <= 8; ++k)
+            curve->m_Samples.push_back(vec2(200.3f, 300.f - 50.f * float(k)));
+        curve->UpdateSampleParameters(Matrix3::Identity());
+        dragged.m_LineList.UpdateParameters(dragged.GetGlobalMatrix());
+        dragged.m_PointList[1]->Select();
+        if (c.lineBeforeSelected)
+            dragged.m_LineList[3]->Select();
+        scene.editor.BuildSnapTargets(&scene.square, true);
+        int counter = 0;
+        dragged.CollectMovingEdges(scene.editor.m_MovingEdges, counter, false);
+        ASSERT_FALSE(scene.editor.m_MovingEdges.empty());
+        ExpectOffset(scene.editor.ComputeSnapOffset(true), c.offset);
+    }
+}

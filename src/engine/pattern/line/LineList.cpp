@@ -171,6 +171,24 @@ float LineList::DistanceAlongOutline(const Line& a, float ta, const Line& b, flo
     return ParameterDifference(a.ToOutlineParameter(ta), b.ToOutlineParameter(tb)) * outlineLength;
 }
 
+std::vector<const Point*> LineList::CollectStillPoints() const
+{
+    std::vector<const Point*> still;
+    const std::size_t count = size();
+    const auto selected = [](const Line* line) { return line != nullptr && line->IsSelected(); };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Line* line = (*this)[i];
+        if (line == nullptr || selected(line) || selected((*this)[(i + count - 1) % count]) ||
+            selected((*this)[(i + 1) % count]))
+            continue;
+        for (const Point* end :
+             {static_cast<const Point*>(line->m_StartPoint), static_cast<const Point*>(line->m_EndPoint)})
+            if (end != nullptr && !end->IsSelected() && std::find(still.begin(), still.end(), end) == still.end())
+                still.push_back(end);
+    }
+    return still;
+}
+
 void LineList::SnapParameter(const std::vector<Line*>& markerLines, const std::vector<float>& markerPositions,
                              const Line* line, float& t, float threshold, bool endsFirst) const
 {

@@ -74,6 +74,10 @@ public:
     float ParameterDifference(float a, float b) const;
     // Signed distance along the outline from local position ta on a to tb on b, millimetres.
     float DistanceAlongOutline(const Line& a, float ta, const Line& b, float tb) const;
+    // The end points that stay where they are while the selection is dragged: those of unselected
+    // lines whose neighbouring lines (round the list, open or closed) are unselected, the point
+    // itself unselected. In line order, each once.
+    std::vector<const Point*> CollectStillPoints() const;
     // Moves local position t on line onto one of its ends or onto a marker on it (marker i is
     // local position markerPositions[i] on markerLines[i]) when nearer than threshold along the
     // outline. The group tried first (the ends with endsFirst, else the markers) wins when it
