@@ -2,10 +2,14 @@
 
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/interchange/MeshFileStream.h"
 #include "engine/material/Texture.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -191,6 +195,71 @@ QStringList MaterialLibraryPictures(const QString& path)
                 pictures.append(file);
         }
     return pictures;
+}
+
+namespace MtlLoaderDetail {
+
+QString Canonical(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The file a "mtllib" or map line names, found as the OBJ and MTL readers find it; empty for any
+// other line.
+QString NamedFile(const QByteArray& keyword, const QString& value, const QString& folder)
+{
+    if (keyword == "mtllib") {
+        QString path = folder + value;
+        if (!QFileInfo::exists(path))
+            ResolveTopStitchImagePath(path, folder);
+        return path;
+    }
+    if (keyword == "map_Ka" || keyword == "map_Kd" || keyword == "map_Ks" || keyword == "map_d")
+        return Texture::ImageFileOf(value, folder);
+    return QString();
+}
+
+} // namespace MtlLoaderDetail
+
+bool CopyRenamingNamedFiles(const QString& from, const QString& to, const std::map<QString, QString>& renamed,
+                            QString* cause)
+{
+    const auto failed = [cause](const QString& why) {
+        if (cause != nullptr)
+            *cause = why;
+        return false;
+    };
+    std::map<QString, QString> byPath;
+    for (const auto& [path, name] : renamed)
+        byPath.emplace(Canonical(path), name);
+    QString folder;
+    GetFolderOfFile(from, folder);
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(in.errorString());
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(out.errorString());
+    while (!in.atEnd()) {
+        QByteArray line = in.readLine();
+        if (line.isEmpty() && in.error() != QFileDevice::NoError)
+            return failed(in.errorString());
+        const QByteArray text = line.trimmed();
+        const qsizetype gap = text.indexOf(' ') >= 0 ? text.indexOf(' ') : text.indexOf('\t');
+        if (gap > 0) {
+            const QByteArray keyword = text.left(gap);
+            const QString value = QString::fromLocal8Bit(text.mid(gap + 1).trimmed());
+            const QString named = NamedFile(keyword, value, folder);
+            if (!named.isEmpty())
+                if (const auto found = byPath.find(Canonical(named)); found != byPath.end())
+                    line = keyword + ' ' + found->second.toLocal8Bit() + (line.endsWith("\r\n") ? "\r\n" : "\n");
+        }
+        if (out.write(line) != line.size())
+            return failed(out.errorString());
+    }
+    if (!out.commit())
+        return failed(out.errorString());
+    return true;
 }
 
 } // namespace Velira

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <map>
 #include <vector>
 
 namespace Velira {
@@ -31,5 +32,13 @@ public:
 // of them find them (Texture::ImageFileOf, relative to the MTL file's folder); names of no
 // existing file are left out.
 QStringList MaterialLibraryPictures(const QString& path);
+
+// Copies the OBJ or MTL text file at from to the path to, line by line, with the files its lines
+// name put under new names: a "mtllib" line (an OBJ file's) or a map line (an MTL file's) whose
+// file, found as the readers find it from from's folder, is a key of renamed names that key's value
+// instead; every other line is copied as it stands. False, with the cause, when from cannot be read
+// or to cannot be written (to is then left as it was).
+bool CopyRenamingNamedFiles(const QString& from, const QString& to, const std::map<QString, QString>& renamed,
+                            QString* cause);
 
 } // namespace Velira

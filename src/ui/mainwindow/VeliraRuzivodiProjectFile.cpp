@@ -32,6 +32,8 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 using namespace Velira;
@@ -58,6 +60,58 @@ QStringList MaterialFilesOf(const QString& objPath)
         if (QFileInfo(entry).suffix() == QLatin1String("mtl"))
             files.append(folder.path() + QLatin1Char('/') + entry);
     return files;
+}
+
+// The archive is flat and a project finds its members by name: a prop's files whose names another
+// member holds already (two props' pictures both called "texture.png", or two "chair.obj" from two
+// folders) go in as copies under names of their own, "chair_2.obj" with "chair_2.mtl" and
+// "texture_2.png", the OBJ and MTL copies naming the renamed files. The OBJ's member name, or empty
+// when its copy could not be written (named in failed).
+template <typename Staging>
+QString PackProp(const QString& source, const QStringList& materials, const QStringList& pictures,
+                 std::set<QString>& pack, Staging&& staged, QStringList& failed)
+{
+    const auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
+    const auto taken = [&](const QString& memberName, const QString& path) {
+        for (const QString& member : pack)
+            if (name(member) == memberName && QFileInfo(member) != QFileInfo(path))
+                return true;
+        return false;
+    };
+    const QStringList files = QStringList{source} + materials + pictures;
+    if (std::none_of(files.begin(), files.end(), [&](const QString& file) { return taken(name(file), file); })) {
+        for (const QString& file : files)
+            pack.insert(file);
+        return name(source);
+    }
+    const auto renamedAs = [&](const QString& file, int number) {
+        const QFileInfo info(file);
+        return info.completeBaseName() + QLatin1Char('_') + QString::number(number) +
+               (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    };
+    int number = 2;
+    while (std::any_of(files.begin(), files.end(), [&](const QString& file) {
+        const QString renamed = renamedAs(file, number);
+        return std::any_of(pack.begin(), pack.end(), [&](const QString& member) { return name(member) == renamed; });
+    }))
+        ++number;
+    std::map<QString, QString> renamed;
+    for (const QString& file : files)
+        renamed.emplace(file, renamedAs(file, number));
+    QString cause;
+    for (const QString& file : files) {
+        const QString copy = staged(renamed[file]);
+        // An OBJ names its MTL files and they name the pictures; any other file is copied whole.
+        const bool named = materials.contains(file) || (file == source && !materials.isEmpty());
+        const bool copied =
+            !copy.isEmpty() && (named ? CopyRenamingNamedFiles(file, copy, renamed, &cause) : QFile::copy(file, copy));
+        if (!copied) {
+            failed.append(renamed[file] + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
+            return file == source ? QString() : renamed[source];
+        }
+        pack.insert(copy);
+    }
+    return renamed[source];
 }
 
 } // namespace
@@ -186,16 +240,21 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
             missing.append(sourcePath);
             continue;
         }
-        pack.insert(sourcePath);
         // The pictures of its materials go beside the OBJ and MTL files, where the MTL file finds
         // them by name when the project is opened, wherever the originals went.
+        QStringList materials;
+        QStringList pictures;
         if (sourcePath.right(4).compare(QLatin1String(".obj"), Qt::CaseInsensitive) == 0)
             for (const QString& material : MaterialFilesOf(sourcePath)) {
-                pack.insert(material);
+                materials.append(material);
                 for (const QString& picture : MaterialLibraryPictures(material))
-                    pack.insert(picture);
+                    if (!pictures.contains(picture))
+                        pictures.append(picture);
             }
-        propNames.append(QFileInfo(sourcePath).fileName());
+        const QString member = PackProp(sourcePath, materials, pictures, pack, staged, failedParts);
+        if (member.isEmpty())
+            continue;
+        propNames.append(member);
         props.push_back(prop);
     }
     if (Library::GetScenePropCount() == 0)

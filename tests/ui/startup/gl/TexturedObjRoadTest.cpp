@@ -24,6 +24,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QRadioButton>
 
@@ -69,13 +70,13 @@ Checks Classify(const QImage& picture, const std::vector<QPoint>& pixels)
     return checks;
 }
 
-// The pixels well inside the ball's outline in the 3D window.
-std::vector<QPoint> BallPixels(View3DWidget& stage)
+// The pixels well inside the outline of the ball about centre in the 3D window.
+std::vector<QPoint> BallPixels(View3DWidget& stage, const vec3& centre = kBallCentre)
 {
-    const QPoint middle = StagePixel(stage, kBallCentre);
+    const QPoint middle = StagePixel(stage, centre);
     int radius = 0;
     for (const vec3& side : {vec3(kBallRadius, 0.f, 0.f), vec3(0.f, kBallRadius, 0.f)}) {
-        const QPoint edge = StagePixel(stage, kBallCentre + side);
+        const QPoint edge = StagePixel(stage, centre + side);
         radius = std::max(radius, int(std::hypot(edge.x() - middle.x(), edge.y() - middle.y())));
     }
     std::vector<QPoint> pixels;
@@ -206,6 +207,80 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
     const Texture* background = window->GetView3D()->backgroundTexture;
     EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "props-checker.png")
         << "the prop's picture is no background";
+}
+
+// Two props whose pictures share a name: the ball as it is, and a copy of it moved down and aside in
+// a folder of its own, whose "props-checker.png" has blue squares where the first has red. Saved as
+// a project and opened in a fresh start, each ball shows its own picture again.
+TEST_F(TexturedPropProjectRoad, TwoPropsWhosePicturesShareANameEachKeepTheirOwn)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (const char* name : {"props-textured.obj", "props-textured.mtl", "props-checker.png"})
+        ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + name),
+                                first.filePath(QLatin1String(name))));
+    ASSERT_TRUE(QFile::copy(first.filePath(QStringLiteral("props-textured.mtl")),
+                            second.filePath(QStringLiteral("props-textured.mtl"))));
+    QImage blue(first.filePath(QStringLiteral("props-checker.png")));
+    ASSERT_FALSE(blue.isNull());
+    blue = blue.convertToFormat(QImage::Format_RGB32).rgbSwapped();
+    ASSERT_TRUE(blue.save(second.filePath(QStringLiteral("props-checker.png"))));
+    QFile ball(first.filePath(QStringLiteral("props-textured.obj")));
+    ASSERT_TRUE(ball.open(QIODevice::ReadOnly));
+    QByteArray moved;
+    for (const QByteArray& line : ball.readAll().split('\n')) {
+        QList<QByteArray> words = line.split(' ');
+        if (words.size() == 4 && words[0] == "v") {
+            words[1] = QByteArray::number(words[1].toDouble() - 0.25, 'f', 6);
+            words[2] = QByteArray::number(words[2].toDouble() - 0.45, 'f', 6);
+        }
+        moved += words.join(' ') + '\n';
+    }
+    QFile aside(second.filePath(QStringLiteral("props-textured.obj")));
+    ASSERT_TRUE(aside.open(QIODevice::WriteOnly) && aside.write(moved) == moved.size());
+    aside.close();
+    for (const QTemporaryDir* folder : {&first, &second}) {
+        path = folder->filePath(QStringLiteral("props-textured.obj"));
+        ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 1));
+    }
+    ASSERT_EQ(Library::GetScenePropCount(), 2u);
+    const vec3 asideCentre = kBallCentre + vec3(-250.f, -450.f, 0.f);
+    const auto expectBoth = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = DrawnStage(*window);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(ShotFolder() + QStringLiteral("/two-props-") + QLatin1String(when) + QStringLiteral(".png"));
+        const Checks red = Classify(shown, BallPixels(*window->view3DWidget, kBallCentre));
+        ExpectTheChecks(red, "the first ball");
+        const std::vector<QPoint> pixels = BallPixels(*window->view3DWidget, asideCentre);
+        int blueSquares = 0;
+        int redSquares = 0;
+        for (const QPoint& at : pixels) {
+            const QRgb colour = shown.rect().contains(at) ? shown.pixel(at) : 0;
+            blueSquares += qBlue(colour) > qRed(colour) + 60 && qBlue(colour) > qGreen(colour) + 60 ? 1 : 0;
+            redSquares += qRed(colour) > qGreen(colour) + 60 && qRed(colour) > qBlue(colour) + 60 ? 1 : 0;
+        }
+        ASSERT_GT(pixels.size(), 50u);
+        EXPECT_GT(blueSquares, int(pixels.size()) / 6) << "the ball aside shows its blue squares";
+        EXPECT_LT(redSquares, int(pixels.size()) / 20) << "and none of the first ball's red";
+    };
+    ASSERT_NO_FATAL_FAILURE(expectBoth("imported"));
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("two-props.ZPrj"));
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(first.remove() && second.remove());
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    watcher.boxes.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 2u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    ASSERT_NO_FATAL_FAILURE(expectBoth("reopened"));
 }
 
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
