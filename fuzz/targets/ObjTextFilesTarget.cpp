@@ -8,7 +8,9 @@
 #include "engine/scene/shape/MatShape.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
+#include <map>
 #include <set>
 
 using namespace Velira;
@@ -81,6 +83,24 @@ bool RunMtl(const std::uint8_t* data, std::size_t size)
         const float shininess = record.material.m_ShininessFront;
         if (!(shininess >= 1.0f && shininess <= 128.0f) && shininess != 5.0f)
             OracleFailed("mtl_text", "a shininess outside 1 to 128 was kept");
+    }
+    // A project's copy of the file with its pictures renamed keeps every line of it.
+    std::map<QString, QString> renamed;
+    int number = 0;
+    for (const QString& picture : MaterialLibraryPictures(path))
+        renamed.emplace(picture, QStringLiteral("renamed_%1.png").arg(++number));
+    const QString copy = path + QStringLiteral(".copy.mtl");
+    QString cause;
+    if (!CopyRenamingNamedFiles(path, copy, renamed, &cause))
+        OracleFailed("mtl_text", "the renaming copy of a readable file failed");
+    QFile in(path);
+    QFile out(copy);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly)) {
+        const QByteArray before = in.readAll();
+        const QByteArray after = out.readAll();
+        const auto lines = [](const QByteArray& text) { return text.count('\n') + (text.endsWith('\n') || text.isEmpty() ? 0 : 1); };
+        if (lines(before) != lines(after))
+            OracleFailed("mtl_text", "the renaming copy lost or added a line");
     }
     return loader.loaded;
 }
