@@ -5,6 +5,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
@@ -120,6 +121,9 @@ protected:
             delete start;
         }
         peer.reset();
+        // A normal quit takes the autosave away, or the next start would offer this test's garment
+        // back (a long run of tests reaches the autosave's interval).
+        Velira::DeleteAutosaveFiles();
         if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
             editor->savedStackPos = editor->curStackPos;
         // So is the application mode: the next start begins in simulation, as a new process does.

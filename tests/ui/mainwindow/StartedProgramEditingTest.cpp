@@ -65,7 +65,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <array>
 #include <functional>
 #include <string>
@@ -1702,18 +1701,9 @@ TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
     PatternEditor* editor = Library::GetPatternEditor();
     const QRect area = window->view2DWidget->rect();
     const QPoint middle = area.center();
-    // The piece the drag draws, whatever an earlier test of this process left in the library.
-    const std::vector<Pattern*> earlier = editor->patterns;
     DrawRectangle(middle - QPoint(120, 100), middle + QPoint(120, 100));
-    ASSERT_EQ(editor->patterns.size(), earlier.size() + 1u);
-    Pattern* piece = nullptr;
-    for (Pattern* drawn : editor->patterns)
-        if (std::find(earlier.begin(), earlier.end(), drawn) == earlier.end())
-            piece = drawn;
-    ASSERT_NE(piece, nullptr);
-    for (const Pattern* left : earlier)
-        std::cerr << "a piece left before the drag: " << left->GetName().toStdString() << ", "
-                  << left->GetVertexCount() << " vertices\n";
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
     // The internal line from the left side to the right one, ended with a second click on its end.
     ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_CreateInnerPolygon));
     const QPoint left = middle - QPoint(120, 0);
@@ -1745,19 +1735,10 @@ TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
     ClickPiece(middle + QPoint(40, 0));
     ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the click picked the line";
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCutPattern2D);
-    const auto cut = [&] {
-        std::vector<Pattern*> halves;
-        for (Pattern* made : editor->patterns)
-            if (std::find(earlier.begin(), earlier.end(), made) == earlier.end())
-                halves.push_back(made);
-        return halves;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const std::vector<Pattern*> halves = cut();
-        return halves.size() == 2u && std::find(halves.begin(), halves.end(), piece) == halves.end();
-    })) << "the two pieces of the cut";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2u && editor->patterns.front() != piece; }))
+        << "the two pieces of the cut";
     Tick();
-    for (Pattern* half : cut()) {
+    for (Pattern* half : editor->patterns) {
         ASSERT_GT(half->GetVertexCount(), 0u) << "the piece in the cloth";
         float furthest = 0.f;
         for (quint32 i = 0; i < half->GetVertexCount(); ++i) {
