@@ -4,6 +4,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/interchange/ColladaLoader.h"
+#include "engine/interchange/ColladaPictures.h"
 #include "engine/library/Library.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/shape/IndexedMesh.h"
@@ -15,6 +16,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+
+#include <map>
 
 using namespace Velira;
 
@@ -96,6 +99,17 @@ bool Run(const std::uint8_t* data, std::size_t size)
         AnimationController::GetMainTimeLine().ClearAnimations();
         ColladaBodyModels().DeleteBodyModel(loader.root);
     }
+    // A project's copy of the file with its pictures renamed names each of them by its new name.
+    std::map<QString, QString> renamed;
+    const QStringList pictures = ColladaPictureNames(path);
+    for (int i = 0; i < pictures.size(); ++i)
+        renamed.emplace(pictures[i], QStringLiteral("renamed_%1.png").arg(i));
+    const QString copy = path + QStringLiteral(".copy.dae");
+    if (!CopyColladaRenamingPictures(path, copy, renamed, nullptr))
+        OracleFailed(kTarget, "the renaming copy of a readable file failed");
+    for (const QString& name : ColladaPictureNames(copy))
+        if (!name.startsWith(QLatin1String("renamed_")) && renamed.count(name) != 0)
+            OracleFailed(kTarget, "the renaming copy still names a renamed picture");
     return accepted;
 }
 

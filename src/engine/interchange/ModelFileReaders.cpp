@@ -4,6 +4,7 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/Messages.h"
 #include "engine/interchange/ColladaLoader.h"
+#include "engine/interchange/ColladaPictures.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/MtlLoader.h"
 #include "engine/interchange/ObjLoader.h"
@@ -116,6 +117,11 @@ std::unique_ptr<IFbxAvatarImport> ModelFileReaders::MakeFbxImport(const QString&
 QStringList ModelFileReaders::ReadMaterialLibraryPictures(const QString& path)
 {
     return MaterialLibraryPictures(path);
+}
+
+QStringList ModelFileReaders::ReadColladaPictureNames(const QString& path)
+{
+    return ColladaPictureNames(path);
 }
 
 } // namespace Velira

@@ -21,6 +21,7 @@ public:
                                     ColladaMotion* motion = nullptr) override;
     std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
     QStringList ReadMaterialLibraryPictures(const QString& path) override;
+    QStringList ReadColladaPictureNames(const QString& path) override;
 };
 
 // A button model: the OBJ file at scale 1, its axes as they are, the groups' roles kept and no

@@ -82,6 +82,8 @@ public:
     // The picture files the MTL file at path names for its materials' maps, as the materials made
     // from it find them; only existing files, each once.
     virtual QStringList ReadMaterialLibraryPictures(const QString& path) = 0;
+    // The file names of the pictures the COLLADA file at path names, each once.
+    virtual QStringList ReadColladaPictureNames(const QString& path) = 0;
 };
 
 } // namespace Velira

@@ -40,8 +40,9 @@ bool IsBareFileName(const QString& name)
 }
 
 // The members the project finds by suffix (versions 8 and later), the first of each in archive order.
-// The background image is the first picture that no material library of the archive names: the
-// pictures of an OBJ scene prop's materials travel beside its OBJ and MTL files.
+// The background image is the first picture that no material library or COLLADA document of the
+// archive names: the pictures of a scene prop's materials travel beside its OBJ and MTL files, or
+// beside its COLLADA file.
 struct SuffixMembers
 {
     QString environment;
@@ -54,10 +55,13 @@ struct SuffixMembers
     {
         QStringList propPictures;
         if (IModelFileReaders* readers = Services::Get<IModelFileReaders>())
-            for (const QString& file : files)
+            for (const QString& file : files) {
                 if (HasSuffix(file, "mtl"))
                     for (const QString& picture : readers->ReadMaterialLibraryPictures(file))
                         propPictures.append(QFileInfo(picture).fileName());
+                if (HasSuffix(file, "dae"))
+                    propPictures += readers->ReadColladaPictureNames(file);
+            }
         const std::pair<const char*, QString*> bySuffix[] = {{"xml", &environment},
                                                              {"cmt", &cameraTransformation},
                                                              {"cmp", &cameraProjection},

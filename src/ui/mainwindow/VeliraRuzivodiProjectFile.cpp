@@ -5,6 +5,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SceneProp.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MessageBoxService.h"
@@ -16,11 +17,15 @@
 #include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/interchange/ColladaPictures.h"
 #include "engine/interchange/MtlLoader.h"
 #include "engine/library/Library.h"
+#include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/view/View3DBase.h"
 #include "ui/views/View3DWidget.h"
 
@@ -62,6 +67,36 @@ QStringList MaterialFilesOf(const QString& objPath)
     return files;
 }
 
+bool IsColladaFile(const QString& path)
+{
+    return path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0;
+}
+
+// The picture files the textures of a prop's materials were made of, each once.
+QStringList PicturesOf(const SceneProp& prop)
+{
+    QStringList pictures;
+    if (prop.rootNode == nullptr)
+        return pictures;
+    std::map<quint32, MatShape*> shapes;
+    prop.rootNode->CollectMatShapes(shapes, false);
+    for (const auto& [id, shape] : shapes) {
+        if (shape == nullptr)
+            continue;
+        for (MatMesh* mesh : shape->matMeshes) {
+            const Material* material = mesh != nullptr ? mesh->GetMaterial() : nullptr;
+            if (material == nullptr)
+                continue;
+            for (const Texture* texture : material->GetTextures()) {
+                const QString picture = texture != nullptr ? texture->GetImagePath() : QString();
+                if (!picture.isEmpty() && QFileInfo(picture).isFile() && !pictures.contains(picture))
+                    pictures.append(picture);
+            }
+        }
+    }
+    return pictures;
+}
+
 // The archive is flat and a project finds its members by name: a prop's files whose names another
 // member holds already (two props' pictures both called "texture.png", or two "chair.obj" from two
 // folders) go in as copies under names of their own, "chair_2.obj" with "chair_2.mtl" and
@@ -98,13 +133,25 @@ QString PackProp(const QString& source, const QStringList& materials, const QStr
     std::map<QString, QString> renamed;
     for (const QString& file : files)
         renamed.emplace(file, renamedAs(file, number));
+    std::map<QString, QString> picturesByName;
+    for (const QString& picture : pictures)
+        picturesByName.emplace(name(picture), renamed[picture]);
     QString cause;
     for (const QString& file : files) {
         const QString copy = staged(renamed[file]);
-        // An OBJ names its MTL files and they name the pictures; any other file is copied whole.
+        // An OBJ names its MTL files and they name the pictures, a COLLADA file names its pictures;
+        // any other file is copied whole.
         const bool named = materials.contains(file) || (file == source && !materials.isEmpty());
-        const bool copied =
-            !copy.isEmpty() && (named ? CopyRenamingNamedFiles(file, copy, renamed, &cause) : QFile::copy(file, copy));
+        const bool collada = file == source && IsColladaFile(source);
+        bool copied = false;
+        if (copy.isEmpty())
+            copied = false;
+        else if (named)
+            copied = CopyRenamingNamedFiles(file, copy, renamed, &cause);
+        else if (collada)
+            copied = CopyColladaRenamingPictures(file, copy, picturesByName, &cause);
+        else
+            copied = QFile::copy(file, copy);
         if (!copied) {
             failed.append(renamed[file] + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
             return file == source ? QString() : renamed[source];
@@ -251,6 +298,9 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
                     if (!pictures.contains(picture))
                         pictures.append(picture);
             }
+        // A COLLADA prop's pictures go beside its file, where its images find them by name.
+        if (IsColladaFile(sourcePath))
+            pictures = PicturesOf(*prop);
         const QString member = PackProp(sourcePath, materials, pictures, pack, staged, failedParts);
         if (member.isEmpty())
             continue;

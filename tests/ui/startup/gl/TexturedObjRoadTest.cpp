@@ -26,6 +26,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QRadioButton>
 
 #include <cmath>
@@ -281,6 +283,61 @@ TEST_F(TexturedPropProjectRoad, TwoPropsWhosePicturesShareANameEachKeepTheirOwn)
         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
     ASSERT_NO_FATAL_FAILURE(expectBoth("reopened"));
+}
+
+// Blender's COLLADA tube whose material takes its colour from the skin-coloured picture beside it,
+// imported with File > Import > Collada as Scenes & Props, saved as a project and opened in a fresh
+// start with the imported files gone: the tube shows its picture again, which the project holds
+// beside the COLLADA file, and the picture does not become the 3D background.
+TEST_F(TexturedPropProjectRoad, AColladaPropsPictureTravelsInItsProject)
+{
+    QTemporaryDir imported;
+    for (const char* name : {"body-rigged.dae", "body-skin.png"})
+        ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + name),
+                                imported.filePath(QLatin1String(name))));
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportCollada,
+                imported.filePath(QStringLiteral("body-rigged.dae")), [](DialogImportOBJ& options) {
+                    QAbstractButton* asProp = options.m_LoadObjectTypeButtonGroup->button(1);
+                    QTest::mouseClick(asProp, Qt::LeftButton, Qt::NoModifier, QPoint(6, asProp->height() / 2));
+                });
+    ASSERT_EQ(Library::GetScenePropCount(), 1u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    // The tube's front at the height of the avatar's chest, in front of it.
+    const vec3 onTube(0.f, 1500.f, 240.f);
+    const auto skinColoured = [&](const char* when) {
+        const QImage shown = DrawnStage(*window);
+        shown.save(ShotFolder() + QStringLiteral("/collada-prop-") + QLatin1String(when) + QStringLiteral(".png"));
+        const QPoint at = StagePixel(*window->view3DWidget, onTube);
+        int coloured = 0;
+        int counted = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (shown.rect().contains(at + QPoint(dx, dy))) {
+                    const QRgb colour = shown.pixel(at + QPoint(dx, dy));
+                    ++counted;
+                    coloured += qRed(colour) > qBlue(colour) + 40 ? 1 : 0;
+                }
+        return counted > 20 && coloured > counted * 3 / 4;
+    };
+    ASSERT_TRUE(skinColoured("imported")) << "the tube shows its picture as imported";
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("collada-prop.ZPrj"));
+    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(imported.remove());
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    watcher.boxes.clear();
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
+        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    EXPECT_TRUE(skinColoured("reopened")) << "the tube shows its picture again";
+    const Texture* background = window->GetView3D()->backgroundTexture;
+    EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "body-skin.png")
+        << "the prop's picture is no background";
 }
 
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric

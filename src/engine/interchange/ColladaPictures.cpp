@@ -1,0 +1,119 @@
+#include "engine/interchange/ColladaPictures.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QUrl>
+
+#include <algorithm>
+#include <vector>
+
+namespace Velira {
+
+namespace ColladaPicturesDetail {
+
+// One <init_from> element's file reference: where its text starts and ends in the document.
+struct Reference
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+// The text of every <init_from> element of an <image>, skipping a <ref> that wraps it. The
+// <init_from> of a sampler's <surface> names an image element, not a file, and is left out.
+std::vector<Reference> References(const QByteArray& text)
+{
+    static const QByteArray open = "<init_from>";
+    static const QByteArray ref = "<ref>";
+    std::vector<Reference> references;
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at)) {
+        const qsizetype image = text.lastIndexOf("<image", at);
+        if (image < 0 || image < text.lastIndexOf("</image>", at) || image < text.lastIndexOf("<surface", at)) {
+            at += open.size();
+            continue;
+        }
+        qsizetype start = at + open.size();
+        while (start < text.size() && QChar::isSpace(uchar(text[start])))
+            ++start;
+        if (text.mid(start, ref.size()) == ref)
+            start += ref.size();
+        const qsizetype end = text.indexOf('<', start);
+        if (end < 0)
+            break;
+        references.push_back({start, end});
+        at = end;
+    }
+    return references;
+}
+
+// The file name an <init_from> text names: its last path segment, unescaped and trimmed.
+QString FileNameOf(const QByteArray& reference)
+{
+    const QString decoded = QUrl::fromPercentEncoding(reference.trimmed());
+    const qsizetype slash = std::max(decoded.lastIndexOf(QLatin1Char('/')), decoded.lastIndexOf(QLatin1Char('\\')));
+    return decoded.mid(slash + 1).trimmed();
+}
+
+bool ReadAll(const QString& path, QByteArray& text, QString* cause)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (cause != nullptr)
+            *cause = file.errorString();
+        return false;
+    }
+    text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (cause != nullptr)
+            *cause = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ColladaPicturesDetail
+
+using namespace ColladaPicturesDetail;
+
+QStringList ColladaPictureNames(const QString& path)
+{
+    QByteArray text;
+    if (!ReadAll(path, text, nullptr))
+        return {};
+    QStringList names;
+    for (const Reference& reference : References(text)) {
+        const QString name = FileNameOf(text.mid(reference.start, reference.end - reference.start));
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool CopyColladaRenamingPictures(const QString& from, const QString& to, const std::map<QString, QString>& renamed,
+                                 QString* cause)
+{
+    QByteArray text;
+    if (!ReadAll(from, text, cause))
+        return false;
+    QByteArray copy;
+    copy.reserve(text.size());
+    qsizetype copied = 0;
+    for (const Reference& reference : References(text)) {
+        const auto found = renamed.find(FileNameOf(text.mid(reference.start, reference.end - reference.start)));
+        if (found == renamed.end())
+            continue;
+        copy += text.mid(copied, reference.start - copied);
+        copy += QUrl::toPercentEncoding(found->second);
+        copied = reference.end;
+    }
+    copy += text.mid(copied);
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(copy) != copy.size() || !out.commit()) {
+        if (cause != nullptr)
+            *cause = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Velira

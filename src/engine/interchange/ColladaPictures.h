@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <map>
+
+namespace Velira {
+
+// The picture files a COLLADA document names, read from the text of its images' <init_from> (as a
+// COLLADA 1.4 image gives its file, or a 1.5 one inside <ref>): the file name of each, its last
+// path segment with its %-escapes decoded, each once, in document order. Nothing for a file that
+// cannot be read.
+QStringList ColladaPictureNames(const QString& path);
+
+// Copies the COLLADA document at from to the path to with the pictures it names under new names:
+// an <init_from> whose file name is a key of renamed names that key's value instead, as a bare name
+// beside the document; every other byte is copied as it stands. False, with the cause, when from
+// cannot be read or to cannot be written (to is then left as it was).
+bool CopyColladaRenamingPictures(const QString& from, const QString& to, const std::map<QString, QString>& renamed,
+                                 QString* cause);
+
+} // namespace Velira
