@@ -104,16 +104,18 @@ void ResolveFilePathInFolders(QString& path, const QStringList& searchFolders)
         path = candidate;
         return;
     }
-    const QString name = QFileInfo(candidate).fileName();
+    // A path written on Windows separates its folders by backslashes, which name no folder here:
+    // the name and the last folder are taken after either separator, so that a file that names
+    // its picture that way finds the picture beside it.
+    const QFileInfo written(ToForwardSlashes(candidate));
+    const QString name = written.fileName();
     if (name.isEmpty())
         return;
 
     // The file's own last folder is also tried inside each search folder, so that a file kept
     // in a sub-folder beside a moved project is still found.
-    const QString absoluteFolder = QFileInfo(candidate).absolutePath();
-    qsizetype separator = absoluteFolder.lastIndexOf(QLatin1Char('/'));
-    if (separator < 0)
-        separator = absoluteFolder.lastIndexOf(QLatin1Char('\\'));
+    const QString absoluteFolder = written.absolutePath();
+    const qsizetype separator = absoluteFolder.lastIndexOf(QLatin1Char('/'));
     const QString lastFolder = separator >= 0 ? absoluteFolder.mid(separator) : QString();
 
     for (const QString& folder : searchFolders) {

@@ -106,6 +106,15 @@ TEST(UtilPathHelpers, ResolveFilePathLooksInSearchFolders)
     EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
               QFileInfo(dir.filePath("search/images/nested.png")).canonicalFilePath());
 
+    // A path written on Windows: its name and last folder follow the last backslash.
+    path = "C:\\Users\\old\\found.png";
+    ResolveFilePathInFolders(path, {search});
+    EXPECT_EQ(path, search + "found.png");
+    path = "images\\nested.png";
+    ResolveFilePathInFolders(path, {search});
+    EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
+              QFileInfo(dir.filePath("search/images/nested.png")).canonicalFilePath());
+
     // A search folder without its final separator is joined to the name as it stands.
     path = "/elsewhere/old/found.png";
     ResolveFilePathInFolders(path, {dir.filePath("search")});

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -424,6 +425,52 @@ TEST_F(TexturedPieceRoad, AGarmentPieceFromTheFileShowsThePictureAsItLayOnTheFil
     const Checks inRow = Classify(slot, all);
     EXPECT_GT(inRow.red, inRow.counted / 8) << "the Texture row shows the picture's red";
     EXPECT_GT(inRow.green, inRow.counted / 8) << "and its green";
+}
+
+// A material file written on Windows names its picture by a Windows path, the folder and the name
+// apart by backslashes: the picture that lies beside the file, or in the folder of the path's last
+// folder beside it, is the one the piece takes.
+TEST_F(TexturedPieceRoad, AMaterialFileWithWindowsPathsFindsThePictureBesideIt)
+{
+    const QByteArray picture =
+        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
+    const QByteArray model =
+        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-textured.obj")));
+    QByteArray material =
+        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-textured.mtl")));
+    ASSERT_FALSE(picture.isEmpty() || model.isEmpty() || material.isEmpty());
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    struct Case
+    {
+        const char* mapLine;
+        const char* pictureFolder; // where the picture lies, under the OBJ's folder
+    };
+    for (const Case& c : {Case{"map_Kd C:\\Users\\someone\\Desktop\\props-checker.png", ""},
+                          Case{"map_Kd maps\\props-checker.png", "maps/"}}) {
+        SCOPED_TRACE(c.mapLine);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("maps")));
+        const auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        };
+        write(QStringLiteral("props-textured.obj"), model);
+        write(QStringLiteral("props-textured.mtl"),
+              QByteArray(material).replace("map_Kd props-checker.png", c.mapLine));
+        write(QLatin1String(c.pictureFolder) + QStringLiteral("props-checker.png"), picture);
+        path = folder.filePath(QStringLiteral("props-textured.obj"));
+        const std::size_t before = editor->patterns.size();
+        ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import_Add, window->ui.actionOBJ_to_Garment, -1));
+        ASSERT_EQ(editor->patterns.size(), before + 1);
+        Pattern* piece = editor->patterns.back();
+        ASSERT_NE(piece->fabric, nullptr);
+        const Texture* base = piece->fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr) << "the picture beside the file is the fabric's own";
+        EXPECT_EQ(QFileInfo(base->GetImagePath()).canonicalFilePath(),
+                  QFileInfo(folder.filePath(QLatin1String(c.pictureFolder) + QStringLiteral("props-checker.png")))
+                      .canonicalFilePath());
+    }
 }
 
 } // namespace textured_obj_road_test
