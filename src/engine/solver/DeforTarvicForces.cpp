@@ -97,9 +97,9 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         vec3 target;
         const SolidTackEnd& end = tack.solidEnd;
         if (end.onPath) {
-            if (end.path >= elements.surfacePaths.size())
+            if (end.path >= elements.surfacePaths.size() ||
+                !TackPathPoint(tack, elements.surfacePaths[end.path], offset, target))
                 continue;
-            target = TackPathPoint(tack, elements.surfacePaths[end.path], offset);
         } else {
             if (end.collider >= colliders.size() || colliders[end.collider] == nullptr ||
                 end.triangle >= colliders[end.collider]->triangleCount)
