@@ -277,7 +277,7 @@ void AddAnisotropicBlock(Block3& block, const vec3& n, float along, float across
 bool DeforTarvic::TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset, vec3& point) const
 {
     const uint32_t i = spring.solidEnd.pathEntry;
-    if (static_cast<size_t>(i) + 1 >= path.size() || !std::isfinite(spring.solidEnd.pathFraction))
+    if (static_cast<size_t>(i) + 1 >= path.size())
         return false;
     vec3 p[2];
     for (int k = 0; k < 2; ++k) {

@@ -379,3 +379,39 @@ TEST_F(TapedAvatar, ATackOnASegmentBeyondItsTapeHoldsNothing)
                                               << untacked.x << ", " << untacked.y << ", " << untacked.z << ")";
     }
 }
+
+// The same for a tack held on a triangle of the body whose weights on it are no numbers.
+TEST_F(TapedAvatar, ABodyTackWhosePlaceIsNoNumberHoldsNothing)
+{
+    const auto run = [&](float weight, bool withTack) {
+        PieceOverFloor cloth(PieceOverFloor::Flat);
+        TackOnAvatar tack;
+        SolidParametricPoint onBody;
+        onBody.meshIndex = 0;
+        onBody.meshTriangleCount = static_cast<qint32>(skin->triangleCount);
+        onBody.meshVertexCount = static_cast<qint32>(skin->vertexCount);
+        onBody.triangleIndex = 0;
+        onBody.weights = vec3(weight, 0.5f, 0.5f);
+        ParametricPoint onCloth;
+        onCloth.pattern = cloth.piece.get();
+        onCloth.triangleIndex = 0;
+        onCloth.weights = vec3(1.f, 0.f, 0.f);
+        tack.avatarEnds.push_back(onBody);
+        tack.patternEnds.push_back(onCloth);
+        tack.threadLength = 0.f;
+        ClothController& controller = cloth.Build(*skin);
+        if (withTack)
+            controller.bastings.push_back(&tack);
+        controller.SetUpSimulation();
+        EXPECT_EQ(controller.elements.solidTackSprings.size(), withTack ? 1u : 0u);
+        cloth.Step(10);
+        const vec3 at = cloth.SolverPosition(0);
+        controller.bastings.clear();
+        return at;
+    };
+    const vec3 untacked = run(0.f, false);
+    const vec3 at = run(std::nanf(""), true);
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_LT(Length(at - untacked), 1.f) << "at (" << at.x << ", " << at.y << ", " << at.z << "), untacked ("
+                                          << untacked.x << ", " << untacked.y << ", " << untacked.z << ")";
+}
