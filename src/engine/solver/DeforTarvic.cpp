@@ -274,19 +274,21 @@ void AddAnisotropicBlock(Block3& block, const vec3& n, float along, float across
     }
 }
 
-vec3 DeforTarvic::TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset) const
+bool DeforTarvic::TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset, vec3& point) const
 {
     const uint32_t i = spring.solidEnd.pathEntry;
-    if (i + 1 >= path.size())
-        return vec3();
+    if (static_cast<size_t>(i) + 1 >= path.size())
+        return false;
     vec3 p[2];
     for (int k = 0; k < 2; ++k) {
         const SurfacePathPoint& entry = path[i + k];
-        if (entry.collider >= colliders.size() || colliders[entry.collider] == nullptr)
-            return vec3();
-        colliders[entry.collider]->PointOnSurface(p[k], entry.triangle, entry.weights, offset);
+        if (entry.collider >= colliders.size() || colliders[entry.collider] == nullptr ||
+            entry.triangle >= colliders[entry.collider]->triangleCount)
+            return false;
+        colliders[entry.collider]->PointOnSurface(p[k], static_cast<int>(entry.triangle), entry.weights, offset);
     }
-    return p[0] + (p[1] - p[0]) * spring.solidEnd.pathFraction;
+    point = p[0] + (p[1] - p[0]) * spring.solidEnd.pathFraction;
+    return true;
 }
 
 void DeforTarvic::GrowDynamicSprings()

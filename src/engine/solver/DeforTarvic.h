@@ -152,7 +152,10 @@ public:
     void StoreRestFolds(uint32_t count, const uint32_t* triangles);
 
     // Helpers shared by the step phases.
-    vec3 TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset) const;
+    // The point of a tack held on a surface path, on the segment from its entry to the next point,
+    // at its fraction. False when the path has no such segment or one of its points names no
+    // triangle of a collider (a tack read from a damaged file): the tack then holds nothing.
+    bool TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset, vec3& point) const;
     void GrowDynamicSprings();
     void ComputeStepDisplacement();
     void ApplyStepDisplacement();

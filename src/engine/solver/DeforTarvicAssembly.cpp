@@ -277,6 +277,10 @@ void DeforTarvic::AddTackPairSprings(float implicitScale)
         const float l = Length(e);
         const float gap =
             triangleThickness[tack.first.triangle] + triangleThickness[tack.second.triangle] + tack.restLength;
+        // A tack read from a damaged file may ask for a length, or place an end by weights, that
+        // are no numbers: it holds nothing, rather than making every force of the cloth none.
+        if (!IsFinite(e) || !std::isfinite(gap))
+            continue;
         const float stretch = std::clamp(l - gap, -20.0f, 20.0f);
         const vec3 d = D::UnitOr(e, l);
         for (int k = 0; k < 3; ++k) {

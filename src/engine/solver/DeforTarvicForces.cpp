@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace Velira {
 
@@ -97,9 +98,9 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         vec3 target;
         const SolidTackEnd& end = tack.solidEnd;
         if (end.onPath) {
-            if (end.path >= elements.surfacePaths.size())
+            if (end.path >= elements.surfacePaths.size() ||
+                !TackPathPoint(tack, elements.surfacePaths[end.path], offset, target))
                 continue;
-            target = TackPathPoint(tack, elements.surfacePaths[end.path], offset);
         } else {
             if (end.collider >= colliders.size() || colliders[end.collider] == nullptr ||
                 end.triangle >= colliders[end.collider]->triangleCount)
@@ -107,6 +108,10 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
             colliders[end.collider]->PointOnSurface(target, static_cast<int>(end.triangle), end.weights, offset);
         }
         const vec3 e = target - anchor;
+        // A tack read from a damaged file may place an end by weights, or ask for a length, that
+        // are no numbers: it holds nothing, rather than making every force of the cloth none.
+        if (!IsFinite(e) || !std::isfinite(tack.restLength))
+            continue;
         const float length = Length(e);
         const vec3 u = length >= 1e-5f ? e / length : vec3(1.0f, 0.0f, 0.0f);
         const vec3 pull = u * (D::kTackStiffness * (length - tack.restLength));

@@ -480,6 +480,66 @@ TEST(ClothSimulationSetup, TheActiveSettingsAndAvatarTacksReachTheSolver)
     EXPECT_EQ(spring.restLength, 12.f);
 }
 
+// A tack whose thread length is no number (a damaged garment file keeps it as it was stored) holds
+// nothing, between pieces or on a body: the panels fall as without it, rather than every force of
+// the cloth becoming no number and the panels stopping where they hang.
+TEST(ClothSimulationStep, ATackWhoseThreadLengthIsNoNumberHoldsNothing)
+{
+    ActiveSettings active;
+    Mesh body;
+    const vec3 corners[3] = {vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, 100.f)};
+    const uint32_t triangle[3] = {0, 1, 2};
+    body.InitFromArrays(3, corners, 1, triangle);
+    enum class Kind
+    {
+        None,
+        BetweenPieces,
+        OnTheBody
+    };
+    // Where a corner of each panel is after ten steps.
+    const auto run = [&](Kind kind) {
+        SewnPanels panels(0.f, false);
+        ParametricPoint first;
+        first.pattern = panels.a;
+        first.triangleIndex = 3;
+        first.weights = vec3(0.5f, 0.5f, 0.f);
+        ParametricPoint second = first;
+        second.pattern = panels.b;
+        second.triangleIndex = 30;
+        Tack between(first, second);
+        TackOnAvatar onBody;
+        SolidParametricPoint bodyEnd;
+        bodyEnd.meshIndex = 0;
+        bodyEnd.meshVertexCount = 3;
+        bodyEnd.meshTriangleCount = 1;
+        bodyEnd.weights = vec3(0.2f, 0.3f, 0.5f);
+        onBody.avatarEnds.push_back(bodyEnd);
+        onBody.patternEnds.push_back(first);
+        between.threadLength = onBody.threadLength = std::numeric_limits<float>::quiet_NaN();
+        ClothController& cloth = panels.garment.Build({&body});
+        if (kind == Kind::BetweenPieces)
+            cloth.bastings.push_back(&between);
+        if (kind == Kind::OnTheBody)
+            cloth.bastings.push_back(&onBody);
+        cloth.SetUpSimulation();
+        EXPECT_TRUE(cloth.IsSolverReady());
+        EXPECT_EQ(cloth.elements.tackSprings.size(), kind == Kind::BetweenPieces ? 1u : 0u);
+        EXPECT_EQ(cloth.elements.solidTackSprings.size(), kind == Kind::OnTheBody ? 1u : 0u);
+        cloth.StepSubsteps(StepMode::Draping, 10, 1.f / 30.f, &active.settings.parameters);
+        cloth.bastings.clear();
+        return std::pair<vec3, vec3>(PositionOf(*panels.a, 0), PositionOf(*panels.b, 24));
+    };
+    const auto untacked = run(Kind::None);
+    for (const Kind kind : {Kind::BetweenPieces, Kind::OnTheBody}) {
+        SCOPED_TRACE(kind == Kind::BetweenPieces ? "between pieces" : "on the body");
+        const auto at = run(kind);
+        for (const vec3& p : {at.first, at.second})
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_LT(Length(at.first - untacked.first), 1.f) << at.first.y << " against " << untacked.first.y;
+        EXPECT_LT(Length(at.second - untacked.second), 1.f) << at.second.y << " against " << untacked.second.y;
+    }
+}
+
 TEST(ClothPositionTransfer, PullsFollowTheStatesAndPushesOnlyWhatChanged)
 {
     SewnPanels panels(0.f, false);

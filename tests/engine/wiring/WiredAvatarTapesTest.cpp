@@ -327,3 +327,91 @@ TEST_F(TapedAvatar, ATackOnATapePullsTheClothToThePointOnTheTape)
     EXPECT_LT(tacked, 0.5f * start) << "from " << start << " to " << tacked;
     EXPECT_LT(tacked, 0.5f * loose) << "tacked " << tacked << ", falling freely " << loose;
 }
+
+// A tack whose segment lies at or beyond its tape's last point, or whose place along the segment is
+// no number (a damaged or hand-made garment file: the file keeps the segment and the place, the tape
+// only its point count), has no point to hold the cloth at: the cloth falls as with no tack, and is
+// neither pulled to the scene's origin nor lost to numbers that are none.
+TEST_F(TapedAvatar, ATackOnASegmentBeyondItsTapeHoldsNothing)
+{
+    AddTape(0.f, -80.f, 80.f);
+    const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
+    ASSERT_EQ(tapes.size(), 1u);
+    const int points = tapes.front()->CountDistinctPoints();
+    ASSERT_GE(points, 3);
+    // Where the tacked cloth corner is after ten steps, with the tack at the given place.
+    const auto run = [&](qint32 segment, float fraction, bool withTack) {
+        PieceOverFloor cloth(PieceOverFloor::Flat);
+        TackOnAvatar tack;
+        SolidParametricPoint onTape;
+        onTape.onAvatar = true;
+        onTape.measureIndex = 0;
+        onTape.measurePointCount = points;
+        onTape.segmentIndex = segment;
+        onTape.segmentFraction = fraction;
+        ParametricPoint onCloth;
+        onCloth.pattern = cloth.piece.get();
+        onCloth.triangleIndex = 0;
+        onCloth.weights = vec3(1.f, 0.f, 0.f);
+        tack.avatarEnds.push_back(onTape);
+        tack.patternEnds.push_back(onCloth);
+        tack.threadLength = 0.f;
+        ClothController& controller = cloth.Build(*skin);
+        if (withTack)
+            controller.bastings.push_back(&tack);
+        controller.SetUpSimulation();
+        cloth.Step(10);
+        const vec3 at = cloth.SolverPosition(0);
+        controller.bastings.clear();
+        return at;
+    };
+    const vec3 untacked = run(0, 0.5f, false);
+    const struct
+    {
+        qint32 segment;
+        float fraction;
+    } places[] = {{points - 1, 0.5f}, {points + 40, 0.5f}, {0, std::nanf("")}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(testing::Message() << "segment " << place.segment << ", fraction " << place.fraction);
+        const vec3 at = run(place.segment, place.fraction, true);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        EXPECT_LT(Length(at - untacked), 1.f) << "at (" << at.x << ", " << at.y << ", " << at.z << "), untacked ("
+                                              << untacked.x << ", " << untacked.y << ", " << untacked.z << ")";
+    }
+}
+
+// The same for a tack held on a triangle of the body whose weights on it are no numbers.
+TEST_F(TapedAvatar, ABodyTackWhosePlaceIsNoNumberHoldsNothing)
+{
+    const auto run = [&](float weight, bool withTack) {
+        PieceOverFloor cloth(PieceOverFloor::Flat);
+        TackOnAvatar tack;
+        SolidParametricPoint onBody;
+        onBody.meshIndex = 0;
+        onBody.meshTriangleCount = static_cast<qint32>(skin->triangleCount);
+        onBody.meshVertexCount = static_cast<qint32>(skin->vertexCount);
+        onBody.triangleIndex = 0;
+        onBody.weights = vec3(weight, 0.5f, 0.5f);
+        ParametricPoint onCloth;
+        onCloth.pattern = cloth.piece.get();
+        onCloth.triangleIndex = 0;
+        onCloth.weights = vec3(1.f, 0.f, 0.f);
+        tack.avatarEnds.push_back(onBody);
+        tack.patternEnds.push_back(onCloth);
+        tack.threadLength = 0.f;
+        ClothController& controller = cloth.Build(*skin);
+        if (withTack)
+            controller.bastings.push_back(&tack);
+        controller.SetUpSimulation();
+        EXPECT_EQ(controller.elements.solidTackSprings.size(), withTack ? 1u : 0u);
+        cloth.Step(10);
+        const vec3 at = cloth.SolverPosition(0);
+        controller.bastings.clear();
+        return at;
+    };
+    const vec3 untacked = run(0.f, false);
+    const vec3 at = run(std::nanf(""), true);
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_LT(Length(at - untacked), 1.f) << "at (" << at.x << ", " << at.y << ", " << at.z << "), untacked ("
+                                          << untacked.x << ", " << untacked.y << ", " << untacked.z << ")";
+}
