@@ -307,11 +307,17 @@ void ThickRegion::DrawPieces2D(bool textured) const
 
 void ThickRegion::DrawStitch2D()
 {
-    if (kind != 0 || GetMaterial() == nullptr || GetShape() == nullptr)
+    const Material* material = kind == 0 ? GetMaterial() : nullptr;
+    if (material == nullptr || GetShape() == nullptr)
         return;
-    glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+    // The thread's colours tint the stitch picture as on the cloth; the lighting state is kept so
+    // that they do not carry over to what the window draws next.
+    glPushAttrib(GL_TEXTURE_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT |
+                 GL_LIGHTING_BIT);
     glEnable(GL_LIGHTING);
     glNormal3f(0.f, 0.f, 1.f);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material->m_AmbientFront.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material->m_DiffuseFront.data());
     if (const Texture* texture = GetTexture()) {
         glEnable(GL_TEXTURE_2D);
         texture->Bind(0, nullptr);

@@ -3,11 +3,25 @@
 // of the texture snapshot over a piece.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/seam/ThickRegion.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/ModalDialogs.h"
 #include "support/StandInCamera.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLEditColorT.h"
 #include "ui/views/QtView2D.h"
+#include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLListItemWidget.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QColor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <functional>
 #include <vector>
@@ -172,6 +186,124 @@ TEST_F(StartedProgramPatternWindow, TheTextureSnapshotsCursorShowsOverThePieces)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->fabricList->IsStreaming(); }));
     PointAt(sheet, middle);
     EXPECT_TRUE(shows(12));
+    ExpectNoBox();
+}
+
+// A topstitch shows its thread's colour in the 2D window: the colour chosen on the stitch style's
+// page tints the stitch picture laid along the edge, as the 3D window shows it on the cloth.
+TEST_F(StartedProgramPatternWindow, ATopstitchShowsItsThreadsColourInThe2DWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithRectangle());
+    // A topstitch along the piece's upper edge, with the segment topstitch tool.
+    const QRect box = Box();
+    const QPoint onEdge(box.center().x(), box.top());
+    Tool(window->ui.actionSegment_Stitching);
+    PointAt(sheet, onEdge + QPoint(0, 3));
+    PointAt(sheet, onEdge);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
+    ThickParametricLine* topstitch = piece->m_ThickLineList.front();
+    ASSERT_NE(topstitch->style, nullptr);
+    // The topstitch tools show the stitches; the tool stays chosen.
+
+    // The band of its first stitch, in the sheet's coordinates.
+    const auto bandPieces = [&] {
+        std::vector<std::vector<vec2>> found;
+        const Matrix3 global = piece->GetGlobalMatrix();
+        for (IBandRegion* region : topstitch->m_Regions)
+            if (auto* band = dynamic_cast<ThickRegion*>(region); band != nullptr && band->kind == 0)
+                for (const BandPiece& part : band->pieces) {
+                    // The main pieces, not the caps that square the band's ends off.
+                    if (part.capCode != 0 || part.corners.size() != 4)
+                        continue;
+                    std::vector<vec2> corners;
+                    for (const vec2& corner : part.corners)
+                        corners.push_back(global.TransformPoint(corner));
+                    found.push_back(corners);
+                }
+        return found;
+    };
+    ASSERT_FALSE(bandPieces().empty()) << "the topstitch lays a stitch band";
+    const auto bandMiddle = [&] {
+        vec2 sum;
+        int count = 0;
+        for (const auto& corners : bandPieces())
+            for (const vec2& corner : corners) {
+                sum += corner;
+                ++count;
+            }
+        return sum / float(count);
+    };
+    const auto bandWidthOnSheet = [&] {
+        const std::vector<vec2> first = bandPieces().front();
+        return (OnSheet(first[0]) - OnSheet(first[1])).manhattanLength();
+    };
+    // Closer in with the wheel, till the thread shows some pixels wide.
+    for (int notch = 0; notch < 40 && bandWidthOnSheet() < 8; ++notch) {
+        const QPoint at = OnSheet(bandMiddle());
+        QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &wheel);
+        QTest::qWait(20);
+    }
+    ASSERT_GE(bandWidthOnSheet(), 8) << "the stitch band is drawn wide enough to see its colour";
+
+    // The pixels along the band, red ones counted apart.
+    const auto redAlongTheBand = [&](const QImage& shot, int& seen) {
+        int red = 0;
+        seen = 0;
+        for (const auto& corners : bandPieces()) {
+            const QPoint a = OnSheet((corners[0] + corners[1]) * 0.5f);
+            const QPoint b = OnSheet((corners[2] + corners[3]) * 0.5f);
+            for (int step = 0; step <= 200; ++step) {
+                const QPoint at = a + (b - a) * step / 200;
+                if (!shot.rect().contains(at))
+                    continue;
+                const QColor c(shot.pixel(at));
+                ++seen;
+                red += c.red() - c.green() > 50 && c.red() - c.blue() > 50 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    int seen = 0;
+    const QImage before = ScreenShot(sheet, QStringLiteral("started_program_topstitch_before_colour"));
+    ASSERT_EQ(redAlongTheBand(before, seen), 0) << "the thread starts without red";
+    ASSERT_GT(seen, 100);
+
+    // The style's page, picked in the stitch style list, gives the first stitch a red thread.
+    VLListItemWidget* row = TopStitchStyleRow();
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+    auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
+        window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    ASSERT_FALSE(page->GetTargetElements().empty());
+    ASSERT_EQ(page->GetTargetElements().front(), topstitch->style) << "the row is the topstitch's style";
+    PageMaterial* thread = page->GetLinePage(0)->GetMaterialPage();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_NE(thread->colorControl, nullptr);
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    bool chosen = false;
+    VeliraTest::WhenShownLater<VLColorPalette>(
+        [](VLColorPalette& palette) {
+            palette.SetCurrentColor(QColor(230, 0, 0), QString());
+            QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        },
+        chosen);
+    ScrollTo(thread->colorControl);
+    QLabel* swatch = thread->colorControl->ui.lbNormal;
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    ASSERT_TRUE(chosen) << "the colour row opens the colour dialog";
+    frame->activateWindow();
+    QTest::qWait(100);
+
+    PointAt(sheet, Fraction(0.9, 0.9));
+    const QImage after = ScreenShot(sheet, QStringLiteral("started_program_topstitch_red_thread"));
+    const int red = redAlongTheBand(after, seen);
+    EXPECT_GT(red, seen / 10) << "the 2D window shows the thread red";
     ExpectNoBox();
 }
 
