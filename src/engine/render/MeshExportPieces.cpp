@@ -61,8 +61,8 @@ auto Lookup(const Map& map, const typename Map::key_type& key, typename Map::map
 }
 
 // Texture coordinates from the 2D arrangement: every vertex's place in the pattern editor's square
-// transform box, drawn with a margin of 15 on every side. A degenerate box is first made again
-// over the patterns (the selected ones for a selection export). Null without an editor.
+// transform box, drawn with a margin of 15 on every side. A degenerate box is first fitted over the
+// pieces (the selected ones for a selection export). Null without an editor.
 std::unique_ptr<float[]> ArrangementTexCoords(const MatShape& shape, const Pattern& pattern,
                                               const MeshExportOption& options, std::uint32_t& counter,
                                               std::uint32_t& count)
@@ -75,15 +75,10 @@ std::unique_ptr<float[]> ArrangementTexCoords(const MatShape& shape, const Patte
     if (count == 0 || editor == nullptr)
         return nullptr;
     BoundingRectangle& box = editor->GetUVGuideBox();
-    if (!box.IsValid()) {
-        std::vector<Shape2D*> shapes;
-        for (Pattern* candidate : editor->GetPatterns()) {
-            if (candidate != nullptr && (!options.selectedOnly || candidate->IsSelected()))
-                shapes.push_back(candidate);
-        }
-        box.SetFromShapes(shapes);
-        box.MakeSquare();
-    }
+    // Fitted as the UV guide fits it: over the pieces' current bounds, curved and piping strips left
+    // out, so that the file's layout is the square the 2D window shows.
+    if (!box.IsValid())
+        UpdatePatternTransformBox(box, options.selectedOnly);
     constexpr float kMargin = 15.f;
     const float side = box.m_Max.x - box.m_Min.x + 2.f * kMargin;
     const float* local = thin ? nullptr : shape.shape->GetExtraSourceData(0);

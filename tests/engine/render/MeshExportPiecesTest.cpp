@@ -10,6 +10,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/Transformer3D.h"
@@ -324,6 +325,55 @@ TEST_F(GarmentExportTest, UnifiedCoordinatesPlaceEveryVertexInTheArrangementsSqu
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(uv[2 * i], (corners[i].x + 15.f) / 430.f);
         EXPECT_FLOAT_EQ(uv[2 * i + 1], (corners[i].y + 15.f) / 430.f);
+    }
+}
+
+// Without a square drawn yet the export fits it over the pieces, as the UV guide does: a piping
+// strip, lying far from the pieces in the 2D window, and a piece left unselected for a selection's
+// export take no part, and each piece's bounds are taken as its outline stands now.
+TEST_F(GarmentExportTest, UnifiedCoordinatesFitTheSquareOverThePiecesAloneWhenNoneIsDrawn)
+{
+    PatternTest::RegisteredEditor registered(0.01f);
+    for (int p = 0; p < 2; ++p) {
+        const float x = 10.f * static_cast<float>(p);
+        PatternTest::BuildStraightOutline(pieces[p], {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}}, true);
+        registered.editor.patterns.push_back(&pieces[p]);
+    }
+    // The outlines' bounds are not refreshed after they were made: the fit takes them anew.
+    PipingPattern strip(100.f, 3.f, 0);
+    strip.m_Matrix[6] = -500.f;
+    strip.UpdateBounds(true);
+    registered.editor.patterns.push_back(&strip);
+    MeshExportOption options;
+    options.unifiedUV = true;
+
+    const auto texCoords = [&](int p) {
+        registered.editor.uvGuideBox = BoundingRectangle();
+        std::uint32_t counter = 0;
+        std::uint32_t count = 0;
+        auto uv = MeshExport::GetExportVertexTexCoords(*matShapes[p], options, counter, count);
+        EXPECT_EQ(count, 4u);
+        return uv;
+    };
+    // The pieces span 20 x 10 from (0, 0): the square of side 20 with the 15 margin, 50 across.
+    const auto uv = texCoords(1);
+    ASSERT_NE(uv, nullptr);
+    const vec2 corners[] = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(uv[2 * i], (corners[i].x + 15.f) / 50.f) << i;
+        EXPECT_FLOAT_EQ(uv[2 * i + 1], (corners[i].y + 15.f) / 50.f) << i;
+    }
+    EXPECT_EQ(registered.editor.uvGuideBox.m_Min, vec2(0.f, 0.f));
+    EXPECT_EQ(registered.editor.uvGuideBox.m_Max, vec2(20.f, 20.f));
+
+    // A selection's export: the selected piece alone, 10 x 10 from (10, 0).
+    options.selectedOnly = true;
+    pieces[1].Select();
+    const auto selected = texCoords(1);
+    ASSERT_NE(selected, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(selected[2 * i], (corners[i].x - 10.f + 15.f) / 40.f) << i;
+        EXPECT_FLOAT_EQ(selected[2 * i + 1], (corners[i].y + 15.f) / 40.f) << i;
     }
 }
 

@@ -15,8 +15,10 @@
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
 #include "support/LxoMeshes.h"
+#include "support/ModalDialogs.h"
 #include "support/ObjReader.h"
 #include "support/WindowInput.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -25,6 +27,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 
 #include <algorithm>
 #include <functional>
@@ -432,6 +435,76 @@ TEST_F(PieceTrimsIn3D, TheObjExportKeepsTheButtonholesPictureBesideItsMtl)
         EXPECT_EQ(done.contains(QFileInfo(c.copy).fileName()), c.standing != picture) << done.toStdString();
         boxes.shown.clear();
     }
+    ExpectNoBox();
+}
+
+// File > Export > OBJ with Unified UV Coordinates ticked, the UV guide never drawn, for a piece with a
+// piping laid in 3D: the file's texture coordinates place the piece in the square over the pieces of
+// the 2D window (the piping's strip takes no part), with the margin of 15 on every side.
+TEST_F(PieceTrimsIn3D, TheUnifiedUVCoordinatesOfAnObjExportSquareThePiecesAloneBesideAPiping)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    QTest::qWait(300);
+    vec3 from;
+    vec3 to;
+    ASSERT_NO_FATAL_FAILURE(MakePipingAlongTheLowestLine(*piece, from, to));
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->uvGuideBox.IsValid()) << "the UV guide was never drawn";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("layout.obj"));
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("uv-layout-export-file"), shot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [&](DialogImportOBJ& dialog) {
+            QCheckBox* layout = dialog.ui_MatchingUVLayOut;
+            ASSERT_NE(layout, nullptr);
+            if (!layout->isChecked())
+                QTest::mouseClick(layout, Qt::LeftButton, Qt::NoModifier, QPoint(6, layout->height() / 2));
+            EXPECT_TRUE(layout->isChecked());
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(path); })) << "the file is written";
+
+    // The square the export used: over the piece's outline, with the margin.
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    ASSERT_FALSE(outline.empty());
+    vec2 low = outline.front(), high = outline.front();
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    const float side = std::max(high.x - low.x, high.y - low.y) + 30.f;
+    // The piece's first 2D mesh vertex, where the file places it.
+    ASSERT_FALSE(piece->positions.empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<vec2> texCoords;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && fields[0] == "vt")
+            texCoords.emplace_back(fields[1].toFloat(), fields[2].toFloat());
+    }
+    ASSERT_FALSE(texCoords.empty()) << "the file holds texture coordinates";
+    int onPiece = 0;
+    for (const vec2& corner : outline) {
+        const vec2 expected((corner.x - (low.x - 15.f)) / side, (corner.y - (low.y - 15.f)) / side);
+        const bool found = std::any_of(texCoords.begin(), texCoords.end(),
+                                       [&](const vec2& uv) { return Length(uv - expected) < 2e-3f; });
+        onPiece += found ? 1 : 0;
+        EXPECT_TRUE(found) << "the piece's corner " << corner.x << "," << corner.y << " at " << expected.x << ","
+                           << expected.y;
+    }
+    EXPECT_GT(onPiece, 0);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().request.text.startsWith(QLatin1String("Exported to ")));
+    boxes.shown.clear();
     ExpectNoBox();
 }
 
