@@ -55,12 +55,14 @@ struct GarmentContent
         float grain = 0.f;
         std::vector<std::pair<QString, Velira::vec2>> memos;
         int quantity = 1;
-        // The picture the piece's fabric shows on its front, its size (millimetres per repeat) and
-        // angle; none without one. fabric names the piece's fabric by the first piece that shows it;
-        // fabricName is the fabric's own name.
+        // The picture the piece's fabric shows on its front, its size (millimetres per repeat),
+        // angle and where its repeat starts in the window (the piece's place on the fabric); none
+        // without one. fabric names the piece's fabric by the first piece that shows it; fabricName
+        // is the fabric's own name.
         QString texture;
         Velira::vec2 textureSize;
         float textureAngle = 0.f;
+        Velira::vec2 textureAt;
         QString fabric;
         QString fabricName;
     };
@@ -159,6 +161,7 @@ inline GarmentContent ContentOf(const Velira::PatternEditor& editor)
             piece.texture = base->GetImagePath();
             piece.textureSize = vec2(base->m_Width, base->m_Height);
             piece.textureAngle = base->m_Angle;
+            piece.textureAt = pattern->GetGlobalMatrix().TransformPoint(pattern->textureOrigin);
         }
         for (const Pattern* first : editor.patterns) {
             if (first->fabric == pattern->fabric) {
@@ -260,6 +263,8 @@ inline void ExpectSameGarment(const GarmentContent& read, const GarmentContent& 
                 << "the fabric's picture";
             ExpectNear(piece.textureSize, expected.textureSize, "texture size");
             EXPECT_NEAR(piece.textureAngle, expected.textureAngle, 0.01f) << "texture angle";
+            ExpectNear(piece.textureAt, expected.textureAt,
+                       "where the texture starts: the piece's place on its fabric");
             EXPECT_EQ(piece.fabric, expected.fabric) << "the pieces that share a fabric share one again";
             EXPECT_EQ(piece.fabricName, expected.fabricName) << "the fabric keeps its name";
         }

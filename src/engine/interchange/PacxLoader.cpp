@@ -777,6 +777,8 @@ void PacxLoader::ReadFabricList(const QDomElement& element)
             continue;
         fabric.translationX = FloatAttribute(child, QStringLiteral("TranslationX"));
         fabric.translationY = FloatAttribute(child, QStringLiteral("TranslationY"));
+        fabric.placed =
+            child.hasAttribute(QStringLiteral("TranslationX")) && child.hasAttribute(QStringLiteral("TranslationY"));
         fabric.angle = FloatAttribute(child, QStringLiteral("Angle"));
         fabric.scaleX = FloatAttribute(child, QStringLiteral("ScaleX"), QStringLiteral("1"));
         fabric.scaleY = FloatAttribute(child, QStringLiteral("ScaleY"), QStringLiteral("1"));

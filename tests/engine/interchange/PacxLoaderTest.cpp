@@ -163,6 +163,55 @@ TEST(PacxLoader, TheQuarterTurnKeepsTheTranslationAndUnmirrorsFirst)
     EXPECT_FLOAT_EQ(plain.matrix.m[3], 1.f);
 }
 
+// A fabric says where its piece's texture starts only when it gives both coordinates.
+TEST(PacxLoader, AFabricGivesWhereItsTextureStartsOnlyWithBothCoordinates)
+{
+    QByteArray file = Square();
+    file.replace("</PacX>", "<FabricList>"
+                            "<Fabric InstanceGID=\"7\" Path=\"/a.png\" TranslationX=\"3.5\" TranslationY=\"-2\"/>"
+                            "<Fabric InstanceGID=\"7\" Path=\"/b.png\" TranslationX=\"3.5\"/>"
+                            "<Fabric InstanceGID=\"7\" Path=\"/c.png\"/>"
+                            "</FabricList></PacX>");
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+    const std::vector<FabricElement>& fabrics = loader.document.fabrics;
+    ASSERT_EQ(fabrics.size(), 3u);
+    EXPECT_TRUE(fabrics[0].placed);
+    EXPECT_EQ(vec2(fabrics[0].translationX, fabrics[0].translationY), vec2(3.5f, -2.f));
+    EXPECT_FALSE(fabrics[1].placed);
+    EXPECT_FALSE(fabrics[2].placed);
+}
+
+// Where a piece's fabric texture starts turns with the piece, so that it keeps its place on the
+// piece; a fabric that gives no start, or names another piece, stays as it is.
+TEST(PacxLoader, TheQuarterTurnCarriesWhereAPiecesTextureStarts)
+{
+    PacxDocument document;
+    document.patterns.emplace_back();
+    InstanceElement& piece = document.patterns.back().instances.emplace_back();
+    piece.gid = InterchangeId(QStringLiteral("tag"), 3, 0);
+    piece.matrix.m[6] = 10.f;
+    const auto fabricAt = [&](quint32 instance, vec2 at, bool placed) {
+        FabricElement& fabric = document.fabrics.emplace_back();
+        fabric.instance = InterchangeId(QStringLiteral("tag"), instance, 0);
+        fabric.translationX = at.x;
+        fabric.translationY = at.y;
+        fabric.placed = placed;
+    };
+    fabricAt(3, {13.f, 4.f}, true);  // 3 along and 4 up from the piece's origin
+    fabricAt(3, {13.f, 4.f}, false); // no start given
+    fabricAt(4, {13.f, 4.f}, true);  // another piece's
+
+    document.RotateInstances(false);
+    // A quarter turn counter-clockwise about (10, 0): (3, 4) from there becomes (-4, 3).
+    EXPECT_NEAR(document.fabrics[0].translationX, 6.f, 1e-5f);
+    EXPECT_NEAR(document.fabrics[0].translationY, 3.f, 1e-5f);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(document.fabrics[i].translationX, 13.f) << i;
+        EXPECT_EQ(document.fabrics[i].translationY, 4.f) << i;
+    }
+}
+
 TEST(PacxLoader, TheAvatarNamesItsBodyAndMeasures)
 {
     VeliraTest::RecordingMessageBoxService messages;

@@ -273,15 +273,14 @@ TEST(PacxWriter, TheAvatarTypeComesFromTheBodyFileInAnyLetterCase)
         EXPECT_EQ(PatternEditor::PacxAvatarTypeName(QLatin1String(file)), QLatin1String(type)) << file;
 }
 
-// A piece whose fabric shows a texture lists it with its offset placed where the piece lies.
+// A piece whose fabric shows a texture lists it with where the texture starts on the piece (its
+// place on the fabric), placed where the piece lies.
 TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
 {
     auto* fabric = new Fabric(QStringLiteral("Denim"), false);
     // The library keeps the texture, as it keeps every texture a material holds.
     auto* texture = new Texture();
     IMaterialLibrary::Get().AddTexture(texture);
-    texture->m_OffsetU = 5.f;
-    texture->m_OffsetV = 2.f;
     texture->m_Angle = 30.f;
     texture->m_Width = 40.f;
     texture->m_Height = 20.f;
@@ -290,6 +289,7 @@ TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
         WrittenPieces scene;
         Pattern& textured = scene.Piece({{0, 0}, {100, 0}, {100, 50}}, QStringLiteral("Front"), 6);
         textured.SetFabric(fabric);
+        textured.textureOrigin = vec2(5.f, 2.f);
         // A quarter turn about the origin, then 100 along x: (a, b) goes to (100 - b, a).
         textured.m_Matrix[0] = 0.f;
         textured.m_Matrix[1] = 1.f;

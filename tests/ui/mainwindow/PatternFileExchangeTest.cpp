@@ -11,6 +11,7 @@
 #include "PatternFileTexts.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -37,6 +38,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -135,6 +137,53 @@ protected:
         EXPECT_TRUE(picture.save(path));
         return path;
     }
+    // Where each piece's texture starts in the window (its place on its fabric), by name.
+    std::map<QString, vec2> TextureStarts() const
+    {
+        std::map<QString, vec2> starts;
+        for (const Pattern* piece : editor->patterns)
+            starts[piece->GetName()] = piece->GetGlobalMatrix().TransformPoint(piece->textureOrigin);
+        return starts;
+    }
+    // View > Show All Patterns, and the 2D window drawn with it.
+    void ShowAllPieces()
+    {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+        sheet->update();
+        QTest::qWait(100);
+    }
+    // Points spread over each piece, in the window, by name.
+    std::map<QString, std::vector<vec2>> PointsOnPieces() const
+    {
+        std::map<QString, std::vector<vec2>> points;
+        for (Pattern* piece : editor->patterns) {
+            piece->UpdateBounds();
+            const BoundingRectangle& box = piece->m_BoundingRectangle;
+            std::vector<vec2>& inside = points[piece->GetName()];
+            for (int i = 1; i < 12; ++i)
+                for (int j = 1; j < 6; ++j) {
+                    const vec2 at = box.m_Min + vec2((box.m_Max.x - box.m_Min.x) * float(i) / 12.f,
+                                                     (box.m_Max.y - box.m_Min.y) * float(j) / 6.f);
+                    if (piece->IsPointInside(piece->GetInverseGlobalMatrix().TransformPoint(at)))
+                        inside.push_back(at);
+                }
+        }
+        return points;
+    }
+    // Whether the 2D window, as it is now, shows a picture's red at each of the points.
+    std::map<QString, std::vector<bool>> RedAt(const std::map<QString, std::vector<vec2>>& points,
+                                               const QString& shotName)
+    {
+        std::map<QString, std::vector<bool>> red;
+        const QImage shot = ScreenShot(sheet, shotName);
+        for (const auto& [name, list] : points)
+            for (const vec2& at : list) {
+                const QColor c = shot.pixelColor(OnSheet(at));
+                red[name].push_back(c.red() > 120 && c.green() < 90 && c.blue() < 100);
+            }
+        return red;
+    }
+
     // The GrainAngle the PacX file gives each instance, by name.
     static std::map<QString, float> WrittenGrains(const QString& pacx)
     {
@@ -374,6 +423,81 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     // Only the question whether to save the new garment, answered no.
     for (const auto& shown : boxes.shown)
         EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// A piece moved on its fabric with the Transform 2D Texture tool, then Save As > Pattern, File > New
+// and File > Open > Pattern: every piece lies on its fabric where it lay, the moved one too, and the
+// 2D window shows the picture's stripes on each piece where it showed them before.
+TEST_F(PatternFileExchange, APieceMovedOnItsFabricLiesThereAgainInTheOpenedPatternFile)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    // Wide stripes, half red and half white, so that a few of them cross each piece.
+    QImage stripes(640, 320, QImage::Format_RGB32);
+    stripes.fill(Qt::white);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 320; ++x)
+            stripes.setPixelColor(x, y, QColor(180, 30, 40));
+    const QString picture = folder.filePath(QStringLiteral("wide-stripes.png"));
+    ASSERT_TRUE(stripes.save(picture));
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(picture));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    Pattern* band = Piece("Waistband");
+    const vec2 bandBefore = TextureStarts().at(band->GetName());
+    UseCommand(window->ui.action_EditTexture);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::EditTexture);
+    band->UpdateBounds();
+    const QPoint from = OnSheet(band->m_BoundingRectangle.GetCentre());
+    DragOnSheet(from, from + QPoint(23, -17));
+    const std::map<QString, vec2> starts = TextureStarts();
+    ASSERT_GT(Length(starts.at(band->GetName()) - bandBefore), 5.f) << "the drag moved the piece on its fabric";
+    // The pattern tool again, a click beside the pieces to let go of the band, and the whole sheet in
+    // view, as after the opening.
+    UseCommand(window->ui.action_PatternEdit);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ShowAllPieces();
+    const std::map<QString, std::vector<vec2>> points = PointsOnPieces();
+    const std::map<QString, std::vector<bool>> shown =
+        RedAt(points, QStringLiteral("pattern_exchange_moved_on_fabric"));
+    const QString pacx = SaveAsPattern(QStringLiteral("moved.pacx"));
+
+    // A new garment, then the file opened in the size the pieces showed.
+    const QString shownSize = editor->m_SizeNames.value(editor->m_CurrentSize);
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice([shownSize](DialogSelectSize& dialog) {
+        const QList<QListWidgetItem*> rows = dialog.sizeList->findItems(shownSize, Qt::MatchExactly);
+        if (!rows.isEmpty())
+            QTest::mouseClick(dialog.sizeList->viewport(), Qt::LeftButton, {},
+                              dialog.sizeList->visualItemRect(rows.front()).center());
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    });
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_moved"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ASSERT_EQ(editor->m_SizeNames.value(editor->m_CurrentSize), shownSize);
+    ShowAllPieces();
+    const std::map<QString, vec2> reopened = TextureStarts();
+    const std::map<QString, std::vector<bool>> shownAgain =
+        RedAt(points, QStringLiteral("pattern_exchange_moved_on_fabric_reopened"));
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(reopened.count(name), 1u);
+        EXPECT_LT(Length(reopened.at(name) - start), 0.02f) << "where the piece lies on its fabric";
+        const std::vector<bool>& before = shown.at(name);
+        const std::vector<bool>& after = shownAgain.at(name);
+        ASSERT_EQ(after.size(), before.size());
+        ASSERT_GT(std::count(before.begin(), before.end(), true), 0) << "the red stripes show";
+        ASSERT_GT(std::count(before.begin(), before.end(), false), 0) << "the white stripes show";
+        std::size_t same = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            same += before[i] == after[i];
+        // Some slack for points that fall on a stripe's edge or on a line drawn over the piece.
+        EXPECT_GE(same * 10, before.size() * 9) << "the stripes lie where they lay";
+    }
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
 // The program's first start in its process, whose default fabric is the one the start made (a

@@ -33,6 +33,11 @@ void PacxDocument::SelectSize(quint32 sizeIndex)
 
 void PacxDocument::RotateInstances(bool clockwise)
 {
+    std::vector<Matrix3> before;
+    for (const PatternElement& pattern : patterns) {
+        for (const InstanceElement& instance : pattern.instances)
+            before.push_back(instance.matrix);
+    }
     for (PatternElement& pattern : patterns) {
         for (InstanceElement& instance : pattern.instances) {
             if (instance.mirrored) {
@@ -55,6 +60,20 @@ void PacxDocument::RotateInstances(bool clockwise)
             instance.matrix = rotation * linear;
             instance.matrix.m[6] = x;
             instance.matrix.m[7] = y;
+        }
+    }
+    // Where a piece's fabric texture starts keeps its place on the piece: it turns with it.
+    std::size_t at = 0;
+    for (const PatternElement& pattern : patterns) {
+        for (const InstanceElement& instance : pattern.instances) {
+            const Matrix3 change = instance.matrix * Matrix3Inverse(before[at++]);
+            for (FabricElement& fabric : fabrics) {
+                if (!fabric.placed || !fabric.instance.Matches(instance.gid))
+                    continue;
+                const vec2 turned = change.TransformPoint(vec2(fabric.translationX, fabric.translationY));
+                fabric.translationX = turned.x;
+                fabric.translationY = turned.y;
+            }
         }
     }
 }

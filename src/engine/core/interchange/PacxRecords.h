@@ -208,8 +208,10 @@ struct FabricElement
     // The fabric's name; empty in files that name none.
     QString name;
     QString path;
+    // Where the piece's texture starts in the window, when the file gives it (placed).
     float translationX = 0.f;
     float translationY = 0.f;
+    bool placed = false;
     float angle = 0.f;
     float scaleX = 1.f;
     float scaleY = 1.f;

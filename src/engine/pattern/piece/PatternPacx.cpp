@@ -169,16 +169,15 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer, PacxWriting& writing) co
     const Texture* base = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr;
     if (base == nullptr)
         return;
-    // The texture's offset is given in the piece's frame; the file places it where the piece lies.
-    const Matrix3& m = m_Matrix;
-    const float a = base->m_OffsetU;
-    const float b = base->m_OffsetV;
+    // Where the piece's texture starts, in the window: the piece's place on its fabric, which the
+    // placement on the fabric moves and the texture is drawn from.
+    const vec2 origin = GetGlobalMatrix().TransformPoint(textureOrigin);
     writer.writeEmptyElement(QStringLiteral("Fabric"));
     // The piece's number in this file, the one its "Instance" carries.
     writer.writeAttribute(QStringLiteral("InstanceGID"), QString::number(writing.IdOf(*this)));
     writer.writeAttribute(QStringLiteral("Path"), base->GetImagePath());
-    writer.writeAttribute(QStringLiteral("TranslationX"), Number(a * m[0] + b * m[3] + m[6]));
-    writer.writeAttribute(QStringLiteral("TranslationY"), Number(a * m[1] + b * m[4] + m[7]));
+    writer.writeAttribute(QStringLiteral("TranslationX"), Number(origin.x));
+    writer.writeAttribute(QStringLiteral("TranslationY"), Number(origin.y));
     writer.writeAttribute(QStringLiteral("Angle"), Number(base->m_Angle));
     writer.writeAttribute(QStringLiteral("ScaleX"), Number(base->m_Width));
     writer.writeAttribute(QStringLiteral("ScaleY"), Number(base->m_Height));
@@ -424,15 +423,11 @@ void PatternList::AddFabricsFromPacxTextures(
             face->m_Height = entry.scaleY;
         }
         face->m_Angle = entry.angle;
-        // The file gives the offset placed by the piece's matrix.
-        const Matrix3& m = piece->m_Matrix;
-        const float determinant = m[0] * m[4] - m[3] * m[1];
-        if (std::fabs(determinant) > 1e-6f) {
-            const float x = entry.translationX - m[6];
-            const float y = entry.translationY - m[7];
-            face->m_OffsetU = (m[4] * x - m[3] * y) / determinant;
-            face->m_OffsetV = (m[0] * y - m[1] * x) / determinant;
-        }
+        // The file gives where the piece's texture starts in the window; without it the texture
+        // stays centred on the piece.
+        if (entry.placed)
+            piece->textureOrigin =
+                piece->GetInverseGlobalMatrix().TransformPoint(vec2(entry.translationX, entry.translationY));
     }
 }
 

@@ -19,7 +19,8 @@ using namespace Velira;
 
 // Save As > Pattern, then File > Open > Pattern: every item of the garment comes back, and with
 // them the picture the pieces' shared fabric shows, at its size and angle, on one fabric again, of
-// the fabric's name and listed once; the pieces keep their grain. With sizes and without.
+// the fabric's name and listed once; the pieces keep their grain and their places on the fabric,
+// one of them moved there as the placement on the fabric moves it. With sizes and without.
 TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
 {
     VeliraTest::GlTestContext gl;
@@ -40,6 +41,8 @@ TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
                 continue;
             piece->SetFabric(denim.fabric);
             piece->UpdateTextureSize(0, denim.texture);
+            if (piece->GetName() == QLatin1String("Back"))
+                piece->MoveTextureOrigin(vec2(37.f, -12.5f), 0);
         }
         Texture* base = denim.fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
         ASSERT_NE(base, nullptr);
