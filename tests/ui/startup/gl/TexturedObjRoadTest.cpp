@@ -152,6 +152,27 @@ protected:
         });
     }
 
+    // File > Save As > Project to the path.
+    void SaveProject(const QString& project)
+    {
+        UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
+        ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    }
+    // The program ended and started again, then File > Open > Project of the path: the project
+    // opens without a word and holds that many scene props.
+    void ReopenInAFreshStart(const QString& project, std::size_t props)
+    {
+        QuitProgram(program.start, program.startUp);
+        StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+        ASSERT_NE(program.startUp, nullptr);
+        window = program.startUp->GetMainWindow();
+        watcher.boxes.clear();
+        UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+        ASSERT_TRUE(QTest::qWaitFor([props] { return Library::GetScenePropCount() == props; }, 20000))
+            << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+        EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    }
+
     StartedProgram program{QStringLiteral("velira-textured-obj-road-test")};
     Watcher& watcher = program.watcher;
     VeliraRuzivodi* window = nullptr;
@@ -190,19 +211,10 @@ TEST_F(TexturedPropProjectRoad, APropsPictureTravelsInItsProject)
     ASSERT_EQ(Library::GetScenePropCount(), 1u);
     QTemporaryDir saved;
     const QString project = saved.filePath(QStringLiteral("props.ZPrj"));
-    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
-    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(SaveProject(project));
     ASSERT_TRUE(imported.remove());
 
-    QuitProgram(program.start, program.startUp);
-    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
-    ASSERT_NE(program.startUp, nullptr);
-    window = program.startUp->GetMainWindow();
-    watcher.boxes.clear();
-    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
-        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
-    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    ASSERT_NO_FATAL_FAILURE(ReopenInAFreshStart(project, 1u));
     const QImage shown = DrawnStage(*window);
     ASSERT_FALSE(shown.isNull());
     shown.save(ShotFolder() + QStringLiteral("/textured-prop-reopened.png"));
@@ -270,19 +282,10 @@ TEST_F(TexturedPropProjectRoad, TwoPropsWhosePicturesShareANameEachKeepTheirOwn)
     ASSERT_NO_FATAL_FAILURE(expectBoth("imported"));
     QTemporaryDir saved;
     const QString project = saved.filePath(QStringLiteral("two-props.ZPrj"));
-    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
-    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(SaveProject(project));
     ASSERT_TRUE(first.remove() && second.remove());
 
-    QuitProgram(program.start, program.startUp);
-    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
-    ASSERT_NE(program.startUp, nullptr);
-    window = program.startUp->GetMainWindow();
-    watcher.boxes.clear();
-    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 2u; }, 20000))
-        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
-    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    ASSERT_NO_FATAL_FAILURE(ReopenInAFreshStart(project, 2u));
     ASSERT_NO_FATAL_FAILURE(expectBoth("reopened"));
 }
 
@@ -322,19 +325,10 @@ TEST_F(TexturedPropProjectRoad, AColladaPropsPictureTravelsInItsProject)
     ASSERT_TRUE(skinColoured("imported")) << "the tube shows its picture as imported";
     QTemporaryDir saved;
     const QString project = saved.filePath(QStringLiteral("collada-prop.ZPrj"));
-    UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.actionSave_Project, project);
-    ASSERT_TRUE(QFileInfo::exists(project)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(SaveProject(project));
     ASSERT_TRUE(imported.remove());
 
-    QuitProgram(program.start, program.startUp);
-    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
-    ASSERT_NE(program.startUp, nullptr);
-    window = program.startUp->GetMainWindow();
-    watcher.boxes.clear();
-    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
-    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetScenePropCount() == 1u; }, 20000))
-        << watcher.boxes.join(QLatin1String(" | ")).toStdString();
-    EXPECT_EQ(watcher.boxes, QStringList()) << "the project opens without a word";
+    ASSERT_NO_FATAL_FAILURE(ReopenInAFreshStart(project, 1u));
     EXPECT_TRUE(skinColoured("reopened")) << "the tube shows its picture again";
     const Texture* background = window->GetView3D()->backgroundTexture;
     EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "body-skin.png")
