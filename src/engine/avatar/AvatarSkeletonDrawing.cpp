@@ -8,6 +8,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
+#include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/gl/ShaderSupport.h"
 
@@ -55,11 +56,7 @@ void DrawSphere(const vec3& at, float radius)
 {
     glPushMatrix();
     glTranslatef(at.x, at.y, at.z);
-    // The picking pass draws the sphere itself: Mesa (22.3) crashes replaying a display list in
-    // the selection mode.
-    GLint renderMode = GL_RENDER;
-    glGetIntegerv(GL_RENDER_MODE, &renderMode);
-    if (Transformer3D::markerDisplayList != 0 && renderMode == GL_RENDER) {
+    if (CanCallMarkerList(Transformer3D::markerDisplayList)) {
         glScalef(radius, radius, radius);
         glCallList(Transformer3D::markerDisplayList);
     } else if (Transformer3D::markerQuadric != nullptr) {

@@ -58,9 +58,18 @@ void SetMarkerMaterial(const float* ambient, const float* diffuse, const float* 
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
 }
 
+bool CanCallMarkerList(unsigned int list)
+{
+    if (list == 0)
+        return false;
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    return renderMode == GL_RENDER;
+}
+
 void DrawMarkerSphere(float radius)
 {
-    if (SharedMarkerResources::unitSphereList != 0) {
+    if (CanCallMarkerList(SharedMarkerResources::unitSphereList)) {
         glPushMatrix();
         glScalef(radius, radius, radius);
         glCallList(SharedMarkerResources::unitSphereList);

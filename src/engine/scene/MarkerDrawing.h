@@ -28,5 +28,9 @@ void EndMarkerPass(glShader* shader);
 void SetMarkerMaterial(const float* ambient, const float* diffuse, const float* specular);
 // A sphere of the given radius: the shared unit sphere scaled, or a quadric sphere of 20 x 20.
 void DrawMarkerSphere(float radius);
+// Whether the display list can be replayed now: it exists, and the context is not in the selection
+// mode of a picking pass, where Mesa (22.3) crashes replaying a list of a quadric sphere. Callers
+// draw the sphere themselves when it cannot.
+bool CanCallMarkerList(unsigned int list);
 
 } // namespace Velira

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/RotationMatrix.h"
+#include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
@@ -219,7 +220,7 @@ void Transformer3D::DrawJointMarker(int /*pass*/, glShader* shader)
             glColor4f(1.0f, 1.0f, 0.0f, 1.0f);
         else
             glColor3f(0.0f, 0.0f, 1.0f);
-        if (markerDisplayList != 0) {
+        if (CanCallMarkerList(markerDisplayList)) {
             glScalef(7.0f, 7.0f, 7.0f);
             glCallList(markerDisplayList);
         } else if (markerQuadric != nullptr) {

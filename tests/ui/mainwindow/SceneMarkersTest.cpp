@@ -10,6 +10,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/wind/WindController.h"
 #include "support/ShippedAssets.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,29 @@ protected:
         QApplication::sendEvent(view, &notch);
         QTest::qWait(50);
     }
+    // The wind source stands beside the avatar, a little out of a narrow window: the wheel backs away
+    // until the window shows it with room about it. Its pixel then.
+    QPoint BackAwayUntilTheWindShows(const WindController& wind)
+    {
+        QWidget* stage = window->view3DWidget;
+        const auto inView = [&] {
+            return stage->rect().adjusted(40, 40, -40, -40).contains(OnStage(wind.GetPosition()));
+        };
+        for (int notch = 0; notch < 20 && !inView(); ++notch)
+            Wheel(stage);
+        const QPoint at = OnStage(wind.GetPosition());
+        EXPECT_TRUE(inView()) << at.x() << ", " << at.y() << " in " << stage->width() << " x " << stage->height();
+        return at;
+    }
+    // A click on the 3D window at the pixel, the pointer brought there first as a person moves it.
+    void ClickStage(const QPoint& at)
+    {
+        QWidget* stage = window->view3DWidget;
+        VeliraTest::PointAt(stage, at + QPoint(2, 0));
+        VeliraTest::PointAt(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(60);
+    }
 };
 
 // The pixels of the box about the point in which two pictures of the window differ clearly.
@@ -78,13 +103,8 @@ TEST_F(SceneMarkers, ShowWindControllerDrawsTheWindSourceWhereItStands)
     const WindController* wind = Library::GetWindController();
     ASSERT_NE(wind, nullptr);
     QWidget* stage = window->view3DWidget;
-    // The source stands beside the avatar, a little out of a narrow window: the wheel backs away
-    // until the window shows it with room about it.
-    const auto inView = [&] { return stage->rect().adjusted(40, 40, -40, -40).contains(OnStage(wind->GetPosition())); };
-    for (int notch = 0; notch < 20 && !inView(); ++notch)
-        Wheel(stage);
-    const QPoint at = OnStage(wind->GetPosition());
-    ASSERT_TRUE(inView()) << at.x() << ", " << at.y() << " in " << stage->width() << " x " << stage->height();
+    const QPoint at = BackAwayUntilTheWindShows(*wind);
+    ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(TickedInMenu(window->ui.actionShow_Wind)) << "a new scene shows no wind source";
     const QImage hidden = ScreenShot(stage, QStringLiteral("scene-markers-wind-hidden"));
 
@@ -155,6 +175,48 @@ TEST_F(SceneMarkers, XRayJointsShowTheSkeletonWhichAClickPicks)
     const QImage picked = ScreenShot(stage, QStringLiteral("scene-markers-skeleton-picked"));
     EXPECT_GT(ColouredAround(picked, at, 30, highlight), 20) << "the joints about the pelvis are highlighted";
     EXPECT_GT(ColouredAround(picked, spine, 8, highlight), 3) << "and the spine's bones above it";
+}
+
+// The wind source turned spherical on its page is drawn as a ball, and a click on the ball picks it
+// as a click on the cone did: the picking pass draws the ball itself, where replaying the shared
+// sphere's display list in the selection mode brought the program down.
+TEST_F(SceneMarkers, ASphericalWindSourceIsPickedWithAClick)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    WindController* wind = Library::GetWindController();
+    ASSERT_NE(wind, nullptr);
+    const QPoint at = BackAwayUntilTheWindShows(*wind);
+    ASSERT_FALSE(HasFailure());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_Wind);
+    ClickStage(at);
+    ASSERT_TRUE(wind->IsSelected()) << "the click picked the cone";
+    auto* page = ShownPage<PropertyEditorWidget>();
+    ASSERT_NE(page, nullptr);
+    QComboBox* type = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<VLComboBoxT<WindController, int>*>(child);
+            row != nullptr && row->isVisible() && row->label->text() == QLatin1String("Type"))
+            type = row->comboBox;
+    ASSERT_NE(type, nullptr) << "the page shows the wind's Type";
+    ScrollTo(type);
+    QTest::mouseClick(type, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+    QTest::keyClick(type->view(), Qt::Key_Home);
+    QTest::keyClick(type->view(), Qt::Key_Return);
+    QTest::qWait(200);
+    ASSERT_EQ(type->currentText(), QStringLiteral("Spherical"));
+    ASSERT_FALSE(wind->planar);
+
+    // Away from everything: the click takes the selection away.
+    ClickStage(QPoint(window->view3DWidget->width() - 10, 10));
+    ASSERT_FALSE(wind->IsSelected());
+    EXPECT_FALSE(type->isVisible()) << "the page no longer shows the wind";
+    ClickStage(at);
+    EXPECT_TRUE(wind->IsSelected()) << "the click picked the ball";
+    EXPECT_TRUE(QTest::qWaitFor([type] { return type->isVisible(); })) << "its page shows it again";
+    EXPECT_EQ(type->currentText(), QStringLiteral("Spherical"));
+    ExpectNoBox();
 }
 
 // The pixels of the picture in the blue of the arrangement points over the grey of the window.

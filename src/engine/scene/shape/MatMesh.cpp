@@ -447,7 +447,7 @@ void MatMesh::DrawSelection(int, int, int)
     glPushMatrix();
     const vec3 local = GetPickedPointLocal();
     glTranslatef(local.x, local.y, local.z);
-    if (SharedMarkerResources::unitSphereList != 0) {
+    if (CanCallMarkerList(SharedMarkerResources::unitSphereList)) {
         glScalef(5.f, 5.f, 5.f);
         glCallList(SharedMarkerResources::unitSphereList);
     } else {

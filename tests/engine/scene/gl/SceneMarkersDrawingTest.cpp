@@ -8,6 +8,7 @@
 
 #include "../arrange/FakeArrangementLibrary.h"
 #include "../graph/FakeGarment.h"
+#include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/graph/MergedGraphPath.h"
 #include "engine/scene/light/Light.h"
 
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -160,6 +162,32 @@ TEST_F(SceneMarkersDrawingTest, LightMarkers)
 
     const std::vector<GLuint> names = PickedNames([&] { sun.DrawAlternate(0, true); });
     EXPECT_EQ(names, (std::vector<GLuint>{sun.id}));
+}
+
+// A point light with the shared unit sphere made as the library makes it (a display list of a
+// quadric sphere): drawn from the list, and picked without it, since Mesa's selection mode cannot
+// replay such a list.
+TEST_F(SceneMarkersDrawingTest, PointLightWithTheSharedSphereIsDrawnAndPicked)
+{
+    using SceneMarkersDrawingDetail::kWhite;
+    GLUquadric* quadric = gluNewQuadric();
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    gluQuadricNormals(quadric, GLU_SMOOTH);
+    gluSphere(quadric, 1.0, 10, 10);
+    glEndList();
+    SharedMarkerResources::unitSphereList = list;
+
+    Light point({0, 0, 0, 1}, kWhite, kWhite, kWhite, false, false);
+    point.DrawByType(0, nullptr);
+    EXPECT_TRUE(Drawn(80, 0)) << "the list scaled to the radius of 100";
+    EXPECT_FALSE(Drawn(150, 0));
+    EXPECT_EQ(PickedNames([&] { point.DrawAlternate(0, true); }), (std::vector<GLuint>{point.id}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    SharedMarkerResources::unitSphereList = 0;
+    glDeleteLists(list, 1);
+    gluDeleteQuadric(quadric);
 }
 
 TEST_F(SceneMarkersDrawingTest, VolumeBandAndArrangementPoint)
