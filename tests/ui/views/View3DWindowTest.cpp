@@ -1973,6 +1973,17 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     EXPECT_FALSE(first->Strengthened || second->Strengthened);
     editor->Undo();
     EXPECT_TRUE(first->Strengthened && second->Strengthened);
+    // With the picked piece left out of the selection and every selected piece strengthened
+    // already, strengthening changes nothing: no undo step, and the step undone before can still
+    // be redone.
+    first->SetStrengthened(false);
+    first->Deselect();
+    const int position = editor->curStackPos;
+    ASSERT_TRUE(editor->CanRedo());
+    scene->OnPatternStrengthen();
+    EXPECT_TRUE(!first->Strengthened && second->Strengthened);
+    EXPECT_EQ(editor->curStackPos, position) << "no step when no piece changed";
+    EXPECT_TRUE(editor->CanRedo());
 
     // Triangulating pieces that have no quads changes nothing and records nothing.
     records = editor->GetUndoRecordCount();
