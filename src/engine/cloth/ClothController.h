@@ -426,8 +426,6 @@ public:
     void ApplySubLayers() { SetPatternPairRelations(); }
     // Numbers the patterns by their place in the pattern list again (their patternIndex).
     void RefreshPatternIndices() { patterns.UpdatePatternIndices(); }
-    // A button thread length (mm) in the library's display unit.
-    static float ThreadLengthInDisplayUnit(float millimetres);
 
     // ---- Simulation set-up (ClothControllerSetup.cpp) ----------------------------------------------
     // Builds the solver from the patterns, always from scratch: welded numbering (simulated

@@ -4,13 +4,11 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
-#include "engine/core/Services.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
-#include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/mesh/HashTable.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -167,23 +165,6 @@ void ClothController::FillBendingWing(BendingWing& wing, const VertexKey& keyA, 
     wing.flipped = built.flipped;
 }
 
-float ClothController::ThreadLengthInDisplayUnit(float millimetres)
-{
-    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
-    switch (library != nullptr ? library->UnitMode() : 4) {
-    case 0:
-        return millimetres / 1000.f;
-    case 1:
-        return millimetres / 304.8f;
-    case 2:
-        return millimetres / 25.4f;
-    case 3:
-        return millimetres / 10.f;
-    default:
-        return millimetres;
-    }
-}
-
 void ClothController::BuildButtonTackSprings(bool countOnly, uint32_t& count, std::vector<TackSpring>* springs) const
 {
     auto usable = [](const ParametricPoint& point) {
@@ -215,7 +196,8 @@ void ClothController::BuildButtonTackSprings(bool countOnly, uint32_t& count, st
         spring.second.weights[1] = b.weights.y;
         spring.second.weights[2] = b.weights.z;
         const bool onButton = button != nullptr && (a.pattern == button || b.pattern == button);
-        spring.restLength = onButton ? ThreadLengthInDisplayUnit(button->threadLength) : 0.f;
+        // The thread is kept in millimetres, the solver's length unit, whatever unit lengths are shown in.
+        spring.restLength = onButton ? button->threadLength : 0.f;
         if (springs->size() <= count)
             springs->resize(count + 1);
         (*springs)[count] = spring;

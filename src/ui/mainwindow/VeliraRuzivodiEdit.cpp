@@ -16,6 +16,7 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
+#include "engine/tools/AvatarWindowPickingAction.h"
 #include "engine/view/AvatarWindowAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/views/QtView2D.h"
@@ -259,8 +260,11 @@ void VeliraRuzivodi::OnDelete()
             view3D->Redraw(false);
     };
     if (focus3D && dynamic_cast<Pin*>(first) != nullptr) {
-        if (ClothController* cloth = Library::GetClothController())
-            cloth->DeleteSelectedPins();
+        // The picking tools let go of the deleted pins: the gizmo is not left over where they were.
+        ClothController* cloth = Library::GetClothController();
+        if (cloth != nullptr && cloth->DeleteSelectedPins() &&
+            dynamic_cast<AvatarWindowPickingAction*>(view3D->currentTool.get()) != nullptr)
+            view3D->currentTool->ResetState();
         if (View2DBase* view2D = GetView2D())
             view2D->Redraw();
         view3D->Redraw(false);

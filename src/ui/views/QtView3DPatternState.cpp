@@ -197,6 +197,9 @@ void QtView3D::OnPatternStrengthen()
     const bool strengthened = picked->Strengthened;
     PatternList changed;
     cloth->SetSelectedPatternsStrengthened(!strengthened, changed);
+    // Pieces already as asked are left out; with none changed there is no step to take back.
+    if (changed.empty())
+        return;
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::make_unique<UnReStrengthenPattern>(editor, changed, strengthened));
 }

@@ -435,16 +435,6 @@ TEST(ClothControllerLifetime, DiscardingFollowsOnlyRealChanges)
     EXPECT_TRUE(garment.a->SeamWeldGroups.empty());
 }
 
-TEST(ClothControllerSprings, ButtonThreadLengthsAreInTheDisplayUnit)
-{
-    const std::pair<int, float> cases[] = {{0, 0.005f}, {1, 5.f / 304.8f}, {2, 5.f / 25.4f}, {3, 0.5f}, {4, 5.f}};
-    for (const auto& [unit, expected] : cases) {
-        SCOPED_TRACE(unit);
-        UnitLibrary library(unit);
-        EXPECT_FLOAT_EQ(ClothController::ThreadLengthInDisplayUnit(5.f), expected);
-    }
-}
-
 TEST(ClothControllerSetup, SeamsBarredFromMergingKeepTheirSidesAThicknessApart)
 {
     TwoPanels garment(false);
@@ -589,7 +579,7 @@ TEST(ClothControllerSprings, ButtonTacksHoldTheButtonAtItsThreadLength)
     ASSERT_TRUE(cloth.IsSolverReady());
     ASSERT_EQ(cloth.elements.tackSprings.size(), 1u);
     const TackSpring& spring = cloth.elements.tackSprings[0];
-    EXPECT_FLOAT_EQ(spring.restLength, 0.5f);
+    EXPECT_FLOAT_EQ(spring.restLength, 5.f) << "millimetres, though lengths are shown in centimetres";
     EXPECT_EQ(static_cast<qint32>(spring.first.triangle), cloth.patterns.LookupTriangleIndex({2, 0}));
     EXPECT_EQ(static_cast<qint32>(spring.second.triangle), cloth.patterns.LookupTriangleIndex({0, 0}));
     EXPECT_EQ(spring.second.weights[1], 1.f);
@@ -628,7 +618,7 @@ TEST(ClothControllerSprings, AFastenedPairHoldsTheButtonInItsButtonHole)
     {
         qint32 firstPattern, firstTriangle, secondPattern, secondTriangle;
         float restLength;
-    } expected[] = {{0, 0, 1, 2, 0.f}, {2, 1, 0, 3, 0.5f}};
+    } expected[] = {{0, 0, 1, 2, 0.f}, {2, 1, 0, 3, 5.f}};
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const TackSpring& spring = cloth.elements.tackSprings[i];

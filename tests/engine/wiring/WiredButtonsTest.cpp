@@ -198,8 +198,27 @@ TEST(WiredButtons, AnOpenedGarmentsButtonIsTiedToItsPieceInTheSimulation)
                                                 spring.second.triangle == static_cast<uint32_t>(onPiece);
                                      });
     ASSERT_NE(thread, cloth->elements.tackSprings.end()) << "the solver holds the button to its piece";
-    EXPECT_FLOAT_EQ(thread->restLength, ClothController::ThreadLengthInDisplayUnit(1.5f));
+    EXPECT_FLOAT_EQ(thread->restLength, 1.5f);
     EXPECT_NEAR(thread->second.weights[2], on.weights.z, 1e-5f);
+
+    // The solver works in millimetres whatever unit the program shows lengths in: the thread is
+    // 1.5 mm long in metres, feet, inches and centimetres too.
+    const std::uint32_t shownUnit = Library::GetState().lengthUnit;
+    for (std::uint32_t unit : {0u, 1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(unit);
+        Library::GetState().lengthUnit = unit;
+        cloth->ClearSimulationData();
+        cloth->SetUpSimulation();
+        ASSERT_TRUE(cloth->IsSolverReady());
+        const auto again = std::find_if(cloth->elements.tackSprings.begin(), cloth->elements.tackSprings.end(),
+                                        [&](const TackSpring& spring) {
+                                            return spring.first.triangle == static_cast<uint32_t>(onButton) &&
+                                                   spring.second.triangle == static_cast<uint32_t>(onPiece);
+                                        });
+        ASSERT_NE(again, cloth->elements.tackSprings.end());
+        EXPECT_FLOAT_EQ(again->restLength, 1.5f);
+    }
+    Library::GetState().lengthUnit = shownUnit;
 }
 
 // A button style file carries the style's model: the writer packs the OBJ file, the reader
