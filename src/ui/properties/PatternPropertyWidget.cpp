@@ -13,6 +13,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Mesh2D.h"
+#include "engine/undo/editing/UnReSetParameter.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricLayerCheckbox.h"
 #include "ui/properties/FabricSelectorWidget.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <limits>
+#include <memory>
 #include <set>
 #include <type_traits>
 
@@ -67,6 +69,49 @@ using ShapeRows::LengthText;
 using PatternDecimal = VLDoubleSpinboxT<Pattern, float>;
 using LayerBox = VLSpinboxT<Pattern, unsigned>;
 using PatternShapeDecimal = VLDoubleSpinboxT<Shape2D, float>;
+
+// "Total Length": an entered total gives every selected line one ratio. Its undo step keeps the
+// ratio each line of the reached shapes had, not the total they added up to: putting the old total
+// back would give all of them one ratio again, and lines of different ratios would lose theirs.
+class SelectedLinesTotalLength final : public PatternShapeDecimal
+{
+public:
+    SelectedLinesTotalLength(const QString& caption, QWidget* parent)
+        : PatternShapeDecimal([](Shape2D& shape, float total) { SetSelectedLinesTotalLength(&shape, double(total)); },
+                              [](const Shape2D& shape) {
+                                  return static_cast<float>(GetSelectedLinesTotalLength(const_cast<Shape2D*>(&shape)));
+                              },
+                              true, caption, false, 0, parent)
+    {}
+
+    void OnEditingFinished() override
+    {
+        RecordingLineRatios([this] { PatternShapeDecimal::OnEditingFinished(); });
+    }
+    void ApplyIfDifferent() override
+    {
+        RecordingLineRatios([this] { PatternShapeDecimal::ApplyIfDifferent(); });
+    }
+
+private:
+    template <typename Apply>
+    void RecordingLineRatios(const Apply& apply)
+    {
+        const std::vector<Shape2D*> shapes = CollectShapesOfTotalLength();
+        std::vector<std::vector<float>> before;
+        for (const Shape2D* shape : shapes)
+            before.push_back(GetLineRatios(*shape));
+        apply();
+        bool changed = false;
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            changed = changed || GetLineRatios(*shapes[i]) != before[i];
+        if (!changed)
+            return;
+        PushUndoRecord(std::make_unique<UnReSetParameter<Shape2D, std::vector<float>>>(
+            GetUndoEditor(), shapes, std::move(before), [](const Shape2D& shape) { return GetLineRatios(shape); },
+            [](Shape2D& shape, std::vector<float> ratios) { SetLineRatios(shape, ratios); }, 0));
+    }
+};
 
 // The 2D editor's mode in which seam tapes are drawn and edited: their rows stay open in it.
 constexpr int kSeamTapingEditMode = 43;
@@ -216,12 +261,7 @@ void PatternPropertyWidget::AddSelectedLineSection()
 
     // The elastic length of every selected line together: a new total scales the ratios of all of
     // them at once, so it is written once for the selection and never to the twins separately.
-    auto* totalLength = new PatternShapeDecimal(
-        [](Shape2D& shape, float total) { SetSelectedLinesTotalLength(&shape, double(total)); },
-        [](const Shape2D& shape) {
-            return static_cast<float>(GetSelectedLinesTotalLength(const_cast<Shape2D*>(&shape)));
-        },
-        true, tr("Total Length") + unit, contentWidget);
+    auto* totalLength = new SelectedLinesTotalLength(tr("Total Length") + unit, contentWidget);
     totalLength->includeTwins = false;
     totalLength->ConnectSignals(false);
     totalLength->spinBox->setRange(0.0, double(std::numeric_limits<float>::max()));

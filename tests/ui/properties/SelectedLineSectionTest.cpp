@@ -225,6 +225,59 @@ TEST_F(SelectedLineSection, ATypedRatioShowsTheSegmentAndTotalLengthsAnewAsOneSt
     EXPECT_EQ(ratio->spinBox->value(), 60);
 }
 
+// A typed total gives the selected lines one ratio; its undo gives every line, the mirrored line of
+// a symmetric piece too, the ratio it had, not the old total spread over them again.
+TEST_F(SelectedLineSection, UndoingATypedTotalGivesEachLineItsOwnRatioBack)
+{
+    Line& longer = *solo.m_LineList[0];  // 100 mm
+    Line& shorter = *solo.m_LineList[1]; // 50 mm
+    longer.m_Elastic = shorter.m_Elastic = true;
+    longer.m_ElasticRatio = 1.f;
+    shorter.m_ElasticRatio = 0.8f;
+    longer.Select();
+    shorter.Select();
+    page.SetTargetElements({&solo});
+    page.GetElasticRow()->OpenSubItem();
+    auto* ratio = LineRow<VLSpinSliderVT<Shape2D, int>>(page, QStringLiteral("Ratio"));
+    auto* total = LineRow<VLDoubleSpinboxT<Shape2D, float>>(page, QStringLiteral("Total Length (mm)"));
+    ASSERT_TRUE(ratio && total);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->spinBox->isVisible(); }));
+    EXPECT_NEAR(total->spinBox->value(), 140.0, 1e-3);
+    EXPECT_TRUE(Mixed(ratio->label));
+
+    TypeAndCommit(total->spinBox, QStringLiteral("75"));
+    EXPECT_NEAR(longer.m_ElasticRatio, 0.5f, 1e-5f);
+    EXPECT_NEAR(shorter.m_ElasticRatio, 0.5f, 1e-5f);
+    EXPECT_EQ(Steps(), 1);
+    editor->Undo();
+    EXPECT_FLOAT_EQ(longer.m_ElasticRatio, 1.f);
+    EXPECT_FLOAT_EQ(shorter.m_ElasticRatio, 0.8f);
+    page.SetTargetElements({&solo});
+    EXPECT_NEAR(total->spinBox->value(), 140.0, 1e-3);
+    EXPECT_TRUE(Mixed(ratio->label)) << "the lines differ again";
+    editor->Redo();
+    EXPECT_NEAR(longer.m_ElasticRatio, 0.5f, 1e-5f);
+    EXPECT_NEAR(shorter.m_ElasticRatio, 0.5f, 1e-5f);
+
+    // A line of one half of a symmetric piece: its mirrored line takes the total's ratio with it,
+    // and each gets its own back.
+    Library::DeselectAll();
+    Line& half = *left.m_LineList[0];
+    Line& mirrored = *right.m_LineList[0];
+    half.m_Elastic = mirrored.m_Elastic = true;
+    half.m_ElasticRatio = 0.9f;
+    mirrored.m_ElasticRatio = 0.7f;
+    half.Select();
+    page.SetTargetElements({&left});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->spinBox->isVisible(); }));
+    TypeAndCommit(total->spinBox, QStringLiteral("120"));
+    EXPECT_NEAR(half.m_ElasticRatio, 0.6f, 1e-5f);
+    EXPECT_NEAR(mirrored.m_ElasticRatio, 0.6f, 1e-5f);
+    editor->Undo();
+    EXPECT_FLOAT_EQ(half.m_ElasticRatio, 0.9f);
+    EXPECT_FLOAT_EQ(mirrored.m_ElasticRatio, 0.7f);
+}
+
 // With the seam-taping switch on: the check box tapes the selected lines of a piece as one step
 // that rebuilds the cloth, and the tape page under it edits the new tape. Off (as the program
 // starts), the rows are not built at all.

@@ -15,6 +15,7 @@
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/DeforTarvicSpring.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velira {
@@ -484,6 +485,20 @@ Shape2D* InternalShapeOf(Element* element)
     return shape != nullptr && shape->type == ElementType::InternalShape ? shape : nullptr;
 }
 
+// The shapes the current selection records name.
+std::vector<Shape2D*> SelectedShapes()
+{
+    SelectionList selection;
+    for (const auto& entry : ElementIdMap::Entries())
+        entry.second->GetSelection(selection);
+    std::vector<Shape2D*> shapes;
+    for (const SelectedElement& record : selection) {
+        if (auto* shape = dynamic_cast<Shape2D*>(record.GetElement()))
+            shapes.push_back(shape);
+    }
+    return shapes;
+}
+
 } // namespace detail_shape2dlineproperties
 
 int GetFoldStrengthLevel(Element* element)
@@ -560,15 +575,7 @@ double GetSelectedLinesTotalLength(Element* /*element*/)
 
 void SetSelectedLinesTotalLength(Element* /*element*/, double total)
 {
-    // The shapes the current selection records name.
-    SelectionList selection;
-    for (const auto& entry : ElementIdMap::Entries())
-        entry.second->GetSelection(selection);
-    std::vector<Shape2D*> shapes;
-    for (const SelectedElement& record : selection) {
-        if (auto* shape = dynamic_cast<Shape2D*>(record.GetElement()))
-            shapes.push_back(shape);
-    }
+    const std::vector<Shape2D*> shapes = SelectedShapes();
     double sum = 0.0;
     for (const Shape2D* shape : shapes)
         sum += shape->GetSelectedLinesLength(true);
@@ -577,6 +584,35 @@ void SetSelectedLinesTotalLength(Element* /*element*/, double total)
     const auto ratio = static_cast<float>(DisplayUnitFactor() * total / sum);
     for (Shape2D* shape : shapes)
         ApplyRatios(*shape, Repeat(*shape, ratio));
+}
+
+std::vector<Shape2D*> CollectShapesOfTotalLength()
+{
+    std::vector<Shape2D*> shapes = SelectedShapes();
+    // The twins' lines take the ratio with the lines of their halves.
+    const std::size_t selected = shapes.size();
+    for (std::size_t i = 0; i < selected; ++i) {
+        auto* twin = dynamic_cast<Shape2D*>(shapes[i]->GetTwin());
+        if (twin != nullptr && std::find(shapes.begin(), shapes.end(), twin) == shapes.end())
+            shapes.push_back(twin);
+    }
+    return shapes;
+}
+
+std::vector<float> GetLineRatios(const Shape2D& shape)
+{
+    std::vector<float> ratios;
+    for (const Line* line : shape.m_LineList)
+        ratios.push_back(line->m_ElasticRatio);
+    return ratios;
+}
+
+void SetLineRatios(Shape2D& shape, const std::vector<float>& ratios)
+{
+    const SimulationLink link = LinkOf(&shape);
+    for (std::size_t i = 0; i < shape.m_LineList.size() && i < ratios.size(); ++i)
+        shape.m_LineList[i]->SetElasticRatio(link.meshPositions, ratios[i], link.springs);
+    RefreshLineSprings(shape);
 }
 
 } // namespace Velira

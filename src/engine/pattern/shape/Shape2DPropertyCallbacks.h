@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Velira {
 
 class Element;
@@ -26,6 +28,13 @@ void SetRenderFoldOfInternalShape(Element* element, bool render);
 // makes the total; nothing happens when the selected lines have no length.
 double GetSelectedLinesTotalLength(Element* element);
 void SetSelectedLinesTotalLength(Element* element, double total);
+// What a new total changes: the shapes of the selection and their twins, whose lines take the one
+// ratio. An undo step of the total keeps the ratio of every outline line of these shapes, in line
+// order, and puts each back (with the springs of a running simulation), so that lines that had
+// ratios of their own get them again.
+std::vector<Shape2D*> CollectShapesOfTotalLength();
+std::vector<float> GetLineRatios(const Shape2D& shape);
+void SetLineRatios(Shape2D& shape, const std::vector<float>& ratios);
 
 // "Bond" and "Skive": the shape's extra fabric layer, a bond layer of the bonded-layer values or a
 // skive layer, a copy of the piece fabric scaled to the shape's percent. Switching one kind off
