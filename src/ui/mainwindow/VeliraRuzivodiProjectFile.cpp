@@ -98,9 +98,9 @@ QStringList PicturesOf(const SceneProp& prop)
 }
 
 // The archive is flat and a project finds its members by name: a prop's files whose names another
-// member holds already (two props' pictures both called "texture.png", or two "chair.obj" from two
-// folders) go in as copies under names of their own, "chair_2.obj" with "chair_2.mtl" and
-// "texture_2.png", the OBJ and MTL copies naming the renamed files. The OBJ's member name, or empty
+// member holds already (two props' pictures of one name, or two OBJ files of one name from two
+// folders) go in as copies under names of their own, the name with "_2" (or the first free number)
+// before its suffix, the OBJ and MTL copies naming the renamed files. The OBJ's member name, or empty
 // when its copy could not be written (named in failed).
 template <typename Staging>
 QString PackProp(const QString& source, const QStringList& materials, const QStringList& pictures,
