@@ -264,8 +264,6 @@ public:
     // Element id of the pelvis joint: the skeleton's top joint, which carries the rest of it (the
     // skeleton is drawn from it, poses and motions keep its place). 0 without a skeleton.
     quint32 pelvisId = 0;
-    // The avatar draws this root's skeleton while it is set.
-    bool skeletonDrawn = true;
 
     // ---- Size definitions -------------------------------------------------------------------------
     // Where a size lies in its definition's range: 0 at min, 1 at max, outside the range below 0

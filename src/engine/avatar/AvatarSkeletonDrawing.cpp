@@ -143,8 +143,9 @@ void Avatar::DrawSkeleton(glShader* shaderProgram)
     }
     glDisable(GL_LIGHTING);
     for (AvatarRoot* root : CollectAvatarRoots()) {
-        // An avatar made from a plain mesh has no skeleton to draw.
-        if (!root->skeletonDrawn || root->pelvisId == 0)
+        // A hidden avatar's skeleton goes with its body, for the eye and the picking alike; an
+        // avatar made from a plain mesh has no skeleton to draw.
+        if (!root->IsShown() || root->pelvisId == 0)
             continue;
         Transformer3D* pelvis = nullptr;
         std::vector<Transformer3D*> everyNode;

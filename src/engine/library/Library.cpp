@@ -559,7 +559,11 @@ void Library::StepSimulation(std::uint32_t substepCount, float timeStep, std::ui
             timeLine.MarkMovingMorphTargets(timeStep);
         }
 
-        const bool changed = timeLine.Update(timeStep);
+        // The joint motion only: the vertex animations are applied below at the clock snapped
+        // into the range, and a camera animation leaves the view to the user while the cloth
+        // simulates.
+        const int32_t jointMotions = AnimationController::JointMotions;
+        const bool changed = timeLine.Update(timeStep, &jointMotions);
         if (timeLine.HasBodyAnimation() && timeLine.IsActive() && !changed)
             ended = true;
 

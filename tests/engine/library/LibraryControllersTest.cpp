@@ -1,6 +1,8 @@
 #include "engine/library/Library.h"
 
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/ElementType.h"
@@ -89,6 +91,37 @@ struct NotingBodyAnimation : DeformableBodyAnimation
     void ResetTarget() override { log.push_back("resetTarget"); }
     Log& log;
     std::vector<float> times;
+};
+
+// A joint motion and a camera motion that note the times they are applied at.
+struct NotingMotion : ArticulatedBodyAnimation
+{
+    NotingMotion(Log& log, const char* name) : ArticulatedBodyAnimation(QString::fromLatin1(name)), log(log), name(name)
+    {
+        startTime = 0.0f;
+        endTime = 5.0f;
+    }
+    void ApplyAtTime(float t, float, AnimationPass&) override
+    {
+        times.push_back(t);
+        log.push_back(name);
+    }
+    void ResetTarget() override {}
+    Log& log;
+    const char* name;
+    std::vector<float> times;
+};
+
+struct NotingCamera : CameraAnimation
+{
+    explicit NotingCamera(Log& log) : CameraAnimation(QStringLiteral("Camera")), log(log)
+    {
+        startTime = 0.0f;
+        endTime = 5.0f;
+    }
+    void ApplyAtTime(float, float, AnimationPass&) override { log.push_back("camera"); }
+    void ResetTarget() override {}
+    Log& log;
 };
 
 // The library's controllers and time lines as a test leaves them; put back afterwards. Whatever
@@ -303,6 +336,35 @@ TEST_F(LibraryControllers, StepRunsItsPartsInOrderForEverySubstep)
     EXPECT_FALSE(skin.IsSkeletonChanged()) << "the pose counts as taken";
     EXPECT_FALSE(ended);
     cloth.collisionBodies.clear();
+}
+
+// While the cloth simulates, a playing time line moves the body only: its joint motion advances
+// with the substep and its vertex animation is applied once, at the clock; a camera animation on
+// it stays where it is, so the view is the user's to turn. The time line applied every animation,
+// the camera's included, and the vertex animation a second time.
+TEST_F(LibraryControllers, SimulationStepsMoveTheBodyAndLeaveTheCameraAlone)
+{
+    Library::Controllers().clear();
+    lct::NotingMotion motion(log, "motion");
+    lct::NotingCamera camera(log);
+    lct::NotingBodyAnimation morph(log);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.active = true;
+    timeLine.loop = false;
+    timeLine.rangeStart = 0.0f;
+    timeLine.rangeEnd = 5.0f;
+    timeLine.currentTime = 1.0f;
+    timeLine.instances.emplace_back(0.0f, &motion);
+    timeLine.instances.emplace_back(0.0f, &camera);
+    timeLine.instances.emplace_back(0.5f, &morph);
+
+    bool ended = true;
+    Library::StepSimulation(2, 0.25f, 1, ended);
+    EXPECT_FALSE(ended);
+    EXPECT_FLOAT_EQ(timeLine.currentTime, 1.5f);
+    EXPECT_EQ(log, (lct::Log{"motion", "apply", "resetTarget", "motion", "apply", "resetTarget"}));
+    EXPECT_EQ(motion.times, (std::vector<float>{1.25f, 1.5f}));
+    EXPECT_EQ(morph.times, (std::vector<float>{0.75f, 1.0f}));
 }
 
 TEST_F(LibraryControllers, TimeLineClockIsSnappedIntoItsRange)

@@ -219,6 +219,50 @@ TEST_F(SceneMarkers, ASphericalWindSourceIsPickedWithAClick)
     ExpectNoBox();
 }
 
+// Avatar > Hide Avatar with the X-ray display on takes the avatar's skeleton away with its body:
+// the window then shows about the pelvis what it shows with the X-ray display off, and a click
+// where the pelvis stood picks nothing. The skeleton of the hidden avatar stayed in the window, and
+// its joints could still be picked.
+TEST_F(SceneMarkers, AHiddenAvatarTakesItsXRaySkeletonAlong)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr) << "the start-up loaded the shipped avatar";
+    auto* pelvis = dynamic_cast<Transformer3D*>(ElementIdMap::Find(avatar->pelvisId));
+    ASSERT_NE(pelvis, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const QPoint at = OnStage(pelvis->world.GetTranslation());
+    ASSERT_TRUE(stage->rect().adjusted(20, 20, -20, -20).contains(at)) << at.x() << ", " << at.y();
+    const QPoint away(stage->width() - 5, 5);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionX_Ray);
+    VeliraTest::PointAt(stage, at + QPoint(2, 0));
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(60);
+    ASSERT_TRUE(pelvis->IsSelected()) << "the click picked the avatar by its pelvis";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionHide_Avatar);
+    ASSERT_FALSE(avatar->IsShown()) << "the picked avatar is hidden";
+    VeliraTest::PointAt(stage, away);
+    const QImage xRay = ScreenShot(stage, QStringLiteral("scene-markers-hidden-avatar-x-ray"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionX_Ray);
+    ASSERT_FALSE(TickedInMenu(window->ui.actionX_Ray));
+    VeliraTest::PointAt(stage, away);
+    const QImage plain = ScreenShot(stage, QStringLiteral("scene-markers-hidden-avatar"));
+    EXPECT_LT(ChangedAround(plain, xRay, at, 40), 10) << "no skeleton stands where the hidden avatar was";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionX_Ray);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, away);
+    QTest::qWait(60);
+    VeliraTest::PointAt(stage, at + QPoint(2, 0));
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(60);
+    EXPECT_FALSE(pelvis->IsSelected()) << "the hidden avatar's joints are not picked";
+}
+
 // The pixels of the picture in the blue of the arrangement points over the grey of the window.
 int ArrangementBluePixels(const QImage& shot)
 {

@@ -132,7 +132,7 @@ TEST_F(SkeletonDrawing, EveryJointIsPickedUnderItsOwnNameAndAHiddenSkeletonDraws
     for (const Joint* joint : joints)
         EXPECT_NE(std::find(names.begin(), names.end(), joint->id), names.end()) << "joint " << joint->id;
 
-    root->skeletonDrawn = false;
+    root->SetShown(false);
     EXPECT_TRUE(PickedNames().empty());
     glClear(GL_COLOR_BUFFER_BIT);
     avatar.DrawSkeleton(nullptr);
