@@ -1,6 +1,6 @@
 // The 3D window's own context menu in the program as it starts: a right click beside the avatar
 // opens it while the window looks through a perspective, and not once a camera projection file
-// opened from the File menu gave the window another projection.
+// opened from the File menu gave the window an off-centre frustum.
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
 
@@ -59,20 +59,18 @@ protected:
     QTemporaryDir folder;
 };
 
-// The menu is the perspective view's: in the other projections a file can give the window (a flat
-// view keeping its height, an off-centre frustum) a right click opens nothing, and the menu comes
-// back once a perspective projection is opened again.
+// The menu is the perspective view's: once a file gave the window an off-centre frustum, a right
+// click beside the avatar opens nothing, and the menu comes back with a perspective projection.
+// (A flat view keeping its height fills the window with the avatar, whose own menu a right click
+// then opens.)
 TEST_F(StartedProgramViewMenu, TheWindowsMenuOpensOnlyThroughAPerspective)
 {
     ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
     ASSERT_TRUE(RightClickBesideTheAvatar()) << "the perspective of the start";
-    for (const std::int32_t mode : {Camera::OrthographicHeight, Camera::OffCentreFrustum}) {
-        SCOPED_TRACE(testing::Message() << "projection mode " << mode);
-        ASSERT_NO_FATAL_FAILURE(OpenProjection(mode));
-        EXPECT_FALSE(RightClickBesideTheAvatar());
-        ASSERT_NO_FATAL_FAILURE(OpenProjection(Camera::Perspective));
-        EXPECT_TRUE(RightClickBesideTheAvatar());
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenProjection(Camera::OffCentreFrustum));
+    EXPECT_FALSE(RightClickBesideTheAvatar()) << "through an off-centre frustum";
+    ASSERT_NO_FATAL_FAILURE(OpenProjection(Camera::Perspective));
+    EXPECT_TRUE(RightClickBesideTheAvatar()) << "through a perspective again";
     ExpectNoBox();
 }
 
