@@ -315,8 +315,9 @@ private:
     // Refreshes the pick pivot of the current tool when it picks.
     void UpdateToolPickCenter(bool onlyPickingAction);
     MainFrameBase* Frame() const;
-    // Presses and releases in the real-scale view and while a multi-view snapshot is composed.
-    bool RefusesToolInput() const;
+    // The window's own context menu belongs to its perspective view: the flat and off-centre
+    // projections have none, and neither has a multi-view snapshot being composed.
+    bool OffersViewMenu() const;
 
     bool jitterArmed = false;
     vec2 jitterOrigin;

@@ -192,10 +192,10 @@ MainFrameBase* View3DBase::Frame() const
     return mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
 }
 
-bool View3DBase::RefusesToolInput() const
+bool View3DBase::OffersViewMenu() const
 {
     const Camera* camera = GetCurrentCamera();
-    return (camera != nullptr && camera->projectionMode == Camera::OrthographicWidth) || composingMultiviewSnapshot;
+    return camera != nullptr && camera->projectionMode == Camera::Perspective && !composingMultiviewSnapshot;
 }
 
 void View3DBase::CollectToolSceneObjects()
@@ -293,7 +293,7 @@ void View3DBase::OnMouseRelease(const vec2& position, const vec2& screenPosition
     const AVPreset& preset = AVPreset::Program();
     const bool toolTookIt = currentTool && currentTool->handled;
     if (!toolTookIt && IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) && frame != nullptr &&
-        !RefusesToolInput())
+        OffersViewMenu())
         frame->ShowViewContextMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
 
     CurrentInputState& input = CurrentInputState::Get();
