@@ -18,6 +18,9 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Velira {
 
 namespace {
@@ -42,7 +45,9 @@ bool IsBareFileName(const QString& name)
 // The members the project finds by suffix (versions 8 and later), the first of each in archive order.
 // The background image is the first picture that no material library or COLLADA document of the
 // archive names: the pictures of a scene prop's materials travel beside its OBJ and MTL files, or
-// beside its COLLADA file.
+// beside its COLLADA file. A member read as something else is no picture either: the image library
+// takes any XML text (a COLLADA document, the environment file) for a vector drawing, which no
+// background can show.
 struct SuffixMembers
 {
     QString environment;
@@ -66,12 +71,15 @@ struct SuffixMembers
                                                              {"cmt", &cameraTransformation},
                                                              {"cmp", &cameraProjection},
                                                              {"smp", &simulationSettings}};
+        const char* const readOtherwise[] = {"osw", "xml", "cmt", "cmp", "smp", "dae", "obj", "mtl"};
         for (const QString& file : files) {
             for (const auto& [suffix, member] : bySuffix) {
                 if (member->isEmpty() && HasSuffix(file, suffix))
                     *member = file;
             }
-            if (backgroundImage.isEmpty() && !QImageReader::imageFormat(file).isEmpty() &&
+            const bool other = std::any_of(std::begin(readOtherwise), std::end(readOtherwise),
+                                           [&file](const char* suffix) { return HasSuffix(file, suffix); });
+            if (backgroundImage.isEmpty() && !other && !QImageReader::imageFormat(file).isEmpty() &&
                 !propPictures.contains(QFileInfo(file).fileName()))
                 backgroundImage = file;
         }

@@ -1664,6 +1664,54 @@ TEST_F(StartedProgramEditing, ALineBentWithEditCurvatureShowsItsLengthOnThePage)
     ExpectNoBox();
 }
 
+// The top line of a piece with a symmetric twin bent with Edit Curvature: the page's 3D Line Length
+// shows the bent lines' length at once, not the straight lines' length the pieces' meshes still had
+// when the drag's record showed the page, and what a second click on the line shows.
+TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
+{
+    const QPoint middle = window->view2DWidget->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    UseCommand(window->ui.action_EditSymmetricPaste);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    const QPoint placed = middle + QPoint(240, 0);
+    VeliraTest::PointAt(window->view2DWidget, placed);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, placed);
+    QTest::qWait(100);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    ASSERT_EQ(piece->GetTwin(), editor->patterns.back()) << "the paste is the piece's twin";
+
+    const QPoint top = middle - QPoint(0, 90);
+    ClickPiece(top);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+    DragOnSheet(top, top - QPoint(0, 45));
+    QTest::qWait(100);
+    Line* bent = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (!line->m_ControlPoints.empty())
+            bent = line;
+    ASSERT_NE(bent, nullptr) << "the drag bent the line";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString shown = page->Get3DLineLength()->ui.lineEdit->text();
+    EXPECT_EQ(shown.toStdString(), page->Get3DLineLengthText().toStdString())
+        << "the page shows the length of the line as the piece's mesh has it now";
+    // A second click on the line shows the page afresh: the same length.
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint bentMiddle = OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f)));
+    VeliraTest::PointAt(window->view2DWidget, bentMiddle);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, bentMiddle);
+    QTest::qWait(100);
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test
 
 namespace started_program_editing_test {

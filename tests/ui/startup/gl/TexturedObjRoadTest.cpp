@@ -18,6 +18,8 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -307,8 +309,9 @@ TEST_F(TexturedPropProjectRoad, AColladaPropsPictureTravelsInItsProject)
     ASSERT_EQ(Library::GetScenePropCount(), 1u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     // The tube's front at the height of the avatar's chest, in front of it.
     const vec3 onTube(0.f, 1500.f, 240.f);
+    QImage shown;
     const auto skinColoured = [&](const char* when) {
-        const QImage shown = DrawnStage(*window);
+        shown = DrawnStage(*window);
         shown.save(ShotFolder() + QStringLiteral("/collada-prop-") + QLatin1String(when) + QStringLiteral(".png"));
         const QPoint at = StagePixel(*window->view3DWidget, onTube);
         int coloured = 0;
@@ -323,6 +326,7 @@ TEST_F(TexturedPropProjectRoad, AColladaPropsPictureTravelsInItsProject)
         return counted > 20 && coloured > counted * 3 / 4;
     };
     ASSERT_TRUE(skinColoured("imported")) << "the tube shows its picture as imported";
+    const QImage asImported = shown;
     QTemporaryDir saved;
     const QString project = saved.filePath(QStringLiteral("collada-prop.ZPrj"));
     ASSERT_NO_FATAL_FAILURE(SaveProject(project));
@@ -333,6 +337,33 @@ TEST_F(TexturedPropProjectRoad, AColladaPropsPictureTravelsInItsProject)
     const Texture* background = window->GetView3D()->backgroundTexture;
     EXPECT_TRUE(background == nullptr || QFileInfo(background->GetImagePath()).fileName() != "body-skin.png")
         << "the prop's picture is no background";
+    // The window looks as it did before the save: the grey gradient round the tube (the COLLADA
+    // file beside the pictures is no background image), and the heads of the garment's and the
+    // avatar's icon rows as they were drawn over it.
+    ASSERT_EQ(shown.size(), asImported.size());
+    const auto channelsApart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    for (const QPointF& where : {QPointF(0.9, 0.05), QPointF(0.9, 0.5), QPointF(0.1, 0.5)}) {
+        const QPoint at(static_cast<int>(where.x() * shown.width()), static_cast<int>(where.y() * shown.height()));
+        EXPECT_LT(qGray(shown.pixel(at)), 200) << "the background at " << at.x() << "," << at.y() << " is no white";
+        EXPECT_LE(channelsApart(shown.pixel(at), asImported.pixel(at)), 12)
+            << "the background at " << at.x() << "," << at.y() << " is the grey it was";
+    }
+    QtView3D* stage = window->view3DWidget->GetScene();
+    for (BasePanel* panel :
+         {static_cast<BasePanel*>(stage->garmentTogglePanel), static_cast<BasePanel*>(stage->avatarTogglePanel)}) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->GetHeadIcon(), nullptr);
+        const QRect icon = panel->GetHeadIcon()->sceneBoundingRect().toAlignedRect() & shown.rect();
+        ASSERT_FALSE(icon.isEmpty());
+        long apart = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                apart += channelsApart(shown.pixel(x, y), asImported.pixel(x, y));
+        EXPECT_LE(apart / (icon.width() * icon.height()), 4)
+            << "the icon at " << icon.x() << "," << icon.y() << " looks as it did before the save";
+    }
 }
 
 // File > Import (Add) > OBJ To Garment, m, OK: the file's meshes become one piece whose fabric
