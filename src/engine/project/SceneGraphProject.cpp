@@ -1,4 +1,5 @@
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/SceneProp.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
@@ -371,8 +372,14 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         if (!IsExistingFile(prop.path))
             continue;
         const ModelParameter& p = prop.parameter;
-        LoadSceneProp(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(), p.IsInvertX(),
-                      p.IsInvertY(), p.IsInvertZ(), prop.placement);
+        // A saved prop's matrix is its node's whole transform, the one its file gives the node
+        // included (a COLLADA node's): multiplied onto that again, the prop would stand elsewhere
+        // after each save. Older manifests keep no placement: the file's transform stays.
+        Transformer3D* node =
+            LoadSceneProp(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(),
+                          p.IsInvertX(), p.IsInvertY(), p.IsInvertZ(), Matrix4::Identity());
+        if (SceneProp* loaded = node != nullptr && version >= 9 ? Library::GetSceneProp(node->id) : nullptr)
+            loaded->SetLocalMatrix(prop.placement);
     }
 
     if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation)) {

@@ -372,6 +372,66 @@ TEST_F(ProjectFile, AScenePropComesBackWhereItStood)
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
 }
 
+// A COLLADA prop whose node the file itself moves and turns (as Blender writes every object's
+// transform on its node) stands where it stood when the project is opened, however often it is
+// saved and opened again: the project keeps that node's whole transform.
+TEST_F(ProjectFile, AColladaPropWhoseFilePlacesItsNodeComesBackWhereItStood)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QFile stool(Path(QStringLiteral("stool.dae")));
+    ASSERT_TRUE(stool.open(QIODevice::WriteOnly));
+    stool.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+  <asset><unit name="millimeter" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
+  <library_geometries>
+    <geometry id="seat" name="seat"><mesh>
+      <source id="seat-positions"><float_array id="seat-positions-array" count="9">0 0 0 100 0 0 0 100 0</float_array>
+        <technique_common><accessor source="#seat-positions-array" count="3" stride="3">
+          <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+        </accessor></technique_common></source>
+      <vertices id="seat-vertices"><input semantic="POSITION" source="#seat-positions"/></vertices>
+      <triangles count="1"><input semantic="VERTEX" source="#seat-vertices" offset="0"/><p>0 1 2</p></triangles>
+    </mesh></geometry>
+  </library_geometries>
+  <library_visual_scenes>
+    <visual_scene id="Scene" name="Scene">
+      <node id="Seat" name="Seat" type="NODE">
+        <matrix sid="transform">0 -1 0 300 1 0 0 0 0 0 1 50 0 0 0 1</matrix>
+        <instance_geometry url="#seat"/>
+      </node>
+    </visual_scene>
+  </library_visual_scenes>
+  <scene><instance_visual_scene url="#Scene"/></scene>
+</COLLADA>
+)");
+    stool.close();
+    Transformer3D* imported =
+        scene->LoadSceneProp(stool.fileName(), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity());
+    ASSERT_NE(imported, nullptr) << (boxes.shown.empty() ? "" : qPrintable(boxes.shown.front().request.text));
+    const auto seatWorld = [] {
+        const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+        std::vector<Transformer3D*> nodes;
+        if (prop != nullptr && prop->rootNode != nullptr)
+            prop->rootNode->CollectSubtree(nodes);
+        return nodes.empty() ? Matrix4() : nodes.back()->world;
+    };
+    const Matrix4 stood = seatWorld();
+    ASSERT_NEAR(stood.m[12], 300.f, 1e-3f) << "the file moves the seat along X";
+
+    const QString project = Path(QStringLiteral("Stool.ZPrj"));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+        Library::RemoveAllSceneProps();
+        ASSERT_TRUE(window->OpenProjectFile(project));
+        ASSERT_EQ(Library::GetScenePropCount(), 1u);
+        const Matrix4 back = seatWorld();
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(back.m[k], stood.m[k], 1e-3f) << k;
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
 // The transition the avatar's last motion import put in front of its motion travels with the
 // project's animation settings and reads back as it was saved.
 TEST_F(ProjectFile, TheMotionImportsTransitionGoesWithTheProject)
