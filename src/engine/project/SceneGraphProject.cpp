@@ -67,12 +67,21 @@ struct SuffixMembers
                                                              {"cmt", &cameraTransformation},
                                                              {"cmp", &cameraProjection},
                                                              {"smp", &simulationSettings}};
+        // The image library takes any XML document for a picture it can read: the environment file
+        // and a COLLADA prop would pass for the background, which then showed nothing.
+        const auto isOtherMember = [](const QString& file) {
+            for (const char* suffix :
+                 {"osw", "xml", "cmt", "cmp", "smp", "avt", "zpac", "anm", "dae", "obj", "mtl", "stl", "zip"})
+                if (HasSuffix(file, suffix))
+                    return true;
+            return false;
+        };
         for (const QString& file : files) {
             for (const auto& [suffix, member] : bySuffix) {
                 if (member->isEmpty() && HasSuffix(file, suffix))
                     *member = file;
             }
-            if (backgroundImage.isEmpty() && !QImageReader::imageFormat(file).isEmpty() &&
+            if (backgroundImage.isEmpty() && !isOtherMember(file) && !QImageReader::imageFormat(file).isEmpty() &&
                 !propPictures.contains(QFileInfo(file).fileName()))
                 backgroundImage = file;
         }

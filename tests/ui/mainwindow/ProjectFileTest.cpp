@@ -18,6 +18,7 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/ProjectManifest.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -92,6 +94,33 @@ bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList
     }
     return false;
 }
+
+// A COLLADA stool whose file moves its one node 300 mm along X and 50 mm along Z and turns it a
+// quarter round Z, as Blender writes every object's transform on its node.
+const char* const kStoolDocument = R"(<?xml version="1.0" encoding="utf-8"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+  <asset><unit name="millimeter" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
+  <library_geometries>
+    <geometry id="seat" name="seat"><mesh>
+      <source id="seat-positions"><float_array id="seat-positions-array" count="9">0 0 0 100 0 0 0 100 0</float_array>
+        <technique_common><accessor source="#seat-positions-array" count="3" stride="3">
+          <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+        </accessor></technique_common></source>
+      <vertices id="seat-vertices"><input semantic="POSITION" source="#seat-positions"/></vertices>
+      <triangles count="1"><input semantic="VERTEX" source="#seat-vertices" offset="0"/><p>0 1 2</p></triangles>
+    </mesh></geometry>
+  </library_geometries>
+  <library_visual_scenes>
+    <visual_scene id="Scene" name="Scene">
+      <node id="Seat" name="Seat" type="NODE">
+        <matrix sid="transform">0 -1 0 300 1 0 0 0 0 0 1 50 0 0 0 1</matrix>
+        <instance_geometry url="#seat"/>
+      </node>
+    </visual_scene>
+  </library_visual_scenes>
+  <scene><instance_visual_scene url="#Scene"/></scene>
+</COLLADA>
+)";
 
 using VeliraTest::WhenShown;
 
@@ -380,30 +409,7 @@ TEST_F(ProjectFile, AColladaPropWhoseFilePlacesItsNodeComesBackWhereItStood)
     VeliraTest::RecordingMessageBoxService boxes;
     QFile stool(Path(QStringLiteral("stool.dae")));
     ASSERT_TRUE(stool.open(QIODevice::WriteOnly));
-    stool.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
-  <asset><unit name="millimeter" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
-  <library_geometries>
-    <geometry id="seat" name="seat"><mesh>
-      <source id="seat-positions"><float_array id="seat-positions-array" count="9">0 0 0 100 0 0 0 100 0</float_array>
-        <technique_common><accessor source="#seat-positions-array" count="3" stride="3">
-          <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
-        </accessor></technique_common></source>
-      <vertices id="seat-vertices"><input semantic="POSITION" source="#seat-positions"/></vertices>
-      <triangles count="1"><input semantic="VERTEX" source="#seat-vertices" offset="0"/><p>0 1 2</p></triangles>
-    </mesh></geometry>
-  </library_geometries>
-  <library_visual_scenes>
-    <visual_scene id="Scene" name="Scene">
-      <node id="Seat" name="Seat" type="NODE">
-        <matrix sid="transform">0 -1 0 300 1 0 0 0 0 0 1 50 0 0 0 1</matrix>
-        <instance_geometry url="#seat"/>
-      </node>
-    </visual_scene>
-  </library_visual_scenes>
-  <scene><instance_visual_scene url="#Scene"/></scene>
-</COLLADA>
-)");
+    stool.write(kStoolDocument);
     stool.close();
     Transformer3D* imported =
         scene->LoadSceneProp(stool.fileName(), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity());
@@ -418,6 +424,13 @@ TEST_F(ProjectFile, AColladaPropWhoseFilePlacesItsNodeComesBackWhereItStood)
     const Matrix4 stood = seatWorld();
     ASSERT_NEAR(stood.m[12], 300.f, 1e-3f) << "the file moves the seat along X";
 
+    const QString image = Path(QStringLiteral("studio.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(picture.save(image));
+    window->view3DWidget->makeCurrent();
+    scene->SetBackgroundImage(image);
+
     const QString project = Path(QStringLiteral("Stool.ZPrj"));
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -428,7 +441,48 @@ TEST_F(ProjectFile, AColladaPropWhoseFilePlacesItsNodeComesBackWhereItStood)
         const Matrix4 back = seatWorld();
         for (int k = 0; k < 16; ++k)
             EXPECT_NEAR(back.m[k], stood.m[k], 1e-3f) << k;
+        ASSERT_NE(scene->backgroundTexture, nullptr);
+        EXPECT_EQ(QFileInfo(scene->backgroundTexture->GetImagePath()).fileName(), QStringLiteral("studio.png"));
     }
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// A project's background picture is its picture, whatever comes before it in the archive: the
+// environment file and a COLLADA prop are XML documents, which the image library reads as
+// pictures, so the first of them took the picture's place and the 3D window showed none.
+TEST_F(ProjectFile, TheBackgroundPictureIsNeitherTheEnvironmentFileNorAColladaProp)
+{
+    const QString saved = Path(QStringLiteral("saved.zprj"));
+    {
+        VeliraTest::RecordingMessageBoxService quiet;
+        ASSERT_TRUE(window->SaveProjectFile(saved, folder.path() + QLatin1Char('/')));
+    }
+    const QByteArray environment = Bytes(Member(Members(saved), QStringLiteral("saved.xml")));
+    ASSERT_TRUE(environment.startsWith("<?xml"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    VeliraTest::ProjectManifestText manifest;
+    manifest.props.push_back({QStringLiteral("chair.dae")});
+    // Zipped in name order: the prop and the environment file before the picture.
+    QDir(folder.path()).mkdir(QStringLiteral("room"));
+    const QString project = Path(QStringLiteral("room.zprj"));
+    ASSERT_TRUE(VeliraTest::WriteProjectArchive(project, Path(QStringLiteral("room")),
+                                                {{QStringLiteral("chair.dae"), kStoolDocument},
+                                                 {QStringLiteral("room.osw"), manifest.Text()},
+                                                 {QStringLiteral("room.xml"), environment},
+                                                 {QStringLiteral("studio.png"), png}}));
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    EXPECT_EQ(Library::GetScenePropCount(), 1u);
+    ASSERT_NE(scene->backgroundTexture, nullptr);
+    EXPECT_EQ(QFileInfo(scene->backgroundTexture->GetImagePath()).fileName(), QStringLiteral("studio.png"));
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
 }
 
