@@ -486,6 +486,49 @@ TEST_F(ProjectFile, TheBackgroundPictureIsNeitherTheEnvironmentFileNorAColladaPr
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
 }
 
+// A project, or a prop's file, whose name holds the manifest's separators ('|', '^') or begins with
+// a blank saves and opens whole: its members took its name, which the manifest could not name, so
+// the save was refused as a file that does not read back, or the reopened project had lost its
+// avatar and garment.
+TEST_F(ProjectFile, AProjectOrPropNamedWithTheManifestsSeparatorsSavesAndOpensWhole)
+{
+    for (const char* fileName : {"Dress ^2.ZPrj", "Left|Right.ZPrj", " Dress.ZPrj"}) {
+        SCOPED_TRACE(fileName);
+        AvatarRoot* avatar = LoadAvatar();
+        ASSERT_NE(avatar, nullptr);
+        AddPiece("Front", 300.f);
+        QFile stool(Path(QStringLiteral("stool^1.dae")));
+        ASSERT_TRUE(stool.open(QIODevice::WriteOnly));
+        stool.write(kStoolDocument);
+        stool.close();
+        ASSERT_NE(scene->LoadSceneProp(stool.fileName(), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()),
+                  nullptr);
+
+        VeliraTest::RecordingMessageBoxService boxes;
+        const QString project = Path(QLatin1String(fileName));
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')))
+            << qPrintable(boxes.shown.front().request.text);
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+
+        FreeMadePieces();
+        window->NewGarment();
+        RemoveAvatars();
+        Library::RemoveAllSceneProps();
+        ASSERT_TRUE(window->OpenProjectFile(project));
+        EXPECT_EQ(PieceNames(), QStringList{QStringLiteral("Front")});
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        EXPECT_EQ(roots.size(), 1u);
+        EXPECT_EQ(Library::GetScenePropCount(), 1u);
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+
+        FreeMadePieces();
+        window->NewGarment();
+        RemoveAvatars();
+        Library::RemoveAllSceneProps();
+    }
+}
+
 // The transition the avatar's last motion import put in front of its motion travels with the
 // project's animation settings and reads back as it was saved.
 TEST_F(ProjectFile, TheMotionImportsTransitionGoesWithTheProject)
