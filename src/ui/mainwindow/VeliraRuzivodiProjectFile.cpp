@@ -65,7 +65,7 @@ QString FileNameOf(const QString& path)
 }
 
 // The MTL files that go with an OBJ scene prop: the one of the same name, else every file of the
-// folder whose suffix is exactly "mtl".
+// folder whose suffix is "mtl" in any case, as the OBJ reader finds a library named "Crate.MTL".
 QStringList MaterialFilesOf(const QString& objPath)
 {
     const QString sameName = ReplaceFileSuffix(objPath, QStringLiteral("mtl"));
@@ -74,7 +74,7 @@ QStringList MaterialFilesOf(const QString& objPath)
     QStringList files;
     const QDir folder = QFileInfo(objPath).dir();
     for (const QString& entry : folder.entryList(QDir::Files))
-        if (QFileInfo(entry).suffix() == QLatin1String("mtl"))
+        if (QFileInfo(entry).suffix().compare(QLatin1String("mtl"), Qt::CaseInsensitive) == 0)
             files.append(folder.path() + QLatin1Char('/') + entry);
     return files;
 }

@@ -18,12 +18,15 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/ProjectManifest.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/light/Light.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
@@ -398,6 +401,51 @@ TEST_F(ProjectFile, AScenePropComesBackWhereItStood)
     EXPECT_FLOAT_EQ(prop->GetScale(), 2.f);
     EXPECT_EQ((std::array{prop->GetXAxis(), prop->GetYAxis(), prop->GetZAxis()}), (std::array{2, 1, 0}));
     EXPECT_TRUE(prop->IsInvertX());
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// An OBJ prop's material library whose suffix is written in capitals (as files made on Windows
+// often are) goes into the project beside the OBJ: only the exact suffix "mtl" was taken, so the
+// opened project's prop had lost its material once the imported files were gone.
+TEST_F(ProjectFile, AnObjPropsMaterialLibraryWithACapitalSuffixTravelsInItsProject)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("imported"));
+    const QString obj = Path(QStringLiteral("imported/crate.obj"));
+    const QString mtl = Path(QStringLiteral("imported/Crate.MTL"));
+    {
+        QFile file(obj);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mtllib Crate.MTL\nv 0 0 0\nv 10 0 0\nv 0 10 0\nusemtl red\nf 1 2 3\n");
+        QFile library(mtl);
+        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write("newmtl red\nKd 1.0 0.0 0.0\n");
+    }
+    const auto diffuseOfProp = [] {
+        const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+        std::map<quint32, MatShape*> shapes;
+        if (prop != nullptr && prop->rootNode != nullptr)
+            prop->rootNode->CollectMatShapes(shapes, false);
+        for (const auto& [id, shape] : shapes) {
+            if (shape == nullptr)
+                continue;
+            for (MatMesh* mesh : shape->matMeshes)
+                if (const Material* material = mesh != nullptr ? mesh->GetMaterial(0) : nullptr)
+                    return material->GetDiffuseColor();
+        }
+        return QColor();
+    };
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_NE(scene->LoadSceneProp(obj, 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()), nullptr);
+    ASSERT_EQ(diffuseOfProp(), QColor(255, 0, 0)) << "the prop takes the library's red as imported";
+
+    const QString project = Path(QStringLiteral("Crate.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_FALSE(Member(Members(project), QStringLiteral("Crate.MTL")).isEmpty());
+    ASSERT_TRUE(QDir(Path(QStringLiteral("imported"))).removeRecursively());
+    Library::RemoveAllSceneProps();
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    EXPECT_EQ(diffuseOfProp(), QColor(255, 0, 0)) << "the reopened prop keeps its red";
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
 }
 
