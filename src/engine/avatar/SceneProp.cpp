@@ -35,6 +35,16 @@ void SceneProp::SetModelMatrix(const Matrix4& matrix)
     node->UpdateWorldTransform();
 }
 
+void SceneProp::SetLocalMatrix(const Matrix4& matrix)
+{
+    Transformer3D* node = FindPlacedNode();
+    if (node == nullptr)
+        return;
+    node->SetLocalTransform(matrix);
+    node->UpdateWorldFromAncestors();
+    node->UpdateWorldTransform();
+}
+
 void SceneProp::ApplyTransform(const Matrix4& placement)
 {
     Transformer3D* node = FindPlacedNode();

@@ -18,6 +18,9 @@ public:
     // Places that node so that its world matrix becomes matrix, and updates the world matrices
     // below it.
     void SetModelMatrix(const Matrix4& matrix);
+    // Makes matrix that node's local matrix, the file's own transform of it included, as
+    // GetModelMatrix gave it when the prop was saved, and updates the world matrices below it.
+    void SetLocalMatrix(const Matrix4& matrix);
     // Multiplies placement into that node's local matrix (placement x local) and updates the world
     // matrices below it: the import places a new prop by the identity, a project by the matrix it
     // stored.

@@ -1,4 +1,5 @@
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/SceneProp.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
@@ -71,15 +72,19 @@ struct SuffixMembers
                                                              {"cmt", &cameraTransformation},
                                                              {"cmp", &cameraProjection},
                                                              {"smp", &simulationSettings}};
-        const char* const readOtherwise[] = {"osw", "xml", "cmt", "cmp", "smp", "dae", "obj", "mtl"};
+        const auto isOtherMember = [](const QString& file) {
+            for (const char* suffix :
+                 {"osw", "xml", "cmt", "cmp", "smp", "avt", "zpac", "anm", "dae", "obj", "mtl", "stl", "zip"})
+                if (HasSuffix(file, suffix))
+                    return true;
+            return false;
+        };
         for (const QString& file : files) {
             for (const auto& [suffix, member] : bySuffix) {
                 if (member->isEmpty() && HasSuffix(file, suffix))
                     *member = file;
             }
-            const bool other = std::any_of(std::begin(readOtherwise), std::end(readOtherwise),
-                                           [&file](const char* suffix) { return HasSuffix(file, suffix); });
-            if (backgroundImage.isEmpty() && !other && !QImageReader::imageFormat(file).isEmpty() &&
+            if (backgroundImage.isEmpty() && !isOtherMember(file) && !QImageReader::imageFormat(file).isEmpty() &&
                 !propPictures.contains(QFileInfo(file).fileName()))
                 backgroundImage = file;
         }
@@ -379,8 +384,14 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         if (!IsExistingFile(prop.path))
             continue;
         const ModelParameter& p = prop.parameter;
-        LoadSceneProp(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(), p.IsInvertX(),
-                      p.IsInvertY(), p.IsInvertZ(), prop.placement);
+        // A saved prop's matrix is its node's whole transform, the one its file gives the node
+        // included (a COLLADA node's): multiplied onto that again, the prop would stand elsewhere
+        // after each save. Older manifests keep no placement: the file's transform stays.
+        Transformer3D* node =
+            LoadSceneProp(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(),
+                          p.IsInvertX(), p.IsInvertY(), p.IsInvertZ(), Matrix4::Identity());
+        if (SceneProp* loaded = node != nullptr && version >= 9 ? Library::GetSceneProp(node->id) : nullptr)
+            loaded->SetLocalMatrix(prop.placement);
     }
 
     if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation)) {

@@ -47,13 +47,25 @@ namespace {
 
 const QString kNull = QStringLiteral("NULL");
 
+// A member name as the manifest can hold it: its entries end at the first '|' or '^', and the
+// blanks before an entry are skipped when it is read. A project or prop file named so would name
+// members the opened project cannot find.
+QString ManifestName(QString name)
+{
+    name.replace(QLatin1Char('|'), QLatin1Char('_')).replace(QLatin1Char('^'), QLatin1Char('_'));
+    qsizetype blanks = 0;
+    while (blanks < name.size() && name[blanks].isSpace())
+        ++blanks;
+    return blanks == 0 ? name : QString(blanks, QLatin1Char('_')) + name.mid(blanks);
+}
+
 QString FileNameOf(const QString& path)
 {
     return path == kNull ? path : QFileInfo(path).fileName();
 }
 
 // The MTL files that go with an OBJ scene prop: the one of the same name, else every file of the
-// folder whose suffix is exactly "mtl".
+// folder whose suffix is "mtl" in any case, as the OBJ reader finds a library named "Crate.MTL".
 QStringList MaterialFilesOf(const QString& objPath)
 {
     const QString sameName = ReplaceFileSuffix(objPath, QStringLiteral("mtl"));
@@ -62,7 +74,7 @@ QStringList MaterialFilesOf(const QString& objPath)
     QStringList files;
     const QDir folder = QFileInfo(objPath).dir();
     for (const QString& entry : folder.entryList(QDir::Files))
-        if (QFileInfo(entry).suffix() == QLatin1String("mtl"))
+        if (QFileInfo(entry).suffix().compare(QLatin1String("mtl"), Qt::CaseInsensitive) == 0)
             files.append(folder.path() + QLatin1Char('/') + entry);
     return files;
 }
@@ -114,14 +126,15 @@ QString PackProp(const QString& source, const QStringList& materials, const QStr
         return false;
     };
     const QStringList files = QStringList{source} + materials + pictures;
-    if (std::none_of(files.begin(), files.end(), [&](const QString& file) { return taken(name(file), file); })) {
+    if (ManifestName(name(source)) == name(source) &&
+        std::none_of(files.begin(), files.end(), [&](const QString& file) { return taken(name(file), file); })) {
         for (const QString& file : files)
             pack.insert(file);
         return name(source);
     }
     const auto renamedAs = [&](const QString& file, int number) {
         const QFileInfo info(file);
-        return info.completeBaseName() + QLatin1Char('_') + QString::number(number) +
+        return ManifestName(info.completeBaseName()) + QLatin1Char('_') + QString::number(number) +
                (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
     };
     int number = 2;
@@ -172,8 +185,9 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     // before anything below changes the view. Nothing is written to path until the end.
     FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, QStringLiteral("w"));
 
-    const QString name = QFileInfo(path).fileName();
-    const QString base = QFileInfo(path).baseName();
+    // The members are named after the project file, as the manifest can name them.
+    const QString name = ManifestName(QFileInfo(path).fileName());
+    const QString base = ManifestName(QFileInfo(path).baseName());
     // Every staged part lies in a numbered temporary folder of its own.
     bool stagingFailed = false;
     const auto staged = [&](const QString& fileName) {

@@ -18,11 +18,15 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/ProjectManifest.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/light/Light.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
@@ -42,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -92,6 +97,33 @@ bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList
     }
     return false;
 }
+
+// A COLLADA stool whose file moves its one node 300 mm along X and 50 mm along Z and turns it a
+// quarter round Z, as Blender writes every object's transform on its node.
+const char* const kStoolDocument = R"(<?xml version="1.0" encoding="utf-8"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+  <asset><unit name="millimeter" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
+  <library_geometries>
+    <geometry id="seat" name="seat"><mesh>
+      <source id="seat-positions"><float_array id="seat-positions-array" count="9">0 0 0 100 0 0 0 100 0</float_array>
+        <technique_common><accessor source="#seat-positions-array" count="3" stride="3">
+          <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+        </accessor></technique_common></source>
+      <vertices id="seat-vertices"><input semantic="POSITION" source="#seat-positions"/></vertices>
+      <triangles count="1"><input semantic="VERTEX" source="#seat-vertices" offset="0"/><p>0 1 2</p></triangles>
+    </mesh></geometry>
+  </library_geometries>
+  <library_visual_scenes>
+    <visual_scene id="Scene" name="Scene">
+      <node id="Seat" name="Seat" type="NODE">
+        <matrix sid="transform">0 -1 0 300 1 0 0 0 0 0 1 50 0 0 0 1</matrix>
+        <instance_geometry url="#seat"/>
+      </node>
+    </visual_scene>
+  </library_visual_scenes>
+  <scene><instance_visual_scene url="#Scene"/></scene>
+</COLLADA>
+)";
 
 using VeliraTest::WhenShown;
 
@@ -370,6 +402,179 @@ TEST_F(ProjectFile, AScenePropComesBackWhereItStood)
     EXPECT_EQ((std::array{prop->GetXAxis(), prop->GetYAxis(), prop->GetZAxis()}), (std::array{2, 1, 0}));
     EXPECT_TRUE(prop->IsInvertX());
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// An OBJ prop's material library whose suffix is written in capitals (as files made on Windows
+// often are) goes into the project beside the OBJ: only the exact suffix "mtl" was taken, so the
+// opened project's prop had lost its material once the imported files were gone.
+TEST_F(ProjectFile, AnObjPropsMaterialLibraryWithACapitalSuffixTravelsInItsProject)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("imported"));
+    const QString obj = Path(QStringLiteral("imported/crate.obj"));
+    const QString mtl = Path(QStringLiteral("imported/Crate.MTL"));
+    {
+        QFile file(obj);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mtllib Crate.MTL\nv 0 0 0\nv 10 0 0\nv 0 10 0\nusemtl red\nf 1 2 3\n");
+        QFile library(mtl);
+        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write("newmtl red\nKd 1.0 0.0 0.0\n");
+    }
+    const auto diffuseOfProp = [] {
+        const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+        std::map<quint32, MatShape*> shapes;
+        if (prop != nullptr && prop->rootNode != nullptr)
+            prop->rootNode->CollectMatShapes(shapes, false);
+        for (const auto& [id, shape] : shapes) {
+            if (shape == nullptr)
+                continue;
+            for (MatMesh* mesh : shape->matMeshes)
+                if (const Material* material = mesh != nullptr ? mesh->GetMaterial(0) : nullptr)
+                    return material->GetDiffuseColor();
+        }
+        return QColor();
+    };
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_NE(scene->LoadSceneProp(obj, 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()), nullptr);
+    ASSERT_EQ(diffuseOfProp(), QColor(255, 0, 0)) << "the prop takes the library's red as imported";
+
+    const QString project = Path(QStringLiteral("Crate.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_FALSE(Member(Members(project), QStringLiteral("Crate.MTL")).isEmpty());
+    ASSERT_TRUE(QDir(Path(QStringLiteral("imported"))).removeRecursively());
+    Library::RemoveAllSceneProps();
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    EXPECT_EQ(diffuseOfProp(), QColor(255, 0, 0)) << "the reopened prop keeps its red";
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// A COLLADA prop whose node the file itself moves and turns (as Blender writes every object's
+// transform on its node) stands where it stood when the project is opened, however often it is
+// saved and opened again: the project keeps that node's whole transform.
+TEST_F(ProjectFile, AColladaPropWhoseFilePlacesItsNodeComesBackWhereItStood)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QFile stool(Path(QStringLiteral("stool.dae")));
+    ASSERT_TRUE(stool.open(QIODevice::WriteOnly));
+    stool.write(kStoolDocument);
+    stool.close();
+    Transformer3D* imported =
+        scene->LoadSceneProp(stool.fileName(), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity());
+    ASSERT_NE(imported, nullptr) << (boxes.shown.empty() ? "" : qPrintable(boxes.shown.front().request.text));
+    const auto seatWorld = [] {
+        const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+        std::vector<Transformer3D*> nodes;
+        if (prop != nullptr && prop->rootNode != nullptr)
+            prop->rootNode->CollectSubtree(nodes);
+        return nodes.empty() ? Matrix4() : nodes.back()->world;
+    };
+    const Matrix4 stood = seatWorld();
+    ASSERT_NEAR(stood.m[12], 300.f, 1e-3f) << "the file moves the seat along X";
+
+    const QString image = Path(QStringLiteral("studio.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(picture.save(image));
+    window->view3DWidget->makeCurrent();
+    scene->SetBackgroundImage(image);
+
+    const QString project = Path(QStringLiteral("Stool.ZPrj"));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+        Library::RemoveAllSceneProps();
+        ASSERT_TRUE(window->OpenProjectFile(project));
+        ASSERT_EQ(Library::GetScenePropCount(), 1u);
+        const Matrix4 back = seatWorld();
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(back.m[k], stood.m[k], 1e-3f) << k;
+        ASSERT_NE(scene->backgroundTexture, nullptr);
+        EXPECT_EQ(QFileInfo(scene->backgroundTexture->GetImagePath()).fileName(), QStringLiteral("studio.png"));
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// A project's background picture is its picture, whatever comes before it in the archive: the
+// environment file and a COLLADA prop are XML documents, which the image library reads as
+// pictures, so the first of them took the picture's place and the 3D window showed none.
+TEST_F(ProjectFile, TheBackgroundPictureIsNeitherTheEnvironmentFileNorAColladaProp)
+{
+    const QString saved = Path(QStringLiteral("saved.zprj"));
+    {
+        VeliraTest::RecordingMessageBoxService quiet;
+        ASSERT_TRUE(window->SaveProjectFile(saved, folder.path() + QLatin1Char('/')));
+    }
+    const QByteArray environment = Bytes(Member(Members(saved), QStringLiteral("saved.xml")));
+    ASSERT_TRUE(environment.startsWith("<?xml"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    VeliraTest::ProjectManifestText manifest;
+    manifest.props.push_back({QStringLiteral("chair.dae")});
+    // Zipped in name order: the prop and the environment file before the picture.
+    QDir(folder.path()).mkdir(QStringLiteral("room"));
+    const QString project = Path(QStringLiteral("room.zprj"));
+    ASSERT_TRUE(VeliraTest::WriteProjectArchive(project, Path(QStringLiteral("room")),
+                                                {{QStringLiteral("chair.dae"), kStoolDocument},
+                                                 {QStringLiteral("room.osw"), manifest.Text()},
+                                                 {QStringLiteral("room.xml"), environment},
+                                                 {QStringLiteral("studio.png"), png}}));
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    EXPECT_EQ(Library::GetScenePropCount(), 1u);
+    ASSERT_NE(scene->backgroundTexture, nullptr);
+    EXPECT_EQ(QFileInfo(scene->backgroundTexture->GetImagePath()).fileName(), QStringLiteral("studio.png"));
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+}
+
+// A project, or a prop's file, whose name holds the manifest's separators ('|', '^') or begins with
+// a blank saves and opens whole: its members took its name, which the manifest could not name, so
+// the save was refused as a file that does not read back, or the reopened project had lost its
+// avatar and garment.
+TEST_F(ProjectFile, AProjectOrPropNamedWithTheManifestsSeparatorsSavesAndOpensWhole)
+{
+    for (const char* fileName : {"Dress ^2.ZPrj", "Left|Right.ZPrj", " Dress.ZPrj"}) {
+        SCOPED_TRACE(fileName);
+        AvatarRoot* avatar = LoadAvatar();
+        ASSERT_NE(avatar, nullptr);
+        AddPiece("Front", 300.f);
+        QFile stool(Path(QStringLiteral("stool^1.dae")));
+        ASSERT_TRUE(stool.open(QIODevice::WriteOnly));
+        stool.write(kStoolDocument);
+        stool.close();
+        ASSERT_NE(scene->LoadSceneProp(stool.fileName(), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()),
+                  nullptr);
+
+        VeliraTest::RecordingMessageBoxService boxes;
+        const QString project = Path(QLatin1String(fileName));
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')))
+            << qPrintable(boxes.shown.front().request.text);
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+
+        FreeMadePieces();
+        window->NewGarment();
+        RemoveAvatars();
+        Library::RemoveAllSceneProps();
+        ASSERT_TRUE(window->OpenProjectFile(project));
+        EXPECT_EQ(PieceNames(), QStringList{QStringLiteral("Front")});
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        EXPECT_EQ(roots.size(), 1u);
+        EXPECT_EQ(Library::GetScenePropCount(), 1u);
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+
+        FreeMadePieces();
+        window->NewGarment();
+        RemoveAvatars();
+        Library::RemoveAllSceneProps();
+    }
 }
 
 // The transition the avatar's last motion import put in front of its motion travels with the
