@@ -34,6 +34,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
@@ -564,6 +565,82 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
     EXPECT_EQ(Selected(), pins) << "undone";
     Tick(2);
     EXPECT_TRUE(tool->gizmoShown) << "the gizmo stays on the pins";
+    ExpectNoBox();
+}
+
+// The pixels of the gizmo's red, green and blue axes and rings in the square of the given half
+// size about the point of the 3D window's shot.
+int GizmoPixels(const QImage& shot, const QPoint& at, int half)
+{
+    int count = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y)
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()});
+            const int low = std::min({c.red(), c.green(), c.blue()});
+            const int middle = c.red() + c.green() + c.blue() - high - low;
+            count += high > 200 && middle < 70 ? 1 : 0;
+        }
+    return count;
+}
+
+// A piece drawn in the 2D window and draped, pinned with Pin (Box) in the 3D window; Select/Move and
+// a click on a pin show the gizmo on it. The Delete key takes the pins the click selected away and
+// the gizmo with them: the tool had kept the deleted pin picked and selected, and its gizmo stood
+// over the vertex where the pin had been. Ctrl+Z gives the pins back.
+TEST_F(UndoHistory, DeletingAClickedPinTakesItsGizmoAway)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    const std::vector<float> laidOut = piece->positions3D;
+    ASSERT_NO_FATAL_FAILURE(Drape(12));
+    ASSERT_GT(Apart({piece->positions3D}, {laidOut}), 20.f) << "the drape moved the piece";
+    PinBox(*piece);
+    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
+    const std::size_t pins = piece->Pins->size();
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const qint32 vertex = piece->Pins->front()->vertexIndex;
+    const std::size_t v = 3 * std::size_t(vertex);
+    const QPoint on = OnStage(vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]));
+    ASSERT_TRUE(stage->rect().contains(on)) << "the 3D window shows the pin";
+    // The shots are taken with the mouse aside, where it lights nothing up.
+    const QPoint aside(stage->width() - 5, 5);
+    const int half = int(Gizmo::kSize) + 15;
+    HoverStage(aside);
+    const int unpicked = GizmoPixels(ScreenShot(stage, QStringLiteral("pin_delete_pinned")), on, half);
+
+    ClickStage(on);
+    ASSERT_NE(dynamic_cast<Pin*>(tool->GetPickedElement()), nullptr) << "the click picks a pin";
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "and shows the gizmo on it";
+    std::vector<qint32> selected;
+    for (Element* element : Selected())
+        if (const auto* pin = dynamic_cast<const Pin*>(element))
+            selected.push_back(pin->vertexIndex);
+    ASSERT_FALSE(selected.empty()) << "the click selected the pins";
+    HoverStage(aside);
+    const int picked = GizmoPixels(ScreenShot(stage, QStringLiteral("pin_delete_picked")), on, half);
+    ASSERT_GT(picked, unpicked + 100) << "the window shows the gizmo";
+
+    PressKey(Qt::Key_Delete);
+    QTest::qWait(100);
+    for (const qint32 at : selected)
+        EXPECT_FALSE(piece->IsVertexPinned(at)) << "the pin of vertex " << at << " is deleted";
+    EXPECT_LT(piece->Pins->size(), pins);
+    EXPECT_EQ(tool->GetPickedElement(), nullptr) << "the tool lets go of the deleted pin";
+    EXPECT_FALSE(tool->gizmoShown && tool->CanShowGizmo());
+    HoverStage(aside);
+    const int deleted = GizmoPixels(ScreenShot(stage, QStringLiteral("pin_delete_deleted")), on, half);
+    EXPECT_LT(deleted, unpicked + 20) << "no gizmo stays where the pin was (" << picked << " with the gizmo)";
+
+    Key(Qt::Key_Z);
+    EXPECT_EQ(piece->Pins->size(), pins) << "Ctrl+Z gives the pins back";
+    EXPECT_TRUE(piece->IsVertexPinned(vertex));
     ExpectNoBox();
 }
 
@@ -1106,6 +1183,95 @@ TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
         EXPECT_TRUE(piece->ShownIn3D);
     Key(Qt::Key_Z);
     EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
+    ExpectNoBox();
+}
+
+// The pixels about the point of the 3D window's shot in the orange of a strengthened piece, which
+// the lights of the default scene wash out to a warm white: less blue than red.
+int StrengthenedPixels(const QImage& shot, const QPoint& at, int half)
+{
+    int count = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y)
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            count += c.red() > 200 && c.blue() + 8 < c.red() ? 1 : 0;
+        }
+    return count;
+}
+
+// Two pieces in the 3D window, with Select/Move: a click on the left one, Ctrl and a click on the
+// right one, Ctrl and a click on the left one again, which leaves that one picked but only the right
+// one selected. Strengthen (the entry as the left piece offers it) strengthens the right one.
+// Strengthen again changes nothing, and is no step: Ctrl+Z then takes back the strengthening, and
+// Edit > Redo, which the menu offers, does it again; with nothing selected the window draws the
+// strengthened piece in its orange tint. The empty step had taken a Ctrl+Z to pass.
+TEST_F(UndoHistory, StrengtheningPiecesStrengthenedAlreadyIsNoStep)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* left = DrawRectangle(sheet->rect().center() - QPoint(sheet->width() / 5, 0), 300, 400);
+    Pattern* right = DrawRectangle(sheet->rect().center() + QPoint(sheet->width() / 5, 0), 300, 400);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const QPoint onLeft = OnStage(left->GetMeshCentre3D());
+    const QPoint onRight = OnStage(right->GetMeshCentre3D());
+    for (const QPoint& at : {onLeft, onRight})
+        ASSERT_TRUE(stage->rect().contains(at)) << "the 3D window shows the pieces";
+    for (const auto& [at, modifiers] : {std::pair{onLeft, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                        std::pair{onRight, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                                        std::pair{onLeft, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        HoverStage(at);
+        QTest::mouseClick(stage, Qt::LeftButton, modifiers, at);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    ASSERT_EQ(tool->GetPickedElement(), left) << "the left piece is picked";
+    ASSERT_TRUE(right->IsSelected() && !left->IsSelected()) << "the right one alone selected";
+
+    // The entry chosen with the mouse in the 3D Garment menu; its caption as the menu showed it.
+    const auto strengthen = [this] {
+        QAction* entry = window->ui.actionPattern_Strengthen;
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        if (menu == nullptr)
+            return QString();
+        const QString caption = entry->text().trimmed();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QTest::qWait(100);
+        MainWindowScreen::ClosePopups();
+        return caption;
+    };
+    const int steps = editor->curStackPos;
+    EXPECT_EQ(strengthen(), QStringLiteral("Strengthen"));
+    ASSERT_TRUE(right->Strengthened && !left->Strengthened) << "the selected piece is strengthened";
+    ASSERT_EQ(editor->curStackPos, steps + 1);
+
+    editor->savedStackPos = editor->curStackPos;
+    window->garmentModified = false;
+    EXPECT_EQ(strengthen(), QStringLiteral("Strengthen")) << "the picked piece is not strengthened";
+    EXPECT_TRUE(right->Strengthened && !left->Strengthened) << "nothing changed";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "no step";
+    EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+
+    Key(Qt::Key_Z);
+    EXPECT_FALSE(right->Strengthened) << "Ctrl+Z takes back the strengthening";
+    QMenu* edit = window->ui.menu_Edit;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
+    EXPECT_TRUE(window->ui.action_EditRedo->isEnabled()) << "Edit > Redo is offered";
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(window->ui.action_EditRedo).center());
+    QTest::qWait(100);
+    EXPECT_TRUE(right->Strengthened && !left->Strengthened) << "Edit > Redo strengthens the piece again";
+
+    // A click on nothing deselects both; the window draws the strengthened piece in its tint.
+    const QPoint aside(stage->width() - 5, 5);
+    ClickStage(aside);
+    ASSERT_FALSE(right->IsSelected() || left->IsSelected());
+    const QImage shot = ScreenShot(stage, QStringLiteral("strengthen_redone"));
+    EXPECT_EQ(StrengthenedPixels(shot, onLeft, 20), 0);
+    EXPECT_GT(StrengthenedPixels(shot, onRight, 20), 400) << "of 1681 about the right piece's middle";
     ExpectNoBox();
 }
 

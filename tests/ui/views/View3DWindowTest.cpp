@@ -47,7 +47,6 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/wiring/EngineWiring.h"
@@ -1974,17 +1973,6 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     EXPECT_FALSE(first->Strengthened || second->Strengthened);
     editor->Undo();
     EXPECT_TRUE(first->Strengthened && second->Strengthened);
-    // With the picked piece left out of the selection and every selected piece strengthened
-    // already, strengthening changes nothing: no undo step, and the step undone before can still
-    // be redone.
-    first->SetStrengthened(false);
-    first->Deselect();
-    const int position = editor->curStackPos;
-    ASSERT_TRUE(editor->CanRedo());
-    scene->OnPatternStrengthen();
-    EXPECT_TRUE(!first->Strengthened && second->Strengthened);
-    EXPECT_EQ(editor->curStackPos, position) << "no step when no piece changed";
-    EXPECT_TRUE(editor->CanRedo());
 
     // Triangulating pieces that have no quads changes nothing and records nothing.
     records = editor->GetUndoRecordCount();
@@ -2213,43 +2201,6 @@ TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
     scene->OnRemovePin();
     EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(1));
     EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(3));
-    MatMesh::currentToolId = 5;
-}
-
-// A pin clicked in the 3D window and deleted with the Delete key is let go by the picking tool: its
-// gizmo does not stay behind over the vertex where the pin was.
-TEST_F(View3DWindowTest, DeletingAClickedPinLetsGoOfItsGizmo)
-{
-    ClothController* cloth = MakeGarment();
-    ASSERT_NE(cloth, nullptr);
-    Pattern* piece = cloth->patterns[0];
-    const qint32 vertex = qint32(piece->GetVertexCount() / 2);
-    MatMesh::currentToolId = 13;
-    cloth->ClearPickedVertices();
-    cloth->AddVerticesToSelection({{0, vertex}});
-    scene->OnCreatePin();
-    Pin* pin = cloth->FindPinAtVertex({0, vertex});
-    ASSERT_NE(pin, nullptr);
-    UseProgramTool();
-    auto* gizmo = dynamic_cast<AvatarWindowGizmoAction*>(scene->currentTool.get());
-    ASSERT_NE(gizmo, nullptr);
-    Library::DeselectAll();
-    const std::size_t at = 3 * std::size_t(vertex);
-    const vec3 place(piece->positions3D[at], piece->positions3D[at + 1], piece->positions3D[at + 2]);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, OnScreen(place));
-    ASSERT_EQ(gizmo->GetPickedElement(), pin) << "the click picks the pin";
-    ASSERT_TRUE(pin->IsSelected());
-    ASSERT_TRUE(gizmo->gizmoShown && gizmo->CanShowGizmo()) << "with its gizmo";
-
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    widget->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
-    QTest::keyClick(widget, Qt::Key_Delete);
-    EXPECT_FALSE(piece->IsVertexPinned(vertex)) << "the pin is gone";
-    EXPECT_EQ(gizmo->GetPickedElement(), nullptr);
-    EXPECT_FALSE(gizmo->gizmoShown && gizmo->CanShowGizmo()) << "no gizmo for the deleted pin";
-
     MatMesh::currentToolId = 5;
 }
 
