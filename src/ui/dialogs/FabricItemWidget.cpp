@@ -240,7 +240,9 @@ void FabricItemWidget::OnCheck()
         return;
     Fabric* previous = Library::GetCurrentFabric();
     Library::SetCurrentFabric(fabric);
-    if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && previous != nullptr)
+    // The tick of the fabric that already carries it changes nothing: no step to undo.
+    if (PatternEditor* editor = Library::GetPatternEditor();
+        editor != nullptr && previous != nullptr && previous != fabric)
         editor->PushBackUndoStack(std::make_unique<UnReSetCurrentFabric>(editor, previous));
     if (list != nullptr)
         FabricList()->UpdateItemStates();

@@ -334,6 +334,45 @@ TEST_F(StartedProgramPanels, DeletingTheTickedFabricTicksTheFirstFabricForTheNex
     ExpectNoBox();
 }
 
+// Ticking the fabric that already carries the tick changes nothing and leaves the undo history as it
+// was: the next undo takes back the tick that did change the fabric for new pieces.
+TEST_F(StartedProgramPanels, TickingTheTickedFabricAgainMakesNoUndoStep)
+{
+    FabricListWidget* list = window->fabricList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    const std::size_t rows = list->GetRows().size();
+    ASSERT_GE(rows, 1u);
+    Fabric* first = Library::GetCurrentFabric();
+    ASSERT_NE(first, nullptr);
+    const std::string firstName = first->GetName().toStdString();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([list, rows] { return list->GetRows().size() == rows + 1; }));
+    FabricItemWidget* added = list->GetRows().back();
+    ASSERT_TRUE(QTest::qWaitFor([added] { return !added->checkLabel->visibleRegion().isEmpty(); }));
+    const std::string addedName = added->GetFabric()->GetName().toStdString();
+    const QPoint tick = added->checkLabel->mapTo(added, added->checkLabel->rect().center());
+    QTest::mouseClick(added, Qt::LeftButton, Qt::NoModifier, tick);
+    ASSERT_EQ(TickedFabrics(addedName), addedName);
+
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int steps = editor->curStackPos;
+    // The list rebuilds its rows after a tick: the row of the ticked fabric is found again.
+    FabricItemWidget* again = list->GetRows().back();
+    ASSERT_TRUE(QTest::qWaitFor([again] { return !again->checkLabel->visibleRegion().isEmpty(); }));
+    QTest::mouseClick(again, Qt::LeftButton, Qt::NoModifier, tick);
+    EXPECT_EQ(TickedFabrics(addedName), addedName);
+    EXPECT_EQ(editor->curStackPos, steps) << "the same tick again is no step";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TickedFabrics(firstName), firstName) << "one undo takes the tick back";
+    EXPECT_EQ(Library::GetCurrentFabric(), first);
+    ExpectNoBox();
+}
+
 // The groups of ink the label shows on the screen, left to right (columns that hold a pixel unlike
 // the label's corner, parted by columns that hold none), and the height of the ink.
 struct InkOnScreen
