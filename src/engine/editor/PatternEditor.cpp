@@ -646,6 +646,9 @@ void PatternEditor::CollectClothItems(ClothItems& items) const
     items.bastings.insert(items.bastings.end(), bastings.begin(), bastings.end());
     items.subLayers.insert(items.subLayers.end(), subLayers.begin(), subLayers.end());
     items.buttonArbiters.insert(items.buttonArbiters.end(), buttonArbiters.begin(), buttonArbiters.end());
+    // The sizes belong to the pieces: a record of the piece set gives them back with the pieces.
+    items.patterns.sizeNames = m_SizeNames;
+    items.patterns.currentSizeIndex = m_CurrentSize;
 }
 
 bool PatternEditor::WriteGarmentItems(FILE* stream)

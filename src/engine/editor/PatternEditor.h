@@ -1658,6 +1658,7 @@ public:
     // refreshed, without it the main window's size box follows. Nothing without graded sizes.
     void ChangeSize(int size, bool record) override;
     void UpdateSizeList(const QStringList& sizes) override;
+    void ExchangeSizes(QStringList& names, qint32& current) override;
     // The size names of the graded import and the index of the size shown.
     QStringList m_SizeNames;
     int m_CurrentSize = 0;

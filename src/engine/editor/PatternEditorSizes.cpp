@@ -7,6 +7,7 @@
 #include "engine/undo/UnReReloadDifferentSizePattern.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velira {
 
@@ -65,6 +66,17 @@ void PatternEditor::UpdateSizeList(const QStringList& sizes)
 {
     if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && !sizes.isEmpty())
         frame->RefreshSizeList(sizes, 0);
+}
+
+void PatternEditor::ExchangeSizes(QStringList& names, qint32& current)
+{
+    const bool changed = names != m_SizeNames;
+    std::swap(m_SizeNames, names);
+    std::swap(m_CurrentSize, current);
+    // A garment that lost its sizes shows none in the box rather than those of the pieces it lost;
+    // an unchanged list keeps the box as it is (a merged garment's box shows both lists).
+    if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && changed)
+        frame->RefreshSizeList(m_SizeNames, 0);
 }
 
 } // namespace Velira

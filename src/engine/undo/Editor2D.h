@@ -108,6 +108,9 @@ public:
     // Appends the editor's item lists to items (the same pointers; no reference taken); nothing for
     // editors without a garment.
     virtual void CollectClothItems(ClothItems& /*items*/) const {}
+    // Exchanges the garment's graded size names and the index of the size shown with the given ones,
+    // the main window's size box following; nothing in an editor without graded patterns.
+    virtual void ExchangeSizes(QStringList& /*names*/, qint32& /*current*/) {}
     // The editor's seam-line pairs (none for editors without a garment).
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Seam taping on and off for an outline line of the shape and the line of the same index of

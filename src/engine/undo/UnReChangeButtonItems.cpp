@@ -119,6 +119,12 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
         std::swap(hole.placements, kept);
         if (moves)
             hole.TranslateGlobal(to - from);
+        // The lock points and the tacks between the layers follow the records it went back to, as
+        // they followed the move.
+        if (!hole.placements.empty()) {
+            hole.UpdatePlacement(true);
+            hole.RebuildTacks();
+        }
     }
     for (std::size_t i = 0; i < buttons && i < m_ButtonMatrices.size(); ++i) {
         std::swap(m_ButtonHeads[i]->PlacementMatrix, m_ButtonMatrices[i]);

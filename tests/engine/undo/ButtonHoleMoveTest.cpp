@@ -19,6 +19,8 @@ TEST(UnReChangeButtonItems, AButtonHoleFollowsItsFirstPlacementPointOnThePlane)
     piece.RotateAboutPoint(90.f, {0.f, 0.f});
     piece.TranslateGlobal({100.f, 50.f});
     ButtonHole hole;
+    // Its rectangle, which every buttonhole has: undo finds the lock points on it again.
+    hole.BuildOutline({{-2.f, -1.f}, {2.f, -1.f}, {2.f, 1.f}, {-2.f, 1.f}}, &piece, true);
     piece.PrintTextures.push_back(&hole);
     piece.AddChild(&hole);
     const auto placedAt = [&piece](float x, float y) {

@@ -30,6 +30,8 @@ TEST(UnReChangeButtonItems, ExchangesPlacementsMatricesAndGraphics)
     Pattern piece;
     button_items_record_test::PlacedButton button;
     ButtonHole hole;
+    // Its rectangle, which every buttonhole has: undo finds the lock points on it again.
+    hole.BuildOutline({{-2.f, -1.f}, {2.f, -1.f}, {2.f, 1.f}, {-2.f, 1.f}}, &piece, true);
     ButtonPlacementPoint on;
     on.inUse = true;
     on.point.pattern = &piece;

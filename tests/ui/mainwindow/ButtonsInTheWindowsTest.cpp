@@ -453,4 +453,50 @@ TEST_F(ButtonsInTheWindows, TheDeleteKeyTakesOffAPickedButtonLayerAsEditDeleteDo
     ExpectNoBox();
 }
 
+// A buttonhole's mark dragged along its piece with Select/Move Button in the 2D window, then Ctrl+Z:
+// the buttonhole goes back and so does its lock point, drawn where it was before the drag and no
+// longer where the drag took it; Ctrl+Y takes both along the drag again.
+TEST_F(ButtonsInTheWindows, UndoingAButtonholesMoveTakesItsLockPointBack)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    auto* hole = dynamic_cast<ButtonHole*>(
+        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ASSERT_NE(hole, nullptr);
+    ASSERT_TRUE(hole->IsPlacementValid());
+    const vec2 lockBefore = hole->topLockPoint.GetGlobalPosition();
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const QPoint mark = OnSheet(hole->placements.front().point.GetGlobalPosition());
+    VeliraTest::PointAt(window->view2DWidget, mark);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, mark);
+    QTest::qWait(100);
+    DragOnSheet(mark, mark + QPoint(30, 0));
+    QTest::qWait(100);
+    const vec2 lockMoved = hole->topLockPoint.GetGlobalPosition();
+    ASSERT_GT(std::abs(lockMoved.x - lockBefore.x), 5.f) << "the drag moved the buttonhole";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(200);
+    const vec2 lockUndone = hole->topLockPoint.GetGlobalPosition();
+    EXPECT_NEAR(lockUndone.x, lockBefore.x, 0.5f);
+    EXPECT_NEAR(lockUndone.y, lockBefore.y, 0.5f);
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+    const QImage undone = ScreenShot(window->view2DWidget, QStringLiteral("buttonhole-move-undone"));
+    EXPECT_GT(LockPixels(undone, OnSheet(lockBefore), 4), 0) << "the lock point is drawn where it was";
+    EXPECT_EQ(LockPixels(undone, OnSheet(lockMoved), 4), 0) << "no lock point is left where the drag took it";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(200);
+    const vec2 lockRedone = hole->topLockPoint.GetGlobalPosition();
+    EXPECT_NEAR(lockRedone.x, lockMoved.x, 0.5f);
+    EXPECT_NEAR(lockRedone.y, lockMoved.y, 0.5f);
+    ExpectNoBox();
+}
+
 } // namespace buttons_in_the_windows_test

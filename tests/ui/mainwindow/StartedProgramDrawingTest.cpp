@@ -1072,6 +1072,42 @@ TEST_F(StartedProgramDrawing, NotchesStandWhereTheirLinesAreInEverySize)
     ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_other_size")), otherSize, "the other size");
     ExpectNoBox();
 }
+// The sizes come and go with the pieces of the graded file that brought them: Ctrl+Z after the import
+// leaves a garment of no sizes, the size box showing none; Ctrl+Y brings both back; a second import
+// after an undo gives the file's two sizes, not four.
+TEST_F(StartedProgramDrawing, UndoingAGradedImportTakesItsSizesAlong)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportDxf(QStringLiteral("skirt_sizes_aama_r12.dxf"), 3));
+    auto* sizes = window->findChild<QComboBox*>(QStringLiteral("sizeComboBox"));
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_EQ(sizes->count(), 2);
+    const QStringList names{sizes->itemText(0), sizes->itemText(1)};
+    const int shown = sizes->currentIndex();
+    // The import's dialogs gave the frame back to the windowing system; the person's keys go to it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.empty(); }));
+    EXPECT_TRUE(editor->m_SizeNames.isEmpty()) << editor->m_SizeNames.join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(sizes->count(), 1);
+    EXPECT_EQ(sizes->itemText(0), QStringLiteral("None"));
+
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3; }));
+    ASSERT_EQ(sizes->count(), 2);
+    EXPECT_EQ(QStringList({sizes->itemText(0), sizes->itemText(1)}), names);
+    EXPECT_EQ(sizes->currentIndex(), shown);
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.empty(); }));
+    QFile::remove(imports.filePath(QStringLiteral("skirt_sizes_aama_r12.dxf")));
+    ASSERT_NO_FATAL_FAILURE(ImportDxf(QStringLiteral("skirt_sizes_aama_r12.dxf"), 3));
+    EXPECT_EQ(editor->m_SizeNames, names);
+    ASSERT_EQ(sizes->count(), 2);
+    ExpectNoBox();
+}
 // A rectangle and the Add Point/Split Line tool over its lower side: the place of the split is
 // ringed and the lengths of the two parts stand at their middles in the tool's colour. A right click
 // opens Split Line, whose preview draws the shorter part in the selection colour and the longer one

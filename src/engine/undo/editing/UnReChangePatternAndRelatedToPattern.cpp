@@ -294,8 +294,10 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
         m_LinkedPairs.UnlinkPairs();
         m_UnlinkedPairs.LinkPairs();
     }
-    if (editor != nullptr)
+    if (editor != nullptr) {
         editor->SwapClothItems(m_Items);
+        editor->ExchangeSizes(m_Items.patterns.sizeNames, m_Items.patterns.currentSizeIndex);
+    }
     if (!undo) {
         m_LinkedPairs.LinkPairs();
         m_UnlinkedPairs.UnlinkPairs();
