@@ -246,6 +246,29 @@ TEST_F(Docks, FloatButtonTogglesAndFollowsADockDraggedOut)
     EXPECT_TRUE(bar->floating);
 }
 
+TEST_F(Docks, AFloatingDockOffersNoFoldButtonUntilItIsDockedAgain)
+{
+    // A floating dock stands on no side, so there is no docking bar to fold it into.
+    for (VLDockWidget* dock : {property, comments}) {
+        SCOPED_TRACE(dock->objectName().toStdString());
+        const char* fold = dock == property ? "HideButtonLeft" : "HideButtonRight";
+        QTest::mouseClick(Button(dock, "FloatingButton"), Qt::LeftButton);
+        ASSERT_TRUE(dock->isFloating());
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_FALSE(Button(dock, "HideButtonLeft")->isVisible());
+        EXPECT_FALSE(Button(dock, "HideButtonRight")->isVisible());
+        EXPECT_EQ(LayoutNames(dock), (QStringList{QStringLiteral("title"), QStringLiteral("FloatingButton"),
+                                                  QStringLiteral("CloseButton")}));
+        QTest::mouseClick(Button(dock, "FloatingButton"), Qt::LeftButton);
+        ASSERT_FALSE(dock->isFloating());
+        EXPECT_TRUE(Button(dock, fold)->isVisible());
+    }
+    // Floated by a drag rather than the button, the same.
+    library->setFloating(true);
+    EXPECT_FALSE(Button(library, "HideButtonLeft")->isVisible());
+    EXPECT_FALSE(Button(library, "HideButtonRight")->isVisible());
+}
+
 TEST_F(Docks, TitleBarMenuOffersTheDockActionsAndUpdatesThem)
 {
     QTest::mouseClick(Button(library, "HideButtonLeft"), Qt::LeftButton);
