@@ -6,6 +6,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/BlenderRead.h"
 #include "support/ModalDialogs.h"
 #include "support/ObjReader.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -188,6 +189,21 @@ TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
     const FaceTurns turns = CountFacesAgainstTheirNormals(path);
     ASSERT_GT(turns.faces, 1000) << "the avatar's faces and the piece's";
     EXPECT_LT(turns.against, turns.faces / 20) << "of " << turns.faces << " faces, turned against their normals";
+
+    // Blender, reading the file with its normals, finds the same.
+    if (!VeliraTest::HasBlender())
+        return;
+    QString why;
+    const QJsonObject read = VeliraTest::ReadObjFacesWithBlender(path, why);
+    ASSERT_FALSE(read.isEmpty()) << why.toStdString();
+    int polygons = 0;
+    int against = 0;
+    for (const QJsonValue mesh : read.value(QStringLiteral("meshes")).toObject()) {
+        polygons += mesh.toObject().value(QStringLiteral("polygons")).toInt();
+        against += mesh.toObject().value(QStringLiteral("against")).toInt();
+    }
+    ASSERT_GT(polygons, 1000);
+    EXPECT_LT(against, polygons / 20) << "of " << polygons << " polygons in Blender, turned against their normals";
 }
 
 } // namespace obj_export_choices_test
