@@ -4,6 +4,7 @@
 #include "OnTheAvatar.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/BlenderRead.h"
@@ -183,8 +184,19 @@ TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         },
         asked);
+    // The progress names the file it writes: the OBJ, then the materials.
+    QStringList told;
+    const VLProgressManager::Handler previous = VLProgressManager::InstallHandler([&told](const QString& text, int) {
+        if (!text.isEmpty() && (told.isEmpty() || told.back() != text))
+            told << text;
+    });
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(path); })) << "the file is written";
+    const bool written = QTest::qWaitFor([&] { return asked && QFile::exists(path); });
+    VLProgressManager::InstallHandler(previous);
+    ASSERT_TRUE(written) << "the file is written";
+    const qsizetype objText = told.indexOf(QStringLiteral("Exporting OBJ"));
+    EXPECT_GE(objText, 0) << told.join(QLatin1String(", ")).toStdString();
+    EXPECT_GT(told.indexOf(QStringLiteral("Exporting MTL")), objText) << told.join(QLatin1String(", ")).toStdString();
 
     const FaceTurns turns = CountFacesAgainstTheirNormals(path);
     ASSERT_GT(turns.faces, 1000) << "the avatar's faces and the piece's";
