@@ -74,4 +74,31 @@ inline QJsonObject ReadFbxWithBlender(const QString& fbx, QString& why)
     return read.empty() ? QJsonObject() : read.front();
 }
 
+// How Blender turns the faces of an OBJ file (tests/fixtures/blender/read_obj_faces.py): {"meshes":
+// {name: {"polygons": n, "against": faces whose corner order turns against their corners'
+// normals}}}, or an empty object with why saying what went wrong.
+inline QJsonObject ReadObjFacesWithBlender(const QString& obj, QString& why)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("faces.json"));
+    QProcess blender;
+    blender.setProcessChannelMode(QProcess::MergedChannels);
+    blender.start(QStandardPaths::findExecutable(QStringLiteral("blender")),
+                  {QStringLiteral("-b"), QStringLiteral("--factory-startup"), QStringLiteral("-P"),
+                   sourceTreeFile(QStringLiteral("tests/fixtures/blender/read_obj_faces.py")), QStringLiteral("--"),
+                   obj, out});
+    if (!blender.waitForFinished(150000)) {
+        blender.kill();
+        why = QStringLiteral("blender did not finish");
+        return {};
+    }
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why =
+            QStringLiteral("blender read nothing of %1:\n").arg(obj) + QString::fromUtf8(blender.readAll().right(3000));
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 } // namespace VeliraTest

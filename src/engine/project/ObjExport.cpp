@@ -405,10 +405,15 @@ QStringList PlannedFiles(const QString& path, DeformableBodyAnimation* animation
 bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const MeshExportOption& option,
                           ExportOutcome& outcome)
 {
+    // The progress names the materials once the OBJ file is done.
+    const auto materialsNext = [] {
+        VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("ObjExport", "Exporting MTL")), 90);
+        return true;
+    };
     if (!option.zipWithTextures) {
         std::set<QString> textures;
         return WriteObjFile(objPath, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &outcome.written) &&
-               WriteMtlFiles(mtlPath, textures, outcome.written, option, &outcome.failure);
+               materialsNext() && WriteMtlFiles(mtlPath, textures, outcome.written, option, &outcome.failure);
     }
     // Packed: the files go into a scratch folder and only the archive beside the named file, so that
     // nothing else in that folder is written or removed.
@@ -423,7 +428,7 @@ bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const 
     QStringList staged;
     QString zipFailure;
     bool ok = WriteObjFile(stagedObj, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &staged) &&
-              WriteMtlFiles(stagedMtl, textures, staged, option, &outcome.failure);
+              materialsNext() && WriteMtlFiles(stagedMtl, textures, staged, option, &outcome.failure);
     if (ok) {
         staged.removeOne(stagedObj);
         ok = ZipExportFiles(archivePath, stagedObj, staged, textures, &zipFailure) ||

@@ -236,7 +236,7 @@ std::uint32_t WriteObjShapeTexCoords(const MatShape& shape, FILE* file)
 }
 
 void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int normalOffset, int texCoordOffset,
-                        const MeshExportOption& /*options*/, bool /*reflection*/, bool firstIsPrintOverlay,
+                        const MeshExportOption& /*options*/, bool reflection, bool firstIsPrintOverlay,
                         bool singleObject)
 {
     if (!MeshExportDetail::HasGeometry(shape))
@@ -251,7 +251,7 @@ void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int
             mesh != nullptr && mesh->material != nullptr ? ObjName(mesh->material->GetName()) : QByteArray();
         std::fprintf(file, "usemtl %s\n", material.constData());
         if (mesh != nullptr && mesh->indexedMesh != nullptr)
-            mesh->indexedMesh->WriteObjFaces(file, vertexOffset, normalOffset, texCoordOffset);
+            mesh->indexedMesh->WriteObjFaces(file, vertexOffset, normalOffset, texCoordOffset, reflection);
     }
 }
 

@@ -144,8 +144,12 @@ TEST_F(MeshExportTest, FacesAreGroupedPerMaterialMeshUnlessOneObjectIsAsked)
     matShape.name = QStringLiteral("Body");
     const MeshExportOption options;
     EXPECT_EQ(
-        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, true, false, false); }),
+        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, false, false, false); }),
         "g Body0\ns 1\nusemtl Skin\nf 1//1 2//2 3//3\nf 1//1 3//3 4//4\n");
+    // A mirroring export turns every face's corners round.
+    EXPECT_EQ(
+        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, true, false, false); }),
+        "g Body0\ns 1\nusemtl Skin\nf 3//3 2//2 1//1\nf 4//4 3//3 1//1\n");
     EXPECT_EQ(
         Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, false, false, true); }),
         "s 1\nusemtl Skin\nf 1//1 2//2 3//3\nf 1//1 3//3 4//4\n");

@@ -4,8 +4,10 @@
 #include "OnTheAvatar.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/BlenderRead.h"
 #include "support/ModalDialogs.h"
 #include "support/ObjReader.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -17,7 +19,10 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace obj_export_choices_test {
 
@@ -39,6 +44,61 @@ int TickedRows(const QListWidget& list)
 
 class ObjExportChoices : public ProgramOnTheAvatar
 {};
+
+// The faces of an OBJ file whose corner order turns the other way than the normals their corners
+// name: a reader that takes the corner order for the outside (every renderer culling back faces)
+// shows those faces inside out.
+struct FaceTurns
+{
+    int faces = 0;
+    int against = 0;
+};
+
+FaceTurns CountFacesAgainstTheirNormals(const QString& path)
+{
+    FaceTurns turns;
+    std::ifstream in(QFile::encodeName(path).toStdString());
+    std::vector<vec3> positions;
+    std::vector<vec3> normals;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        vec3 value;
+        if (tag == "v" || tag == "vn") {
+            words >> value.x >> value.y >> value.z;
+            (tag == "v" ? positions : normals).push_back(value);
+            continue;
+        }
+        if (tag != "f")
+            continue;
+        std::vector<vec3> corners;
+        vec3 normal;
+        std::string corner;
+        while (words >> corner) {
+            const std::size_t first = corner.find('/');
+            const std::size_t last = corner.rfind('/');
+            const long p = std::stol(corner.substr(0, first)) - 1;
+            const long n = first == std::string::npos ? -1 : std::stol(corner.substr(last + 1)) - 1;
+            if (p < 0 || p >= long(positions.size()) || n < 0 || n >= long(normals.size()))
+                return {};
+            corners.push_back(positions[std::size_t(p)]);
+            normal = normal + normals[std::size_t(n)];
+        }
+        if (corners.size() < 3)
+            continue;
+        const vec3 a = corners[1] - corners[0];
+        const vec3 b = corners[2] - corners[0];
+        const vec3 turned(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+        const float along = turned.x * normal.x + turned.y * normal.y + turned.z * normal.z;
+        if (along == 0.f)
+            continue;
+        ++turns.faces;
+        turns.against += along < 0.f ? 1 : 0;
+    }
+    return turns;
+}
 
 // "Select All Avatars" unticked, then Thick and Thin: the avatar's rows stay unticked as their box
 // shows, the file holds the piece alone, and the simulation is stopped again after the export.
@@ -102,6 +162,60 @@ TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
                 break;
             }
     EXPECT_EQ(outside, 0) << "of " << soup.positions.size() << " vertices, away from the piece";
+}
+
+// "Invert X" mirrors what the file holds: the avatar and the piece (Thick, as the window draws it)
+// keep their outsides out, so the corners of every face turn the way its normals point.
+TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
+{
+    ASSERT_NE(DrawPiece(UpperSheet(), 80, 100), nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("mirrored.obj"));
+    QImage fileShot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("obj-export-mirrored-file"), fileShot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [&](DialogImportOBJ& dialog) {
+            EXPECT_TRUE(dialog.frame_SelectAllAvatars->TitleCheckBox()->isChecked());
+            ClickBox(dialog.radioButtonThick);
+            ClickBox(dialog.checkBoxInvertX);
+            EXPECT_TRUE(dialog.checkBoxInvertX->isChecked());
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        },
+        asked);
+    // The progress names the file it writes: the OBJ, then the materials.
+    QStringList told;
+    const VLProgressManager::Handler previous = VLProgressManager::InstallHandler([&told](const QString& text, int) {
+        if (!text.isEmpty() && (told.isEmpty() || told.back() != text))
+            told << text;
+    });
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
+    const bool written = QTest::qWaitFor([&] { return asked && QFile::exists(path); });
+    VLProgressManager::InstallHandler(previous);
+    ASSERT_TRUE(written) << "the file is written";
+    const qsizetype objText = told.indexOf(QStringLiteral("Exporting OBJ"));
+    EXPECT_GE(objText, 0) << told.join(QLatin1String(", ")).toStdString();
+    EXPECT_GT(told.indexOf(QStringLiteral("Exporting MTL")), objText) << told.join(QLatin1String(", ")).toStdString();
+
+    const FaceTurns turns = CountFacesAgainstTheirNormals(path);
+    ASSERT_GT(turns.faces, 1000) << "the avatar's faces and the piece's";
+    EXPECT_LT(turns.against, turns.faces / 20) << "of " << turns.faces << " faces, turned against their normals";
+
+    // Blender, reading the file with its normals, finds the same.
+    if (!VeliraTest::HasBlender())
+        return;
+    QString why;
+    const QJsonObject read = VeliraTest::ReadObjFacesWithBlender(path, why);
+    ASSERT_FALSE(read.isEmpty()) << why.toStdString();
+    int polygons = 0;
+    int against = 0;
+    for (const QJsonValue mesh : read.value(QStringLiteral("meshes")).toObject()) {
+        polygons += mesh.toObject().value(QStringLiteral("polygons")).toInt();
+        against += mesh.toObject().value(QStringLiteral("against")).toInt();
+    }
+    ASSERT_GT(polygons, 1000);
+    EXPECT_LT(against, polygons / 20) << "of " << polygons << " polygons in Blender, turned against their normals";
 }
 
 } // namespace obj_export_choices_test

@@ -23,7 +23,9 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -40,7 +42,9 @@
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QXmlStreamReader>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QAbstractItemView>
@@ -51,6 +55,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -1027,6 +1032,78 @@ TEST_F(SewnPiecesStitchSide, AStitchOnTheSecondSideOpensOnThatSideAlone)
     EXPECT_GT(rightAfter, 20) << "the second piece shows it after the open";
     ExpectNoBox();
     QFile::remove(path);
+}
+
+// File > Export > OBJ of the sewn pieces, Thin, with "Save with Meta Data (.xml)" ticked: each seam
+// line of the pair names the OBJ vertices of its own piece, the left one's among the left piece's
+// records and the right one's among the right piece's.
+TEST_F(SewnPieces, TheExportsMetaDataNamesEachSeamLinesPointsOnItsOwnPiece)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("sewn.obj"));
+    QImage fileShot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("sewn-pieces-obj-file"), fileShot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [&](DialogImportOBJ& dialog) {
+            for (QAbstractButton* box :
+                 std::initializer_list<QAbstractButton*>{dialog.radioButtonThin, dialog.checkBox_meta_data}) {
+                ScrollTo(box);
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+            }
+            EXPECT_TRUE(dialog.checkBox_meta_data->isChecked());
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
+    const QString metaData = folder.filePath(QStringLiteral("sewn_meta_data.xml"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(metaData); })) << "the metadata is written";
+
+    QFile file(metaData);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<std::pair<int, int>> meshes; // first and last "v" number of each piece
+    std::vector<std::vector<int>> seamLines;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("Mesh")) {
+            meshes.emplace_back(attributes.value(QLatin1String("MeshStartIndex")).toInt(),
+                                attributes.value(QLatin1String("MeshEndIndex")).toInt());
+        } else if (xml.name() == QLatin1String("SeamLine")) {
+            std::vector<int> numbers;
+            for (const QString& number :
+                 attributes.value(QLatin1String("MeshPointIndexes")).toString().split(QLatin1Char('/')))
+                numbers.push_back(number.toInt());
+            seamLines.push_back(numbers);
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(meshes.size(), 2u) << "one mesh a piece";
+    ASSERT_EQ(seamLines.size(), 2u) << "the pair's two seam lines";
+    const auto pieceOf = [&meshes](int number) {
+        for (std::size_t m = 0; m < meshes.size(); ++m)
+            if (number >= meshes[m].first && number <= meshes[m].second)
+                return int(m);
+        return -1;
+    };
+    // The meshes follow the cloth's pattern list; each seam line lies on the piece it was drawn on.
+    const SeamLinePair* seam = editor->seamLinePairs.front();
+    const SeamLine* drawn[] = {&seam->first, &seam->second};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "first seam line" : "second seam line");
+        const Pattern* piece = drawn[k]->shape != nullptr ? drawn[k]->shape->GetPattern() : nullptr;
+        ASSERT_TRUE(piece == left || piece == right);
+        ASSERT_FALSE(seamLines[k].empty());
+        for (const int number : seamLines[k])
+            EXPECT_EQ(pieceOf(number), piece->patternIndex) << "vertex " << number;
+        std::vector<int> distinct = seamLines[k];
+        std::sort(distinct.begin(), distinct.end());
+        EXPECT_EQ(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), std::ssize(seamLines[k]))
+            << "a vertex for each point along the seam";
+    }
 }
 
 } // namespace sewn_pieces_test

@@ -191,7 +191,9 @@ void SeamLine::WriteXml(QXmlStreamWriter& writer, const WeldedVertexMap& welded,
     if (meshPointIndexes.empty())
         return;
     const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
-    const int patternIndex = pattern != nullptr ? pattern->GetIndexInParent() : 0;
+    // The export numbers each piece by its key in the cloth's pattern list, not by its place among
+    // the editor tree's children, which holds the editor and the sketch node before the pieces.
+    const int patternIndex = pattern != nullptr ? pattern->patternIndex : 0;
     const auto lookup = [](const auto& map, const auto& key) {
         const auto it = map.find(key);
         return it == map.end() ? 0 : it->second;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace Velira {
@@ -466,7 +467,8 @@ void IndexedMesh::RebindToSources()
     bound = true;
 }
 
-void IndexedMesh::WriteObjFaces(FILE* file, int positionOffset, int normalOffset, int texCoordOffset) const
+void IndexedMesh::WriteObjFaces(FILE* file, int positionOffset, int normalOffset, int texCoordOffset,
+                                bool reversed) const
 {
     if (file == nullptr || positionIndices == nullptr)
         return;
@@ -485,8 +487,12 @@ void IndexedMesh::WriteObjFaces(FILE* file, int positionOffset, int normalOffset
     };
     auto record = [&](std::initializer_list<unsigned int> corners) {
         std::fputs("f", file);
-        for (unsigned int p : corners)
-            entry(p);
+        if (reversed)
+            for (auto p = std::rbegin(corners); p != std::rend(corners); ++p)
+                entry(*p);
+        else
+            for (unsigned int p : corners)
+                entry(p);
         std::fputs("\n", file);
     };
 
@@ -499,7 +505,7 @@ void IndexedMesh::WriteObjFaces(FILE* file, int positionOffset, int normalOffset
         for (int q = 0; q < quadCount; ++q) {
             std::fputs("f", file);
             for (int c = 0; c < 4; ++c) {
-                const int index = static_cast<int>(quadIndices[4 * q + c]);
+                const int index = static_cast<int>(quadIndices[4 * q + (reversed ? 3 - c : c)]);
                 if (withTexCoords)
                     std::fprintf(file, " %d/%d/%d", index + positionOffset + 1, index + texCoordOffset + 1,
                                  index + normalOffset + 1);
@@ -521,7 +527,7 @@ void IndexedMesh::WriteObjFaces(FILE* file, int positionOffset, int normalOffset
                 break;
             std::fputs("f", file);
             for (unsigned int c = 0; c < size; ++c)
-                entry(offset + c);
+                entry(offset + (reversed ? size - 1 - c : c));
             std::fputs("\n", file);
             offset += size;
         }

@@ -77,7 +77,10 @@ public:
     unsigned int TriangleCount() const;
     // Points every attribute at the owner's (rebuilt) sources through the position list.
     void RebindToSources();
-    void WriteObjFaces(FILE* file, int positionOffset, int normalOffset, int texCoordOffset) const;
+    // With reversed, every record lists its corners the other way round: a mirroring export turns
+    // the outside of each face back out.
+    void WriteObjFaces(FILE* file, int positionOffset, int normalOffset, int texCoordOffset,
+                       bool reversed = false) const;
     // Number of the triangle the ray hits (or passes within 8 pixels of), else -1. hit receives
     // (beta, gamma, distance) for a face hit and edge weights for an edge.
     int PickTriangle(const vec3& rayOrigin, const vec3& rayDirection, const Matrix4& worldMatrix, float* hit,
