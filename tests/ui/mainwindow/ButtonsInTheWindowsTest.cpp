@@ -54,6 +54,12 @@ protected:
         }
         return piece;
     }
+    // A buttonhole placed with the buttonhole tool 45 pixels above the middle of the piece.
+    ButtonHole* PlaceButtonhole(const Pattern& piece)
+    {
+        return dynamic_cast<ButtonHole*>(
+            PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece.GetMeshCentre3D()) + QPoint(0, -45)));
+    }
     // A button placed with the button tool in the middle of the piece.
     ButtonHead* PlaceButton(const Pattern& piece)
     {
@@ -86,8 +92,7 @@ TEST_F(ButtonsInTheWindows, EveryButtonToolShowsTheButtonholeIn2D)
 {
     Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    auto* hole = dynamic_cast<ButtonHole*>(
-        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ButtonHole* hole = PlaceButtonhole(*piece);
     ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
     ASSERT_TRUE(hole->IsPlacementValid());
     const QPoint lock = OnSheet(hole->topLockPoint.GetGlobalPosition());
@@ -123,8 +128,7 @@ TEST_F(ButtonsInTheWindows, AHoveredOrPickedButtonholeShowsItsOutlineIn2D)
 {
     Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    auto* hole = dynamic_cast<ButtonHole*>(
-        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ButtonHole* hole = PlaceButtonhole(*piece);
     ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
     ASSERT_TRUE(hole->IsPlacementValid());
     ASSERT_EQ(hole->m_PointList.size(), 4u);
@@ -460,8 +464,7 @@ TEST_F(ButtonsInTheWindows, UndoingAButtonholesMoveTakesItsLockPointBack)
 {
     Pattern* piece = ShownPiece();
     ASSERT_NE(piece, nullptr);
-    auto* hole = dynamic_cast<ButtonHole*>(
-        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ButtonHole* hole = PlaceButtonhole(*piece);
     ASSERT_NE(hole, nullptr);
     ASSERT_TRUE(hole->IsPlacementValid());
     const vec2 lockBefore = hole->topLockPoint.GetGlobalPosition();
