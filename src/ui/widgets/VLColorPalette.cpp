@@ -6,8 +6,10 @@
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLIcons.h"
 
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 
@@ -321,8 +323,14 @@ void VLColorPalette::SaveCustomPalette()
     for (;;) {
         if (ShowMessageBox(text, MessageBoxType::WarningYesCancel, Qt::RichText) != MessageBoxResult::Ok)
             return;
+        // No simulation or playback tick runs while the folder is being chosen.
+        MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+        if (mainFrame != nullptr)
+            mainFrame->SuspendView3DTimer();
         const QString chosen =
             QFileDialog::getExistingDirectory(nullptr, tr("Save Custom Palette"), QString(), QFileDialog::ShowDirsOnly);
+        if (mainFrame != nullptr)
+            mainFrame->ResumeView3DTimer();
         if (chosen.isEmpty()) {
             folder = DefaultCustomPaletteFolder();
             continue;

@@ -36,6 +36,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -949,3 +950,30 @@ TEST(FinderThumbnail, SidesAndDamagedFiles)
 }
 
 } // namespace
+
+// With more favourites than the list shows, a folder added with Add is scrolled into sight at the
+// list's end.
+TEST_F(Browser, AnAddedFavouriteIsScrolledIntoSight)
+{
+    std::vector<std::pair<QString, QString>> many;
+    for (int i = 0; i < 14; ++i)
+        many.emplace_back(QStringLiteral("Folder %1").arg(i), folder);
+    StoreFavorites(many);
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    const QString fabrics = root.path() + QStringLiteral("/Fabrics");
+    ASSERT_TRUE(QDir().mkpath(fabrics));
+    AnswerFolderDialog(fabrics, nullptr);
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonAdd"), Qt::LeftButton);
+    WaitUntilIdle(*finder);
+    QTest::qWait(50);
+    FinderFavoriteList* list = finder->GetFavoriteList();
+    ASSERT_EQ(list->ItemCount(), 15);
+    QScrollBar* bar = list->GetScrollArea()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "the list holds more than it shows";
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QWidget* last = list->ItemAt(14);
+    QWidget* viewport = list->GetScrollArea()->viewport();
+    const QRect shown(last->mapTo(viewport, QPoint(0, 0)), last->size());
+    EXPECT_TRUE(viewport->rect().contains(shown)) << "the added favourite is in sight";
+}

@@ -49,7 +49,9 @@
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/views/CommentBalloon.h"
+#include "ui/views/QtView3D.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/DialogComment.h"
@@ -537,6 +539,43 @@ TEST_F(StartedProgramEditing, SavingTheCustomPaletteSwitchesTheEyedropperOffFirs
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Success to save ACO file."));
     EXPECT_TRUE(QFileInfo::exists(saved));
     boxes.shown.clear();
+}
+
+// A custom palette that cannot be written where it was kept asks for another folder when the colour
+// dialog closes; no tick of the 3D window runs while that folder is being chosen, and the ticks come
+// back once it is chosen.
+TEST_F(StartedProgramEditing, TheCustomPaletteFolderIsChosenWithThe3DClockStopped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    started_program::Store("Path").setValue(QStringLiteral("CustomPaletteFolderPath"),
+                                            folder.filePath(QStringLiteral("missing/")));
+    QtView3D* view = window->view3DWidget->GetScene();
+    ASSERT_NE(view, nullptr);
+    view->SetTimerRunning(true);
+    ASSERT_TRUE(view->IsTimerActive());
+    bool asked = false;
+    bool tickingWhileAsked = true;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(chosen, QStringLiteral("custom_palette_folder_dialog"), shot,
+                                           [&](QFileDialog*) {
+                                               asked = true;
+                                               tickingWhileAsked = view->IsTimerActive();
+                                           });
+        QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(asked) << "the folder was asked for";
+    EXPECT_FALSE(tickingWhileAsked) << "the 3D window's clock stands while the folder is chosen";
+    EXPECT_TRUE(view->IsTimerActive()) << "and runs again afterwards";
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral("/CustomPalette.aco")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningYesCancel);
+    boxes.shown.clear();
+    view->SetTimerRunning(false);
+    started_program::Store("Path").remove(QStringLiteral("CustomPaletteFolderPath"));
 }
 
 // The colour dialog's caption dragged from its top-left corner moves the dialog: it is resized by
