@@ -30,6 +30,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
@@ -1706,6 +1707,71 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     VeliraTest::PointAt(window->view2DWidget, bentMiddle);
     QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, bentMiddle);
     QTest::qWait(100);
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
+// A piece with a bent top scaled to typed percentages: the right-hand handle of Transform Pattern
+// dragged, the right button asking for the size. The page shown when the scale ends has the piece's
+// 3D line length as the piece meshed again has it (the scale's record showed the page before the
+// pieces were meshed again), the same a second click on the piece shows.
+TEST_F(StartedProgramEditing, APieceScaledToTypedPercentagesShowsIts3DLengthOnThePage)
+{
+    QWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QPoint inside = middle + QPoint(0, 40);
+    VeliraTest::PointAt(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString before = page->Get3DLineLength()->ui.lineEdit->text();
+
+    const QPoint handle =
+        OnSheet(editor->m_TransformBox.GetHandlePosition(3, BoundingRectangle::ScreenUnit(editor->camera)));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(sheet, handle);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(sheet, handle + QPoint(4 * step, 0));
+        QTest::qWait(20);
+    }
+    bool answered = false;
+    VeliraTest::WhenShownLater<DialogEditScale>(
+        [](DialogEditScale& dialog) {
+            auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("per_Width"));
+            ASSERT_NE(width, nullptr);
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("150"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        answered);
+    const QPoint at = handle + QPoint(20, 0);
+    QTest::mousePress(sheet, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(sheet, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(200);
+    ASSERT_TRUE(answered) << "the drag asks for the size";
+
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString shown = page->Get3DLineLength()->ui.lineEdit->text();
+    EXPECT_NE(shown.toStdString(), before.toStdString()) << "the scale lengthened the outline";
+    EXPECT_EQ(shown.toStdString(), page->Get3DLineLengthText().toStdString())
+        << "the page shows the length of the outline as the piece's mesh has it now";
+    // A second click on the piece shows the page afresh: the same length.
+    const QPoint again = OnSheet(editor->m_TransformBox.GetCentre()) + QPoint(0, 40);
+    VeliraTest::PointAt(sheet, again);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, again);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
     page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
