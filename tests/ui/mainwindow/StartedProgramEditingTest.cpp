@@ -1713,6 +1713,58 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     ExpectNoBox();
 }
 
+// A bent top line picked with both its corners, the line lined up on the X axis from a corner's menu
+// (its curve point goes to the corners' height): the page shown when the command ends has the
+// line's 3D length as the piece meshed again has it (the command's record showed the page before
+// the pieces were meshed again), the same a second click on the line shows.
+TEST_F(StartedProgramEditing, ALineAlignedWithItsCornersShowsIts3DLengthOnThePage)
+{
+    QWidget* sheet = window->view2DWidget;
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
+    Line* bent = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (!line->m_ControlPoints.empty())
+            bent = line;
+    ASSERT_NE(bent, nullptr) << "the drag bent the line";
+    const float before = bent->GetLength(piece->GetGlobalMatrix());
+    ClickPiece(OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f))));
+    ASSERT_TRUE(bent->IsSelected());
+    const QPoint topRight = middle + QPoint(70, -90);
+    for (const QPoint& corner : {middle - QPoint(70, 90), topRight}) {
+        VeliraTest::PointAt(sheet, corner);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, corner);
+        QTest::qWait(100);
+    }
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Point2D);
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, topRight);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the corner's menu opens";
+    ASSERT_TRUE(bent->IsSelected());
+    QAction* align = window->ui.action_xAxisPointSort;
+    ASSERT_TRUE(align->isEnabled());
+    const QPoint entry = menu->actionGeometry(align).center();
+    QTest::mouseMove(menu, entry);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    QTest::qWait(200);
+    ASSERT_GT(std::abs(bent->GetLength(piece->GetGlobalMatrix()) - before), 1.f) << "the command reshaped it";
+
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString shown = page->Get3DLineLength()->ui.lineEdit->text();
+    EXPECT_EQ(shown.toStdString(), page->Get3DLineLengthText().toStdString())
+        << "the page shows the length of the line as the piece's mesh has it now";
+    // A second click on the line shows the page afresh: the same length.
+    ClickPiece(OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f))));
+    ASSERT_TRUE(bent->IsSelected());
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
 // A piece with a bent top scaled to typed percentages: the right-hand handle of Transform Pattern
 // dragged, the right button asking for the size. The page shown when the scale ends has the piece's
 // 3D line length as the piece meshed again has it (the scale's record showed the page before the
