@@ -189,6 +189,7 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
 {
     if (record == nullptr)
         return;
+    UnReFunction* pushed = record.get();
     PushRecord(std::move(record));
     const int level = GetSyncLevel(false, curStackPos);
     if (!MayRemakeRecordedCloth(level)) {
@@ -206,6 +207,10 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         Undo();
         return;
     }
+    // The record may have shown a page while the pieces still had their old meshes.
+    if (curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size()) &&
+        undoStack[static_cast<std::size_t>(curStackPos)].get() == pushed)
+        pushed->ShowOutcome(this);
     if (level >= 4)
         if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
             autosave();

@@ -345,9 +345,6 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
             m_ScaleAnchor = box.m_Pivot;
         }
         PushBackUndoStack(std::move(record));
-        // The record showed the page before the push meshed the pieces again: shown once more, the
-        // page's 3D lengths come from the pieces as they are now.
-        ShowTransformedShape(this, snapshots);
         if (operation == 1 && mode == EditMode::TransformShape) {
             for (Pattern* pattern : patterns) {
                 if (pattern != nullptr && pattern->IsSelected())

@@ -21,6 +21,7 @@ public:
     int GetSyncLevel() const override;
     int MarkShapesModified() override;
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    void ShowOutcome(Editor2D* editor) override;
 
     std::vector<ShapePointLine> m_Snapshots;
 };
@@ -39,6 +40,7 @@ public:
     int MarkShapesModified() override;
     // Adds "- shapePointLineListSize: <snapshots>".
     void Print(QByteArray& out) const override;
+    void ShowOutcome(Editor2D* editor) override;
 
     std::vector<ShapePointLine> m_Snapshots;
 };

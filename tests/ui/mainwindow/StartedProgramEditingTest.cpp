@@ -30,6 +30,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
@@ -1745,6 +1746,123 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     VeliraTest::PointAt(window->view2DWidget, bentMiddle);
     QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, bentMiddle);
     QTest::qWait(100);
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
+// A bent top line picked with both its corners, the line lined up on the X axis from a corner's menu
+// (its curve point goes to the corners' height): the page shown when the command ends has the
+// line's 3D length as the piece meshed again has it (the command's record showed the page before
+// the pieces were meshed again), the same a second click on the line shows.
+TEST_F(StartedProgramEditing, ALineAlignedWithItsCornersShowsIts3DLengthOnThePage)
+{
+    QWidget* sheet = window->view2DWidget;
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
+    Line* bent = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (!line->m_ControlPoints.empty())
+            bent = line;
+    ASSERT_NE(bent, nullptr) << "the drag bent the line";
+    const float before = bent->GetLength(piece->GetGlobalMatrix());
+    ClickPiece(OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f))));
+    ASSERT_TRUE(bent->IsSelected());
+    const QPoint topRight = middle + QPoint(70, -90);
+    for (const QPoint& corner : {middle - QPoint(70, 90), topRight}) {
+        VeliraTest::PointAt(sheet, corner);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, corner);
+        QTest::qWait(100);
+    }
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Point2D);
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, topRight);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the corner's menu opens";
+    ASSERT_TRUE(bent->IsSelected());
+    QAction* align = window->ui.action_xAxisPointSort;
+    ASSERT_TRUE(align->isEnabled());
+    const QPoint entry = menu->actionGeometry(align).center();
+    QTest::mouseMove(menu, entry);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    QTest::qWait(200);
+    ASSERT_GT(std::abs(bent->GetLength(piece->GetGlobalMatrix()) - before), 1.f) << "the command reshaped it";
+
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString shown = page->Get3DLineLength()->ui.lineEdit->text();
+    EXPECT_EQ(shown.toStdString(), page->Get3DLineLengthText().toStdString())
+        << "the page shows the length of the line as the piece's mesh has it now";
+    // A second click on the line shows the page afresh: the same length.
+    ClickPiece(OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f))));
+    ASSERT_TRUE(bent->IsSelected());
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
+// A piece with a bent top scaled to typed percentages: the right-hand handle of Transform Pattern
+// dragged, the right button asking for the size. The page shown when the scale ends has the piece's
+// 3D line length as the piece meshed again has it (the scale's record showed the page before the
+// pieces were meshed again), the same a second click on the piece shows.
+TEST_F(StartedProgramEditing, APieceScaledToTypedPercentagesShowsIts3DLengthOnThePage)
+{
+    QWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPieceWithBentTop(middle, piece));
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QPoint inside = middle + QPoint(0, 40);
+    VeliraTest::PointAt(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString before = page->Get3DLineLength()->ui.lineEdit->text();
+
+    const QPoint handle =
+        OnSheet(editor->m_TransformBox.GetHandlePosition(3, BoundingRectangle::ScreenUnit(editor->camera)));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(sheet, handle);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(sheet, handle + QPoint(4 * step, 0));
+        QTest::qWait(20);
+    }
+    bool answered = false;
+    VeliraTest::WhenShownLater<DialogEditScale>(
+        [](DialogEditScale& dialog) {
+            auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("per_Width"));
+            ASSERT_NE(width, nullptr);
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("150"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        answered);
+    const QPoint at = handle + QPoint(20, 0);
+    QTest::mousePress(sheet, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(sheet, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(200);
+    ASSERT_TRUE(answered) << "the drag asks for the size";
+
+    page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    const QString shown = page->Get3DLineLength()->ui.lineEdit->text();
+    EXPECT_NE(shown.toStdString(), before.toStdString()) << "the scale lengthened the outline";
+    EXPECT_EQ(shown.toStdString(), page->Get3DLineLengthText().toStdString())
+        << "the page shows the length of the outline as the piece's mesh has it now";
+    // A second click on the piece shows the page afresh: the same length.
+    const QPoint again = OnSheet(editor->m_TransformBox.GetCentre()) + QPoint(0, 40);
+    VeliraTest::PointAt(sheet, again);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, again);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
     page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
