@@ -145,8 +145,9 @@ void PatternEditor::DrawGrid(int width, int /*height*/)
     const float hw = camera->halfWidth;
     const float hh = camera->halfHeight;
     const float g = m_GridDistance;
+    // A view narrower than one cell has cells wider than the window: its few fine lines still show.
     const float cells = std::trunc(2.f * hw / g);
-    if (cells > 0.f && static_cast<float>(width) / cells > 10.f) {
+    if (cells <= 0.f || static_cast<float>(width) / cells > 10.f) {
         const float fine = (m_SnapToGrid ? 170.f : 190.f) / 255.f;
         glColor3f(fine, fine, fine);
         DrawGridLines(cx, cy, hw, hh, g);

@@ -263,5 +263,32 @@ TEST(PatternEditorDrawGl, FineGridOnlyWhenCellsAreWiderThanTenPixels)
         EXPECT_EQ(columnGrey(image, 0.f, c.halfWidth), c.axis);
         EXPECT_EQ(columnGrey(image, 35.f, c.halfWidth), 255);
     }
+
+    // Zoomed in as far as the window goes (20 mm wide) on a 50 mm grid: the one fine line in view,
+    // x = 50, is still drawn although the view holds less than one whole cell.
+    {
+        Camera camera(vec3{0, 0, 0}, vec3{0, 0, 0}, true, false);
+        camera.halfWidth = 10.f;
+        camera.SetPosition(vec3{50.f, 0.f, 0.f});
+        PatternEditor editor;
+        editor.camera = &camera;
+        editor.m_GridDistance = 50.f;
+        editor.InitializeView();
+        editor.DrawScene(width, height);
+        glFinish();
+        const QImage image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
+        // Column of world x = 50 (the view runs from 40 to 60 over 400 pixels) and one between.
+        const auto grey = [&image](int column) {
+            int darkest = 255;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(column + dx, 3);
+                if (c.red() == c.green() && c.green() == c.blue())
+                    darkest = std::min(darkest, c.red());
+            }
+            return darkest;
+        };
+        EXPECT_EQ(grey(200), 190);
+        EXPECT_EQ(grey(100), 255);
+    }
     fbo.release();
 }
