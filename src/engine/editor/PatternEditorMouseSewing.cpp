@@ -69,7 +69,8 @@ bool MiddleOf(const ParametricLine& line, vec2& point)
 
 float PatternEditor::SewingSnapTolerance() const
 {
-    return std::max(0.55f, PixelTolerance(ColorAndStyle::PixelSizeForSeamLineSnapping));
+    // The setting counts whole pixels; a fraction in the preferences does not widen the reach.
+    return std::max(0.55f, PixelTolerance(std::trunc(ColorAndStyle::PixelSizeForSeamLineSnapping)));
 }
 
 void PatternEditor::UpdateFreeSewingLine(float tolerance)

@@ -8,6 +8,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
@@ -269,6 +270,28 @@ TEST(PatternEditorMouseSewing, TheCursorSnapsToTheEndsOfSeamsButNotToTheStretchB
     garment.Click({600, 150});
     garment.Move({600, 143});
     EXPECT_NEAR(line.GetLength(false), 7.f, 0.01f);
+}
+
+TEST(PatternEditorMouseSewing, TheSnapDistanceSettingCountsWholePixels)
+{
+    const float setting = ColorAndStyle::PixelSizeForSeamLineSnapping;
+    ColorAndStyle::PixelSizeForSeamLineSnapping = 10.9f;
+    {
+        MouseSewingGarment garment(EditMode::FreeSewing);
+        PatternEditor& editor = garment.editor;
+        // A seam whose second side runs down the square's left side from y = 100 to y = 68.
+        garment.Stretch({480, 5}, {480, 27});
+        garment.Stretch({600, 100}, {600, 68});
+        ASSERT_EQ(editor.seamLinePairs.size(), 1u);
+        const SeamLine& line = editor.m_SewingPairs.front()->first;
+        // 10.5 pixels from the seam's end lies beyond the 10 whole pixels of the setting.
+        garment.Move({600, 78.5f});
+        EXPECT_NEAR(line.startLine->GetPointAt(line.startPosition).y, 78.5f, 0.01f);
+        // 9.5 pixels from it the preview point lies on the end.
+        garment.Move({600, 77.5f});
+        EXPECT_NEAR(line.startLine->GetPointAt(line.startPosition).y, 68.f, 0.01f);
+    }
+    ColorAndStyle::PixelSizeForSeamLineSnapping = setting;
 }
 
 TEST(PatternEditorMouseSewing, ReturnDropsTheLinePreviewedUnderTheCursor)
