@@ -8,6 +8,8 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 
+#include <vector>
+
 namespace Velira {
 
 namespace detail_editor_hover {
@@ -104,9 +106,29 @@ void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
     } else if (editMode == EditMode::EditSeamTaping) {
         kinds = 4;
     }
+    // The handles of the transform box stand outside the pieces, so they are asked before them, as
+    // a press asks them; the box keeps the handle a press found.
+    Shape2D* hit = nullptr;
+    int handle = -1;
+    if ((kinds & 8) != 0 && !tracing && CanTransformSelection()) {
+        std::vector<Shape2D*> selected;
+        CollectSelectedShapes(selected, false);
+        const int kept = m_TransformBox.m_HoverHandle;
+        if (!selected.empty() && selected.front() != nullptr && m_TransformBox.HitTestHandle(point, camera) >= 0) {
+            handle = m_TransformBox.m_HoverHandle;
+            hit = selected.front();
+            hit->m_PickedPoint = nullptr;
+            hit->m_PickedLine = nullptr;
+        }
+        m_TransformBox.m_HoverHandle = kept;
+    }
     // Tracing also finds the placeholder lines and the chalk shapes.
-    Shape2D* hit =
-        tracing ? dynamic_cast<Shape2D*>(PickShapeAt(point)) : PickTopmost(point, PixelTolerance(6.f), whole, kinds);
+    if (hit == nullptr) {
+        hit = tracing ? dynamic_cast<Shape2D*>(PickShapeAt(point))
+                      : PickTopmost(point, PixelTolerance(6.f), whole, kinds);
+        if (hit != nullptr)
+            handle = hit->m_BoundingRectangle.m_HoverHandle;
+    }
     m_HoverShape = hit;
     if (hit == nullptr) {
         cursor = EmptyCursor(editMode);
@@ -115,7 +137,6 @@ void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
 
     Point* hitPoint = hit->m_PickedPoint;
     Line* hitLine = hit->m_PickedLine;
-    const int handle = hit->m_BoundingRectangle.m_HoverHandle;
     if (hitPoint == nullptr && hitLine == nullptr && handle >= 0) {
         cursor = HandleCursor(handle);
     } else if (hitPoint != nullptr) {

@@ -131,6 +131,39 @@ TEST(PatternEditorHover, OverTheSelectionTheWholeSelectionLightsUp)
     EXPECT_FALSE(scene.right.m_LineList[2]->highlighted);
 }
 
+// In the transform tool the handles of the box round the selection answer the hover with their own
+// cursors, also where no piece lies under them, and the pivot with the move cursor.
+TEST(PatternEditorHover, TheTransformBoxHandlesShowTheirCursors)
+{
+    Scene scene;
+    scene.editor.editMode = EditMode::TransformShape;
+    scene.left.SelectSelfOnly();
+    std::vector<Shape2D*> selected{&scene.left};
+    scene.editor.m_TransformBox.SetFromShapes(selected);
+    scene.editor.m_TransformBox.m_Pivot = {50, 50};
+    // One pixel is half a millimetre: the handles stand 20 mm off the box.
+    struct Case
+    {
+        vec2 point;
+        int cursor;
+    };
+    const Case cases[] = {
+        {{-20, -20}, 5}, {{50, -20}, 6}, {{120, -20}, 7}, {{120, 50}, 8}, {{120, 120}, 5}, {{50, 50}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+        int cursor = 0;
+        scene.editor.HighlightAt(c.point, cursor, false);
+        EXPECT_EQ(cursor, c.cursor);
+        EXPECT_EQ(scene.editor.m_HoverShape, &scene.left);
+    }
+    // Away from the box and the pieces the empty cursor of the mode comes back.
+    int cursor = 0;
+    scene.editor.HighlightAt({125, -60}, cursor, false);
+    EXPECT_EQ(cursor, 29);
+    EXPECT_EQ(scene.editor.m_HoverShape, nullptr);
+}
+
 // Tracing finds the editor's placeholder lines and the pieces' chalk shapes too: the line under the
 // cursor lights up with the tracing cursor, and the next move clears it again.
 TEST(PatternEditorHover, TracingLightsPlaceholderAndChalkLines)
