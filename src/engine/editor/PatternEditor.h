@@ -998,7 +998,7 @@ public:
     // with the drag from the press point, key presses and releases those of modes 35 to 38.
     void ToolMousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode);
     bool ToolMouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode);
-    void ToolMouseRelease(const vec2& point);
+    void ToolMouseRelease(const vec2& point, int* cursorCode);
     bool ToolKey(QKeyEvent& event, int* cursorCode);
     int m_ModeBeforePaste = EditMode::PatternEdit;
     // What the pattern drawing shows: the seam-line pairs, the stitches; the UV guides were shown

@@ -120,11 +120,11 @@ bool PatternEditor::ToolMouseMove(const vec2& point, bool buttonHeld, int modifi
     return refresh && editMode >= EditMode::BoxSelection && editMode <= EditMode::LassoPinning;
 }
 
-void PatternEditor::ToolMouseRelease(const vec2& point)
+void PatternEditor::ToolMouseRelease(const vec2& point, int* cursorCode)
 {
     if (m_ToolAction == nullptr || !IsToolMode(editMode) || editMode == EditMode::SetSubLayer)
         return;
-    m_ToolAction->MouseRelease(point, m_CurrentPoint - m_PressPoint);
+    m_ToolAction->MouseRelease(point, m_CurrentPoint - m_PressPoint, cursorCode);
 }
 
 bool PatternEditor::ToolKey(QKeyEvent& event, int* cursorCode)

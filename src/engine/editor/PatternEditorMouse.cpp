@@ -345,7 +345,7 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
         return ContextMenuPick(worldPoint, screenPoint);
     if (IsPlacingOnFabric()) {
         if (m_PlacementAction != nullptr)
-            m_PlacementAction->MouseRelease(worldPoint, drag);
+            m_PlacementAction->MouseRelease(worldPoint, drag, &cursorCode);
         return 0;
     }
     const int mode = editMode;
@@ -389,7 +389,7 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
         break;
     default:
         if (IsToolMode(mode))
-            ToolMouseRelease(worldPoint);
+            ToolMouseRelease(worldPoint, &cursorCode);
         break;
     }
     return 0;

@@ -19,8 +19,9 @@ public:
     // firstDragMove: the editor's flag of the first move with a button held after a press, kept
     // until its interaction is reset. True asks for a refresh.
     virtual bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) = 0;
-    // displacement: the editor's current position minus its press position.
-    virtual void MouseRelease(const vec2& point, const vec2& displacement) = 0;
+    // displacement: the editor's current position minus its press position. A tool that has a cursor
+    // for the end of its drag writes it to cursorCode; the others leave it as the window has it.
+    virtual void MouseRelease(const vec2& point, const vec2& displacement, int* cursorCode) = 0;
     virtual bool KeyPress(QKeyEvent& event, int* cursorCode) = 0;
     virtual bool KeyRelease(QKeyEvent& event, int* cursorCode) = 0;
     // Draws the tool's scene after the editor's own drawing.

@@ -179,7 +179,7 @@ bool PatternWindowEditButtonAction::MouseMove(const vec2& point, bool /*buttonHe
     return false;
 }
 
-void PatternWindowEditButtonAction::MouseRelease(const vec2& point, const vec2& displacement)
+void PatternWindowEditButtonAction::MouseRelease(const vec2& point, const vec2& displacement, int* /*cursorCode*/)
 {
     if (pickedPlacement.item != nullptr && dragging && (point.x != pressPosition.x || point.y != pressPosition.y)) {
         mousePosition = point;

@@ -224,7 +224,8 @@ bool PatternWindowEditClothWindowAction::HoverTest(const vec2& point)
     return true;
 }
 
-void PatternWindowEditClothWindowAction::MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/)
+void PatternWindowEditClothWindowAction::MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/,
+                                                      int* /*cursorCode*/)
 {
     if (outline.points.empty())
         return;

@@ -257,7 +257,8 @@ void PatternWindowEditRoundCornerAction::UpdatePreview()
     preview->UpdateBounds();
 }
 
-void PatternWindowEditRoundCornerAction::MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/)
+void PatternWindowEditRoundCornerAction::MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/,
+                                                      int* /*cursorCode*/)
 {
     if (Library::GetPatternEditor() == nullptr || !dragging)
         return;

@@ -35,7 +35,7 @@ public:
     bool IsBusy() const override { return dragging; }
     void MousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode) override;
     bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) override;
-    void MouseRelease(const vec2& point, const vec2& displacement) override;
+    void MouseRelease(const vec2& point, const vec2& displacement, int* cursorCode) override;
     // Keys go on to the window: the tool has none of its own.
     bool KeyPress(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     bool KeyRelease(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }

@@ -252,19 +252,23 @@ bool PatternWindowUVGuideAction::MouseMove(const vec2& point, bool /*buttonHeld*
     return false;
 }
 
-void PatternWindowUVGuideAction::MouseRelease(const vec2& point, const vec2& displacement)
+void PatternWindowUVGuideAction::MouseRelease(const vec2& point, const vec2& displacement, int* cursorCode)
 {
+    // The drag's resize or move cursor ends with the drag: the window shows the arrow again.
+    int cursor = 0;
     if (dragging) {
         dragStart = vec2(0.f, 0.f);
         hitPart = HitNothing;
         dragging = false;
-        return;
+    } else {
+        const int modifiers = CurrentInputState::Get().modifiers;
+        vec2 offset = displacement;
+        editor.SelectRelease(kTransformMode, point, offset, 0, cursor, false,
+                             (modifiers & CurrentInputState::Shift) != 0,
+                             (modifiers & CurrentInputState::Control) != 0);
     }
-    const int modifiers = CurrentInputState::Get().modifiers;
-    vec2 offset = displacement;
-    int cursor = 0;
-    editor.SelectRelease(kTransformMode, point, offset, 0, cursor, false, (modifiers & CurrentInputState::Shift) != 0,
-                         (modifiers & CurrentInputState::Control) != 0);
+    if (cursorCode != nullptr)
+        *cursorCode = cursor;
 }
 
 void PatternWindowUVGuideAction::Draw()

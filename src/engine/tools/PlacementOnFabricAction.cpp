@@ -714,7 +714,7 @@ float PlacementOnFabricAction::DragRotation()
     return theta;
 }
 
-void PlacementOnFabricAction::MouseRelease(const vec2& point, const vec2& displacement)
+void PlacementOnFabricAction::MouseRelease(const vec2& point, const vec2& displacement, int* /*cursorCode*/)
 {
     pointer = point;
     const bool moved = displacement.x != 0.f || displacement.y != 0.f;

@@ -86,7 +86,7 @@ public:
     // The input of the mode.
     void MousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode) override;
     bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) override;
-    void MouseRelease(const vec2& point, const vec2& displacement) override;
+    void MouseRelease(const vec2& point, const vec2& displacement, int* cursorCode) override;
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
     bool KeyRelease(QKeyEvent& event, int* cursorCode) override;
     void Draw() override;

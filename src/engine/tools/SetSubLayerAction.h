@@ -29,7 +29,7 @@ public:
     void MousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode) override;
     bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) override;
     // Every click does its work at the press.
-    void MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/) override {}
+    void MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/, int* /*cursorCode*/) override {}
     bool KeyPress(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     bool KeyRelease(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     void Draw() override;

@@ -28,7 +28,7 @@ struct CountingTool : PatternWindowAction
     ~CountingTool() override { ++deleted; }
     void MousePress(const vec2&, bool, int, int*) override {}
     bool MouseMove(const vec2&, bool, int, int*, bool*) override { return false; }
-    void MouseRelease(const vec2&, const vec2&) override {}
+    void MouseRelease(const vec2&, const vec2&, int*) override {}
     bool KeyPress(QKeyEvent&, int*) override { return false; }
     bool KeyRelease(QKeyEvent&, int*) override { return false; }
     void Draw() override {}

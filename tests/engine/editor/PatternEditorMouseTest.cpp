@@ -47,7 +47,7 @@ struct MouseLoggingTool : PatternWindowAction
         log += 'M';
         return refresh;
     }
-    void MouseRelease(const vec2&, const vec2& drag) override
+    void MouseRelease(const vec2&, const vec2& drag, int*) override
     {
         log += 'R';
         lastDrag = drag;

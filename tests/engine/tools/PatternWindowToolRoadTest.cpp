@@ -34,7 +34,7 @@ struct LoggingTool : PatternWindowAction
         sawDragFlag = firstDragMove != nullptr && *firstDragMove;
         return true;
     }
-    void MouseRelease(const vec2&, const vec2& displacement) override
+    void MouseRelease(const vec2&, const vec2& displacement, int*) override
     {
         log += 'r';
         lastDrag = displacement;
@@ -116,7 +116,7 @@ TEST(PatternWindowToolRoad, EachToolModeGetsItsToolWhichSeesTheEventsOfItsModeAn
         EXPECT_EQ(editor->ToolMouseMove(vec2(14.f, 17.f), true, 0, &cursor), c.refresh);
         EXPECT_EQ(cursor, c.moveCursor);
         EXPECT_TRUE(factory.made->sawDragFlag) << "the tool sees the editor's first-drag flag";
-        editor->ToolMouseRelease(vec2(14.f, 17.f));
+        editor->ToolMouseRelease(vec2(14.f, 17.f), &cursor);
         editor->ToolKey(key, &cursor);
         EXPECT_EQ(factory.log, c.log);
         // A reset of the editor's interaction cancels the tool's operation.

@@ -394,4 +394,35 @@ TEST_F(UVGuideTool, PressesOffTheGuideMoveThePiecesAsTheTransformBoxDoes)
     EXPECT_EQ(Positions(board.square), before);
 }
 
+// The release hands the window the tool's cursor, so the drag's cursor does not outlive the drag.
+TEST_F(UVGuideTool, TheReleaseGivesTheWindowTheToolsCursor)
+{
+    board.editor.uvGuideSelectable = true;
+    struct Case
+    {
+        const char* name;
+        vec2 press, to;
+    };
+    const Case cases[] = {
+        // Box (0, 0)-(100, 100), frame (-15, -15)-(115, 115).
+        {"a corner", {115.f, 115.f}, {130.f, 130.f}},
+        {"the frame", {50.f, 115.f}, {60.f, 120.f}},
+        {"off the guide, on the piece", {50.f, 50.f}, {60.f, 55.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBox({0.f, 0.f}, {100.f, 100.f});
+        // The window keeps the cursor the last press or move gave it until the release replaces it.
+        int cursor = board.Press(c.press);
+        int moved = -1;
+        board.Move(c.to, &moved);
+        if (moved >= 0)
+            cursor = moved;
+        ASSERT_GT(cursor, 0) << "the drag shows a cursor of its own";
+        board.editor.MouseRelease(c.to, c.to, cursor, false);
+        EXPECT_EQ(cursor, 0);
+        EXPECT_FALSE(tool->dragging);
+    }
+}
+
 } // namespace pattern_window_tools_test

@@ -371,7 +371,7 @@ TEST_F(ButtonToolTest, The2DToolPicksAndRemovesOneFurtherLayer)
     const std::size_t beforeMove = DoneSteps();
     const vec2 drop = layer0 + vec2(20.f, 0.f);
     tool2D->MouseMove(drop, true, 0, nullptr, nullptr);
-    tool2D->MouseRelease(drop, drop - layer1);
+    tool2D->MouseRelease(drop, drop - layer1, nullptr);
     EXPECT_EQ(DoneSteps(), beforeMove + 1);
     EXPECT_EQ(button->placements[1].point.pattern, stack[0]);
     EXPECT_LT(Length(button->placements[1].point.GetGlobalPosition() - drop), 0.01f);

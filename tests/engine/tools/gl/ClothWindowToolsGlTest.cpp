@@ -250,7 +250,7 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     EXPECT_EQ(cursor, 79) << "the plain box cursor";
     tool->MouseMove(vec2(50.f, 50.f), true, 0, &cursor, &firstMove);
     tool->MouseMove(vec2(101.f, 101.f), true, 0, &cursor, &firstMove);
-    tool->MouseRelease(vec2(101.f, 101.f), vec2(111.f, 111.f));
+    tool->MouseRelease(vec2(101.f, 101.f), vec2(111.f, 111.f), nullptr);
     EXPECT_EQ(piece->selectedVertices, quarter);
     EXPECT_EQ(editor->curStackPos, steps + 1);
     EXPECT_TRUE(tool->outline.points.empty());
@@ -258,7 +258,7 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     tool->MousePress(vec2(-10.f, -10.f), false, Qt::ControlModifier, &cursor);
     EXPECT_EQ(cursor, 81);
     tool->MouseMove(vec2(101.f, 101.f), true, Qt::ControlModifier, &cursor, &firstMove);
-    tool->MouseRelease(vec2(101.f, 101.f), vec2(111.f, 111.f));
+    tool->MouseRelease(vec2(101.f, 101.f), vec2(111.f, 111.f), nullptr);
     EXPECT_TRUE(piece->selectedVertices.empty());
     // The pinning lasso of mode 38 pins what it encloses.
     view->SetTool(16);
@@ -270,7 +270,7 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     pinTool->MousePress(vec2(-10.f, -10.f), false, 0, &cursor);
     for (const vec2& p : {vec2(101.f, -10.f), vec2(101.f, 101.f), vec2(-10.f, 101.f)})
         pinTool->MouseMove(p, true, 0, &cursor, &firstMove);
-    pinTool->MouseRelease(vec2(-10.f, 101.f), vec2());
+    pinTool->MouseRelease(vec2(-10.f, 101.f), vec2(), nullptr);
     EXPECT_EQ(PinnedVertices(*piece), quarter);
     // Leaving the vertex tools for another sends the 2D window back to its pattern mode.
     view->SetTool(17);
