@@ -869,8 +869,9 @@ public:
     float SnapRadius(float viewUnits) const;
     // Empties the targets, the moving edges and the grid and forgets the target shape; then, with a
     // shape, its edges become the targets (allLines: every line, else only the lines that stay
-    // while the selection moves), entered in the grid.
-    void BuildSnapTargets(Shape2D* shape, bool allLines);
+    // while the selection moves), entered in the grid; a pattern's internal shapes join them unless
+    // withInternalShapes is false.
+    void BuildSnapTargets(Shape2D* shape, bool allLines, bool withInternalShapes = true);
     // The moving edges become those of the working copy that stands at the shape's index.
     void CollectMovingEdges(const Shape2D* shape);
     // The offset that brings the moving edges onto their best target: a target line end first,

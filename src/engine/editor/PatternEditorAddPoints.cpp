@@ -230,8 +230,10 @@ void PatternEditor::EditCurvePointPress(int& cursorCode)
         }
         GetCursorCode(shape, cursorCode);
         RecordSelectionStep(before, false);
+        // A curve point snaps onto its pattern's outline only: an internal line drawn near the
+        // outline must not catch the point being reshaped.
         if (m_Snapping)
-            BuildSnapTargets(OwnPatternOf(shape), true);
+            BuildSnapTargets(OwnPatternOf(shape), true, false);
         return;
     }
 

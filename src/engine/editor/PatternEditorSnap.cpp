@@ -145,7 +145,7 @@ float PatternEditor::SnapRadius(float viewUnits) const
     return std::max(viewUnits * BoundingRectangle::ScreenUnit(camera), detail_patterneditorsnap::kMinRadius);
 }
 
-void PatternEditor::BuildSnapTargets(Shape2D* shape, bool allLines)
+void PatternEditor::BuildSnapTargets(Shape2D* shape, bool allLines, bool withInternalShapes)
 {
     m_SnapTargets.clear();
     m_MovingEdges.clear();
@@ -153,7 +153,7 @@ void PatternEditor::BuildSnapTargets(Shape2D* shape, bool allLines)
     m_SnapTargetShape = nullptr;
     if (shape == nullptr)
         return;
-    shape->CollectOutlineEdges(m_SnapTargets, allLines, 0);
+    shape->CollectOutlineEdges(m_SnapTargets, allLines, 0, withInternalShapes);
     if (m_SnapTargets.empty())
         return;
     float cellSize = 0.f;

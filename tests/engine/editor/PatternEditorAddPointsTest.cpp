@@ -312,3 +312,26 @@ TEST(PatternEditorAddPoints, EditCurvePointDragsThePickedPoint)
     const std::vector<vec2> start{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
     EXPECT_EQ(PointPositions(board.square), start);
 }
+
+// With snapping on, a press on a corner in EditCurvePoint readies the piece's own outline as snap
+// targets and leaves out its internal line, so the dragged point is not caught by it.
+TEST(PatternEditorAddPoints, EditCurvePointSnapsOntoTheOutlineOnly)
+{
+    MouseBoard board;
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{20, 90}, {98, 90}}, {0, 0}, &board.square, false, false, false);
+    board.square.InternalShapes.push_back(inner);
+    board.square.OwnedInternalShapes.push_back(inner);
+    board.square.OwnedInternalShapes.owning = true;
+    board.square.AddChild(inner);
+    inner->UpdateBounds();
+    board.editor.editMode = EditMode::EditCurvePoint;
+    board.editor.SetSnappingActive(true);
+    board.Press({100, 100});
+    ASSERT_NE(board.editor.m_PickedShape, nullptr);
+    std::vector<const Shape2D*> owners;
+    for (const LineEdge& edge : board.editor.m_SnapTargets)
+        owners.push_back(edge.shape);
+    EXPECT_EQ(owners, std::vector<const Shape2D*>(4, &board.square));
+    board.Release({100, 100});
+}

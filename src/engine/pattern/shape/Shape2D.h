@@ -539,8 +539,8 @@ public:
     // from firstId: every line, or only the lines that stay still while the selection is dragged (a
     // line with no selected part whose cyclic neighbours have neither a selected line nor a
     // selected end point), those with endMode 4 and no selected flags. A pattern outline goes on
-    // with its internal shapes, the ids continuing.
-    void CollectOutlineEdges(std::vector<LineEdge>& edges, bool allLines, int firstId);
+    // with its internal shapes, the ids continuing, unless withInternalShapes is false.
+    void CollectOutlineEdges(std::vector<LineEdge>& edges, bool allLines, int firstId, bool withInternalShapes = true);
     // Edges of the lines that move with the selection: each line with a selected part, with the
     // unselected neighbour that moves at its shared end; a pattern outline goes on with its internal
     // shapes. selectedPoints: a curve gives one point edge at its first selected point.

@@ -78,7 +78,8 @@ bool PullsNeighbour(const Line* line)
     return line->IsSelected() || IsSelectedPoint(line->m_StartPoint) || IsSelectedPoint(line->m_EndPoint);
 }
 
-void CollectOutlineEdgesFrom(Shape2D& shape, std::vector<LineEdge>& edges, bool allLines, int& counter)
+void CollectOutlineEdgesFrom(Shape2D& shape, std::vector<LineEdge>& edges, bool allLines, bool withInternalShapes,
+                             int& counter)
 {
     LineList& lines = shape.m_LineList;
     const int n = static_cast<int>(lines.size());
@@ -97,10 +98,12 @@ void CollectOutlineEdgesFrom(Shape2D& shape, std::vector<LineEdge>& edges, bool 
             continue;
         AddWholeLineEdges(edges, &shape, line, &lines, global, i, outline, counter, true);
     }
+    if (!withInternalShapes)
+        return;
     if (const Shape2DList* inner = InternalShapesOf(shape)) {
         for (Shape2D* child : *inner) {
             if (child != nullptr)
-                CollectOutlineEdgesFrom(*child, edges, allLines, counter);
+                CollectOutlineEdgesFrom(*child, edges, allLines, true, counter);
         }
     }
 }
@@ -126,10 +129,10 @@ void AddLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line, Line
     detail_shape2dedges::AddWholeLineEdges(edges, shape, line, lines, globalMatrix, index, outline, counter, false);
 }
 
-void Shape2D::CollectOutlineEdges(std::vector<LineEdge>& edges, bool allLines, int firstId)
+void Shape2D::CollectOutlineEdges(std::vector<LineEdge>& edges, bool allLines, int firstId, bool withInternalShapes)
 {
     int counter = firstId;
-    detail_shape2dedges::CollectOutlineEdgesFrom(*this, edges, allLines, counter);
+    detail_shape2dedges::CollectOutlineEdgesFrom(*this, edges, allLines, withInternalShapes, counter);
 }
 
 void Shape2D::CollectMovingEdges(std::vector<LineEdge>& edges, int& counter, bool selectedPoints)
