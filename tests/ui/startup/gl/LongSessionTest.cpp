@@ -634,6 +634,8 @@ void PlaceButtonOn(Session& s, Pattern* piece)
         QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
     };
     QTimer::singleShot(0, &guard, answer);
+    // A button sewn on makes the cloth anew: with a recording kept, the program asks first.
+    s.MayAskForTheRecording();
     QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
     clickDone = true;
     std::vector<ButtonHead*> after;
@@ -641,7 +643,8 @@ void PlaceButtonOn(Session& s, Pattern* piece)
         style->CollectButtons(after);
     s.Note("on " + piece->GetName().toStdString());
     EXPECT_TRUE(asked) << "the click asks for the button's layers";
-    EXPECT_EQ(after.size(), before.size() + 1) << "a button more";
+    const bool takenBack = s.TakenBack();
+    EXPECT_EQ(after.size(), before.size() + (takenBack ? 0u : 1u)) << (takenBack ? "no button: NO" : "a button more");
     s.Tool(s.Ui().action_PatternEdit);
 }
 void PlaceButton(Session& s)
