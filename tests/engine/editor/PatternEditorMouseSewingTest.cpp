@@ -283,13 +283,17 @@ TEST(PatternEditorMouseSewing, TheSnapDistanceSettingCountsWholePixels)
         garment.Stretch({480, 5}, {480, 27});
         garment.Stretch({600, 100}, {600, 68});
         ASSERT_EQ(editor.seamLinePairs.size(), 1u);
-        const SeamLine& line = editor.m_SewingPairs.front()->first;
+        // The preview point of the stretch a move begins (each move makes the preview anew).
+        const auto previewY = [&editor] {
+            const SeamLine& line = editor.m_SewingPairs.front()->first;
+            return line.startLine->GetPointAt(line.startPosition).y;
+        };
         // 10.5 pixels from the seam's end lies beyond the 10 whole pixels of the setting.
         garment.Move({600, 78.5f});
-        EXPECT_NEAR(line.startLine->GetPointAt(line.startPosition).y, 78.5f, 0.01f);
+        EXPECT_NEAR(previewY(), 78.5f, 0.01f);
         // 9.5 pixels from it the preview point lies on the end.
         garment.Move({600, 77.5f});
-        EXPECT_NEAR(line.startLine->GetPointAt(line.startPosition).y, 68.f, 0.01f);
+        EXPECT_NEAR(previewY(), 68.f, 0.01f);
     }
     ColorAndStyle::PixelSizeForSeamLineSnapping = setting;
 }
