@@ -22,6 +22,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -68,9 +69,18 @@ protected:
         QTest::mousePress(widget, button, Qt::NoModifier, from);
         for (int step = 1; step <= 4; ++step) {
             QTest::mouseMove(widget, widget->mapFromGlobal(start + (end - start) * step / 4));
-            QCoreApplication::processEvents();
+            SettleWithTheServer();
         }
         QTest::mouseRelease(widget, button, Qt::NoModifier, widget->mapFromGlobal(end));
+        SettleWithTheServer();
+    }
+    // Each resize step asks the X server for a new geometry and the server answers later; on a slow
+    // build an answer to an earlier step could arrive after the drag and put the frame back to that
+    // size. A round trip to the server queues every answer, and handling them leaves the last one.
+    static void SettleWithTheServer()
+    {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
         QCoreApplication::processEvents();
     }
     // A spot of the bar that no button or menu takes: the logo.
