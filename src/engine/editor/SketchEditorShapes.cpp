@@ -76,7 +76,7 @@ void SketchEditor::PasteClipboard()
             copy->SelectExclusive(false, false, true);
             pasted.push_back(copy);
         }
-        AddShapes(pasted);
+        AddShapes(pasted, true);
     }
     ResetInteraction();
     editMode = 27;
