@@ -339,6 +339,18 @@ TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
     EXPECT_LT(StrokePixels(copyArea), 20) << "not in the stroke's own";
     EXPECT_GT(StrokePixels(drawn.copy(QRect(0, 0, 260, 240))), 50) << "the source in the stroke's colour";
 
+    // The property page is the copy's: a thickness typed there goes to the copy.
+    ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSketch));
+    auto* page = dynamic_cast<SketchPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSketch));
+    ASSERT_NE(page, nullptr);
+    const float sourceWidth = polygon->GetLineWidth();
+    QDoubleSpinBox* thickness = page->GetThicknessControl()->spinBox;
+    thickness->selectAll();
+    QTest::keyClicks(thickness, QStringLiteral("4.00"));
+    QTest::keyClick(thickness, Qt::Key_Return);
+    EXPECT_NEAR(pasted->GetLineWidth(), 4.0, 1e-4);
+    EXPECT_FLOAT_EQ(polygon->GetLineWidth(), sourceWidth);
+
     window->ui.action_EditCut->trigger();
     ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
     EXPECT_EQ(sketch->m_ShapeList.front(), polygon) << "the cut takes the copy, not the source";
