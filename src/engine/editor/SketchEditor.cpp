@@ -162,7 +162,7 @@ void SketchEditor::DeselectShapes()
     }
 }
 
-void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
+void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelected)
 {
     if (shapes.empty())
         return;
@@ -188,8 +188,10 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
     PushBackUndoStack(std::make_unique<UnReChangeShapeList>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
                                                             std::move(saved), std::move(created),
                                                             std::move(selectionBefore), std::move(selectionAfter)));
-    // A finished stroke is left unselected, ready for the next one.
-    DeselectShapes();
+    // A finished stroke is left unselected, ready for the next one; pasted copies stay selected, to
+    // be moved or deleted at once.
+    if (!keepSelected)
+        DeselectShapes();
 }
 
 bool SketchEditor::DeleteSelection()

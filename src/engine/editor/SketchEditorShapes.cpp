@@ -1,6 +1,8 @@
 // The sketch editor's shapes from its pens and its clipboard.
 #include "engine/editor/SketchEditor.h"
 
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 namespace Velira {
@@ -76,7 +78,10 @@ void SketchEditor::PasteClipboard()
             copy->SelectExclusive(false, false, true);
             pasted.push_back(copy);
         }
-        AddShapes(pasted);
+        AddShapes(pasted, true);
+        // The property page follows the selection to the copies.
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->ShowPropertyPageFor(pasted.front());
     }
     ResetInteraction();
     editMode = 27;

@@ -87,11 +87,15 @@ void VeliraRuzivodi::OnRealPrint(QPrinter* target)
 void VeliraRuzivodi::CancelCurrentTools()
 {
     View3DBase* view3D = GetView3D();
-    // A sketch page waiting for its paste goes back to selecting; any other sketch drops what it
-    // was drawing or dragging.
+    // A sketch page waiting for its paste goes back to selecting, one drawing an arrow from a
+    // balloon to the tool the arrow was started from; any other sketch drops what it was drawing
+    // or dragging.
     if (GetPlayMode() == PlayModeSketch) {
         if (ISketchEditor* sketch = Library::GetCurrent2DEditor()) {
-            if (sketch->GetEditMode() == EditMode::PastePlacement)
+            const auto* arrowFrom = dynamic_cast<const SketchEditor*>(sketch);
+            if (arrowFrom != nullptr && arrowFrom->m_DrawingCommentArrow)
+                Library::SetEditMode(arrowFrom->m_PreviousEditMode);
+            else if (sketch->GetEditMode() == EditMode::PastePlacement)
                 Library::SetEditMode(EditMode::SketchSelect);
             else
                 sketch->ResetInteraction();

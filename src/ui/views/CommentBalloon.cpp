@@ -249,6 +249,14 @@ void CommentBalloon::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void CommentBalloon::keyPressEvent(QKeyEvent* event)
 {
+    // Escape cancels the window's tools, an arrow being drawn from the balloon among them; the
+    // balloon's dialog would take it as its own rejection and hide the balloon instead.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->CancelCurrentTools();
+        return;
+    }
     QGraphicsProxyWidget::keyPressEvent(event);
     event->accept();
 }

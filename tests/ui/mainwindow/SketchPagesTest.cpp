@@ -75,6 +75,18 @@ int StrokePixels(const QImage& image)
     return count;
 }
 
+// Pixels close to the selection's green.
+int SelectedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 160 && c.red() < 110 && c.blue() < 110 ? 1 : 0;
+        }
+    return count;
+}
+
 } // namespace sketch_pages_test
 
 using namespace sketch_pages_test;
@@ -240,8 +252,8 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
     WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-pasted-polygon"));
     EXPECT_EQ(drawn.size(), view->size());
     EXPECT_GT(StrokePixels(drawn.copy(QRect(0, 0, 260, 240))), 50) << "the polygon";
-    EXPECT_GT(StrokePixels(drawn.copy(QRect(300, 180, view->width() - 300, view->height() - 180))), 50)
-        << "its pasted copy";
+    const QImage copyArea = drawn.copy(QRect(300, 180, view->width() - 300, view->height() - 180));
+    EXPECT_GT(StrokePixels(copyArea) + SelectedPixels(copyArea), 50) << "its pasted copy";
 
     // The source selected again and deleted from its context menu (the Delete key is claimed by
     // several commands); undo brings it back.
@@ -278,6 +290,70 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
     EXPECT_EQ(sketch->m_ShapeList.front(), polygon);
+}
+
+// A paste leaves its copy selected, drawn in the selection's colour, so that a cut right after it
+// takes the copy away and leaves the source.
+TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
+{
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchEditor* sketch = Current();
+    ASSERT_NE(sketch, nullptr);
+    QWidget* view = View();
+    window->ui.actionPoly_Pen->trigger();
+    for (const QPoint& corner : {QPoint(80, 80), QPoint(200, 80), QPoint(150, 180), QPoint(80, 80)})
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, corner);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    Shape2D* polygon = sketch->m_ShapeList.front();
+    window->ui.action_SketchEdit->trigger();
+    Stroke({QPoint(50, 50), QPoint(120, 120), QPoint(240, 220)});
+    ASSERT_TRUE(polygon->IsWhollySelected(false));
+    view->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(sketch->GetEditMode(), 19);
+    const QPoint target(420, 300);
+    QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(view->mapToGlobal(target)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
+    Shape2D* pasted = sketch->m_ShapeList.back();
+    EXPECT_TRUE(pasted->IsWhollySelected(false)) << "the copy";
+    EXPECT_FALSE(polygon->IsSelected()) << "the source";
+
+    // The mouse away from both, so that no hover lights either up.
+    const QPoint away(view->width() - 20, view->height() - 20);
+    QMouseEvent leave(QEvent::MouseMove, QPointF(away), QPointF(view->mapToGlobal(away)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &leave);
+    QTest::qWait(200);
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
+    const QImage drawn = view->screen()
+                             ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-pasted-selected"));
+    const QImage copyArea = drawn.copy(QRect(300, 180, 260, 240));
+    EXPECT_GT(SelectedPixels(copyArea), 50) << "the copy in the selection's colour";
+    EXPECT_LT(StrokePixels(copyArea), 20) << "not in the stroke's own";
+    EXPECT_GT(StrokePixels(drawn.copy(QRect(0, 0, 260, 240))), 50) << "the source in the stroke's colour";
+
+    // The property page is the copy's: a thickness typed there goes to the copy.
+    ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSketch));
+    auto* page = dynamic_cast<SketchPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSketch));
+    ASSERT_NE(page, nullptr);
+    const float sourceWidth = polygon->GetLineWidth();
+    QDoubleSpinBox* thickness = page->GetThicknessControl()->spinBox;
+    thickness->selectAll();
+    QTest::keyClicks(thickness, QStringLiteral("4.00"));
+    QTest::keyClick(thickness, Qt::Key_Return);
+    EXPECT_NEAR(pasted->GetLineWidth(), 4.0, 1e-4);
+    EXPECT_FLOAT_EQ(polygon->GetLineWidth(), sourceWidth);
+
+    window->ui.action_EditCut->trigger();
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    EXPECT_EQ(sketch->m_ShapeList.front(), polygon) << "the cut takes the copy, not the source";
 }
 
 // With Shift held the poly pen's line being drawn runs along the nearest of the eight directions

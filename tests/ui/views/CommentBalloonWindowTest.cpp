@@ -418,6 +418,56 @@ TEST_F(CommentBalloonWindow, TheTextOpensTheEditorAndTheArrowLabelDrawsAnArrow)
     EXPECT_NE(tipPosition(), tipBefore) << "the tip moves when let go outside";
 }
 
+// Escape while an arrow is being drawn from a balloon gives back the tool the arrow was started
+// from, as the tool bar shows it, and no arrow is made; with the comment tool or the edit tool.
+TEST_F(CommentBalloonWindow, EscapeWhileAnArrowIsDrawnGivesBackTheToolItStartedFrom)
+{
+    struct Case
+    {
+        const char* name;
+        QAction* tool;
+        int mode;
+    };
+    const Case cases[] = {{"comment tool", main->ui.actionComment, 26}, {"edit tool", main->ui.action_SketchEdit, 27}};
+    const QPoint at(300, 200);
+    CommentBalloon* balloon = PlaceBalloon(QStringLiteral("arrow"), at);
+    ASSERT_NE(balloon, nullptr);
+    DialogComment* dialog = balloon->Dialog();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        QToolButton* button = ButtonOf(entry.tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(sketch->editMode, entry.mode);
+        const std::size_t shapes = sketch->m_ShapeList.size();
+        const std::size_t steps = sketch->undoStack.size();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        Hover(at + QPoint(100, 50));
+        ASSERT_TRUE(dialog->commentArrow->isVisible());
+        const QPoint label = at + dialog->commentArrow->geometry().center();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, label);
+        for (int step = 1; step <= 4; ++step)
+            SendMove(label + QPoint(60, 45) * step / 4, Qt::LeftButton);
+        ASSERT_TRUE(sketch->m_DrawingCommentArrow);
+        ASSERT_EQ(sketch->editMode, 24) << "the arrow is drawn with the poly pen";
+        QTest::keyClick(widget, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << "the key is not the balloon's to close it";
+        EXPECT_FALSE(sketch->m_DrawingCommentArrow);
+        EXPECT_EQ(sketch->editMode, entry.mode);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, label + QPoint(60, 45));
+        DrawFrame();
+        EXPECT_EQ(sketch->editMode, entry.mode);
+        EXPECT_EQ(Library::GetState().sketchEditMode, entry.mode);
+        EXPECT_EQ(sketch->m_ShapeList.size(), shapes) << "no arrow";
+        EXPECT_EQ(sketch->undoStack.size(), steps);
+        EXPECT_TRUE(balloon->isVisible());
+        // The tool bar shows the tool that came back, not the poly pen.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return entry.tool->isChecked(); }));
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_FALSE(main->ui.actionPoly_Pen->isChecked());
+    }
+}
+
 // Pressing a balloon behind another brings it to the front; pressing the front one changes nothing.
 TEST_F(CommentBalloonWindow, APressedBalloonComesToTheFront)
 {
