@@ -8,6 +8,8 @@
 #include "engine/avatar/SurfaceSlicing.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
@@ -794,8 +796,14 @@ bool AvatarWindowMeasureAction::MouseRelease(const vec2& position, const vec2& s
     if (!Gate())
         return answer;
     if (kind == Height || kind == Edit)
-        if (auto* selectedHeight = dynamic_cast<HeightMeasure*>(FindSelectedMeasure()))
+        if (auto* selectedHeight = dynamic_cast<HeightMeasure*>(FindSelectedMeasure())) {
+            const bool dragged = selectedHeight->levelHover != 0;
             selectedHeight->levelHover = 0;
+            // The measure's page shows the height the drag left, not the one it had at the press.
+            if (dragged)
+                if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+                    frame->RefreshPropertyPage();
+        }
     return answer;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
@@ -675,8 +676,17 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         SetActionChecked(ui.actionEdit_Measure_Line, tool == 2);
         UpdateMeasureTools(tool);
     }
-    if (barShown("Avatar Tape ToolBar"))
+    if (barShown("Avatar Tape ToolBar")) {
+        // The circumference and linear entries follow the kind of the tape tool in use, so that Tab or
+        // the other entry leaves one of the three checked.
+        View3DBase* view = GetView3D();
+        const auto* taping =
+            view != nullptr ? dynamic_cast<const AvatarWindowAvatarTapeAction*>(view->currentTool.get()) : nullptr;
+        const int kind = taping != nullptr ? taping->tapeKind : -1;
         SetActionChecked(ui.action_Edit_Avatar_Tape, tool == 29);
+        SetActionChecked(ui.action_Circum_Avatar_Tape, kind == AvatarWindowAvatarTapeAction::CircumferenceTape);
+        SetActionChecked(ui.action_Linear_Avatar_Tape, kind == AvatarWindowAvatarTapeAction::LinearTape);
+    }
 
     if (const PatternEditor* editor = Library::GetPatternEditor()) {
         static const std::pair<int, const char*> modeChecks[] = {{9, "action_PatternEdit"},

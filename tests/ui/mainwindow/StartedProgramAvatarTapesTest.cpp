@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -372,6 +373,38 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheOutlineTakesTheOutlinesPoint)
               QStringLiteral("The click took no point of the body, so the circumference tape begun was given up with "
                              "its points. Click three points on the body to make the tape."));
     boxes.shown.clear();
+}
+
+// The tape tools' entries show the one tool in use: choosing the circumference tool after the linear
+// one, and Tab from it to the editing tool and back, leave exactly one of the three checked in the
+// menu and on the tool bar.
+TEST_F(StartedProgramAvatarTapes, TheTapeEntriesCheckOnlyTheToolInUse)
+{
+    const auto checked = [&] {
+        Tick(2);
+        QStringList entries;
+        for (const QAction* entry : {window->ui.action_Edit_Avatar_Tape, window->ui.action_Linear_Avatar_Tape,
+                                     window->ui.action_Circum_Avatar_Tape})
+            if (entry->isChecked())
+                entries << entry->text();
+        return entries.join(QStringLiteral(", ")).toStdString();
+    };
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 31) << "the linear tape tool";
+    EXPECT_EQ(checked(), std::string("Linear Avatar Tape"));
+    UseCommand(window->ui.action_Circum_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 30) << "the circumference tape tool";
+    EXPECT_EQ(checked(), std::string("Circumference Avatar Tape"));
+
+    // A click beside the body gives the 3D window the keys and takes no point.
+    Click(QPoint(8, stage->height() - 8));
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(MatMesh::currentToolId, 29) << "Tab goes to the tape editing tool";
+    EXPECT_EQ(checked(), std::string("Edit Avatar Tape"));
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(MatMesh::currentToolId, 30) << "and back";
+    EXPECT_EQ(checked(), std::string("Circumference Avatar Tape"));
+    ExpectNoBox();
 }
 
 } // namespace started_program_avatar_tapes_test

@@ -8,6 +8,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CircumMeasure.h"
+#include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/TapeMeasure.h"
 #include "engine/editor/PatternEditor.h"
@@ -15,11 +16,14 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/views/SelectTreeCtrl.h"
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -284,6 +289,52 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
     EXPECT_EQ(std::count(measures.begin(), measures.end(), waist), 1);
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(listed(), after) << "redo takes it out again";
+    ExpectNoBox();
+}
+
+// Height Measurement: a click on the thigh stores a height measure from the point down to the floor,
+// selected, its page showing its length. Edit Measurement: a drag of its level up from the floor
+// halfway to the point shortens it, and the page's "Length" shows the length the drag left, not the
+// one the measure had when it was pressed.
+TEST_F(StartedProgramMeasures, DraggingAHeightsLevelShowsTheNewLengthOnItsPage)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionBasic_Height_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 5) << "the height measuring tool";
+    const std::size_t before = avatar->measures.size();
+    // Beside the middle line, where the shipped height measure runs.
+    Click(OnBody(0.45f) + QPoint(std::max(12, std::abs(OnBody(0.5f).y() - OnBody(0.45f).y())), 0));
+    ASSERT_EQ(avatar->measures.size(), before + 1) << "the click stored a measure";
+    auto* height = dynamic_cast<HeightMeasure*>(avatar->measures.back());
+    ASSERT_NE(height, nullptr);
+    ASSERT_TRUE(height->IsSelected());
+    PropertyEditorWidget* page = window->propertyEditorWidget;
+    ASSERT_NE(page, nullptr);
+    const auto shownLength = [&] {
+        QTest::qWait(50);
+        const QLineEdit* field = page->length != nullptr ? page->length->findChild<QLineEdit*>() : nullptr;
+        return field != nullptr && field->isVisible() ? field->text().toStdString() : std::string("no length row");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); })) << "the measure's page";
+    const std::string stored = height->GetSurfaceLengthText().toStdString();
+    ASSERT_EQ(shownLength(), stored);
+
+    UseCommand(window->ui.actionEdit_Measure_Line);
+    ASSERT_EQ(MatMesh::currentToolId, 2) << "the measure editing tool";
+    const vec3 base = height->basePoint.position;
+    const QPoint floor = OnStage(vec3(base.x, height->level, base.z));
+    const QPoint halfway = OnStage(vec3(base.x, height->level + 0.5f * (base.y - height->level), base.z));
+    ASSERT_TRUE(stage->rect().contains(floor) && stage->rect().contains(halfway));
+    VeliraTest::PointAt(stage, floor + QPoint(3, 0));
+    VeliraTest::PointAt(stage, floor);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, floor);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(stage, floor + (halfway - floor) * step / 8);
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, halfway);
+    QTest::qWait(100);
+    ASSERT_GT(height->level, 0.25f * base.y) << "the drag raised the level";
+    ASSERT_NE(height->GetSurfaceLengthText().toStdString(), stored);
+    EXPECT_EQ(shownLength(), height->GetSurfaceLengthText().toStdString()) << "the page shows the new length";
     ExpectNoBox();
 }
 
