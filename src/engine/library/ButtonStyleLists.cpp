@@ -450,7 +450,9 @@ bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& sty
     return ChangeStylesWithUndo(
         styles,
         [&](Style& style) {
-            style.CopyFrom(preset, false);
+            // A preset is a look: the style keeps its name and the size (and, for a buttonhole,
+            // the bind position) the user gave it, so its placed items keep theirs.
+            style.CopyFrom(preset, false, false);
             // The preset's head stays with the style when the preset goes.
             if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
                 style.DressHead(false);

@@ -41,6 +41,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGridLayout>
@@ -176,6 +177,8 @@ void VeliraRuzivodi::CreateDocksAndToolBars()
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
+    // The sewing menus' delete entry names the Delete key, which the form leaves to the window.
+    ui.action_Delete_SeamLine->setShortcut(QKeySequence::Delete);
     ConnectMenuActions();
     ConnectFormCommands();
     ConnectFileMenus();

@@ -899,7 +899,10 @@ void VeliraRuzivodi::FillRecentMenu()
         return;
     menu->clear();
     for (const QString& path : RecentFiles()) {
-        QAction* action = menu->addAction(menu->icon(), QDir::toNativeSeparators(path));
+        // A menu caption takes "&" for the mark of an underlined key: doubled, it shows as itself.
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = menu->addAction(menu->icon(), caption);
         action->setData(path);
         connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnOpenRecentFile);
     }

@@ -32,6 +32,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
+#include <QtGui/QKeySequence>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -289,6 +290,31 @@ TEST_F(WindowContextMenus, TheSketchMenuOfEmptySpaceOffersThePastes)
               (QList<QAction*>{window->ui.actionDelete_Point_Sketch}));
     EXPECT_EQ(window->ContextMenuOf(Menu::SketchLine)->actions(),
               (QList<QAction*>{window->ui.actionDelete_Line_Sketch}));
+}
+
+// The sewing menus of both windows show the Delete key beside their delete entry, as the window's
+// other deletions do.
+TEST_F(WindowContextMenus, TheSewingMenusShowTheDeleteKeyOfTheirDeleteEntry)
+{
+    struct Case
+    {
+        Menu kind;
+        std::function<void()> show;
+    };
+    const Case cases[] = {{Menu::Seam2D, [this] { window->ShowSeamLinePairMenu(200, 200); }},
+                          {Menu::Seam3D, [this] { window->Show3DSeamLineMenu(200, 200); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        QMenu* menu = Shown(c.kind, c.show);
+        ASSERT_NE(menu, nullptr);
+        QAction* remove = window->ui.action_Delete_SeamLine;
+        ASSERT_TRUE(menu->actions().contains(remove));
+        EXPECT_TRUE(remove->isVisible());
+        EXPECT_EQ(remove->shortcut().toString().toStdString(),
+                  QKeySequence(QKeySequence::Delete).toString().toStdString());
+        menu->hide();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    }
 }
 
 // An internal shape of the piece, owned by it, through the points (corners, in the piece's frame).

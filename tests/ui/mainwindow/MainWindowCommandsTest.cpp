@@ -1853,6 +1853,34 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
 }
 
+// File, Recent shows each remembered file by its whole path, an ampersand in a file's name included
+// (a menu takes a single "&" for the mark of an underlined key and drops it from the caption).
+TEST_F(MainWindowCommands, TheRecentMenuShowsEachPathWhole)
+{
+    const QStringList paths{QStringLiteral("/work/Tops & Skirts/Coat.zprj"), QStringLiteral("/work/A&&B.zpac")};
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    for (const QString& path : paths)
+        window->AddRecentFile(path);
+    ClickTitle(ui().menu_File);
+    QMenu* recent = ui().menuRecent;
+    const QPoint recentEntry = ui().menu_File->actionGeometry(recent->menuAction()).center();
+    QTest::mouseMove(ui().menu_File, recentEntry);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier, recentEntry);
+    ASSERT_TRUE(QTest::qWaitFor([recent] { return recent->isVisible(); }));
+    const QList<QAction*> entries = recent->actions();
+    ASSERT_EQ(entries.size(), paths.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        // What the menu draws: "&&" as one ampersand, a single "&" not at all.
+        QString shown = entries[i]->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        EXPECT_EQ(shown.toStdString(), QDir::toNativeSeparators(paths[i]).toStdString());
+        EXPECT_EQ(entries[i]->data().toString(), paths[i]) << "the entry opens the file itself";
+    }
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    window->FillRecentMenu();
+}
+
 // File, Open, Camera Transformation: the file chosen in the open dialog puts the 3D window's camera
 // back where it was saved, and its folder is remembered under its own key.
 TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)

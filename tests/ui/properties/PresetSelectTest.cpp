@@ -40,11 +40,12 @@ QString PresetFolder()
 }
 
 // A preset file of two-hole buttons whose picture is a green disc.
-QString WritePreset(const QString& name, float width)
+QString WritePreset(const QString& name, float width, float size = 0.f)
 {
     ButtonHeadStyle style;
     style.name = name;
     style.width = width;
+    style.size = size;
     style.holeCount = 2;
     style.holeSpacing = 4.f;
     QImage picture(37, 37, QImage::Format_ARGB32);
@@ -57,6 +58,20 @@ QString WritePreset(const QString& name, float width)
     style.thumbnail = picture;
     QDir().mkpath(PresetFolder());
     const QString path = PresetFolder() + name + QStringLiteral(".btn");
+    EXPECT_TRUE(style.SaveToFile(path));
+    return path;
+}
+
+// A buttonhole preset with its own size, bind position and slit length.
+QString WriteHolePreset(const QString& name, float size, float bind, float length)
+{
+    ButtonHoleStyle style;
+    style.name = name;
+    style.size = size;
+    style.bindPosition = bind;
+    style.length = length;
+    QDir().mkpath(PresetFolder());
+    const QString path = PresetFolder() + name + QStringLiteral(".bth");
     EXPECT_TRUE(style.SaveToFile(path));
     return path;
 }
@@ -97,9 +112,9 @@ protected:
         style->Select();
         return style;
     }
-    void ShowAt(QPoint place, const std::vector<Element*>& styles)
+    void ShowAt(QPoint place, const std::vector<Element*>& styles, bool buttonMode = true)
     {
-        page = std::make_unique<ButtonStylePropertyWidget>(nullptr, true);
+        page = std::make_unique<ButtonStylePropertyWidget>(nullptr, buttonMode);
         page->setStyleSheet(VeliraRuzivodi::PropertyPageStyleSheet());
         ShowActive(*page, QSize(320, 420));
         page->move(place);
@@ -230,4 +245,51 @@ TEST_F(PresetSelect, APresetGivesEverySelectedStyleItsLookInOneStep)
     EXPECT_EQ(second->holeCount, 0);
     EXPECT_FLOAT_EQ(second->width, 11.f);
     EXPECT_TRUE(first->thumbnail.isNull()) << "the picture goes back with the look";
+}
+
+// A preset gives its look and keeps the size the user gave the style: the page's Size row (and the
+// buttonhole's bind position) read as before the click, and the preset's other values came.
+TEST_F(PresetSelect, APresetKeepsTheSizeOfTheStylesItDresses)
+{
+    written.push_back(WritePreset(QStringLiteral("Test_Sized"), 12.f, 18.f));
+    ButtonHeadStyle* button = AddSelected("Coat", 25.f, 4);
+    button->size = 25.f;
+    ShowAt(QPoint(60, 60), {button});
+    const double shownBefore = page->GetSizeBox()->value();
+    PointAtButton();
+    PressButton();
+    QListWidget* list = select->GetPopup()->GetList();
+    QListWidgetItem* item = ItemNamed(list, QStringLiteral("Test_Sized"));
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_EQ(button->holeCount, 2) << "the preset's look came";
+    EXPECT_FLOAT_EQ(button->size, 25.f);
+    page->SetTargetElements({button});
+    EXPECT_DOUBLE_EQ(page->GetSizeBox()->value(), shownBefore);
+    editor->Undo();
+    EXPECT_EQ(button->holeCount, 4);
+    EXPECT_FLOAT_EQ(button->size, 25.f);
+
+    Library::DeselectAll();
+    written.push_back(WriteHolePreset(QStringLiteral("Test_Slit"), 9.f, 80.f, 21.f));
+    auto* hole = new ButtonHoleStyle;
+    hole->name = QStringLiteral("Placket");
+    hole->size = 14.f;
+    hole->bindPosition = 30.f;
+    hole->length = 12.f;
+    Library::AddButtonHoleStyle(hole, false);
+    hole->Select();
+    ShowAt(QPoint(60, 60), {hole}, false);
+    const double holeShownBefore = page->GetSizeBox()->value();
+    PointAtButton();
+    PressButton();
+    list = select->GetPopup()->GetList();
+    item = ItemNamed(list, QStringLiteral("Test_Slit"));
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_FLOAT_EQ(hole->length, 21.f) << "the preset's look came";
+    EXPECT_FLOAT_EQ(hole->size, 14.f);
+    EXPECT_FLOAT_EQ(hole->bindPosition, 30.f);
+    page->SetTargetElements({hole});
+    EXPECT_DOUBLE_EQ(page->GetSizeBox()->value(), holeShownBefore);
 }
