@@ -1578,11 +1578,12 @@ TEST_F(StartedProgramEditing, TheGraphicToolOfThe3DWindowPlacesTheGraphicWhereTh
 }
 
 // A piece that carries a graphic placed before its internal rectangle: a side of the rectangle
-// picked with a click and 2D Pattern > Unfold mirrors the rectangle across it, and Convert to Curve
-// Point on one of its corners bends the two sides there into one curve. Both were refused, the
-// unfold with its words, since the trial copy of the piece, made without graphics, had the
-// rectangle at another place among its children than the piece.
-TEST_F(StartedProgramEditing, AnInternalShapeAfterAGraphicUnfoldsAndTakesCurvePoints)
+// picked with a click and 2D Pattern > Unfold mirrors the rectangle across it, Add Point puts a
+// point on a side, and Convert to Curve Point on one of its corners bends the two sides there into
+// one curve. All three were refused, the unfold and the new point with words that did not fit,
+// since the trial copy of the piece, made without graphics, had the rectangle at another place
+// among its children than the piece.
+TEST_F(StartedProgramEditing, AnInternalShapeAfterAGraphicUnfoldsAndTakesNewAndCurvePoints)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -1622,6 +1623,17 @@ TEST_F(StartedProgramEditing, AnInternalShapeAfterAGraphicUnfoldsAndTakesCurvePo
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FlipMirror);
     QTest::qWait(200);
     EXPECT_EQ(shape->m_PointList.size(), 6u) << "the rectangle is unfolded across its side";
+    ExpectNoBox();
+
+    // A point added on its lower side with Add Point.
+    ClickPiece(QPoint(20, 20));
+    const std::size_t unfolded = shape->m_PointList.size();
+    ASSERT_TRUE(ClickTool(window->ui.action_PointAdd));
+    const QPoint onSide = middle + QPoint(-30, -40);
+    QTest::mouseMove(window->view2DWidget, onSide);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onSide);
+    QTest::qWait(100);
+    EXPECT_EQ(shape->m_PointList.size(), unfolded + 1) << "the side took a new point";
     ExpectNoBox();
 
     // A corner of the shape, from the point's own menu.
