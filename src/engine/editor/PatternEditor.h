@@ -983,6 +983,10 @@ public:
     // step. Nothing without a pattern.
     void FinishInternalShape(Shape2D* shape);
     void FinishInternalLine(Shape2D* shape);
+    // The pattern that a shape drawn from the point goes into: the one a click there picks, the
+    // topmost whose lines pass within 6 screen pixels or whose inside holds the point; null when
+    // none does.
+    Pattern* PatternUnderDrawing(const vec2& point);
     // With snapping on, adds to offset the move that brings point onto the outline of the pattern
     // of shape (the snap targets built for the pattern under the cursor). The pattern, or null when
     // there is none.

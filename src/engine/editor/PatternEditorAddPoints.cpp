@@ -68,16 +68,8 @@ bool TrialInsertionIsValid(Shape2D& shape)
     PointList createdPoints(true);
     LineList createdLines(true);
     Pattern scratch(*pattern, false, vec2(), vec2(), false, false, false, false, false);
-    Shape2D* target = &scratch;
-    if (&shape != pattern) {
-        const int index = shape.GetIndexInParent();
-        if (index < 0 || static_cast<std::size_t>(index) >= scratch.children.size())
-            return false;
-        target = dynamic_cast<Shape2D*>(scratch.children[static_cast<std::size_t>(index)]);
-        if (target == nullptr)
-            return false;
-    }
-    if (!CopyPick(shape, *target))
+    Shape2D* target = &shape != pattern ? scratch.CopyOfInternalShape(*pattern, shape) : &scratch;
+    if (target == nullptr || !CopyPick(shape, *target))
         return false;
     target->SplitPickedLine(createdPoints, createdLines, false);
     return scratch.ValidateOutline(true);

@@ -36,13 +36,7 @@ bool TrialMergeIsValid(Shape2D& shape, qint32 kind)
     if (pattern == nullptr || pointIndex < 0)
         return false;
     Pattern scratch(*pattern, false, vec2(), vec2(), false, false, false, false, false);
-    Shape2D* target = &scratch;
-    if (&shape != pattern) {
-        const int index = shape.GetIndexInParent();
-        if (index < 0 || static_cast<std::size_t>(index) >= scratch.children.size())
-            return false;
-        target = dynamic_cast<Shape2D*>(scratch.children[static_cast<std::size_t>(index)]);
-    }
+    Shape2D* target = &shape != pattern ? scratch.CopyOfInternalShape(*pattern, shape) : &scratch;
     if (target == nullptr || static_cast<std::size_t>(pointIndex) >= target->m_PointList.size())
         return false;
     LineList merged(true);

@@ -396,6 +396,13 @@ void PatternEditor::FinishInternalShape(Shape2D* shape)
     FinishDrawnShape(*this, shape, true);
 }
 
+Pattern* PatternEditor::PatternUnderDrawing(const vec2& point)
+{
+    // A pick to place by, not to edit: the hit keeps no picked point or line.
+    Shape2D* hit = PickTopmost(point, PixelTolerance(6.f), true, 20);
+    return hit != nullptr ? hit->GetPattern() : nullptr;
+}
+
 void PatternEditor::FinishInternalLine(Shape2D* shape)
 {
     if (!m_InputPointKinds.empty())

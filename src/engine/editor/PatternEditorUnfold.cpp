@@ -75,10 +75,7 @@ bool TrialUnfoldIsValid(Shape2D& shape, const Line& foldLine)
             return false;
         owner->RenumberChildren();
         Pattern scratch(*owner, false, vec2(), vec2(), false, false, false, false, false);
-        const int child = shape.GetIndexInParent();
-        if (child < 0 || static_cast<std::size_t>(child) >= scratch.children.size())
-            return false;
-        auto* copy = dynamic_cast<Shape2D*>(scratch.children[static_cast<std::size_t>(child)]);
+        Shape2D* copy = scratch.CopyOfInternalShape(*owner, shape);
         if (copy == nullptr)
             return false;
         Line* line = FirstSelectedLine(*copy);

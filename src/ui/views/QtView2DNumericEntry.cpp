@@ -127,7 +127,7 @@ bool QtView2D::CreateShapeOnRelease()
             Pattern* made = pattern.release();
             ++made->referCount;
             editor->AddPatternWithUndo(made, false);
-        } else if (Pattern* pattern = editor->FindPatternAtPoints({points.front()})) {
+        } else if (Pattern* pattern = editor->PatternUnderDrawing(points.front())) {
             editor->m_InputPoints = points;
             editor->m_InputPointKinds = kinds;
             editor->FinishInternalShape(pattern);

@@ -387,6 +387,37 @@ TEST_F(StartedProgramDrawing, AnInternalPolygonDrawnAcrossThePiecesEdgeIsRefused
     }
 }
 
+// Two pieces that overlap, the second drawn over the first: an internal rectangle dragged inside
+// the part they share goes into the piece on top, the one the window shows there, as a click there
+// picks it; it went into the first piece of the list, under the other.
+TEST_F(StartedProgramDrawing, AnInternalRectangleWhereTwoPiecesOverlapGoesIntoThePieceOnTop)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* under = Rectangle(0.10, 0.10, 0.35, 0.40);
+    Pattern* over = Rectangle(0.20, 0.15, 0.45, 0.45);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    ASSERT_EQ(editor->patterns.back(), over) << "the second piece is drawn last, on top";
+    const QRect shared = PieceOnSheet(*under) & PieceOnSheet(*over);
+    ASSERT_GT(shared.width(), 40);
+    ASSERT_GT(shared.height(), 40);
+
+    Tool(window->ui.action_PatternEdit);
+    ClickOnSheet(shared.center());
+    SelectionList picked;
+    Library::CollectSelectedElements(picked);
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(picked.front().GetElement(), over) << "a click there picks the piece on top";
+    ClickOnSheet(QPoint(sheet->width() - 20, sheet->height() - 20));
+
+    const QPoint inset(shared.width() / 4, shared.height() / 4);
+    DrawInternalRectangle(shared.topLeft() + inset, shared.bottomRight() - inset);
+    QTest::qWait(100);
+    EXPECT_EQ(over->InternalShapes.size(), 1u) << "the piece on top takes the rectangle";
+    EXPECT_TRUE(under->InternalShapes.empty()) << "the piece under it keeps none";
+    ExpectNoBox();
+}
+
 // Two rectangles, the line lengths shown (Shift+Z), Segment Sewing and a click on the first piece's
 // right line: that line's own length label stays as it was, readable, and the seam's length label
 // shows under it, not printed over its digits.

@@ -1577,6 +1577,84 @@ TEST_F(StartedProgramEditing, TheGraphicToolOfThe3DWindowPlacesTheGraphicWhereTh
     EXPECT_GT(red, around.width() * around.height() / 2) << "the graphic's red about the click";
 }
 
+// A piece that carries a graphic placed before its internal rectangle: a side of the rectangle
+// picked with a click and 2D Pattern > Unfold mirrors the rectangle across it, Add Point puts a
+// point on a side, and Convert to Curve Point on one of its corners bends the two sides there into
+// one curve. All three were refused, the unfold and the new point with words that did not fit,
+// since the trial copy of the piece, made without graphics, had the rectangle at another place
+// among its children than the piece.
+TEST_F(StartedProgramEditing, AnInternalShapeAfterAGraphicUnfoldsAndTakesNewAndCurvePoints)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("red.png"));
+    QImage red(60, 60, QImage::Format_RGB32);
+    red.fill(QColor(230, 20, 20));
+    ASSERT_TRUE(red.save(picture));
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 120, 150);
+    ASSERT_NE(piece, nullptr);
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("editing-graphic-before-shape"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onPiece = middle + QPoint(-60, 90);
+    QTest::mouseMove(window->view2DWidget, onPiece);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the click placed the graphic";
+
+    DrawInternalRectangle(middle + QPoint(-60, -100), middle + QPoint(0, -40));
+    QTest::qWait(100);
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the rectangle is drawn inside the piece";
+    Shape2D* shape = piece->InternalShapes.front();
+    ASSERT_EQ(shape->m_PointList.size(), 4u);
+    ASSERT_GT(shape->GetIndexInParent(), 0) << "the graphic comes first among the piece's children";
+
+    boxes.shown.clear();
+    ClickPiece(QPoint(20, 20));
+    ClickPiece(middle + QPoint(0, -70));
+    ASSERT_EQ(shape->CountSelectedLines(), 1) << "the click picked the rectangle's right side";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FlipMirror);
+    QTest::qWait(200);
+    EXPECT_EQ(shape->m_PointList.size(), 6u) << "the rectangle is unfolded across its side";
+    ExpectNoBox();
+
+    // A point added on its lower side with Add Point.
+    ClickPiece(QPoint(20, 20));
+    const std::size_t unfolded = shape->m_PointList.size();
+    ASSERT_TRUE(ClickTool(window->ui.action_PointAdd));
+    const QPoint onSide = middle + QPoint(-30, -40);
+    QTest::mouseMove(window->view2DWidget, onSide);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onSide);
+    QTest::qWait(100);
+    EXPECT_EQ(shape->m_PointList.size(), unfolded + 1) << "the side took a new point";
+    ExpectNoBox();
+
+    // A corner of the shape, from the point's own menu.
+    ClickPiece(QPoint(20, 20));
+    const std::size_t points = shape->m_PointList.size();
+    const QPoint corner = OnSheet(shape->GetGlobalMatrix().TransformPoint(shape->m_PointList.front()->position));
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Point2D);
+    ASSERT_NE(menu, nullptr);
+    VeliraTest::PointAt(window->view2DWidget, corner + QPoint(0, 3));
+    VeliraTest::PointAt(window->view2DWidget, corner);
+    QTest::mouseClick(window->view2DWidget, Qt::RightButton, Qt::NoModifier, corner);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the point's menu opens";
+    QAction* entry = window->ui.action_Convert_to_Curve_Point;
+    ASSERT_TRUE(menu->actions().contains(entry) && entry->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(shape->m_PointList.size(), points - 1) << "the corner became part of one curve";
+    ExpectNoBox();
+}
+
 // A piece scaled with the transform box keeps its graphic where it was on the garment, and undo gives
 // the graphic back its place and size with the piece's: the piece's matrix went back alone, and the
 // graphic, kept in place against the scale, came back shrunk by it and moved towards the pivot.

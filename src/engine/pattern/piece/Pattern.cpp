@@ -82,6 +82,15 @@ Pattern::Pattern(const vec2& centre, float width, float height, int skipOutline)
                  nullptr, true, false, false);
 }
 
+Shape2D* Pattern::CopyOfInternalShape(const Pattern& source, const Shape2D& shape) const
+{
+    const auto at = std::find(source.InternalShapes.begin(), source.InternalShapes.end(), &shape);
+    if (at == source.InternalShapes.end())
+        return nullptr;
+    const auto index = static_cast<std::size_t>(at - source.InternalShapes.begin());
+    return index < InternalShapes.size() ? InternalShapes[index] : nullptr;
+}
+
 Pattern::Pattern(Pattern& source, bool mirror, const vec2& offset, const vec2& pivot, bool copyMeshes,
                  bool alongNormals, bool linkToSource, bool copyButtonHoles, bool copyGraphics)
 {

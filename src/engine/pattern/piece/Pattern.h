@@ -118,6 +118,10 @@ public:
     // Shape2D::BuildFromSegments), with source's transform, simulation and mesh settings, grain,
     // texture origin and fabric; no internal shapes, chalk shapes or graphics yet.
     Pattern(Pattern& source, SegmentList& region, const std::vector<bool>& senses);
+    // On a copy of source, the copy of one of source's internal shapes: the one at its place in
+    // the internal-shape list, which a copy without graphics keeps while the child list does not;
+    // null when shape is none of source's internal shapes.
+    Shape2D* CopyOfInternalShape(const Pattern& source, const Shape2D& shape) const;
     ~Pattern() override;
 
     // ---- Selection and twins -----------------------------------------------------------------
