@@ -177,6 +177,10 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
+    // The menu's button pressed while a corner is being rounded gives the rounding up.
+    if (editor->GetEditMode() == EditMode::RoundCorner && editor->m_IsDragging && IsPopupBindingActive() &&
+        editor->m_ToolAction != nullptr)
+        editor->m_ToolAction->CancelOperation();
     if (event->button() == Qt::RightButton &&
         (EnterScale() || EnterPointDistance(IsPopupBindingActive()) || EnterLineSplit(world))) {
         pressPending = false;
