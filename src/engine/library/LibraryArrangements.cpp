@@ -289,8 +289,8 @@ void Remove(Lists<Item>& lists, const std::vector<Item*>& items)
     }
     Lists<Item>::Replace(lists.current, kept);
     Library::PurgeArrangementElements();
-    // Every remaining element takes the shown flag of the first one.
-    SetAllShown(kept, FirstShown(kept));
+    // What stays is shown, so that the user sees what the deletion left.
+    SetAllShown(kept, true);
 }
 
 // The joints of the current avatar by name; empty without an avatar.

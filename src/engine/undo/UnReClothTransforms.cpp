@@ -107,14 +107,24 @@ void UnReRotateCloth::Apply(Editor2D* editor, bool undo)
     if (draggedCloth.Restore(undo)) {
         FollowWithPipings();
     } else if (Element* element = Rotatable()) {
+        // A piece's cloth turns back the way the step turned it, its selected vertices or whole
+        // pieces, whichever tool is in hand now.
+        ClothController* cloth = ClothController::Current();
+        auto* pattern = dynamic_cast<Pattern*>(element);
+        const auto turn = [&](float angle, const vec3& centre) {
+            if (cloth != nullptr && pattern != nullptr && pattern->clothController != nullptr)
+                cloth->RotateCloth(m_Axis, angle, centre, m_RotationFlag);
+            else
+                element->RotateAbout(m_Axis, angle, centre);
+        };
         if (undo) {
             if (m_TwoStep)
-                element->RotateAbout(m_Axis, -m_SecondAngle, m_SecondCenter);
-            element->RotateAbout(m_Axis, -m_Angle, m_Center);
+                turn(-m_SecondAngle, m_SecondCenter);
+            turn(-m_Angle, m_Center);
         } else {
-            element->RotateAbout(m_Axis, m_Angle, m_Center);
+            turn(m_Angle, m_Center);
             if (m_TwoStep)
-                element->RotateAbout(m_Axis, m_SecondAngle, m_SecondCenter);
+                turn(m_SecondAngle, m_SecondCenter);
         }
         if (ClothController* cloth = ClothController::Current())
             cloth->ResetState();

@@ -11,6 +11,9 @@
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/tools/PlacementOnFabricAction.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
@@ -174,6 +177,10 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
+    // The menu's button pressed while a corner is being rounded gives the rounding up.
+    if (editor->GetEditMode() == EditMode::RoundCorner && editor->m_IsDragging && IsPopupBindingActive() &&
+        editor->m_ToolAction != nullptr)
+        editor->m_ToolAction->CancelOperation();
     if (event->button() == Qt::RightButton &&
         (EnterScale() || EnterPointDistance(IsPopupBindingActive()) || EnterLineSplit(world))) {
         pressPending = false;
@@ -526,10 +533,37 @@ void QtView2D::SelectAll()
     const int mode = editor->GetEditMode();
     const bool sewing =
         (mode >= EditMode::SegmentSewing && mode <= EditMode::OneToNFreeSewing) || mode == EditMode::SeamModify;
-    if (sewing) {
+    const bool stitching = mode >= EditMode::SegmentStitching && mode <= EditMode::SeamLineStitching;
+    if (ApplicationMode() == kPlacementOnFabricMode) {
+        // Laying pieces out on a fabric, everything is the pieces cut from the fabric shown; each
+        // piece is taken by itself, its symmetric twin may lie on another part of the fabric.
+        auto* placement = dynamic_cast<PlacementOnFabricAction*>(editor->m_PlacementAction.get());
+        if (placement != nullptr) {
+            std::vector<Pattern*> pieces;
+            editor->GetPatternsOfFabric(placement->GetCurrentFabric(), pieces);
+            for (Pattern* piece : pieces)
+                piece->SelectSelfOnly();
+        }
+    } else if (sewing) {
         for (SeamLinePair* pair : editor->seamLinePairs) {
             if (pair != nullptr)
                 pair->Select();
+        }
+    } else if (stitching) {
+        // With a stitch tool in hand, everything is every stitch: the topstitches, then the hems of
+        // the pieces and their internal shapes, then the stitches along the seams.
+        for (Pattern* pattern : editor->patterns)
+            if (pattern != nullptr)
+                pattern->SelectStitchBands();
+        for (Pattern* pattern : editor->patterns)
+            if (pattern != nullptr)
+                pattern->SelectHemBands();
+        for (SeamLinePair* pair : editor->seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            for (SeamLineStitchPair* stitch : pair->stitches)
+                if (stitch != nullptr)
+                    stitch->Select();
         }
     } else {
         for (Pattern* pattern : editor->patterns) {

@@ -194,6 +194,57 @@ TEST_F(ObjectBrowser, AddingAndDeletingVolumesAndPointsAreEachOneUndoStep)
     EXPECT_TRUE(tree->GetSelectedIds().empty());
 }
 
+// With the volumes (or points) hidden from the display menu, deleting one in its tab shows the ones
+// left, as adding one shows them all.
+TEST_F(ObjectBrowser, DeletingAVolumeOrAPointShowsTheOnesLeft)
+{
+    struct Case
+    {
+        const char* what;
+        QWidget* ObjectBrowserDockWidget::*tab;
+        SelectTreeCtrl* VeliraRuzivodi::*tree;
+        QAction* Ui::VeliraRuzivodiClass::*display;
+        std::function<std::vector<bool>()> shown;
+    };
+    const Case cases[] = {
+        {"volumes", &ObjectBrowserDockWidget::tabArrangementBV, &VeliraRuzivodi::boundingVolumeTree,
+         &Ui::VeliraRuzivodiClass::action_ShowPan,
+         [] {
+             std::vector<bool> flags;
+             for (const Pan* pan : Library::CurrentPans())
+                 flags.push_back(pan->drawEnabled);
+             return flags;
+         }},
+        {"points", &ObjectBrowserDockWidget::tabArrangementPoint, &VeliraRuzivodi::arrangementTree,
+         &Ui::VeliraRuzivodiClass::action_ShowArrangement,
+         [] {
+             std::vector<bool> flags;
+             for (const Arrangement* point : Library::CurrentArrangements())
+                 flags.push_back(point->shown);
+             return flags;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* tab = dock->*c.tab;
+        SelectTreeCtrl* tree = window.get()->*c.tree;
+        Click(tab, "addButton");
+        Click(tab, "addButton");
+        const std::size_t count = c.shown().size();
+        ASSERT_GE(count, 2u);
+        QAction* display = window->ui.*c.display;
+        ASSERT_NE(display, nullptr);
+        display->setChecked(true);
+        display->trigger();
+        ASSERT_FALSE(display->isChecked());
+        ASSERT_EQ(c.shown(), std::vector<bool>(count, false)) << "hidden from the display menu";
+
+        ClickRow(tree, Row(tree, 0));
+        Click(tab, "delButton");
+        EXPECT_EQ(c.shown(), std::vector<bool>(count - 1, true)) << "the ones left are shown";
+    }
+}
+
 // Every node of the scene has its row under its parent's, with its objects and controllers under it;
 // the cloth's display node has none.
 TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)

@@ -777,6 +777,19 @@ TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackFoldedAfterAPicture
     EXPECT_EQ(scene->oneOnOneSettingsPanel->GetX(), width - 2 * icon - 5);
     EXPECT_EQ(scene->exitOneOnOnePanel->GetY(), 10);
     EXPECT_FALSE(scene->exitOneOnOnePanel->GetHeadIcon()->isVisible());
+    {
+        // The 3D window alone (the status bar's 3D button) is wider: the two panels stay at its
+        // top right corner.
+        SCOPED_TRACE("the 3D window widened");
+        QTest::mouseClick(window->statusBar->Get3DViewButton(), Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->view3DWidget->GetGraphicsView()->viewport()->width() > width + 50; }));
+        QTest::qWait(100);
+        const int wider = window->view3DWidget->GetGraphicsView()->viewport()->width();
+        EXPECT_EQ(scene->exitOneOnOnePanel->GetX(), wider - icon - 5);
+        EXPECT_EQ(scene->oneOnOneSettingsPanel->GetX(), wider - 2 * icon - 5);
+        EXPECT_EQ(scene->exitOneOnOnePanel->GetY(), 10);
+    }
 
     // The heads of the garment and avatar switches.
     const QRect heads(10, 10, 24, 29 + 24);

@@ -14,6 +14,7 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -203,6 +204,42 @@ TEST_F(SelectedClothVertices, AClickOnTheVertexLitUnderThePointerChoosesItOnADra
         EXPECT_GT(GreenPixelsNear(At(*piece, vertex), QStringLiteral("lit_cloth_vertex_after")), before + 20)
             << "its cell shows around it";
     }
+}
+
+// A piece clicked in the 3D window and flipped with Ctrl+G (Flip Horizontally) turns whole; Undo
+// with the box selection tool chosen since turns the piece back whole too, where that tool turns
+// only chosen vertices.
+TEST_F(SelectedClothVertices, UndoOfAFlipTurnsThePieceBackWholeWithAVertexToolInHand)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+    ASSERT_NE(piece, nullptr);
+    const std::vector<float> laid = piece->positions3D;
+    ASSERT_FALSE(laid.empty());
+    const vec3 centre = piece->GetMeshCentre3D();
+    const qint32 corner = 0;
+    UseCommand(window->ui.actionMove_Pattern);
+    ASSERT_EQ(MatMesh::currentToolId, 0);
+    ClickStage(OnStage(centre) + QPoint(15, 25));
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    QWidget* stage = window->view3DWidget;
+    stage->setFocus();
+    QTest::keyClick(stage, Qt::Key_G, Qt::ControlModifier);
+    QTest::qWait(100);
+    const vec3 flipped = At(*piece, corner);
+    const vec3 before(laid[0], laid[1], laid[2]);
+    ASSERT_GT(Length(flipped - before), 50.f) << "Flip Horizontally turned the piece";
+
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    float furthest = 0.f;
+    for (std::size_t v = 0; 3 * v + 2 < laid.size(); ++v)
+        furthest =
+            std::max(furthest, Length(At(*piece, qint32(v)) - vec3(laid[3 * v], laid[3 * v + 1], laid[3 * v + 2])));
+    EXPECT_LT(furthest, 0.5f) << "every vertex back where it was";
+    ExpectNoBox();
 }
 
 } // namespace selected_cloth_vertices_test

@@ -815,6 +815,41 @@ TEST_F(SewnPieces, SelectAllWithSamePropertySelectsTheStitchesAlongTheSeam)
     ExpectNoBox();
 }
 
+// With the topstitch editing tool in hand, the Edit menu's Select All selects the stitches along the
+// seam, draws them selected and leaves the pieces alone, as one step that Undo takes back.
+TEST_F(SewnPieces, SelectAllWithAStitchToolSelectsTheStitches)
+{
+    const double ranges[2][2] = {{0.10, 0.30}, {0.60, 0.80}};
+    std::vector<SeamLineStitchPair*> stitches;
+    for (const auto& range : ranges) {
+        stitches.push_back(StitchAlongTheSeam(range[0], range[1]));
+        ASSERT_NE(stitches.back(), nullptr);
+    }
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    Library::DeselectAll();
+    const auto middleOf = [&](int stitch) { return DownTheSeam((ranges[stitch][0] + ranges[stitch][1]) / 2.); };
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-select-all-stitches-before"));
+    const int start = editor->curStackPos;
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Select_All);
+    QTest::qWait(100);
+    const QImage drawn = ScreenShot(sheet, QStringLiteral("sewn-pieces-select-all-stitches"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(stitches[i]->IsSelected()) << "stitch " << i;
+        EXPECT_TRUE(DrawnSelected(drawn, middleOf(i))) << "stitch " << i << " as drawn";
+        EXPECT_FALSE(DrawnSelected(unselected, middleOf(i))) << "stitch " << i << " before";
+    }
+    EXPECT_FALSE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected());
+    EXPECT_EQ(editor->curStackPos, start + 1) << "one undo step";
+
+    Undo();
+    for (SeamLineStitchPair* stitch : stitches)
+        EXPECT_FALSE(stitch->IsSelected());
+    ExpectNoBox();
+}
+
 // A stitch laid along the seam with its tool, no style chosen for it, carries the style new stitches
 // take: its page shows it, and picked with the topstitch editing tool it marks that style in the
 // stitch style list and opens ASSIGN.

@@ -332,3 +332,24 @@ TEST(PlacementOnFabricTool, RightClickSelectsThePieceUnderIt)
     EXPECT_FALSE(second->IsSelected());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+// Ctrl+A while the pieces of the Denim are laid out selects the two pieces cut from the Denim and not
+// the one of the Silk, each by itself, as one undo step.
+TEST(PlacementOnFabricTool, SelectAllSelectsThePiecesOfTheFabricShown)
+{
+    PlacementWindow p;
+    ASSERT_EQ(p.Tool()->GetCurrentFabric(), p.denim);
+    p.w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.w.mainWindow));
+    // A click on empty fabric: the window has the keys, nothing is selected.
+    const vec2 a = PlacementWindow::CentreOnFabric(*p.w.editor->patterns[0]);
+    QTest::mouseClick(p.w.widget, Qt::LeftButton, {}, p.PixelOf(a + vec2(0.f, -150.f)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.widget->hasFocus(); }));
+    ASSERT_FALSE(p.w.editor->patterns[0]->IsSelected());
+    const int records = p.w.editor->GetUndoRecordCount();
+    QTest::keyClick(p.w.widget, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(p.w.editor->patterns[0]->IsSelected());
+    EXPECT_TRUE(p.w.editor->patterns[1]->IsSelected());
+    EXPECT_FALSE(p.w.editor->patterns[2]->IsSelected()) << "the Silk's piece is on another fabric";
+    EXPECT_EQ(p.w.editor->GetUndoRecordCount(), records + 1);
+}

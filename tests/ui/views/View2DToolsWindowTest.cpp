@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -123,6 +124,43 @@ TEST(View2DToolsWindow, ACornerDraggedAlongItsBisectorIsRounded)
 
     w.mainWindow.ui.action_EditUndo->trigger();
     EXPECT_EQ(right->m_PointList.size(), 4u);
+}
+
+// A right press while a corner is being rounded (the popup-menu binding) gives the rounding up: the
+// releases that follow leave the corner as it was, with no step to undo.
+TEST(View2DToolsWindow, ARightPressDuringARoundingGivesItUp)
+{
+    Window w;
+    Choose(w.mainWindow.ui.action_Edit_Round_Corner);
+    ASSERT_EQ(w.editor->GetEditMode(), EditMode::RoundCorner);
+    Pattern* right = w.editor->patterns.back();
+    const int steps = w.editor->curStackPos;
+    const QImage before = w.Paint();
+    const QPoint start = w.PixelOf({150, 80});
+    const QPoint end = w.PixelOf({165, 65});
+    QTest::mouseMove(w.widget, start);
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(w.widget, start + (end - start) * step / 4);
+    // Whatever menu the right button's release opens is closed as a person would.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start();
+    QTest::mousePress(w.widget, Qt::RightButton, {}, end);
+    QTest::mouseRelease(w.widget, Qt::RightButton, {}, end);
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, end);
+    QTest::qWait(60);
+    closer.stop();
+    EXPECT_EQ(w.editor->curStackPos, steps) << "no rounding to undo";
+    EXPECT_EQ(right->m_PointList.size(), 4u);
+    for (const Line* line : right->m_LineList)
+        EXPECT_FALSE(line->IsCurved());
+    const QPoint corner = w.PixelOf({150, 80});
+    EXPECT_EQ(w.Paint().pixel(corner), before.pixel(corner)) << "the corner is drawn as it was";
 }
 
 // Edit UV: the guide is drawn round the pieces; a right click on its frame offers the lock, a drag
