@@ -1173,6 +1173,13 @@ struct PieceTakenBack
 
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
 {
+    // As the start-up does, the window takes its tool bars from the store, which names none: every
+    // bar is wanted but the measurement bar.
+    {
+        QSettings first = StatusStore();
+        window->RestoreWindowState(first);
+    }
+    EXPECT_FALSE(Bar("Measure ToolBar")->isVisible());
     // The program's own message box, answered with the mouse.
     DialogMessageBoxService dialogs;
     VeliraTest::InstalledMessageBoxService installed(dialogs);
