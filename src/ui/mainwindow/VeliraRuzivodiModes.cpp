@@ -267,8 +267,13 @@ void VeliraRuzivodi::DoAfterModeChangeExceptAnimationMode(int mode, bool hide2DW
     if (!vlAssert(mode != PlayModeAnimation, __FILE__, __LINE__))
         return;
     RestoreModeSimulationSettings(mode);
-    if (auto* measure = findChild<VLToolBar*>(QStringLiteral("Measure ToolBar")))
+    // Hidden by the switch, not by its user: the bar stays wanted and the new mode's bars decide
+    // whether it shows.
+    if (auto* measure = findChild<VLToolBar*>(QStringLiteral("Measure ToolBar"))) {
+        ConnectToolBarVisibility({measure}, false);
         measure->hide();
+        ConnectToolBarVisibility({measure}, true);
+    }
     const int current = GetPlayMode();
     if (HasModeLayout(current)) {
         RestoreModeLayout(current);

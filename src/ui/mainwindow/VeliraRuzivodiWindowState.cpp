@@ -174,9 +174,8 @@ void VeliraRuzivodi::CheckToolBarVisibleStatusAtInitialize(bool reset)
 void VeliraRuzivodi::EnablePatternActions(bool available)
 {
     // Commands that stay in the menus, only enabled or not.
-    for (QAction* action :
-         {ui.action_EditCopy, ui.actionDelete, FindAction("actionRemove_Symmetry"), ui.action_EditPaste,
-          FindAction("action_EditMirrorPaste"), FindAction("action_EditSymmetricPaste")})
+    for (QAction* action : {ui.action_EditCopy, ui.actionDelete, ui.action_RemoveSymmetry, ui.action_EditPaste,
+                            ui.action_EditMirrorPaste, ui.action_EditSymmetricPaste})
         SetActionEnabled(action, available);
     // The pattern commands of the 3D menus, shown only while patterns can be edited.
     for (QAction* action :

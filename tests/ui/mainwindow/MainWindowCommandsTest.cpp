@@ -339,6 +339,33 @@ TEST_F(MainWindowCommands, AnimationShowsItsEditorAndTheQualityNoticeOnce)
     WritePathSetting(QStringLiteral("smpFilePath"), QString());
 }
 
+// In animation mode the symmetry entries of the 2D Pattern menu's Edit submenu are greyed, Remove
+// Symmetry with the pastes beside it; back in simulation it is offered again.
+TEST_F(MainWindowCommands, AnimationGreysTheSymmetryEntriesOfThe2DPatternMenu)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    const QList<QAction*> entries = {ui().action_RemoveSymmetry, ui().action_EditSymmetricPaste,
+                                     ui().action_EditMirrorPaste};
+    for (const bool animation : {true, false}) {
+        SCOPED_TRACE(animation);
+        if (animation)
+            window->OnChangeToAnimationMode(true);
+        else
+            window->OnChangeToSimulationMode(true);
+        QMenu* menu = MainWindowScreen::OpenMenuTo(ui().myMenuBar, ui().action_RemoveSymmetry);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* entry : entries) {
+            ASSERT_TRUE(menu->actions().contains(entry)) << entry->objectName().toStdString();
+            EXPECT_FALSE(menu->actionGeometry(entry).isEmpty()) << entry->objectName().toStdString();
+            if (animation) {
+                EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(ui().action_RemoveSymmetry->isEnabled(), !animation);
+        MainWindowScreen::ClosePopups();
+    }
+}
+
 TEST_F(MainWindowCommands, TheCommentMenuUsedOutsideItsModeOffersTheSwitch)
 {
     // An entry of the Comment menu with its key, as the menu's entries have.
@@ -1146,6 +1173,13 @@ struct PieceTakenBack
 
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
 {
+    // As the start-up does, the window takes its tool bars from the store, which names none: every
+    // bar is wanted but the measurement bar.
+    {
+        QSettings first = StatusStore();
+        window->RestoreWindowState(first);
+    }
+    EXPECT_FALSE(Bar("Measure ToolBar")->isVisible());
     // The program's own message box, answered with the mouse.
     DialogMessageBoxService dialogs;
     VeliraTest::InstalledMessageBoxService installed(dialogs);

@@ -10,6 +10,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/widgets/VLToolBar.h"
@@ -369,6 +370,37 @@ TEST_F(ToolBarButtons, ATopstitchBarHidesThroughItsShowEntry)
     EXPECT_TRUE(toggle->isChecked());
     window->dockWidget_Pattern->show();
     EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+}
+
+// A bar the user showed keeps being wanted across the mode switches: leaving simulation hides the
+// measurement bar with the others, and coming back shows it again with its Display menu entry
+// checked, whichever mode was visited.
+TEST_F(ToolBarButtons, TheMeasurementBarShownByTheUserComesBackAfterAnotherMode)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    VLToolBar* bar = Bar("Measure ToolBar");
+    ASSERT_NE(bar, nullptr);
+    QAction* toggle = window->ui.action_ToolBarMeasure;
+    if (!bar->isVisible())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, toggle);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+    const auto scope = qScopeGuard([this] { window->OnChangeToSimulationMode(false); });
+    for (const int mode : {PlayModeColorway, PlayModeSketch}) {
+        SCOPED_TRACE(mode);
+        if (mode == PlayModeColorway)
+            window->OnChangeToColorwayMode(true);
+        else
+            window->OnChangeToSketchMode(true);
+        ASSERT_EQ(window->GetPlayMode(), mode);
+        EXPECT_TRUE(QTest::qWaitFor([bar] { return !bar->isVisible(); }));
+        window->OnChangeToSimulationMode(true);
+        ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+        EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, toggle);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(toggle->isChecked());
+        MainWindowScreen::ClosePopups();
+    }
 }
 
 // The tool bars of both windows, drawn: the bars stand above the windows, in one or two rows that
