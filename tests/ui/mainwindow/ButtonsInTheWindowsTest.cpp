@@ -9,6 +9,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/shape/MatShape.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
@@ -20,6 +21,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -285,6 +287,50 @@ TEST_F(ButtonsInTheWindows, TheButtonsPageHoldsInTheDrape)
     Drape(3);
     EXPECT_GT(Dot(rim(), turned), 0.8f) << "the drape kept the turn";
     EXPECT_LT(Dot(rim(), before), 0.5f) << "the drape did not turn it back";
+    ExpectNoBox();
+}
+
+// A button on a piece frozen with Freeze from the 3D garment menu stays where it was put through a
+// drape, as its piece does, and is drawn frozen with it; Unfreeze lets both move again.
+TEST_F(ButtonsInTheWindows, AButtonOnAFrozenPieceStaysWithItInTheDrape)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButtonIn2D(piece->GetBoundsCentre());
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    Library::GetPatternEditor()->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    ASSERT_TRUE(button->IsPlacementValid());
+
+    // The piece picked in the 2D window, then Freeze.
+    ClickTool(window->ui.action_TransformShape);
+    const QPoint inside = OnSheet(piece->GetBoundsCentre() + vec2(0.f, 40.f));
+    VeliraTest::PointAt(window->view2DWidget, inside);
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionFreeze_Only_Pattern);
+    ASSERT_TRUE(piece->IsFrozen()) << "Freeze froze the piece";
+    EXPECT_TRUE(button->IsFrozen()) << "the button freezes with its piece";
+    EXPECT_EQ(button->matShape != nullptr ? button->matShape->GetMeshDrawMode() : -1,
+              piece->matShape != nullptr ? piece->matShape->GetMeshDrawMode() : -2)
+        << "the button is drawn as its frozen piece is";
+
+    const std::vector<float> pieceBefore = piece->positions3D;
+    const std::vector<float> buttonBefore = button->positions3D;
+    const auto moved = [](const std::vector<float>& before, const std::vector<float>& after) {
+        float most = 0.f;
+        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+            most = std::max(most, std::abs(after[i] - before[i]));
+        return most;
+    };
+    Drape(20);
+    EXPECT_LT(moved(pieceBefore, piece->positions3D), 1e-3f) << "the frozen piece stays";
+    EXPECT_LT(moved(buttonBefore, button->positions3D), 1e-3f) << "the button stays on it";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionUnFreeze_Only_Pattern);
+    ASSERT_FALSE(piece->IsFrozen());
+    EXPECT_TRUE(button->IsActive()) << "the button moves again with its piece";
     ExpectNoBox();
 }
 

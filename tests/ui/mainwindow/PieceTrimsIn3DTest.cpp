@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <functional>
@@ -215,6 +217,67 @@ TEST_F(PieceTrimsIn3D, TheGraphicAndTheButtonholeShowAsTheStyleTheSwitchAndTheTo
         EXPECT_EQ(graphic > 40, c.graphicShown) << graphic << " light pixels where the graphic lies";
         EXPECT_EQ(buttonhole > 40, c.holeShown) << buttonhole << " light pixels where the buttonhole lies";
     }
+    ExpectNoBox();
+}
+
+// A button in the middle of a black piece, seen from close by. Where it sits, the 3D window shows
+// something other than it shows with Show Button off; once Hide 3D Pattern took the piece out of the
+// window, the button went with it: the window shows there what it shows with the buttons off.
+TEST_F(PieceTrimsIn3D, AButtonGoesOutOfTheWindowWithThePieceItIsSewnOnto)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+    PatternEditor* editor = Library::GetPatternEditor();
+    ButtonHead* button = PlaceButtonIn2D(piece->GetBoundsCentre());
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    editor->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    ASSERT_EQ(button->GetButtonHostPattern(), piece);
+    const vec3 buttonAt = button->anchors[1].GetPosition3D();
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    camera->StartFlyTo(buttonAt, vec3(0.f, 0.f, 1.f), 60.f);
+    camera->FinishFlyTo();
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    QTest::qWait(200);
+
+    // How many pixels about the button differ between the window as it is and with the buttons off.
+    const auto buttonPixels = [&] {
+        const QImage shown = ScreenShot(window->view3DWidget, QStringLiteral("button-shown"));
+        SetSwitch(window->ui.action_ShowButton, false);
+        QTest::qWait(200);
+        const QImage hidden = ScreenShot(window->view3DWidget, QStringLiteral("buttons-off"));
+        SetSwitch(window->ui.action_ShowButton, true);
+        QTest::qWait(200);
+        const QPoint at = OnStage(buttonAt);
+        int count = 0;
+        for (int y = at.y() - 20; y <= at.y() + 20; ++y)
+            for (int x = at.x() - 20; x <= at.x() + 20; ++x)
+                count += shown.rect().contains(x, y) && shown.pixel(x, y) != hidden.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(buttonPixels(), 40) << "the button shows on its piece";
+
+    // The piece's menu in the 2D window, Hide 3D Pattern.
+    ClickTool(window->ui.action_TransformShape);
+    QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Pattern2D);
+    ASSERT_NE(menu, nullptr);
+    QWidget* sheet = window->view2DWidget;
+    const QPoint inside = OnSheet(piece->GetBoundsCentre() + vec2(0.f, 40.f));
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, inside);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the piece's menu opened";
+    QAction* hide = window->ui.actionHide_Pattern;
+    QTest::mouseMove(menu, menu->actionGeometry(hide).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(hide).center());
+    QTest::qWait(200);
+    ASSERT_FALSE(piece->ShownIn3D) << "Hide 3D Pattern took the piece out of the 3D window";
+    ASSERT_TRUE(button->ShownIn3D) << "the button itself was not hidden";
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    QTest::qWait(200);
+    EXPECT_EQ(buttonPixels(), 0) << "the button went with its piece";
     ExpectNoBox();
 }
 

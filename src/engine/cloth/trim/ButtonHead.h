@@ -57,6 +57,15 @@ public:
     bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
     void Select() override;
     void Deselect() override;
+    // The piece whose simulation state the button follows: the one under the top layer of the
+    // buttonhole it is fastened through, else the one under its own record 0.
+    const Pattern* GetHostPattern() const;
+    // A button is simulated, left out or held still as its host piece is: a button on a frozen or
+    // deactivated piece stays where it was put. On another button it is none of the three; a button
+    // on no piece yet keeps its own state.
+    bool IsActive() const override;
+    bool IsDeactivated() const override;
+    bool IsFrozen() const override;
     // The piece of the first placement point: the button sits on it.
     Pattern* GetButtonHostPattern() const override
     {

@@ -304,6 +304,31 @@ ButtonHole* ButtonHead::FindFastenedButtonHole() const
     return fastened && items != nullptr && items->fastenedHoleOf != nullptr ? items->fastenedHoleOf(this) : nullptr;
 }
 
+const Pattern* ButtonHead::GetHostPattern() const
+{
+    if (const ButtonHole* hole = FindFastenedButtonHole())
+        return hole->placements.empty() ? nullptr : hole->placements.front().point.pattern;
+    return placements.empty() ? nullptr : placements.front().point.pattern;
+}
+
+bool ButtonHead::IsActive() const
+{
+    const Pattern* host = GetHostPattern();
+    return host == nullptr ? Pattern::IsActive() : !host->IsButtonHead() && host->IsActive();
+}
+
+bool ButtonHead::IsDeactivated() const
+{
+    const Pattern* host = GetHostPattern();
+    return host == nullptr ? Pattern::IsDeactivated() : !host->IsButtonHead() && host->IsDeactivated();
+}
+
+bool ButtonHead::IsFrozen() const
+{
+    const Pattern* host = GetHostPattern();
+    return host == nullptr ? Pattern::IsFrozen() : !host->IsButtonHead() && host->IsFrozen();
+}
+
 ParametricPoint ButtonHead::GetCurrentPlacementPoint() const
 {
     if (const ButtonHole* hole = FindFastenedButtonHole())

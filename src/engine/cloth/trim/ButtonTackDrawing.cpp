@@ -12,7 +12,8 @@ namespace Velira {
 
 void ButtonHead::DrawTacks(const std::vector<Mesh*>& bodies) const
 {
-    if (!IsPlacementValid())
+    // Hiding the buttons hides their threads with them.
+    if (!AreShown() || !IsPlacementValid())
         return;
     // A button is chosen as a whole (its element) or through its points, lines or vertices.
     const bool chosen = Element::IsSelected() || IsSelected();

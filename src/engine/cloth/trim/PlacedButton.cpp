@@ -13,7 +13,11 @@ namespace Velira {
 
 void PlacedButton::DrawWithMesh(IndexedMesh* mesh)
 {
-    if (mesh == nullptr || !IsPlacementValid() || mesh->positionIndices == nullptr)
+    if (mesh == nullptr || !AreShown() || !IsPlacementValid() || mesh->positionIndices == nullptr)
+        return;
+    // On the cloth a button goes out of sight with itself or with the piece it is sewn onto.
+    const Pattern* host = GetPlacementPattern(0);
+    if (clothController != nullptr && (!ShownIn3D || (host != nullptr && !host->ShownIn3D)))
         return;
     glPushMatrix();
     glMultMatrixf(PlacementMatrix.m);

@@ -7,6 +7,8 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
@@ -502,6 +504,23 @@ std::unique_ptr<Tack> LevelTack(Pattern& piece, float y)
     return std::make_unique<Tack>(from, to);
 }
 
+// A 2D editor whose show-button switch is off, registered while it lives.
+class ButtonsHiddenEditor : public IPatternEditorContext
+{
+public:
+    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return 0; }
+    Camera* GetCamera() const override { return nullptr; }
+    BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
+    bool IsUVGuideShown() const override { return false; }
+    bool HasLockedInternalShape() const override { return false; }
+    bool AreButtonsShown() const override { return false; }
+
+    std::vector<Pattern*> patterns;
+    BoundingRectangle uvGuideBox;
+    ScopedService<IPatternEditorContext> slot{this};
+};
+
 // Whether a pixel of the row from x0 to x1 has the colour (a tack's line is stippled).
 bool RowHas(int y, int x0, int x1, const Rgb& colour, const std::function<Rgb(int, int)>& pixel)
 {
@@ -513,7 +532,8 @@ bool RowHas(int y, int x0, int x1, const Rgb& colour, const std::function<Rgb(in
 }
 
 // A button's thread: blue, without its first tack, while the button is not selected; red and
-// whole while it is; nothing while the sewing lines are hidden or the placement is not valid.
+// whole while it is; nothing while the sewing lines or the buttons are hidden or the placement is
+// not valid.
 TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
 {
     auto* button = static_cast<ThreadedButton*>(&garment.Add(std::make_unique<ThreadedButton>()));
@@ -547,6 +567,15 @@ TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
     cloth.Draw(false, Matrix4::Identity(), false);
     EXPECT_TRUE(RowHas(4, 5, 7, red, pixel));
     EXPECT_TRUE(RowHas(2, 3, 7, red, pixel)) << "the first tack";
+
+    {
+        // The 3D window's show-button switch off: the buttons go, their threads with them.
+        ButtonsHiddenEditor hidden;
+        glClear(GL_COLOR_BUFFER_BIT);
+        cloth.Draw(false, Matrix4::Identity(), false);
+        EXPECT_FALSE(RowHas(4, 5, 7, red, pixel)) << "buttons hidden";
+        EXPECT_FALSE(RowHas(2, 3, 7, red, pixel)) << "buttons hidden";
+    }
 
     button->placements.front().inUse = false;
     glClear(GL_COLOR_BUFFER_BIT);
