@@ -404,11 +404,17 @@ protected:
         UseCommand(tool);
         QTest::mouseMove(window->view3DWidget, at);
         QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(200);
-        for (Velira::ButtonBase* trim : trims())
-            if (std::find(before.begin(), before.end(), trim) == before.end())
-                return trim;
-        return nullptr;
+        // The click is answered once the 3D window has drawn its pick, which a busy machine delays.
+        Velira::ButtonBase* placed = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                for (Velira::ButtonBase* trim : trims())
+                    if (std::find(before.begin(), before.end(), trim) == before.end())
+                        placed = trim;
+                return placed != nullptr;
+            },
+            5000);
+        return placed;
     }
     // Materials > Button > Button, a click on the world point in the 2D window, the number of sewing
     // layers typed into its dialog (when not 1) and OK; then the pieces' tools again. The new button,
