@@ -563,6 +563,20 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         atZ();
         glPopMatrix();
     };
+    // A plane square over the axes a and b, 40 pixels a side, its two outer edges drawn thin in the
+    // colours of the axes they run across, so that the square shows which plane it moves in.
+    const auto square = [&](GizmoHandle handle, float r, float g, float b, int first, int second) {
+        const vec3 u = Axis(first) * 40.f;
+        const vec3 v = Axis(second) * 40.f;
+        name(handle);
+        fill(handle, r, g, b);
+        Quad(vec3(), u, u + v, v);
+        glLineWidth(1.f);
+        for (const int axis : {first, second}) {
+            glColor4f(axis == 0 ? 1.f : 0.f, axis == 1 ? 1.f : 0.f, axis == 2 ? 1.f : 0.f, 1.f);
+            DrawLine(axis == first ? u : v, u + v);
+        }
+    };
     const bool rings = displayMode == GizmoDisplayMode::AllHandles || displayMode == GizmoDisplayMode::RotateHandles;
     const bool moves = displayMode == GizmoDisplayMode::AllHandles || displayMode == GizmoDisplayMode::MoveHandles;
 
@@ -601,24 +615,16 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
                 Head(Axis(i), true);
                 Head(Axis(i) * -1.f, true);
             }
-            name(GizmoHandle::MoveXY);
-            fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
-            Quad(vec3(), vec3(40.f, 0.f, 0.f), vec3(40.f, 40.f, 0.f), vec3(0.f, 40.f, 0.f));
-            name(GizmoHandle::MoveXZ);
-            fill(GizmoHandle::MoveXZ, 0.8f, 0.f, 0.8f);
-            Quad(vec3(), vec3(40.f, 0.f, 0.f), vec3(40.f, 0.f, 40.f), vec3(0.f, 0.f, 40.f));
-            name(GizmoHandle::MoveYZ);
-            fill(GizmoHandle::MoveYZ, 0.f, 0.8f, 0.8f);
-            Quad(vec3(), vec3(0.f, 40.f, 0.f), vec3(0.f, 40.f, 40.f), vec3(0.f, 0.f, 40.f));
+            square(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f, 0, 1);
+            square(GizmoHandle::MoveXZ, 0.8f, 0.f, 0.8f, 0, 2);
+            square(GizmoHandle::MoveYZ, 0.f, 0.8f, 0.8f, 1, 2);
         }
     } else if (kind == GizmoKind::Screen) {
         if (rings)
             rotateRings(75.f, 110.f, 180.f);
         if (moves) {
             screenArms(GizmoHandle::MoveX, GizmoHandle::MoveY, GizmoHandle::MoveZ, true, [] {});
-            name(GizmoHandle::MoveXY);
-            fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
-            Quad(vec3(), vec3(40.f, 0.f, 0.f), vec3(40.f, 40.f, 0.f), vec3(0.f, 40.f, 0.f));
+            square(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f, 0, 1);
         }
     } else if (kind == GizmoKind::Scale) {
         screenArms(GizmoHandle::ScaleX, GizmoHandle::ScaleY, GizmoHandle::ScaleZ, false, [] {
@@ -633,6 +639,10 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glVertex3f(40.f, 0.f, 0.f);
         glVertex3f(0.f, 40.f, 0.f);
         glEnd();
+        // Its long edge in full yellow, the uniform scale's mark.
+        glLineWidth(1.f);
+        glColor4f(1.f, 1.f, 0.f, 1.f);
+        DrawLine(vec3(40.f, 0.f, 0.f), vec3(0.f, 40.f, 0.f));
     } else if (kind == GizmoKind::Glue || kind == GizmoKind::Button) {
         // The tool's frame as the camera sees it; whatever the display mode.
         Matrix4 orientation = camera->GetViewMatrix() * frame;

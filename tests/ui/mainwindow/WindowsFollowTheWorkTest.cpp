@@ -183,6 +183,52 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     ExpectNoBox();
 }
 
+// The move gizmo's plane square shows the axes of its plane: its outer edge across X is red and the
+// one across Y green; the scale gizmo's triangle has its long edge in full yellow. Each gizmo is
+// drawn on the piece clicked in the 3D window.
+TEST_F(WindowsFollowTheWork, TheGizmoSquaresShowTheAxesOfTheirPlanes)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Screen_Coordinate_Gizmo);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    ClickStage(on);
+    ASSERT_TRUE(piece->IsSelected());
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->gizmo.kind, GizmoKind::Screen);
+    // The screen gizmo stands upright on the window: its square spans 40 pixels right of and above
+    // the centre.
+    const QPoint centre = OnStage(tool->pickCenter);
+    // The pixels around a point whose colour leads passes: the edges are drawn
+    // smooth, so a line between two pixel columns leaves each of them only partly coloured.
+    const auto leading = [](const QImage& shot, const QPoint& at, const std::function<bool(QColor)>& leads) {
+        int count = 0;
+        const QRect box = QRect(at - QPoint(3, 3), QSize(7, 7)) & shot.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += leads(shot.pixelColor(x, y)) ? 1 : 0;
+        return count;
+    };
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < c.red() - 40 && c.blue() < c.red() - 40; };
+    const auto green = [](QColor c) {
+        return c.green() > 200 && c.red() < c.green() - 40 && c.blue() < c.green() - 40;
+    };
+    const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 130; };
+    const QImage moving = Stage(QStringLiteral("follow-gizmo-square"));
+    EXPECT_GT(leading(moving, centre + QPoint(40, -20), red), 0) << "the square's edge across X";
+    EXPECT_GT(leading(moving, centre + QPoint(20, -40), green), 0) << "the square's edge across Y";
+
+    // The scale gizmo's entry sits in no menu; its command is the one the entry's connection runs.
+    window->ui.actionScale_Gizmo->trigger();
+    ASSERT_EQ(tool->gizmo.kind, GizmoKind::Scale);
+    const QImage scaling = Stage(QStringLiteral("follow-gizmo-triangle"));
+    EXPECT_GT(leading(scaling, centre + QPoint(20, -20), yellow), 0) << "the triangle's long edge";
+    ExpectNoBox();
+}
+
 // Blender's default cube, 2 m across, imported as the avatar through File > Import > OBJ (in metres):
 // a click on it with Select/Move shows the move gizmo on it, and its X arrow dragged to the right
 // carries the cube along: the window draws it where it was moved, not where it stood; Ctrl+Z puts
