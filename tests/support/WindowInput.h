@@ -120,6 +120,21 @@ inline bool ChooseMode(VLTitleBar* bar, QAction* entry)
     return clicked;
 }
 
+// The 2D window zoomed onto the middle of the pattern sheet, a metre across about its origin. The
+// tests that draw pieces at pixel positions of the window chose them for that view, where they come
+// out the size of garment pieces in front of the avatar's middle; a start shows three metres, the
+// whole avatar.
+inline void ViewSheetMiddle(Velira::PatternEditor& editor)
+{
+    if (editor.camera == nullptr)
+        return;
+    Velira::Camera& camera = *editor.camera;
+    camera.halfWidth = 500.f;
+    camera.halfHeight =
+        500.f * static_cast<float>(camera.viewportHeight) / static_cast<float>(std::max(camera.viewportWidth, 1));
+    camera.SetPosition(Velira::vec3(0.f, 0.f, 1000.f));
+}
+
 // The 2D window's pixel (y down) of a point of the pattern sheet.
 inline QPoint SheetPixel(Velira::PatternEditor& editor, QWidget& sheet, const Velira::vec2& world)
 {

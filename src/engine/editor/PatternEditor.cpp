@@ -897,6 +897,9 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
     items.bastings.clear();
     buttonArbiters.insert(buttonArbiters.end(), items.buttonArbiters.begin(), items.buttonArbiters.end());
     items.buttonArbiters.clear();
+    // The next seam sewn takes the colour after the garment's seams, whatever was sewn (and perhaps
+    // taken back) before the garment was read: else it could repeat the colour of a seam it has.
+    m_SeamColourCounter = static_cast<int>(seamLinePairs.size());
     // The buttons and buttonholes found their pieces while those were still on the reading list,
     // where a placement counts as off the garment, and made no tacks: now that the pieces are the
     // editor's they are placed and tied to the cloth.

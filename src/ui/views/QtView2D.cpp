@@ -34,6 +34,8 @@ namespace {
 constexpr int kPlacementOnFabricMode = 3;
 // Auto-pan steps this often while a drag is beyond the window's border.
 constexpr int kAutoPanInterval = 15;
+// Half the width of the pattern plane the window shows at start-up, millimetres.
+constexpr float kStartHalfWidth = 1500.f;
 
 MainFrameBase* Frame()
 {
@@ -55,11 +57,15 @@ QtView2D::QtView2D(ViewHost* window) : QGraphicsScene(nullptr), mainWindow(windo
         editor = ownedEditor.get();
     }
     if (editor->camera == nullptr) {
-        // A flat view of the pattern plane, a metre across until the first paint sets the viewport.
+        // A flat view of the pattern plane three metres across, its middle a metre above the
+        // ground: a standing avatar's silhouette shows whole, head and feet, behind the pieces drawn
+        // round it. The first paint sets the half-height from the window's shape.
         ownedCamera = std::make_unique<Camera>(vec3{0.f, 0.f, 0.f}, vec3{0.f, 0.f, 0.f}, true, false);
         ownedCamera->projectionMode = Camera::OrthographicWidth;
-        ownedCamera->halfWidth = 500.f;
-        ownedCamera->halfHeight = 500.f;
+        ownedCamera->halfWidth = kStartHalfWidth;
+        ownedCamera->halfHeight = static_cast<float>(ownedCamera->viewportHeight) * kStartHalfWidth /
+                                  static_cast<float>(ownedCamera->viewportWidth);
+        ownedCamera->SetPosition(vec3{0.f, 1000.f, 1000.f});
         editor->camera = ownedCamera.get();
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/SeamColorPalette.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
@@ -1065,6 +1066,67 @@ TEST_F(SewnPiecesStitchSide, AStitchOnTheSecondSideOpensOnThatSideAlone)
     const auto [leftAfter, rightAfter] = shownOn("sewn-pieces-second-side-opened");
     EXPECT_EQ(leftAfter, 0) << "the first piece shows no stitch after the open";
     EXPECT_GT(rightAfter, 20) << "the second piece shows it after the open";
+    ExpectNoBox();
+    QFile::remove(path);
+}
+
+// A garment opened after sewing that it does not keep (a second seam sewn and taken back): the next
+// seam sewn takes the colour after the garment's seams, as the 2D window draws it. It took the
+// colour after every seam sewn in the session, however many the garment kept.
+TEST_F(SewnPieces, TheNextSeamOfAnOpenedGarmentTakesTheColourAfterItsSeams)
+{
+    Tool(window->ui.actionSegment_Sewing);
+    const auto top = [this](const Pattern& piece) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), box.top());
+    };
+    ClickOnSheet(top(*left));
+    ClickOnSheet(top(*right));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u) << "the top sides sewn";
+    Tool(window->ui.action_PatternEdit);
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "and taken back";
+
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("sewn-pieces-seam-colours.zpac"));
+    QFile::remove(path);
+    SaveAs(path);
+    Open(path, false);
+    TakeOpenedPieces();
+
+    Tool(window->ui.actionSegment_Sewing);
+    const auto bottom = [this](const Pattern& piece) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), box.bottom());
+    };
+    ClickOnSheet(bottom(*left));
+    ClickOnSheet(bottom(*right));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u) << "the bottom sides sewn";
+    const SeamLinePair& added = *editor->seamLinePairs.back();
+    const vec3 expected = SeamColorPalette::Get(1);
+    EXPECT_EQ(added.first.m_Color, expected) << "the colour after the garment's one seam";
+    EXPECT_EQ(added.second.m_Color, expected);
+
+    // The sewing tool's 2D window draws the new seam along the bottom sides in that colour.
+    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+    const QColor drawn(int(std::lround(expected.x * 255.f)), int(std::lround(expected.y * 255.f)),
+                       int(std::lround(expected.z * 255.f)));
+    const QImage picture = ScreenShot(sheet, QStringLiteral("sewn-pieces-seam-colours"));
+    const auto near = [&picture](const QPoint& at, const QColor& colour) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (!picture.rect().contains(p))
+                    continue;
+                const QColor c = picture.pixelColor(p);
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <
+                    30)
+                    return true;
+            }
+        return false;
+    };
+    for (const Pattern* piece : {left, right})
+        EXPECT_TRUE(near(bottom(*piece), drawn)) << piece->GetName().toStdString() << "'s bottom side";
     ExpectNoBox();
     QFile::remove(path);
 }

@@ -153,10 +153,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return !Velira::View3DBase::startUpPending && window->projectInitialized; }, 20000));
+        if (!keepStartUpSheetView)
+            ViewSheetMiddle();
         if (noticeExpected)
             return;
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    // The 2D window zoomed onto the middle of the pattern sheet, where the tests' pieces drawn at
+    // pixel positions land (VeliraTest::ViewSheetMiddle).
+    void ViewSheetMiddle() const
+    {
+        if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor()) {
+            VeliraTest::ViewSheetMiddle(*editor);
+            window->Redraw2DView();
+        }
     }
     // The program ended and started again on the same settings, as a person starts it the next time,
     // with the arguments.
@@ -627,6 +638,8 @@ protected:
     VeliraRuzivodi* window = nullptr;
     QPointer<TitleFrame> frame;
     bool noticeExpected = false;
+    // The 2D window left as the start shows it, not zoomed onto the middle of the sheet.
+    bool keepStartUpSheetView = false;
     static inline int starts = 0;
 };
 

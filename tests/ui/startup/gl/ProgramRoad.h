@@ -3,6 +3,8 @@
 // The program as a person starts, works and ends it, for the suites that go the whole road through
 // the windows the start-up builds: the start as main runs it, a watcher that answers what stands in
 // a person's way, the menus, tool buttons and keys as a person uses them, and the quit.
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "support/WindowInput.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
@@ -188,6 +190,11 @@ inline void StartProgram(CommandLine& commandLine, LocalPeer& peer, bool firstSt
     if (avatarEditor != nullptr) {
         QTest::mouseClick(avatarEditor->findChild<QAbstractButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
         EXPECT_FALSE(avatarEditor->isVisible());
+    }
+    // The roads draw their pieces at pixel positions chosen for the middle of the sheet.
+    if (PatternEditor* editor = Library::GetPatternEditor()) {
+        VeliraTest::ViewSheetMiddle(*editor);
+        window->Redraw2DView();
     }
     QTest::qWait(300);
     startUp = found;
