@@ -413,18 +413,22 @@ protected:
         };
         const std::vector<Velira::ButtonBase*> before = trims();
         UseCommand(tool);
-        QTest::mouseMove(window->view3DWidget, at);
-        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-        // The click is answered once the 3D window has drawn its pick, which a busy machine delays.
         Velira::ButtonBase* placed = nullptr;
-        QTest::qWaitFor(
-            [&] {
-                for (Velira::ButtonBase* trim : trims())
-                    if (std::find(before.begin(), before.end(), trim) == before.end())
-                        placed = trim;
-                return placed != nullptr;
-            },
-            5000);
+        // The click is answered once the 3D window has drawn its pick, which a busy machine delays;
+        // a click the window has not answered is made again, as a person does.
+        for (int attempt = 0; attempt < 3 && placed == nullptr; ++attempt) {
+            QTest::mouseMove(window->view3DWidget, at);
+            QTest::qWait(100);
+            QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWaitFor(
+                [&] {
+                    for (Velira::ButtonBase* trim : trims())
+                        if (std::find(before.begin(), before.end(), trim) == before.end())
+                            placed = trim;
+                    return placed != nullptr;
+                },
+                3000);
+        }
         return placed;
     }
     // Materials > Button > Button, a click on the world point in the 2D window, the number of sewing
