@@ -23,6 +23,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 using namespace Velira;
 
@@ -288,6 +289,34 @@ TEST(PatternEditorImport, TheCurvesOfADxfGradedByRulesKeepTheirShapeInEverySize)
                 EXPECT_LT(worst, 0.01f) << "the sample size's curve moved by its ends' " << lift << " mm";
             }
         }
+    }
+}
+
+// A pattern system of another platform names its files in any letter case: the rule file beside the
+// drawing is found whatever case its name is written in, and grades the piece into its sizes.
+TEST(PatternEditorImport, TheRuleFileBesideADxfIsFoundInAnyLetterCase)
+{
+    const QByteArray drawing = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
+    const QByteArray rules = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.rul"));
+    ASSERT_FALSE(drawing.isEmpty());
+    ASSERT_FALSE(rules.isEmpty());
+    for (const auto& [dxf, rul] : {std::pair{"front.dxf", "FRONT.RUL"}, std::pair{"FRONT.DXF", "Front.Rul"}}) {
+        SCOPED_TRACE(std::string(dxf) + " beside " + rul);
+        ImportBoard board;
+        const QString path = board.Write(QString::fromLatin1(dxf), drawing);
+        board.Write(QString::fromLatin1(rul), rules);
+        board.Load(PatternImportOption::Dxf, path);
+        EXPECT_TRUE(board.messages.shown.empty());
+        EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        const std::vector<vec2> corners = GlobalPoints(*board.editor.patterns[0]);
+        board.editor.ChangeSize(2, false);
+        const std::vector<vec2> large = GlobalPoints(*board.editor.patterns[0]);
+        ASSERT_EQ(large.size(), corners.size());
+        float lift = 0.f;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            lift = std::max(lift, large[i].y - corners[i].y);
+        EXPECT_NEAR(lift, 10.f, 1e-3f) << "the rules raise the waist by 10 mm in L";
     }
 }
 
