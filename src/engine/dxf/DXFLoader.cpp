@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Velira {
 
@@ -842,9 +843,24 @@ void DXFLoader::ResolveSizes(const GradeRuleTable* table)
         sample = firstRead;
     }
     sampleSizeIndex = std::max(indexOf(sample), 0);
+    // The rules move the points in the units of the file they grade: their offsets take the scale
+    // its points took, or a file in inches would grade by a 25th of what its rules say.
+    std::optional<GradeRuleTable> scaled;
+    if (table != nullptr) {
+        scaled = *table;
+        for (auto& [number, rule] : scaled->rules) {
+            for (auto& [size, offset] : rule) {
+                for (float* coordinate : {&offset.x, &offset.y}) {
+                    const double length = double(*coordinate) * double(scale);
+                    *coordinate = float(std::clamp(length, -double(std::numeric_limits<float>::max()),
+                                                   double(std::numeric_limits<float>::max())));
+                }
+            }
+        }
+    }
     for (DXFPiece& piece : pieces) {
-        if (table != nullptr) {
-            piece.ApplyGradeRules(*table);
+        if (scaled) {
+            piece.ApplyGradeRules(*scaled);
             continue;
         }
         piece.MatchSizes(sample, sizeNames, &leftOut);

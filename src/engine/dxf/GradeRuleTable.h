@@ -23,8 +23,8 @@ struct GradePoint
 using GradeRule = std::map<QString, vec2>;
 
 // The grading rules of a rule file (".rul"): the sizes, the sample size, and per rule number the
-// offsets of a point in every size. The offsets are kept as read: neither the units text nor the
-// import scale changes them.
+// offsets of a point in every size. The table keeps the offsets as read, in the units of the file they
+// grade; the DXF loader gives them its scale as it grades, the units text changes nothing.
 class GradeRuleTable
 {
 public:

@@ -38,6 +38,7 @@
 #include "engine/view/View3DBase.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
@@ -115,6 +116,22 @@ QString FileMeshSizeRefusal(const Shapes& forEachShape)
     for (const auto& [piece, most] : largest)
         total += most;
     return Pattern::FileMeshSizeRefusal(int(largest.size()), total, resolution);
+}
+
+// The file of that path, or the one of its folder whose name differs from it in letter case only:
+// pattern systems of other platforms name a drawing's rule file in any case (FRONT.RUL beside
+// front.dxf). Empty when there is none.
+QString ExistingFileInAnyCase(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return path;
+    const QFileInfo wanted(path);
+    const QDir folder = wanted.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return QString();
 }
 
 QString DxfMeshSizeRefusal(const DXFLoader& loader)
@@ -649,14 +666,15 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(loader.GetLoadFailure());
             return;
         }
-        QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
-        if (!QFileInfo::exists(rules)) {
+        QString rules = ExistingFileInAnyCase(ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul")));
+        if (rules.isEmpty()) {
             // The rule file the DXF names, looked for beside it when the name has no folder.
             rules = loader.GetGradeRuleTableName() + QStringLiteral(".rul");
             if (QFileInfo(rules).isRelative())
                 rules = QFileInfo(option.sourcePath).absolutePath() + QLatin1Char('/') + rules;
+            rules = ExistingFileInAnyCase(rules);
         }
-        if (QFileInfo::exists(rules)) {
+        if (!rules.isEmpty()) {
             table = std::make_unique<GradeRuleTable>();
             ReadGradeRuleFile(*table, rules);
         }

@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
+#include <utility>
 
 using namespace Velira;
 
@@ -63,12 +65,13 @@ struct ImportBoard : PatternEditorTest::EditorBoard
         EXPECT_TRUE(VeliraTest::WriteAll(path, bytes));
         return path;
     }
-    void Load(int kind, const QString& path, bool merge = false, bool offerSizes = false)
+    void Load(int kind, const QString& path, bool merge = false, bool offerSizes = false, float unitWhenUnnamed = 1.f)
     {
         PatternImportOption option;
         option.sourceFormat = kind;
         option.sourcePath = path;
         option.addToScene = merge;
+        option.unitWhenUnnamed = unitWhenUnnamed;
         editor.LoadPatterns(nullptr, 265, option, offerSizes, true);
     }
 };
@@ -226,44 +229,94 @@ TEST(PatternEditorImport, ADxfBesideItsRuleFileBringsTheRulesSizes)
 // A file graded by rules names the points the rules move and none of the points between them
 // (tests/fixtures/dxf/make_graded_curves.py): the waist curve's ends rise by 10 mm in L and sink by
 // 10 in S, the dart line's by 5. In each size the curves between them move with their ends, their
-// shape kept, and come back to the sample size's place.
+// shape kept, and come back to the sample size's place. The rules' offsets are lengths of the file
+// as its points are: a file in inches, whether it names its unit or the import's unit choice says
+// so, moves them as far as its points, in millimetres.
 TEST(PatternEditorImport, TheCurvesOfADxfGradedByRulesKeepTheirShapeInEverySize)
 {
-    ImportBoard board;
-    board.Load(PatternImportOption::Dxf, QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
-    EXPECT_TRUE(board.messages.shown.empty());
-    ASSERT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
-    ASSERT_EQ(board.editor.m_CurrentSize, 1);
-    ASSERT_EQ(board.editor.patterns.size(), 1u);
-    Pattern& front = *board.editor.patterns[0];
-    const Line* waist = CurvedLine(front);
-    const Line* dart = nullptr;
-    for (const Shape2D* shape : front.InternalShapes)
-        dart = dart != nullptr ? dart : CurvedLine(*shape);
-    for (const Shape2D* shape : front.DummyShapes)
-        dart = dart != nullptr ? dart : CurvedLine(*shape);
-    ASSERT_NE(waist, nullptr) << "the waist comes in as a curve";
-    ASSERT_NE(dart, nullptr) << "the dart line comes in as a curve";
-    const std::vector<vec2> waistM = waist->m_Samples;
-    const std::vector<vec2> dartM = dart->m_Samples;
-
-    struct Case
+    const QString inches = QStringLiteral("tests/fixtures/dxf/graded_curves_aama_inch");
+    struct File
     {
-        int size;
-        float waistLift;
-        float dartLift;
+        const char* what;
+        QString path;
+        float unitWhenUnnamed;
     };
-    for (const Case& c : {Case{2, 10.f, 5.f}, Case{0, -10.f, -5.f}, Case{1, 0.f, 0.f}}) {
-        SCOPED_TRACE(board.editor.m_SizeNames[c.size].toStdString());
-        board.editor.ChangeSize(c.size, false);
-        for (const auto& [line, sample, lift] :
-             {std::tuple{waist, &waistM, c.waistLift}, std::tuple{dart, &dartM, c.dartLift}}) {
-            ASSERT_EQ(line->m_Samples.size(), sample->size());
-            float worst = 0.f;
-            for (std::size_t i = 0; i < sample->size(); ++i)
-                worst = std::max(worst, Length(line->m_Samples[i] - ((*sample)[i] + vec2(0.f, lift))));
-            EXPECT_LT(worst, 0.01f) << "the sample size's curve moved by its ends' " << lift << " mm";
+    for (const File& file : {File{"millimetres", QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"), 1.f},
+                             File{"inches the file names", inches + QStringLiteral(".dxf"), 1.f},
+                             File{"inches chosen for a file that names no unit", QString(), 25.4f}}) {
+        SCOPED_TRACE(file.what);
+        ImportBoard board;
+        QString path = file.path;
+        if (path.isEmpty()) {
+            QByteArray drawing = VeliraTest::ReadAll(inches + QStringLiteral(".dxf"));
+            ASSERT_TRUE(drawing.contains("$INSUNITS\r\n 70\r\n1\r\n"));
+            drawing.replace("  9\r\n$INSUNITS\r\n 70\r\n1\r\n", "");
+            path = board.Write(QStringLiteral("front.dxf"), drawing);
+            board.Write(QStringLiteral("front.rul"), VeliraTest::ReadAll(inches + QStringLiteral(".rul")));
         }
+        board.Load(PatternImportOption::Dxf, path, false, false, file.unitWhenUnnamed);
+        EXPECT_TRUE(board.messages.shown.empty());
+        ASSERT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+        ASSERT_EQ(board.editor.m_CurrentSize, 1);
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        Pattern& front = *board.editor.patterns[0];
+        const Line* waist = CurvedLine(front);
+        const Line* dart = nullptr;
+        for (const Shape2D* shape : front.InternalShapes)
+            dart = dart != nullptr ? dart : CurvedLine(*shape);
+        for (const Shape2D* shape : front.DummyShapes)
+            dart = dart != nullptr ? dart : CurvedLine(*shape);
+        ASSERT_NE(waist, nullptr) << "the waist comes in as a curve";
+        ASSERT_NE(dart, nullptr) << "the dart line comes in as a curve";
+        const std::vector<vec2> waistM = waist->m_Samples;
+        const std::vector<vec2> dartM = dart->m_Samples;
+
+        struct Case
+        {
+            int size;
+            float waistLift;
+            float dartLift;
+        };
+        for (const Case& c : {Case{2, 10.f, 5.f}, Case{0, -10.f, -5.f}, Case{1, 0.f, 0.f}}) {
+            SCOPED_TRACE(board.editor.m_SizeNames[c.size].toStdString());
+            board.editor.ChangeSize(c.size, false);
+            for (const auto& [line, sample, lift] :
+                 {std::tuple{waist, &waistM, c.waistLift}, std::tuple{dart, &dartM, c.dartLift}}) {
+                ASSERT_EQ(line->m_Samples.size(), sample->size());
+                float worst = 0.f;
+                for (std::size_t i = 0; i < sample->size(); ++i)
+                    worst = std::max(worst, Length(line->m_Samples[i] - ((*sample)[i] + vec2(0.f, lift))));
+                EXPECT_LT(worst, 0.01f) << "the sample size's curve moved by its ends' " << lift << " mm";
+            }
+        }
+    }
+}
+
+// A pattern system of another platform names its files in any letter case: the rule file beside the
+// drawing is found whatever case its name is written in, and grades the piece into its sizes.
+TEST(PatternEditorImport, TheRuleFileBesideADxfIsFoundInAnyLetterCase)
+{
+    const QByteArray drawing = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
+    const QByteArray rules = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.rul"));
+    ASSERT_FALSE(drawing.isEmpty());
+    ASSERT_FALSE(rules.isEmpty());
+    for (const auto& [dxf, rul] : {std::pair{"front.dxf", "FRONT.RUL"}, std::pair{"FRONT.DXF", "Front.Rul"}}) {
+        SCOPED_TRACE(std::string(dxf) + " beside " + rul);
+        ImportBoard board;
+        const QString path = board.Write(QString::fromLatin1(dxf), drawing);
+        board.Write(QString::fromLatin1(rul), rules);
+        board.Load(PatternImportOption::Dxf, path);
+        EXPECT_TRUE(board.messages.shown.empty());
+        EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        const std::vector<vec2> corners = GlobalPoints(*board.editor.patterns[0]);
+        board.editor.ChangeSize(2, false);
+        const std::vector<vec2> large = GlobalPoints(*board.editor.patterns[0]);
+        ASSERT_EQ(large.size(), corners.size());
+        float lift = 0.f;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            lift = std::max(lift, large[i].y - corners[i].y);
+        EXPECT_NEAR(lift, 10.f, 1e-3f) << "the rules raise the waist by 10 mm in L";
     }
 }
 

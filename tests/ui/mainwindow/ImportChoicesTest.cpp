@@ -2,7 +2,8 @@
 // File menu with the mouse: the FBX import's unit and Auto Scale for a file that states its unit
 // (Blender's start-up cube, a 2 m cube in centimetres), and the DXF-AAMA import's Auto Trace for a
 // pattern another program wrote (Valentina's dart), whose internal line becomes a shape of the piece
-// traced, a drawn line otherwise.
+// traced, a drawn line otherwise; and its unit choice for a file that names none, which the file's
+// grading rules follow.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
@@ -10,15 +11,22 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/FileBytes.h"
 #include "support/ImageShots.h"
 #include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolBar>
 
 #include <algorithm>
 #include <limits>
@@ -146,6 +154,76 @@ TEST_F(ImportChoices, TheDxfImportsAutoTraceMakesAForeignFilesInternalLinesShape
     EXPECT_EQ(made[0], "0 shapes, 1 drawn lines; ");
     EXPECT_EQ(made[1], "1 shapes, 0 drawn lines; ");
     EXPECT_NE(drawn[0], drawn[1]) << "the traced piece is drawn otherwise";
+}
+
+// File > Import > DXF-AAMA of a front graded by rules in inches whose drawing names no unit
+// (tests/fixtures/dxf/make_graded_curves.py), Inch chosen: the piece's corners lie 100 mm apart in
+// its sample size M, and its rules raise the waist corners by 10 mm in L, as far in the unit chosen as the points,
+// where they raised it by a 25th of that.
+TEST_F(ImportChoices, TheDxfImportsUnitChoiceGradesAFileByItsRulesInThatUnit)
+{
+    const auto fixture = [](const char* suffix) {
+        return VeliraTest::ReadAll(
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/dxf/graded_curves_aama_inch") + suffix));
+    };
+    QByteArray drawing = fixture(".dxf");
+    ASSERT_TRUE(drawing.contains("$INSUNITS\r\n 70\r\n1\r\n"));
+    drawing.replace("  9\r\n$INSUNITS\r\n 70\r\n1\r\n", "");
+    QTemporaryDir folder;
+    const QString front = folder.filePath(QStringLiteral("front.dxf"));
+    ASSERT_TRUE(VeliraTest::WriteAll(front, drawing));
+    ASSERT_TRUE(VeliraTest::WriteAll(folder.filePath(QStringLiteral("front.rul")), fixture(".rul")));
+    boxes.answer = MessageBoxResult::No;
+    QImage fileShot;
+    MainWindowScreen::AnswerFileDialog(front, QStringLiteral("import-choices-dxf-inch-file"), fileShot);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportDXF>(
+        [](DialogImportDXF& options) {
+            ClickBox(options.scaleGroup->button(0));
+            ASSERT_EQ(options.scaleGroup->checkedId(), 0) << "Inch is chosen";
+            QTest::mouseClick(options.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && editor->patterns.size() == 1; }));
+    auto* sizes = window->findChild<QComboBox*>(QStringLiteral("sizeComboBox"));
+    ASSERT_NE(sizes, nullptr);
+    // The size bar shown from the 2D window's tool-bar menu, the other bars of its row hidden there.
+    window->UpdateToolBarActions();
+    for (const char* other :
+         {"action_ToolBar2DSeam", "action_ToolBar2D_SeamTaping", "action_ToolBar2DStitch", "action_ToolBar2DFabric"})
+        window->findChild<QAction*>(QLatin1String(other))->setChecked(false);
+    auto* bar = qobject_cast<QToolBar*>(sizes->parentWidget());
+    ASSERT_NE(bar, nullptr);
+    if (!bar->isVisible())
+        bar->toggleViewAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([sizes] { return sizes->count() == 3 && sizes->isVisible(); }));
+    EXPECT_EQ(sizes->itemText(0) + sizes->itemText(1) + sizes->itemText(2), QStringLiteral("SML"));
+    EXPECT_EQ(sizes->currentIndex(), 1) << "the sample size M";
+    const Pattern* piece = editor->patterns.front();
+    const auto height = [piece] {
+        float low = std::numeric_limits<float>::max();
+        float high = -low;
+        for (const Point* point : piece->m_PointList) {
+            low = std::min(low, point->position.y);
+            high = std::max(high, point->position.y);
+        }
+        return high - low;
+    };
+    EXPECT_NEAR(height(), 100.f, 0.05f) << "the sample size's corners, 3.94 inches apart";
+    // L, one row down in the size box's popup.
+    QTest::mouseClick(sizes, Qt::LeftButton, Qt::NoModifier, sizes->rect().center());
+    QAbstractItemView* list = sizes->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([sizes] { return sizes->currentIndex() == 2; }));
+    EXPECT_NEAR(height(), 110.f, 0.05f) << "the waist's corners raised by 10 mm in L";
+    for (const auto& shown : boxes.shown)
+        if (!shown.request.text.startsWith(QLatin1String("File not saved")))
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
 }
 
 } // namespace import_choices_test
