@@ -6,18 +6,22 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatShape.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
@@ -545,6 +549,97 @@ TEST_F(ButtonsInTheWindows, UndoingAButtonholesMoveTakesItsLockPointBack)
     const vec2 lockRedone = hole->topLockPoint.GetGlobalPosition();
     EXPECT_NEAR(lockRedone.x, lockMoved.x, 0.5f);
     EXPECT_NEAR(lockRedone.y, lockMoved.y, 0.5f);
+    ExpectNoBox();
+}
+
+// A button fastened to a buttonhole with Fasten Button, then the buttonhole's style set on its page
+// to bind at the slit's first end and made so wide that the end leaves the piece: the buttonhole
+// has no lock point to hold the button by, and the 3D window no longer shows the button. It stayed
+// drawn where it had been left, over a buttonhole that no longer held it.
+TEST_F(ButtonsInTheWindows, AButtonWhoseButtonholeLostItsLockPointIsNoLongerShown)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ASSERT_TRUE(hole->CanFasten());
+
+    // Fasten Button: a click on the button, then one on the buttonhole.
+    UseCommand(window->ui.actionButton_Lock);
+    QWidget* stage = window->view3DWidget;
+    for (const vec3& at : {button->anchors[1].GetPosition3D(), hole->topLockPoint.GetPosition3D()}) {
+        const QPoint pixel = OnStage(at);
+        VeliraTest::PointAt(stage, pixel);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTest::qWait(100);
+    }
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->FindButtonHoleOfButton(button), hole) << "the tool fastened the button";
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+
+    // The style's page, opened from its row in the buttonhole style list.
+    ButtonStyleListWidget* list = window->buttonHoleStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    list->UpdateStyleList();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->GetRows().empty(); }));
+    ButtonStyleItemWidget* row = nullptr;
+    for (std::size_t i = 0; i < list->GetRows().size(); ++i)
+        if (list->GetStyleAt(int(i)) == hole->style)
+            row = list->GetRows()[i];
+    ASSERT_NE(row, nullptr) << "the buttonhole's style has a row";
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+    ButtonStylePropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
+            if (shown->isVisible() && !shown->IsButtonMode())
+                page = shown;
+        return page != nullptr;
+    })) << "the buttonhole style's page shows";
+    QSpinBox* bind = nullptr;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Bind Position") && label->parentWidget() != nullptr)
+            bind = label->parentWidget()->findChild<QSpinBox*>();
+    ASSERT_NE(bind, nullptr) << "the page has its Bind Position";
+    TypeInto(bind, QStringLiteral("0"));
+    ASSERT_EQ(hole->style->GetBindPosition(), 0.f);
+    ASSERT_TRUE(hole->IsPlacementValid()) << "the slit's end lies on the piece";
+
+    // Close to the button, where the buttonhole now holds it.
+    const vec3 buttonAt = button->PlacementMatrix.GetTranslation();
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    camera->StartFlyTo(buttonAt, vec3(0.f, 0.f, 1.f), 60.f);
+    camera->FinishFlyTo();
+    // How many pixels about the button differ between the window as it is and the window drawn
+    // without the button.
+    const auto buttonPixels = [&] {
+        QTest::qWait(200);
+        const QImage shown = ScreenShot(stage, QStringLiteral("fastened-button"));
+        button->ShownIn3D = false;
+        stage->update();
+        QTest::qWait(200);
+        const QImage without = ScreenShot(stage, QStringLiteral("without-the-button"));
+        button->ShownIn3D = true;
+        stage->update();
+        const QPoint at = OnStage(buttonAt);
+        int count = 0;
+        for (int y = at.y() - 20; y <= at.y() + 20; ++y)
+            for (int x = at.x() - 20; x <= at.x() + 20; ++x)
+                count += shown.rect().contains(x, y) && shown.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    ASSERT_GT(buttonPixels(), 40) << "the fastened button shows";
+
+    QDoubleSpinBox* size = page->GetSizeBox();
+    ASSERT_NE(size, nullptr);
+    // Far wider than the piece.
+    TypeInto(size, QStringLiteral("2000"));
+    ASSERT_FALSE(hole->IsPlacementValid()) << "the slit's end left the piece";
+    ASSERT_EQ(editor->FindButtonHoleOfButton(button), hole) << "the pair stays";
+    EXPECT_EQ(buttonPixels(), 0) << "the button is no longer shown";
     ExpectNoBox();
 }
 

@@ -19,6 +19,10 @@ void PlacedButton::DrawWithMesh(IndexedMesh* mesh)
     const Pattern* host = GetPlacementPattern(0);
     if (clothController != nullptr && (!ShownIn3D || (host != nullptr && !host->ShownIn3D)))
         return;
+    // A buttonhole that lost its lock points no longer holds the button, which then hangs where it
+    // was left, tied to nothing: it is not shown until the buttonhole finds them again.
+    if (const ButtonHole* hole = FindFastenedButtonHole(); hole != nullptr && !hole->IsPlacementValid())
+        return;
     glPushMatrix();
     glMultMatrixf(PlacementMatrix.m);
     mesh->DrawElements(mesh->kind, 0, static_cast<int>(mesh->indexCount), mesh->positionIndices);
