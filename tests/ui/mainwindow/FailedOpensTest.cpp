@@ -162,7 +162,9 @@ protected:
         EXPECT_EQ(after.title3D, before.title3D);
         EXPECT_EQ(after.garmentFile, before.garmentFile);
         EXPECT_EQ(after.selected, before.selected) << "the selection";
-        EXPECT_LT(DifferingShare(before.stage, after.stage), 0.01) << "the 3D window shows what it showed";
+        // Every open, as every modal step, lets the 3D tool let go of its pick first, so the handle
+        // drawn over a picked piece may go (about 1% of the window); the rest stays as it was.
+        EXPECT_LT(DifferingShare(before.stage, after.stage), 0.02) << "the 3D window shows what it showed";
     }
 
     // The boxes shown, but for the question whether the work is to be saved.
