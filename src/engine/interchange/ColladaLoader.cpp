@@ -171,8 +171,8 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         }
         if (const domAsset::domUnitRef unit = asset->getUnit(); unit != nullptr) {
             // A unit of no length (meter="0", negative or not a number) names none; the format's
-            // own unit, the metre, stands for it rather than the caller's scale, which would bring
-            // a file written in metres in a thousand times too small.
+            // own unit, the metre, stands for it rather than the caller's scale alone, which would
+            // bring a file written in metres in a thousand times too small.
             unitGiven = true;
             const double meter = unit->getMeter();
             unitScale = meter > 0.0 && std::isfinite(meter) ? static_cast<float>(meter) : 1.0f;
@@ -180,10 +180,10 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         if (const domAsset::domUp_axisRef up = asset->getUp_axis())
             upAxis = static_cast<int>(up->getValue());
     }
-    // A document that names its unit comes in at the size it gives; the caller's scale, millimetres
-    // per unit, is for one that does not.
-    if (!unitGiven)
-        unitScale = scale / 1000.0f;
+    // A document that names its unit comes in at the size it gives times the caller's scale (the
+    // import's unit: 1 for millimetres keeps the size, so every unit chosen still acts); for one
+    // that names none the scale is the millimetres per unit.
+    unitScale = unitGiven ? unitScale * scale : scale / 1000.0f;
     if (!(unitScale >= kSmallestUnit && unitScale <= kLargestUnit))
         return refuse("Unit beyond any length a scene is measured in\n");
 

@@ -29,7 +29,8 @@ class TransformerAnimation;
 // Reads one COLLADA file through the COLLADA DOM into a tree of nodes and joints under one avatar
 // root named "Collada Root": a material shape for every instanced geometry or skin, and a skin
 // controller for every skin. Lengths become millimetres (the document's metres per unit times
-// 1000; the caller's scale gives the millimetres per unit of a document that names no unit) and
+// 1000, times the caller's scale; the caller's scale alone gives the millimetres per unit of a
+// document that names no unit) and
 // the document's up axis is turned onto the program's Y at the root. Callers make a loader for one
 // load, take the root when Load succeeded and destroy it.
 //
@@ -46,7 +47,8 @@ public:
     ColladaLoader& operator=(const ColladaLoader&) = delete;
 
     // True when a root was made. rigidSkins gives every mesh that no skin deforms a one-joint skin
-    // on its node; scale is the millimetres per unit of a document that names no unit; keepGeometry
+    // on its node; scale multiplies the size a document that names its unit gives (1 keeps it) and
+    // is the millimetres per unit of a document that names none; keepGeometry
     // leaves the meshes as the file gives them instead of giving every vertex one index and turning
     // them into triangles. A damaged document (lengths beyond any scene, indices past their
     // sources) is refused with "Failed to load. Corrupted file.".

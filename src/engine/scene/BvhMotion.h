@@ -12,12 +12,16 @@ namespace Velira {
 struct BvhJoint;
 
 // One channel of a BVH joint: its type (0 to 2 the X, Y, Z rotation, 3 to 5 the X, Y, Z position,
-// 6 to 21 the elements of a 4x4 matrix row by row, for a joint with exactly 16 channels) and its
-// column in every frame line.
+// 6 to 21 the elements of a 4x4 matrix row by row, for a joint with exactly 16 channels, and
+// kUnknownType for a channel of any other name, which moves nothing) and its column in every frame
+// line.
 struct BvhChannel
 {
+    static constexpr int32_t kUnknownType = -1;
     BvhJoint* joint = nullptr;
-    int32_t type = 0;
+    // A channel the file names as none of the six (a scale, a typo) must not turn the joint as
+    // an X rotation would.
+    int32_t type = kUnknownType;
     int32_t index = 0;
 };
 

@@ -323,4 +323,37 @@ TEST(MotionCaptureConversion, AxesFlipsAndScalePickAndTurnTheColumns)
     }
 }
 
+// Channels of other names (a scale, a position in lower case) move nothing: the joint turns and
+// stands by its six known channels alone.
+TEST(MotionCaptureConversion, ChannelsOfUnknownNamesMoveNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scaled.bvh"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("HIERARCHY\nROOT Hips\n{\n\tOFFSET 0 0 0\n"
+                   "\tCHANNELS 4 Xscale Zrotation xposition Yposition\n"
+                   "\tEnd Site\n\t{\n\t\tOFFSET 0 1 0\n\t}\n}\nMOTION\nFrames: 1\nFrame Time: 0.04\n"
+                   "45 90 100 7\n");
+    }
+    const BvhMotion motion(QFile::encodeName(path));
+    ASSERT_TRUE(motion.loaded);
+    Transformer3D hips(QStringLiteral("Hips"));
+    const ArticulatedBodyAnimation walk(QStringLiteral("scaled.bvh"), motion, 1.0f, 0, 1, 2, false, false, false,
+                                        {{QStringLiteral("Hips"), &hips}});
+    ASSERT_EQ(walk.channels.size(), 1u);
+    ASSERT_EQ(walk.channels[0]->keys.size(), 1u);
+    const Matrix4& key = walk.channels[0]->keys[0].matrix;
+    const vec3 columns[3] = {vec3(0, 1, 0), vec3(-1, 0, 0), vec3(0, 0, 1)};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(key.GetColumn(i).x, columns[i].x, 1e-6) << "column " << i;
+        EXPECT_NEAR(key.GetColumn(i).y, columns[i].y, 1e-6) << "column " << i;
+        EXPECT_NEAR(key.GetColumn(i).z, columns[i].z, 1e-6) << "column " << i;
+    }
+    EXPECT_NEAR(key.GetTranslation().x, 0.0f, 1e-5);
+    EXPECT_NEAR(key.GetTranslation().y, 7.0f, 1e-5);
+    EXPECT_NEAR(key.GetTranslation().z, 0.0f, 1e-5);
+}
+
 } // namespace bvh_import_test

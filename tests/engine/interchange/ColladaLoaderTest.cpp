@@ -118,11 +118,11 @@ TEST_F(ColladaLoading, DamagedDocumentsAreRefusedWhole)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// Lengths are the document's metres per unit, in millimetres, whatever the caller's scale, which
-// gives the millimetres per unit of a document that names no unit; a unit of no length (meter 0 or
-// below) is the format's metre, not the caller's scale, which would make a file written in metres
-// a thousand times too small. The node's components are its transform elements in order, the local
-// transform their product.
+// Lengths are the document's metres per unit, in millimetres, times the caller's scale (which
+// alone gives the millimetres per unit of a document that names no unit); a unit of no length
+// (meter 0 or below) is the format's metre, not the caller's scale alone, which would make a file
+// written in metres a thousand times too small. The node's components are its transform elements
+// in order, the local transform their product.
 TEST_F(ColladaLoading, NodeTransformsTakeTheDocumentsUnit)
 {
     const QByteArray nodes = "<node id=\"moved\" name=\"moved\"><translate>1 2 3</translate><rotate>0 1 0 90</rotate>"
@@ -134,9 +134,9 @@ TEST_F(ColladaLoading, NodeTransformsTakeTheDocumentsUnit)
         const char* unit;
         float scale;
         float millimetresPerUnit;
-    } cases[] = {{"meter=\"1\"", 1.0f, 1000.0f},  {"meter=\"0.01\"", 2.0f, 10.0f},
-                 {"meter=\"0\"", 1.0f, 1000.0f},  {"meter=\"0\"", 25.4f, 1000.0f},
-                 {"meter=\"-2\"", 1.0f, 1000.0f}, {"name=\"inch\" meter=\"0.0254\"", 1000.0f, 25.4f}};
+    } cases[] = {{"meter=\"1\"", 1.0f, 1000.0f},  {"meter=\"0.01\"", 2.0f, 20.0f},
+                 {"meter=\"0\"", 1.0f, 1000.0f},  {"meter=\"0\"", 2.5f, 2500.0f},
+                 {"meter=\"-2\"", 1.0f, 1000.0f}, {"name=\"inch\" meter=\"0.0254\"", 1.0f, 25.4f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         log.texts.clear();

@@ -262,8 +262,9 @@ std::map<QString, std::pair<vec3, vec3>> MeshBoxes(AvatarRoot& root)
 // Scenes and rigged bodies an independent program wrote (tests/fixtures/blender, see its README),
 // whose every mesh stands where the file puts it: in the file's unit with auto-scale, and in the
 // unit chosen without it: Blender writes its FBX numbers in the unit the file names (centimetres,
-// or metres), which the default millimetres take as millimetres; a COLLADA file's unit comes in
-// regardless. The skinned meshes and the others keep their places towards each other.
+// or metres), which the default millimetres take as millimetres; a COLLADA file comes in at the
+// size its unit gives, times the unit chosen (millimetres keeping it). The skinned meshes and the
+// others keep their places towards each other.
 TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
 {
     using Boxes = std::map<QString, std::pair<vec3, vec3>>;
@@ -285,9 +286,9 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
         {"scene.fbx", 1.0f, false, objects, 0.1f},          {"scene.fbx", 1.0f, true, objects, 1.f},
         {"scene.fbx", 10.0f, false, objects, 1.f},          {"scene.fbx", 1000.0f, false, objects, 100.f},
         {"scene-metres.fbx", 1.0f, false, objects, 0.001f}, {"scene-metres.fbx", 10.0f, true, objects, 1.f},
-        {"scene.dae", 1.0f, false, objects, 1.f},           {"scene.dae", 1000.0f, false, objects, 1.f},
+        {"scene.dae", 1.0f, false, objects, 1.f},           {"scene.dae", 10.0f, false, objects, 10.f},
         {"body-rigged.fbx", 1.0f, false, body, 0.1f},       {"body-rigged.fbx", 1.0f, true, body, 1.f},
-        {"body-rigged.dae", 1.0f, false, body, 1.f},        {"body-rigged.dae", 10.0f, false, body, 1.f},
+        {"body-rigged.dae", 1.0f, false, body, 1.f},        {"body-rigged.dae", 10.0f, false, body, 10.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " scale " << c.scale << " auto " << c.autoScale);

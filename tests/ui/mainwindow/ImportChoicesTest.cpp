@@ -226,4 +226,40 @@ TEST_F(ImportChoices, TheDxfImportsUnitChoiceGradesAFileByItsRulesInThatUnit)
             ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
 }
 
+// File > Load Avatar of a COLLADA sphere that states its unit (Blender's 2 m sphere in metres): the
+// unit chosen in the options scales the size the file gives, millimetres keeping it.
+TEST_F(ImportChoices, TheColladaAvatarsUnitChoiceScalesAFileThatStatesItsUnit)
+{
+    const QString sphere = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/sphere-2m.dae"));
+    ASSERT_TRUE(QFileInfo::exists(sphere));
+    const struct
+    {
+        const char* what;
+        int unit; // the id of the unit button clicked
+        float height;
+    } cases[] = {
+        {"mm", 0, 2000.f},
+        {"cm", 1, 20000.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage fileShot;
+        MainWindowScreen::AnswerFileDialog(sphere, QStringLiteral("import-choices-dae-file"), fileShot);
+        bool asked = false;
+        VeliraTest::WhenShownLater<DialogImportOBJ>(
+            [&c](DialogImportOBJ& options) {
+                ClickBox(qobject_cast<QAbstractButton*>(options.m_MeasureUnitGroup->button(c.unit)));
+                QTest::mouseClick(options.okButton, Qt::LeftButton);
+            },
+            asked);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_LoadAvatar);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked && Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }));
+        QTest::qWait(50);
+        EXPECT_NEAR(AvatarHeight(), c.height, c.height * 1e-2f);
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+        boxes.shown.clear();
+    }
+}
+
 } // namespace import_choices_test
