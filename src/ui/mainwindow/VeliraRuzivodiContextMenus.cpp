@@ -317,8 +317,11 @@ void VeliraRuzivodi::CreateContextMenus()
          {f.actionDelete_Sketch, f.action_EditCopy, f.action_EditPaste, f.action_EditMirrorPaste});
     Fill(NewContextMenu(ContextMenu::SketchLine, false), {f.actionDelete_Line_Sketch});
     Fill(NewContextMenu(ContextMenu::SketchPoint, false), {f.actionDelete_Point_Sketch});
+    // The menu closes before it runs the chosen entry, which does nothing while disabled: the entries
+    // get their state back once the entry has run.
     for (ContextMenu kind : {ContextMenu::InternalShape2D, ContextMenu::Point2D, ContextMenu::Line2D})
-        connect(ContextMenuOf(kind), &QMenu::aboutToHide, this, &VeliraRuzivodi::RestoreContextMenuEntries);
+        connect(ContextMenuOf(kind), &QMenu::aboutToHide, this, &VeliraRuzivodi::RestoreContextMenuEntries,
+                Qt::QueuedConnection);
     // The 2D window's smart panning waits while its background menu is open.
     connect(ContextMenuOf(ContextMenu::Background2D), &QMenu::aboutToShow, this, &VeliraRuzivodi::On2DMenuShow);
     connect(ContextMenuOf(ContextMenu::Background2D), &QMenu::aboutToHide, this, &VeliraRuzivodi::On2DMenuHide);
@@ -352,6 +355,10 @@ void VeliraRuzivodi::OfferInContextMenu(QAction* action, bool visible, bool enab
 
 void VeliraRuzivodi::RestoreContextMenuEntries()
 {
+    // A menu opened again before the late restore keeps what it offers; its own closing restores.
+    for (ContextMenu kind : {ContextMenu::InternalShape2D, ContextMenu::Point2D, ContextMenu::Line2D})
+        if (const QMenu* menu = ContextMenuOf(kind); menu != nullptr && menu->isVisible())
+            return;
     for (const ContextMenuEntryState& state : contextMenuChanges)
         if (state.action != nullptr) {
             SetActionVisible(state.action, state.visible);

@@ -441,9 +441,11 @@ TEST(PieceContextMenus, EachMenuOffersWhatTheClickedElementAllows)
     const auto visible = [](const QMenu* menu, const QAction* action) {
         return menu->isVisible() && menu->actions().contains(const_cast<QAction*>(action)) && action->isVisible();
     };
+    // The entries get their state back on the next turn of the event loop, once a chosen entry ran.
     const auto close = [](QMenu* menu) {
         menu->hide();
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        QCoreApplication::processEvents();
     };
 
     // A whole internal shape: closed, a hole, open.

@@ -2036,4 +2036,54 @@ TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
     ExpectNoBox();
 }
 
+// The cut entries of the internal line's context menu cut as the menu bar's do, the first time and
+// again on a piece of the first cut. Their state from before the menu came back as the menu closed,
+// before the chosen entry ran, so a click on an entry that had been disabled there did nothing.
+TEST_F(StartedProgramEditing, TheInternalLinesContextMenuCutsThePiece)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = window->view2DWidget->rect().center();
+    DrawRectangle(middle - QPoint(120, 100), middle + QPoint(120, 100));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    const auto drawLineAcross = [&](int y) {
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_CreateInnerPolygon));
+        const QPoint left = QPoint(middle.x() - 120, y);
+        const QPoint right = QPoint(middle.x() + 120, y);
+        for (const QPoint& at : {left, right, right}) {
+            VeliraTest::PointAt(window->view2DWidget, at);
+            QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWait(50);
+        }
+    };
+    // A right click on the line, then a click on the entry in the menu it opens.
+    const auto cutFromMenu = [&](QPoint at, QAction* entry) {
+        ClickPiece(at);
+        QTest::mouseClick(window->view2DWidget, Qt::RightButton, Qt::NoModifier, at);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr && menu->isVisible();
+        })) << "the line's menu";
+        ASSERT_TRUE(menu->actions().contains(entry) && entry->isVisible() && entry->isEnabled())
+            << entry->text().toStdString();
+        const QPoint inMenu = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu, inMenu);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, inMenu);
+        QTest::qWait(100);
+    };
+
+    drawLineAcross(middle.y());
+    ASSERT_EQ(editor->patterns.front()->InternalShapes.size(), 1u) << "the line across the piece";
+    ASSERT_NO_FATAL_FAILURE(cutFromMenu(middle + QPoint(40, 0), window->ui.actionCutPattern2D));
+    ASSERT_EQ(editor->patterns.size(), 2u) << "the two pieces of the cut";
+
+    // The lower piece cut again, with Cut && Sew: three pieces, the new cut sewn.
+    const std::size_t seams = editor->seamLinePairs.size();
+    drawLineAcross(middle.y() + 50);
+    ASSERT_NO_FATAL_FAILURE(cutFromMenu(QPoint(middle.x() + 40, middle.y() + 50), window->ui.actionCutAndSewPattern2D));
+    EXPECT_EQ(editor->patterns.size(), 3u) << "the lower piece cut in two";
+    EXPECT_GT(editor->seamLinePairs.size(), seams) << "the cut sewn";
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test
