@@ -116,9 +116,14 @@ void DialogPreference::OnRegistryUseShader(int state)
         if (state == Qt::Checked) {
             store.setValue(QStringLiteral("useShader"), true);
             options.useShader = true;
-            // Shadows and normal maps come back as they were stored.
-            options.viewShadow = StoredTrue(store, "viewShadow");
-            options.useNormalBump = StoredTrue(store, "useNormalBump");
+            // Shadows and normal maps come back as they were stored. A choice never stored (the
+            // start-up options box was cancelled) is the one the box shows, which loading took from
+            // the options in force: else the box would read "on" over a view drawn without it.
+            const auto restored = [&store](const char* key, const QCheckBox* box) {
+                return store.contains(QLatin1String(key)) ? StoredTrue(store, key) : box->isChecked();
+            };
+            options.viewShadow = restored("viewShadow", ViewShadow);
+            options.useNormalBump = restored("useNormalBump", UseNormalBump);
         } else {
             store.setValue(QStringLiteral("useShader"), false);
             options.useShader = false;

@@ -505,6 +505,37 @@ TEST_F(UserSettings, GraphicOptionsAreStoredAndShaderDrawingLeadsShadowsAndNorma
     options = before;
 }
 
+TEST_F(UserSettings, ShadowsNeverStoredComeBackWithShaderDrawingAsTheBoxShowsThem)
+{
+    // A first start whose options box was cancelled: nothing stored, shadows on from the built-in
+    // choice.
+    GraphicOptions& options = GraphicOptions::Get();
+    const GraphicOptions before = options;
+    options.useShader = true;
+    options.viewShadow = true;
+    options.useNormalBump = false;
+    OpenSettings([&](DialogPreference& dialog) {
+        QTest::mouseClick(dialog.SelectListWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          dialog.SelectListWidget->visualItemRect(dialog.SelectListWidget->item(1)).center());
+        if (!Library::IsShaderSupported() || !Library::IsShadowMapSupported())
+            GTEST_SKIP() << "the graphics device draws without shaders or shadow maps";
+        ASSERT_FALSE(Store("Graphic Option").contains(QStringLiteral("viewShadow")));
+        ASSERT_TRUE(dialog.ViewShadow->isChecked());
+        const auto click = [](QAbstractButton* box) {
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        };
+        click(dialog.UseShader);
+        ASSERT_FALSE(options.viewShadow);
+        click(dialog.UseShader);
+        EXPECT_TRUE(dialog.ViewShadow->isChecked());
+        EXPECT_TRUE(options.viewShadow) << "the box reads Show Shadow: the view draws them";
+        EXPECT_FALSE(dialog.UseNormalBump->isChecked());
+        EXPECT_FALSE(options.useNormalBump);
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    options = before;
+}
+
 // ---- Others, Default Files, View Controls and RESET --------------------------------------------------
 
 // Shows a page by clicking its row of the page list.
