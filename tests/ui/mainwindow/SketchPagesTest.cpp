@@ -46,6 +46,16 @@ protected:
     SketchEditor* Current() const { return dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()); }
     QWidget* View() const { return window->View3DWindow(); }
 
+    // The paste waiting for its place follows the pointer there and is put down with a click.
+    void PlacePasteAt(QPoint target)
+    {
+        QWidget* view = View();
+        QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(view->mapToGlobal(target)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target);
+    }
+
     // A left-button stroke through the window points, as the mouse sends it.
     void Stroke(const std::vector<QPoint>& points)
     {
@@ -230,11 +240,7 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
     EXPECT_TRUE(window->ui.action_EditPaste->isEnabled()) << "the sketch's copy can be pasted";
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(sketch->GetEditMode(), 19);
-    const QPoint target(420, 300);
-    QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(view->mapToGlobal(target)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target);
+    PlacePasteAt(QPoint(420, 300));
     ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
     EXPECT_EQ(sketch->GetEditMode(), 27);
     Shape2D* pasted = sketch->m_ShapeList.back();
@@ -312,11 +318,7 @@ TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(sketch->GetEditMode(), 19);
-    const QPoint target(420, 300);
-    QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(view->mapToGlobal(target)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target);
+    PlacePasteAt(QPoint(420, 300));
     ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
     Shape2D* pasted = sketch->m_ShapeList.back();
     EXPECT_TRUE(pasted->IsWhollySelected(false)) << "the copy";
