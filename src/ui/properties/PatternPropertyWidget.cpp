@@ -588,6 +588,9 @@ void PatternPropertyWidget::AddMiscellaneousSection()
         display->editable = false;
         display->normalColorWhenReadOnly = true;
         AddSubPropertyItem(miscellaneousSection, display, true);
+        // A new particle distance meshes the pieces anew as well: the counts follow it at once.
+        if (particleDistance != nullptr)
+            particleDistance->linkedControls.push_back(display);
     }
 }
 

@@ -488,11 +488,11 @@ TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
     ExpectNoBox();
 }
 
-// The pattern page's Mesh Type changed: its Face Count and Vertex Count rows show the pieces' mesh
-// after the change, and after its undo. The pieces are picked in both windows and an arrangement
-// edit is undone first, which leaves the page bound to the pieces' 3D meshes too: the change makes
-// those anew, and the page shows the pieces again without them.
-TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
+// The pattern page's Mesh Type changed, or its Particle Distance typed: its Face Count and Vertex
+// Count rows show the pieces' mesh after the change, and after its undo. The pieces are picked in
+// both windows and an arrangement edit is undone first, which leaves the page bound to the pieces'
+// 3D meshes too: the change makes those anew, and the page shows the pieces again without them.
+TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeOrParticleDistanceChange)
 {
     ASSERT_FALSE(AddArrangementPoint().isEmpty());
     ClickOnSheet(Beside(), Qt::NoModifier);
@@ -525,20 +525,33 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeChange)
     // The rows show the first of the pieces by the page's order.
     auto* first = dynamic_cast<Pattern*>(page->GetTargetElements().front());
     ASSERT_TRUE(first == left || first == right);
-    const QString facesBefore = faces->text();
-    const QString verticesBefore = vertices->text();
-    EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
     QComboBox* type = MeshTypeChooser(*page);
     ASSERT_NE(type, nullptr);
-    ASSERT_NO_FATAL_FAILURE(PickQuad(type));
-    ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
-    EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
-    EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
+    const double distance = 2.0 * double(first->GetMeshResolution());
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"Mesh Type", [type] { PickQuad(type); }},
+        {"Particle Distance",
+         [page, distance] { TypeInto(page->GetParticleDistance()->spinBox, QString::number(distance)); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        const QString facesBefore = faces->text();
+        const QString verticesBefore = vertices->text();
+        EXPECT_EQ(facesBefore.toStdString(), first->GetFaceCountText().toStdString());
+        ASSERT_NO_FATAL_FAILURE(change.make());
+        ASSERT_NE(first->GetFaceCountText(), facesBefore) << "the pieces are meshed anew";
+        EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
+        EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
 
-    Undo();
-    EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
-    EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
-    EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
+        Undo();
+        EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
+        EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
+        EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
+    }
     ExpectNoBox();
 }
 
