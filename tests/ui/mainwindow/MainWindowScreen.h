@@ -156,10 +156,12 @@ inline void AnswerFileDialog(const QString& typed, const QString& shotName, QIma
         }
         if (!name->hasFocus())
             QTest::mouseClick(name, Qt::LeftButton);
+        // The whole path is typed: the dialog's completion, whose list shows a moment later on a busy
+        // machine, would otherwise take the Return for a file of the folder that begins the same
+        // ("double.zpac" for "double.ZPrj").
+        name->setCompleter(nullptr);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, typed);
-        if (name->completer() != nullptr && name->completer()->popup()->isVisible())
-            QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
