@@ -1263,8 +1263,12 @@ int VeliraRuzivodi::SaveGarmentAs()
             // As > Garment names it, not beside the program's working folder.
             const QString start = neverSaved ? GetLastFolderPath(PathKindId::Garment)
                                              : QFileInfo(garment.folder).absolutePath() + QLatin1Char('/');
-            const QString path = AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
-                                                 {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr);
+            // A picture's name stands for the garment beside it, as File > Save As > Garment takes it:
+            // written under the picture's own name, the garment was overwritten by its picture.
+            const QString path = GarmentFileFor(
+                AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
+                                {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr),
+                29);
             PatternEditor* editor = Library::GetPatternEditor();
             // A save that did not happen must not let the caller go on: the work would be lost.
             if (path.isEmpty() || !SaveGarment(path, editor != nullptr ? editor->GetSaveMode() : 0, true))

@@ -554,6 +554,24 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3) << "the question box is drawn";
 }
 
+// SAVE AS in the save question, answered with a picture's name (the dialog offers *.png beside
+// *.zpac): the garment is written beside the picture under the garment's suffix and the picture is
+// its thumbnail. Written under the picture's name, the garment was overwritten by its own picture.
+TEST_F(MainWindowSave, TheSaveQuestionsSaveAsTakesAPicturesNameForTheGarmentBesideIt)
+{
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    ScriptedNames names({{Path("shirt.png"), {}}});
+    AddPiece();
+    window->garmentModified = true;
+    QStringList seen;
+    AnswerBoxes({QStringLiteral("SAVE AS")}, seen);
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::SaveAs);
+    EXPECT_TRUE(FileInfoHeader(Path("shirt.zpac")).valid) << "the garment beside the picture";
+    EXPECT_FALSE(QImage(Path("shirt.png")).isNull()) << "its picture";
+    EXPECT_FALSE(window->IsModified());
+}
+
 // The question before modified work is replaced, answered with the mouse: nothing is asked for
 // unchanged work; a garment never saved offers SAVE AS, NO and CANCEL; SAVE AS with the dialog
 // cancelled answers CANCEL, with a name saves there; OVERWRITE writes over the garment's file, and
