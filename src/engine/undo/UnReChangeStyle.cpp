@@ -103,6 +103,8 @@ void ButtonStyleExchange::Exchange()
         } else if (auto* hole = dynamic_cast<ButtonHole*>(items[i])) {
             SwapStyle<ButtonHole, ButtonHoleStyle>(*hole, kept[i]);
             detail_change_style::RefitButtonHole(*hole);
+            // Its lock point where the style it has again binds.
+            hole->UpdatePlacement(true);
         }
     }
 }

@@ -155,6 +155,9 @@ void FabricSelectorWidget::AssignButtonHoleStyle(int index)
         hole->SetStyle(style);
         changed.push_back(hole);
     }
+    // The style's buttonholes take its bind position, the chosen ones with the rest: a buttonhole
+    // given a style kept its lock point where its old style had bound it.
+    style->RefreshButtonHoles();
     PatternEditor* editor = Library::GetPatternEditor();
     if (editor != nullptr && !changed.empty())
         editor->PushBackUndoStack(std::make_unique<UnReChangeStyle>(editor, Library::GetButtonStyleListLinks(),

@@ -16,10 +16,13 @@
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/FabricSelectorWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
@@ -640,6 +643,125 @@ TEST_F(ButtonsInTheWindows, AButtonWhoseButtonholeLostItsLockPointIsNoLongerShow
     ASSERT_FALSE(hole->IsPlacementValid()) << "the slit's end left the piece";
     ASSERT_EQ(editor->FindButtonHoleOfButton(button), hole) << "the pair stays";
     EXPECT_EQ(buttonPixels(), 0) << "the button is no longer shown";
+    ExpectNoBox();
+}
+
+// A buttonhole given, in its page's Style row, a style that binds at the slit's first end: its lock
+// point goes to that end, where the style binds, and is drawn there. It stayed where the old style
+// had bound it until something else rebuilt the buttonhole.
+TEST_F(ButtonsInTheWindows, AStyleChosenInAButtonholesPageMovesItsLockPoint)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ASSERT_TRUE(hole->IsPlacementValid());
+    ButtonHoleStyle* placedWith = hole->style;
+    ASSERT_NE(placedWith, nullptr);
+    const vec2 lockBefore = hole->topLockPoint.GetGlobalPosition();
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+
+    // ADD in the buttonhole style list, then the new style's Bind Position set to 0 on its page.
+    ButtonStyleListWidget* list = window->buttonHoleStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    list->UpdateStyleList();
+    const std::size_t rowsBefore = list->GetRows().size();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAdd->isVisible(); }));
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetRows().size() == rowsBefore + 1; })) << "ADD made a style";
+    ButtonStyleItemWidget* row = nullptr;
+    ButtonHoleStyle* added = nullptr;
+    for (std::size_t i = 0; i < list->GetRows().size(); ++i)
+        if (auto* style = dynamic_cast<ButtonHoleStyle*>(list->GetStyleAt(int(i))); style != placedWith) {
+            row = list->GetRows()[i];
+            added = style;
+        }
+    ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+    ButtonStylePropertyWidget* stylePage = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
+            if (shown->isVisible() && !shown->IsButtonMode())
+                stylePage = shown;
+        return stylePage != nullptr;
+    })) << "the new style's page shows";
+    QSpinBox* bind = nullptr;
+    for (QLabel* label : stylePage->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Bind Position") && label->parentWidget() != nullptr)
+            bind = label->parentWidget()->findChild<QSpinBox*>();
+    ASSERT_NE(bind, nullptr) << "the page has its Bind Position";
+    TypeInto(bind, QStringLiteral("0"));
+    ASSERT_EQ(added->GetBindPosition(), 0.f);
+    ASSERT_EQ(hole->style, placedWith) << "the buttonhole still wears the style it was placed with";
+    const vec2 firstEnd = hole->GetSlitParametricPoint(0.f).GetGlobalPosition();
+    ASSERT_GT(Length(firstEnd - lockBefore), 5.f) << "the slit's first end lies away from its middle";
+    Library::DeselectAll();
+    // Closer in with the wheel, till the two places lie apart in the 2D window.
+    QWidget* sheet = window->view2DWidget;
+    for (int notch = 0; notch < 12 && (OnSheet(firstEnd) - OnSheet(lockBefore)).manhattanLength() < 24; ++notch) {
+        const QPoint at = OnSheet((firstEnd + lockBefore) * 0.5f);
+        QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &wheel);
+        QTest::qWait(30);
+    }
+    ASSERT_GE((OnSheet(firstEnd) - OnSheet(lockBefore)).manhattanLength(), 24) << "the places are drawn apart";
+
+    // The buttonhole picked with Select/Move Button, and the new style chosen in its page.
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const QPoint slit = OnSheet(hole->placements.front().point.GetGlobalPosition());
+    VeliraTest::PointAt(sheet, slit);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, slit);
+    ButtonPropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* shown : window->findChildren<ButtonPropertyWidget*>())
+            if (shown->isVisible() && !shown->IsButtonMode())
+                page = shown;
+        return page != nullptr;
+    })) << "the buttonhole's page shows";
+    auto* combo = page->GetStyleSelector()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const int item = combo->findText(QStringLiteral(" ") + added->GetName());
+    ASSERT_GE(item, 0) << "the Style row lists the new style";
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* items = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([items] { return items->isVisible(); }));
+    items->setCurrentIndex(items->model()->index(item, 0));
+    QTest::keyClick(items, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([items] { return !items->isVisible(); }));
+    QTest::qWait(100);
+    ASSERT_EQ(hole->style, added) << "the chosen style is the buttonhole's";
+
+    const vec2 lockAfter = hole->topLockPoint.GetGlobalPosition();
+    EXPECT_NEAR(lockAfter.x, firstEnd.x, 0.5f) << "the lock point is where the chosen style binds";
+    EXPECT_NEAR(lockAfter.y, firstEnd.y, 0.5f);
+    QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+    const QImage shot = ScreenShot(sheet, QStringLiteral("buttonhole-style-chosen"));
+    EXPECT_GT(LockPixels(shot, OnSheet(firstEnd), 4), 0) << "the lock point is drawn at the slit's first end";
+    EXPECT_EQ(LockPixels(shot, OnSheet(lockBefore), 4), 0) << "and no longer in the slit's middle";
+
+    // Ctrl+Z gives the buttonhole its old style and the lock point its old place; Ctrl+Y both again.
+    struct Step
+    {
+        const char* name;
+        Qt::Key key;
+        ButtonHoleStyle* style;
+        vec2 lock;
+    };
+    for (const Step& step :
+         {Step{"undone", Qt::Key_Z, placedWith, lockBefore}, Step{"redone", Qt::Key_Y, added, firstEnd}}) {
+        SCOPED_TRACE(step.name);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        PressKey(step.key, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(hole->style, step.style);
+        const vec2 lock = hole->topLockPoint.GetGlobalPosition();
+        EXPECT_NEAR(lock.x, step.lock.x, 0.5f);
+        EXPECT_NEAR(lock.y, step.lock.y, 0.5f);
+    }
     ExpectNoBox();
 }
 
