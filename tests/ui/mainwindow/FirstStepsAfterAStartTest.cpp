@@ -67,7 +67,7 @@ protected:
     VLComboBoxT<Arrangement, int>* ShownVolumeRow(const QString& item)
     {
         VLComboBoxT<Arrangement, int>* row = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool found = QTest::qWaitFor([&] {
             // The control's class has no meta-object of its own: it is told apart by its C++ type.
             for (QWidget* widget : window->findChildren<QWidget*>())
                 if (auto* shown = dynamic_cast<VLComboBoxT<Arrangement, int>*>(widget);
@@ -75,7 +75,7 @@ protected:
                     row = shown;
             return row != nullptr;
         });
-        return shown ? row : nullptr;
+        return found ? row : nullptr;
     }
 
     // The stitch style's row of the Stitch Style list clicked: the style the next stitch takes.
