@@ -4,6 +4,7 @@
 #include "GarmentOnScreen.h"
 
 #include "MainWindowScreen.h"
+#include "engine/core/util/LanguageSetting.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -13,14 +14,17 @@
 #include "engine/scene/arrange/Pan.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/startup/Translators.h"
 #include "ui/widgets/VLListItemWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -45,6 +49,34 @@ protected:
         StartedProgram::TearDown();
     }
     static QString AutosavePath() { return GetAutosaveFolderPath() + QStringLiteral("autosave.zpac"); }
+
+    // The Object Browser's tab clicked, then its ADD button.
+    void AddFromObjectBrowser(const char* tabName)
+    {
+        auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QLatin1String(tabName));
+        ASSERT_NE(tab, nullptr) << tabName;
+        QTabBar* bar = window->objectBrowserTabs->tabBar();
+        const int index = window->objectBrowserTabs->indexOf(tab);
+        window->objectBrowserTabs->setCurrentIndex(index);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); })) << tabName;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The visible "Arrangement BV" row of an arrangement point's page, found by an item it lists.
+    VLComboBoxT<Arrangement, int>* ShownVolumeRow(const QString& item)
+    {
+        VLComboBoxT<Arrangement, int>* row = nullptr;
+        const bool found = QTest::qWaitFor([&] {
+            // The control's class has no meta-object of its own: it is told apart by its C++ type.
+            for (QWidget* widget : window->findChildren<QWidget*>())
+                if (auto* shown = dynamic_cast<VLComboBoxT<Arrangement, int>*>(widget);
+                    shown != nullptr && shown->isVisible() && shown->comboBox->findText(item) >= 0)
+                    row = shown;
+            return row != nullptr;
+        });
+        return found ? row : nullptr;
+    }
 
     // The stitch style's row of the Stitch Style list clicked: the style the next stitch takes.
     void PickStitchStyle(const QString& name)
@@ -207,38 +239,19 @@ TEST_F(FirstStepsAfterAStart, TheFirstTextureDialogOpensInTheFolderLastUsed)
 TEST_F(FirstStepsAfterAStart, TheFirstVolumeOfANewArrangementPointIsOneUndoStep)
 {
     StartWithNewGarment(editor, sheet);
-    const auto add = [this](const char* tabName) {
-        auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QLatin1String(tabName));
-        ASSERT_NE(tab, nullptr) << tabName;
-        QTabBar* bar = window->objectBrowserTabs->tabBar();
-        const int index = window->objectBrowserTabs->indexOf(tab);
-        window->objectBrowserTabs->setCurrentIndex(index);
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
-        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); })) << tabName;
-        QTest::mouseClick(button, Qt::LeftButton);
-    };
     // A volume to choose, when the avatar brings none.
     if (Library::CurrentPans().empty()) {
-        ASSERT_NO_FATAL_FAILURE(add("tabArrangementBV"));
+        ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementBV"));
     }
     ASSERT_FALSE(Library::CurrentPans().empty());
     const QString volume = Library::CurrentPans().front()->name;
     const std::size_t points = Library::CurrentArrangements().size();
-    ASSERT_NO_FATAL_FAILURE(add("tabArrangementPoint"));
+    ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementPoint"));
     ASSERT_EQ(Library::CurrentArrangements().size(), points + 1);
     Arrangement* point = Library::CurrentArrangements().back();
 
-    VLComboBoxT<Arrangement, int>* row = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        // The control's class has no meta-object of its own: it is told apart by its C++ type.
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (auto* shown = dynamic_cast<VLComboBoxT<Arrangement, int>*>(widget);
-                shown != nullptr && shown->isVisible() &&
-                shown->comboBox->findText(QStringLiteral("not assigned")) >= 0)
-                row = shown;
-        return row != nullptr;
-    })) << "the new point's page shows its Arrangement BV row";
+    VLComboBoxT<Arrangement, int>* row = ShownVolumeRow(QStringLiteral("not assigned"));
+    ASSERT_NE(row, nullptr) << "the new point's page shows its Arrangement BV row";
     QComboBox* list = row->comboBox;
     ScrollTo(list);
     EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
@@ -260,6 +273,61 @@ TEST_F(FirstStepsAfterAStart, TheFirstVolumeOfANewArrangementPointIsOneUndoStep)
         << list->currentText().toStdString();
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Library::CurrentArrangements().size(), points) << "the next undo takes the point away";
+}
+
+// The program's Spanish texts installed as the language menu's choice installs them at start-up,
+// then Object Browser > A-Point > ADD: the new point, on no volume yet, shows "not assigned" in its
+// Arrangement BV row, and choosing a volume and then that item again takes the point off it.
+TEST_F(FirstStepsAfterAStart, ANewArrangementPointShowsNotAssignedInAnotherLanguage)
+{
+    StartWithNewGarment(editor, sheet);
+    QTranslator interfaceTexts;
+    QTranslator engineTexts;
+    ASSERT_EQ(
+        InstallTranslators(LanguageCode::Spanish, QStringLiteral(VELIRA_LANGUAGE_FOLDER), interfaceTexts, engineTexts),
+        2)
+        << VELIRA_LANGUAGE_FOLDER;
+    const auto removeTexts = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&interfaceTexts);
+        QCoreApplication::removeTranslator(&engineTexts);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    ASSERT_NE(QCoreApplication::translate("Arrangement", "Down"), QStringLiteral("Down"))
+        << "the engine's Spanish texts are in effect";
+
+    if (Library::CurrentPans().empty()) {
+        ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementBV"));
+    }
+    ASSERT_FALSE(Library::CurrentPans().empty());
+    const QString volume = Library::CurrentPans().front()->name;
+    ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementPoint"));
+    Arrangement* point = Library::CurrentArrangements().back();
+    ASSERT_TRUE(point->GetVolumeName().isEmpty());
+
+    VLComboBoxT<Arrangement, int>* row = ShownVolumeRow(volume);
+    ASSERT_NE(row, nullptr) << "the new point's page shows its Arrangement BV row";
+    QComboBox* list = row->comboBox;
+    ScrollTo(list);
+    EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
+    EXPECT_EQ(list->currentIndex(), list->count() - 1) << "the row's last item is current";
+
+    // The list opened with a click, its entry reached with the arrow keys and taken with Return (a
+    // click on an entry right after the opening click counts as the end of that click).
+    const auto choose = [list](int item) {
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* entries = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); }));
+        QTest::keyClick(entries, Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(entries, Qt::Key_Down);
+        QTest::keyClick(entries, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return !entries->isVisible(); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(list->findText(volume)));
+    ASSERT_EQ(point->GetVolumeName(), volume);
+    ASSERT_NO_FATAL_FAILURE(choose(list->count() - 1));
+    EXPECT_TRUE(point->GetVolumeName().isEmpty());
+    EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
 }
 
 } // namespace first_steps_after_a_start_test

@@ -234,7 +234,9 @@ QStringList Arrangement::ListVolumeNames() const
         for (const Pan* pan : library->Volumes())
             names.push_back(pan != nullptr ? pan->name : QString());
     }
-    names.push_back(QCoreApplication::translate("Arrangement", "not assigned"));
+    // Untranslated: the page's combo box knows this item by its English text, both to show it for
+    // a point on no volume and to read it back as no volume.
+    names.push_back(QStringLiteral("not assigned"));
     return names;
 }
 
