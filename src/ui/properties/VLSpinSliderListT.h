@@ -16,9 +16,9 @@
 // The spin slider that edits one whole-number value of the selected pattern pieces taken as a
 // group, such as the mean of their arrangement positions: it reads and writes the value through one
 // list of the bound pieces, so that an edit moves all of them together and keeps their relative
-// places. A typed or wheeled value is one undo step; a drag writes live without undo and records
-// one step at the release, with the group's value from the press. Symmetric twins are not moved:
-// the list holds the bound pieces alone.
+// places. A typed or wheeled value, and a step of the slider's own, is one undo step; a drag writes
+// live without undo and records one step at the release, with the group's value from the press.
+// Symmetric twins are not moved: the list holds the bound pieces alone.
 template <typename T, typename V>
 class VLSpinSliderListT : public VLSpinSlider<T, V>
 {
@@ -66,13 +66,15 @@ public:
         ApplyListValue(V(this->spinBox->value()), this->recordUndo != 0);
         this->ConnectSignals(true);
     }
-    // A drag writes each value live, recorded as a whole at the release; the group's own slider
-    // steps (its keys, the wheel) move the group without a step.
+    // A drag writes each value live, recorded as a whole at the release; a step of the slider's own
+    // (a click beside the handle, its keys, the wheel) moves the group as an undo step of its own,
+    // as on every other spin slider: unrecorded, Ctrl+Z would give back an earlier edit instead.
     void OnSetSliderValue() override
     {
         this->ConnectSignals(false);
         this->spinBox->setValue(this->hSlider->value());
-        ApplyListValue(V(this->hSlider->value()), false);
+        const bool step = !this->hSlider->isSliderDown();
+        ApplyListValue(V(this->hSlider->value()), step && this->recordUndo != 0);
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }

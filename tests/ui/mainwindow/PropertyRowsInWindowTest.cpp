@@ -29,6 +29,7 @@
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricItemWidget.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
@@ -60,6 +61,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -619,6 +621,55 @@ TEST_F(PropertyRowsInWindow, ALineGivenACurvedSideShowsItsCurvatureAtOnce)
     ASSERT_NE(curvature, nullptr) << "the ticked box opens its rows";
     ASSERT_GT(line->m_Curvature, 0);
     EXPECT_EQ(curvature->text().toStdString(), QString::number(line->m_Curvature).toStdString());
+    ExpectNoBox();
+}
+
+// A click on the groove of the pattern page's Position X slider, beside its handle, moves the
+// piece a page step on its arrangement point as one undo step: Ctrl+Z puts the piece back and the
+// row shows the value from before, instead of undoing some earlier edit.
+TEST_F(PropertyRowsInWindow, AClickBesideAGroupSlidersHandleIsAStepThatCtrlZGivesBack)
+{
+    // The shipped avatar brings the arrangement points.
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawPickedPiece(piece));
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    ArrangementPropertyWidget* section = page->GetArrangementPage();
+    QComboBox* point = section->GetPointCombo()->comboBox;
+    ASSERT_GT(point->count(), 1) << "the program starts with arrangement points";
+    ScrollTo(point);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(point, 0));
+    VLPropertyItem* positionX = section->GetAssignedPointRows()[1];
+    ASSERT_TRUE(QTest::qWaitFor([positionX] { return positionX->isVisible(); })) << "the piece lies on the point";
+    auto* slider = positionX->findChild<QSlider*>(QStringLiteral("hSlider"));
+    auto* spin = positionX->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    ASSERT_TRUE(slider != nullptr && spin != nullptr);
+    ScrollTo(slider);
+    const int shown = spin->value();
+    ASSERT_LE(shown, slider->maximum() - slider->pageStep());
+    const float placed = piece->arrangement.positionX;
+    const int start = Steps();
+
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QPoint beside((handle.right() + slider->width()) / 2, handle.center().y());
+    ASSERT_GT(beside.x(), handle.right() + 2) << "room on the groove right of the handle";
+    QTest::mouseClick(slider, Qt::LeftButton, {}, beside);
+    ASSERT_EQ(spin->value(), shown + slider->pageStep()) << "a page step toward the click";
+    EXPECT_GT(piece->arrangement.positionX, placed + 0.05f) << "the piece moved on its point";
+    EXPECT_EQ(Steps() - start, 1) << "the click is one undo step";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(piece->arrangement.positionX, placed, 0.01f) << "Ctrl+Z gives the place back";
+    EXPECT_EQ(piece->arrangement.name.toStdString(), point->itemText(0).toStdString())
+        << "and not the point chosen before";
+    EXPECT_TRUE(QTest::qWaitFor([spin, shown] { return spin->value() == shown; })) << "the row shows it";
     ExpectNoBox();
 }
 

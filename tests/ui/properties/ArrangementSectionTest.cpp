@@ -421,9 +421,9 @@ TEST_F(ArrangementSection, SelectAllWithSamePropertyOnAGroupRowOnlyClearsTheSele
     EXPECT_TRUE(b.IsSelected());
 }
 
-TEST_F(ArrangementSection, KeysOnTheGroupSliderWriteWithoutAStepAndOtherElementsAreLeftAlone)
+TEST_F(ArrangementSection, KeysOnTheGroupSliderAreAStepEachAndOtherElementsAreLeftAlone)
 {
-    // The slider's page step moves the group but records nothing.
+    // The slider's page step moves the group as one undo step, which undo gives back.
     QSlider* slider = SliderOf(kPositionXRow);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_PageUp);
@@ -431,14 +431,19 @@ TEST_F(ArrangementSection, KeysOnTheGroupSliderWriteWithoutAStepAndOtherElements
     EXPECT_EQ(SpinOf(kPositionXRow)->value(), 80);
     EXPECT_NEAR(a.arrangement.positionX, 0.2f, 1e-5f);
     EXPECT_NEAR(b.arrangement.positionX, 0.4f, 1e-5f);
-    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Steps(), 1);
+    editor->Undo();
+    EXPECT_NEAR(a.arrangement.positionX, 0.1f, 1e-5f);
+    EXPECT_NEAR(b.arrangement.positionX, 0.3f, 1e-5f);
+    editor->Redo();
+    EXPECT_NEAR(a.arrangement.positionX, 0.2f, 1e-5f);
 
     // Return on the unchanged number writes nothing.
     QSpinBox* spin = SpinOf(kOffsetRow);
     QLineEdit* edit = spin->findChild<QLineEdit*>();
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
     QTest::keyClick(spin, Qt::Key_Return);
-    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Steps(), 1);
 
     // Bound with another element before the piece, the control moves the piece alone.
     auto* offset = dynamic_cast<VLSpinSliderListT<PatternList, int>*>(spin->parentWidget());
@@ -451,5 +456,5 @@ TEST_F(ArrangementSection, KeysOnTheGroupSliderWriteWithoutAStepAndOtherElements
     Type(kOffsetRow, QStringLiteral("50"));
     EXPECT_NEAR(b.arrangement.offset, 0.f, 1e-4f);
     EXPECT_NEAR(a.arrangement.offset, 10.f, 1e-4f) << "not bound";
-    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Steps(), 2);
 }
