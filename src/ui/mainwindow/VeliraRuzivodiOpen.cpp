@@ -868,8 +868,13 @@ QStringList VeliraRuzivodi::RecentFiles()
     QSettings store = PathStore();
     store.beginGroup(QStringLiteral("Recent"));
     QStringList paths;
+    // The list ends at its first missing key, as the program has always written it: entries past
+    // a gap are not part of it.
     for (int i = 0; i < kRecentFileCount; ++i) {
-        const QString path = store.value(QString::number(i)).toString();
+        const QString key = QString::number(i);
+        if (!store.contains(key))
+            break;
+        const QString path = store.value(key).toString();
         if (!path.isEmpty())
             paths.push_back(path);
     }

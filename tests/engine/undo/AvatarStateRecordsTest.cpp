@@ -45,8 +45,9 @@ QByteArray Printed(const UnReFunction& record)
 
 } // namespace
 
-// Each toggle gives every avatar the opposite of the first one's state: activating an inactive and an
-// active avatar makes both active; undo makes both inactive, the second too; redo both active.
+// The command gives every avatar the opposite of the first one's state: activating an inactive and an
+// active avatar makes both active; undo gives each its own state back, the second stays active; redo
+// makes both active again.
 TEST(AvatarStateRecords, ActivationTogglesEveryAvatarByTheFirst)
 {
     RedrawFrame frame;
@@ -66,7 +67,7 @@ TEST(AvatarStateRecords, ActivationTogglesEveryAvatarByTheFirst)
 
     editor.Undo();
     EXPECT_FALSE(first.root.IsActivated());
-    EXPECT_FALSE(second.root.IsActivated());
+    EXPECT_TRUE(second.root.IsActivated()) << "the second avatar was active before the command";
     editor.Redo();
     EXPECT_TRUE(first.root.IsActivated());
     EXPECT_TRUE(second.root.IsActivated());

@@ -447,10 +447,13 @@ TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)
     Click(activate);
     EXPECT_EQ(Active(), (std::vector<bool>{false, false}));
     ASSERT_EQ(editor->undoStack.size(), records + 1);
-    editor->Undo();
-    EXPECT_EQ(Active(), (std::vector<bool>{true, true})) << "the same toggle";
-    editor->Redo();
+    // Edit > Undo gives each avatar its own state back: the second one was inactive and stays so.
+    Click(window->ui.action_EditUndo);
+    EXPECT_EQ(Active(), (std::vector<bool>{true, false}));
+    Click(window->ui.action_EditRedo);
     EXPECT_EQ(Active(), (std::vector<bool>{false, false}));
+    Click(window->ui.action_EditUndo);
+    EXPECT_EQ(Active(), (std::vector<bool>{true, false})) << "a second undo after the redo";
     // Visibility plays no part.
     EXPECT_EQ(Visible(), (std::vector<bool>{true, true}));
 }

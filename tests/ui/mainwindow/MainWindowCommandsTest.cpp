@@ -1915,6 +1915,33 @@ TEST_F(MainWindowCommands, TheRecentMenuShowsEachPathWhole)
     window->FillRecentMenu();
 }
 
+// The remembered files end at the first missing number: with "0", "1" and "3" stored, File, Recent
+// shows the first two only.
+TEST_F(MainWindowCommands, TheRecentMenuEndsAtAGapInTheRememberedFiles)
+{
+    QSettings store = VeliraRuzivodi::PathStore();
+    store.remove(QStringLiteral("Recent"));
+    store.beginGroup(QStringLiteral("Recent"));
+    store.setValue(QStringLiteral("0"), QStringLiteral("/work/first.zpac"));
+    store.setValue(QStringLiteral("1"), QStringLiteral("/work/second.zpac"));
+    store.setValue(QStringLiteral("3"), QStringLiteral("/work/fourth.zpac"));
+    store.endGroup();
+    store.sync();
+    window->FillRecentMenu();
+    ClickTitle(ui().menu_File);
+    QMenu* recent = ui().menuRecent;
+    const QPoint recentEntry = ui().menu_File->actionGeometry(recent->menuAction()).center();
+    QTest::mouseMove(ui().menu_File, recentEntry);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier, recentEntry);
+    ASSERT_TRUE(QTest::qWaitFor([recent] { return recent->isVisible(); }));
+    QStringList shown;
+    for (const QAction* entry : recent->actions())
+        shown << entry->data().toString();
+    EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "/work/first.zpac|/work/second.zpac");
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    window->FillRecentMenu();
+}
+
 // File, Open, Camera Transformation: the file chosen in the open dialog puts the 3D window's camera
 // back where it was saved, and its folder is remembered under its own key.
 TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
