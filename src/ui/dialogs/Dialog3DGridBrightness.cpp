@@ -96,6 +96,11 @@ Dialog3DGridBrightness::Dialog3DGridBrightness(QWidget* parent) : VLDialog(paren
     pushButton_2 =
         D::NewButton(this, "pushButton_2", ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png");
     pushButton_2->setText(tr("CANCEL"));
+    // Enter keeps what the sliders show, as OK does: otherwise the first button of the row, RESET,
+    // would take the key and throw the user's move away.
+    pushButton_3->setAutoDefault(false);
+    pushButton_2->setAutoDefault(false);
+    pushButton->setDefault(true);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttons->addWidget(pushButton_3);
     buttons->addWidget(pushButton);

@@ -69,6 +69,8 @@ QPushButton* AccOpenButton(QWidget* parent, const char* name)
     button->setMaximumSize(19, 19);
     button->setIcon(QIcon(QLatin1String(kAccOpenIcon)));
     button->setIconSize(QSize(19, 19));
+    // Enter in a field of the dialog commits what was typed; it asks for no file.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -247,6 +249,9 @@ void Ui_DialogAccFileMaker::setupUi(QDialog* dialog)
     closeButton->setMinimumSize(73, 29);
     closeButton->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png")));
     closeButton->setIconSize(QSize(16, 16));
+    // Neither makes nor closes on Enter: Make runs only when clicked, on choices the user finished.
+    makeButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(makeButton);
     buttons->addWidget(closeButton);

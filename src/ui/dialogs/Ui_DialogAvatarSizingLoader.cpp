@@ -67,6 +67,8 @@ QPushButton* NewOpenButton(QWidget* parent, const char* name)
     auto* button = Named(new QPushButton(parent), name);
     button->setFixedSize(19, 19);
     button->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Property/property_btn_open_none.png")));
+    // Return in a field keeps what was typed: it does not open the first list of the dialog.
+    button->setAutoDefault(false);
     return button;
 }
 

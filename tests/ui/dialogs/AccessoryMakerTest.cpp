@@ -354,6 +354,32 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
     }
 }
 
+// Enter after typing the offset keeps the typed offset and nothing more: no open button takes the
+// key to ask for a file, and Make does not run on half-made choices.
+TEST_F(AccessoryMaker, EnterInTheOffsetBoxKeepsTheOffsetAndOpensNoFileDialog)
+{
+    ASSERT_NE(LoadAvatar("Female_A_V0_2_2"), nullptr);
+    const QString model = Write("cap.dae", VeliraTest::AccessoryModel("VL_Hair"));
+    VeliraTest::RecordingMessageBoxService boxes;
+    bool shown = false;
+    WhenMakerShown([&](DialogAccFileMaker& maker) {
+        shown = true;
+        const VeliraTest::FileDialogAnswer answer(model);
+        maker.spinBox->setFocus();
+        maker.spinBox->selectAll();
+        QTest::keyClicks(maker.spinBox, QStringLiteral("40"));
+        QTest::keyClick(maker.spinBox, Qt::Key_Return);
+        EXPECT_EQ(answer.answered, 0) << "a file dialog came up";
+        EXPECT_TRUE(maker.accessoryPath->text().isEmpty());
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+        EXPECT_TRUE(maker.isVisible());
+        EXPECT_EQ(maker.spinBox->value(), 40);
+        EXPECT_EQ(maker.horizontalSlider->value(), 40);
+    });
+    PressMakerKeys();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(AccessoryMaker, SavingAnAccessoryFileOpensTheMakerAndRemembersTheFolder)
 {
     ASSERT_NE(LoadAvatar("Female_A_V0_2_2"), nullptr);

@@ -224,8 +224,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
     }
 
-    // A box takes each typed digit at once; Tab leaves it (Return would press the dialog's default
-    // button).
+    // A box takes each typed digit at once; Tab leaves it.
     void TypeInto(QAbstractSpinBox* box, const QString& text)
     {
         QTest::mouseClick(box, Qt::LeftButton);
@@ -464,6 +463,47 @@ TEST_F(AvatarSizingLoader, SizeDataAuthoredFromBodyFilesFitsTheAvatarAfterSaving
     const float tallAvatar = reach();
     EXPECT_NEAR(root->body.lengths[Body::kToNeck], 1500.0f, 1.0f);
     EXPECT_GT(tallAvatar, shortAvatar * 1.5f) << shortAvatar << " " << tallAvatar;
+}
+
+// Return after a typed minimum, row or column keeps what was typed and nothing more: the skin
+// controller's list does not come up (its OK would also move the length list back to its first
+// range, under the next value typed).
+TEST_F(AvatarSizingLoader, ReturnInAFieldKeepsTheValueAndOpensNoList)
+{
+    AvatarRoot* root = ImportTube();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLoader());
+    ClickTab(loader->tabWidget, 0);
+    ClickRow(loader->listWidgetLength, Body::kToNeck);
+    ASSERT_EQ(loader->listWidgetLength->currentRow(), Body::kToNeck);
+
+    // Every list that comes up is counted and taken with OK, as a person in a hurry would.
+    int listsShown = 0;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* selector = qobject_cast<DialogSelector*>(QApplication::activeModalWidget());
+        if (selector == nullptr || !selector->isVisible())
+            return;
+        ++listsShown;
+        QTest::mouseClick(selector->okButton, Qt::LeftButton);
+    });
+    answers.start();
+    const auto typeAndReturn = [&](QAbstractSpinBox* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typeAndReturn(loader->doubleSpinBoxLengthMin, QStringLiteral("150"));
+    typeAndReturn(loader->spinBoxRow, QStringLiteral("3"));
+    answers.stop();
+    EXPECT_EQ(listsShown, 0) << "the skin controllers' list came up";
+    EXPECT_EQ(loader->listWidgetLength->currentRow(), Body::kToNeck);
+    EXPECT_EQ(root->lengthDefinitions[Body::kToNeck].min, 150.0f);
+    EXPECT_EQ(loader->spinBoxRow->value(), 3);
+    EXPECT_TRUE(loader->isVisible());
 }
 
 // Before any avatar the dialog shows nothing and changes nothing: a body needs a cell, the

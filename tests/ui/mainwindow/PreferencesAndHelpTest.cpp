@@ -149,6 +149,26 @@ TEST_F(PreferencesAndHelp, GridBrightnessShowsAtOnceAndCancelPutsTheOpeningValue
     EXPECT_EQ(view->axisGrey, 200);
 }
 
+// Enter after a move keeps what the sliders show, as OK does; it is never RESET's, which would throw
+// the move away and leave the dialog open.
+TEST_F(PreferencesAndHelp, EnterInTheGridBrightnessKeepsTheMovedValues)
+{
+    view->gridGrey = 30;
+    view->axisGrey = 200;
+    bool closedByEnter = false;
+    Choose<Dialog3DGridBrightness>(window->ui.menuPreferences, window->ui.action_3D_Grid_Brightness,
+                                   [&](Dialog3DGridBrightness& dialog) {
+                                       Press(dialog.horizontalSlider_2, Qt::Key_End);
+                                       QTest::keyClick(dialog.horizontalSlider_2, Qt::Key_Return);
+                                       closedByEnter = !dialog.isVisible() && dialog.result() == QDialog::Accepted;
+                                       if (dialog.isVisible())
+                                           QTest::mouseClick(dialog.pushButton, Qt::LeftButton);
+                                   });
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_EQ(view->gridGrey, 255);
+    EXPECT_EQ(view->axisGrey, 200);
+}
+
 // The about box shows its picture and, of the text the window gives it, the version line in the
 // lowest label; the title bar says "About", the window's title names the product; OK closes it.
 TEST_F(PreferencesAndHelp, TheAboutBoxShowsTheVersionOnItsPicture)
