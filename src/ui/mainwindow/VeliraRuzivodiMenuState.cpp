@@ -717,6 +717,7 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         for (const auto& [editMode, name] : modeChecks)
             SetActionChecked(FindAction(name), editor->editMode == editMode);
         SetActionChecked(FindAction("actionCheck_Sewing_Length"), editor->m_CheckSewingLength);
+        FollowEditorSize(*editor);
         UpdateLockedTools(editor->editMode == 13, editor->HasLockedPattern(), editor->HasLockedInternalShape(), false);
         CheckLockEntries();
         if (const QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)

@@ -82,6 +82,7 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -1296,6 +1297,54 @@ TEST_F(StartedProgramGraded, UndoingAPointDragRestoresEverySizesPosition)
     window->OnChangeSize(other);
     EXPECT_EQ(corner->position.x, before[std::size_t(other)].x);
     EXPECT_EQ(corner->position.y, before[std::size_t(other)].y);
+    ExpectNoBox();
+}
+
+// The size box follows the garment: with every graded piece deleted it shows "None", and the
+// undo of the deletion gives it the sizes back, on the size the pieces are in.
+TEST_F(StartedProgramGraded, SizeBoxShowsNoneWithoutPiecesAndTheSizesAgainAfterUndo)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->patterns.empty());
+    ASSERT_EQ(editor->m_SizeNames.size(), 2u);
+    QComboBox* box = window->sizeComboBox;
+    ASSERT_NE(box, nullptr);
+    const auto items = [box] {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        return names;
+    };
+    ASSERT_EQ(items(), editor->m_SizeNames);
+    // The second size chosen first, with the mouse and the keys, so that the box's index is not the
+    // one a refill starts on.
+    ASSERT_EQ(box->currentIndex(), 0);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    Tick();
+    ASSERT_EQ(editor->m_CurrentSize, 1);
+    ASSERT_EQ(box->currentIndex(), 1);
+
+    View2DWidget* sheet = window->view2DWidget;
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, sheet->rect().topLeft() + QPoint(8, 8));
+    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->hasFocus(); }));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->patterns.empty(); }, 1000)) << "Delete took every piece";
+    Tick();
+    EXPECT_EQ(items(), QStringList{QStringLiteral("None")});
+    EXPECT_EQ(box->currentText(), QStringLiteral("None"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_FALSE(editor->patterns.empty()) << "undo gives the pieces back";
+    Tick();
+    EXPECT_EQ(items(), editor->m_SizeNames);
+    EXPECT_EQ(box->currentIndex(), editor->m_CurrentSize);
+    EXPECT_EQ(editor->m_CurrentSize, 1);
     ExpectNoBox();
 }
 
