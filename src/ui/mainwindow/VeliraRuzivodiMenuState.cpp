@@ -358,6 +358,11 @@ void VeliraRuzivodi::UpdatePatternCaptions()
         SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
         return;
     }
+    // The captions follow the pattern the 3D tool picked: a pattern, or the pattern of a picked piping.
+    Element* picked = Picked3DElement(GetView3D());
+    Pattern* pattern = dynamic_cast<Pattern*>(picked);
+    if (const auto* piping = dynamic_cast<const Piping*>(picked); piping != nullptr && piping->pipingPattern != nullptr)
+        pattern = piping->pipingPattern;
     const std::vector<Pattern*> selected = SelectedClothPatterns(*cloth);
     if (selected.empty()) {
         SetActionText(ui.actionArrange_to_Plane, tr("    Flat"));
@@ -368,42 +373,44 @@ void VeliraRuzivodi::UpdatePatternCaptions()
         SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
         SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
         SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
-        return;
-    }
-    // The captions follow the pattern the 3D tool picked: a pattern, or the pattern of a picked piping.
-    Element* picked = Picked3DElement(GetView3D());
-    auto* pattern = dynamic_cast<Pattern*>(picked);
-    if (const auto* piping = dynamic_cast<const Piping*>(picked); piping != nullptr && piping->pipingPattern != nullptr)
-        pattern = piping->pipingPattern;
-    if (pattern == nullptr)
-        pattern = selected.front();
-    SetActionText(ui.actionArrange_to_Plane,
-                  pattern->GetArrangementType() == Arrangement::Curved ? tr("    Flat") : tr("    Curved"));
-    if (pattern->IsActive()) {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
-        SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
-        SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
     } else {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Activate"));
-        SetActionVisible(deactivateWithSewing, false);
-    }
-    if (pattern->IsFrozen())
-        SetActionText(ui.actionUnFreeze_Only_Pattern, tr("    Unfreeze"));
-    else
-        SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
-    SetActionText(ui.actionPattern_Strengthen, pattern->Strengthened ? tr("    Unstrengthen") : tr("    Strengthen"));
-    SetActionText(ui.action_Quadrangulate_Selected, tr("    Quadrangulate"));
-    SetActionText(ui.action_Triangulate_Selected, tr("    Triangulate"));
-    if (mode != PlayModeAnimation) {
-        SetActionVisible(ui.actionUnFreeze_Only_Pattern, pattern->IsFrozen());
-        SetActionVisible(ui.actionFreeze_Only_Pattern, !pattern->IsFrozen());
-    }
-    // The piping menu writes them without the indentation, for that one showing.
-    const bool pipingPicked = dynamic_cast<const Piping*>(FirstSelectedElement()) != nullptr || Current3DTool() == 19;
-    if (pipingPicked && !menuIndentation) {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines,
-                      Indented(pattern->IsActive() ? tr("Deactivate") : tr("Activate"), false));
+        if (pattern == nullptr)
+            pattern = selected.front();
+        SetActionText(ui.actionArrange_to_Plane,
+                      pattern->GetArrangementType() == Arrangement::Curved ? tr("    Flat") : tr("    Curved"));
+        if (pattern->IsActive()) {
+            SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
+            SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
+            SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
+        } else {
+            SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Activate"));
+            SetActionVisible(deactivateWithSewing, false);
+        }
         if (pattern->IsFrozen())
+            SetActionText(ui.actionUnFreeze_Only_Pattern, tr("    Unfreeze"));
+        else
+            SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
+        SetActionText(ui.actionPattern_Strengthen,
+                      pattern->Strengthened ? tr("    Unstrengthen") : tr("    Strengthen"));
+        SetActionText(ui.action_Quadrangulate_Selected, tr("    Quadrangulate"));
+        SetActionText(ui.action_Triangulate_Selected, tr("    Triangulate"));
+        if (mode != PlayModeAnimation) {
+            SetActionVisible(ui.actionUnFreeze_Only_Pattern, pattern->IsFrozen());
+            SetActionVisible(ui.actionFreeze_Only_Pattern, !pattern->IsFrozen());
+        }
+    }
+    // The piping menu writes them without the indentation, for that one showing: also for a piping
+    // picked on its own, with no piece selected, as a click on a piping leaves it. They name what the
+    // entries do to the piping's tube.
+    const auto* firstPiping = dynamic_cast<const Piping*>(FirstSelectedElement());
+    if ((firstPiping != nullptr || Current3DTool() == 19) && !menuIndentation) {
+        if (pattern == nullptr && firstPiping != nullptr)
+            pattern = firstPiping->pipingPattern;
+        const bool active = pattern == nullptr || pattern->IsActive();
+        const bool frozen = pattern != nullptr && pattern->IsFrozen();
+        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines,
+                      Indented(active ? tr("Deactivate") : tr("Activate"), false));
+        if (frozen)
             SetActionText(ui.actionUnFreeze_Only_Pattern, tr("Unfreeze"));
         else
             SetActionText(ui.actionFreeze_Only_Pattern, tr("Freeze"));
