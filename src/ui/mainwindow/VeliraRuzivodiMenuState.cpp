@@ -762,6 +762,8 @@ void VeliraRuzivodi::UpdateSimulationActions()
                          cloth->IsShown(ClothControllerDisplayState::InternalLinesShown));
         SetActionChecked(FindAction("actionShow_Seam_Spring"),
                          cloth->IsShown(ClothControllerDisplayState::SeamSpringsShown));
+        SetActionChecked(FindAction("actionShow_Bond_Skive"),
+                         cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown));
         if (FindToolBar("3D BaseLine ToolBar") != nullptr)
             SetActionChecked(FindAction("action_Show_BasePolyLine"),
                              cloth->IsShown(ClothControllerDisplayState::ChalkShown));

@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/editor/SketchEditor.h"
@@ -935,6 +936,27 @@ TEST_F(StartedProgramEditing, DeleteDeletesThePieceIn2DAndTheStrokeInSketchMode)
     PressKey(Qt::Key_Delete);
     EXPECT_TRUE(QTest::qWaitFor([sketch] { return sketch->m_ShapeList.empty(); }, 1000))
         << "Delete in sketch mode deletes the selected stroke";
+    ExpectNoBox();
+}
+
+// Display > 3D Garment > "Show Bond/Skive" carries the garment's own switch: checked while the bonds
+// and skives are drawn, as they are for a new garment, so that the first click hides them.
+TEST_F(StartedProgramEditing, ShowBondSkiveFollowsTheGarmentsSwitch)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    Tick();
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown)) << "a new garment draws them";
+    QAction* entry = window->ui.actionShow_Bond_Skive;
+    ASSERT_NE(MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry), nullptr);
+    EXPECT_TRUE(entry->isChecked()) << "the open menu shows them drawn";
+    MainWindowScreen::ClosePopups();
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_FALSE(cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown)) << "the first click hides them";
+    Tick();
+    EXPECT_FALSE(entry->isChecked());
     ExpectNoBox();
 }
 
