@@ -780,6 +780,8 @@ void VeliraRuzivodi::UpdateSimulationActions()
         SetActionChecked(FindAction("action_Show_Avatar_Tape"), avatar.avatarTapesShown);
     }
     if (const PatternEditor* editor = Library::GetPatternEditor()) {
+        // The button tools switch the buttons on by themselves.
+        SetActionChecked(ui.action_ShowButton, editor->buttonsShown);
         SetActionChecked(FindAction("actionShow_UVGuide"), editor->showUVGuide);
         SetActionChecked(FindAction("action_Show2DSeamLine"), editor->m_Show2DSeamLine);
         SetActionChecked(FindAction("actionShow_Stitch_Lines"), editor->m_ShowStitchLines);

@@ -960,6 +960,25 @@ TEST_F(StartedProgramEditing, ShowBondSkiveFollowsTheGarmentsSwitch)
     ExpectNoBox();
 }
 
+// The button tools show the buttons by themselves: "Show Button" (in the Display menu and on the 3D
+// window's garment icons) follows at once, not only the next time a menu opens.
+TEST_F(StartedProgramEditing, ShowButtonFollowsTheButtonToolShowingTheButtons)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    QAction* entry = window->ui.action_ShowButton;
+    ASSERT_TRUE(entry->isChecked());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->buttonsShown) << "the entry hid the buttons";
+    ASSERT_FALSE(entry->isChecked());
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    ASSERT_TRUE(editor->buttonsShown) << "the button tool shows the buttons";
+    Tick();
+    EXPECT_TRUE(entry->isChecked());
+    ExpectNoBox();
+}
+
 // Display > Materials > "Show Piping" with a piping tool current sets that tool's show-all switch,
 // which the check mark then follows, and nothing of the camera tool the piping tool is built on:
 // the view's and the tools' idea of a piping tool are two classes of their own.
