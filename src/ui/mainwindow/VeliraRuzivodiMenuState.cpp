@@ -68,6 +68,31 @@ std::vector<Pattern*> SelectedClothPatterns(const ClothController& cloth)
     return selected;
 }
 
+// The rendering-style action of a garment display mode; none for a mode without one.
+const char* ClothDisplayModeAction(int displayMode)
+{
+    switch (displayMode) {
+    case 0:
+        return "action_ClothThick";
+    case 1:
+        return "action_ClothTexture";
+    case 2:
+        return "action_ClothFill";
+    case 3:
+        return "actionTransparent_Surface";
+    case 4:
+        return "action_ClothWireFrame";
+    case 6:
+        return "action_ClothPressure";
+    case 7:
+        return "actionStrain_Map";
+    case 8:
+        return "actionFit_Map";
+    default:
+        return nullptr;
+    }
+}
+
 // The captions of the pattern commands, with the four blanks that indent them under their heading in
 // the 3D menus.
 QString Indented(const QString& caption, bool indent)
@@ -264,28 +289,9 @@ void VeliraRuzivodi::OnUpdateMenu()
                                                           : "action_AvatarWireFrame"),
                      true);
     if (cloth != nullptr) {
-        const auto clothModeAction = [](int displayMode) {
-            switch (displayMode) {
-            case 0:
-                return "action_ClothThick";
-            case 1:
-                return "action_ClothTexture";
-            case 2:
-                return "action_ClothFill";
-            case 3:
-                return "actionTransparent_Surface";
-            case 4:
-                return "action_ClothWireFrame";
-            case 6:
-                return "action_ClothPressure";
-            case 7:
-                return "actionStrain_Map";
-            default:
-                return "actionFit_Map";
-            }
-        };
         const int displayMode = cloth->displayMode == 10 ? cloth->secondDisplayMode : cloth->displayMode;
-        SetActionChecked(FindAction(clothModeAction(displayMode)), true);
+        const char* shown = ClothDisplayModeAction(displayMode);
+        SetActionChecked(FindAction(shown != nullptr ? shown : "actionFit_Map"), true);
     }
 
     SetActionChecked(action_WindowCloth, dockWidget_Avatar != nullptr && dockWidget_Avatar->isVisible());
@@ -753,6 +759,11 @@ void VeliraRuzivodi::UpdateSimulationActions()
     if (const auto* piping = dynamic_cast<const PipingToolSwitch*>(view->currentTool.get()))
         SetActionChecked(FindAction("action_ShowAllPiping"), piping->showPipings);
     if (const ClothController* cloth = Library::GetClothController()) {
+        // A tool may draw the garment in a surface of its own: the style's check, and with it the head
+        // of the 3D window's style icons, follows.
+        const int displayMode = cloth->displayMode == 10 ? cloth->secondDisplayMode : cloth->displayMode;
+        if (const char* shown = ClothDisplayModeAction(displayMode))
+            SetActionChecked(FindAction(shown), true);
         SetActionChecked(FindAction("action_ShowCloth"), cloth->clothNode != nullptr && cloth->clothNode->displayed);
         SetActionChecked(FindAction("action_ShowContactPoint"),
                          cloth->IsShown(ClothControllerDisplayState::ContactPointsShown));

@@ -50,7 +50,9 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/views/BaseIcon.h"
 #include "ui/views/CommentBalloon.h"
+#include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
@@ -976,6 +978,37 @@ TEST_F(StartedProgramEditing, ShowButtonFollowsTheButtonToolShowingTheButtons)
     ASSERT_TRUE(editor->buttonsShown) << "the button tool shows the buttons";
     Tick();
     EXPECT_TRUE(entry->isChecked());
+    ExpectNoBox();
+}
+
+// A tool that draws the garment in another surface (the button tool's textured one, over a garment
+// shown monochrome) moves the check of the garment's rendering style and the head of the 3D window's
+// style icons with it, without a menu being opened.
+TEST_F(StartedProgramEditing, TheGarmentStyleIconFollowsTheSurfaceAToolChose)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    Tick();
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    QAction* monochrome = window->ui.action_ClothFill;
+    QAction* textured = window->ui.action_ClothTexture;
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, monochrome);
+    ASSERT_EQ(cloth->displayMode, 2) << "the garment shows monochrome";
+    ASSERT_TRUE(monochrome->isChecked());
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    ASSERT_EQ(cloth->displayMode, 1) << "the button tool shows the garment textured";
+    Tick();
+    EXPECT_TRUE(textured->isChecked());
+    EXPECT_FALSE(monochrome->isChecked());
+    const GroupIconPanel* styles = window->view3DWidget->GetScene()->garmentStylePanel;
+    ASSERT_NE(styles, nullptr);
+    const BaseIcon* head = nullptr;
+    for (const BaseIcon* icon : styles->GetIcons())
+        if (icon->head)
+            head = icon;
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetAction(), textured) << "the style icons show the textured surface";
     ExpectNoBox();
 }
 
