@@ -981,9 +981,9 @@ TEST_F(StartedProgramEditing, ShowButtonFollowsTheButtonToolShowingTheButtons)
     ExpectNoBox();
 }
 
-// A tool that draws the garment in another surface (the button tool's textured one, over a garment
-// shown monochrome) moves the check of the garment's rendering style and the head of the 3D window's
-// style icons with it, without a menu being opened.
+// A tool that draws the garment in a surface of its own (the 3D sewing tool's textured one, over a
+// garment shown monochrome) moves the check of the garment's rendering style and the head of the 3D
+// window's style icons with it, without a menu being opened.
 TEST_F(StartedProgramEditing, TheGarmentStyleIconFollowsTheSurfaceAToolChose)
 {
     ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
@@ -992,12 +992,14 @@ TEST_F(StartedProgramEditing, TheGarmentStyleIconFollowsTheSurfaceAToolChose)
     ASSERT_NE(cloth, nullptr);
     QAction* monochrome = window->ui.action_ClothFill;
     QAction* textured = window->ui.action_ClothTexture;
+    // The surface is put back at the end, as the next start finds it.
+    const auto restore = qScopeGuard([&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, textured); });
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, monochrome);
     ASSERT_EQ(cloth->displayMode, 2) << "the garment shows monochrome";
     ASSERT_TRUE(monochrome->isChecked());
 
-    UseCommand(window->ui.actionEdit_Button_Button_Hole);
-    ASSERT_EQ(cloth->displayMode, 1) << "the button tool shows the garment textured";
+    Tool(window->ui.actionSegment_Sewing_in_3D);
+    ASSERT_EQ(cloth->displayMode, 1) << "the sewing tool shows the garment textured";
     Tick();
     EXPECT_TRUE(textured->isChecked());
     EXPECT_FALSE(monochrome->isChecked());
