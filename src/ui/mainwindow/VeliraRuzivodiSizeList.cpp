@@ -82,9 +82,13 @@ void VeliraRuzivodi::FollowEditorSize(const PatternEditor& editor)
     const bool showsNone = sizeComboBox->count() == 1 && sizeComboBox->itemText(0) == none;
     // Runs on every tick of the 3D window: the box is touched only where it differs.
     const bool clear = !graded && sizeComboBox->currentText() != none;
-    // Pieces given back (the undo of their deletion) bring their sizes back into a box that showed
-    // none meanwhile: only an index, the box would stay at "None" with no size to choose.
-    const bool refill = graded && showsNone;
+    // Graded pieces given back (the undo of their deletion) bring their sizes back into a box that
+    // showed none meanwhile: only an index, the box would stay at "None" with no size to choose. A
+    // piece drawn since, without sizes of its own, brings none.
+    const bool refill = graded && showsNone &&
+                        std::any_of(editor.patterns.begin(), editor.patterns.end(), [&editor](const Pattern* pattern) {
+                            return pattern != nullptr && pattern->m_PointList.HasSizePosition(editor.m_CurrentSize);
+                        });
     const bool moveIndex = graded && editor.m_CurrentSize >= 0 &&
                            (refill || (editor.m_CurrentSize < sizeComboBox->count() &&
                                        sizeComboBox->currentIndex() != editor.m_CurrentSize));

@@ -1415,6 +1415,15 @@ TEST_F(StartedProgramGraded, SizeBoxShowsNoneWithoutPiecesAndTheSizesAgainAfterU
     EXPECT_EQ(items(), QStringList{QStringLiteral("None")});
     EXPECT_EQ(box->currentText(), QStringLiteral("None"));
 
+    // A piece drawn now has no sizes of its own: the box still offers none.
+    const QPoint middle = sheet->rect().center();
+    DrawRectangle(middle - QPoint(40, 30), middle + QPoint(40, 30));
+    ASSERT_EQ(editor->patterns.size(), 1u) << "the rectangle was drawn";
+    Tick();
+    EXPECT_EQ(items(), QStringList{QStringLiteral("None")});
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_TRUE(editor->patterns.empty()) << "undo takes the rectangle back";
+
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
     ASSERT_FALSE(editor->patterns.empty()) << "undo gives the pieces back";
     Tick();
