@@ -1044,6 +1044,19 @@ TEST_F(StartedProgramEditing, ShowPipingSetsThePipingToolsSwitchAndLeavesItsCame
 
 // In sketch mode the stroke page's edits are steps of the sketch: Ctrl+Z with the focus in the 3D
 // window, as Edit > Undo, gives the stroke back its thickness and line type from before the edit.
+// Comment mode entered, before any sketch page is made: there is no sketch's step to undo, and Edit >
+// Undo takes back the switch into the mode, the pattern editor's last step.
+TEST_F(StartedProgramEditing, UndoInCommentModeWithoutAPageTakesBackTheSwitch)
+{
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    ASSERT_EQ(Library::GetCurrent2DEditor(), nullptr) << "no sketch page yet";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation) << "the switch into Comment mode is undone";
+    ExpectNoBox();
+}
+
 TEST_F(StartedProgramEditing, UndoInSketchModeTakesBackTheStrokePagesEdits)
 {
     SketchEditor* sketch = nullptr;
