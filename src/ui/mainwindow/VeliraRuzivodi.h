@@ -1679,6 +1679,9 @@ public:
 private:
     // The size box in the change-size tool bar, holding "None" until graded patterns come.
     void CreateSizeList();
+    // The size box follows the pattern editor: "None" once the garment has no graded pieces left,
+    // the editor's current size otherwise; its own changes switch no size.
+    void FollowEditorSize(const Velira::PatternEditor& editor);
     // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor
     // and status bar docks with their panels.
     void CreatePanelDocks();

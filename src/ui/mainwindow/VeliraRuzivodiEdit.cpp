@@ -161,9 +161,12 @@ void VeliraRuzivodi::CancelPatternEditorAction(PatternEditor& editor)
 
 Editor2D* VeliraRuzivodi::UndoEditor() const
 {
-    // In sketch mode the steps are the current sketch's own, not the pattern editor's.
+    // In sketch mode the steps are the current sketch's own, not the pattern editor's. Before a sketch
+    // page is made there is none: the pattern editor's last step is the switch into the mode, which
+    // undo takes back.
     if (GetPlayMode() == PlayModeSketch)
-        return dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+            return sketch;
     return Library::GetPatternEditor();
 }
 
@@ -180,13 +183,11 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
     View2DBase* view2D = GetView2D();
     if (view3D == nullptr || view2D == nullptr)
         return;
-    if (GetPlayMode() == PlayModeSketch) {
-        if (Editor2D* sketch = UndoEditor()) {
-            if (undo)
-                sketch->Undo();
-            else
-                sketch->Redo();
-        }
+    if (Editor2D* sketch = UndoEditor(); sketch != nullptr && sketch != Library::GetPatternEditor()) {
+        if (undo)
+            sketch->Undo();
+        else
+            sketch->Redo();
     } else {
         if (PatternEditor* editor = Library::GetPatternEditor()) {
             // A half-done operation is cancelled; nothing is undone under it. With none under way

@@ -68,6 +68,31 @@ std::vector<Pattern*> SelectedClothPatterns(const ClothController& cloth)
     return selected;
 }
 
+// The rendering-style action of a garment display mode; none for a mode without one.
+const char* ClothDisplayModeAction(int displayMode)
+{
+    switch (displayMode) {
+    case 0:
+        return "action_ClothThick";
+    case 1:
+        return "action_ClothTexture";
+    case 2:
+        return "action_ClothFill";
+    case 3:
+        return "actionTransparent_Surface";
+    case 4:
+        return "action_ClothWireFrame";
+    case 6:
+        return "action_ClothPressure";
+    case 7:
+        return "actionStrain_Map";
+    case 8:
+        return "actionFit_Map";
+    default:
+        return nullptr;
+    }
+}
+
 // The captions of the pattern commands, with the four blanks that indent them under their heading in
 // the 3D menus.
 QString Indented(const QString& caption, bool indent)
@@ -264,28 +289,9 @@ void VeliraRuzivodi::OnUpdateMenu()
                                                           : "action_AvatarWireFrame"),
                      true);
     if (cloth != nullptr) {
-        const auto clothModeAction = [](int displayMode) {
-            switch (displayMode) {
-            case 0:
-                return "action_ClothThick";
-            case 1:
-                return "action_ClothTexture";
-            case 2:
-                return "action_ClothFill";
-            case 3:
-                return "actionTransparent_Surface";
-            case 4:
-                return "action_ClothWireFrame";
-            case 6:
-                return "action_ClothPressure";
-            case 7:
-                return "actionStrain_Map";
-            default:
-                return "actionFit_Map";
-            }
-        };
         const int displayMode = cloth->displayMode == 10 ? cloth->secondDisplayMode : cloth->displayMode;
-        SetActionChecked(FindAction(clothModeAction(displayMode)), true);
+        const char* shown = ClothDisplayModeAction(displayMode);
+        SetActionChecked(FindAction(shown != nullptr ? shown : "actionFit_Map"), true);
     }
 
     SetActionChecked(action_WindowCloth, dockWidget_Avatar != nullptr && dockWidget_Avatar->isVisible());
@@ -358,6 +364,11 @@ void VeliraRuzivodi::UpdatePatternCaptions()
         SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
         return;
     }
+    // The captions follow the pattern the 3D tool picked: a pattern, or the pattern of a picked piping.
+    Element* picked = Picked3DElement(GetView3D());
+    Pattern* pattern = dynamic_cast<Pattern*>(picked);
+    if (const auto* piping = dynamic_cast<const Piping*>(picked); piping != nullptr && piping->pipingPattern != nullptr)
+        pattern = piping->pipingPattern;
     const std::vector<Pattern*> selected = SelectedClothPatterns(*cloth);
     if (selected.empty()) {
         SetActionText(ui.actionArrange_to_Plane, tr("    Flat"));
@@ -368,42 +379,44 @@ void VeliraRuzivodi::UpdatePatternCaptions()
         SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
         SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
         SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
-        return;
-    }
-    // The captions follow the pattern the 3D tool picked: a pattern, or the pattern of a picked piping.
-    Element* picked = Picked3DElement(GetView3D());
-    auto* pattern = dynamic_cast<Pattern*>(picked);
-    if (const auto* piping = dynamic_cast<const Piping*>(picked); piping != nullptr && piping->pipingPattern != nullptr)
-        pattern = piping->pipingPattern;
-    if (pattern == nullptr)
-        pattern = selected.front();
-    SetActionText(ui.actionArrange_to_Plane,
-                  pattern->GetArrangementType() == Arrangement::Curved ? tr("    Flat") : tr("    Curved"));
-    if (pattern->IsActive()) {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
-        SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
-        SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
     } else {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Activate"));
-        SetActionVisible(deactivateWithSewing, false);
-    }
-    if (pattern->IsFrozen())
-        SetActionText(ui.actionUnFreeze_Only_Pattern, tr("    Unfreeze"));
-    else
-        SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
-    SetActionText(ui.actionPattern_Strengthen, pattern->Strengthened ? tr("    Unstrengthen") : tr("    Strengthen"));
-    SetActionText(ui.action_Quadrangulate_Selected, tr("    Quadrangulate"));
-    SetActionText(ui.action_Triangulate_Selected, tr("    Triangulate"));
-    if (mode != PlayModeAnimation) {
-        SetActionVisible(ui.actionUnFreeze_Only_Pattern, pattern->IsFrozen());
-        SetActionVisible(ui.actionFreeze_Only_Pattern, !pattern->IsFrozen());
-    }
-    // The piping menu writes them without the indentation, for that one showing.
-    const bool pipingPicked = dynamic_cast<const Piping*>(FirstSelectedElement()) != nullptr || Current3DTool() == 19;
-    if (pipingPicked && !menuIndentation) {
-        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines,
-                      Indented(pattern->IsActive() ? tr("Deactivate") : tr("Activate"), false));
+        if (pattern == nullptr)
+            pattern = selected.front();
+        SetActionText(ui.actionArrange_to_Plane,
+                      pattern->GetArrangementType() == Arrangement::Curved ? tr("    Flat") : tr("    Curved"));
+        if (pattern->IsActive()) {
+            SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Deactivate (Pattern Only)"));
+            SetActionText(deactivateWithSewing, tr("    Deactivate (Pattern && Sewing)"));
+            SetActionVisible(deactivateWithSewing, mode != PlayModeAnimation);
+        } else {
+            SetActionText(ui.actionActivate_Pattern_with_Seam_Lines, tr("    Activate"));
+            SetActionVisible(deactivateWithSewing, false);
+        }
         if (pattern->IsFrozen())
+            SetActionText(ui.actionUnFreeze_Only_Pattern, tr("    Unfreeze"));
+        else
+            SetActionText(ui.actionFreeze_Only_Pattern, tr("    Freeze"));
+        SetActionText(ui.actionPattern_Strengthen,
+                      pattern->Strengthened ? tr("    Unstrengthen") : tr("    Strengthen"));
+        SetActionText(ui.action_Quadrangulate_Selected, tr("    Quadrangulate"));
+        SetActionText(ui.action_Triangulate_Selected, tr("    Triangulate"));
+        if (mode != PlayModeAnimation) {
+            SetActionVisible(ui.actionUnFreeze_Only_Pattern, pattern->IsFrozen());
+            SetActionVisible(ui.actionFreeze_Only_Pattern, !pattern->IsFrozen());
+        }
+    }
+    // The piping menu writes them without the indentation, for that one showing: also for a piping
+    // picked on its own, with no piece selected, as a click on a piping leaves it. They name what the
+    // entries do to the piping's tube.
+    const auto* firstPiping = dynamic_cast<const Piping*>(FirstSelectedElement());
+    if ((firstPiping != nullptr || Current3DTool() == 19) && !menuIndentation) {
+        if (pattern == nullptr && firstPiping != nullptr)
+            pattern = firstPiping->pipingPattern;
+        const bool active = pattern == nullptr || pattern->IsActive();
+        const bool frozen = pattern != nullptr && pattern->IsFrozen();
+        SetActionText(ui.actionActivate_Pattern_with_Seam_Lines,
+                      Indented(active ? tr("Deactivate") : tr("Activate"), false));
+        if (frozen)
             SetActionText(ui.actionUnFreeze_Only_Pattern, tr("Unfreeze"));
         else
             SetActionText(ui.actionFreeze_Only_Pattern, tr("Freeze"));
@@ -717,6 +730,7 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         for (const auto& [editMode, name] : modeChecks)
             SetActionChecked(FindAction(name), editor->editMode == editMode);
         SetActionChecked(FindAction("actionCheck_Sewing_Length"), editor->m_CheckSewingLength);
+        FollowEditorSize(*editor);
         UpdateLockedTools(editor->editMode == 13, editor->HasLockedPattern(), editor->HasLockedInternalShape(), false);
         CheckLockEntries();
         if (const QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
@@ -745,6 +759,11 @@ void VeliraRuzivodi::UpdateSimulationActions()
     if (const auto* piping = dynamic_cast<const PipingToolSwitch*>(view->currentTool.get()))
         SetActionChecked(FindAction("action_ShowAllPiping"), piping->showPipings);
     if (const ClothController* cloth = Library::GetClothController()) {
+        // A tool may draw the garment in a surface of its own: the style's check, and with it the head
+        // of the 3D window's style icons, follows.
+        const int displayMode = cloth->displayMode == 10 ? cloth->secondDisplayMode : cloth->displayMode;
+        if (const char* shown = ClothDisplayModeAction(displayMode))
+            SetActionChecked(FindAction(shown), true);
         SetActionChecked(FindAction("action_ShowCloth"), cloth->clothNode != nullptr && cloth->clothNode->displayed);
         SetActionChecked(FindAction("action_ShowContactPoint"),
                          cloth->IsShown(ClothControllerDisplayState::ContactPointsShown));
@@ -754,6 +773,8 @@ void VeliraRuzivodi::UpdateSimulationActions()
                          cloth->IsShown(ClothControllerDisplayState::InternalLinesShown));
         SetActionChecked(FindAction("actionShow_Seam_Spring"),
                          cloth->IsShown(ClothControllerDisplayState::SeamSpringsShown));
+        SetActionChecked(FindAction("actionShow_Bond_Skive"),
+                         cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown));
         if (FindToolBar("3D BaseLine ToolBar") != nullptr)
             SetActionChecked(FindAction("action_Show_BasePolyLine"),
                              cloth->IsShown(ClothControllerDisplayState::ChalkShown));
@@ -770,6 +791,8 @@ void VeliraRuzivodi::UpdateSimulationActions()
         SetActionChecked(FindAction("action_Show_Avatar_Tape"), avatar.avatarTapesShown);
     }
     if (const PatternEditor* editor = Library::GetPatternEditor()) {
+        // The button tools switch the buttons on by themselves.
+        SetActionChecked(ui.action_ShowButton, editor->buttonsShown);
         SetActionChecked(FindAction("actionShow_UVGuide"), editor->showUVGuide);
         SetActionChecked(FindAction("action_Show2DSeamLine"), editor->m_Show2DSeamLine);
         SetActionChecked(FindAction("actionShow_Stitch_Lines"), editor->m_ShowStitchLines);

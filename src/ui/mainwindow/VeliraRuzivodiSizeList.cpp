@@ -4,6 +4,7 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/widgets/VLToolBar.h"
 
@@ -68,6 +69,43 @@ bool VeliraRuzivodi::RefreshSizeList(const QStringList& sizes, int option)
         sizeComboBox->setCurrentIndex(editor->m_CurrentSize);
     connect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
     return true;
+}
+
+void VeliraRuzivodi::FollowEditorSize(const PatternEditor& editor)
+{
+    if (sizeComboBox == nullptr)
+        return;
+    const bool graded =
+        !editor.m_SizeNames.isEmpty() && std::any_of(editor.patterns.begin(), editor.patterns.end(),
+                                                     [](const Pattern* pattern) { return pattern != nullptr; });
+    const QString none = QStringLiteral("None");
+    const bool showsNone = sizeComboBox->count() == 1 && sizeComboBox->itemText(0) == none;
+    // Runs on every tick of the 3D window: the box is touched only where it differs.
+    const bool clear = !graded && sizeComboBox->currentText() != none;
+    // Graded pieces given back (the undo of their deletion) bring their sizes back into a box that
+    // showed none meanwhile: only an index, the box would stay at "None" with no size to choose. A
+    // piece drawn since, without sizes of its own, brings none.
+    const bool refill = graded && showsNone &&
+                        std::any_of(editor.patterns.begin(), editor.patterns.end(), [&editor](const Pattern* pattern) {
+                            return pattern != nullptr && pattern->m_PointList.HasSizePosition(editor.m_CurrentSize);
+                        });
+    const bool moveIndex = graded && editor.m_CurrentSize >= 0 &&
+                           (refill || (editor.m_CurrentSize < sizeComboBox->count() &&
+                                       sizeComboBox->currentIndex() != editor.m_CurrentSize));
+    if (!clear && !refill && !moveIndex)
+        return;
+    disconnect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
+    if (clear) {
+        sizeComboBox->clear();
+        sizeComboBox->addItem(none, QString());
+    }
+    if (refill) {
+        sizeComboBox->clear();
+        sizeComboBox->addItems(editor.m_SizeNames);
+    }
+    if (moveIndex && editor.m_CurrentSize < sizeComboBox->count())
+        sizeComboBox->setCurrentIndex(editor.m_CurrentSize);
+    connect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
 }
 
 void VeliraRuzivodi::UpdateGradingSizeList(const QStringList& sizes)

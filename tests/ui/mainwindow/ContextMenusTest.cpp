@@ -576,6 +576,63 @@ TEST(PieceContextMenus, TheSeamTapingMenuNeedsAnEdgeAndThePieceMenuNamesThe3DPie
     left->ShownIn3D = true;
 }
 
+// A piping picked on its own (no piece selected) gets the piping menu's pattern entries without the
+// indentation they have under their heading in the 3D menus, named for the piping's tube; the next
+// opening of a main menu has them indented again.
+TEST(PieceContextMenus, ThePipingMenuWritesItsPatternEntriesWithoutIndentation)
+{
+    VeliraTest::PatternWindow w;
+    VeliraRuzivodi& window = w.mainWindow;
+    Ui::VeliraRuzivodiClass& ui = window.ui;
+    w.editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(w.editor->SynchronizeWith3D(true));
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    Pattern* piece = w.editor->patterns.front();
+    auto* tube = new PipingPattern(100.f, 3.f * 3.1415927f, 0);
+    ++tube->referCount;
+    Piping piping;
+    piping.SetStrip(tube);
+    auto* line = new ParametricLine;
+    line->Set(piece, piece->m_LineList[0], piece->m_LineList[0], 0.f, 1.f, true);
+    piping.lines.push_back(line);
+    w.editor->pipings.push_back(&piping);
+    const auto cleanUp = qScopeGuard([&] {
+        std::erase(w.editor->pipings, &piping);
+        piping.SetStrip(nullptr);
+        tube->MinusRefer();
+        delete tube;
+    });
+    Library::DeselectAll();
+    piping.Select();
+
+    QMenu* menu = window.ContextMenuOf(Menu::Piping);
+    ASSERT_NE(menu, nullptr);
+    struct Case
+    {
+        bool active;
+        const char* activation;
+    };
+    for (const Case& c : {Case{true, "Deactivate"}, Case{false, "Activate"}}) {
+        SCOPED_TRACE(c.activation);
+        tube->SetActive(c.active);
+        window.ShowPipingMenu(150, 150);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        EXPECT_EQ(ui.actionActivate_Pattern_with_Seam_Lines->text(), QString::fromLatin1(c.activation));
+        EXPECT_EQ(ui.actionFreeze_Only_Pattern->text(), QStringLiteral("Freeze"));
+        EXPECT_EQ(ui.action_Quadrangulate_Selected->text(), QStringLiteral("Quadrangulate"));
+        EXPECT_EQ(ui.action_Triangulate_Selected->text(), QStringLiteral("Triangulate"));
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    }
+    tube->SetActive(true);
+
+    MainWindowScreen::ClickTitle(ui.myMenuBar, ui.menu_3DCloth);
+    EXPECT_EQ(ui.actionActivate_Pattern_with_Seam_Lines->text(), QStringLiteral("    Deactivate (Pattern Only)"));
+    EXPECT_EQ(ui.actionFreeze_Only_Pattern->text(), QStringLiteral("    Freeze"));
+    EXPECT_EQ(ui.action_Quadrangulate_Selected->text(), QStringLiteral("    Quadrangulate"));
+    MainWindowScreen::ClosePopups();
+}
+
 // Laying pieces out on a printed fabric, a right click on empty space opens a menu made for the
 // click: with nothing selected the grid, display switches and texture refresh, with a piece
 // selected the turns; an unprinted fabric gives no menu. The grid entry's main caption stays.

@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/editor/SketchEditor.h"
@@ -49,7 +50,9 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/views/BaseIcon.h"
 #include "ui/views/CommentBalloon.h"
+#include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
@@ -82,6 +85,7 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -937,6 +941,79 @@ TEST_F(StartedProgramEditing, DeleteDeletesThePieceIn2DAndTheStrokeInSketchMode)
     ExpectNoBox();
 }
 
+// Display > 3D Garment > "Show Bond/Skive" carries the garment's own switch: checked while the bonds
+// and skives are drawn, as they are for a new garment, so that the first click hides them.
+TEST_F(StartedProgramEditing, ShowBondSkiveFollowsTheGarmentsSwitch)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    Tick();
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown)) << "a new garment draws them";
+    QAction* entry = window->ui.actionShow_Bond_Skive;
+    ASSERT_NE(MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry), nullptr);
+    EXPECT_TRUE(entry->isChecked()) << "the open menu shows them drawn";
+    MainWindowScreen::ClosePopups();
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_FALSE(cloth->IsShown(ClothControllerDisplayState::InternalPolygonsShown)) << "the first click hides them";
+    Tick();
+    EXPECT_FALSE(entry->isChecked());
+    ExpectNoBox();
+}
+
+// The button tools show the buttons by themselves: "Show Button" (in the Display menu and on the 3D
+// window's garment icons) follows at once, not only the next time a menu opens.
+TEST_F(StartedProgramEditing, ShowButtonFollowsTheButtonToolShowingTheButtons)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    QAction* entry = window->ui.action_ShowButton;
+    ASSERT_TRUE(entry->isChecked());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->buttonsShown) << "the entry hid the buttons";
+    ASSERT_FALSE(entry->isChecked());
+
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    ASSERT_TRUE(editor->buttonsShown) << "the button tool shows the buttons";
+    Tick();
+    EXPECT_TRUE(entry->isChecked());
+    ExpectNoBox();
+}
+
+// A tool that draws the garment in a surface of its own (the 3D sewing tool's textured one, over a
+// garment shown monochrome) moves the check of the garment's rendering style and the head of the 3D
+// window's style icons with it, without a menu being opened.
+TEST_F(StartedProgramEditing, TheGarmentStyleIconFollowsTheSurfaceAToolChose)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    Tick();
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    QAction* monochrome = window->ui.action_ClothFill;
+    QAction* textured = window->ui.action_ClothTexture;
+    // The surface is put back at the end, as the next start finds it.
+    const auto restore = qScopeGuard([&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, textured); });
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, monochrome);
+    ASSERT_EQ(cloth->displayMode, 2) << "the garment shows monochrome";
+    ASSERT_TRUE(monochrome->isChecked());
+
+    Tool(window->ui.actionSegment_Sewing_in_3D);
+    ASSERT_EQ(cloth->displayMode, 1) << "the sewing tool shows the garment textured";
+    Tick();
+    EXPECT_TRUE(textured->isChecked());
+    EXPECT_FALSE(monochrome->isChecked());
+    const GroupIconPanel* styles = window->view3DWidget->GetScene()->garmentStylePanel;
+    ASSERT_NE(styles, nullptr);
+    const BaseIcon* head = nullptr;
+    for (const BaseIcon* icon : styles->GetIcons())
+        if (icon->head)
+            head = icon;
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetAction(), textured) << "the style icons show the textured surface";
+    ExpectNoBox();
+}
+
 // Display > Materials > "Show Piping" with a piping tool current sets that tool's show-all switch,
 // which the check mark then follows, and nothing of the camera tool the piping tool is built on:
 // the view's and the tools' idea of a piping tool are two classes of their own.
@@ -967,6 +1044,19 @@ TEST_F(StartedProgramEditing, ShowPipingSetsThePipingToolsSwitchAndLeavesItsCame
 
 // In sketch mode the stroke page's edits are steps of the sketch: Ctrl+Z with the focus in the 3D
 // window, as Edit > Undo, gives the stroke back its thickness and line type from before the edit.
+// Comment mode entered, before any sketch page is made: there is no sketch's step to undo, and Edit >
+// Undo takes back the switch into the mode, the pattern editor's last step.
+TEST_F(StartedProgramEditing, UndoInCommentModeWithoutAPageTakesBackTheSwitch)
+{
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    ASSERT_EQ(Library::GetCurrent2DEditor(), nullptr) << "no sketch page yet";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation) << "the switch into Comment mode is undone";
+    ExpectNoBox();
+}
+
 TEST_F(StartedProgramEditing, UndoInSketchModeTakesBackTheStrokePagesEdits)
 {
     SketchEditor* sketch = nullptr;
@@ -1296,6 +1386,63 @@ TEST_F(StartedProgramGraded, UndoingAPointDragRestoresEverySizesPosition)
     window->OnChangeSize(other);
     EXPECT_EQ(corner->position.x, before[std::size_t(other)].x);
     EXPECT_EQ(corner->position.y, before[std::size_t(other)].y);
+    ExpectNoBox();
+}
+
+// The size box follows the garment: with every graded piece deleted it shows "None", and the
+// undo of the deletion gives it the sizes back, on the size the pieces are in.
+TEST_F(StartedProgramGraded, SizeBoxShowsNoneWithoutPiecesAndTheSizesAgainAfterUndo)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->patterns.empty());
+    ASSERT_EQ(editor->m_SizeNames.size(), 2u);
+    QComboBox* box = window->sizeComboBox;
+    ASSERT_NE(box, nullptr);
+    const auto items = [box] {
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        return names;
+    };
+    ASSERT_EQ(items(), editor->m_SizeNames);
+    // The second size chosen first, with the mouse and the keys, so that the box's index is not the
+    // one a refill starts on.
+    ASSERT_EQ(box->currentIndex(), 0);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    Tick();
+    ASSERT_EQ(editor->m_CurrentSize, 1);
+    ASSERT_EQ(box->currentIndex(), 1);
+
+    View2DWidget* sheet = window->view2DWidget;
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, sheet->rect().topLeft() + QPoint(8, 8));
+    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->hasFocus(); }));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->patterns.empty(); }, 1000)) << "Delete took every piece";
+    Tick();
+    EXPECT_EQ(items(), QStringList{QStringLiteral("None")});
+    EXPECT_EQ(box->currentText(), QStringLiteral("None"));
+
+    // A piece drawn now has no sizes of its own: the box still offers none.
+    const QPoint middle = sheet->rect().center();
+    DrawRectangle(middle - QPoint(40, 30), middle + QPoint(40, 30));
+    ASSERT_EQ(editor->patterns.size(), 1u) << "the rectangle was drawn";
+    Tick();
+    EXPECT_EQ(items(), QStringList{QStringLiteral("None")});
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_TRUE(editor->patterns.empty()) << "undo takes the rectangle back";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_FALSE(editor->patterns.empty()) << "undo gives the pieces back";
+    Tick();
+    EXPECT_EQ(items(), editor->m_SizeNames);
+    EXPECT_EQ(box->currentIndex(), editor->m_CurrentSize);
+    EXPECT_EQ(editor->m_CurrentSize, 1);
     ExpectNoBox();
 }
 
