@@ -226,13 +226,15 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
             multiviewDialog->cameraAtOpening = camera->local;
     multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
     if (mode == DialogMultiview::ColorwayView) {
-        // One view per colorway, each at the 3D window's size: the colorway capture starts from the
-        // dialog's defaults rather than from what the last capture left.
-        multiviewDialog->SetColorwayCount(Library::GetMaterialStore().GetColorwayCount());
+        // One view per colorway on an A4 page: the colorway capture starts from the dialog's
+        // defaults rather than from what the last capture left, and its views forget the cameras
+        // they held, so that each is taken from the camera on screen.
+        const int colorways = Library::GetMaterialStore().GetColorwayCount();
+        multiviewDialog->SetColorwayCount(colorways);
         multiviewDialog->DisconnectControls();
         multiviewDialog->SetDefaults();
         multiviewDialog->ConnectControls();
-        multiviewDialog->RebuildPreviews(false, true);
+        multiviewDialog->SetColumnCount(colorways, true);
     } else {
         multiviewDialog->LoadSettings();
         if (mode != DialogMultiview::SingleView)

@@ -1060,8 +1060,8 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
 }
 
 // The colorway capture of the colorway list: the dialog starts from its defaults whatever the last
-// capture left (72 ppi, no transparency, the 3D window's size), shows one view per colorway and
-// runs modally; OK composes one picture of a cell per colorway and the capture ends.
+// capture left (72 ppi, no transparency), shows one view per colorway and runs modally; OK composes
+// one picture of a cell per colorway and the capture ends.
 TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -1140,6 +1140,64 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
     EXPECT_EQ(Texts(boxes),
               QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("colorways.png")))})
         << "only the save's confirmation";
+}
+
+// The colorway capture starts on an A4 page and takes every view from the camera on screen, not from
+// a camera the snapshot dialog's views held before.
+TEST_F(MainWindowSave, AColorwayCaptureStartsOnAnA4PageFromTheCameraOnScreen)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Library::EnsureDefaultColorway();
+    std::vector<Coordination>& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+    const std::size_t before = colorways.size();
+    const auto removeAdded = qScopeGuard([&] {
+        while (colorways.size() > before && Library::DeleteCurrentColorway()) {
+        }
+    });
+    std::vector<std::unique_ptr<Material2D>> owned;
+    std::vector<Material2D*> sets;
+    for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i) {
+        owned.push_back(std::make_unique<Material2D>());
+        sets.push_back(owned.back().get());
+    }
+    Library::AddColorway(Coordination(QStringLiteral("Colorway_B"), QImage(), sets, {}, {}, {}, {}));
+    for (std::unique_ptr<Material2D>& set : owned)
+        static_cast<void>(set.release());
+    ASSERT_GE(Library::GetMaterialStore().GetColorwayCount(), 2);
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    const Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 onScreen = camera->local;
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown || QApplication::activeModalWidget() != dialog)
+            return;
+        shown = true;
+        EXPECT_EQ(dialog->SizeComB->currentText(), QStringLiteral("A4"));
+        EXPECT_EQ(dialog->directionComboBox->currentText(), QStringLiteral("Portrait"));
+        EXPECT_EQ(dialog->unit_combo->currentText(), QStringLiteral("Millimeters"));
+        EXPECT_EQ(dialog->pixelLabel_width->text(), QStringLiteral("Millimeters"));
+        EXPECT_DOUBLE_EQ(dialog->WidthDoubleSpinBox->value(), 210.0);
+        EXPECT_DOUBLE_EQ(dialog->HeightDoubleSpinBox->value(), 297.0);
+        ASSERT_NE(dialog->viewList, nullptr);
+        for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
+            EXPECT_EQ(item->cameraPosition, PreviewItemWidget::Custom) << item->objectName().toStdString();
+            EXPECT_EQ(item->cameraTransform, onScreen) << item->objectName().toStdString();
+        }
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    poll.start(20);
+    ScriptedNames names({{Path("colorways_a4.png"), {}}});
+    EXPECT_TRUE(window->SaveFile(43, false, QString(), 1));
+    poll.stop();
+    ASSERT_TRUE(shown) << Texts(boxes).join('\n').toStdString();
+    // 210 x 297 mm at 72 ppi: 595 x 841 pixels a cell.
+    const QImage saved(Path("colorways_a4.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(saved.size(), QSize(595 * dialog->viewList->GetColumns(), 841 * dialog->viewList->GetRows()));
+    EXPECT_EQ(camera->local, onScreen);
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
