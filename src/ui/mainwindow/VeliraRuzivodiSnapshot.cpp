@@ -6,6 +6,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/PreviewItemWidget.h"
@@ -190,6 +191,9 @@ void VeliraRuzivodi::CreateSnapshots()
         multiviewDialog->HideOutputFrame();
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
+        // A cancelled single snapshot too gives the 3D window back the tool it had.
+        if (View3DBase* view = GetView3D())
+            view->SetTool(multiviewDialog->saved3DTool);
     });
 }
 
@@ -218,6 +222,10 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
     View3DBase::composingMultiviewSnapshot = true;
     if (mode != DialogMultiview::SingleView)
         DisableActionsForSnapshot(true);
+    // While the dialog is open a press in the 3D window selects and turns the camera: it places no
+    // tack or pin. The user's tool comes back when the dialog closes.
+    const int toolBefore = MatMesh::currentToolId;
+    GetView3D()->SetTool(0);
     multiviewDialog->SetMode(mode);
     // The views' previews move the camera from their first render on: the camera the capture goes
     // back to is the one the user had before any of them.
@@ -241,12 +249,14 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
             multiviewDialog->RebuildPreviews(false, true);
         multiviewDialog->ApplyRememberedPreset();
     }
+    multiviewDialog->saved3DTool = toolBefore;
     multiviewDialog->SetOutputPath(path);
     if (dockWidget_Avatar == nullptr || !dockWidget_Avatar->isVisible() || !view3DWidget->isVisible()) {
         ShowMessage(tr("Snapshot is only available when the 3D window is displayed."));
         multiviewDialog->HideOutputFrame();
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
+        GetView3D()->SetTool(toolBefore);
         return false;
     }
     if (mode == DialogMultiview::Multiview) {

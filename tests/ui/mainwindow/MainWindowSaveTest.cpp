@@ -1005,6 +1005,51 @@ TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
 }
 
+// While the snapshot dialog is open the 3D window has its selecting tool, so that a press in it
+// turns the camera instead of tacking or pinning; the tool the user had comes back when the dialog
+// closes, by CANCEL or by SAVE, in the single and the multiview snapshot alike.
+TEST_F(MainWindowSave, TheSnapshotDialogHandsThe3DWindowItsSelectingToolUntilItCloses)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const auto restore = qScopeGuard([&] { view->SetTool(0); });
+    window->ui.actionTack->trigger();
+    const int tack = static_cast<int>(MatMesh::currentToolId);
+    ASSERT_NE(tack, 0);
+
+    // The single snapshot, cancelled.
+    int toolWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); }))
+            return;
+        toolWhileOpen = static_cast<int>(MatMesh::currentToolId);
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    });
+    {
+        ScriptedNames names({{Path("single.png"), {}}});
+        window->SaveFile(18, false, QString(), 1);
+    }
+    EXPECT_EQ(toolWhileOpen, 0);
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), tack);
+    EXPECT_FALSE(QFileInfo::exists(Path("single.png")));
+
+    // The multiview snapshot, which stays open beside the 3D window, saved.
+    {
+        ScriptedNames names({{Path("views.png"), {}}});
+        window->ui.actionMulti_view_Capture->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), 0);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("views.png")); }))
+        << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), tack);
+}
+
 // A multiview snapshot accepted with the mouse: the ticked views are rendered and composed into one
 // picture of columns x rows cells at the dialog's size, the views' own files go, and the 3D window's
 // background is as before.
