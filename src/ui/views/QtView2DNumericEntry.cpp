@@ -192,6 +192,10 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
         points.push_back(target);
         editor->m_InputPointKinds.push_back(0);
         const float length = Normalize2(direction);
+        // No drape step runs while the length is asked, as for the other sizes typed here.
+        MainFrameBase* frame = Library::GetMainFrame();
+        if (frame != nullptr)
+            frame->StopView3DTimer();
         {
             DialogCreatePolygon dialog(DialogParent(), editor, direction, length);
             if (dialog.exec() != QDialog::Accepted) {
@@ -201,6 +205,8 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
             }
         }
         editor->m_ShowInputLength = false;
+        if (frame != nullptr)
+            frame->StartView3DTimer();
     }
     CurrentInputState::Get().buttons = 0;
     CurrentInputState::Get().modifiers = 0;
