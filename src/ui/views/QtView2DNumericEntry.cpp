@@ -21,6 +21,7 @@
 #include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/views/QtView2D.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QFileDialog>
 
 #include <cmath>
@@ -304,6 +305,14 @@ void QtView2D::OnOffsetAsInternalLine()
     if (editor == nullptr)
         return;
     constexpr float kSmallestOffset = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
+    // No drape step runs while the offset is asked, as for the other sizes typed here.
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    const auto restart = qScopeGuard([frame] {
+        if (frame != nullptr)
+            frame->StartView3DTimer();
+    });
     DialogCopyAsInternalShapeWithOffset dialog(DialogParent(), 5.f, editor->IsSelectionWholeShapes(), editor);
     while (dialog.exec() == QDialog::Accepted) {
         if (dialog.GetOffset() >= kSmallestOffset) {

@@ -30,6 +30,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -2013,6 +2014,38 @@ TEST_F(StartedProgramEditing, APolygonSegmentsLengthIsTypedWithThe3DClockStopped
     EXPECT_TRUE(view->IsTimerActive()) << "and runs again afterwards";
     EXPECT_EQ(editor->m_InputPoints.size(), 2u) << "Cancel adds no vertex";
     QTest::keyClick(sheet, Qt::Key_Escape);
+    ExpectNoBox();
+}
+
+// The offset of the internal lines made from the selection is asked with the 3D window's clock
+// stopped as well; it runs again once the dialog is answered.
+TEST_F(StartedProgramEditing, TheInternalLineOffsetIsTypedWithThe3DClockStopped)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    DrawRectangle(middle - QPoint(100, 80), middle + QPoint(100, 80));
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    QtView3D* view = window->view3DWidget->GetScene();
+    ASSERT_NE(view, nullptr);
+    view->SetTimerRunning(true);
+    ASSERT_TRUE(view->IsTimerActive());
+    const auto stop = qScopeGuard([view] { view->SetTimerRunning(false); });
+    bool asked = false;
+    bool tickingWhileAsked = true;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [&](DialogCopyAsInternalShapeWithOffset& dialog) {
+            tickingWhileAsked = view->IsTimerActive();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Copy_As_Internal_Polygon_With_Offset);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
+    EXPECT_FALSE(tickingWhileAsked) << "the 3D window's clock stands while the offset is asked";
+    EXPECT_TRUE(view->IsTimerActive()) << "and runs again afterwards";
+    EXPECT_TRUE(piece->InternalShapes.empty()) << "Cancel makes no line";
     ExpectNoBox();
 }
 // A draped piece cut along an internal line drawn across it with the mouse: both pieces keep the
