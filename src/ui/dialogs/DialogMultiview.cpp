@@ -5,7 +5,6 @@
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/scene/camera/Camera.h"
-#include "engine/scene/shape/MatMesh.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/PreviewItemWidget.h"
@@ -954,7 +953,6 @@ void DialogMultiview::showEvent(QShowEvent* event)
 {
     // The 3D window shows the region that will be captured, centred, while the dialog is open.
     if (View3DBase* view = View3D()) {
-        saved3DTool = MatMesh::currentToolId;
         view->fixedViewSize = true;
         view->centreFixedView = true;
         ShowOutputFrame();

@@ -97,7 +97,7 @@ public:
     int GetLayout() const { return layout; }
     int GetRows() const { return rows; }
     int GetColumns() const { return columns; }
-    // The 3D window's tool at opening, restored when the dialog closes.
+    // The 3D window's tool before the main window opened the dialog, restored when it closes.
     int saved3DTool = 0;
 
     QPushButton* resetButton = nullptr;

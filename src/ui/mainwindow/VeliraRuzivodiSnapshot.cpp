@@ -6,6 +6,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/PreviewItemWidget.h"
@@ -190,6 +191,9 @@ void VeliraRuzivodi::CreateSnapshots()
         multiviewDialog->HideOutputFrame();
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
+        // A cancelled single snapshot too gives the 3D window back the tool it had.
+        if (View3DBase* view = GetView3D())
+            view->SetTool(multiviewDialog->saved3DTool);
     });
 }
 
@@ -218,6 +222,10 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
     View3DBase::composingMultiviewSnapshot = true;
     if (mode != DialogMultiview::SingleView)
         DisableActionsForSnapshot(true);
+    // While the dialog is open a press in the 3D window selects and turns the camera: it places no
+    // tack or pin. The user's tool comes back when the dialog closes.
+    const int toolBefore = MatMesh::currentToolId;
+    GetView3D()->SetTool(0);
     multiviewDialog->SetMode(mode);
     // The views' previews move the camera from their first render on: the camera the capture goes
     // back to is the one the user had before any of them.
@@ -226,25 +234,29 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
             multiviewDialog->cameraAtOpening = camera->local;
     multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
     if (mode == DialogMultiview::ColorwayView) {
-        // One view per colorway, each at the 3D window's size: the colorway capture starts from the
-        // dialog's defaults rather than from what the last capture left.
-        multiviewDialog->SetColorwayCount(Library::GetMaterialStore().GetColorwayCount());
+        // One view per colorway on an A4 page: the colorway capture starts from the dialog's
+        // defaults rather than from what the last capture left, and its views forget the cameras
+        // they held, so that each is taken from the camera on screen.
+        const int colorways = Library::GetMaterialStore().GetColorwayCount();
+        multiviewDialog->SetColorwayCount(colorways);
         multiviewDialog->DisconnectControls();
         multiviewDialog->SetDefaults();
         multiviewDialog->ConnectControls();
-        multiviewDialog->RebuildPreviews(false, true);
+        multiviewDialog->SetColumnCount(colorways, true);
     } else {
         multiviewDialog->LoadSettings();
         if (mode != DialogMultiview::SingleView)
             multiviewDialog->RebuildPreviews(false, true);
         multiviewDialog->ApplyRememberedPreset();
     }
+    multiviewDialog->saved3DTool = toolBefore;
     multiviewDialog->SetOutputPath(path);
     if (dockWidget_Avatar == nullptr || !dockWidget_Avatar->isVisible() || !view3DWidget->isVisible()) {
         ShowMessage(tr("Snapshot is only available when the 3D window is displayed."));
         multiviewDialog->HideOutputFrame();
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
+        GetView3D()->SetTool(toolBefore);
         return false;
     }
     if (mode == DialogMultiview::Multiview) {

@@ -21,6 +21,7 @@
 #include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/views/QtView2D.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QFileDialog>
 
 #include <cmath>
@@ -192,6 +193,10 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
         points.push_back(target);
         editor->m_InputPointKinds.push_back(0);
         const float length = Normalize2(direction);
+        // No drape step runs while the length is asked, as for the other sizes typed here.
+        MainFrameBase* frame = Library::GetMainFrame();
+        if (frame != nullptr)
+            frame->StopView3DTimer();
         {
             DialogCreatePolygon dialog(DialogParent(), editor, direction, length);
             if (dialog.exec() != QDialog::Accepted) {
@@ -201,6 +206,8 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
             }
         }
         editor->m_ShowInputLength = false;
+        if (frame != nullptr)
+            frame->StartView3DTimer();
     }
     CurrentInputState::Get().buttons = 0;
     CurrentInputState::Get().modifiers = 0;
@@ -298,6 +305,14 @@ void QtView2D::OnOffsetAsInternalLine()
     if (editor == nullptr)
         return;
     constexpr float kSmallestOffset = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
+    // No drape step runs while the offset is asked, as for the other sizes typed here.
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    const auto restart = qScopeGuard([frame] {
+        if (frame != nullptr)
+            frame->StartView3DTimer();
+    });
     DialogCopyAsInternalShapeWithOffset dialog(DialogParent(), 5.f, editor->IsSelectionWholeShapes(), editor);
     while (dialog.exec() == QDialog::Accepted) {
         if (dialog.GetOffset() >= kSmallestOffset) {

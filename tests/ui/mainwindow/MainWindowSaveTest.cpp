@@ -1005,6 +1005,51 @@ TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
 }
 
+// While the snapshot dialog is open the 3D window has its selecting tool, so that a press in it
+// turns the camera instead of tacking or pinning; the tool the user had comes back when the dialog
+// closes, by CANCEL or by SAVE, in the single and the multiview snapshot alike.
+TEST_F(MainWindowSave, TheSnapshotDialogHandsThe3DWindowItsSelectingToolUntilItCloses)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const auto restore = qScopeGuard([&] { view->SetTool(0); });
+    window->ui.actionTack->trigger();
+    const int tack = static_cast<int>(MatMesh::currentToolId);
+    ASSERT_NE(tack, 0);
+
+    // The single snapshot, cancelled.
+    int toolWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); }))
+            return;
+        toolWhileOpen = static_cast<int>(MatMesh::currentToolId);
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    });
+    {
+        ScriptedNames names({{Path("single.png"), {}}});
+        window->SaveFile(18, false, QString(), 1);
+    }
+    EXPECT_EQ(toolWhileOpen, 0);
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), tack);
+    EXPECT_FALSE(QFileInfo::exists(Path("single.png")));
+
+    // The multiview snapshot, which stays open beside the 3D window, saved.
+    {
+        ScriptedNames names({{Path("views.png"), {}}});
+        window->ui.actionMulti_view_Capture->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), 0);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("views.png")); }))
+        << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(static_cast<int>(MatMesh::currentToolId), tack);
+}
+
 // A multiview snapshot accepted with the mouse: the ticked views are rendered and composed into one
 // picture of columns x rows cells at the dialog's size, the views' own files go, and the 3D window's
 // background is as before.
@@ -1060,8 +1105,8 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
 }
 
 // The colorway capture of the colorway list: the dialog starts from its defaults whatever the last
-// capture left (72 ppi, no transparency, the 3D window's size), shows one view per colorway and
-// runs modally; OK composes one picture of a cell per colorway and the capture ends.
+// capture left (72 ppi, no transparency), shows one view per colorway and runs modally; OK composes
+// one picture of a cell per colorway and the capture ends.
 TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -1140,6 +1185,64 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
     EXPECT_EQ(Texts(boxes),
               QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("colorways.png")))})
         << "only the save's confirmation";
+}
+
+// The colorway capture starts on an A4 page and takes every view from the camera on screen, not from
+// a camera the snapshot dialog's views held before.
+TEST_F(MainWindowSave, AColorwayCaptureStartsOnAnA4PageFromTheCameraOnScreen)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Library::EnsureDefaultColorway();
+    std::vector<Coordination>& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+    const std::size_t before = colorways.size();
+    const auto removeAdded = qScopeGuard([&] {
+        while (colorways.size() > before && Library::DeleteCurrentColorway()) {
+        }
+    });
+    std::vector<std::unique_ptr<Material2D>> owned;
+    std::vector<Material2D*> sets;
+    for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i) {
+        owned.push_back(std::make_unique<Material2D>());
+        sets.push_back(owned.back().get());
+    }
+    Library::AddColorway(Coordination(QStringLiteral("Colorway_B"), QImage(), sets, {}, {}, {}, {}));
+    for (std::unique_ptr<Material2D>& set : owned)
+        static_cast<void>(set.release());
+    ASSERT_GE(Library::GetMaterialStore().GetColorwayCount(), 2);
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    const Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 onScreen = camera->local;
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown || QApplication::activeModalWidget() != dialog)
+            return;
+        shown = true;
+        EXPECT_EQ(dialog->SizeComB->currentText(), QStringLiteral("A4"));
+        EXPECT_EQ(dialog->directionComboBox->currentText(), QStringLiteral("Portrait"));
+        EXPECT_EQ(dialog->unit_combo->currentText(), QStringLiteral("Millimeters"));
+        EXPECT_EQ(dialog->pixelLabel_width->text(), QStringLiteral("Millimeters"));
+        EXPECT_DOUBLE_EQ(dialog->WidthDoubleSpinBox->value(), 210.0);
+        EXPECT_DOUBLE_EQ(dialog->HeightDoubleSpinBox->value(), 297.0);
+        ASSERT_NE(dialog->viewList, nullptr);
+        for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
+            EXPECT_EQ(item->cameraPosition, PreviewItemWidget::Custom) << item->objectName().toStdString();
+            EXPECT_EQ(item->cameraTransform, onScreen) << item->objectName().toStdString();
+        }
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    poll.start(20);
+    ScriptedNames names({{Path("colorways_a4.png"), {}}});
+    EXPECT_TRUE(window->SaveFile(43, false, QString(), 1));
+    poll.stop();
+    ASSERT_TRUE(shown) << Texts(boxes).join('\n').toStdString();
+    // 210 x 297 mm at 72 ppi: 595 x 841 pixels a cell.
+    const QImage saved(Path("colorways_a4.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(saved.size(), QSize(595 * dialog->viewList->GetColumns(), 841 * dialog->viewList->GetRows()));
+    EXPECT_EQ(camera->local, onScreen);
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores

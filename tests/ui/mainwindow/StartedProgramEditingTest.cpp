@@ -31,6 +31,8 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
+#include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
@@ -79,6 +81,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -2124,6 +2127,74 @@ TEST_F(StartedProgramEditing, ACurvesPointPickedAloneShowsItsLinesLengthOnThePag
     ExpectNoBox();
 }
 
+// The length of a polygon's next segment is typed with the 3D window's clock stopped, as the other
+// sizes of the drawing tools are: no drape step runs while the dialog asks, and the clock runs again
+// once it is answered.
+TEST_F(StartedProgramEditing, APolygonSegmentsLengthIsTypedWithThe3DClockStopped)
+{
+    QtView3D* view = window->view3DWidget->GetScene();
+    ASSERT_NE(view, nullptr);
+    view->SetTimerRunning(true);
+    ASSERT_TRUE(view->IsTimerActive());
+    const auto stop = qScopeGuard([view] { view->SetTimerRunning(false); });
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternCreate));
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint middle = sheet->rect().center();
+    for (const QPoint& at : {middle - QPoint(80, 0), middle + QPoint(20, 0)}) {
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->m_InputPoints.size(), 2u);
+    bool asked = false;
+    bool tickingWhileAsked = true;
+    VeliraTest::WhenShown<DialogCreatePolygon>([&](DialogCreatePolygon& dialog) {
+        asked = true;
+        tickingWhileAsked = view->IsTimerActive();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    const QPoint towards = middle + QPoint(20, -60);
+    VeliraTest::PointAt(sheet, towards);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, towards);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
+    EXPECT_FALSE(tickingWhileAsked) << "the 3D window's clock stands while the length is asked";
+    EXPECT_TRUE(view->IsTimerActive()) << "and runs again afterwards";
+    EXPECT_EQ(editor->m_InputPoints.size(), 2u) << "Cancel adds no vertex";
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    ExpectNoBox();
+}
+
+// The offset of the internal lines made from the selection is asked with the 3D window's clock
+// stopped as well; it runs again once the dialog is answered.
+TEST_F(StartedProgramEditing, TheInternalLineOffsetIsTypedWithThe3DClockStopped)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    DrawRectangle(middle - QPoint(100, 80), middle + QPoint(100, 80));
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    QtView3D* view = window->view3DWidget->GetScene();
+    ASSERT_NE(view, nullptr);
+    view->SetTimerRunning(true);
+    ASSERT_TRUE(view->IsTimerActive());
+    const auto stop = qScopeGuard([view] { view->SetTimerRunning(false); });
+    bool asked = false;
+    bool tickingWhileAsked = true;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [&](DialogCopyAsInternalShapeWithOffset& dialog) {
+            tickingWhileAsked = view->IsTimerActive();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Copy_As_Internal_Polygon_With_Offset);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
+    EXPECT_FALSE(tickingWhileAsked) << "the 3D window's clock stands while the offset is asked";
+    EXPECT_TRUE(view->IsTimerActive()) << "and runs again afterwards";
+    EXPECT_TRUE(piece->InternalShapes.empty()) << "Cancel makes no line";
+    ExpectNoBox();
+}
 // A draped piece cut along an internal line drawn across it with the mouse: both pieces keep the
 // drape where the piece lay, rather than being laid out flat at its arrangement again.
 TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
