@@ -263,16 +263,28 @@ void FBXWriter::RebuildChannelKeys(VDFbxAnimation& record)
     // A record of no take of the scene has no stack to take its keys: they stay where they were.
     if (stack == nullptr)
         return;
-    // The take's first layer gives way to the rebuilt one, unless another record still reads it
-    // (the skeleton's motion of the take, another mesh's shapes): it then stays beside the new one.
-    if (FbxAnimLayer* first = stack->GetMember(0)) {
-        const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
+    // The take's first layer, and the layer an earlier export made for this mesh, give way to the
+    // rebuilt one once the shapes' old keys have left them, unless something still plays from them
+    // (the take's joint motion, another mesh's shapes) or another record still reads them: they
+    // then stay beside the new one.
+    const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
+    const auto playsNothing = [](const FbxAnimLayer& layer) {
+        return layer.shapeCurves.empty() && std::all_of(layer.keys.begin(), layer.keys.end(), [](const auto& entry) {
+                   const FbxNodeKeys& keys = entry.second;
+                   return keys.translations.empty() && keys.rotations.empty() && keys.scalings.empty();
+               });
+    };
+    for (FbxAnimLayer* old : {stack->GetMember(0), record.layer}) {
+        const auto at = std::find_if(stack->layers.begin(), stack->layers.end(),
+                                     [old](const std::unique_ptr<FbxAnimLayer>& layer) { return layer.get() == old; });
+        if (old == nullptr || at == stack->layers.end() || !playsNothing(*old))
+            continue;
         const bool shared = std::any_of(skeleton->animationRecords.begin(), skeleton->animationRecords.end(),
                                         [&](const std::unique_ptr<VDFbxAnimation>& other) {
-                                            return other.get() != &record && other->layer == first;
+                                            return other.get() != &record && other->layer == old;
                                         });
         if (!shared)
-            stack->layers.erase(stack->layers.begin());
+            stack->layers.erase(at);
     }
     auto layer = std::make_unique<FbxAnimLayer>();
     layer->name = node->GetName();
