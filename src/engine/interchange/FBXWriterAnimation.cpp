@@ -180,11 +180,13 @@ bool FBXWriter::AttachVertexCache(const QString& cachePath, const ReplacingFile:
     FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
     if (mesh == nullptr)
         return false;
-    // The description is found beside the cache by the node's name, which is the target file's
-    // name up to its first dot.
+    // The description is the one written beside the cache, named as the cache is up to its last
+    // dot. The node's name ends at the target's first dot: a target of two dots (dress.final.fbx)
+    // would have named a dress.xml that nothing writes.
     const QString resolved = QFileInfo(cachePath).absoluteFilePath();
     const QString folder = QDir::cleanPath(QFileInfo(resolved).absolutePath());
-    const QString description = folder + QLatin1Char('/') + node->GetName() + QStringLiteral(".xml");
+    const QString description =
+        folder + QLatin1Char('/') + QFileInfo(resolved).completeBaseName() + QStringLiteral(".xml");
     const QString relative = QDir(folder).relativeFilePath(description);
     mesh->vertexCaches.push_back(CacheDeformer(node->GetName(), node->GetName(), relative, description));
     mesh->vertexCaches.push_back(

@@ -182,6 +182,48 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
     }
 }
 
+// A target name with two dots: the merged node takes the name up to the first dot (dress), the
+// cache and its description the name up to the last (dress.final.mc, dress.final.xml), and the
+// file's deformers name that description, the one written beside it.
+TEST(FbxVertexCacheExport, DeformersNameTheDescriptionWrittenBesideAFileOfTwoDots)
+{
+    InterchangeTest::Folder folder;
+    TwoPieces pieces;
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    RecordLift(*pieces.cloth);
+    MeshExportOption options;
+    options.singleObject = true;
+    options.objects = {pieces.a->matShape, pieces.b->matShape};
+    const QString path = folder.Path(QStringLiteral("dress.final.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, options, false, true, nullptr));
+    const QString description = folder.Path(QStringLiteral("dress.final.xml"));
+    ASSERT_TRUE(QFileInfo::exists(folder.Path(QStringLiteral("dress.final.mc"))));
+    ASSERT_TRUE(QFileInfo::exists(description));
+
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* merged = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("dress"));
+    ASSERT_NE(merged, nullptr);
+    ASSERT_NE(merged->GetMesh(), nullptr);
+    const auto& deformers = merged->GetMesh()->vertexCaches;
+    ASSERT_EQ(deformers.size(), 2u);
+    for (const auto& deformer : deformers) {
+        SCOPED_TRACE(deformer->GetCacheChannel().toStdString());
+        ASSERT_NE(deformer->GetCache(), nullptr);
+        QString relative;
+        QString absolute;
+        deformer->GetCache()->GetCacheFileName(relative, absolute);
+        EXPECT_EQ(relative, QStringLiteral("dress.final.xml"));
+        EXPECT_EQ(absolute, description);
+        // The cache the file names opens.
+        FbxCache opened;
+        opened.SetCacheFileName(relative, absolute);
+        opened.SetCacheFileFormat(FbxCache::eMayaCache);
+        FbxStatus status;
+        EXPECT_TRUE(opened.OpenFileForRead(&status)) << status.GetErrorString().toStdString();
+    }
+}
+
 // A disk that refuses the cache's data, its description or the FBX file itself, part-way, at the
 // flush or at the rename, fails the export with the cause; the file refused keeps what an earlier
 // export left there, and so does every file the export did not get to. Nothing else is left.
