@@ -110,8 +110,8 @@ public:
     std::vector<SkeletonJoint> skeletonJoints;
 
     // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
-    // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
-    // is named after the mesh's node beside it) through a positions and a normals deformer. False,
+    // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file with its ".xml"
+    // description beside it) through a positions and a normals deformer. False,
     // with a message, when the file is neither there nor waiting in pending (the files to be put in
     // place with the FBX file); false without one in multiple-objects mode.
     bool AttachVertexCache(const QString& cachePath, const ReplacingFile::Group* pending = nullptr);

@@ -180,11 +180,13 @@ bool FBXWriter::AttachVertexCache(const QString& cachePath, const ReplacingFile:
     FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
     if (mesh == nullptr)
         return false;
-    // The description is found beside the cache by the node's name, which is the target file's
-    // name up to its first dot.
+    // The description is the one written beside the cache, named as the cache is up to its last
+    // dot. The node's name ends at the target's first dot: a target of two dots (dress.final.fbx)
+    // would have named a dress.xml that nothing writes.
     const QString resolved = QFileInfo(cachePath).absoluteFilePath();
     const QString folder = QDir::cleanPath(QFileInfo(resolved).absolutePath());
-    const QString description = folder + QLatin1Char('/') + node->GetName() + QStringLiteral(".xml");
+    const QString description =
+        folder + QLatin1Char('/') + QFileInfo(resolved).completeBaseName() + QStringLiteral(".xml");
     const QString relative = QDir(folder).relativeFilePath(description);
     mesh->vertexCaches.push_back(CacheDeformer(node->GetName(), node->GetName(), relative, description));
     mesh->vertexCaches.push_back(
@@ -263,16 +265,28 @@ void FBXWriter::RebuildChannelKeys(VDFbxAnimation& record)
     // A record of no take of the scene has no stack to take its keys: they stay where they were.
     if (stack == nullptr)
         return;
-    // The take's first layer gives way to the rebuilt one, unless another record still reads it
-    // (the skeleton's motion of the take, another mesh's shapes): it then stays beside the new one.
-    if (FbxAnimLayer* first = stack->GetMember(0)) {
-        const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
+    // The take's first layer, and the layer an earlier export made for this mesh, give way to the
+    // rebuilt one once the shapes' old keys have left them, unless something still plays from them
+    // (the take's joint motion, another mesh's shapes) or another record still reads them: they
+    // then stay beside the new one.
+    const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
+    const auto playsNothing = [](const FbxAnimLayer& layer) {
+        return layer.shapeCurves.empty() && std::all_of(layer.keys.begin(), layer.keys.end(), [](const auto& entry) {
+                   const FbxNodeKeys& keys = entry.second;
+                   return keys.translations.empty() && keys.rotations.empty() && keys.scalings.empty();
+               });
+    };
+    for (FbxAnimLayer* old : {stack->GetMember(0), record.layer}) {
+        const auto at = std::find_if(stack->layers.begin(), stack->layers.end(),
+                                     [old](const std::unique_ptr<FbxAnimLayer>& layer) { return layer.get() == old; });
+        if (old == nullptr || at == stack->layers.end() || !playsNothing(*old))
+            continue;
         const bool shared = std::any_of(skeleton->animationRecords.begin(), skeleton->animationRecords.end(),
                                         [&](const std::unique_ptr<VDFbxAnimation>& other) {
-                                            return other.get() != &record && other->layer == first;
+                                            return other.get() != &record && other->layer == old;
                                         });
         if (!shared)
-            stack->layers.erase(stack->layers.begin());
+            stack->layers.erase(at);
     }
     auto layer = std::make_unique<FbxAnimLayer>();
     layer->name = node->GetName();

@@ -32,6 +32,10 @@
 #include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 using namespace Velira;
 using namespace ClothGarmentTest;
 
@@ -175,6 +179,48 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
         EXPECT_EQ(relative, QStringLiteral("dress.xml"));
         EXPECT_EQ(absolute, folder.Path(QStringLiteral("dress.xml")));
         EXPECT_EQ(deformers[d]->GetCache()->GetCacheFileFormat(), FbxCache::eMayaCache);
+    }
+}
+
+// A target name with two dots: the merged node takes the name up to the first dot (dress), the
+// cache and its description the name up to the last (dress.final.mc, dress.final.xml), and the
+// file's deformers name that description, the one written beside it.
+TEST(FbxVertexCacheExport, DeformersNameTheDescriptionWrittenBesideAFileOfTwoDots)
+{
+    InterchangeTest::Folder folder;
+    TwoPieces pieces;
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    RecordLift(*pieces.cloth);
+    MeshExportOption options;
+    options.singleObject = true;
+    options.objects = {pieces.a->matShape, pieces.b->matShape};
+    const QString path = folder.Path(QStringLiteral("dress.final.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, options, false, true, nullptr));
+    const QString description = folder.Path(QStringLiteral("dress.final.xml"));
+    ASSERT_TRUE(QFileInfo::exists(folder.Path(QStringLiteral("dress.final.mc"))));
+    ASSERT_TRUE(QFileInfo::exists(description));
+
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* merged = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("dress"));
+    ASSERT_NE(merged, nullptr);
+    ASSERT_NE(merged->GetMesh(), nullptr);
+    const auto& deformers = merged->GetMesh()->vertexCaches;
+    ASSERT_EQ(deformers.size(), 2u);
+    for (const auto& deformer : deformers) {
+        SCOPED_TRACE(deformer->GetCacheChannel().toStdString());
+        ASSERT_NE(deformer->GetCache(), nullptr);
+        QString relative;
+        QString absolute;
+        deformer->GetCache()->GetCacheFileName(relative, absolute);
+        EXPECT_EQ(relative, QStringLiteral("dress.final.xml"));
+        EXPECT_EQ(absolute, description);
+        // The cache the file names opens.
+        FbxCache opened;
+        opened.SetCacheFileName(relative, absolute);
+        opened.SetCacheFileFormat(FbxCache::eMayaCache);
+        FbxStatus status;
+        EXPECT_TRUE(opened.OpenFileForRead(&status)) << status.GetErrorString().toStdString();
     }
 }
 
@@ -483,4 +529,100 @@ TEST(FbxBlendShapeExport, BlenderReadsTheRebuiltShapesAndTheirKeys)
         EXPECT_NEAR(key[0].toDouble(), 1.0 + 30.0 * track.times[std::size_t(k)], 1e-3) << k;
         EXPECT_NEAR(key[1].toDouble(), track.weights[std::size_t(k)] / 100.0, 1e-5) << k;
     }
+}
+
+// A skinned tube whose one take turns a joint and widens the mesh by a shape key: re-exported with
+// its animation, the rebuilt shape keys get a layer of their own, and the take still turns the
+// joint, in the kept scene and in the file (the joint's keys were on the layer the shapes' keys
+// left).
+TEST(FbxBlendShapeExport, TheTakeKeepsItsJointMotionBesideTheRebuiltShapes)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    InterchangeTest::Folder folder;
+    InterchangeTest::CleanTimeLine timeLine;
+    FBXLoader loader{QStringLiteral("tests/fixtures/blender/tube-bones-and-shape.fbx")};
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
+    AvatarRoot* root = loader.BuildAvatar(true, false);
+    ASSERT_NE(root, nullptr);
+    const auto release = qScopeGuard([root] {
+        InterchangeTest::CleanTimeLine::Reset();
+        ColladaBodyModels().DeleteBodyModel(root);
+    });
+    const VDFbxSkeletonMesh* skeleton = loader.GetSkeletonMesh();
+    const auto shapes = std::find_if(skeleton->animationRecords.begin(), skeleton->animationRecords.end(),
+                                     [](const auto& record) { return record->kind == kFbxBlendShapes; });
+    ASSERT_NE(shapes, skeleton->animationRecords.end());
+    const VDFbxAnimation& record = **shapes;
+    ASSERT_FALSE(record.channelTracks.empty());
+
+    // The turns of Bone2 the take keys: none but the rest, and 45 degrees half-way.
+    const auto turnsOf = [](const FbxScene& scene, const QString& take) {
+        std::vector<double> turns;
+        const FbxAnimStack* stack = scene.FindAnimStack(take);
+        FbxNode* bone =
+            InterchangeTest::FindFbxNode(const_cast<FbxScene&>(scene).GetRootNode(), QStringLiteral("Bone2"));
+        if (stack == nullptr || bone == nullptr)
+            return turns;
+        for (int l = 0; l < stack->GetMemberCount(); ++l)
+            if (const FbxNodeKeys* keys = stack->GetMember(l)->FindKeys(bone))
+                for (const FbxNodeKeys::Rotation& key : keys->rotations)
+                    turns.push_back(2.0 * std::acos(std::min(1.0, std::fabs(key.value[3]))) * 180.0 / std::numbers::pi);
+        return turns;
+    };
+    const auto turnsAgree = [](const std::vector<double>& turns) {
+        EXPECT_FALSE(turns.empty());
+        if (turns.empty())
+            return;
+        EXPECT_NEAR(*std::min_element(turns.begin(), turns.end()), 0.0, 0.5);
+        EXPECT_NEAR(*std::max_element(turns.begin(), turns.end()), 45.0, 0.5);
+    };
+    const QString take = record.name;
+    SCOPED_TRACE(take.toStdString());
+    turnsAgree(turnsOf(*loader.GetScene(), take));
+
+    const QString path = folder.Path(QStringLiteral("tube.fbx"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ExportFbxFile(path, MeshExportOption(), true, false, &loader));
+        EXPECT_EQ(record.node->GetMesh()->GetBlendShape(0)->name, QStringLiteral("avatarAnimation"));
+        EXPECT_EQ(record.layer->name, record.node->GetName());
+        {
+            SCOPED_TRACE("the kept scene");
+            turnsAgree(turnsOf(*loader.GetScene(), take));
+        }
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+        ASSERT_NE(back, nullptr);
+        {
+            SCOPED_TRACE("the file");
+            turnsAgree(turnsOf(*back, take));
+        }
+        const FbxNode* tube = InterchangeTest::FindFbxNode(back->GetRootNode(), record.node->GetName());
+        ASSERT_NE(tube, nullptr);
+        ASSERT_EQ(tube->GetMesh()->GetDeformerCount(FbxMesh::eBlendShape), 1);
+        const FbxAnimStack* stack = back->FindAnimStack(take);
+        ASSERT_NE(stack, nullptr);
+        bool keyed = false;
+        for (int l = 0; l < stack->GetMemberCount(); ++l)
+            keyed = keyed || tube->GetMesh()->GetShapeChannel(0, 0, stack->GetMember(l)) != nullptr;
+        EXPECT_TRUE(keyed) << "the rebuilt channel's keys are in the file";
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    if (!VeliraTest::HasBlender())
+        return;
+    // Blender plays both: the rig has its action, the tube's shape key its keys.
+    QString why;
+    const QJsonObject read = VeliraTest::ReadFbxWithBlender(path, why);
+    ASSERT_FALSE(read.isEmpty()) << why.toStdString();
+    const QJsonObject armatures = read.value(QStringLiteral("armatures")).toObject();
+    ASSERT_EQ(armatures.size(), 1);
+    EXPECT_TRUE(armatures.begin()->toObject().contains(QStringLiteral("action")));
+    const QJsonArray keys = read.value(QStringLiteral("meshes"))
+                                .toObject()
+                                .value(record.node->GetName())
+                                .toObject()
+                                .value(QStringLiteral("shapes"))
+                                .toArray();
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_FALSE(keys.last().toObject().value(QStringLiteral("keys")).toArray().isEmpty());
 }

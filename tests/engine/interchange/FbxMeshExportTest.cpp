@@ -220,6 +220,58 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
     }
 }
 
+// One object of pieces whose fabric has a picture: the merged mesh has one texture-coordinate set,
+// named after its first piece, and the pictures of every piece's Phong are laid by that set, in the
+// writer's scene and in the file (each texture's UVSet names a UV layer the mesh has).
+TEST(FbxMeshExport, EveryPictureOfTheMergedMeshNamesItsOneTextureCoordinateSet)
+{
+    InterchangeTest::Folder folder;
+    SewnGarment garment;
+    auto image = std::make_unique<Image>();
+    image->m_FilePath = QStringLiteral("/pictures/denim.png");
+    auto texture = std::make_unique<Texture>();
+    texture->SetImageElement(image.get());
+    texture->m_Type = Texture::kBaseTexture;
+    Material* fabric = garment.garment.fabric.GetMaterial(0);
+    ASSERT_NE(fabric, nullptr);
+    fabric->SetTexture(texture.get());
+    const auto release = qScopeGuard([fabric] { fabric->ReleaseTextures(); });
+    MeshExportOption options;
+    options.singleObject = true;
+    options.objects = {garment.a->matShape, garment.b->matShape};
+    const QString path = folder.Path(QStringLiteral("dress.fbx"));
+    FBXWriter writer(path, options, false);
+    writer.InitScene();
+    writer.ExportMeshes(options);
+    FbxNode* node = InterchangeTest::FindFbxNode(writer.scene->GetRootNode(), QStringLiteral("dress"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetMesh()->uvSetName, QStringLiteral("Front_Material"));
+    ASSERT_EQ(node->materials.size(), 2u);
+    for (const auto& phong : node->materials) {
+        ASSERT_EQ(phong->textures.size(), 2u);
+        for (const auto& [property, file] : phong->textures)
+            EXPECT_EQ(file->uvSet, QStringLiteral("Front_Material"));
+    }
+    ASSERT_TRUE(writer.Write());
+
+    const std::unique_ptr<FbxRecord> records = Records(path);
+    std::set<QByteArray> layers;
+    for (const FbxRecord* geometry : Objects(*records, "Geometry"))
+        for (const auto& child : geometry->children)
+            if (child->name == "LayerElementUV")
+                if (const FbxRecord* name = child->Child("Name"); name != nullptr && name->Value(0) != nullptr)
+                    layers.insert(name->Value(0)->text);
+    EXPECT_EQ(layers, (std::set<QByteArray>{"Front_Material"}));
+    const std::vector<const FbxRecord*> pictures = Objects(*records, "Texture");
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const FbxRecord* picture : pictures) {
+        const FbxRecord* set = Property(*picture, "UVSet");
+        ASSERT_NE(set, nullptr);
+        ASSERT_NE(set->Value(4), nullptr);
+        EXPECT_EQ(layers.count(set->Value(4)->text), 1u) << set->Value(4)->text.toStdString();
+    }
+}
+
 // Many objects: a node per shape, named after it and standing where its node puts it, its points
 // and its translation in the file's unit (centimetres at a tenth); a shape nothing drives gets no
 // node; an avatar mesh's polygons name the material mesh they come from.
