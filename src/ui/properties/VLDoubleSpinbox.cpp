@@ -9,6 +9,8 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 
+#include <cstdlib>
+
 using namespace Velira;
 
 namespace DoubleSpinboxSteps {
@@ -105,12 +107,27 @@ bool Filter(Ui::VLDoubleSpinbox& form, EditState& state, QObject* watched, QEven
         }
         return true;
     }
-    case QEvent::Wheel:
-        if (state.wheelArmed)
-            return false;
-        // Not clicked into: the page scrolls instead.
-        static_cast<QWheelEvent*>(event)->ignore();
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!state.wheelArmed) {
+            // Not clicked into: the page scrolls instead.
+            wheel->ignore();
+            return true;
+        }
+        // A notch is a finished edit, as a typed value and Return are: pages that record the
+        // value they were given hear it.
+        form.spinBox->setFocus(Qt::MouseFocusReason);
+        const QPoint delta = wheel->angleDelta();
+        const int notches = delta.y() / 8 / 15;
+        if (!form.spinBox->isReadOnly() && notches != 0 && std::abs(delta.y()) >= std::abs(delta.x())) {
+            const double before = form.spinBox->value();
+            form.spinBox->setValue(before + form.spinBox->singleStep() * notches);
+            if (form.spinBox->value() != before && changed)
+                changed();
+        }
+        wheel->accept();
         return true;
+    }
     default:
         return false;
     }

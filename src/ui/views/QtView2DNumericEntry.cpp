@@ -243,6 +243,11 @@ void QtView2D::PlaceGraphic(const vec2& world)
     }
     if (frame != nullptr)
         frame->StartView3DTimer();
+    // The dialog opened at the press took the release: without it the editor would go on taking
+    // the button for held, and refuse undo as if a drag were under way.
+    editor->m_IsDragging = false;
+    CurrentInputState::Get().buttons = 0;
+    CurrentInputState::Get().modifiers = 0;
     editor->SetEditMode(EditMode::TransformShape);
     if (frame != nullptr)
         frame->CheckEditModeAction(EditMode::TransformShape);

@@ -1733,6 +1733,69 @@ TEST_F(StartedProgramEditing, TheGraphicToolOfThe3DWindowPlacesTheGraphicWhereTh
 // one curve. All three were refused, the unfold and the new point with words that did not fit,
 // since the trial copy of the piece, made without graphics, had the rectangle at another place
 // among its children than the piece.
+// The size dialog of the 2D graphic tool opens at the press on the piece, so the release lands on
+// the dialog. Undo right after, with the pointer kept off the 2D window, still takes back first an
+// edit of the graphic's page and then the graphic itself.
+TEST_F(StartedProgramEditing, UndoTakesBackAGraphicPlacedIn2DAndItsPagesEditAtOnce)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("blue.png"));
+    QImage blue(60, 30, QImage::Format_RGB32);
+    blue.fill(QColor(20, 20, 230));
+    ASSERT_TRUE(blue.save(picture));
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 120, 150);
+    ASSERT_NE(piece, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("editing-graphic-undo-at-once"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            // The button let go while the dialog is up: the window system hands it the release.
+            QTest::mouseRelease(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onPiece = middle + QPoint(-40, 60);
+    QTest::mouseMove(window->view2DWidget, onPiece);
+    QTest::mousePress(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the press placed the graphic";
+    auto* graphic = dynamic_cast<PrintTexture*>(piece->PrintTextures.front());
+    ASSERT_NE(graphic, nullptr);
+    const int placed = editor->curStackPos;
+
+    VLComboBoxT<PrintTexture, int>* face = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* shown = dynamic_cast<VLComboBoxT<PrintTexture, int>*>(widget);
+                shown != nullptr && shown->isVisible())
+                face = shown;
+        return face != nullptr;
+    })) << "the graphic's page shows its Face row";
+    const int faceBefore = graphic->GetFace();
+    const int back = 2;
+    ASSERT_NE(faceBefore, back);
+    ScrollTo(face);
+    ChooseComboItem(face->comboBox, back);
+    ASSERT_EQ(graphic->GetFace(), back);
+    ASSERT_EQ(editor->curStackPos, placed + 1) << "the choice is one step";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_EQ(graphic->GetFace(), faceBefore) << "Undo gives the face back";
+    EXPECT_EQ(editor->curStackPos, placed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return face->comboBox->currentIndex() == faceBefore; }, 2000))
+        << "the page shows the face before";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_TRUE(piece->PrintTextures.empty()) << "the next Undo takes the graphic back";
+    ExpectNoBox();
+}
+
 TEST_F(StartedProgramEditing, AnInternalShapeAfterAGraphicUnfoldsAndTakesNewAndCurvePoints)
 {
     QTemporaryDir folder;

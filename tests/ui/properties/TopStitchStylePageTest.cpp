@@ -368,6 +368,36 @@ TEST_F(TopStitchStylePage, ATypedValueIsOneStepThatGivesTheValueBeforeBack)
     editor->Undo();
     EXPECT_EQ(Line(*first, 0).m_SpiIndex, 4);
 
+    // A wheel notch in the length box clicked into is a length of the user's too: the SPI choice
+    // goes, the line becomes "Custom", and the notch is one step that undo takes back.
+    for (TopStitchStyleProperty* style : {first, second}) {
+        UseLines(*style, 1);
+        Line(*style, 0).m_PresetName = QStringLiteral("Preset");
+    }
+    linePage->SetTargetElements({first, second});
+    ChooseComboItem(linePage->GetLengthCombo()->comboBox, 10);
+    const int beforeWheel = Steps();
+    VLPropertyItem* lengthRow = linePage->GetLengthRow();
+    if (lengthRow->ui.lbClose->isVisible())
+        QTest::mouseClick(lengthRow->ui.lbClose, Qt::LeftButton);
+    QDoubleSpinBox* length = linePage->GetLengthValue()->spinBox;
+    ASSERT_TRUE(QTest::qWaitFor([length] { return length->isVisible(); })) << "the length row opened";
+    QTest::mouseClick(length, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([length] { return length->hasFocus(); }));
+    WheelAsDelivered(length, 120);
+    for (TopStitchStyleProperty* style : {first, second}) {
+        EXPECT_FLOAT_EQ(Line(*style, 0).m_Length, 3.54f);
+        EXPECT_EQ(Line(*style, 0).m_SpiIndex, 0);
+        EXPECT_EQ(Line(*style, 0).m_PresetName, QStringLiteral("Custom"));
+    }
+    EXPECT_EQ(linePage->GetLengthCombo()->comboBox->currentText(), QStringLiteral("N/A"));
+    EXPECT_EQ(Steps(), beforeWheel + 1);
+    editor->Undo();
+    for (TopStitchStyleProperty* style : {first, second}) {
+        EXPECT_FLOAT_EQ(Line(*style, 0).m_Length, 2.54f);
+        EXPECT_EQ(Line(*style, 0).m_SpiIndex, 10);
+    }
+
     // Bound to another style, the first typed value is undone to that style's own value.
     UseLines(*second, 1);
     Line(*second, 0).m_Length = 5.f;
