@@ -1,4 +1,5 @@
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/util/PathHelpers.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/library/Library.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -106,9 +107,10 @@ std::array<double, 3> VDFbxSkeletonMesh::ReadMaterialChannel(const FbxSurfacePho
 void VDFbxSkeletonMesh::CreateTexture(const FbxFileTexture& texture, Material& material, int textureType)
 {
     using namespace VDFbxMaterialsDetail;
-    // Only the picture's file name counts: it is looked for beside the FBX file.
+    // Only the picture's file name counts: it is looked for beside the FBX file. A file written on
+    // Windows separates its folders with backslashes, which are no separators here.
     const QString image =
-        QFileInfo(path).absolutePath() + QLatin1Char('/') + QFileInfo(texture.GetFileName()).fileName();
+        QFileInfo(path).absolutePath() + QLatin1Char('/') + GetLastPathSection(ToForwardSlashes(texture.GetFileName()));
     auto made = std::make_unique<Texture>();
     made->InitializeDefaults();
     made->SetImage(image, path);

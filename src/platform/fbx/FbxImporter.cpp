@@ -16,6 +16,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -384,7 +385,11 @@ private:
                 auto texture = std::make_unique<FbxFileTexture>();
                 texture->SetFileName(ToQString(picture));
                 texture->name = texture->GetFileName();
-                texture->sourcePath = folder + QLatin1Char('/') + QFileInfo(texture->GetFileName()).fileName();
+                // A file written on Windows separates the picture's folders with backslashes.
+                const QString named = texture->GetFileName();
+                texture->sourcePath =
+                    folder + QLatin1Char('/') +
+                    named.mid(std::max(named.lastIndexOf(QLatin1Char('/')), named.lastIndexOf(QLatin1Char('\\'))) + 1);
                 texture->wrapU = modes[0] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
                 texture->wrapV = modes[1] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
                 aiUVTransform placement;

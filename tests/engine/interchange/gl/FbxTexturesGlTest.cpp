@@ -86,3 +86,65 @@ TEST(FbxTextures, ALayeredTextureBringsEachOfItsPictures)
     EXPECT_EQ(diffuse, (QStringList{QStringLiteral("red.png"), QStringLiteral("green.png")}));
     ColladaBodyModels().DeleteBodyModel(avatar);
 }
+
+// A file written on Windows names its pictures with backslashes, in a folder of the machine it was
+// made on or beside the file: the pictures are still found under their bare names beside the file.
+TEST(FbxTextures, APictureNamedWithAWindowsPathIsFoundBesideTheFile)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    VeliraTest::RecordingMessageBoxService boxes;
+    const struct
+    {
+        const char* what;
+        const char* fileName;
+        const char* relative;
+    } cases[] = {
+        {"absolute on another machine", R"(C:\Users\maker\Maps\%1)", R"(C:\Users\maker\Maps\%1)"},
+        {"relative, in a folder beside", R"(D:\work\maps\%1)", R"(maps\%1)"},
+        {"relative, a folder up", R"(D:\work\%1)", R"(..\%1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const auto& [name, colour] : {std::pair{"red.png", Qt::red}, std::pair{"green.png", Qt::green}}) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(folder.filePath(QLatin1String(name))));
+        }
+        QByteArray text(VeliraTest::kLayeredTextureFbx);
+        for (const char* name : {"red.png", "green.png"}) {
+            const QByteArray bare(name);
+            text.replace("FileName: \"" + bare + '"',
+                         "FileName: \"" + QString::fromLatin1(c.fileName).arg(QLatin1String(name)).toLatin1() + '"');
+            text.replace("RelativeFilename: \"" + bare + '"',
+                         "RelativeFilename: \"" + QString::fromLatin1(c.relative).arg(QLatin1String(name)).toLatin1() +
+                             '"');
+        }
+        ASSERT_TRUE(text.contains('\\'));
+        const QString path = folder.filePath(QStringLiteral("layered.fbx"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(text), text.size());
+        }
+        FBXLoader loader(path);
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << errors.join(QLatin1Char(' ')).toStdString();
+        AvatarRoot* avatar = loader.BuildAvatar(false, false);
+        ASSERT_NE(avatar, nullptr);
+        std::vector<MatShape*> shapes;
+        avatar->CollectOwnMatShapes(shapes);
+        QStringList diffuse;
+        for (const MatShape* shape : shapes)
+            for (const MatMesh* mesh : shape->matMeshes)
+                if (const Material* material = mesh->GetMaterial(); material != nullptr && material->name == "Layered")
+                    for (const Texture* texture : material->GetTextures())
+                        if (texture->m_Type == Texture::kDiffuseMap && texture->GetImage() != nullptr)
+                            diffuse.append(texture->GetImagePath());
+        EXPECT_EQ(diffuse, (QStringList{folder.filePath(QStringLiteral("red.png")),
+                                        folder.filePath(QStringLiteral("green.png"))}));
+        ColladaBodyModels().DeleteBodyModel(avatar);
+    }
+}
