@@ -858,8 +858,10 @@ public:
     // ---- Snapping to outline points and segments (PatternEditorSnap.cpp) ------------------------
     // The snapping switch, the target edges (lines that stay) with their grid, the moving edges,
     // the pattern whose targets the mouse-move path built last, and the working copies of the
-    // patterns that are transformed while the selection is dragged (not owned).
-    bool m_Snapping = false;
+    // patterns that are transformed while the selection is dragged (not owned). The editor starts
+    // with snapping on.
+    static constexpr bool kSnappingAtStart = true;
+    bool m_Snapping = kSnappingAtStart;
     std::vector<LineEdge> m_SnapTargets;
     EdgeVoxel m_SnapGrid;
     std::vector<LineEdge> m_MovingEdges;

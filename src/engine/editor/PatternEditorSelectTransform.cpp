@@ -155,8 +155,10 @@ bool PatternEditor::SelectPress(int mode, const vec2& point, Shape2D* guide, int
             GetCursorCode(m_PickedShape, cursor);
         if (m_TextureSnapshot)
             TextureSnapshotPress(dynamic_cast<Pattern*>(m_PickedShape), cursor);
+        // Only the lines that stay where they are hold a drag: a line that moves with the
+        // selection, taken as a target, pulls the drag back onto where it started.
         if (m_Snapping)
-            BuildSnapTargets(PatternOf(m_PickedShape), true);
+            BuildSnapTargets(PatternOf(m_PickedShape), false);
     } else {
         if (!shift)
             Library::DeselectAll();

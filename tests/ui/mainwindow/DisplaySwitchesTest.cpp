@@ -155,4 +155,34 @@ TEST_F(DisplaySwitches, MenusPageAndKeysSwitchTheSameStateAndAllShowIt)
     ExpectNoBox();
 }
 
+// The program starts with snapping to the pattern on: the Preferences menu's "Snap To Pattern" and
+// the 2D window's context menu show it checked, and so does the F12 page's "Activate Snapping".
+TEST_F(DisplaySwitches, SnappingToThePatternIsOnFromTheStart)
+{
+    StartWithNewGarment(editor, sheet);
+    EXPECT_TRUE(editor->IsSnappingActive());
+    QAction* entry = window->ui.action_ActivateSnapping;
+    QImage picture;
+    EXPECT_TRUE(ShownInMenu(entry, picture)) << "the Preferences menu";
+    // A right click on empty space of the 2D window: its background menu.
+    QMenu* background = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Background2D);
+    ASSERT_NE(background, nullptr);
+    const QPoint empty(sheet->width() - 30, sheet->height() - 30);
+    QTest::mouseMove(sheet, empty);
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, empty);
+    ASSERT_TRUE(QTest::qWaitFor([background] { return background->isVisible(); })) << "the background menu";
+    EXPECT_TRUE(background->actions().contains(entry));
+    EXPECT_TRUE(entry->isChecked()) << "the background menu's entry";
+    WidgetShots::Grab(background, QStringLiteral("display-switches-background-menu"));
+    QTest::keyClick(background, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([background] { return !background->isVisible(); }));
+    PropertyEditorWidget* page = OpenWindowPage();
+    ASSERT_NE(page, nullptr);
+    VLCheckboxT<PatternEditor, bool>* row = PageRow(page, QStringLiteral("Activate Snapping"));
+    ASSERT_NE(row, nullptr);
+    ScrollTo(row);
+    EXPECT_TRUE(row->checkBox->isChecked()) << "the page's row";
+    ExpectNoBox();
+}
+
 } // namespace display_switches_test

@@ -1,6 +1,7 @@
 // What the started program shows and does in the first steps after a start, with real events: the
 // stitch style list after the autosaved garment was recovered, the folder the first texture dialog
-// opens in, and the undo of a new arrangement point's first choice of a volume.
+// opens in, the undo of a new arrangement point's first choice of a volume, and the "not assigned"
+// item of the arrangement rows under another language.
 #include "GarmentOnScreen.h"
 
 #include "MainWindowScreen.h"
@@ -13,15 +14,18 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/startup/Translators.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -44,14 +48,45 @@ class FirstStepsAfterAStart : public garment_on_screen::GarmentOnScreen
 protected:
     void TearDown() override
     {
+        if (spanishTexts) {
+            QCoreApplication::removeTranslator(&interfaceTexts);
+            QCoreApplication::removeTranslator(&engineTexts);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        }
         QFile::remove(AutosavePath());
         MainWindowScreen::ClosePopups();
         StartedProgram::TearDown();
     }
     static QString AutosavePath() { return GetAutosaveFolderPath() + QStringLiteral("autosave.zpac"); }
 
-    // The Object Browser's tab clicked, then its ADD button.
-    void AddFromObjectBrowser(const char* tabName)
+    // The program's Spanish texts installed as the language menu's choice installs them at start-up;
+    // the test's end takes them away again.
+    void UseSpanishTexts()
+    {
+        ASSERT_EQ(InstallTranslators(LanguageCode::Spanish, QStringLiteral(VELIRA_LANGUAGE_FOLDER), interfaceTexts,
+                                     engineTexts),
+                  2)
+            << VELIRA_LANGUAGE_FOLDER;
+        spanishTexts = true;
+        ASSERT_NE(QCoreApplication::translate("Arrangement", "Down"), QStringLiteral("Down"))
+            << "the engine's Spanish texts are in effect";
+    }
+    // The list opened with a click, its entry reached with the arrow keys and taken with Return (a
+    // click on an entry right after the opening click counts as the end of that click).
+    static void ChooseItem(QComboBox* list, int item)
+    {
+        ScrollTo(list);
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* entries = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); }));
+        QTest::keyClick(entries, Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(entries, Qt::Key_Down);
+        QTest::keyClick(entries, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return !entries->isVisible(); }));
+    }
+    // The Object Browser's tab clicked, then its button of the name (ADD unless told).
+    void ClickObjectBrowserButton(const char* tabName, const char* buttonName = "addButton")
     {
         auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QLatin1String(tabName));
         ASSERT_NE(tab, nullptr) << tabName;
@@ -59,9 +94,29 @@ protected:
         const int index = window->objectBrowserTabs->indexOf(tab);
         window->objectBrowserTabs->setCurrentIndex(index);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
-        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); })) << tabName;
+        auto* button = tab->findChild<QPushButton*>(QLatin1String(buttonName));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); }))
+            << tabName << " " << buttonName;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void AddFromObjectBrowser(const char* tabName) { ClickObjectBrowserButton(tabName); }
+    // Every arrangement point taken away as a person does: its row of the A-Point tab clicked, then
+    // DEL.
+    void DeleteArrangementPoints()
+    {
+        SelectTreeCtrl* tree = window->arrangementTree;
+        while (!Library::CurrentArrangements().empty()) {
+            const std::size_t left = Library::CurrentArrangements().size();
+            window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+            ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->isVisible(); }));
+            QTreeWidgetItem* row = tree->FindItem(Library::CurrentArrangements().back());
+            ASSERT_NE(row, nullptr) << "the point's row";
+            tree->scrollToItem(row);
+            const QPoint at = tree->visualItemRect(row).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            ASSERT_NO_FATAL_FAILURE(ClickObjectBrowserButton("tabArrangementPoint", "delButton"));
+            ASSERT_LT(Library::CurrentArrangements().size(), left) << "DEL took the point away";
+        }
     }
     // The visible "Arrangement BV" row of an arrangement point's page, found by an item it lists.
     VLComboBoxT<Arrangement, int>* ShownVolumeRow(const QString& item)
@@ -137,6 +192,10 @@ protected:
         QTest::qWait(100);
         return opened;
     }
+
+    QTranslator interfaceTexts;
+    QTranslator engineTexts;
+    bool spanishTexts = false;
 };
 
 // The program's boxes answered with YES, the names of the stitch styles the scene holds kept when
@@ -281,19 +340,7 @@ TEST_F(FirstStepsAfterAStart, TheFirstVolumeOfANewArrangementPointIsOneUndoStep)
 TEST_F(FirstStepsAfterAStart, ANewArrangementPointShowsNotAssignedInAnotherLanguage)
 {
     StartWithNewGarment(editor, sheet);
-    QTranslator interfaceTexts;
-    QTranslator engineTexts;
-    ASSERT_EQ(
-        InstallTranslators(LanguageCode::Spanish, QStringLiteral(VELIRA_LANGUAGE_FOLDER), interfaceTexts, engineTexts),
-        2)
-        << VELIRA_LANGUAGE_FOLDER;
-    const auto removeTexts = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&interfaceTexts);
-        QCoreApplication::removeTranslator(&engineTexts);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    });
-    ASSERT_NE(QCoreApplication::translate("Arrangement", "Down"), QStringLiteral("Down"))
-        << "the engine's Spanish texts are in effect";
+    ASSERT_NO_FATAL_FAILURE(UseSpanishTexts());
 
     if (Library::CurrentPans().empty()) {
         ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementBV"));
@@ -311,23 +358,67 @@ TEST_F(FirstStepsAfterAStart, ANewArrangementPointShowsNotAssignedInAnotherLangu
     EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
     EXPECT_EQ(list->currentIndex(), list->count() - 1) << "the row's last item is current";
 
-    // The list opened with a click, its entry reached with the arrow keys and taken with Return (a
-    // click on an entry right after the opening click counts as the end of that click).
-    const auto choose = [list](int item) {
-        QTest::mouseClick(list, Qt::LeftButton);
-        QAbstractItemView* entries = list->view();
-        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); }));
-        QTest::keyClick(entries, Qt::Key_Home);
-        for (int i = 0; i < item; ++i)
-            QTest::keyClick(entries, Qt::Key_Down);
-        QTest::keyClick(entries, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([entries] { return !entries->isVisible(); }));
-    };
-    ASSERT_NO_FATAL_FAILURE(choose(list->findText(volume)));
+    ASSERT_NO_FATAL_FAILURE(ChooseItem(list, list->findText(volume)));
     ASSERT_EQ(point->GetVolumeName(), volume);
-    ASSERT_NO_FATAL_FAILURE(choose(list->count() - 1));
+    ASSERT_NO_FATAL_FAILURE(ChooseItem(list, list->count() - 1));
     EXPECT_TRUE(point->GetVolumeName().isEmpty());
     EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
+}
+
+// Under the program's Spanish texts, a rectangle drawn and clicked while the Object Browser holds no
+// arrangement point: its pattern page's Point Name row shows "not assigned" and the rows of an
+// assigned point stay hidden. Once A-Point > ADD made the point the piece names (a new piece and a
+// new point share their first name), a click on the piece shows that point and those rows.
+TEST_F(FirstStepsAfterAStart, APieceOnNoArrangementPointShowsNotAssignedInAnotherLanguage)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(UseSpanishTexts());
+    // The points an earlier test of this process left in the library go first: a fresh start has none.
+    ASSERT_NO_FATAL_FAILURE(DeleteArrangementPoints());
+    DrawRectangle(QPoint(80, 80), QPoint(220, 200));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    Tool(window->ui.action_PatternEdit);
+    const auto pointNameRow = [&]() -> ArrangementPropertyWidget* {
+        const QPoint inside = OnSheet(VeliraTest::Inside(*piece));
+        QTest::mouseMove(sheet, inside);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+        auto* page = ShownPage<PatternPropertyWidget>();
+        if (page == nullptr)
+            return nullptr;
+        ArrangementPropertyWidget* section = page->GetArrangementPage();
+        QComboBox* list = section->GetPointCombo()->comboBox;
+        ScrollTo(list);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); })) << "the Point Name row shows";
+        return section;
+    };
+    const auto expectAssignedRowsShown = [](ArrangementPropertyWidget* section, bool shown) {
+        const std::vector<VLPropertyItem*>& rows = section->GetAssignedPointRows();
+        ASSERT_FALSE(rows.empty());
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            EXPECT_EQ(rows[k]->isVisible(), shown) << "row " << k << " under Point Name";
+    };
+
+    ArrangementPropertyWidget* section = pointNameRow();
+    ASSERT_NE(section, nullptr);
+    QComboBox* list = section->GetPointCombo()->comboBox;
+    EXPECT_EQ(list->currentText(), QStringLiteral("not assigned"));
+    EXPECT_EQ(list->currentIndex(), list->count() - 1) << "the row's last item is current";
+    expectAssignedRowsShown(section, false);
+
+    const QPoint beside(sheet->width() - 30, sheet->height() - 30);
+    QTest::mouseMove(sheet, beside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, beside);
+    ASSERT_NO_FATAL_FAILURE(AddFromObjectBrowser("tabArrangementPoint"));
+    ASSERT_EQ(Library::CurrentArrangements().size(), 1u);
+    const QString pointName = Library::CurrentArrangements().front()->GetName();
+    ASSERT_EQ(piece->CurrentArrangementPointIndex(), 0) << "the piece names the new point";
+    section = pointNameRow();
+    ASSERT_NE(section, nullptr);
+    list = section->GetPointCombo()->comboBox;
+    EXPECT_EQ(list->currentText(), pointName);
+    expectAssignedRowsShown(section, true);
+    ExpectNoBox();
 }
 
 } // namespace first_steps_after_a_start_test

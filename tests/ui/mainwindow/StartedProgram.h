@@ -124,8 +124,11 @@ protected:
         // A normal quit takes the autosave away, or the next start would offer this test's garment
         // back (a long run of tests reaches the autosave's interval).
         Velira::DeleteAutosaveFiles();
-        if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
+        if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor()) {
             editor->savedStackPos = editor->curStackPos;
+            // The editor outlives the window too: the next start snaps as a new process starts.
+            editor->SetSnappingActive(Velira::PatternEditor::kSnappingAtStart);
+        }
         // So is the application mode: the next start begins in simulation, as a new process does.
         Velira::SetPlayMode(Velira::PlayModeSimulation);
         QApplication::setQuitOnLastWindowClosed(true);

@@ -1331,6 +1331,77 @@ TEST_F(StartedProgramEditing, TheTransformToolStartsWithThePivotInTheMiddleOfThe
     ExpectNoBox();
 }
 
+// Snap To Pattern on, a rectangle drawn with the rectangle tool and an internal rectangle inside it;
+// with the editing tool (its key Z) a press inside the piece and a drag of 6 pixels right and 5 down
+// moves the piece and its internal rectangle by that much, as the 2D window draws them: the lines
+// that move with the drag held it back where it started.
+TEST_F(StartedProgramEditing, ASmallDragMovesAPieceWithAnInternalShapeWhileSnapping)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (!window->ui.action_ActivateSnapping->isChecked())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ActivateSnapping);
+    ASSERT_TRUE(editor->IsSnappingActive()) << "Snap To Pattern is on";
+    const QPoint middle = sheet->rect().center();
+    DrawRectangle(middle - QPoint(100, 80), middle + QPoint(100, 80));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    DrawInternalRectangle(middle - QPoint(40, 30), middle + QPoint(40, 30));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u);
+    const Shape2D* inner = piece->InternalShapes.front();
+    // The shape's corners in the 2D window's pixels.
+    const auto shownAt = [this](const Shape2D& shape) {
+        QRect box;
+        for (const Point* point : shape.m_PointList)
+            box |= QRect(OnSheet(shape.GetGlobalMatrix().TransformPoint(point->position)), QSize(1, 1));
+        return box;
+    };
+    const QRect pieceBefore = shownAt(*piece);
+    const QRect innerBefore = shownAt(*inner);
+
+    QTest::mouseMove(sheet, middle);
+    PressKey(Qt::Key_Z);
+    ASSERT_TRUE(window->ui.action_PatternEdit->isChecked()) << "Z chose the editing tool";
+    // Inside the piece, clear of its outline and of the internal rectangle.
+    const QPoint from = middle + QPoint(-70, 55);
+    QTest::mouseMove(sheet, from);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_TRUE(piece->IsWhollySelected(false)) << "the click picked the piece";
+    // The box of the yellow that the window draws the selected piece's lines and points in.
+    const auto drawnAt = [this, sheet](const QString& name) {
+        const QImage shot = ScreenShot(sheet, name);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    const QRect drawnBefore = drawnAt(QStringLiteral("editing-snapping-before-drag"));
+    ASSERT_GT(drawnBefore.width(), 150) << "the window draws the selected piece";
+    DragOnSheet(from, from + QPoint(6, 5));
+    const auto expectMoved = [](const QRect& now, const QRect& was, const char* what) {
+        const QPoint moved = now.topLeft() - was.topLeft();
+        EXPECT_LE((moved - QPoint(6, 5)).manhattanLength(), 1)
+            << what << " moved by " << moved.x() << "," << moved.y() << " pixels";
+    };
+    expectMoved(shownAt(*piece), pieceBefore, "the piece");
+    expectMoved(shownAt(*inner), innerBefore, "the internal rectangle");
+    // What the window draws follows on a busy machine a moment after the drag.
+    QRect drawnAfter;
+    (void)QTest::qWaitFor(
+        [&] {
+            drawnAfter = drawnAt(QStringLiteral("editing-snapping-after-drag"));
+            return drawnAfter.topLeft() != drawnBefore.topLeft();
+        },
+        3000);
+    expectMoved(drawnAfter, drawnBefore, "the piece the window draws");
+    EXPECT_EQ(drawnAfter.size(), drawnBefore.size());
+    ExpectNoBox();
+}
+
 // The program started on a pattern file of two sizes: each point has a position per size.
 class StartedProgramGraded : public StartedProgram
 {

@@ -264,7 +264,9 @@ QStringList Pattern::ArrangementPointNames() const
         for (const Arrangement* point : library->Points())
             names.push_back(point != nullptr ? point->name : QString());
     }
-    names.push_back(QCoreApplication::translate("Arrangement", "not assigned"));
+    // Untranslated: the page's combo box knows this item by its English text, both to show it for
+    // a piece on no point and to read it back as no point.
+    names.push_back(QStringLiteral("not assigned"));
     return names;
 }
 
