@@ -16,8 +16,9 @@ PACKAGES=(
     # The jQuery the turntable page loads (data/Assets/javascript links to its file).
     libjs-jquery
     # The other tools that read what the program exports, so that the round-trip tests run
-    # everywhere, CI included: Blender reads its FBX files, ezdxf audits its DXF files.
-    blender python3-ezdxf
+    # everywhere, CI included: Blender reads its FBX files, ezdxf audits its DXF files, ffprobe
+    # and ffmpeg read and decode its AVI videos as a player does.
+    blender python3-ezdxf ffmpeg
 )
 
 # Fuzzing only (scripts/fuzz.sh passes --fuzz): clang with libFuzzer and its sanitizer runtimes,

@@ -1,10 +1,12 @@
 // The video file writer as the preview window's save uses it: an "xvid" AVI of a few frames whose
 // headers name XVID at 30 frames per second and that OpenCV's own reader gives back with the frame
-// count, size and colours written; a file that cannot be made opens no writer.
+// count, size and colours written, and FFmpeg plays frame by frame at the size and rate asked for;
+// a file that cannot be made opens no writer.
 #include "platform/capture/VideoFileWriter.h"
 
 #include "platform/ReplacingFile.h"
 #include "support/AviHeader.h"
+#include "support/FfprobeRead.h"
 #include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,53 @@ TEST(VideoFileWriter, WritesAnAviThatReadsBackFrameByFrame)
         ++frames;
     }
     EXPECT_EQ(frames, 6);
+}
+
+// What a person's player makes of the videos the program saves, read with FFmpeg's own tools: the
+// codec the headers name, the frame size and rate asked for and every frame written, each decoded
+// without a complaint; for one frame, for a turn of the turntable at its usual size and at another
+// rate.
+TEST(VideoFileWriter, FfmpegPlaysEveryFrameAtTheSizeAndRateAskedFor)
+{
+    VELIRA_REQUIRE_FFPROBE();
+    const struct
+    {
+        QSize size;
+        double rate;
+        int frames;
+    } cases[] = {
+        {{96, 64}, 30., 1},
+        {{96, 64}, 30., 6},
+        {{480, 640}, 30., 30},
+        {{96, 64}, 25., 5},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.rate << ", "
+                                        << c.frames << " frames");
+        const QString path =
+            folder.filePath(QStringLiteral("take %1x%2 %3.avi").arg(c.size.width()).arg(c.size.height()).arg(c.frames));
+        VideoFileWriter writer;
+        ASSERT_TRUE(writer.Open(path, "xvid", c.rate, c.size.width(), c.size.height()));
+        for (int n = 0; n < c.frames; ++n)
+            ASSERT_TRUE(writer.Write(Frame(n, c.size)));
+        ASSERT_TRUE(writer.Close());
+
+        VeliraTest::FfprobeVideo video;
+        QString why;
+        ASSERT_TRUE(VeliraTest::ReadVideoWithFfprobe(path, video, why)) << why.toStdString();
+        SCOPED_TRACE(testing::Message() << "ffprobe read " << video);
+        EXPECT_EQ(video.errors.toStdString(), "");
+        EXPECT_EQ(video.codec, QStringLiteral("mpeg4"));
+        EXPECT_EQ(video.codecTag, QStringLiteral("XVID"));
+        EXPECT_EQ(video.width, c.size.width());
+        EXPECT_EQ(video.height, c.size.height());
+        EXPECT_NEAR(video.frameRate, c.rate, 1e-6);
+        EXPECT_EQ(video.framesDecoded, c.frames);
+        EXPECT_EQ(video.framesInHeader, c.frames);
+        EXPECT_NEAR(video.duration, c.frames / c.rate, 1e-3);
+    }
 }
 
 TEST(VideoFileWriter, OpensNoWriterWhereNoFileCanBeMade)

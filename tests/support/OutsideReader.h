@@ -1,9 +1,9 @@
 #pragma once
 
 // The other programs a round-trip test reads the program's files with (Blender for FBX, ezdxf for
-// DXF). The test command installs them (scripts/install-deps.sh); a clone whose machine lacks one
-// skips the tests that need it, while on a CI run (CI=true) a missing one fails them, so that a
-// round trip never passes there unseen.
+// DXF, ffprobe and ffmpeg for AVI videos). The test command installs them
+// (scripts/install-deps.sh); a clone whose machine lacks one skips the tests that need it, while on
+// a CI run (CI=true) a missing one fails them, so that a round trip never passes there unseen.
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,14 @@
 // Pictures of the 3D window that the started program writes to files, taken through the menus as a
 // person takes them and read back from the files: a turntable video, read with OpenCV as the video
-// tests read it, and the Multiview print, printed to a PDF file whose page picture is read back.
+// tests read it and played through by FFmpeg, and the Multiview print, printed to a PDF file whose
+// page picture is read back.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "support/FfprobeRead.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -255,6 +257,7 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
     const VideoObject* take = window->GetVideoObject();
     ASSERT_NE(take, nullptr);
     ASSERT_EQ(take->cameras.size(), 30u) << "one turn of a second, thirty frames";
+    const QSize said(capture->widthSpinBox->value(), capture->heightSpinBox->value());
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -282,6 +285,21 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
         EXPECT_NEAR(FigureColumn(figure), column, frames[i].width() * 0.05) << "it turns in its place";
     }
     boxes.shown.clear();
+
+    // A person's player plays the same: FFmpeg decodes the turn's thirty frames, thirty a second at
+    // the size the panel says, without a complaint.
+    VELIRA_REQUIRE_FFPROBE();
+    VeliraTest::FfprobeVideo video;
+    QString why;
+    ASSERT_TRUE(VeliraTest::ReadVideoWithFfprobe(path, video, why)) << why.toStdString();
+    SCOPED_TRACE(testing::Message() << "ffprobe read " << video);
+    EXPECT_EQ(video.errors.toStdString(), "");
+    EXPECT_EQ(video.codecTag, QStringLiteral("XVID"));
+    EXPECT_EQ(QSize(video.width, video.height), said);
+    EXPECT_EQ(QSize(video.width, video.height), frames[0].size());
+    EXPECT_NEAR(video.frameRate, 30., 1e-6);
+    EXPECT_EQ(video.framesDecoded, 30);
+    EXPECT_NEAR(video.duration, 1., 1e-3);
 }
 
 // File > Print > Multiview prints the 3D window's picture, drawn as a snapshot draws it: printed to

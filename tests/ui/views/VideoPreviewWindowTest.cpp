@@ -1,13 +1,15 @@
 // A video take of the 3D window from the File > Video Capture menu to its preview window, as a
 // person uses them: the take's preview pictures are played, the time line is zoomed, the take is
 // split into clips on the time cursor's menu, a clip is deleted on its own menu and the rest is
-// saved as an AVI file that OpenCV reads back; a discarded preview brings the capture dialog back.
+// saved as an AVI file that OpenCV and FFmpeg read back; a discarded preview brings the capture
+// dialog back.
 #include "ui/views/DialogPreviewWindow.h"
 
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
+#include "support/FfprobeRead.h"
 #include "support/NamingDialog.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
@@ -304,6 +306,18 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     EXPECT_EQ(dock->size(), sizeBefore);
     EXPECT_TRUE(dock->isAreaAllowed(Qt::LeftDockWidgetArea));
     EXPECT_EQ(Library::GetCurrentCamera()->GetPlacement(), userCamera);
+
+    // A person's player plays the kept clip whole: FFmpeg decodes its seven frames, thirty a second
+    // at the 3D window's size, without a complaint.
+    VELIRA_REQUIRE_FFPROBE();
+    VeliraTest::FfprobeVideo video;
+    QString why;
+    ASSERT_TRUE(VeliraTest::ReadVideoWithFfprobe(saved, video, why)) << why.toStdString();
+    SCOPED_TRACE(testing::Message() << "ffprobe read " << video);
+    EXPECT_EQ(video.errors.toStdString(), "");
+    EXPECT_EQ(QSize(video.width, video.height), viewSize);
+    EXPECT_NEAR(video.frameRate, 30., 1e-6);
+    EXPECT_EQ(video.framesDecoded, 7);
 }
 
 // Escape, the window's delete button or its close button discard the take and bring the capture
