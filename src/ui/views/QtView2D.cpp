@@ -18,6 +18,8 @@
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -164,7 +166,52 @@ bool IsPopupBindingActive()
     return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
 }
 
+// Notes a modal window (a tool's dialog, a message box) opened over the 2D window while one of its
+// presses is handled: that window takes the release, which the 2D window then never sees.
+class ModalWindowWatch final : public QObject
+{
+public:
+    explicit ModalWindowWatch(QWidget* view) : watched(view)
+    {
+        if (watched != nullptr)
+            watched->installEventFilter(this);
+    }
+    ~ModalWindowWatch() override
+    {
+        if (watched != nullptr)
+            watched->removeEventFilter(this);
+    }
+    ModalWindowWatch(const ModalWindowWatch&) = delete;
+    ModalWindowWatch& operator=(const ModalWindowWatch&) = delete;
+
+    bool Opened() const { return opened; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            opened = true;
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QPointer<QWidget> watched;
+    bool opened = false;
+};
+
 } // namespace
+
+void QtView2D::EndPressTakenByModalWindow()
+{
+    // Without this the editor would go on taking the button for held: undo and redo are refused
+    // while a drag or a context menu seems under way, till the pointer next crosses the window.
+    pressPending = false;
+    editor->m_IsDragging = false;
+    editor->m_IsPopupPending = false;
+    editor->m_IsPanning = false;
+    CurrentInputState::Get().buttons = 0;
+    CurrentInputState::Get().modifiers = 0;
+}
 
 void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
@@ -176,6 +223,11 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     if (editor == nullptr)
         return;
+    const ModalWindowWatch modal(viewWidget);
+    const auto endTakenPress = qScopeGuard([this, &modal] {
+        if (modal.Opened())
+            EndPressTakenByModalWindow();
+    });
     pressPending = true;
     CaptureInput(event->buttons(), event->modifiers());
     pressButtons = CurrentInputState::Get().buttons;
@@ -221,10 +273,13 @@ void QtView2D::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     if (editor == nullptr)
         return;
+    const ModalWindowWatch modal(viewWidget);
     CaptureInput(event->buttons(), event->modifiers());
     pressButtons = CurrentInputState::Get().buttons;
     const vec2 world = SceneToWorld(event->scenePos());
     editor->MousePress(ToVec(event->scenePos()), world, cursorCode, true, ToVec(QPointF(event->screenPos())));
+    if (modal.Opened())
+        EndPressTakenByModalWindow();
     UpdateCursor();
     RedrawBoth();
 }

@@ -300,6 +300,9 @@ private:
     // The typed split of the line picked at pointer (a right press in the point-adding mode, or the
     // context menu's split command): OK splits it as one undo step.
     bool EnterLineSplit(const Velira::vec2& pointer);
+    // A press that opened a modal window (a tool's dialog, a message box) is over: that window took
+    // the release.
+    void EndPressTakenByModalWindow();
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();

@@ -209,10 +209,6 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
         if (frame != nullptr)
             frame->StartView3DTimer();
     }
-    CurrentInputState::Get().buttons = 0;
-    CurrentInputState::Get().modifiers = 0;
-    // The dialog took the right button's release: no context menu waits, and undo works again.
-    editor->m_IsPopupPending = false;
 }
 
 void QtView2D::PlaceGraphic(const vec2& world)
@@ -243,11 +239,6 @@ void QtView2D::PlaceGraphic(const vec2& world)
     }
     if (frame != nullptr)
         frame->StartView3DTimer();
-    // The dialog opened at the press took the release: without it the editor would go on taking
-    // the button for held, and refuse undo as if a drag were under way.
-    editor->m_IsDragging = false;
-    CurrentInputState::Get().buttons = 0;
-    CurrentInputState::Get().modifiers = 0;
     editor->SetEditMode(EditMode::TransformShape);
     if (frame != nullptr)
         frame->CheckEditModeAction(EditMode::TransformShape);

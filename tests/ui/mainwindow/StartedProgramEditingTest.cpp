@@ -6,6 +6,7 @@
 #include "StartedProgram.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/editor/SketchEditor.h"
@@ -26,12 +27,14 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -52,6 +55,7 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/startup/DialogMessageBox.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/CommentBalloon.h"
 #include "ui/views/GroupIconPanel.h"
@@ -1864,6 +1868,79 @@ TEST_F(StartedProgramEditing, UndoTakesBackAGraphicPlacedIn2DAndItsPagesEditAtOn
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
     QTest::qWait(100);
     EXPECT_TRUE(piece->PrintTextures.empty()) << "the next Undo takes the graphic back";
+    ExpectNoBox();
+}
+
+// The button tool of the 2D window asks for the new button's face and layers at the press on the
+// piece, so the release lands on its dialog. Edit > Undo right after, with the pointer kept off the
+// 2D window, takes the button back.
+TEST_F(StartedProgramEditing, UndoTakesBackAButtonPlacedIn2DAtOnce)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    ASSERT_NE(DrawPiece(middle, 120, 150), nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    // The button goes on the piece's cloth, which the 3D window makes.
+    editor->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    const auto buttons = [editor] {
+        return std::count_if(editor->patterns.begin(), editor->patterns.end(), [](const Pattern* pattern) {
+            return dynamic_cast<const ButtonHead*>(pattern) != nullptr;
+        });
+    };
+    ASSERT_EQ(buttons(), 0);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
+    ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogCreateButtonHeadHole>(
+        [](DialogCreateButtonHeadHole& shown) {
+            // The button let go while the dialog is up: the window system hands it the release.
+            QTest::mouseRelease(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::keyClick(&shown, Qt::Key_Return);
+        },
+        asked);
+    QTest::mouseMove(window->view2DWidget, middle);
+    QTest::mousePress(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; })) << "the button's face and layers are asked for";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttons() == 1; }, 3000)) << "the press placed a button";
+    const int placed = editor->curStackPos;
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buttons() == 0; }, 2000)) << "Undo takes the button back";
+    EXPECT_LT(editor->curStackPos, placed);
+    ExpectNoBox();
+}
+
+// A press the internal polygon tool refuses, outside every piece, says why in a message box, which
+// takes the release. Edit > Undo right after, with the pointer kept off the 2D window, still takes
+// back the piece drawn before.
+TEST_F(StartedProgramEditing, UndoWorksAtOnceAfterAPressRefusedInABox)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    PatternEditor* editor = Library::GetPatternEditor();
+    const std::size_t before = editor->patterns.size();
+    Pattern* piece = DrawPiece(middle, 60, 60);
+    ASSERT_NE(piece, nullptr);
+    const int drawn = editor->curStackPos;
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_CreateInnerPolygon);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::CreateInnerPolygon);
+    QStringList seen;
+    MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen, [](DialogMessageBox* box) {
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    });
+    const QPoint outside = middle + QPoint(150, 150);
+    QTest::mouseMove(window->view2DWidget, outside);
+    QTest::mousePress(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, outside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); })) << "the press is refused in a box";
+    EXPECT_EQ(seen.front(), QStringLiteral("Please click inside a pattern."));
+    ASSERT_EQ(editor->curStackPos, drawn) << "the refused press recorded nothing";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == before; }, 2000))
+        << "Undo takes the piece back";
+    EXPECT_LT(editor->curStackPos, drawn);
+    installed.PutBack();
     ExpectNoBox();
 }
 
