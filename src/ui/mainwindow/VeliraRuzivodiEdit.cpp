@@ -208,6 +208,12 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
                 if (!std::equal(piecesBefore.begin(), piecesBefore.end(), editor->patterns.begin(),
                                 editor->patterns.end()))
                     UpdateSelectionViews(nullptr);
+                // The records give the selection back to the elements, and select the rows of the
+                // first one, but leave the rows of the elements they deselect selected: a click on
+                // such a row changed no row's selection, so it selected nothing.
+                for (SelectTreeCtrl* tree : {objectBrowserTree, arrangementTree, boundingVolumeTree, measureTree})
+                    if (tree != nullptr)
+                        tree->SyncSelection(nullptr);
             }
         }
     }

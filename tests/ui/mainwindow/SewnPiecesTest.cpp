@@ -710,6 +710,63 @@ TEST_F(SewnPieces, ARightClickOnTheSeamsRowOfTheSceneTreeOpensTheSeamMenuAlone)
     ExpectNoBox();
 }
 
+// The left piece picked a second time, after Ctrl+Z took its first pick back, is picked again
+// wherever it is picked: on its row of the scene tree, in the 2D window or in the 3D window. The
+// scene tree's row stayed selected after the undo had deselected the piece, so the second click on
+// it changed no row and picked nothing.
+TEST_F(SewnPieces, APiecePickedAgainAfterCtrlZTookItsPickBackIsPicked)
+{
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const auto rowSelected = [&] {
+        const QTreeWidgetItem* row = tree->FindItem(left);
+        return row != nullptr && row->isSelected();
+    };
+    const QRect leftTop(PieceOnSheet(*left).topLeft() + QPoint(10, -2), QSize(40, 5));
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ASSERT_FALSE(left->IsSelected() || right->IsSelected());
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-picked-again-unselected")).copy(leftTop);
+    const struct
+    {
+        const char* where;
+        std::function<void()> pick;
+    } ways[] = {
+        {"its row of the scene tree",
+         [&] {
+             QTreeWidgetItem* row = tree->FindItem(left);
+             ASSERT_NE(row, nullptr) << "the piece's row";
+             tree->scrollToItem(row);
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+             QTest::qWait(50);
+         }},
+        {"the 2D window", [&] { ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier); }},
+        {"the 3D window", [&] { ClickOnStage(*left, Qt::NoModifier); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.where);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_FALSE(left->IsSelected());
+        for (const char* time : {"the first time", "after Ctrl+Z"}) {
+            SCOPED_TRACE(time);
+            ASSERT_NO_FATAL_FAILURE(w.pick());
+            EXPECT_TRUE(left->IsSelected()) << "the piece is picked";
+            EXPECT_TRUE(rowSelected()) << "its row is selected";
+            EXPECT_NE(ScreenShot(sheet, QStringLiteral("sewn-pieces-picked")).copy(leftTop), unselected)
+                << "the 2D window draws it selected";
+            if (std::string(time) != "the first time")
+                continue;
+            PressKey(Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_FALSE(left->IsSelected()) << "Ctrl+Z takes the pick back";
+            EXPECT_FALSE(rowSelected()) << "and the row's selection with it";
+            EXPECT_EQ(ScreenShot(sheet, QStringLiteral("sewn-pieces-pick-undone")).copy(leftTop), unselected)
+                << "the 2D window draws it unselected";
+        }
+    }
+    ExpectNoBox();
+}
+
 // The seam picked on its row of the scene tree shows its page; "Delete Sewing" from the row's own
 // menu takes the seam away and its page with it: the deleted seam stayed selected, and the page
 // went on showing it.
