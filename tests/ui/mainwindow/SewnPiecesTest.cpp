@@ -60,6 +60,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -763,6 +764,74 @@ TEST_F(SewnPieces, APiecePickedAgainAfterCtrlZTookItsPickBackIsPicked)
             EXPECT_EQ(ScreenShot(sheet, QStringLiteral("sewn-pieces-pick-undone")).copy(leftTop), unselected)
                 << "the 2D window draws it unselected";
         }
+    }
+    ExpectNoBox();
+}
+
+// A topstitch of the left piece, the seam or the left piece deleted with the Delete key leaves the
+// scene tree, and Ctrl+Z brings its row back: the tree went on listing what was deleted, and listed
+// a topstitch or the seam no more after its deletion was undone.
+TEST_F(SewnPieces, WhatTheDeleteKeyTakesAwayLeavesTheSceneTreeAndCtrlZBringsItBack)
+{
+    // A topstitch along the left piece's top edge, laid with the segment topstitch tool.
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QPoint onTop(PieceOnSheet(*left).center().x(), PieceOnSheet(*left).top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const auto listed = [tree] {
+        QStringList names;
+        for (QTreeWidgetItemIterator row(tree); *row != nullptr; ++row)
+            names.push_back((*row)->text(0));
+        return names;
+    };
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const struct
+    {
+        const char* what;
+        Element* element;
+        std::function<void()> pick;
+        std::function<bool()> there;
+    } cases[] = {
+        {"the topstitch", topstitch,
+         [&] {
+             ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+             ClickOnSheet(onTop, Qt::NoModifier);
+         },
+         [&] {
+             return std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch) !=
+                    left->m_ThickLineList.end();
+         }},
+        {"the seam", seam,
+         [&] {
+             QTreeWidgetItem* row = tree->FindItem(seam);
+             ASSERT_NE(row, nullptr) << "the seam's row";
+             tree->scrollToItem(row);
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+             QTest::qWait(50);
+         },
+         [&] { return editor->seamLinePairs.Contains(seam); }},
+        {"the left piece", left, [&] { ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier); },
+         [&] { return std::find(editor->patterns.begin(), editor->patterns.end(), left) != editor->patterns.end(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = c.element->GetName();
+        Tool(window->ui.action_PatternEdit);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_TRUE(listed().contains(name)) << "its row";
+        ASSERT_NO_FATAL_FAILURE(c.pick());
+        ASSERT_TRUE(c.element->IsSelected());
+        PressKey(Qt::Key_Delete);
+        ASSERT_FALSE(c.there()) << "Delete deletes it";
+        EXPECT_FALSE(listed().contains(name)) << "its row goes with it";
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(c.there()) << "Ctrl+Z brings it back";
+        EXPECT_TRUE(listed().contains(name)) << "and its row";
     }
     ExpectNoBox();
 }
