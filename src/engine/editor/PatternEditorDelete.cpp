@@ -105,6 +105,9 @@ void PatternEditor::DeleteSelectedSeamLinePairs()
     SelectionList after;
     Library::CollectSelectedElements(after);
     PushBackUndoStack(std::make_unique<UnReDeleteSeamLinePair>(this, pairsBefore, std::move(before), std::move(after)));
+    // The scene tree lists the seam-line pairs: the deleted ones' rows go.
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshObjectBrowserForSelection();
 }
 
 void PatternEditor::TakeBackSewingStep()

@@ -276,6 +276,10 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
     Library::DeselectAll();
     PushPatternSetChange(std::move(before), std::move(patternSnapshots), std::move(shapeSnapshots), ClothItems(),
                          removed, unlinked, group);
+    // The scene tree lists the pieces with their lines, the seams and the pipings: the deleted ones'
+    // rows go.
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshObjectBrowserForSelection();
 }
 
 bool PatternEditor::DeleteSelectedBastingsWithUndo()

@@ -15,6 +15,9 @@
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/tools/AvatarWindowPickingAction.h"
 #include "engine/view/AvatarWindowAction.h"
@@ -159,6 +162,32 @@ void VeliraRuzivodi::CancelPatternEditorAction(PatternEditor& editor)
 
 // ---- Undo and redo -----------------------------------------------------------------------------------
 
+namespace {
+
+// The pattern editor's elements that the scene tree gives a row of their own, in the tree's order.
+std::vector<const Element*> EditorElementsWithRows(const PatternEditor& editor)
+{
+    std::vector<const Element*> elements;
+    const auto addLines = [&elements](const Shape2D& shape) {
+        for (const ThickParametricLine* line : shape.m_ThickLineList)
+            elements.push_back(line);
+    };
+    for (const Pattern* pattern : editor.patterns) {
+        elements.push_back(pattern);
+        if (pattern == nullptr)
+            continue;
+        addLines(*pattern);
+        for (const Shape2D* inner : pattern->InternalShapes)
+            if (inner != nullptr)
+                addLines(*inner);
+    }
+    elements.insert(elements.end(), editor.pipings.begin(), editor.pipings.end());
+    elements.insert(elements.end(), editor.seamLinePairs.begin(), editor.seamLinePairs.end());
+    return elements;
+}
+
+} // namespace
+
 Editor2D* VeliraRuzivodi::UndoEditor() const
 {
     // In sketch mode the steps are the current sketch's own, not the pattern editor's. Before a sketch
@@ -199,16 +228,22 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
             if (busy) {
                 CancelCurrentTools();
             } else {
-                // A step that brings pieces back or takes them away changes the scene tree's rows,
-                // which the records' own refreshes leave as they were.
-                const std::vector<Pattern*> piecesBefore(editor->patterns.begin(), editor->patterns.end());
+                // A step that brings pieces, their topstitches, seams or pipings back or takes them
+                // away changes the scene tree's rows, which the records' own refreshes leave as they
+                // were.
+                const std::vector<const Element*> rowsBefore = EditorElementsWithRows(*editor);
                 if (undo)
                     editor->Undo();
                 else
                     editor->Redo();
-                if (!std::equal(piecesBefore.begin(), piecesBefore.end(), editor->patterns.begin(),
-                                editor->patterns.end()))
+                if (EditorElementsWithRows(*editor) != rowsBefore)
                     UpdateSelectionViews(nullptr);
+                // The records give the selection back to the elements, and select the rows of the
+                // first one, but leave the rows of the elements they deselect selected: a click on
+                // such a row changed no row's selection, so it selected nothing.
+                for (SelectTreeCtrl* tree : {objectBrowserTree, arrangementTree, boundingVolumeTree, measureTree})
+                    if (tree != nullptr)
+                        tree->SyncSelection(nullptr);
             }
         }
     }

@@ -60,6 +60,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -707,6 +708,131 @@ TEST_F(SewnPieces, ARightClickOnTheSeamsRowOfTheSceneTreeOpensTheSeamMenuAlone)
     const QString menus = QString::fromStdString(VeliraTest::RightClickMenus(tree->viewport(), onRow));
     EXPECT_EQ(menus.count(QLatin1Char('|')), 0) << menus.toStdString();
     EXPECT_TRUE(menus.contains(QStringLiteral("Hide Sewing (Selected)"))) << menus.toStdString();
+    ExpectNoBox();
+}
+
+// The left piece picked a second time, after Ctrl+Z took its first pick back, is picked again
+// wherever it is picked: on its row of the scene tree, in the 2D window or in the 3D window. The
+// scene tree's row stayed selected after the undo had deselected the piece, so the second click on
+// it changed no row and picked nothing.
+TEST_F(SewnPieces, APiecePickedAgainAfterCtrlZTookItsPickBackIsPicked)
+{
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const auto rowSelected = [&] {
+        const QTreeWidgetItem* row = tree->FindItem(left);
+        return row != nullptr && row->isSelected();
+    };
+    const QRect leftTop(PieceOnSheet(*left).topLeft() + QPoint(10, -2), QSize(40, 5));
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    ASSERT_FALSE(left->IsSelected() || right->IsSelected());
+    const QImage unselected = ScreenShot(sheet, QStringLiteral("sewn-pieces-picked-again-unselected")).copy(leftTop);
+    const struct
+    {
+        const char* where;
+        std::function<void()> pick;
+    } ways[] = {
+        {"its row of the scene tree",
+         [&] {
+             QTreeWidgetItem* row = tree->FindItem(left);
+             ASSERT_NE(row, nullptr) << "the piece's row";
+             tree->scrollToItem(row);
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+             QTest::qWait(50);
+         }},
+        {"the 2D window", [&] { ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier); }},
+        {"the 3D window", [&] { ClickOnStage(*left, Qt::NoModifier); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.where);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_FALSE(left->IsSelected());
+        for (const char* time : {"the first time", "after Ctrl+Z"}) {
+            SCOPED_TRACE(time);
+            ASSERT_NO_FATAL_FAILURE(w.pick());
+            EXPECT_TRUE(left->IsSelected()) << "the piece is picked";
+            EXPECT_TRUE(rowSelected()) << "its row is selected";
+            EXPECT_NE(ScreenShot(sheet, QStringLiteral("sewn-pieces-picked")).copy(leftTop), unselected)
+                << "the 2D window draws it selected";
+            if (std::string(time) != "the first time")
+                continue;
+            PressKey(Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_FALSE(left->IsSelected()) << "Ctrl+Z takes the pick back";
+            EXPECT_FALSE(rowSelected()) << "and the row's selection with it";
+            EXPECT_EQ(ScreenShot(sheet, QStringLiteral("sewn-pieces-pick-undone")).copy(leftTop), unselected)
+                << "the 2D window draws it unselected";
+        }
+    }
+    ExpectNoBox();
+}
+
+// A topstitch of the left piece, the seam or the left piece deleted with the Delete key leaves the
+// scene tree, and Ctrl+Z brings its row back: the tree went on listing what was deleted, and listed
+// a topstitch or the seam no more after its deletion was undone.
+TEST_F(SewnPieces, WhatTheDeleteKeyTakesAwayLeavesTheSceneTreeAndCtrlZBringsItBack)
+{
+    // A topstitch along the left piece's top edge, laid with the segment topstitch tool.
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QPoint onTop(PieceOnSheet(*left).center().x(), PieceOnSheet(*left).top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    const auto listed = [tree] {
+        QStringList names;
+        for (QTreeWidgetItemIterator row(tree); *row != nullptr; ++row)
+            names.push_back((*row)->text(0));
+        return names;
+    };
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const struct
+    {
+        const char* what;
+        Element* element;
+        std::function<void()> pick;
+        std::function<bool()> there;
+    } cases[] = {
+        {"the topstitch", topstitch,
+         [&] {
+             ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+             ClickOnSheet(onTop, Qt::NoModifier);
+         },
+         [&] {
+             return std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch) !=
+                    left->m_ThickLineList.end();
+         }},
+        {"the seam", seam,
+         [&] {
+             QTreeWidgetItem* row = tree->FindItem(seam);
+             ASSERT_NE(row, nullptr) << "the seam's row";
+             tree->scrollToItem(row);
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+             QTest::qWait(50);
+         },
+         [&] { return editor->seamLinePairs.Contains(seam); }},
+        {"the left piece", left, [&] { ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier); },
+         [&] { return std::find(editor->patterns.begin(), editor->patterns.end(), left) != editor->patterns.end(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = c.element->GetName();
+        Tool(window->ui.action_PatternEdit);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ASSERT_TRUE(listed().contains(name)) << "its row";
+        ASSERT_NO_FATAL_FAILURE(c.pick());
+        ASSERT_TRUE(c.element->IsSelected());
+        PressKey(Qt::Key_Delete);
+        ASSERT_FALSE(c.there()) << "Delete deletes it";
+        EXPECT_FALSE(listed().contains(name)) << "its row goes with it";
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(c.there()) << "Ctrl+Z brings it back";
+        EXPECT_TRUE(listed().contains(name)) << "and its row";
+    }
     ExpectNoBox();
 }
 
