@@ -29,24 +29,32 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace small_services_test {
 
 // Presses Ctrl+Shift+Alt+F in the 3D window; act answers the dialog once it shows.
 void AskDemarcation(VeliraRuzivodi& window, const std::function<void(DialogInsertString&)>& act)
 {
-    std::function<void()> wait;
-    wait = [&] {
+    // The looks stop once the key's handling is over: a dialog that never showed leaves no timer
+    // behind that reaches into this call's frame during a later test.
+    auto asking = std::make_shared<bool>(true);
+    auto wait = std::make_shared<std::function<void()>>();
+    *wait = [&act, asking, weak = std::weak_ptr<std::function<void()>>(wait)] {
+        if (!*asking)
+            return;
         auto* dialog = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, wait);
+            if (const auto again = weak.lock())
+                QTimer::singleShot(20, *again);
             return;
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         act(*dialog);
     };
-    QTimer::singleShot(20, wait);
+    QTimer::singleShot(20, *wait);
     QTest::keyClick(window.view3DWidget, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    *asking = false;
 }
 
 // A dialog that opens while a button is held in the 3D window takes the release away: once the
