@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -80,6 +81,11 @@ TEST(MainWindowSmallServices, AModalStepDuringADragLetsTheViewsGo)
     EXPECT_EQ(view3D->buttonsPressed, (std::array<bool, 4>{})) << "no button counts as held any more";
 
     // A progress level that lost its bar (its end never came) is closed by the next modal step.
+    // The reset leaves the 3D drawing switched off as the lost level left it; that switch is the
+    // process's, so it is put back here, or every later window of the test process drew and picked
+    // nothing in 3D.
+    const bool drawing = Velira::View3DDrawingEnabled;
+    const auto restoreDrawing = qScopeGuard([drawing] { Velira::View3DDrawingEnabled = drawing; });
     Velira::VLProgressDisplay display(window.get());
     const Velira::ScopedService<Velira::IProgressDisplay> displaySlot(&display);
     Velira::VLProgressManager::StartProgress(true);
