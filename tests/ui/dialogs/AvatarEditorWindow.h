@@ -13,6 +13,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -64,8 +65,31 @@ protected:
     void TearDown() override
     {
         RemoveAvatars();
-        window.reset();
+        EndProgram();
         qApp->setStyleSheet(QString());
+    }
+
+    // The program ended as its quit ends it: the window goes and, once a start-up ran, the garment's
+    // items and the library's lists with it, so that the next start in this process (the next test's
+    // too) finds the library as a new process does, not with the default fabric of every start
+    // before.
+    void EndProgram()
+    {
+        window.reset();
+        if (!started)
+            return;
+        if (Velira::PatternEditor* patterns = Velira::Library::GetPatternEditor()) {
+            patterns->ClearGarmentItems();
+            patterns->RemoveAvatarUndoRecords();
+        }
+        Velira::Library::ReleaseAll();
+        started = false;
+    }
+    // The program ended and started again, as a person starts it the next time.
+    void Restart()
+    {
+        EndProgram();
+        SetUp();
     }
 
     QtView3D* Scene() const { return window->view3DWidget->GetScene(); }
@@ -108,6 +132,7 @@ protected:
     void FirstTick()
     {
         Velira::View3DBase::startUpPending = true;
+        started = true;
         Scene()->Tick();
         ASSERT_FALSE(Velira::View3DBase::startUpPending);
     }
@@ -130,6 +155,8 @@ protected:
 
     std::unique_ptr<VeliraRuzivodi> window;
     DialogAvatarEditor* editor = nullptr;
+    // Whether the project's start-up ran in this start.
+    bool started = false;
 };
 
 } // namespace AvatarEditorWindow

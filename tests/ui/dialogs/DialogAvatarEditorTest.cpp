@@ -192,8 +192,7 @@ TEST_F(AvatarEditor, DontShowAgainDecidesWhetherTheNextStartOpensIt)
     QTest::keyClick(editor, Qt::Key_Escape);
 
     // The next start of the program.
-    window.reset();
-    SetUp();
+    Restart();
     FirstTick();
     EXPECT_TRUE(editor->DialogOpenCheckBox->isChecked());
     QCoreApplication::processEvents();

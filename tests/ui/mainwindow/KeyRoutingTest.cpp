@@ -157,8 +157,6 @@ TEST_F(KeyRouting, QWAndEChooseThePartOfTheDividedGizmo)
 {
     KeyCounter scene3D;
     window->view3DWidget->GetScene()->installEventFilter(&scene3D);
-    window->view3DWidget->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->hasFocus(); }));
     const std::uint32_t typeBefore = Library::GetState().gizmoType;
     const struct
     {
@@ -172,6 +170,11 @@ TEST_F(KeyRouting, QWAndEChooseThePartOfTheDividedGizmo)
         SCOPED_TRACE(c.key);
         Library::GetState().gizmoType = c.gizmoType;
         window->ApplyGizmoType(c.gizmoType);
+        // Each key is typed into the 3D window: E with the unified gizmo is the circle tool's key,
+        // which takes the focus to the 2D window wherever the tools are on (after an earlier start
+        // in the process, as in the program).
+        window->view3DWidget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->hasFocus(); }));
         const int before = scene3D.presses;
         QTest::keyClick(window->dummyWin1, c.key);
         EXPECT_EQ(window->gizmoKeyMode, c.mode);

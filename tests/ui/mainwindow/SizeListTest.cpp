@@ -46,6 +46,14 @@ protected:
             editor->m_SizeNames.clear();
             editor->m_CurrentSize = 0;
         }
+        // The piece gives back the fabric it took, and the default fabric made for it goes, so that
+        // the next start in this process finds the library as a new process does.
+        if (piece.fabric != nullptr) {
+            piece.fabric->MinusRefer();
+            piece.fabric = nullptr;
+        }
+        if (madeDefaultFabric)
+            Library::ReleaseDefaultFabric();
         window.reset();
     }
     QStringList Items() const
@@ -79,6 +87,7 @@ protected:
     PatternEditor* editor = nullptr;
     QComboBox* box = nullptr;
     Pattern piece{std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}}};
+    bool madeDefaultFabric = false;
 };
 
 TEST_F(SizeList, AChosenSizeMovesTheGradedPiecesAndUndoBringsTheBoxAlong)
@@ -98,9 +107,11 @@ TEST_F(SizeList, AChosenSizeMovesTheGradedPiecesAndUndoBringsTheBoxAlong)
         point->sizePositions = {point->position, point->position * 2.f};
         large.push_back(point->position * 2.f);
     }
-    if (Library::GetShownFabrics().empty())
+    if (Library::GetShownFabrics().empty()) {
         Library::CreateDefaultFabric();
-    piece.fabric = Library::GetShownFabrics().front();
+        madeDefaultFabric = true;
+    }
+    piece.SetFabric(Library::GetShownFabrics().front());
     editor->patterns.push_back(&piece);
     editor->m_SizeNames = {QStringLiteral("S"), QStringLiteral("M")};
     editor->m_CurrentSize = 0;

@@ -41,6 +41,9 @@ protected:
         Library::ClearSketches();
         Library::SetEditMode(25);
         window.reset();
+        // The application mode is the process's: the next window begins in simulation, as a new
+        // process does, not in the sketch mode the test switched to.
+        SetPlayMode(PlayModeSimulation);
     }
 
     SketchEditor* Current() const { return dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()); }
@@ -367,6 +370,11 @@ TEST_F(SketchPages, ThePolyPenWithShiftDrawsAlongTheNearestDirection)
     SketchEditor* sketch = Current();
     ASSERT_NE(sketch, nullptr);
     QWidget* view = View();
+    // The switch into sketch mode lays the window out again once its layouts' requests are
+    // handled, which makes the 3D window a few pixels shorter: the clicks below wait for that, so
+    // that the first corner's pixel is the same world point at the end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     window->ui.actionPoly_Pen->trigger();
     ASSERT_EQ(sketch->GetEditMode(), 24);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));

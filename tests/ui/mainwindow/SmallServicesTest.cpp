@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -29,24 +30,32 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace small_services_test {
 
 // Presses Ctrl+Shift+Alt+F in the 3D window; act answers the dialog once it shows.
 void AskDemarcation(VeliraRuzivodi& window, const std::function<void(DialogInsertString&)>& act)
 {
-    std::function<void()> wait;
-    wait = [&] {
+    // The looks stop once the key's handling is over: a dialog that never showed leaves no timer
+    // behind that reaches into this call's frame during a later test.
+    auto asking = std::make_shared<bool>(true);
+    auto wait = std::make_shared<std::function<void()>>();
+    *wait = [&act, asking, weak = std::weak_ptr<std::function<void()>>(wait)] {
+        if (!*asking)
+            return;
         auto* dialog = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, wait);
+            if (const auto again = weak.lock())
+                QTimer::singleShot(20, *again);
             return;
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
         act(*dialog);
     };
-    QTimer::singleShot(20, wait);
+    QTimer::singleShot(20, *wait);
     QTest::keyClick(window.view3DWidget, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    *asking = false;
 }
 
 // A dialog that opens while a button is held in the 3D window takes the release away: once the
@@ -72,6 +81,11 @@ TEST(MainWindowSmallServices, AModalStepDuringADragLetsTheViewsGo)
     EXPECT_EQ(view3D->buttonsPressed, (std::array<bool, 4>{})) << "no button counts as held any more";
 
     // A progress level that lost its bar (its end never came) is closed by the next modal step.
+    // The reset leaves the 3D drawing switched off as the lost level left it; that switch is the
+    // process's, so it is put back here, or every later window of the test process drew and picked
+    // nothing in 3D.
+    const bool drawing = Velira::View3DDrawingEnabled;
+    const auto restoreDrawing = qScopeGuard([drawing] { Velira::View3DDrawingEnabled = drawing; });
     Velira::VLProgressDisplay display(window.get());
     const Velira::ScopedService<Velira::IProgressDisplay> displaySlot(&display);
     Velira::VLProgressManager::StartProgress(true);
