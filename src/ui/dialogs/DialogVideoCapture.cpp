@@ -292,7 +292,7 @@ void DialogVideoCapture::ApplyModeLayout()
         stopBtn->show();
     }
     titleBar->SetTitle(title);
-    adjustSize();
+    FitToContents();
 }
 
 void DialogVideoCapture::HideAndReset()
@@ -414,6 +414,14 @@ void DialogVideoCapture::OnChangeAvatarWindowSize()
     PlaceDock(QRect(ScreenGeometry(false).topLeft(), QSize(widthSpinBox->value(), heightSpinBox->value())));
 }
 
+void DialogVideoCapture::FitToContents()
+{
+    // Frames shown or hidden just now have only asked their layouts to be done again: measured
+    // before that, the panel keeps the width of the frames it showed before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    adjustSize();
+}
+
 void DialogVideoCapture::PlaceAtScreenCorner()
 {
     const QRect available = ScreenGeometry(true);
@@ -426,7 +434,7 @@ void DialogVideoCapture::ShowForRecording()
     // The idle form of the capture mode: after a take the clock would still stand in place of the
     // size and duration choices.
     ApplyModeLayout();
-    adjustSize();
+    FitToContents();
     if (QDockWidget* dock = Dock()) {
         // Another take after a discarded preview finds the dock still floating at the take's size:
         // what it is given back to stays the state before the first take.
@@ -462,7 +470,7 @@ void DialogVideoCapture::ShowForRecording()
     show();
     // A layout changed while hidden takes its size once shown: the corner is found again, and the
     // dialog stands above the floating 3D window it records.
-    adjustSize();
+    FitToContents();
     PlaceAtScreenCorner();
     raise();
 }
@@ -494,7 +502,7 @@ void DialogVideoCapture::OnStartRecording()
     frame_4->hide();
     frame_5->show();
     frame_6->show();
-    adjustSize();
+    FitToContents();
     SetRecordAreaBorder(false);
     recordingOn = true;
     if (mainWindow != nullptr)
@@ -513,7 +521,7 @@ void DialogVideoCapture::OnCancelRecording()
     }
     SetRecordAreaBorder(true);
     SetButtonsIdle(true);
-    adjustSize();
+    FitToContents();
     PlaceAtScreenCorner();
     update();
 }

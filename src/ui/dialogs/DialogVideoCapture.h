@@ -115,6 +115,7 @@ private:
     // The dock back where it was (the main window's RestoreView3DDock) and the overlays shown.
     void GiveDockBack();
     void PlaceAtScreenCorner();
+    void FitToContents();
     // The screen the main window lies on; the primary screen without a main window.
     QRect ScreenGeometry(bool available) const;
     QDockWidget* Dock() const;

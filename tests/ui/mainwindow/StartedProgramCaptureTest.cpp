@@ -800,3 +800,36 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
 }
 
 } // namespace started_program_capture_test
+
+namespace started_program_capture_test {
+
+// A take started and cancelled with the record button brings back the settings of the mode in the
+// panel as it first showed them: as wide as its contents, at the screen's bottom-right corner, not
+// as wide as the settings and the clock together.
+TEST_F(StartedProgramCapture, ACancelledTakeShowsThePanelAtTheSizeOfItsSettings)
+{
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
+    DialogVideoCapture* capture = window->videoCaptureDialog;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+    capture->durationSpinBox->setValue(12.0);
+    QTest::qWait(150);
+    const QSize shown = capture->size();
+    const QRect corner = capture->screen()->availableGeometry();
+    for (int take = 1; take <= 2; ++take) {
+        SCOPED_TRACE(take);
+        QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+        ASSERT_TRUE(capture->IsRecording());
+        QTest::qWait(100);
+        EXPECT_LT(capture->width(), shown.width()) << "the clock alone is narrower than the settings";
+        QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+        ASSERT_FALSE(capture->IsRecording());
+        QTest::qWait(100);
+        EXPECT_TRUE(capture->durationSpinBox->isVisible()) << "the settings are back";
+        EXPECT_EQ(capture->size(), shown) << "the panel as wide as its settings";
+        EXPECT_EQ(capture->frameGeometry().bottomRight(), corner.bottomRight()) << "at the screen's corner";
+    }
+    QTest::mouseClick(capture->findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
+}
+
+} // namespace started_program_capture_test
