@@ -153,16 +153,30 @@ TEST(AmxLoader, AReversedSideOfOneLineRunsBackOverTheStretchItsSegmentsName)
     }
 }
 
-// A missing or damaged file shows nothing itself: its refusal says in words what is wrong with it.
+// A missing or damaged file shows nothing itself: its refusal says in words what is wrong with it,
+// for XML that does not parse where the parser stopped and why.
 TEST(AmxLoader, AMissingOrBrokenFileIsRefusedInWords)
 {
     VeliraTest::RecordingMessageBoxService messages;
     AmxLoader missing;
     EXPECT_FALSE(missing.Load("/nonexistent/folder/front.amx"));
     EXPECT_EQ(missing.Refusal(), QStringLiteral("File not found."));
-    AmxLoader broken;
-    EXPECT_FALSE(broken.ReadDocument("<amx><parts>", "front.amx"));
-    EXPECT_EQ(broken.Refusal(), QStringLiteral("Its XML is cut short or not well formed: the file is damaged."));
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        const char* refusal;
+    } broken[] = {
+        {"cut short", "<amx><parts>", "Parse error at line 1, column 12:\nPremature end of document. - W14001"},
+        {"a tag closed by another", "<amx>\n  <parts size=\"1\">\n  </part>\n</amx>",
+         "Parse error at line 3, column 9:\nOpening and ending tag mismatch. - W14001"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.what);
+        AmxLoader loader;
+        EXPECT_FALSE(loader.ReadDocument(c.file, "front.amx"));
+        EXPECT_EQ(loader.Refusal(), QString::fromLatin1(c.refusal));
+    }
     EXPECT_TRUE(messages.shown.empty());
 }
 
