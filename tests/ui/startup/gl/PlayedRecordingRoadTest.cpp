@@ -300,7 +300,7 @@ TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutside
     EXPECT_LT(Furthest(Positions3D(*piece), live), kNear) << "the stopped cloth stays where it fell";
 
     // Back in the animation mode: the recording's frame at the clock, its first; recorded again,
-    // the new recording starts from the cloth as shown.
+    // the new recording starts from the cloth as shown and takes the place of the first.
     ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
     window->StopView3DTimer();
     EXPECT_LT(Furthest(Positions3D(*piece), first), kNear) << "the animation mode shows the recorded frame";
@@ -308,7 +308,8 @@ TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutside
     ASSERT_NO_FATAL_FAILURE(Record(program, 5, {}, unused));
     std::vector<DeformableBodyAnimation*> recorded;
     timeLine.GetClothAnimations(recorded);
-    ASSERT_EQ(recorded.size(), 2u);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.front()->frameTimes.size(), 6u) << "the new recording";
     EXPECT_LT(Furthest(Frame(*recorded.back(), 0), first), kNear);
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }

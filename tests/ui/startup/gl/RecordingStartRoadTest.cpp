@@ -19,6 +19,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "ui/views/AnimationEditor.h"
+#include "ui/views/TimeLineCell.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,45 @@ TEST(MotionOpenedAgainRoad, TheFirstRecordedFrameAfterTheMotionOpenedAgainIsOnTh
     UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
                 QFileInfo(walk).absoluteFilePath());
     ASSERT_NO_FATAL_FAILURE(RecordFromTheStart(program, skirt, 15, false, walkStart));
+}
+
+// The rows the animation editor's layer pane draws, as the screen shows them: a row is painted on
+// the pane's background, which lies bare below the last.
+int LayerRows(AnimationEditor& editor)
+{
+    QTest::qWait(50);
+    const QImage pane = editor.GetLayerCell()->grab().toImage();
+    int rows = 0;
+    while (20 * (rows + 2) <= pane.height() && QColor(pane.pixel(2, 20 * (rows + 1) + 10)) != QColor(45, 45, 45))
+        ++rows;
+    return rows;
+}
+
+// Recorded with the walk, the ruler at frame 30, the same walk opened again from the File menu and
+// the skirt recorded again from the start where the ruler went: the new recording takes the place
+// of what the first held from its start on, which is all of it. The time line holds the walk and
+// one recording, and the editor shows their two rows. It held both recordings, the first's frames
+// still shown past the second's end, and the editor drew two "Cloth" rows for the one garment.
+TEST(RecordedAgainRoad, ARecordingMadeAgainFromTheStartTakesThePlaceOfTheFirst)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    StartedProgram program(QStringLiteral("velira-recording-start-road-test"));
+    DrapedSkirt skirt;
+    vec3 walkStart;
+    ASSERT_NO_FATAL_FAILURE(RecordTheWalk(program, skirt, walk, 40, 30, walkStart));
+    VeliraRuzivodi* window = program.window;
+    AnimationEditor& editor = *window->animationEditor;
+    ASSERT_EQ(LayerRows(editor), 2) << "the walk and the recording";
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_NO_FATAL_FAILURE(RecordFromTheStart(program, skirt, 15, false, walkStart));
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u) << "one recording of the garment";
+    EXPECT_EQ(recorded.front()->frameTimes.size(), 16u) << "the one made last";
+    EXPECT_EQ(LayerRows(editor), 2) << "one row for it beside the walk's";
+    Shot(program.frame, QStringLiteral("recorded-again"));
 }
 
 // The middle of a button as the 3D window draws it: its style's head placed by the button's matrix.
