@@ -191,8 +191,8 @@ void AnimationController::RemoveAnimations(Match match)
 void AnimationController::RemoveBodyAnimations()
 {
     RemoveAnimations([](const Animation* animation) {
-        if (dynamic_cast<const ArticulatedBodyAnimation*>(animation) != nullptr)
-            return true;
+        if (const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(animation))
+            return !motion->ofSceneProp;
         const auto* vertices = dynamic_cast<const DeformableBodyAnimation*>(animation);
         return vertices != nullptr && !vertices->IsClothAnimation();
     });

@@ -67,7 +67,8 @@ public:
     void FitRangeToClothAnimations();
     // Moves the range and every joint motion delta later.
     void DelayBodyAnimations(float delta);
-    // Remove and delete animations; each ends any recording and forgets the motion file.
+    // Remove and delete animations; each ends any recording and forgets the motion file. The body's
+    // are the avatar's joint motions and vertex animations, not a scene prop's motion.
     void RemoveBodyAnimations();
     void RemoveCameraAnimations();
     void RemoveClothAnimations();
