@@ -56,6 +56,8 @@
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
@@ -67,6 +69,7 @@
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/ViewInputState.h"
+#include <QtWidgets/QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -1346,4 +1349,58 @@ TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswere
     EXPECT_FALSE(QFileInfo::exists(typed));
 
     QuitProgram(start, startUp);
+}
+
+// The simulation quality a project's settings are, as Preferences shows it with the mouse: the
+// Preset box of Simulation Properties and the tick in Simulation Quality. A first start shows the
+// default project's, Normal; Complete chosen from the menu, the project saved and opened in a fresh
+// start shows Complete again.
+TEST(ProgramRoadSimulationQuality, TheSettingsPageAndTheMenuShowTheQualityOfTheProject)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-quality-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    // What Preferences > Simulation Properties shows in the page's Preset box, and which entry of
+    // Preferences > Simulation Quality is ticked.
+    const auto shown = [&window](QString& preset, QStringList& ticked) {
+        Ui::VeliraRuzivodiClass& ui = window->ui;
+        ClickMenuEntry(ui.myMenuBar, {ui.menuPreferences}, ui.actionSet_Simulation_Property);
+        QTest::qWait(100);
+        SimulationPropertyWidget* page = window->simulationPropertyWidget;
+        ASSERT_TRUE(page != nullptr && page->isVisible()) << "the settings page shows";
+        auto* row = dynamic_cast<VLComboBoxT<SimulationProperties, int>*>(page->GetRegisteredControls().front());
+        ASSERT_NE(row, nullptr) << "the Preset row comes first";
+        preset = row->comboBox->currentText();
+        ticked.clear();
+        for (QAction* entry : ui.menu_Preferences_Simulation_Quality->actions())
+            if (entry->isChecked())
+                ticked << entry->text();
+    };
+    QString preset;
+    QStringList ticked;
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Normal")) << "the default project's settings";
+    EXPECT_EQ(ticked, QStringList{QStringLiteral("Normal")});
+
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    ClickMenuEntry(ui.myMenuBar, {ui.menuPreferences, ui.menu_Preferences_Simulation_Quality},
+                   ui.actionComplete_Simulation);
+    QTest::qWait(100);
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("quality.ZPrj"));
+    UseFileMenu(*window, program.watcher, ui.menu_SaveFile, ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Normal")) << "a fresh start opens the default project";
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Complete")) << "the saved project's settings";
+    EXPECT_EQ(ticked, QStringList{QStringLiteral("Complete")});
 }
