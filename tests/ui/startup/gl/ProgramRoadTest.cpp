@@ -1404,3 +1404,58 @@ TEST(ProgramRoadSimulationQuality, TheSettingsPageAndTheMenuShowTheQualityOfTheP
     EXPECT_EQ(preset, QStringLiteral("Complete")) << "the saved project's settings";
     EXPECT_EQ(ticked, QStringList{QStringLiteral("Complete")});
 }
+
+// A project saved with its avatars deleted (Avatar > Delete All Avatars), opened with File > Open >
+// Project over the default project's avatar: the scene the project holds has no avatar, so the
+// avatar of the scene it replaces goes, from the scene and from the 3D window.
+TEST(ProgramRoadProjectAvatars, AProjectWithoutAnAvatarOpensWithoutTheAvatarBefore)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-project-avatars-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    const auto avatars = [] {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        return roots.size();
+    };
+    // The pixels of two pictures of the 3D window that differ clearly.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60
+                        ? 1
+                        : 0;
+            }
+        return count;
+    };
+    ASSERT_EQ(avatars(), 1u) << "the default project's avatar";
+
+    ClickMenuEntry(ui.myMenuBar, {ui.menu_3DAvatar}, ui.actionClear_Avatar);
+    QTest::qWait(200);
+    ASSERT_EQ(avatars(), 0u);
+    const QImage without = DrawnStage(*window);
+    QTemporaryDir saved;
+    const QString empty = saved.filePath(QStringLiteral("no-avatar.ZPrj"));
+    UseFileMenu(*window, program.watcher, ui.menu_SaveFile, ui.actionSave_Project, empty);
+    ASSERT_TRUE(QFileInfo::exists(empty)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    const QString shipped = GetAssetFolderPath() + QStringLiteral("Project/Default_VD5.ZPrj");
+    UseFileMenu(*window, program.watcher, ui.menu_OpenFile, ui.actionOpen_Project, shipped);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatars() == 1u; }, 20000)) << "the default project's avatar again";
+    const QImage with = DrawnStage(*window);
+    ASSERT_GT(differing(with, without), 2000) << "the 3D window shows the avatar";
+
+    UseFileMenu(*window, program.watcher, ui.menu_OpenFile, ui.actionOpen_Project, empty);
+    QTest::qWait(300);
+    EXPECT_EQ(avatars(), 0u) << "the opened scene has no avatar";
+    const QImage opened = DrawnStage(*window);
+    SaveImage(opened, QStringLiteral("project-avatars-opened"));
+    EXPECT_LT(differing(opened, without), 200) << "the 3D window shows the scene without the avatar";
+    EXPECT_EQ(program.watcher.internalErrors, QStringList());
+}
