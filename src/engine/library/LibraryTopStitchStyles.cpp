@@ -217,7 +217,7 @@ void Library::RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*>
         pair->ShareStitchProperty(true);
     // The page shows what its rows edit as it now is, whether they differ among the targets too.
     if (MainFrameBase* frame = GetMainFrame())
-        frame->RefreshPropertyPage();
+        frame->RefreshPropertyWidget();
 }
 
 void Library::RegenerateAllTopStitches()
@@ -225,7 +225,7 @@ void Library::RegenerateAllTopStitches()
     if (auto* editor = dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>()))
         editor->RefreshAllStitchLines(false);
     if (MainFrameBase* frame = GetMainFrame())
-        frame->RefreshPropertyPage();
+        frame->RefreshPropertyWidget();
 }
 
 void Library::CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes)
