@@ -820,8 +820,11 @@ public:
     static void CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
                                                                std::vector<SeamLineStitchPair*>& pairs);
     // Rebuilds the topstitch lines and seam-line stitch pairs that use one of the styles, after the
-    // styles' stitches changed.
+    // styles' stitches changed, and the property page shows them again.
     static void RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*> styles, bool force);
+    // Rebuilds every thick line and seam-line stitch of the pattern editor, after a change that
+    // reaches all of them (a seam allowance's), and the property page shows them again.
+    static void RegenerateAllTopStitches();
     // The shapes the lines (both lines of each pair) lie on, each once.
     static void CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes);
     static void CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*> pairs,

@@ -152,6 +152,7 @@ public:
     // sees them. The scene registers itself with the library while it exists (the latest made).
     const std::vector<Camera*>& GetSceneCameras() const override { return cameras; }
     void ReleaseAvatarDependents() override;
+    void CloseAvatars() override;
     // Makes the camera the current one: the previous current camera's active flag is cleared, so
     // exactly one camera is active. Nothing when it is current already.
     virtual void SetActiveCamera(Camera* camera);
