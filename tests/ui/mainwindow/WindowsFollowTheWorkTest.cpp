@@ -515,9 +515,10 @@ TEST_F(WindowsFollowTheWork, TheFabricListMarksTheFabricTheSelectedPieceWears)
     ExpectNoBox();
 }
 
-// An export hides the overlay panels while it takes its pictures and shows them again as they were:
-// the render-style panels folded, as the pointer left them, until the pointer comes onto them.
-TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
+// An export hides the overlay panels while it takes its pictures and shows them again: the
+// render-style panels come back unfolded, every style beside the head, and fold once the pointer has
+// passed over them and left.
+TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackUnfoldedAfterAnExport)
 {
     ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
     QtView3D* scene = window->view3DWidget->GetScene();
@@ -551,22 +552,27 @@ TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
     QTest::qWait(700);
     const QImage after = Stage(QStringLiteral("follow-panels-after-export"));
     for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentStylePanel, scene->avatarStylePanel}) {
-        EXPECT_FALSE(panel->IsExpanded());
+        SCOPED_TRACE(panel == scene->garmentStylePanel ? "garment styles" : "avatar styles");
+        EXPECT_TRUE(panel->IsExpanded());
         for (BaseIcon* icon : panel->GetIcons())
-            EXPECT_EQ(icon->isVisible(), icon->head) << "only the head shows";
-        EXPECT_EQ(Differing(before, after, unfoldedArea(panel)), 0) << "nothing unfolded beside the head";
+            EXPECT_TRUE(icon->isVisible()) << "every style shows";
     }
+    // The garment's styles stand drawn beside its head, where nothing was before the export.
+    EXPECT_GT(Differing(before, after, unfoldedArea(scene->garmentStylePanel)), 50) << "unfolded beside the head";
 
-    // The pointer on a panel unfolds it, and that shows in the picture where the check looked.
+    // The pointer passing over the panel and leaving it folds it again: the picture beside the head is
+    // the one from before the export.
     BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
     ASSERT_NE(head, nullptr);
     const QPoint onHead = window->view3DWidget->GetGraphicsView()->mapFromScene(head->sceneBoundingRect().center());
     QTest::mouseMove(stage, onHead + QPoint(-2, 0));
     QTest::mouseMove(stage, onHead);
+    QTest::qWait(200);
+    QTest::mouseMove(stage, stage->rect().center());
     QTest::qWait(700);
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
-    EXPECT_GT(Differing(before, Stage(QStringLiteral("follow-panels-hovered")), unfoldedArea(scene->garmentStylePanel)),
-              50);
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_EQ(Differing(before, Stage(QStringLiteral("follow-panels-left")), unfoldedArea(scene->garmentStylePanel)), 0)
+        << "folded back into the head";
     boxes.shown.clear();
 }
 
