@@ -183,6 +183,38 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     ExpectNoBox();
 }
 
+// A switch to another mode takes the selection with it; Ctrl+Z takes the switch back and gives the
+// piece back selected, with the move gizmo on it again: the piece stays the one the tool works on
+// across the switch. It lost its pick at the switch, and came back selected without a gizmo.
+TEST_F(WindowsFollowTheWork, AModeSwitchUndoneGivesThePickedPieceItsGizmoBack)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    const QRect around(on - QPoint(150, 150), QSize(300, 300));
+    ClickStage(on);
+    ASSERT_TRUE(piece->IsSelected());
+    ASSERT_GT(GizmoPixels(Stage(QStringLiteral("follow-mode-gizmo-before")), around), 100) << "the gizmo is drawn";
+
+    VLTitleBar* bar = frame->GetTitleBar();
+    ChooseMode(bar->GetColorwayAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeColorway);
+    EXPECT_FALSE(piece->IsSelected()) << "the switch takes the selection";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation) << "Ctrl+Z takes the switch back";
+    EXPECT_TRUE(piece->IsSelected());
+    EXPECT_TRUE(window->ui.actionMove_Pattern->isChecked());
+    const QPoint back = OnStage(ClothMiddle(*piece));
+    EXPECT_GT(
+        GizmoPixels(Stage(QStringLiteral("follow-mode-gizmo-undone")), QRect(back - QPoint(150, 150), QSize(300, 300))),
+        100)
+        << "the gizmo is back on the piece";
+    ExpectNoBox();
+}
+
 // The move gizmo's plane square shows the axes of its plane: its outer edge across X is red and the
 // one across Y green; the scale gizmo's triangle has its long edge in full yellow. Each gizmo is
 // drawn on the piece clicked in the 3D window.
