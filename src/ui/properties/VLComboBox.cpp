@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -87,6 +88,17 @@ QString GetCurrentText(const Ui::VLComboBox& form)
 int GetCurrentIndex(const Ui::VLComboBox& form)
 {
     return form.comboBox->currentIndex();
+}
+
+bool IsRightRelease(const Ui::VLComboBox& form, const QObject* watched, const QEvent* event, QPoint& at)
+{
+    if (watched != form.comboBox || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* release = static_cast<const QMouseEvent*>(event);
+    if (release->button() != Qt::RightButton)
+        return false;
+    at = release->globalPosition().toPoint();
+    return true;
 }
 
 } // namespace ComboBoxSteps

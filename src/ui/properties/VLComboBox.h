@@ -33,6 +33,8 @@ void SetEnabled(Ui::VLComboBox& form, bool enabled);
 void ShowCaptionStyle(Ui::VLComboBox& form, const QString& labelStyleSheet, const QString* fixedColour);
 QString GetCurrentText(const Ui::VLComboBox& form);
 int GetCurrentIndex(const Ui::VLComboBox& form);
+// Whether the event is the right button's release on the form's combo box, and where on the screen.
+bool IsRightRelease(const Ui::VLComboBox& form, const QObject* watched, const QEvent* event, QPoint& at);
 } // namespace ComboBoxSteps
 
 // The base of the combo-box property controls: a caption and a combo box whose value is the index
@@ -47,6 +49,19 @@ public:
         ComboBoxSteps::Init(*this);
         this->ConnectSignals(true);
         label->setText(caption);
+        comboBox->installEventFilter(this);
+    }
+
+    // The combo box takes the right button's release itself and passes nothing on: the row's menu
+    // is offered from here, as a right click anywhere else on the row offers it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QPoint at;
+        if (ComboBoxSteps::IsRightRelease(*this, watched, event, at)) {
+            this->OfferSelectSame(at);
+            return true;
+        }
+        return VLPropertyWidgetT<T, V>::eventFilter(watched, event);
     }
 
     void ConnectSignals(bool connect) override { ComboBoxSteps::Connect(this, *this, connect); }
