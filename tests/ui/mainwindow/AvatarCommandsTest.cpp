@@ -907,6 +907,60 @@ TEST_F(StartedAvatarCommands, TheAvatarChosenToSaveShowsHighlightedAndEveryAvata
         << "every avatar has its own looks back";
 }
 
+// An avatar added from the File menu names the avatar the scene shows; a file added after it that
+// does not import is refused in words and leaves that name alone: File > Save As > Pattern writes
+// the added avatar's kind into the PacX file. The refused file had the avatar's files forgotten
+// before it was read, and the pattern file named a custom avatar.
+TEST_F(StartedAvatarCommands, AnAvatarFileThatDoesNotImportLeavesTheAddedAvatarsFilesNamed)
+{
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(male, QStringLiteral("add-the-male-avatar"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 2u);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Refused
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Refused files[] = {
+        {"notes.obj", "just some words\n"},
+        {"flat.stl", "solid flat\nendsolid flat\n"},
+    };
+    for (const Refused& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = folder.filePath(QLatin1String(file.name));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.bytes);
+        }
+        boxes.shown.clear();
+        // The mesh forms of an avatar come with their import options, taken as they are.
+        ImportWithOptions(window->ui.action_AddAvatar, path);
+        EXPECT_FALSE(boxes.shown.empty()) << "the file is refused in words";
+        roots.clear();
+        Library::GetAvatar().GetAvatarRoots(roots);
+        EXPECT_EQ(roots.size(), 2u) << "the avatars stay";
+        EXPECT_EQ(QFileInfo(Library::GetCurrentFile(Library::CurrentFile::Avatar).path).fileName().toStdString(),
+                  "Male_A_V0_1_8.avt");
+
+        const QString pattern = folder.filePath(QStringLiteral("pieces-%1.pacx").arg(QLatin1String(file.name)));
+        boxes.shown.clear();
+        MainWindowScreen::AnswerFileDialog(pattern, QStringLiteral("save-pattern-after-refused-avatar"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Save);
+        QFile written(pattern);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the pattern file is written";
+        EXPECT_TRUE(written.readAll().contains("AvatarName=\"man_east\"")) << "the added avatar's kind";
+    }
+}
+
 // Ctrl+Shift+Alt+T in the 3D window after Avatar > Delete All Avatars says there is no avatar, as
 // before any avatar was loaded. The accessory maker opened with no avatar to make the accessory for.
 TEST_F(StartedAvatarCommands, TheAccessoryMakerNeedsAnAvatarInTheScene)
