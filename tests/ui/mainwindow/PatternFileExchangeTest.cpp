@@ -18,6 +18,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
@@ -874,6 +875,71 @@ TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
     EXPECT_NE(window->objectBrowserTree->FindItem(copy), nullptr) << "and the scene tree lists it again";
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window->objectBrowserTree->FindItem(copy), nullptr) << "the redo takes its row away";
+    ExpectNoBox();
+}
+
+// A TRZ pattern opened with File > Open > Garment (tests/fixtures/amx/front-sewn.amx: a triangle
+// and its mirrored copy, sewn along their right sides, the copy's side marked reversed), the seam
+// tool chosen and the seam picked in the Scene tab: each side runs along its piece's right side
+// alone, 80 mm, the copy's the other way; the 2D window draws the seam there and not along the
+// copy's bottom and hypotenuse.
+TEST_F(PatternFileExchange, AnAmxSeamsReversedSideSewsTheLineItsFileNames)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_seam_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    // The tool that edits seams, under which the 2D window draws them whatever tool was on before.
+    Tool(window->ui.action_SeamModify);
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    QTreeWidgetItem* row = window->objectBrowserTree->FindItem(seam);
+    ASSERT_NE(row, nullptr) << "the Scene tab lists the seam";
+    window->objectBrowserTree->scrollToItem(row);
+    const QRect cell = window->objectBrowserTree->visualItemRect(row);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(QTest::qWaitFor([seam] { return seam->IsSelected(); })) << "picked in the Scene tab";
+    const QImage shown = ScreenShot(sheet, QStringLiteral("amx_seam_picked"));
+
+    // The most red of the pixels about where the 2D window draws the middle of a line.
+    const auto redAt = [&](const Shape2D& piece, const Line& line) {
+        const QPoint at = OnSheet(piece.GetGlobalMatrix().TransformPoint(line.GetPointAt(0.5f)));
+        int red = -1000;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (shown.rect().contains(at + QPoint(dx, dy))) {
+                    const QRgb c = shown.pixel(at + QPoint(dx, dy));
+                    red = std::max(red, qRed(c) - std::max(qGreen(c), qBlue(c)));
+                }
+        return red;
+    };
+    const struct
+    {
+        const char* name;
+        const SeamLine& side;
+        const Pattern* piece;
+        bool forward;
+    } sides[] = {{"the part", seam->first, editor->patterns[0], true},
+                 {"its mirrored copy", seam->second, editor->patterns[1], false}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        ASSERT_EQ(side.side.shape, side.piece);
+        ASSERT_EQ(side.piece->m_LineList.size(), 3u);
+        const Line* right = side.piece->m_LineList[1];
+        EXPECT_EQ(side.side.startLine, right);
+        EXPECT_EQ(side.side.endLine, right);
+        EXPECT_NEAR(side.side.GetLength(false), 80.f, 0.01f) << "the right side, not the rest of the outline";
+        EXPECT_EQ(side.side.isForward, side.forward);
+        EXPECT_EQ(side.side.startPosition, side.forward ? 0.f : 1.f);
+        EXPECT_EQ(side.side.endPosition, side.forward ? 1.f : 0.f);
+        EXPECT_GT(redAt(*side.piece, *right), 100) << "the seam drawn along the right side";
+        for (const Line* other : {side.piece->m_LineList[0], side.piece->m_LineList[2]})
+            EXPECT_LT(redAt(*side.piece, *other), 60) << "no seam drawn along the bottom or the hypotenuse";
+    }
     ExpectNoBox();
 }
 

@@ -336,10 +336,12 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
 // library's "+" or into the custom palette by its open button and NEW: one colour whose name would
 // be 0xFFFFFFFF characters long (18 bytes), a swatch file of version 7 (14 bytes), 32 bytes of
 // noise, a PNG picture and an exchange file without its signature under the palette suffixes, and an
-// exchange file whose block count reads negative. Each reader's refusal is told with the file's name,
+// exchange file whose block count reads negative; and palettes whole but of no colour the program
+// shows: an exchange file of one grey entry (the exchange files' grey model), one of no block, and a
+// swatch file of one colour of colour space 99. Each reader's refusal is told with the file's name,
 // and the palettes stay as the dialog showed them: no empty palette tab, which the next start would
 // list again.
-TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesStay)
+TEST_F(StartedProgramEditing, ADamagedPaletteFileOrOneOfNoColourIsRefusedInWordsAndThePalettesStay)
 {
     QTemporaryDir folder;
     QByteArray picture;
@@ -355,6 +357,7 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
         noise[i] = char((i * 73 + 41) % 256);
     const QString notASwatchFile =
         QStringLiteral("The file is no swatch file: it starts with neither version 1 nor 2.");
+    const QString noColour = QStringLiteral("It holds no colour this program can show.");
     const struct
     {
         const char* name;
@@ -370,6 +373,12 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
          QStringLiteral("The file is no swatch exchange file.")},
         {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
          QStringLiteral("The swatch file's count of blocks is damaged.")},
+        // A colour entry of 16 bytes: the name "G" and its end, the model "Gray", its one value 0.5 and
+        // the colour type.
+        {"grey.ase", QByteArray::fromHex("415345460001000000000001000100000010000200470000477261793f0000000002"),
+         noColour},
+        {"empty.ase", QByteArray::fromHex("415345460001000000000000"), noColour},
+        {"space99.aco", QByteArray::fromHex("0001000100630000000000000000"), noColour},
     };
     for (const auto& file : files) {
         QFile out(folder.filePath(QLatin1String(file.name)));
