@@ -12,8 +12,9 @@ namespace ComboBoxSteps {
 
 const char* const kNotAssigned = "not assigned";
 
-void Init(Ui::VLComboBox& form)
+void Init(Ui::VLComboBox& form, QObject* control)
 {
+    form.comboBox->installEventFilter(control);
     form.comboBox->setFixedHeight(20);
     form.comboBox->setStyleSheet(
         QStringLiteral("QComboBox {background: %1;}").arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR));

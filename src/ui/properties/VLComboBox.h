@@ -15,8 +15,9 @@ class QComboBox;
 namespace ComboBoxSteps {
 // The item a combo offers for "no value".
 extern const char* const kNotAssigned;
-// Fixed height, the theme's input background, signals connected by the control afterwards.
-void Init(Ui::VLComboBox& form);
+// Fixed height, the theme's input background, the control's event filter (the right button's
+// release on the box); signals connected by the control afterwards.
+void Init(Ui::VLComboBox& form, QObject* control);
 void Connect(VLPropertyWidget* control, Ui::VLComboBox& form, bool connect);
 // The index of the item with the text, compared case-insensitively; -1 when none.
 int FindText(const Ui::VLComboBox& form, const QString& text);
@@ -46,10 +47,9 @@ public:
     VLComboBox(const QString& caption, QWidget* parent) : VLPropertyWidgetT<T, V>(parent)
     {
         setupUi(this);
-        ComboBoxSteps::Init(*this);
+        ComboBoxSteps::Init(*this, this);
         this->ConnectSignals(true);
         label->setText(caption);
-        comboBox->installEventFilter(this);
     }
 
     // The combo box takes the right button's release itself and passes nothing on: the row's menu
