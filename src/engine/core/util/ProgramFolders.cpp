@@ -29,6 +29,18 @@ constexpr const char* kRunFolderLockName = ".velira-run.lock";
 // How long a run folder without a lock must have stood unchanged before a start takes it.
 constexpr qint64 kUnlockedFolderGraceSeconds = 600;
 
+// The lock this run holds inside its temporary folder.
+std::unique_ptr<QLockFile>& RunFolderLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+void ReleaseRunFolderLock()
+{
+    RunFolderLock().reset();
+}
+
 // The asset folder carries the version of its layout; it moves only when that layout changes, so
 // these numbers are fixed here rather than read from the running version.
 constexpr const char* kAssetFolderVersion = "2.3.52";
@@ -156,19 +168,21 @@ QString GetDefaultTemporaryFolderPath()
     // crash cannot remove it: the lock it holds inside for as long as it runs tells a later start
     // that the folder is left over (RemoveAbandonedTemporaryFolders).
     static std::unique_ptr<QTemporaryDir> folder;
-    // Released before the folder goes: declared after it, destroyed before it.
-    static std::unique_ptr<QLockFile> held;
     if (!folder || !folder->isValid()) {
-        held.reset();
+        RunFolderLock().reset();
         folder = std::make_unique<QTemporaryDir>(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
                                                  QLatin1Char('/') + QLatin1String(kRunFolderPrefix) +
                                                  QStringLiteral("XXXXXX"));
         if (!folder->isValid())
             return QString();
-        held = std::make_unique<QLockFile>(QDir(folder->path()).filePath(QLatin1String(kRunFolderLockName)));
+        auto lock = std::make_unique<QLockFile>(QDir(folder->path()).filePath(QLatin1String(kRunFolderLockName)));
         // Only a run that is gone gives its lock up: a run may last for days.
-        held->setStaleLockTime(0);
-        held->tryLock(0);
+        lock->setStaleLockTime(0);
+        lock->tryLock(0);
+        RunFolderLock() = std::move(lock);
+        // The lock goes while the application ends, before anything may take the folder away.
+        if (QCoreApplication::instance() != nullptr)
+            qAddPostRoutine(ReleaseRunFolderLock);
     }
     return folder->path() + QLatin1Char('/');
 }
