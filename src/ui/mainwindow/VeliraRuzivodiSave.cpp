@@ -515,7 +515,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         // The avatar is chosen in the window as it stands: the picture's set-up and the progress
         // hold its drawing, and the choice would show on a window that cannot draw it.
         AvatarRoot* avatarToSave = nullptr;
-        if (kind == 4 && !ChooseAvatarToSave(avatarToSave)) {
+        if (kind == 4 && !ChooseAvatarToSave(avatarToSave, chosenFolder)) {
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
@@ -626,7 +626,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         return avatar.SavePose(path, root);
     }
     case 4:
-        return SaveAvatarOfChoice(path, folder, exportObj, avatarToSave);
+        return SaveAvatarOfChoice(path, exportObj, avatarToSave);
     case 8: {
         if (!HasAnimationToSave()) {
             ShowMessage(tr("No animation data."));
@@ -865,13 +865,16 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
 }
 
-bool VeliraRuzivodi::ChooseAvatarToSave(AvatarRoot*& chosen)
+bool VeliraRuzivodi::ChooseAvatarToSave(AvatarRoot*& chosen, const QString& folder)
 {
     Avatar& avatar = Library::GetAvatar();
     // An avatar node whose avatars were all deleted holds no avatar either.
     const std::vector<AvatarRoot*> roots =
         avatar.GetAvatarNode() != nullptr ? avatar.CollectAvatarRoots() : std::vector<AvatarRoot*>();
     chosen = avatar.GetCurrentAvatarRoot();
+    // The folder the name was chosen in is the next avatar save's, whatever the choice.
+    if (!roots.empty())
+        PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
     if (roots.size() < 2)
         return true;
     std::vector<AvatarRoot*> selected;
@@ -899,14 +902,13 @@ bool VeliraRuzivodi::ChooseAvatarToSave(AvatarRoot*& chosen)
     return true;
 }
 
-bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj, AvatarRoot* chosen)
+bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, bool exportObj, AvatarRoot* chosen)
 {
     Avatar& avatar = Library::GetAvatar();
     if (avatar.GetAvatarNode() == nullptr || avatar.CollectAvatarRoots().empty()) {
         ShowMessage(tr("No Avatar Data"));
         return false;
     }
-    PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
     return chosen != nullptr && SaveAvatarFile(this, path, chosen, exportObj, false);
 }
 
