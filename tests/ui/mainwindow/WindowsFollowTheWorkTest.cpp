@@ -468,9 +468,11 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
         camera->flyStartTime -= 2.0;
         const QImage now = Stage(QStringLiteral("follow-camera-after-") + QLatin1String(after));
         EXPECT_EQ(camera->GetViewMatrix(), before);
-        // The scene, right of the overlay panels' column.
+        // The scene below the overlay panels, whose style panels come back unfolded after the
+        // file's picture.
         if (sameScene) {
-            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(80, 0, 0, 0)), 0)
+            const int below = window->view3DWidget->GetScene()->avatarStylePanel->GetY() + 40;
+            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(0, below, 0, 0)), 0)
                 << "the window shows the view it showed";
         }
     };
