@@ -35,11 +35,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -435,7 +438,14 @@ TEST_F(PatternFileExchange, AnOpenShapeMarkedAsAHoleComesInAsAnInternalLine)
     StartWithNewGarment(editor, sheet);
     const QString pacx =
         WritableCopy(QStringLiteral("pacx/square-with-an-open-hole.pacx"), QStringLiteral("open.pacx"));
-    AnswerSizeChoice();
+    // The size, should the open ask for it, taken as offered; the answer goes with the test.
+    QTimer sizeAnswer;
+    QObject::connect(&sizeAnswer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible())
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    sizeAnswer.start(20);
     QImage shot;
     MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_hole"), shot);
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
