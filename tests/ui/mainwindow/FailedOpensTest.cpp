@@ -30,6 +30,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/properties/VLEditColorT.h"
@@ -517,6 +518,15 @@ TEST_F(FailedOpens, AFileThatOpensOffersTheWorkForSavingBeforeItReplacesIt)
 {
     StartWithAvatar();
     AnswerPoseQuestionsNo();
+    // The PacX file names its size: its size question is answered with Load, the size it names.
+    QTimer sizeWatch;
+    sizeWatch.setInterval(20);
+    QObject::connect(&sizeWatch, &QTimer::timeout, [] {
+        auto* question = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+        if (question != nullptr && question->isVisible())
+            QTest::mouseClick(question->okButton, Qt::LeftButton);
+    });
+    sizeWatch.start();
     const int w = sheet->width(), h = sheet->height();
     DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
     const QString garment = folder.filePath(QStringLiteral("coat.zpac"));

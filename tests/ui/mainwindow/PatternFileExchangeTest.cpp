@@ -22,6 +22,7 @@
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -43,8 +44,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -841,6 +844,70 @@ TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileCh
         EXPECT_TRUE(shown(step.name)) << "the object browser shows the piece's name";
     }
     ExpectNoBox();
+}
+
+// File > Open > Pattern of a PacX file that holds the skirt in one size (M) asks for the size and
+// the turn as a file of two sizes does: the size box lists the one size, and "Rotate Clockwise"
+// with Load lays every piece on its side, a quarter turn from how a plain Load lays it.
+TEST_F(PatternFileExchange, APatternFileOfOneSizeAsksForItsSizeAndTurn)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/skirt-sizes-saved-as-pattern.pacx"), QStringLiteral("one-size.pacx"));
+    // The file's size S taken out: its pieces in size M alone.
+    QDomDocument document;
+    {
+        QFile file(pacx);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(document.setContent(&file));
+    }
+    const QDomNodeList lists = document.elementsByTagName(QStringLiteral("PointList"));
+    std::vector<QDomElement> small;
+    for (int i = 0; i < lists.size(); ++i)
+        if (lists.at(i).toElement().attribute(QStringLiteral("Size")) == QLatin1String("S"))
+            small.push_back(lists.at(i).toElement());
+    ASSERT_FALSE(small.empty());
+    for (QDomElement& list : small)
+        list.parentNode().removeChild(list);
+    document.documentElement().setAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
+    ASSERT_TRUE(VeliraTest::WriteAll(pacx, document.toByteArray()));
+
+    // Each piece's bounds, wide or tall, as the open lays it with the turn chosen.
+    std::map<QString, QSizeF> laid[2];
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "Rotate Clockwise" : "Don't Rotate");
+        ChooseFromFileMenu(window->ui.action_NewFile);
+        ASSERT_TRUE(editor->patterns.empty());
+        QStringList listed;
+        bool asked = false;
+        AnswerSizeChoice([&listed, &asked, turned](DialogSelectSize& dialog) {
+            asked = true;
+            for (int row = 0; row < dialog.sizeList->count(); ++row)
+                listed << dialog.sizeList->item(row)->text();
+            if (turned)
+                QTest::mouseClick(dialog.Clockwise, Qt::LeftButton, {}, QPoint(6, dialog.Clockwise->height() / 2));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_one_size"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+        EXPECT_TRUE(asked) << "the open asks for the size";
+        EXPECT_EQ(listed, QStringList{QStringLiteral("M")});
+        for (Pattern* piece : editor->patterns) {
+            piece->UpdateBounds();
+            const BoundingRectangle& box = piece->m_BoundingRectangle;
+            laid[turned ? 1 : 0][piece->GetName()] = QSizeF(box.m_Max.x - box.m_Min.x, box.m_Max.y - box.m_Min.y);
+        }
+    }
+    ASSERT_EQ(laid[0].size(), 3u);
+    for (const auto& [name, plain] : laid[0]) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(laid[1].count(name), 1u);
+        const QSizeF turned = laid[1].at(name);
+        EXPECT_NEAR(turned.width(), plain.height(), 0.5) << "a quarter turn";
+        EXPECT_NEAR(turned.height(), plain.width(), 0.5);
+    }
 }
 
 // A piece the pattern program no longer shows (the mirrored copy of a piece, its TRZ file dropped on

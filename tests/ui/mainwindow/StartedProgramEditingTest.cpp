@@ -2200,6 +2200,57 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     ExpectNoBox();
 }
 
+// A piece copied with Ctrl+C, then the animation mode chosen in the title bar: the pastes, Layer
+// Clone and Symmetric Merge are greyed in the menus as Remove Symmetry is, and the pastes' and the
+// clone's keys place nothing; back in the simulation mode the pastes are offered again. They stayed
+// offered in the animation mode, and a Symmetric Paste begun there waited unseen in the hidden 2D
+// window until the simulation mode.
+TEST_F(StartedProgramEditing, TheAnimationModeGreysThePastesTheCloneAndTheMergeAsRemoveSymmetry)
+{
+    const QPoint middle = window->view2DWidget->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    const QList<QAction*> pastes = {window->ui.action_EditPaste, window->ui.action_EditMirrorPaste,
+                                    window->ui.action_EditSymmetricPaste};
+    // Each entry as its menu shows it, opened with the mouse.
+    const auto offered = [&](QAction* entry) {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        const bool enabled = menu != nullptr && !menu->actionGeometry(entry).isEmpty() && entry->isEnabled();
+        MainWindowScreen::ClosePopups();
+        return enabled;
+    };
+    for (QAction* paste : pastes)
+        ASSERT_TRUE(offered(paste)) << paste->objectName().toStdString() << ": the copy is offered";
+
+    ChooseMode(frame->GetTitleBar()->GetAnimationAction());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation."));
+    boxes.shown.clear();
+    const QList<QAction*> greyed =
+        pastes + QList<QAction*>{window->ui.actionLayer_Pattern_Cloning, window->ui.action_SymmetricMerge,
+                                 window->ui.action_RemoveSymmetry};
+    for (QAction* entry : greyed)
+        EXPECT_FALSE(offered(entry)) << entry->objectName().toStdString() << " is greyed in the animation mode";
+    const std::size_t pieces = editor->patterns.size();
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        PressKey(Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+        EXPECT_NE(editor->GetEditMode(), EditMode::PastePlacement) << "no paste waits to be placed";
+        EXPECT_EQ(editor->patterns.size(), pieces) << "and nothing was placed";
+    }
+
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+    for (QAction* paste : pastes)
+        EXPECT_TRUE(offered(paste)) << paste->objectName().toStdString() << ": offered again";
+    ExpectNoBox();
+}
+
 // A bent top line picked with both its corners, the line lined up on the X axis from a corner's menu
 // (its curve point goes to the corners' height): the page shown when the command ends has the
 // line's 3D length as the piece meshed again has it (the command's record showed the page before
