@@ -64,6 +64,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     settings.maxMCRays = 3;
     seeds.push_back(QByteArray(1, '\3') + settings.ToSettingsRecord());
     seeds.push_back(QByteArray(1, '\3') + "Version: 1|^^|Orientation: 1|^^|Width: 210.000000|^^|Quality: 70|^^|");
+    // A name with the marks that end a field, written escaped, and one an older version wrote as it was.
+    settings.name = QStringLiteral("Poster|A^B 100%");
+    seeds.push_back(QByteArray(1, '\3') + settings.ToSettingsRecord());
+    seeds.push_back(QByteArray(1, '\3') + "Version: 2|^^|RP_Name: Half^Na|me|^^|Orientation: 0|^^|Quality: 75|^^|");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene/shape/Shape.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,11 @@ AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shap
 }
 
 // A body from a mesh file keeps the file's coordinates, which rarely put its feet at the height of
-// the ground the simulation collides with: the avatar is lifted or lowered until its lowest point
-// stands on it.
+// the ground: the simulation's ground plane, which the cloth collides with and the shadows fall
+// on, lies at height 0 from the start. A body reaching below it would have every garment stopped
+// at the ground half-way down the body, and one floating above it casts its shadow apart. The
+// avatar's node is lifted or lowered until the body's lowest point stands at 0; the body's own
+// coordinates stay as the file gives them.
 void StandOnGround(AvatarRoot& root)
 {
     SkinController* skin = root.GetMainSkinController();
@@ -135,7 +139,15 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
 
     const QString suffix = path.right(4).toLower();
     // Every kind of file is read, and shown to hold a body, before the avatars it replaces go: one
-    // that cannot be read, or holds no body, leaves them as they were.
+    // that cannot be read, or holds no body, leaves them as they were. An added avatar makes the
+    // avatar-side records name no file, and the readers write their own into them as they read; a
+    // file that does not import leaves the records of the avatars that stay as they were.
+    const auto filesBefore = Library::GetState().currentFiles;
+    bool imported = false;
+    const auto keepRecordsOfFailure = qScopeGuard([add, &imported, &filesBefore] {
+        if (add && !imported)
+            Library::GetState().currentFiles = filesBefore;
+    });
     if (add) {
         for (const Library::CurrentFile kind : kAvatarSideRecords)
             Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
@@ -184,13 +196,13 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             Library::PurgeUnreferencedElements();
     } else if (suffix == QLatin1String(".avt")) {
         // The avatar file says itself what failed.
-        const bool loaded = LoadAvatar(path, add);
+        imported = LoadAvatar(path, add);
         restoreDisplay();
-        return loaded;
+        return imported;
     } else if (suffix == QLatin1String(".fbx")) {
-        const bool loaded = ImportFbxAvatar(path, 1.0f, true, false, false, true, true);
+        imported = ImportFbxAvatar(path, 1.0f, true, false, false, true, true);
         restoreDisplay();
-        return loaded;
+        return imported;
     } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
         IModelFileReaders* readers = Services::Get<IModelFileReaders>();
         std::unique_ptr<MatShape> shape = readers != nullptr
@@ -289,6 +301,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     } else if (!declined) {
         refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."), reason);
     }
+    imported = added;
     RefreshEditorAvatarDisplay();
     restoreDisplay();
     VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);

@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -71,12 +72,14 @@ public:
         at += end - rest.c_str();
         return true;
     }
-    // One or more characters up to the first '|' or '^'.
-    bool Name(QByteArray& value)
+    // One or more characters up to the separator of the fields. Up to it, not to the first '|' or
+    // '^': a name written with those marks in it (by an older version) reads whole, and so do the
+    // fields after it.
+    bool Name(QByteArray& value, const char* separator)
     {
-        qsizetype end = at;
-        while (end < text.size() && text[end] != '|' && text[end] != '^')
-            ++end;
+        qsizetype end = text.indexOf(separator, at);
+        if (end < 0)
+            end = text.size();
         if (end == at)
             return false;
         value = text.mid(at, end - at);
@@ -119,19 +122,52 @@ QByteArray Formatted(const char* format, std::int32_t value)
     return QByteArray(buffer);
 }
 
-// The name as a record stores it: its local 8-bit form (UTF-8 here), at most kMaxNameBytes long
-// and cut between characters, so that what is written reads back as the same name.
+// The marks that end a field, and the escape mark, as a stored name writes them: a reader that takes
+// the name up to the first '|' or '^' (older versions, other programs) reads an escaped name whole,
+// if with its escapes, and every later field after it.
+constexpr std::array<std::pair<char, const char*>, 3> kEscapes = {{{'%', "%25"}, {'|', "%7C"}, {'^', "%5E"}}};
+
+// The name as a record stores it: its local 8-bit form (UTF-8 here) with the marks escaped, at most
+// kMaxNameBytes long and cut between characters, so that what is written reads back as the same
+// name.
 QByteArray StoredName(const QString& name)
 {
-    QByteArray bytes = name.toLocal8Bit();
-    if (bytes.size() <= RenderProperties::kMaxNameBytes)
-        return bytes;
-    qsizetype end = RenderProperties::kMaxNameBytes;
-    // A continuation byte (10xxxxxx) belongs to the character before it.
-    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    bytes.truncate(end);
-    return bytes;
+    const QByteArray bytes = name.toLocal8Bit();
+    QByteArray stored;
+    for (qsizetype at = 0; at < bytes.size();) {
+        // One character: its lead byte and the continuation bytes (10xxxxxx) after it.
+        qsizetype end = at + 1;
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            ++end;
+        QByteArray piece = bytes.mid(at, end - at);
+        for (const auto& [mark, escape] : kEscapes)
+            if (piece.size() == 1 && piece[0] == mark)
+                piece = escape;
+        if (stored.size() + piece.size() > RenderProperties::kMaxNameBytes)
+            break;
+        stored += piece;
+        at = end;
+    }
+    return stored;
+}
+
+// The name a stored name stands for: the escapes read back as their marks; any other '%' stays.
+QString UnescapedName(const QByteArray& stored)
+{
+    QByteArray bytes;
+    for (qsizetype at = 0; at < stored.size(); ++at) {
+        bool replaced = false;
+        for (const auto& [mark, escape] : kEscapes)
+            if (stored.mid(at, 3).compare(escape, Qt::CaseInsensitive) == 0) {
+                bytes += mark;
+                at += 2;
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            bytes += stored[at];
+    }
+    return QString::fromLocal8Bit(bytes);
 }
 
 // The name of a version 1 record: the file name without its last four characters (".rdp").
@@ -372,8 +408,9 @@ bool RenderProperties::ParseFields(const QByteArray& text, const QString& fileNa
     // Compared unsigned: a negative version reads like the current one.
     if (static_cast<std::uint32_t>(version) >= 2u) {
         QByteArray read;
-        if (cursor.Literal("RP_Name: ") && cursor.Name(read)) {
-            name = QString::fromLocal8Bit(StoredName(QString::fromLocal8Bit(read)));
+        if (cursor.Literal("RP_Name: ") && cursor.Name(read, kSeparator)) {
+            // A name longer than a record holds keeps what a record can hold of it.
+            name = UnescapedName(StoredName(UnescapedName(read)));
         }
         cursor.Literal(kSeparator);
     }

@@ -242,7 +242,6 @@ void DialogFormatBackground::ApplyBackgroundPicture(const QString& path)
         frame->ResumeView3DTimer();
         return;
     }
-    WritePathSetting(QStringLiteral("LastImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
     ++pictureCount;
     view->SetBackgroundImage(path);
     frame->RefreshPropertyPage();
@@ -293,7 +292,8 @@ void DialogFormatBackground::RestoreOpeningBackground()
 void DialogFormatBackground::OnToolButtonClicked()
 {
     QString folder = ReadPathSetting(QStringLiteral("LastImageFilePath"));
-    if (folder.isEmpty())
+    // A folder that is gone since (a removed disk, a folder deleted) would open the dialog anywhere.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = GetAssetFolderPath() + QStringLiteral("Preferences/3D_Background_Image");
     const QString chosen = QFileDialog::getOpenFileName(
         this, tr("Background Image"), folder,
@@ -302,7 +302,13 @@ void DialogFormatBackground::OnToolButtonClicked()
                        "*.sgi *.g3 *.exr *j2k *.jp2 *.pfm *.pict *.pct)"));
     if (!chosen.isEmpty())
         picturePath = chosen;
+    const int applied = pictureCount;
     ApplyBackgroundPicture(chosen);
+    // Only a picture the user chose here names the folder the next choice starts in: the pictures
+    // the dialog puts back (the one shown at its opening, which may lie in an opened project's
+    // unpacked temporary folder) were not looked for.
+    if (pictureCount > applied)
+        WritePathSetting(QStringLiteral("LastImageFilePath"), QFileInfo(chosen).absolutePath() + QLatin1Char('/'));
 }
 
 bool DialogFormatBackground::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 // The popup pictures live in the ui library's resources, which a static library must register by name.
 static void InitRadioListResources()
 {
@@ -93,6 +95,13 @@ DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const 
     setStyleSheet(QStringLiteral("QListWidget#listWidget {border-width: 1px; border-style: solid; padding-top: 5px; "
                                  "padding-bottom: 5px}QListWidget#listWidget::item {padding-left: 10px; "
                                  "padding-bottom: 2px;}"));
+    // Every entry shows without scrolling, up to a long list: the dialog's first size leaves room
+    // for two rows, and a choice hidden below them is easily missed. The list's padding and border
+    // come on top of the rows.
+    constexpr int kRowHeight = 30;
+    constexpr int kRowsShownWhole = 10;
+    const int shown = std::min<int>(int(entries.size()), kRowsShownWhole);
+    listWidget->setMinimumHeight(shown * kRowHeight + 2 * (5 + 1) + 2);
 }
 
 DialogRadioButtonListWidget::~DialogRadioButtonListWidget() = default;

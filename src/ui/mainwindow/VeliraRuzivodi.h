@@ -1599,10 +1599,17 @@ private:
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is
     // the name the caller suggested. False when the kind's writer failed or is not available, or
     // wrote nothing at the user's word.
-    bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj);
-    // The avatar file of the current avatar, or of the one the user picks among several; false when
-    // it was not written, also when the user picked none.
-    bool SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj);
+    // The avatar to save is the one ChooseAvatarToSave gave.
+    bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj,
+                       Velira::AvatarRoot* avatarToSave);
+    // The avatar an avatar file is saved for: the current one, or with several avatars in the scene
+    // the one the user picks, shown highlighted in the 3D window while the choice is asked. Asked
+    // before the window is set up for the file's picture and the save's progress holds its drawing.
+    // With an avatar, the folder of the chosen name is remembered for the next avatar save. False
+    // when the user picked none; chosen is null without an avatar.
+    bool ChooseAvatarToSave(Velira::AvatarRoot*& chosen, const QString& folder);
+    // The avatar file of the chosen avatar; false when it was not written.
+    bool SaveAvatarOfChoice(const QString& path, bool exportObj, Velira::AvatarRoot* chosen);
     // The first selected fabric or topstitch style saved to path; one saved under a name other than
     // the suggested one takes the file's base name.
     bool SaveSelectedFabric(const QString& path, const QString& suggested);

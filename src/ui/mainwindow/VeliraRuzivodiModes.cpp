@@ -15,7 +15,6 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
@@ -205,9 +204,8 @@ bool VeliraRuzivodi::StopRecordingAndSimulation()
             cloth->SetActive(false);
         SetActionChecked(ui.action_SimStop, false);
     }
-    if (view != nullptr)
-        if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(view->currentTool.get()))
-            picking->SetPickedId(0);
+    // The element the 3D tool works on stays picked across the switch: an undone switch gives the
+    // selection back, and with it the tool's work on that element.
     return true;
 }
 

@@ -519,6 +519,15 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
+        // The avatar is chosen in the window as it stands: the picture's set-up and the progress
+        // hold its drawing, and the choice would show on a window that cannot draw it.
+        AvatarRoot* avatarToSave = nullptr;
+        if (kind == 4 && !ChooseAvatarToSave(avatarToSave, chosenFolder)) {
+            ReleaseViewInteraction();
+            ResumeView3DTimer();
+            UpdateRenderQuality(true);
+            return false;
+        }
         prepareThumbnail(kind);
         if (kind == kAnyKind) {
             kind = FileKindByFilter(selectedFilter);
@@ -527,7 +536,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         if (OpensProgress(kind))
             VLProgressManager::StartProgress(true);
         existedBefore = QFileInfo::exists(target);
-        result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
+        result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0, avatarToSave);
         if (IsGarmentSaveKind(kind))
             savedFile = GarmentFileFor(target, kind);
         else if (kind == 27 || kind == 4)
@@ -575,7 +584,7 @@ void VeliraRuzivodi::RefreshLibraryAfterSave(const QString& path)
 }
 
 bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName,
-                                   bool exportObj)
+                                   bool exportObj, AvatarRoot* avatarToSave)
 {
     QSettings store = PathStore();
     const auto remember = [&store, &folder](const char* key) { store.setValue(QLatin1String(key), folder); };
@@ -624,7 +633,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         return avatar.SavePose(path, root);
     }
     case 4:
-        return SaveAvatarOfChoice(path, folder, exportObj);
+        return SaveAvatarOfChoice(path, exportObj, avatarToSave);
     case 8: {
         if (!HasAnimationToSave()) {
             ShowMessage(tr("No animation data."));
@@ -863,25 +872,21 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
 }
 
-bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj)
+bool VeliraRuzivodi::ChooseAvatarToSave(AvatarRoot*& chosen, const QString& folder)
 {
     Avatar& avatar = Library::GetAvatar();
     // An avatar node whose avatars were all deleted holds no avatar either.
     const std::vector<AvatarRoot*> roots =
         avatar.GetAvatarNode() != nullptr ? avatar.CollectAvatarRoots() : std::vector<AvatarRoot*>();
-    if (roots.empty()) {
-        ShowMessage(tr("No Avatar Data"));
-        return false;
-    }
-    PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
-    AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
+    chosen = avatar.GetCurrentAvatarRoot();
+    // The folder the name was chosen in is the next avatar save's, whatever the choice.
+    if (!roots.empty())
+        PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
     if (roots.size() < 2)
-        return candidate != nullptr && SaveAvatarFile(this, path, candidate, exportObj, false);
-
+        return true;
     std::vector<AvatarRoot*> selected;
     avatar.GetSelectedAvatarRoots(selected);
-    if (!selected.empty())
-        candidate = selected.front();
+    AvatarRoot* candidate = !selected.empty() ? selected.front() : chosen;
     QStringList names;
     int preselected = 0;
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -897,10 +902,21 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     ViewBackgroundEnabled = background;
     // No avatar chosen, no file written: the save ends as a cancelled file dialog ends it, the
     // windows keeping their names.
-    const int chosen = chooser.currentIndex;
-    if (!accepted || chosen < 0 || chosen >= int(roots.size()))
+    const int index = chooser.currentIndex;
+    if (!accepted || index < 0 || index >= int(roots.size()))
         return false;
-    return SaveAvatarFile(this, path, roots[std::size_t(chosen)], exportObj, false);
+    chosen = roots[std::size_t(index)];
+    return true;
+}
+
+bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, bool exportObj, AvatarRoot* chosen)
+{
+    Avatar& avatar = Library::GetAvatar();
+    if (avatar.GetAvatarNode() == nullptr || avatar.CollectAvatarRoots().empty()) {
+        ShowMessage(tr("No Avatar Data"));
+        return false;
+    }
+    return chosen != nullptr && SaveAvatarFile(this, path, chosen, exportObj, false);
 }
 
 bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& suggested)

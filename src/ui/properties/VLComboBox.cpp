@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -11,8 +12,9 @@ namespace ComboBoxSteps {
 
 const char* const kNotAssigned = "not assigned";
 
-void Init(Ui::VLComboBox& form)
+void Init(Ui::VLComboBox& form, QObject* control)
 {
+    form.comboBox->installEventFilter(control);
     form.comboBox->setFixedHeight(20);
     form.comboBox->setStyleSheet(
         QStringLiteral("QComboBox {background: %1;}").arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR));
@@ -87,6 +89,17 @@ QString GetCurrentText(const Ui::VLComboBox& form)
 int GetCurrentIndex(const Ui::VLComboBox& form)
 {
     return form.comboBox->currentIndex();
+}
+
+bool IsRightRelease(const Ui::VLComboBox& form, const QObject* watched, const QEvent* event, QPoint& at)
+{
+    if (watched != form.comboBox || event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* release = static_cast<const QMouseEvent*>(event);
+    if (release->button() != Qt::RightButton)
+        return false;
+    at = release->globalPosition().toPoint();
+    return true;
 }
 
 } // namespace ComboBoxSteps

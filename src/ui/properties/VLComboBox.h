@@ -15,8 +15,9 @@ class QComboBox;
 namespace ComboBoxSteps {
 // The item a combo offers for "no value".
 extern const char* const kNotAssigned;
-// Fixed height, the theme's input background, signals connected by the control afterwards.
-void Init(Ui::VLComboBox& form);
+// Fixed height, the theme's input background, the control's event filter (the right button's
+// release on the box); signals connected by the control afterwards.
+void Init(Ui::VLComboBox& form, QObject* control);
 void Connect(VLPropertyWidget* control, Ui::VLComboBox& form, bool connect);
 // The index of the item with the text, compared case-insensitively; -1 when none.
 int FindText(const Ui::VLComboBox& form, const QString& text);
@@ -33,6 +34,8 @@ void SetEnabled(Ui::VLComboBox& form, bool enabled);
 void ShowCaptionStyle(Ui::VLComboBox& form, const QString& labelStyleSheet, const QString* fixedColour);
 QString GetCurrentText(const Ui::VLComboBox& form);
 int GetCurrentIndex(const Ui::VLComboBox& form);
+// Whether the event is the right button's release on the form's combo box, and where on the screen.
+bool IsRightRelease(const Ui::VLComboBox& form, const QObject* watched, const QEvent* event, QPoint& at);
 } // namespace ComboBoxSteps
 
 // The base of the combo-box property controls: a caption and a combo box whose value is the index
@@ -44,9 +47,21 @@ public:
     VLComboBox(const QString& caption, QWidget* parent) : VLPropertyWidgetT<T, V>(parent)
     {
         setupUi(this);
-        ComboBoxSteps::Init(*this);
+        ComboBoxSteps::Init(*this, this);
         this->ConnectSignals(true);
         label->setText(caption);
+    }
+
+    // The combo box takes the right button's release itself and passes nothing on: the row's menu
+    // is offered from here, as a right click anywhere else on the row offers it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QPoint at;
+        if (ComboBoxSteps::IsRightRelease(*this, watched, event, at)) {
+            this->OfferSelectSame(at);
+            return true;
+        }
+        return VLPropertyWidgetT<T, V>::eventFilter(watched, event);
     }
 
     void ConnectSignals(bool connect) override { ComboBoxSteps::Connect(this, *this, connect); }

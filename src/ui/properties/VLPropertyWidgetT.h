@@ -172,11 +172,19 @@ protected:
         if (event->isAccepted() || listGetter)
             return;
         event->accept();
-        if (event->button() != Qt::RightButton)
+        if (event->button() == Qt::RightButton)
+            OfferSelectSame(event->globalPosition().toPoint());
+    }
+
+    // The row's menu at the screen position: its one entry selects every element whose property
+    // holds the value the row shows. None on a per-line row.
+    void OfferSelectSame(const QPoint& at)
+    {
+        if (listGetter)
             return;
         QMenu menu(this);
         menu.addAction(QCoreApplication::translate("VLPropertyWidgetT", "Select All with Same Property"));
-        if (menu.exec(event->globalPosition().toPoint()) == nullptr)
+        if (menu.exec(at) == nullptr)
             return;
         const V shown = GetValue();
         const Getter read = getter;

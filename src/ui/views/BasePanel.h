@@ -32,8 +32,8 @@ public:
     virtual void AddIcon(BaseIcon* icon);
     virtual void SetAllIconsVisible(bool visible);
     virtual void SetHeadIconVisible(bool visible);
-    // Hides the whole panel (while a picture of the window is taken) or shows it again as the
-    // pointer left it: folded, unless the pointer rests on it, for only the pointer unfolds a panel.
+    // Hides the whole panel (while a picture of the window is taken) or shows it again. A check
+    // panel comes back as the pointer left it: folded, unless the pointer rests on it.
     virtual void SetPanelShown(bool shown);
     // Shows or hides the non-head icons at once, fits the hover area and the frame.
     virtual void ApplyExpanded(bool value);

@@ -153,6 +153,9 @@ void GroupIconPanel::SetBackgroundVisible(bool value)
 
 void GroupIconPanel::SetPanelShown(bool shown)
 {
+    // The frame and every choice go and come together. Shown again, the panel unfolds: the styles
+    // stand side by side after the picture until the pointer has passed over them and left.
     SetBackgroundVisible(shown);
-    BasePanel::SetPanelShown(shown);
+    SetAllIconsVisible(shown);
+    SetExpanded(shown);
 }

@@ -25,7 +25,7 @@ public:
     void MoveSelectedToFront();
     void ReorderIcons();
     void SetBackgroundVisible(bool value);
-    // The frame goes and comes with the icons.
+    // The frame goes and comes with the icons; shown again, the choices stand unfolded.
     void SetPanelShown(bool shown) override;
     // The width (height when vertical) of the frame piece.
     int GetPieceExtent(int index, bool vertical) const;

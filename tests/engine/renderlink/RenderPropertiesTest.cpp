@@ -121,8 +121,9 @@ TEST_F(RenderPropertiesTest, VersionsNameTheSettingsAndMissingFieldsKeepTheirVal
         {"a missing field keeps its value and the later ones are read", "gap.rdp",
          "Version: 2|^^|RP_Name: Gap|^^|Orientation: 0|^^|Height: 10.000000|^^|Quality: 70|^^|", QStringLiteral("Gap"),
          680.f, 70},
-        {"a name stops at the first bar or caret", "caret.rdp", "Version: 2|^^|RP_Name: Half^Name|^^|",
-         QStringLiteral("Half"), 680.f, 50},
+        {"a name an older version wrote with a caret and a bar reads whole, and the fields after it", "caret.rdp",
+         "Version: 2|^^|RP_Name: Half^Na|me|^^|Orientation: 0|^^|Width: 333.000000|^^|Quality: 75|^^|",
+         QStringLiteral("Half^Na|me"), 333.f, 75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +171,56 @@ TEST_F(RenderPropertiesTest, ImageSizePresetsKeepNameSizeAndUnit)
     ASSERT_TRUE(read.LoadImageSizePreset(Path("Poster.isp")));
     EXPECT_EQ(std::make_tuple(read.name, read.width, read.height, read.unit),
               std::make_tuple(QStringLiteral("Poster"), 300.f, 200.f, 3));
+}
+
+// A name with the marks that end a field (a bar, a caret) is written with them escaped, and so is
+// the escape mark itself: the record reads back whole, name and every field after it, and a reader
+// that takes a name up to its first bar or caret (an older version's) finds none in it. A stray '%'
+// of a name written elsewhere stays.
+TEST_F(RenderPropertiesTest, ANameWithTheFieldMarksReadsBackWholeWithEveryLaterField)
+{
+    const struct
+    {
+        QString name;
+        QByteArray stored;
+    } cases[] = {
+        {QStringLiteral("A|B"), "A%7CB"},
+        {QStringLiteral("^top"), "%5Etop"},
+        {QStringLiteral("100% wide|^"), "100%25 wide%7C%5E"},
+        {QStringLiteral("|^^|"), "%7C%5E%5E%7C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        RenderProperties saved;
+        saved.name = c.name;
+        saved.orientation = 1;
+        saved.width = 123.f;
+        saved.resolution = 300;
+        saved.quality = 90;
+        saved.useSecondaryIrradianceCache = 1;
+        ASSERT_TRUE(saved.SaveRenderSettings(Path("marks.rdp")));
+        const QByteArray bytes = Read(Path("marks.rdp"));
+        EXPECT_TRUE(bytes.contains("RP_Name: " + c.stored + "|^^|Orientation: 1|^^|")) << bytes.toStdString();
+        RenderProperties read;
+        ASSERT_TRUE(read.LoadRenderSettings(Path("marks.rdp")));
+        EXPECT_EQ(read.name, c.name);
+        EXPECT_EQ(std::make_tuple(read.orientation, read.resolution, read.quality, read.useSecondaryIrradianceCache),
+                  std::make_tuple(1, 300, 90, 1));
+
+        RenderProperties preset;
+        preset.name = c.name;
+        preset.width = 640.f;
+        preset.unit = 1;
+        RenderProperties presetRead;
+        ASSERT_TRUE(presetRead.ParseRecord(preset.ToRecord(), QStringLiteral("marks.isp")));
+        EXPECT_EQ(std::make_tuple(presetRead.name, presetRead.width, presetRead.unit),
+                  std::make_tuple(c.name, 640.f, 1));
+    }
+    Write(Path("percent.rdp"), "Version: 2|^^|RP_Name: 50%|^^|Quality: 60|^^|");
+    RenderProperties read;
+    ASSERT_TRUE(read.LoadRenderSettings(Path("percent.rdp")));
+    EXPECT_EQ(read.name, QStringLiteral("50%"));
+    EXPECT_EQ(read.quality, 60);
 }
 
 // A name longer than a record holds is cut between characters, so that it reads back as written.

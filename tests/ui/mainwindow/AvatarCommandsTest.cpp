@@ -20,6 +20,7 @@
 #include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "support/WindowFrame.h"
 #include "support/WindowInput.h"
 #include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
@@ -56,6 +57,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -893,6 +895,133 @@ TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarForAPoseSaysNothing)
         QCoreApplication::processEvents();
         ExpectNoBox();
         EXPECT_FALSE(Library::GetMainTimeLine().HasJointMotion()) << "no pose goes on";
+    }
+}
+
+// File > Save As > Avatar with three avatars in the scene lists all three at once, and the avatar
+// whose entry is on shows highlighted in the 3D window: each choice draws the window anew, the
+// picture of one choice differing from that of the next and from the window before the question.
+// CANCEL gives every avatar its own looks back. The question came while the save held the window's
+// drawing for the file's picture, so the window showed the same picture whatever was chosen, and
+// the list showed two of its three entries.
+TEST_F(StartedAvatarCommands, TheAvatarChosenToSaveShowsHighlightedAndEveryAvatarIsListed)
+{
+    for (const char* file : {"Assets/Avatar/Body/Male_A_V0_1_8.avt", "Assets/Avatar/Body/Kid_A_V0_1_3.avt"}) {
+        const QString added = VeliraTest::programDataFile(QLatin1String(file));
+        ASSERT_FALSE(added.isEmpty()) << file;
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(added, QStringLiteral("add-another-avatar"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    }
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 3u);
+    View3DWidget* view = window->view3DWidget;
+    // The pixels that differ in the middle half of the window, where the avatars stand: the overlay
+    // panels at the left, which the save hides and shows, stay out.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        const int w = std::min(a.width(), b.width());
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = w / 4; x < 3 * w / 4; ++x)
+                count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    const QImage before = WidgetShots::WindowFrame(view, QStringLiteral("save-avatar-before"));
+    ASSERT_FALSE(before.isNull());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.avt"));
+    QImage fileDialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("save-one-of-three-avatars"), fileDialog);
+    std::vector<QImage> chosen(3);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogAvatarListWidget>(
+        [&](DialogAvatarListWidget& choice) {
+            ASSERT_EQ(choice.listWidget->count(), 3);
+            const QRect shown = choice.listWidget->viewport()->rect();
+            for (int row = 0; row < 3; ++row) {
+                SCOPED_TRACE(row);
+                EXPECT_TRUE(shown.contains(choice.listWidget->visualItemRect(choice.listWidget->item(row))))
+                    << "the entry shows whole without scrolling";
+            }
+            WidgetShots::Grab(&choice, QStringLiteral("save-avatar-three-entries"));
+            for (int row : {0, 1, 2}) {
+                auto* radio = qobject_cast<QRadioButton*>(choice.listWidget->itemWidget(choice.listWidget->item(row)));
+                ASSERT_NE(radio, nullptr);
+                QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+                ASSERT_EQ(choice.currentIndex, row);
+                chosen[std::size_t(row)] =
+                    WidgetShots::WindowFrame(view, QStringLiteral("save-avatar-chosen-%1").arg(row));
+            }
+            QTest::mouseClick(choice.cancelButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
+    ASSERT_TRUE(asked) << "the avatar to save was asked";
+    EXPECT_FALSE(QFileInfo::exists(path));
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_FALSE(chosen[std::size_t(row)].isNull());
+        EXPECT_GT(differing(chosen[std::size_t(row)], before), 500) << "the chosen avatar stands out";
+        EXPECT_GT(differing(chosen[std::size_t(row)], chosen[std::size_t((row + 1) % 3)]), 500)
+            << "another choice, another avatar highlighted";
+    }
+    EXPECT_LT(differing(WidgetShots::WindowFrame(view, QStringLiteral("save-avatar-after")), before), 50)
+        << "every avatar has its own looks back";
+}
+
+// An avatar added from the File menu names the avatar the scene shows; a file added after it that
+// does not import is refused in words and leaves that name alone: File > Save As > Pattern writes
+// the added avatar's kind into the PacX file. The refused file had the avatar's files forgotten
+// before it was read, and the pattern file named a custom avatar.
+TEST_F(StartedAvatarCommands, AnAvatarFileThatDoesNotImportLeavesTheAddedAvatarsFilesNamed)
+{
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(male, QStringLiteral("add-the-male-avatar"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 2u);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Refused
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Refused files[] = {
+        {"notes.obj", "just some words\n"},
+        {"flat.stl", "solid flat\nendsolid flat\n"},
+    };
+    for (const Refused& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = folder.filePath(QLatin1String(file.name));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.bytes);
+        }
+        boxes.shown.clear();
+        // The mesh forms of an avatar come with their import options, taken as they are.
+        ImportWithOptions(window->ui.action_AddAvatar, path);
+        EXPECT_FALSE(boxes.shown.empty()) << "the file is refused in words";
+        roots.clear();
+        Library::GetAvatar().GetAvatarRoots(roots);
+        EXPECT_EQ(roots.size(), 2u) << "the avatars stay";
+        EXPECT_EQ(QFileInfo(Library::GetCurrentFile(Library::CurrentFile::Avatar).path).fileName().toStdString(),
+                  "Male_A_V0_1_8.avt");
+
+        const QString pattern = folder.filePath(QStringLiteral("pieces-%1.pacx").arg(QLatin1String(file.name)));
+        boxes.shown.clear();
+        MainWindowScreen::AnswerFileDialog(pattern, QStringLiteral("save-pattern-after-refused-avatar"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Save);
+        QFile written(pattern);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the pattern file is written";
+        EXPECT_TRUE(written.readAll().contains("AvatarName=\"man_east\"")) << "the added avatar's kind";
     }
 }
 

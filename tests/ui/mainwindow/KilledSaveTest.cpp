@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 
 #include <csignal>
 
@@ -193,3 +194,110 @@ TEST_F(KilledSave, TheNextStartRemovesWhatAKilledAutosaveLeft)
     ExpectTheNextStartRemovesWhatTheKillLeft(QStringLiteral("autosave"), autosaves, QStringLiteral(".autosave-part-"),
                                              autosaves + QStringLiteral("autosave.zpac"));
 }
+
+namespace killed_save_test {
+
+// What the running child is told: the file it writes once the program has started.
+constexpr const char* kStartedVariable = "VELIRA_KILLED_RUN_STARTED";
+
+// The child: the program as main starts it, running until the test kills it. Run by the test below
+// only.
+TEST_F(KilledSave, AsTheChildRunsUntilKilled)
+{
+    const QString started = qEnvironmentVariable(kStartedVariable);
+    if (started.isEmpty())
+        GTEST_SKIP() << "the program the next test kills while it runs";
+    Start({});
+    ASSERT_TRUE(VeliraTest::WriteAll(started, "started"));
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 300000)
+        QTest::qWait(100);
+    FAIL() << "not killed";
+}
+
+// A run of the program started with a home of its own but the same temporary folder (another
+// account's settings, a start from another desktop) and killed there leaves its temporary folder
+// behind, which its record, kept under that home, does not name to the next start here. The next
+// start takes it away; the folder of a run still going stays, whichever home it has, as does a
+// folder of the user's named nearly like the program's. Once that run is killed too, the start after
+// takes its folder. Before, each start made a folder of its own name and only a record could name a
+// left-over one: the folders of the runs killed under another home stayed for good.
+TEST_F(KilledSave, AStartRemovesTheTemporaryFoldersOfKilledRunsThatNoRecordHereNames)
+{
+    // The other home: a sandbox of its own whose temporary folder is this one's.
+    const QString otherRoot = QDir(VeliraTest::SandboxRoot()).filePath(QStringLiteral("other-home"));
+    ASSERT_TRUE(QDir().mkpath(otherRoot));
+    ASSERT_TRUE(QFile::link(QDir::tempPath(), QDir(otherRoot).filePath(QStringLiteral("tmp"))));
+    const QString usersOwn = QDir::temp().filePath(QStringLiteral("vd5-notes"));
+    ASSERT_TRUE(QDir().mkpath(usersOwn));
+    ASSERT_TRUE(VeliraTest::WriteAll(QDir(usersOwn).filePath(QStringLiteral("list.txt")), "the user's own"));
+
+    // A child run under the other home, started and left running; the folder it made.
+    struct Child
+    {
+        std::unique_ptr<QProcess> process;
+        QString folder;
+    };
+    const auto startChild = [&](const QString& name) {
+        Child child;
+        const QStringList before = RunTemporaryFolders();
+        const QString started = QDir(otherRoot).filePath(name + QStringLiteral(".started"));
+        child.process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(VeliraTest::kSharedSandboxVariable), otherRoot);
+        environment.insert(QLatin1String(kStartedVariable), started);
+        child.process->setProcessEnvironment(environment);
+        child.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.process->start(QCoreApplication::applicationFilePath(),
+                             {QStringLiteral("--gtest_filter=KilledSave.AsTheChildRunsUntilKilled")});
+        EXPECT_TRUE(child.process->waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(started) && waited.elapsed() < 120000 && child.process->state() == QProcess::Running)
+            QTest::qWait(100);
+        EXPECT_TRUE(QFileInfo::exists(started)) << "the child started";
+        for (const QString& folder : RunTemporaryFolders())
+            if (!before.contains(folder))
+                child.folder = QDir::temp().filePath(folder);
+        EXPECT_FALSE(child.folder.isEmpty()) << "the child's temporary folder";
+        return child;
+    };
+    const auto kill = [](Child& child) {
+        ::kill(pid_t(child.process->processId()), SIGKILL);
+        child.process->waitForFinished();
+    };
+    Child killed = startChild(QStringLiteral("killed"));
+    Child going;
+    // No child outlives the test, whatever fails.
+    const auto stopChildren = qScopeGuard([&] {
+        for (Child* child : {&killed, &going})
+            if (child->process != nullptr && child->process->state() != QProcess::NotRunning)
+                kill(*child);
+    });
+    ASSERT_FALSE(HasFailure());
+    going = startChild(QStringLiteral("going"));
+    ASSERT_FALSE(HasFailure());
+    kill(killed);
+    ASSERT_TRUE(QFileInfo(killed.folder).isDir()) << "the kill left the folder";
+
+    // The next start here, as a person starts the program after the kill.
+    boxes.answer = MessageBoxResult::No;
+    Start({});
+    EXPECT_FALSE(QFileInfo::exists(killed.folder)) << "the killed run's folder is taken";
+    EXPECT_TRUE(QFileInfo(going.folder).isDir()) << "the folder of the run still going stays";
+    EXPECT_EQ(VeliraTest::ReadAll(QDir(usersOwn).filePath(QStringLiteral("list.txt"))), "the user's own");
+
+    kill(going);
+    Restart({});
+    EXPECT_FALSE(QFileInfo::exists(going.folder)) << "the second killed run's folder is taken";
+    EXPECT_TRUE(QFileInfo(usersOwn).isDir());
+    QStringList left = RunTemporaryFolders();
+    QStringList wanted{QFileInfo(usersOwn).fileName(),
+                       QFileInfo(QDir::cleanPath(GetDefaultTemporaryFolderPath())).fileName()};
+    left.sort();
+    wanted.sort();
+    EXPECT_EQ(left, wanted) << "this run's own and the user's folder only";
+}
+
+} // namespace killed_save_test

@@ -873,8 +873,11 @@ TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
     });
     MatShape* anna = NewBodyShape(*avatars[0], 1);
     MatShape* ben = NewBodyShape(*avatars[1], 3);
-    // A shape without material meshes has mode 0 and keeps it.
-    avatars[1]->AddSceneObject(new MatShape());
+    // A shape without material meshes has mode 0 and keeps it. It has nothing to draw either: the
+    // windows, which draw on while the list is open, leave it out.
+    auto* empty = new MatShape();
+    empty->drawEnabled = false;
+    avatars[1]->AddSceneObject(empty);
     ImportOBJTest::SceneAvatarNode scope(&node);
     ScriptedNames names({{Path("first"), {}}, {Path("second"), {}}});
     QStringList shown;

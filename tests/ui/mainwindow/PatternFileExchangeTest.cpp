@@ -36,8 +36,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -428,6 +430,46 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     // Only the question whether to save the new garment, answered no.
     for (const auto& shown : boxes.shown)
         EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// File > Open > Pattern of a file whose internal shape does not close but is marked as a hole: the
+// shape comes in as an internal line, the piece is cloth all over, in the 3D window too, and no
+// internal error comes up. Taken as a hole, the open shape had the piece's mesh look for an inside
+// it does not have.
+TEST_F(PatternFileExchange, AnOpenShapeMarkedAsAHoleComesInAsAnInternalLine)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/square-with-an-open-hole.pacx"), QStringLiteral("open.pacx"));
+    // The size, should the open ask for it, taken as offered; the answer goes with the test.
+    QTimer sizeAnswer;
+    QObject::connect(&sizeAnswer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible())
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    sizeAnswer.start(20);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_hole"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 1u);
+    const Shape2D* shape = square->InternalShapes.front();
+    EXPECT_FALSE(shape->m_LineList.IsClosed());
+    EXPECT_FALSE(shape->m_IsHole) << "an internal line";
+    // The piece's mesh covers the whole square, inside the U as well: 400 x 400 mm.
+    ASSERT_TRUE(QTest::qWaitFor([square] { return square->triangles.size() >= 3; }));
+    double area = 0.;
+    for (std::size_t t = 0; t + 2 < square->triangles.size(); t += 3) {
+        const vec2 a = square->positions[square->triangles[t]];
+        const vec2 b = square->positions[square->triangles[t + 1]];
+        const vec2 c = square->positions[square->triangles[t + 2]];
+        area += 0.5 * std::abs(double((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
+    EXPECT_NEAR(area, 400. * 400., 400. * 400. * 0.02) << "no part of the piece is cut away";
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
 // A piece moved on its fabric with the Transform 2D Texture tool, then Save As > Pattern, File > New

@@ -792,9 +792,8 @@ TEST_F(UserSettings, TheStartUpStepsPutTheDisplayPanelsOverThe3DWindow)
 
 // With the default theme the four left-hand panels stand one icon row (28 + 1) apart, the one-to-one
 // panels at the top right; taking a picture hides the heads and folds the style panels, and showing
-// them again leaves the style panels folded, as the pointer (not on them) left them. The screen shows
-// the switches' heads go and come back.
-TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackFoldedAfterAPicture)
+// them again leaves the style panels unfolded. The screen shows the switches' heads go and come back.
+TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackUnfoldedAfterAPicture)
 {
     ASSERT_EQ(g_colorAndStyleSheet.BaseIconSize.height(), 28.) << "the default theme";
     ASSERT_EQ(g_colorAndStyleSheet.BaseIconSpacingValue, 1.f);
@@ -854,9 +853,11 @@ TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackFoldedAfterAPicture
     EXPECT_GT(Differing(shown.copy(heads), hidden.copy(heads)), 100) << "the heads leave the picture";
 
     window->SetOverlaysVisible(true);
+    // The style panels come back unfolded.
     for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel}) {
-        EXPECT_FALSE(panel->IsExpanded());
-        EXPECT_TRUE(panel->GetHeadIcon()->isVisible());
+        EXPECT_TRUE(panel->IsExpanded());
+        for (BaseIcon* icon : panel->GetIcons())
+            EXPECT_TRUE(icon->isVisible());
     }
     for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
         EXPECT_TRUE(panel->GetHeadIcon()->isVisible());

@@ -56,12 +56,14 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
@@ -384,6 +386,88 @@ TEST_F(PropertyRowsInWindow, AStitchStylesLineOffersItsThreadByKindCountPlyAndTe
     ScrollTo(kind);
     const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("stitch-style-thread-rows"));
     EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, kind)), 2);
+}
+
+// A right click on the combo box of a stitch line's choice row, the face or the thread's tex size,
+// opens the row's own menu, as a right click beside the box does; its one entry selects the
+// visible stitch styles with a line of the value the box shows, and no style without one. The combo
+// box kept the right button's release to itself, and no menu opened.
+TEST_F(PropertyRowsInWindow, ARightClickOnAStitchLinesChoiceBoxOffersSelectAllWithSameProperty)
+{
+    StartWithNewGarment();
+    TopStitchStylePropertyWidget* page = PickFirstStitchStyle();
+    ASSERT_FALSE(HasFailure());
+    StitchPropertyWidget* linePage = page->GetLinePage(0);
+    ASSERT_TRUE(linePage->isVisible());
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_GE(styles->size(), 2u) << "styles to tell apart";
+    // Another style's lines get another face, so that the face tells the styles apart.
+    auto* picked = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    ASSERT_NE(picked, nullptr);
+    TopStitchStyleProperty* other = nullptr;
+    for (TopStitchStyleProperty* style : *styles)
+        if (style != picked && style != nullptr && style->IsVisible() && style->stitchDefinition != nullptr &&
+            other == nullptr)
+            other = style;
+    ASSERT_NE(other, nullptr);
+    const int face = picked->stitchDefinition->GetStitchProperty(0)->GetFace();
+    for (int line = 0; line < 5; ++line)
+        if (StitchProperty* stitch = other->stitchDefinition->GetStitchProperty(line))
+            stitch->SetFace(face == 2 ? 1 : 2);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    struct Row
+    {
+        const char* name;
+        VLComboBoxT<StitchProperty, int>* combo;
+        std::function<int(const StitchProperty&)> value;
+    };
+    const Row rows[] = {
+        {"Face", linePage->GetFaceCombo(), [](const StitchProperty& line) { return line.GetFace(); }},
+        {"Size-Tex", linePage->GetThreadTexCombo(), [](const StitchProperty& line) { return line.GetTexIndex(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.combo, nullptr);
+        if (!row.combo->isVisible()) {
+            VLPropertyItem* thickness = linePage->GetThreadThicknessRow();
+            ScrollTo(thickness);
+            QTest::mouseClick(thickness->ui.lbClose, Qt::LeftButton);
+        }
+        ScrollTo(row.combo);
+        ASSERT_TRUE(row.combo->comboBox->isVisible());
+        const int shown = row.combo->comboBox->currentIndex();
+        std::vector<const TopStitchStyleProperty*> wanted;
+        for (const TopStitchStyleProperty* style : *styles) {
+            if (style == nullptr || !style->IsVisible() || style->stitchDefinition == nullptr)
+                continue;
+            for (int line = 0; line < 5; ++line)
+                if (const StitchProperty* stitch = style->stitchDefinition->GetStitchProperty(line);
+                    stitch != nullptr && row.value(*stitch) == shown) {
+                    wanted.push_back(style);
+                    break;
+                }
+        }
+        ASSERT_FALSE(wanted.empty());
+        const std::string menus =
+            VeliraTest::RightClickMenus(row.combo->comboBox, row.combo->comboBox->rect().center(), [&](QMenu* menu) {
+                QAction* entry = menu->actions().front();
+                if (entry->text() == selectAll)
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            });
+        EXPECT_EQ(menus, selectAll.toStdString()) << "the row's menu alone";
+        for (const TopStitchStyleProperty* style : *styles) {
+            const bool expected = std::find(wanted.begin(), wanted.end(), style) != wanted.end();
+            EXPECT_EQ(style->IsSelected(), expected) << style->GetName().toStdString();
+        }
+        EXPECT_FALSE(row.combo->comboBox->view()->isVisible()) << "the right click opens no item list";
+        // The picked style's page again, for the next row.
+        if (row.combo != rows[std::size(rows) - 1].combo) {
+            page = PickFirstStitchStyle();
+            ASSERT_NE(page, nullptr);
+            linePage = page->GetLinePage(0);
+        }
+    }
+    ExpectNoBox();
 }
 
 // Two stitch styles picked in the object browser's list (a click, then Ctrl and a click), the

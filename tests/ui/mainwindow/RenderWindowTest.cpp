@@ -379,6 +379,83 @@ TEST_F(RenderWindow, LandscapeSettingsSavedOnThePageOpenAgainAsSaved)
     EXPECT_EQ(std::make_pair(settings.pixelWidth, settings.pixelHeight), std::make_pair(885.0, 680.0));
 }
 
+// A size preset whose name holds a bar and a caret (named after its file by an older version),
+// chosen on the settings page in a landscape image and saved with the page's save button, opens
+// again as saved: the preset row shows it and the orientation and size rows the saved ones. The name
+// was written as it was, and reading it back stopped at its bar, kept every later field's old value
+// and said nothing.
+TEST_F(RenderWindow, SettingsNamedWithABarAndACaretOpenAgainAsSaved)
+{
+    QTemporaryDir presetFolder;
+    ASSERT_TRUE(presetFolder.isValid());
+    const QString presetName = QStringLiteral("Poster|A^B");
+    {
+        QFile preset(presetFolder.filePath(presetName + QStringLiteral(".isp")));
+        ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+        preset.write("Version: 1|^^|Width: 500.000000|^^|Height: 700.000000|^^|Unit: 0|^^|");
+    }
+    WritePathSetting(QStringLiteral("rdpFilePath"), presetFolder.path());
+    Library::ReleasePresetCollections();
+    Library::LoadRenderPropertyPresets();
+    ASSERT_EQ(Library::RenderPresets().size(), 1u);
+    ASSERT_EQ(Library::RenderPresets().front()->name, presetName);
+    RenderProperties& settings = Library::GetRenderSettings();
+    const auto restore = qScopeGuard([&] {
+        settings = RenderProperties();
+        Library::ReleasePresetCollections();
+    });
+    settings = RenderProperties();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    scene->OnRenderProperty();
+    auto* page = qobject_cast<RenderPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageRender));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    const auto& rows = page->GetRegisteredControls();
+    ASSERT_GT(rows.size(), 3u);
+    auto* preset = dynamic_cast<VLComboBoxT<RenderProperties, int>*>(rows[0]);
+    auto* orientation = dynamic_cast<VLComboBoxT<RenderProperties, int>*>(rows[1]);
+    auto* width = dynamic_cast<VLDoubleSpinboxT<RenderProperties, float>*>(rows[2]);
+    auto* height = dynamic_cast<VLDoubleSpinboxT<RenderProperties, float>*>(rows[3]);
+    ASSERT_TRUE(preset != nullptr && orientation != nullptr && width != nullptr && height != nullptr);
+    // Each choice from the combo's list with the keys, as a person picks it.
+    const auto choose = [](QComboBox* combo, const QString& text) {
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        const int row = combo->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_EQ(combo->currentText(), text);
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(preset->comboBox, presetName));
+    ASSERT_NO_FATAL_FAILURE(choose(orientation->comboBox, QStringLiteral("Landscape")));
+    ASSERT_EQ(std::make_pair(width->spinBox->value(), height->spinBox->value()), std::make_pair(700.0, 500.0));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        VeliraTest::NamingDialog dialog(folder.filePath(QStringLiteral("poster")));
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    }
+    const QString saved = folder.filePath(QStringLiteral("poster.rdp"));
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("RP_Name: Poster%7CA%5EB|^^|Orientation: 1|^^|"))
+        << "the marks that end a field are written escaped";
+    settings = RenderProperties();
+    page->SetTargetElements({&settings});
+    ASSERT_EQ(orientation->comboBox->currentText(), QStringLiteral("Portrait"));
+    VeliraTest::FileDialogAnswer answer(saved);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnOpen")), Qt::LeftButton);
+    EXPECT_GE(answer.answered, 1);
+    EXPECT_EQ(settings.name, presetName);
+    EXPECT_EQ(preset->comboBox->currentText(), presetName);
+    EXPECT_EQ(orientation->comboBox->currentText(), QStringLiteral("Landscape"));
+    EXPECT_EQ(std::make_pair(width->spinBox->value(), height->spinBox->value()), std::make_pair(700.0, 500.0));
+}
+
 // Dropped fabrics and images only redraw and are taken; a file the program does not open is refused.
 TEST_F(RenderWindow, FabricAndImageDropsOnlyRedraw)
 {

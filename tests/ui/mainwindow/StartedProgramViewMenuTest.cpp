@@ -4,16 +4,27 @@
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
 
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
 #include "engine/view/View3DBase.h"
+#include "support/FileDialogAnswer.h"
+#include "support/ModalDialogs.h"
+#include "ui/dialogs/DialogFormatBackground.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -71,6 +82,60 @@ TEST_F(StartedProgramViewMenu, TheWindowsMenuOpensOnlyThroughAPerspective)
     EXPECT_FALSE(RightClickBesideTheAvatar()) << "through an off-centre frustum";
     ASSERT_NO_FATAL_FAILURE(OpenProjection(Camera::Perspective));
     EXPECT_TRUE(RightClickBesideTheAvatar()) << "through a perspective again";
+    ExpectNoBox();
+}
+
+// Display > Format Background, "Solid fill" and CANCEL put the project's picture back and leave the
+// folder of the last picture as it was: the picture the dialog put back was not looked for, and it
+// lies in the opened project's unpacked temporary folder, which goes with the run. The next "..."
+// starts in the program's background pictures; a picture chosen there names the folder of the
+// next choice, even when the dialog is cancelled afterwards.
+TEST_F(StartedProgramViewMenu, CancellingTheBackgroundDialogKeepsTheFolderOfTheLastPicture)
+{
+    View3DBase* scene = window->GetView3D();
+    ASSERT_NE(scene->backgroundTexture, nullptr) << "the shipped project shows its picture";
+    ASSERT_TRUE(scene->showBackgroundImage);
+    const QString projectPicture = scene->backgroundTexture->GetImagePath();
+    ASSERT_TRUE(projectPicture.startsWith(GetTemporaryFolderPath())) << projectPicture.toStdString();
+    WritePathSetting(QStringLiteral("LastImageFilePath"), QString());
+
+    bool ran = false;
+    VeliraTest::WhenShownLater<DialogFormatBackground>(
+        [](DialogFormatBackground& dialog) {
+            QTest::mouseClick(dialog.rbColorPalette, Qt::LeftButton);
+            QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+        },
+        ran);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Format_Background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(scene->showBackgroundImage) << "the project's picture is back";
+    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastImageFilePath")).toStdString(), "") << "no folder was looked in";
+
+    // The next "...", and a picture chosen there.
+    const QString picture = folder.filePath(QStringLiteral("sky.png"));
+    QImage sky(64, 32, QImage::Format_RGB32);
+    sky.fill(QColor(40, 120, 220));
+    ASSERT_TRUE(sky.save(picture));
+    ran = false;
+    QString firstFolder;
+    VeliraTest::WhenShownLater<DialogFormatBackground>(
+        [&](DialogFormatBackground& dialog) {
+            QTest::mouseClick(dialog.rbPictureTexture, Qt::LeftButton);
+            VeliraTest::FileDialogAnswer answer(picture);
+            QTest::mouseClick(dialog.tbPictureTexture, Qt::LeftButton);
+            firstFolder = answer.firstFolder;
+            EXPECT_GE(answer.answered, 1);
+            QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+        },
+        ran);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Format_Background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(
+        QDir(firstFolder).canonicalPath().toStdString(),
+        QDir(GetAssetFolderPath() + QStringLiteral("Preferences/3D_Background_Image")).canonicalPath().toStdString());
+    EXPECT_EQ(QDir(ReadPathSetting(QStringLiteral("LastImageFilePath"))).canonicalPath().toStdString(),
+              QDir(folder.path()).canonicalPath().toStdString())
+        << "the folder the user chose from";
     ExpectNoBox();
 }
 

@@ -183,6 +183,38 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     ExpectNoBox();
 }
 
+// A switch to another mode takes the selection with it; Ctrl+Z takes the switch back and gives the
+// piece back selected, with the move gizmo on it again: the piece stays the one the tool works on
+// across the switch. It lost its pick at the switch, and came back selected without a gizmo.
+TEST_F(WindowsFollowTheWork, AModeSwitchUndoneGivesThePickedPieceItsGizmoBack)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    const QRect around(on - QPoint(150, 150), QSize(300, 300));
+    ClickStage(on);
+    ASSERT_TRUE(piece->IsSelected());
+    ASSERT_GT(GizmoPixels(Stage(QStringLiteral("follow-mode-gizmo-before")), around), 100) << "the gizmo is drawn";
+
+    VLTitleBar* bar = frame->GetTitleBar();
+    ChooseMode(bar->GetColorwayAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeColorway);
+    EXPECT_FALSE(piece->IsSelected()) << "the switch takes the selection";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation) << "Ctrl+Z takes the switch back";
+    EXPECT_TRUE(piece->IsSelected());
+    EXPECT_TRUE(window->ui.actionMove_Pattern->isChecked());
+    const QPoint back = OnStage(ClothMiddle(*piece));
+    EXPECT_GT(
+        GizmoPixels(Stage(QStringLiteral("follow-mode-gizmo-undone")), QRect(back - QPoint(150, 150), QSize(300, 300))),
+        100)
+        << "the gizmo is back on the piece";
+    ExpectNoBox();
+}
+
 // The move gizmo's plane square shows the axes of its plane: its outer edge across X is red and the
 // one across Y green; the scale gizmo's triangle has its long edge in full yellow. Each gizmo is
 // drawn on the piece clicked in the 3D window.
@@ -436,9 +468,11 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
         camera->flyStartTime -= 2.0;
         const QImage now = Stage(QStringLiteral("follow-camera-after-") + QLatin1String(after));
         EXPECT_EQ(camera->GetViewMatrix(), before);
-        // The scene, right of the overlay panels' column.
+        // The scene below the overlay panels, whose style panels come back unfolded after the
+        // file's picture.
         if (sameScene) {
-            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(80, 0, 0, 0)), 0)
+            const int below = window->view3DWidget->GetScene()->avatarStylePanel->GetY() + 40;
+            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(0, below, 0, 0)), 0)
                 << "the window shows the view it showed";
         }
     };
@@ -515,9 +549,10 @@ TEST_F(WindowsFollowTheWork, TheFabricListMarksTheFabricTheSelectedPieceWears)
     ExpectNoBox();
 }
 
-// An export hides the overlay panels while it takes its pictures and shows them again as they were:
-// the render-style panels folded, as the pointer left them, until the pointer comes onto them.
-TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
+// An export hides the overlay panels while it takes its pictures and shows them again: the
+// render-style panels come back unfolded, every style beside the head, and fold once the pointer has
+// passed over them and left.
+TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackUnfoldedAfterAnExport)
 {
     ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
     QtView3D* scene = window->view3DWidget->GetScene();
@@ -551,22 +586,27 @@ TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
     QTest::qWait(700);
     const QImage after = Stage(QStringLiteral("follow-panels-after-export"));
     for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentStylePanel, scene->avatarStylePanel}) {
-        EXPECT_FALSE(panel->IsExpanded());
+        SCOPED_TRACE(panel == scene->garmentStylePanel ? "garment styles" : "avatar styles");
+        EXPECT_TRUE(panel->IsExpanded());
         for (BaseIcon* icon : panel->GetIcons())
-            EXPECT_EQ(icon->isVisible(), icon->head) << "only the head shows";
-        EXPECT_EQ(Differing(before, after, unfoldedArea(panel)), 0) << "nothing unfolded beside the head";
+            EXPECT_TRUE(icon->isVisible()) << "every style shows";
     }
+    // The garment's styles stand drawn beside its head, where nothing was before the export.
+    EXPECT_GT(Differing(before, after, unfoldedArea(scene->garmentStylePanel)), 50) << "unfolded beside the head";
 
-    // The pointer on a panel unfolds it, and that shows in the picture where the check looked.
+    // The pointer passing over the panel and leaving it folds it again: the picture beside the head is
+    // the one from before the export.
     BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
     ASSERT_NE(head, nullptr);
     const QPoint onHead = window->view3DWidget->GetGraphicsView()->mapFromScene(head->sceneBoundingRect().center());
     QTest::mouseMove(stage, onHead + QPoint(-2, 0));
     QTest::mouseMove(stage, onHead);
+    QTest::qWait(200);
+    QTest::mouseMove(stage, stage->rect().center());
     QTest::qWait(700);
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
-    EXPECT_GT(Differing(before, Stage(QStringLiteral("follow-panels-hovered")), unfoldedArea(scene->garmentStylePanel)),
-              50);
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_EQ(Differing(before, Stage(QStringLiteral("follow-panels-left")), unfoldedArea(scene->garmentStylePanel)), 0)
+        << "folded back into the head";
     boxes.shown.clear();
 }
 

@@ -415,9 +415,9 @@ TEST(ColorwayColumns, UpdateTakesTheSnapshotsWithoutTheOverlayPanels)
     frame.UpdateRenderQuality(false);
     EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
     EXPECT_FALSE(head->isVisible());
-    // Back folded, as the pointer (not on the panel) left it: only the pointer unfolds a panel.
+    // Back unfolded, every style beside the head, until the pointer has passed over them.
     frame.UpdateRenderQuality(true);
-    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
     EXPECT_TRUE(head->isVisible());
 
     // The pattern window's set-up hides the 3D window, which the snapshots are taken from.
@@ -431,7 +431,7 @@ TEST(ColorwayColumns, UpdateTakesTheSnapshotsWithoutTheOverlayPanels)
         EXPECT_FALSE(colorway.GetImage().isNull()) << colorway.GetName().toStdString();
     EXPECT_EQ(Current(), 3) << "the current colorway stays";
     EXPECT_TRUE(head->isVisible()) << "the panels are back";
-    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded()) << "folded";
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded()) << "unfolded";
     ASSERT_NE(p.Column(0)->GetSnapshotLabel(), nullptr);
     EXPECT_FALSE(p.Column(0)->GetSnapshotLabel()->pixmap().isNull());
 }

@@ -2607,7 +2607,8 @@ TEST_F(View3DWindowTest, SelectAllInSketchModeSelectsTheSketchAsOneStep)
 
 // The main window builds the 3D window's panels from its form's display actions and rendering-style
 // menus, one icon row apart at the left, the one-to-one panels hidden at the top right; hiding the
-// overlay for a picture takes the panels away and showing it again puts them back unfolded.
+// overlay for a picture takes the panels away and showing it again puts them back, the style panels
+// unfolded.
 TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
 {
     // The one-to-one view's two actions belong to the window's frame, not to its form: the test
@@ -2652,9 +2653,10 @@ TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
     const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
     EXPECT_NE(colours(shown), colours(hidden)) << "the head icon is drawn only while the overlay shows";
     main->SetOverlaysVisible(true);
-    // Back folded, as the pointer (not on the panel) left it.
-    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
-    EXPECT_TRUE(scene->garmentStylePanel->GetHeadIcon()->isVisible());
+    // Back unfolded: every style shows beside the head until the pointer has passed over them.
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    for (BaseIcon* icon : scene->garmentStylePanel->GetIcons())
+        EXPECT_TRUE(icon->isVisible());
     const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
     EXPECT_EQ(colours(again), colours(shown));
 

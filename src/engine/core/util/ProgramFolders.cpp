@@ -4,7 +4,11 @@
 #include "engine/core/util/PathHelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -12,9 +16,30 @@
 #include <memory>
 #include <utility>
 
+#include <unistd.h>
+
 namespace Velira {
 
 namespace ProgramFoldersDetail {
+
+// The per-run temporary folders in the system temporary folder: the prefix of their names, and the
+// lock a run holds inside its own while it runs.
+constexpr const char* kRunFolderPrefix = "vd5-";
+constexpr const char* kRunFolderLockName = ".velira-run.lock";
+// How long a run folder without a lock must have stood unchanged before a start takes it.
+constexpr qint64 kUnlockedFolderGraceSeconds = 600;
+
+// The lock this run holds inside its temporary folder.
+std::unique_ptr<QLockFile>& RunFolderLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+void ReleaseRunFolderLock()
+{
+    RunFolderLock().reset();
+}
 
 // The asset folder carries the version of its layout; it moves only when that layout changes, so
 // these numbers are fixed here rather than read from the running version.
@@ -136,17 +161,75 @@ QString GetDocumentsFolderPath()
 
 QString GetDefaultTemporaryFolderPath()
 {
+    using namespace ProgramFoldersDetail;
     // A shared, predictable name in the system temporary folder could be taken over by another
     // user; a fresh folder with a unique name and owner-only access cannot. It lives for the run
-    // and is removed with everything in it when the program ends.
+    // and is removed with everything in it when the program ends. A run that ends by a signal or a
+    // crash cannot remove it: the lock it holds inside for as long as it runs tells a later start
+    // that the folder is left over (RemoveAbandonedTemporaryFolders).
     static std::unique_ptr<QTemporaryDir> folder;
     if (!folder || !folder->isValid()) {
+        RunFolderLock().reset();
         folder = std::make_unique<QTemporaryDir>(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                                                 QStringLiteral("/vd5-XXXXXX"));
+                                                 QLatin1Char('/') + QLatin1String(kRunFolderPrefix) +
+                                                 QStringLiteral("XXXXXX"));
         if (!folder->isValid())
             return QString();
+        auto lock = std::make_unique<QLockFile>(QDir(folder->path()).filePath(QLatin1String(kRunFolderLockName)));
+        // Only a run that is gone gives its lock up: a run may last for days.
+        lock->setStaleLockTime(0);
+        lock->tryLock(0);
+        RunFolderLock() = std::move(lock);
+        // The lock goes while the application ends, before anything may take the folder away.
+        if (QCoreApplication::instance() != nullptr)
+            qAddPostRoutine(ReleaseRunFolderLock);
     }
     return folder->path() + QLatin1Char('/');
+}
+
+bool IsRunTemporaryFolder(const QString& path)
+{
+    static const QRegularExpression name(QLatin1Char('^') + QLatin1String(ProgramFoldersDetail::kRunFolderPrefix) +
+                                         QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QFileInfo folder(path);
+    return name.match(folder.fileName()).hasMatch() && folder.isDir() && !folder.isSymLink() &&
+           folder.ownerId() == uint(::geteuid());
+}
+
+void RemoveAbandonedTemporaryFolders(const QStringList& keptFolders)
+{
+    using namespace ProgramFoldersDetail;
+    const QString own = QDir::cleanPath(GetDefaultTemporaryFolderPath());
+    QStringList kept;
+    for (const QString& folder : keptFolders)
+        kept.push_back(QDir::cleanPath(folder));
+    const QDir base(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    const QStringList names = base.entryList({QLatin1String(kRunFolderPrefix) + QLatin1Char('*')},
+                                             QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString path = QDir::cleanPath(base.filePath(name));
+        // Another user's folders, links and folders named otherwise are not this program's to take.
+        if (path == own || kept.contains(path) || !IsRunTemporaryFolder(path))
+            continue;
+        const QString lockPath = QDir(path).filePath(QLatin1String(kRunFolderLockName));
+        if (QFileInfo::exists(lockPath)) {
+            // A running program holds its lock, wherever its settings live (another home) and
+            // whichever instance it is; the lock of one that was killed or crashed is free.
+            QLockFile lock(lockPath);
+            lock.setStaleLockTime(0);
+            if (!lock.tryLock(0))
+                continue;
+            lock.unlock();
+        } else {
+            // A folder without a lock: an older version's, or one made a moment ago by a run that
+            // has yet to lock it. Only one left alone long enough is taken.
+            const QDateTime changed = QFileInfo(path).lastModified().toUTC();
+            if (changed.secsTo(QDateTime::currentDateTimeUtc()) < kUnlockedFolderGraceSeconds)
+                continue;
+        }
+        // Hidden files too, and links without following them.
+        QDir(path).removeRecursively();
+    }
 }
 
 QList<QStringList> GetDefaultAssetFolders()

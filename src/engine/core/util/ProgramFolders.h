@@ -40,8 +40,17 @@ QString GetProgramFolderPath();
 QString GetHomeFolderPath();
 QString GetDocumentsFolderPath();
 // The program's own scratch folder for this user and run: a private folder (owner-only access)
-// with a unique name below the system temporary folder, made on first use.
+// with a unique name below the system temporary folder, made on first use and locked for as long
+// as the run lasts.
 QString GetDefaultTemporaryFolderPath();
+// Whether the path is a run's scratch folder as GetDefaultTemporaryFolderPath makes it: named so,
+// a folder of this user and no link.
+bool IsRunTemporaryFolder(const QString& path);
+// Removes, with everything in them, the scratch folders of this user in the system temporary
+// folder that no running program holds: those of runs that ended by a signal or a crash. A folder
+// whose lock is held (a run of another instance, whatever its settings) stays, as do the kept
+// folders and this run's own.
+void RemoveAbandonedTemporaryFolders(const QStringList& keptFolders);
 
 // Six (label, folder relative to the asset folder) pairs of the default asset places.
 QList<QStringList> GetDefaultAssetFolders();

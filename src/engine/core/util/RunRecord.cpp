@@ -8,13 +8,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
-
-#include <unistd.h>
 
 namespace Velira {
 
@@ -31,28 +28,24 @@ QLockFile& Prepared(QLockFile& lock)
     return lock;
 }
 
-// The temporary folder a record names, when it is still the folder the program made for that run:
-// a folder of this user, no link, named as GetDefaultTemporaryFolderPath names it.
-bool IsRunTemporaryFolder(const QString& path)
+// The temporary folder a record names; empty when it names none.
+QString NamedTemporaryFolder(const QString& record)
 {
-    static const QRegularExpression name(QStringLiteral("^vd5-[A-Za-z0-9]{6}$"));
-    const QFileInfo folder(path);
-    return name.match(folder.fileName()).hasMatch() && folder.isDir() && !folder.isSymLink() &&
-           folder.ownerId() == uint(::geteuid());
+    QFile named(QDir(record).filePath(QLatin1String(kTemporaryFolderName)));
+    if (!named.open(QIODevice::ReadOnly))
+        return QString();
+    return QDir::cleanPath(QString::fromUtf8(named.read(4096)).trimmed());
 }
 
 // Removes what the record of a run that has ended names, then the record.
 void RemoveEndedRun(const QString& record)
 {
     ReplacingFile::RemoveJournaledTemporaries(record);
-    QFile named(QDir(record).filePath(QLatin1String(kTemporaryFolderName)));
-    if (named.open(QIODevice::ReadOnly)) {
-        const QString folder = QDir::cleanPath(QString::fromUtf8(named.read(4096)).trimmed());
-        named.close();
-        // Hidden files too, and links without following them.
-        if (IsRunTemporaryFolder(folder))
-            QDir(folder).removeRecursively();
-    }
+    const QString folder = NamedTemporaryFolder(record);
+    // Only while it is still the folder the program made for that run; hidden files too, and links
+    // without following them.
+    if (!folder.isEmpty() && IsRunTemporaryFolder(folder))
+        QDir(folder).removeRecursively();
 }
 
 // This run's record, kept until the program ends.
@@ -123,24 +116,31 @@ void StartRunRecord()
     // The records of the runs that have ended, each time the start-up asks: this run's own holds its
     // lock, as every run that goes on does.
     const QDir records(RunRecordsFolder());
+    // The temporary folders of the runs that go on, as their records name them.
+    QStringList going;
     for (const QString& name : records.entryList({QStringLiteral("run-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString earlier = records.filePath(name);
         if (QFileInfo(earlier).isSymLink())
             continue;
         // A run that is still going holds its lock (another instance on another display).
         QLockFile lock(QDir(earlier).filePath(QLatin1String(kLockName)));
-        if (!Prepared(lock).tryLock(0))
+        if (!Prepared(lock).tryLock(0)) {
+            going.push_back(NamedTemporaryFolder(earlier));
             continue;
+        }
         RemoveEndedRun(earlier);
         lock.unlock();
         QDir(earlier).removeRecursively();
     }
-    if (Record() != nullptr)
-        return;
-    Record() = new RunRecord;
-    // The record goes while Qt is still whole, as the application ends; a process without one
-    // leaves it to the next start.
-    qAddPostRoutine(EndRunRecord);
+    if (Record() == nullptr) {
+        Record() = new RunRecord;
+        // The record goes while Qt is still whole, as the application ends; a process without one
+        // leaves it to the next start.
+        qAddPostRoutine(EndRunRecord);
+    }
+    // A run whose record is out of sight (kept under another home, or never written) still leaves
+    // its temporary folder where every run of this user makes one.
+    RemoveAbandonedTemporaryFolders(going);
 }
 
 } // namespace Velira

@@ -11,6 +11,8 @@ namespace Velira {
 // run, once per process: a folder of its own among the program's data, locked for as long as the
 // run lasts, in which the run writes down its temporary folder and every temporary file it writes
 // beside a file it saves (ReplacingFile's journal). A run that ends takes its own record with it.
+// Last, the temporary folders of this user that no running program holds go, whether or not a
+// record here names them.
 void StartRunRecord();
 
 // The folder that holds the records of the runs.

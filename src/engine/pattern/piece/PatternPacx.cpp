@@ -31,28 +31,6 @@ namespace Velira {
 
 namespace detail_pattern_pacx {
 
-// The reader drops a line's end where another line starts; the update of a piece takes every line
-// with both ends, so each line that does not end where the next one starts gets that start back
-// (a closed outline's last line the first line's start).
-std::vector<LineElement> WithLineEnds(const std::vector<LineElement>& lines, bool closed)
-{
-    std::vector<LineElement> ended = lines;
-    for (std::size_t i = 0; i < ended.size(); ++i) {
-        const bool last = i + 1 == ended.size();
-        if (last && !closed)
-            break;
-        const LineElement& next = lines[last ? 0 : i + 1];
-        LineElement& line = ended[i];
-        if (line.points.empty() || next.points.empty())
-            continue;
-        const PointElement& end = *line.points.back();
-        const PointElement& start = *next.points.front();
-        if (line.points.size() < 2 || end.x != start.x || end.y != start.y)
-            line.points.push_back(next.points.front());
-    }
-    return ended;
-}
-
 QString Number(float value)
 {
     return QString::number(static_cast<double>(value), 'g', 6);
@@ -260,14 +238,11 @@ void Pattern::UpdateFromPacx(const PatternElement& element, const InstanceElemen
                              bool& changed, bool keepSeams, UndoShapePointLine& outlineUndo,
                              std::vector<UndoShapePointLine>& shapeSnapshots, int size)
 {
-    using detail_pattern_pacx::WithLineEnds;
-    UpdateFromInterchange(ToElementGID(instance.gid),
-                          WithLineEnds(element.boundaryShape.lines, element.boundaryShape.closed), false, false,
+    // The records as the reader gives them: each shape updated in place takes its lines' ends itself,
+    // and one new to the piece is built as opening the file builds it.
+    UpdateFromInterchange(ToElementGID(instance.gid), element.boundaryShape.lines, false, false,
                           element.boundaryShape.closed, changed, outlineUndo, size);
-    std::vector<InternalShapeElement> shapes = element.internalShapes;
-    for (InternalShapeElement& shape : shapes)
-        shape.lines = WithLineEnds(shape.lines, shape.closed);
-    InternalShapes.UpdateFromInterchange(shapes, this, changed, shapeSnapshots, size);
+    InternalShapes.UpdateFromInterchange(element.internalShapes, this, changed, shapeSnapshots, size);
 
     NotchPoints.clear();
     for (const NotchPointElement& notch : element.notchPoints)

@@ -179,7 +179,8 @@ public:
     Shape2D* BuildFromInterchange(const ElementGID& shapeGid, const Matrix3& matrix,
                                   const std::vector<LineElement>& lines, bool setHole, bool hole, bool closed);
     // Brings the outline in line with a newer record of the same shape (pattern and shape numbers
-    // and first flag equal; otherwise nothing happens). Every record keeps its end point here. The
+    // and first flag equal; otherwise nothing happens). The records come as the reader gives them:
+    // a line's end the reader took off where the next line starts is put back here. The
     // hole flag and the identity are taken with updateHole; undo captures the shape and the lines'
     // former points; lines are matched by identity at graded size index size. changed is set when
     // the hole flag changed or the lines report a change, never cleared.

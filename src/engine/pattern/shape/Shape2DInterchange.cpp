@@ -22,27 +22,27 @@ bool SameShape(const ElementGID& gid, const InterchangeId& id)
     return IsSameElement(gid, id);
 }
 
-// The records as a new shape takes them: a line's end point is dropped where another line starts
-// at the same place (the update reads every record with its end, the build only the ends that
-// open an outline).
-std::vector<LineElement> WithoutSharedEnds(std::vector<LineElement> lines)
+// The reader drops a line's end where another line starts; the update of a shape takes every line
+// with both ends, so each line that does not end where the next one starts gets that start back
+// (a closed outline's last line the first line's start). Records that have their ends already stay
+// as they are.
+std::vector<LineElement> WithLineEnds(const std::vector<LineElement>& lines, bool closed)
 {
-    for (std::size_t p = 0; p < lines.size(); ++p) {
-        LineElement& line = lines[p];
-        if (line.points.empty())
+    std::vector<LineElement> ended = lines;
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        const bool last = i + 1 == ended.size();
+        if (last && !closed)
+            break;
+        const LineElement& next = lines[last ? 0 : i + 1];
+        LineElement& line = ended[i];
+        if (line.points.empty() || next.points.empty())
             continue;
         const PointElement& end = *line.points.back();
-        for (std::size_t q = 0; q < lines.size(); ++q) {
-            if (q == p || lines[q].points.empty())
-                continue;
-            const PointElement& start = *lines[q].points.front();
-            if (start.x == end.x && start.y == end.y) {
-                line.points.pop_back();
-                break;
-            }
-        }
+        const PointElement& start = *next.points.front();
+        if (line.points.size() < 2 || end.x != start.x || end.y != start.y)
+            line.points.push_back(next.points.front());
     }
-    return lines;
+    return ended;
 }
 
 // A new internal shape of the pattern from the element, kept by the list and the pattern.
@@ -51,6 +51,8 @@ void AppendNewShape(Shape2DList& list, const InternalShapeElement& element, Patt
 {
     auto* shape = new Shape2D;
     // An outline that does not close encloses nothing to cut out: it comes in as an internal line.
+    // Taken as a hole, its inside would be looked for where there is none, and the piece's mesh
+    // could not be made.
     shape->BuildFromInterchange(ToElementGID(element.gid), element.matrix, lines, true, element.hole && element.closed,
                                 element.closed);
     list.push_back(shape);
@@ -147,7 +149,7 @@ void Shape2D::UpdateFromInterchange(const ElementGID& shapeGid, const std::vecto
     undo.Capture(this);
     m_PointList.clear();
 
-    std::vector<LineElement> stamped = lines;
+    std::vector<LineElement> stamped = WithLineEnds(lines, closed);
     for (LineElement& line : stamped)
         line.gid.patternGid = static_cast<decltype(line.gid.patternGid)>(gid.patternGID);
     m_LineList.UpdateFromLineElements(stamped, *this, closed, changed, undo, size);
@@ -174,9 +176,10 @@ void Shape2DList::UpdateFromInterchange(const std::vector<InternalShapeElement>&
         const auto found = std::find_if(before.begin(), before.end(), [&element](const Shape2D* shape) {
             return shape != nullptr && SameShape(shape->gid, element.gid);
         });
+        // A shape new to the piece is built as opening the file builds it, from the records as read.
         if (found == before.end()) {
             changed = true;
-            AppendNewShape(*this, element, pattern, WithoutSharedEnds(element.lines));
+            AppendNewShape(*this, element, pattern, element.lines);
             continue;
         }
         UndoShapePointLine snapshot;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace Velira;
@@ -423,5 +424,79 @@ TEST(PatternPacxUpdate, TheArrangementIsTakenOnlyWhenForcedAndFromThePointOfExac
         EXPECT_EQ(piece.GetArrangementType(), Arrangement::Curved);
         EXPECT_TRUE(piece.GetLeftRightReverse());
         EXPECT_EQ(piece.GetWrapDirection(), 1);
+    }
+}
+
+namespace PatternPacxImportTestDetail {
+
+// Where each line of a shape starts and ends and how many control points it has.
+std::vector<std::tuple<vec2, vec2, std::size_t>> LinesOf(const Shape2D& shape)
+{
+    std::vector<std::tuple<vec2, vec2, std::size_t>> lines;
+    for (const Line* line : shape.m_LineList)
+        lines.emplace_back(line->m_StartPoint != nullptr ? line->m_StartPoint->position : vec2(-1, -1),
+                           line->m_EndPoint != nullptr ? line->m_EndPoint->position : vec2(-1, -1),
+                           line->m_ControlPoints.size());
+    return lines;
+}
+
+std::vector<vec2> CornersOf(const Shape2D& shape)
+{
+    std::vector<vec2> corners;
+    for (const Point* point : shape.m_PointList)
+        corners.push_back(point->position);
+    return corners;
+}
+
+} // namespace PatternPacxImportTestDetail
+
+// The internal shapes a newer version of the file adds to a piece already opened come in as opening
+// the newer file makes them: the same corners, the same lines from the same ends, and the same hole
+// flag (a shape that does not close is no hole). The update made its new shapes from records whose
+// ends it had put back and taken off again by a rule of its own: a line of an outline that runs back
+// over itself lost its only point.
+TEST(PatternPacxUpdate, TheInternalShapesANewerElementAddsAreTheShapesOpeningItMakes)
+{
+    Updated updated;
+    // The records as the reader hands them over, each without the end point another line starts at.
+    const auto shapeOf = [](quint32 number, std::vector<std::vector<vec2>> points, bool closed, bool hole) {
+        InternalShapeElement shape;
+        shape.gid = InterchangeId("inner", 7, number);
+        shape.closed = closed;
+        shape.hole = hole;
+        quint32 gid = 100 * number;
+        for (const std::vector<vec2>& line : points) {
+            LineElement element;
+            element.gid = InterchangeId("outline", 7, ++gid);
+            element.gid.flag1 = true;
+            for (const vec2& at : line)
+                element.points.push_back(PointAt(at.x, at.y));
+            shape.lines.push_back(element);
+        }
+        return shape;
+    };
+    const std::vector<InternalShapeElement> added = {
+        shapeOf(30, {{{50, 10}}, {{60, 10}}, {{60, 20}}}, true, true),
+        shapeOf(31, {{{10, 50}}, {{20, 50}, {20, 60}}}, false, false),
+        shapeOf(32, {{{70, 50}}, {{80, 50}}, {{70, 50}}}, false, true),
+    };
+    for (const InternalShapeElement& shape : added)
+        updated.element.internalShapes.push_back(shape);
+    updated.Update(false);
+    EXPECT_TRUE(updated.changed);
+
+    Pattern opened;
+    opened.BuildFromPacx(updated.element, updated.element.instances[0], {});
+    for (const InternalShapeElement& shape : added) {
+        SCOPED_TRACE(shape.gid.patternGid);
+        const ElementGID gid = ToElementGID(shape.gid);
+        const Shape2D* made = opened.InternalShapes.FindByGID(gid);
+        const Shape2D* come = updated.piece.InternalShapes.FindByGID(gid);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(come, nullptr);
+        EXPECT_EQ(CornersOf(*come), CornersOf(*made));
+        EXPECT_EQ(LinesOf(*come), LinesOf(*made));
+        EXPECT_EQ(come->m_IsHole, made->m_IsHole);
+        EXPECT_EQ(made->m_IsHole, shape.hole && shape.closed);
     }
 }

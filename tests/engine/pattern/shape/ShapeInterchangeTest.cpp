@@ -121,7 +121,8 @@ TEST(ShapeInterchange, AnUnchangedSourceLeavesTheShapeUnchangedTwice)
         SCOPED_TRACE(round);
         bool changed = false;
         std::vector<UndoShapePointLine> snapshots;
-        piece.pattern.InternalShapes.UpdateFromInterchange(source, &piece.pattern, changed, snapshots, 0);
+        // The records as the reader gives them: the update puts the dropped ends back itself.
+        piece.pattern.InternalShapes.UpdateFromInterchange(built, &piece.pattern, changed, snapshots, 0);
         EXPECT_FALSE(changed);
         ASSERT_EQ(piece.pattern.InternalShapes.size(), 1u);
         EXPECT_EQ(piece.pattern.InternalShapes[0], shape);
@@ -158,6 +159,8 @@ TEST(ShapeInterchange, UpdatesAddRemoveAndKeepShapesByTheirSource)
 
     // The newer file: shape 5 is a hole now, shape 6 is gone, shape 7 is new.
     std::vector<InternalShapeElement> newer = {Square(5, 0, 3), Square(7, 60, 0)};
+    for (InternalShapeElement& element : newer)
+        element.lines = Trimmed(element.lines);
     newer[0].hole = true;
     bool changed = false;
     std::vector<UndoShapePointLine> snapshots;
@@ -171,7 +174,8 @@ TEST(ShapeInterchange, UpdatesAddRemoveAndKeepShapesByTheirSource)
     Shape2D* added = piece.pattern.InternalShapes[2];
     EXPECT_EQ(added->gid.shapeGID, 7);
     EXPECT_EQ(added->parent, &piece.pattern);
-    // The new shape was built from records that keep their ends: still one corner per line end.
+    // The new shape is built from the records as read, as opening the file builds it: one corner
+    // per line end.
     EXPECT_EQ(InterchangeCorners(*added), (std::vector<vec2>{{60, 0}, {70, 0}, {70, 10}, {60, 10}}));
     // The shape the file dropped left the piece, but the piece still keeps it for undo.
     EXPECT_EQ(second->parent, nullptr);

@@ -63,6 +63,7 @@
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
 #include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
@@ -1423,10 +1424,12 @@ TEST(ProgramRoadProjectAvatars, AProjectWithoutAnAvatarOpensWithoutTheAvatarBefo
         Avatar::Instance().GetAvatarRoots(roots);
         return roots.size();
     };
-    // The pixels of two pictures of the 3D window that differ clearly.
-    const auto differing = [](const QImage& a, const QImage& b) {
+    // The pixels of two pictures of the 3D window that differ clearly, below the overlay panels:
+    // the style panels come back unfolded after the saved project's picture.
+    const int below = window->view3DWidget->GetScene()->avatarStylePanel->GetY() + 40;
+    const auto differing = [below](const QImage& a, const QImage& b) {
         int count = 0;
-        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int y = below; y < std::min(a.height(), b.height()); ++y)
             for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
                 const QColor p = a.pixelColor(x, y);
                 const QColor q = b.pixelColor(x, y);
