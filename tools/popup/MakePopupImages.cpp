@@ -190,6 +190,86 @@ void AvatarThumbnail(const QString& name, bool woman, bool kid, QColor skin)
     });
 }
 
+// The hair the program ships, as the avatar wears it: a head in profile (facing right) with its
+// cap over the crown and the ponytail, low bun or high bun of the item.
+void ShippedHairThumbnail(const QString& code)
+{
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_hair_%1_none.png").arg(code), 80, 80, [=](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGrey);
+        p.drawEllipse(QPointF(40, 42), 15, 19);
+        p.drawRect(QRectF(34, 58, 11, 14));
+        p.drawEllipse(QPointF(55, 44), 3, 4); // the nose
+        const QColor hair(0x5a, 0x3d, 0x2b);
+        p.setBrush(hair);
+        QPainterPath cap;
+        cap.moveTo(52, 34);
+        cap.cubicTo(52, 16, 24, 14, 24, 38);
+        cap.cubicTo(24, 48, 28, 54, 32, 56);
+        cap.cubicTo(32, 44, 40, 32, 52, 34);
+        p.drawPath(cap);
+        if (code == QLatin1String("W01")) {
+            QPainterPath tail; // tied at the back of the crown, falling down the neck
+            tail.moveTo(27, 30);
+            tail.cubicTo(12, 36, 14, 56, 18, 70);
+            tail.cubicTo(22, 58, 22, 44, 30, 36);
+            tail.closeSubpath();
+            p.drawPath(tail);
+        } else if (code == QLatin1String("W02")) {
+            p.drawEllipse(QPointF(22, 48), 8, 8); // a bun at the nape
+        } else {
+            p.drawEllipse(QPointF(34, 14), 8, 7); // a bun on the crown
+        }
+        p.setPen(kWhite);
+        p.drawText(QRectF(0, 66, 78, 14), Qt::AlignRight, code);
+    });
+}
+
+// The shoes the program ships, as the avatar wears them: a foot in profile (toes to the right) and
+// the part of it the shoe covers, in the shoe's colours.
+void ShippedShoeThumbnail(const QString& code)
+{
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_shoes_%1_none.png").arg(code), 80, 80, [=](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGrey);
+        QPainterPath foot;
+        foot.moveTo(18, 10);
+        foot.lineTo(30, 10);
+        foot.lineTo(31, 36);
+        foot.cubicTo(40, 42, 56, 44, 66, 48);
+        foot.cubicTo(70, 50, 70, 56, 64, 56);
+        foot.lineTo(16, 56);
+        foot.cubicTo(12, 50, 14, 42, 18, 36);
+        foot.closeSubpath();
+        p.drawPath(foot);
+        const auto cut = [&](const QColor& colour, qreal top, qreal toes) {
+            // The foot below the height top, behind the x toes.
+            p.save();
+            p.setClipRect(QRectF(0, top, toes, 80 - top));
+            p.setBrush(colour);
+            p.drawPath(foot);
+            p.restore();
+        };
+        if (code == QLatin1String("W01")) {
+            cut(QColor(0x9e, 0x14, 0x1f), 40, 60); // a pump, its toes open
+        } else if (code == QLatin1String("W03")) {
+            const QColor black(0x18, 0x18, 0x1a);
+            p.setBrush(black);
+            p.drawRect(QRectF(14, 54, 54, 4)); // the sole
+            p.drawRect(QRectF(17, 28, 15, 5)); // the ankle strap
+            p.drawRect(QRectF(46, 43, 6, 13)); // the toe strap
+        } else if (code == QLatin1String("W04")) {
+            cut(QColor(0x5c, 0x33, 0x1f), 14, 60); // a bootie above the ankle, its toes open
+        } else {
+            cut(QColor(0x8c, 0x8f, 0x99), 30, 80); // a sneaker with a white sole
+            p.setBrush(kWhite);
+            p.drawRect(QRectF(14, 54, 56, 4));
+        }
+        p.setPen(kWhite);
+        p.drawText(QRectF(0, 64, 78, 14), Qt::AlignRight, code);
+    });
+}
+
 // A head seen from the front with the hair drawn over it; style 0 is bare ("none").
 void HairThumbnail(const QString& code, int style)
 {
@@ -528,11 +608,16 @@ int main(int argc, char** argv)
                           QLatin1String(code) == QLatin1String("K02");
         HairThumbnail(QLatin1String(code), none ? 0 : ++style);
     }
+    // The hair and shoes the program ships (tools/accessories) show as they are made.
+    for (const char* code : {"W01", "W02", "W03"})
+        ShippedHairThumbnail(QLatin1String(code));
     style = 0;
     for (const char* code : {"M04", "M01", "M03", "M02", "W06", "W01", "W05", "W02", "W03", "W04"}) {
         const bool none = QLatin1String(code) == QLatin1String("M04") || QLatin1String(code) == QLatin1String("W06");
         ShoeThumbnail(QLatin1String(code), none ? 0 : ++style);
     }
+    for (const char* code : {"W01", "W03", "W04", "W05"})
+        ShippedShoeThumbnail(QLatin1String(code));
 
     const char* const newFeatures[7][2] = {
         {"Patterns in 2D and 3D", "Draw pieces point by point or give them exact sizes; every change shows on the "

@@ -12,8 +12,11 @@ namespace Velira {
 
 namespace {
 
-// Points this close to the mouse point are the stretch's end.
-constexpr float kEndDistance = 1e-5f;
+// Points this close to the mouse point are the stretch's end. The cut holds the mouse point itself,
+// but where that point lies on an edge of its triangle the chaining may reach it through the
+// neighbour's crossing of that edge, a tenth of a micron or so away in single precision at the
+// body's size, and pass on without the point itself: that crossing is the end then.
+constexpr float kEndDistance = 0.01f;
 
 // Where the walk along a cut from the start meets the end point.
 struct EndOnPath

@@ -88,7 +88,8 @@ void PatternEditor::CopyAsInternalShape()
 {
     ClearPasteBuffer();
     for (Pattern* pattern : patterns) {
-        if (pattern == nullptr)
+        // A button is no outline to copy; it counts as wholly selected with the piece it sits on.
+        if (pattern == nullptr || pattern->IsButtonHead())
             continue;
         if (pattern->IsWhollySelected(false)) {
             m_PasteShapes.push_back(PlainCopy(*pattern));
@@ -106,7 +107,8 @@ void PatternEditor::CopyAsPattern()
 {
     ClearPasteBuffer();
     for (Pattern* pattern : patterns) {
-        if (pattern == nullptr)
+        // A button is no outline to copy; it counts as wholly selected with the piece it sits on.
+        if (pattern == nullptr || pattern->IsButtonHead())
             continue;
         if (pattern->IsWhollySelected(false)) {
             auto* copy = new Pattern(*pattern, false, vec2(0.f, 0.f), vec2(0.f, 0.f), false, false, false, false, true);

@@ -346,6 +346,12 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         if (!AttachAccessory(node, loaded.kind, target, !loaded.fromAccessoryFile))
             continue;
         attached = true;
+        // A skin of the model watched the model's root for moved joints; that root goes once its
+        // nodes hang on the avatar, and the skin watches the node it hangs from instead.
+        std::vector<SkinController*> ownSkins;
+        node->CollectControllers(ownSkins);
+        for (SkinController* skin : ownSkins)
+            std::replace(skin->updateRoots.begin(), skin->updateRoots.end(), loaded.model, node);
         if (loaded.kind == kHairAccessory) {
             if (!loaded.skinTexturePath.isEmpty() && target != nullptr)
                 ReplaceFaceTextures(*target, loaded.skinTexturePath);

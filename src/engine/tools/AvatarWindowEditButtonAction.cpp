@@ -408,6 +408,13 @@ bool AvatarWindowEditButtonAction::DeleteSelection()
     ClothItems items;
     editor->CollectClothItems(items);
     editor->DeleteSelectedPatterns(items, std::move(selection), nullptr);
+    // What both tools had picked or had under the mouse may have gone: neither window goes on
+    // drawing its mark or its gizmo until the mouse finds something again.
+    ResetState();
+    if (tool2D != nullptr) {
+        tool2D->pickedPlacement = {};
+        tool2D->hoveredPlacement = {};
+    }
     ToolSupport::RedrawViews();
     return true;
 }

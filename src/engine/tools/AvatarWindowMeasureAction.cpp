@@ -12,6 +12,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/Transformer3D.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/tools/ToolSupport.h"
+#include "engine/undo/UnReMoveHeightLevel.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QKeyEvent>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace Velira {
 
@@ -613,6 +616,7 @@ Measure* AvatarWindowMeasureAction::SelectMeasureUnderMouse(const vec2& position
         vec3 eye, direction;
         MouseRayAt(position, eye, direction);
         heightMeasure->HitLevelPlane(eye, direction);
+        levelAtGrab = heightMeasure->level;
     }
     ToolSupport::RecordSelectionChange(std::move(before));
     return measure;
@@ -799,6 +803,9 @@ bool AvatarWindowMeasureAction::MouseRelease(const vec2& position, const vec2& s
         if (auto* selectedHeight = dynamic_cast<HeightMeasure*>(FindSelectedMeasure())) {
             const bool dragged = selectedHeight->levelHover != 0;
             selectedHeight->levelHover = 0;
+            if (dragged && selectedHeight->level != levelAtGrab)
+                if (IPatternEditorLink* link = Services::Get<IPatternEditorLink>())
+                    link->PushBackUndoStack(std::make_unique<UnReMoveHeightLevel>(*selectedHeight, levelAtGrab));
             // The measure's page shows the height the drag left, not the one it had at the press.
             if (dragged)
                 if (MainFrameBase* frame = Services::Get<MainFrameBase>())

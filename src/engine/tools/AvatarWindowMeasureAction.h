@@ -115,6 +115,9 @@ public:
     Mesh* hoverMesh = nullptr;
     Mesh* measureMesh = nullptr;
     MeasureGuideLines guides;
+    // The selected height measure's level when the press armed its drag: the release records the
+    // move from there as one step.
+    float levelAtGrab = 0.0f;
 
 protected:
     // A plain left press or release that no navigation binding takes.

@@ -133,6 +133,8 @@ void AvatarWindowPickingAction::BeforeFilteredPress()
 void AvatarWindowPickingAction::ResetState()
 {
     ClearPickedElement();
+    pickSelectionStep = -1;
+    pickSelectionRecord = nullptr;
 }
 
 void AvatarWindowPickingAction::ResetPicking()
@@ -297,8 +299,13 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
             frame->SetCurrentElement(after.front().GetElement());
     } else {
         PushRecord(std::make_unique<UnReSelection>(UndoEditor(), std::move(before), std::move(after)));
-        if (const Editor2D* editor = UndoEditor())
+        if (const Editor2D* editor = UndoEditor()) {
             pressSelectionStep = editor->curStackPos;
+            pickSelectionStep = editor->curStackPos;
+            pickSelectionRecord = pickSelectionStep >= 0 && pickSelectionStep < int(editor->undoStack.size())
+                                      ? editor->undoStack[std::size_t(pickSelectionStep)].get()
+                                      : nullptr;
+        }
     }
     result = target != nullptr;
 }
@@ -406,9 +413,19 @@ void AvatarWindowPickingAction::RecordClothMove(Element& element)
 
 void AvatarWindowPickingAction::JoinPressSelection()
 {
-    if (Editor2D* editor = UndoEditor(); editor != nullptr && pressSelectionStep >= 0)
-        editor->JoinSelectionStepWithCurrent(pressSelectionStep);
+    Editor2D* editor = UndoEditor();
+    int step = pressSelectionStep;
+    // A drag on the gizmo, or on what a click picked before, follows the click's own step: that
+    // step is still the one the click made when it lies just below the drag's.
+    if (editor != nullptr && step < 0 && pickSelectionRecord != nullptr && pickSelectionStep >= 0 &&
+        pickSelectionStep < int(editor->undoStack.size()) &&
+        editor->undoStack[std::size_t(pickSelectionStep)].get() == pickSelectionRecord)
+        step = pickSelectionStep;
+    if (editor != nullptr && step >= 0)
+        editor->JoinSelectionStepWithCurrent(step);
     pressSelectionStep = -1;
+    pickSelectionStep = -1;
+    pickSelectionRecord = nullptr;
 }
 
 void AvatarWindowPickingAction::KeepClothOfPress(DraggedClothStates& states)

@@ -11,6 +11,7 @@ namespace Velira {
 
 class Element;
 class Transformer3D;
+class UnReFunction;
 
 // The 3D tool base that selects by clicking and drags what it picked: a plain left click selects
 // what lies under the mouse with the Shift and Control rules, a left drag moves the picked element
@@ -40,7 +41,8 @@ public:
     // A drag that ran in the simulation: its record keeps the cloth of the press and of now.
     void KeepClothOfPress(DraggedClothStates& states);
     // The step the gesture's release made (the current one) takes in the selection step its press
-    // made, when it made one: one undo gives back both, and none is left that changes nothing of
+    // made, when it made one, or else the one the click that picked the element made, when that
+    // step lies just below: one undo gives back both, and none is left that changes nothing of
     // what the release did.
     void JoinPressSelection();
     // The right-click menus of the picked element (the cloth-vertex tools' own, or the element's);
@@ -60,6 +62,10 @@ public:
     bool doubleClicked = false;
     // The undo position of the selection step the press made; -1 when it made none.
     int pressSelectionStep = -1;
+    // The selection step the last press that changed the selection made (a click that picked what
+    // a gizmo or a later drag then moves), and where it lay on the stack; null when none.
+    const UnReFunction* pickSelectionRecord = nullptr;
+    int pickSelectionStep = -1;
 
 protected:
     void BeforeFilteredPress() override;

@@ -338,6 +338,10 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
                 continue;
             if (skipSelected && pattern->IsSelected())
                 continue;
+            // A piece the window does not draw is not under the mouse: what lies behind it is (the
+            // press tool hides its first piece so that a click there finds the piece behind).
+            if (!pattern->visible || (pattern->matShape != nullptr && !pattern->matShape->visible))
+                continue;
             if (dynamic_cast<const ButtonHead*>(pattern) != nullptr && (mask & PickDropTargets) == 0 && toolId != 0 &&
                 toolId != 25 && toolId != 26)
                 continue;

@@ -138,6 +138,28 @@ QString ExistingAsset(const QString& itemPath)
     return QString();
 }
 
+// The right shoe's item path beside the left one's.
+QString RightShoeOf(const QString& leftItemPath)
+{
+    QString right = leftItemPath;
+    right.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
+    return right;
+}
+
+// Whether the asset folder holds what the hair or shoes item puts on (both shoes of a pair);
+// "none" takes nothing off the folder.
+bool IsInAssetFolder(const QListWidgetItem& item, bool shoes)
+{
+    const QString itemPath = item.whatsThis();
+    if (itemPath == kNone)
+        return true;
+    if (itemPath.isEmpty())
+        return false;
+    const QString folder = Velira::GetAssetFolderPath();
+    return Velira::IsExistingFile(folder + itemPath) &&
+           (!shoes || Velira::IsExistingFile(folder + RightShoeOf(itemPath)));
+}
+
 // What a hair or shoes pick works on; no view when the pick does nothing.
 struct AccessoryPick
 {
@@ -284,8 +306,7 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
     }
     // A pair of shoes is put on whole or not at all: a missing shoe file is told as a missing hair
     // is, before either shoe changes.
-    QString rightItem = pick.itemPath;
-    rightItem.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
+    const QString rightItem = RightShoeOf(pick.itemPath);
     const QString leftPath = ExistingAsset(pick.itemPath);
     const QString rightPath = leftPath.isEmpty() ? QString() : ExistingAsset(rightItem);
     if (rightPath.isEmpty())
@@ -311,7 +332,8 @@ void DialogAvatarEditor::ShowItemsForAvatarType(int avatarType)
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
             item->setSelected(false);
-            item->setHidden(!tags.contains(item->statusTip()));
+            // What the asset folder does not hold is not offered: a press on it could only say so.
+            item->setHidden(!tags.contains(item->statusTip()) || !IsInAssetFolder(*item, list == shoesList));
         }
     }
 }

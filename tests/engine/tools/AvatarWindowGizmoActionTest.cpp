@@ -93,7 +93,8 @@ TEST_F(GizmoActionTest, AClickShowsTheGizmoAndHandleDragsMoveAndTurnTheObjectOne
     EXPECT_NEAR(Window(moved).x, 440.f, 0.1f);
     EXPECT_NEAR(moved.y, 0.f, 1e-3f) << "only along X";
     EXPECT_EQ(tool.gizmo.activeHandle, GizmoHandle::None);
-    ASSERT_EQ(editor->undoStack.size(), start + 1);
+    // The handle drag takes in the step of the click that picked the object and showed the gizmo.
+    ASSERT_EQ(editor->undoStack.size(), start);
 
     // A quarter turn on the Z ring: from right of the centre to above it.
     const vec2 centre = Window(moved);
@@ -101,15 +102,17 @@ TEST_F(GizmoActionTest, AClickShowsTheGizmoAndHandleDragsMoveAndTurnTheObjectOne
     Drag(centre + vec2(80.f, 0.f), centre + vec2(0.f, -80.f));
     vec3 x = node.GetMatrix().GetColumn(0);
     EXPECT_NEAR(std::atan2(x.y, x.x), std::numbers::pi_v<float> / 2.f, 1e-3f);
-    ASSERT_EQ(editor->undoStack.size(), start + 2);
+    ASSERT_EQ(editor->undoStack.size(), start + 1);
 
     editor->Undo();
     x = node.GetMatrix().GetColumn(0);
     EXPECT_NEAR(std::atan2(x.y, x.x), 0.f, 1e-3f);
     editor->Undo();
     EXPECT_NEAR(Length(node.GetPosition()), 0.f, 1e-3f);
+    EXPECT_FALSE(node.IsSelected()) << "the move's undo takes back the click with it";
     editor->Redo();
     EXPECT_NEAR(Length(node.GetPosition() - moved), 0.f, 1e-3f);
+    EXPECT_TRUE(node.IsSelected());
 }
 
 TEST_F(GizmoActionTest, APressMissingEveryHandleHidesTheGizmoAndTabReturnsToThePreviousTool)

@@ -151,11 +151,15 @@ TEST_F(PickingActionTest, ADragMovesThePickedObjectInTheCameraPlaneAndUndoPutsIt
     EXPECT_NEAR(camera.WorldToScreen(moved).y - camera.WorldToScreen(start).y, 20.f, 0.5f);
 
     DispatchMouseRelease(tool, vec2(440.f, 280.f), vec2(), &cursor);
-    ASSERT_EQ(Records(), before + 1);
+    // The drag takes in the step of the click that picked the object just before: one undo gives
+    // back both, the place and the selection.
+    ASSERT_EQ(Records(), before);
     editor->Undo();
     EXPECT_NEAR(Length(lightA.GetPosition() - start), 0.f, 1e-3f);
+    EXPECT_FALSE(lightA.IsSelected());
     editor->Redo();
     EXPECT_NEAR(Length(lightA.GetPosition() - moved), 0.f, 1e-3f);
+    EXPECT_TRUE(lightA.IsSelected());
 
     // In the animation mode nothing is dragged while the time line plays.
     Library::GetState().applicationMode = 0;

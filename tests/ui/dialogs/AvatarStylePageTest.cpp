@@ -41,7 +41,10 @@ protected:
     {
         Fixture::SetUp();
         QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor")).clear();
-        // The asset folder holds the program's avatars, as an installation does.
+        // The asset folder holds the program's avatars, as an installation does, and the hair and
+        // shoes each test puts there itself.
+        for (const char* folder : {"Avatar/Hair", "Avatar/Shoes"})
+            QDir(Asset(QLatin1String(folder))).removeRecursively();
         for (const char* name : {"Female_A_V0_2_2", "Kid_A_V0_1_3"})
             InstallAsset(
                 QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)),
@@ -211,8 +214,9 @@ TEST_F(AvatarStylePage, ClickedThumbnailsDressTheAvatarAndNoneUndressesIt)
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Avatar).path, Asset("Avatar/Body/Female_A_V0_2_2.avt"));
     for (const QString& tag : ShownTags(editor->hairList))
         EXPECT_TRUE(tag == QLatin1String("woman") || tag == QLatin1String("woman_east")) << qPrintable(tag);
-    EXPECT_EQ(ShownTags(editor->hairList).size(), 7u);
-    EXPECT_EQ(ShownTags(editor->shoesList).size(), 5u);
+    // Of those, what the asset folder holds: "none" and the hair and the shoes put there.
+    EXPECT_EQ(ShownTags(editor->hairList).size(), 2u);
+    EXPECT_EQ(ShownTags(editor->shoesList).size(), 2u);
     EXPECT_EQ(Stored("VL_Hair_Index").toInt(), -1);
 
     // Hair hangs on her head; the pick is stored.
@@ -262,7 +266,7 @@ TEST_F(AvatarStylePage, ClickedThumbnailsDressTheAvatarAndNoneUndressesIt)
     EXPECT_EQ(Stored("VL_Current_Shoes_Path").toString(), QStringLiteral("NULL"));
     EXPECT_EQ(Stored("VL_Avatar_Index").toInt(), 4);
     EXPECT_EQ(SelectedRows(editor->avatarList), std::vector<int>{4});
-    EXPECT_EQ(ShownTags(editor->hairList), (std::vector<QString>{QStringLiteral("kid"), QStringLiteral("kid")}));
+    EXPECT_EQ(ShownTags(editor->hairList), (std::vector<QString>{QStringLiteral("kid")})) << "the kid's \"none\"";
     EXPECT_TRUE(ShownTags(editor->shoesList).empty());
 
     // Closed and opened again through "Avatar Editor", the editor selects the stored picks.
@@ -277,9 +281,10 @@ TEST_F(AvatarStylePage, MissingFilesEmptyPathsAndASceneWithoutOneAvatarAreHandle
 {
     OpenEditor();
     // Hair and shoes need exactly one avatar.
+    InstallModel(QStringLiteral("Avatar/Hair/Female_Hair/Female_Ponytail/Female_Ponytail.dae"), "VL_Hair");
     editor->ShowItemsForAvatarType(0);
     Click(editor->hairList, 1);
-    Click(editor->shoesList, 5);
+    Click(editor->shoesList, 4);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(editor->hairList->item(1)->isSelected());
 
@@ -292,8 +297,9 @@ TEST_F(AvatarStylePage, MissingFilesEmptyPathsAndASceneWithoutOneAvatarAreHandle
     Click(editor->avatarList, 4);
     ASSERT_NE(Velira::Avatar::Instance().editedAvatarRoot, nullptr);
     boxes.shown.clear();
-    // The kid's hair file is not installed; the shoe without a file, shown as the lists stand before
-    // an avatar type filters them, cannot be loaded.
+    // The kid's hair file is not installed, nor has the shoe a file; shown as the lists stand before
+    // an avatar type filters them (or a file taken away since they were), neither loads.
+    editor->hairList->item(15)->setHidden(false);
     Click(editor->hairList, 15);
     editor->shoesList->item(7)->setHidden(false);
     Click(editor->shoesList, 7);
@@ -350,15 +356,46 @@ TEST_F(AvatarStylePage, MissingFilesEmptyPathsAndASceneWithoutOneAvatarAreHandle
     }
 }
 
+// A hair or a pair of shoes is offered only while the asset folder holds its files, both shoes of
+// a pair; "none" is always there. A press on an item shown without its files could only say "File
+// not found.".
+TEST_F(AvatarStylePage, AnItemIsOfferedOnlyWithItsFiles)
+{
+    const QString ponytail = QStringLiteral("Avatar/Hair/Female_Hair/Female_Ponytail/Female_Ponytail.dae");
+    const QString pump = QStringLiteral("Avatar/Shoes/Female_Shoes/Female_Open_Toe_Pump/Female_Open_Toe_Pump_%1.dae");
+    InstallModel(ponytail, "VL_Hair");
+    InstallModel(pump.arg(QLatin1String("L")), "shoes_l");
+    OpenEditor();
+    const auto shownPaths = [](const QListWidget* list) {
+        QStringList paths;
+        for (int row = 0; row < list->count(); ++row)
+            if (!list->item(row)->isHidden())
+                paths << list->item(row)->whatsThis();
+        return paths.join(QStringLiteral(" | ")).toStdString();
+    };
+    editor->ShowItemsForAvatarType(0);
+    EXPECT_EQ(shownPaths(editor->hairList), ("none | " + ponytail).toStdString());
+    EXPECT_EQ(shownPaths(editor->shoesList), "none") << "the pump lacks its right shoe";
+
+    InstallModel(pump.arg(QLatin1String("R")), "shoes_r");
+    editor->ShowItemsForAvatarType(0);
+    EXPECT_EQ(shownPaths(editor->shoesList), ("none | " + pump.arg(QLatin1String("L"))).toStdString());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(AvatarStylePage, LoadedAvatarsSelectTheirTypeByBodyModelName)
 {
+    // A hair of each kind of woman and the kid's.
+    InstallModel(QStringLiteral("Avatar/Hair/Female_Hair/Female_Pixie_Cut_B/Female_Pixie_Cut_B.dae"), "VL_Hair");
+    InstallModel(QStringLiteral("Avatar/Hair/Female_Hair/Female_Pixie_Cut_A/Female_Pixie_Cut_A.dae"), "VL_Hair");
+    InstallModel(QStringLiteral("Avatar/Hair/Kid_Hair/Kid_Bob/Kid_Bob.dae"), "VL_Hair");
     const struct
     {
         const char* model;
         int avatarRow; // -1: none
         std::size_t hairShown;
     } cases[] = {
-        {"/x/kid_small_V0_1234567", 4, 2}, {"/x/woman_west_body_V0_abc.dae", 1, 7}, {"/x/Male_B_V0_1_6.dae", 3, 4},
+        {"/x/kid_small_V0_1234567", 4, 2}, {"/x/woman_west_body_V0_abc.dae", 1, 2}, {"/x/Male_B_V0_1_6.dae", 3, 1},
         {"/x/Female_C_V1_2_2.dae", -1, 0}, {"/x/woman_m01_20150abcdefg", 6, 0},     {"short", -1, 0},
     };
     for (const auto& c : cases) {
@@ -389,7 +426,7 @@ TEST_F(AvatarStylePage, TheStoredStyleIsRestoredOnlyWhenKept)
     EXPECT_EQ(SelectedRows(editor->avatarList), std::vector<int>{0});
     EXPECT_EQ(SelectedRows(editor->hairList), std::vector<int>{0});
     EXPECT_TRUE(editor->shoesList->selectedItems().isEmpty());
-    EXPECT_EQ(ShownTags(editor->hairList).size(), 7u);
+    EXPECT_EQ(ShownTags(editor->hairList).size(), 1u) << "her \"none\", the one the asset folder does not lack";
 
     // Kept rows of another kind, or outside their list, stay unselected.
     editor->ClearAvatarSelection();

@@ -765,7 +765,7 @@ TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
         const char* way;
         std::function<void()> bring;
         std::vector<int> picked;
-        int hair; // the items offered: the man's four of each, the woman's seven and five
+        int hair; // the items offered: the man's "none" of each, the only ones the program ships
         int shoes;
     } ways[] = {
         {"an OBJ imported",
@@ -789,8 +789,8 @@ TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
              MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionOpen_Project);
          },
          {2},
-         4,
-         4},
+         1,
+         1},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);

@@ -510,6 +510,101 @@ TEST_F(ButtonsInTheWindows, TheDeleteKeyTakesOffAPickedButtonLayerAsEditDeleteDo
     ExpectNoBox();
 }
 
+// A button of one layer picked with Select/Move Button, by its mark in the 2D window or on the
+// button in the 3D one, then the Delete key or Edit > Delete: the button goes in one step, neither
+// window shows it any more, and Ctrl+Z brings it back into both.
+TEST_F(ButtonsInTheWindows, APickedButtonGoesWithDeleteAndComesBackWithUndo)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    // The windows as the button tool shows them with nothing picked.
+    const auto shots = [&](const char* name) {
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+        return std::pair<QImage, QImage>(ScreenShot(window->view2DWidget, QStringLiteral("%1-2d").arg(name)),
+                                         ScreenShot(window->view3DWidget, QStringLiteral("%1-3d").arg(name)));
+    };
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    const QPoint empty(window->view3DWidget->width() - 10, 60);
+    QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, empty);
+    ASSERT_FALSE(piece->IsSelected());
+    const auto [sheetBefore, stageBefore] = shots("button-delete-before");
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->placements.size(), 1u);
+    const QPoint mark = OnSheet(button->placements.front().point.GetGlobalPosition());
+    const QPoint top = OnStage(button->anchors[1].GetPosition3D());
+    // How many pixels about the place differ from the window as it was before the button.
+    const auto changed = [](const QImage& before, const QImage& after, const QPoint& at, int half) {
+        int count = 0;
+        for (int y = at.y() - half; y <= at.y() + half; ++y)
+            for (int x = at.x() - half; x <= at.x() + half; ++x) {
+                if (!before.rect().contains(x, y) || !after.rect().contains(x, y))
+                    continue;
+                const QColor a(before.pixel(x, y));
+                const QColor b(after.pixel(x, y));
+                count +=
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60
+                        ? 1
+                        : 0;
+            }
+        return count;
+    };
+    const auto listed = [&] {
+        return std::find(editor->patterns.begin(), editor->patterns.end(), button) != editor->patterns.end();
+    };
+
+    struct Way
+    {
+        const char* name;
+        bool in3D;
+        bool menu;
+    };
+    const std::vector<Way> ways = {
+        {"picked in 2D, the Delete key", false, false},
+        {"picked in 2D, Edit > Delete", false, true},
+        {"picked in 3D, the Delete key", true, false},
+        {"picked in 3D, Edit > Delete", true, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Library::DeselectAll();
+        if (way.in3D) {
+            PickButton(*button);
+        } else {
+            UseCommand(window->ui.actionEdit_Button_Button_Hole);
+            VeliraTest::PointAt(window->view2DWidget, mark);
+            QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, mark);
+            QTest::qWait(100);
+        }
+        ASSERT_TRUE(button->IsSelected()) << "the click picks the button";
+        const auto [sheetPlaced, stagePlaced] = shots("button-picked");
+        ASSERT_GT(changed(sheetBefore, sheetPlaced, mark, 6), 4) << "the 2D window shows the button's mark";
+        ASSERT_GT(changed(stageBefore, stagePlaced, top, 3), 4) << "the 3D window shows the button";
+        const int stack = editor->curStackPos;
+
+        if (way.menu)
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionDelete);
+        else
+            PressKey(Qt::Key_Delete);
+        QTest::qWait(200);
+        EXPECT_FALSE(listed()) << "the button is deleted";
+        EXPECT_EQ(editor->curStackPos, stack + 1) << "in one step";
+        const auto [sheetDeleted, stageDeleted] = shots("button-deleted");
+        EXPECT_LE(changed(sheetBefore, sheetDeleted, mark, 6), 2) << "its mark is gone from the 2D window";
+        EXPECT_LE(changed(stageBefore, stageDeleted, top, 3), 2) << "the 3D window no longer shows it";
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(200);
+        ASSERT_TRUE(listed()) << "Ctrl+Z brings the button back";
+        const auto [sheetBack, stageBack] = shots("button-undeleted");
+        EXPECT_GT(changed(sheetBefore, sheetBack, mark, 6), 4) << "the 2D window shows its mark again";
+        EXPECT_GT(changed(stageBefore, stageBack, top, 3), 4) << "the 3D window shows it again";
+    }
+    ExpectNoBox();
+}
+
 // A buttonhole's mark dragged along its piece with Select/Move Button in the 2D window, then Ctrl+Z:
 // the buttonhole goes back and so does its lock point, drawn where it was before the drag and no
 // longer where the drag took it; Ctrl+Y takes both along the drag again.

@@ -13,6 +13,7 @@
 #include "engine/avatar/TapeMeasure.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "support/ImageShots.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
@@ -373,6 +374,88 @@ TEST_F(StartedProgramAvatarTapes, AClickBesideTheOutlineTakesTheOutlinesPoint)
               QStringLiteral("The click took no point of the body, so the circumference tape begun was given up with "
                              "its points. Click three points on the body to make the tape."));
     boxes.shown.clear();
+}
+
+// Linear Avatar Tape in the 3D window alone, from the front: a click on either calf, then the mouse
+// taken down the shin to the ankle, across it at every height. Wherever it goes on the shin the
+// rubber band runs from the point clicked to the mouse, so that a click there adds the point:
+// where the mouse point fell on an edge of the body's triangles the band vanished and the click
+// was refused without a word. The last of them, clicked and clicked again, stores the tape.
+TEST_F(StartedProgramAvatarTapes, ALinearTapeTakesEveryPointDownTheShins)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    FindBody();
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 31) << "the linear tape tool";
+    auto* tool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const QImage shot = StageShot(QStringLiteral("started_program_linear_tape_legs"));
+    // The leg's run of pixels on the row at the share of the body's height: 0 the leg on the left.
+    const auto legAt = [&](int leg, float share) {
+        const QPoint middle = OnBody(share);
+        std::pair<int, int> left(-1, -1), right(-1, -1);
+        for (const auto& run : BodyRuns(shot, middle.y(), middle.x() - 150, middle.x() + 150)) {
+            if (run.second - run.first < 6)
+                continue;
+            if (run.second < middle.x())
+                left = run;
+            else if (run.first > middle.x() && right.first < 0)
+                right = run;
+        }
+        return leg == 0 ? left : right;
+    };
+    const auto across = [&](int leg, float share, float part) {
+        const std::pair<int, int> run = legAt(leg, share);
+        return QPoint(int(run.first + part * float(run.second - run.first)), OnBody(share).y());
+    };
+    const std::vector<float> parts = {0.3f, 0.5f, 0.7f};
+    const std::vector<float> calves = {0.26f, 0.24f, 0.22f};
+    const std::vector<float> shins = {0.2f, 0.18f, 0.16f, 0.14f, 0.12f, 0.1f, 0.08f, 0.06f};
+    for (int leg = 0; leg < 2; ++leg) {
+        SCOPED_TRACE(leg == 0 ? "the leg on the left" : "the leg on the right");
+        for (const std::vector<float>* heights : {&calves, &shins})
+            for (float share : *heights)
+                ASSERT_GE(legAt(leg, share).first, 0) << "the leg shows at " << share << " of the height";
+        for (float calf : calves)
+            for (float part : parts) {
+                const QPoint from = across(leg, calf, part);
+                Click(from);
+                ASSERT_EQ(tool->linear.controlPoints.size(), 1u) << "the click on the calf starts a tape";
+                std::vector<std::string> refused;
+                for (float shin : shins)
+                    for (float part2 : parts) {
+                        const QPoint to = across(leg, shin, part2);
+                        VeliraTest::PointAt(stage, to + QPoint(0, 1));
+                        VeliraTest::PointAt(stage, to);
+                        const std::vector<MeasurePoint>& band = tool->linear.currentPaths[Measure::kSurface].points;
+                        // The band may run from either end: the shorter way round a closed cut goes
+                        // from the mouse back to the point clicked.
+                        const auto off = [&](const MeasurePoint& end) {
+                            const QPoint at = OnStage(end.position);
+                            return std::max(std::abs(at.x() - to.x()), std::abs(at.y() - to.y()));
+                        };
+                        if (!tool->hoverValid || band.empty() || std::min(off(band.front()), off(band.back())) > 2)
+                            refused.push_back(std::to_string(to.x()) + "," + std::to_string(to.y()));
+                    }
+                EXPECT_TRUE(refused.empty())
+                    << "from " << from.x() << "," << from.y() << " no band to " << testing::PrintToString(refused);
+                PressKey(Qt::Key_Escape);
+            }
+        const std::size_t before = avatar->avatarTapes.size();
+        const QPoint from = across(leg, calves.front(), 0.5f);
+        const QPoint to = across(leg, shins.back(), 0.5f);
+        Click(from);
+        Click(to);
+        Click(to);
+        ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the press on the last point stores the tape";
+        const auto* tape = dynamic_cast<const TapeMeasure*>(avatar->avatarTapes.back());
+        ASSERT_NE(tape, nullptr);
+        ASSERT_EQ(tape->controlPoints.size(), 2u);
+        const float straight = Length(tape->controlPoints[1].position - tape->controlPoints[0].position);
+        EXPECT_GE(tape->lengths[Measure::kSurface], straight - 0.5f);
+        EXPECT_LE(tape->lengths[Measure::kSurface], 1.2f * straight) << "along the shin";
+    }
+    ExpectNoBox();
 }
 
 // The tape tools' entries show the one tool in use: choosing the circumference tool after the linear

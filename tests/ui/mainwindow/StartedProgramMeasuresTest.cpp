@@ -65,6 +65,49 @@ protected:
         return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
     }
     std::vector<Measure*> Measures() const { return {avatar->measures.begin(), avatar->measures.end()}; }
+    // Height Measurement and a click on the thigh beside the middle line, where the shipped height
+    // measure runs: the stored measure, selected; null (and a failure) without one.
+    HeightMeasure* ClickHeightOnThigh()
+    {
+        UseCommand(window->ui.actionBasic_Height_Measure);
+        EXPECT_EQ(MatMesh::currentToolId, 5) << "the height measuring tool";
+        const std::size_t before = avatar->measures.size();
+        Click(OnBody(0.45f) + QPoint(std::max(12, std::abs(OnBody(0.5f).y() - OnBody(0.45f).y())), 0));
+        if (avatar->measures.size() != before + 1) {
+            ADD_FAILURE() << "the click stored no measure";
+            return nullptr;
+        }
+        auto* height = dynamic_cast<HeightMeasure*>(avatar->measures.back());
+        EXPECT_TRUE(height != nullptr && height->IsSelected());
+        return height;
+    }
+    // Edit Measurement, then a drag of the height's level from where it is to the share of the way
+    // up to its point, in eight moves.
+    void DragLevel(const HeightMeasure& height, float share)
+    {
+        UseCommand(window->ui.actionEdit_Measure_Line);
+        ASSERT_EQ(MatMesh::currentToolId, 2) << "the measure editing tool";
+        const vec3 base = height.basePoint.position;
+        const QPoint from = OnStage(vec3(base.x, height.level, base.z));
+        const QPoint to = OnStage(vec3(base.x, height.level + share * (base.y - height.level), base.z));
+        ASSERT_TRUE(stage->rect().contains(from) && stage->rect().contains(to));
+        VeliraTest::PointAt(stage, from + QPoint(3, 0));
+        VeliraTest::PointAt(stage, from);
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(stage, from + (to - from) * step / 8);
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::qWait(100);
+    }
+    // The "Length" the measure's page shows.
+    std::string ShownLength() const
+    {
+        QTest::qWait(50);
+        const PropertyEditorWidget* page = window->propertyEditorWidget;
+        const QLineEdit* field =
+            page != nullptr && page->length != nullptr ? page->length->findChild<QLineEdit*>() : nullptr;
+        return field != nullptr && field->isVisible() ? field->text().toStdString() : std::string("no length row");
+    }
 };
 
 // Tapes laid down either shin from the calf to above the ankle: each stored tape holds the two
@@ -299,42 +342,71 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
 TEST_F(StartedProgramMeasures, DraggingAHeightsLevelShowsTheNewLengthOnItsPage)
 {
     ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
-    UseCommand(window->ui.actionBasic_Height_Measure);
-    ASSERT_EQ(MatMesh::currentToolId, 5) << "the height measuring tool";
-    const std::size_t before = avatar->measures.size();
-    // Beside the middle line, where the shipped height measure runs.
-    Click(OnBody(0.45f) + QPoint(std::max(12, std::abs(OnBody(0.5f).y() - OnBody(0.45f).y())), 0));
-    ASSERT_EQ(avatar->measures.size(), before + 1) << "the click stored a measure";
-    auto* height = dynamic_cast<HeightMeasure*>(avatar->measures.back());
+    HeightMeasure* height = ClickHeightOnThigh();
     ASSERT_NE(height, nullptr);
-    ASSERT_TRUE(height->IsSelected());
-    PropertyEditorWidget* page = window->propertyEditorWidget;
-    ASSERT_NE(page, nullptr);
-    const auto shownLength = [&] {
-        QTest::qWait(50);
-        const QLineEdit* field = page->length != nullptr ? page->length->findChild<QLineEdit*>() : nullptr;
-        return field != nullptr && field->isVisible() ? field->text().toStdString() : std::string("no length row");
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); })) << "the measure's page";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->propertyEditorWidget->isVisible(); })) << "the measure's page";
     const std::string stored = height->GetSurfaceLengthText().toStdString();
-    ASSERT_EQ(shownLength(), stored);
+    ASSERT_EQ(ShownLength(), stored);
 
-    UseCommand(window->ui.actionEdit_Measure_Line);
-    ASSERT_EQ(MatMesh::currentToolId, 2) << "the measure editing tool";
-    const vec3 base = height->basePoint.position;
-    const QPoint floor = OnStage(vec3(base.x, height->level, base.z));
-    const QPoint halfway = OnStage(vec3(base.x, height->level + 0.5f * (base.y - height->level), base.z));
-    ASSERT_TRUE(stage->rect().contains(floor) && stage->rect().contains(halfway));
-    VeliraTest::PointAt(stage, floor + QPoint(3, 0));
-    VeliraTest::PointAt(stage, floor);
-    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, floor);
-    for (int step = 1; step <= 8; ++step)
-        QTest::mouseMove(stage, floor + (halfway - floor) * step / 8);
-    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, halfway);
-    QTest::qWait(100);
-    ASSERT_GT(height->level, 0.25f * base.y) << "the drag raised the level";
+    ASSERT_NO_FATAL_FAILURE(DragLevel(*height, 0.5f));
+    ASSERT_GT(height->level, 0.25f * height->basePoint.position.y) << "the drag raised the level";
     ASSERT_NE(height->GetSurfaceLengthText().toStdString(), stored);
-    EXPECT_EQ(shownLength(), height->GetSurfaceLengthText().toStdString()) << "the page shows the new length";
+    EXPECT_EQ(ShownLength(), height->GetSurfaceLengthText().toStdString()) << "the page shows the new length";
+    ExpectNoBox();
+}
+
+// A height measure's level dragged up with Edit Measurement is one step: one Ctrl+Z brings the level
+// plate back down to the floor where the drag began, in the window and on the page, and Ctrl+Y
+// takes it up again.
+TEST_F(StartedProgramMeasures, OneUndoTakesAHeightsDraggedLevelBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    HeightMeasure* height = ClickHeightOnThigh();
+    ASSERT_NE(height, nullptr);
+    UseCommand(window->ui.actionEdit_Measure_Line);
+    const std::string stored = height->GetSurfaceLengthText().toStdString();
+    const float floorLevel = height->level;
+    const vec3 base = height->basePoint.position;
+    const QPoint raised = OnStage(vec3(base.x, floorLevel + 0.5f * (base.y - floorLevel), base.z));
+    const QPoint floor = OnStage(vec3(base.x, floorLevel, base.z));
+    // The pixels of a level plate (its translucent olive over the floor or the body, not the pure
+    // yellow of a length's text) in a strip about a place of the window.
+    const auto plate = [](const QImage& shot, const QPoint& at) {
+        int count = 0;
+        for (int y = at.y() - 5; y <= at.y() + 5; ++y)
+            for (int x = at.x() - 20; x <= at.x() + 20; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += std::abs(c.red() - c.green()) < 25 && c.green() < 240 && c.green() > 90 &&
+                                 c.blue() < c.green() * 3 / 4
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    const QImage atFloor = StageShot(QStringLiteral("height-level-at-floor"));
+    ASSERT_NO_FATAL_FAILURE(DragLevel(*height, 0.5f));
+    ASSERT_GT(height->level, floorLevel + 0.25f * (base.y - floorLevel)) << "the drag raised the level";
+    const float raisedLevel = height->level;
+    const std::string moved = height->GetSurfaceLengthText().toStdString();
+    const QImage up = StageShot(QStringLiteral("height-level-raised"));
+    ASSERT_EQ(plate(atFloor, raised), 0) << "no plate up there before the drag";
+    ASSERT_GT(plate(up, raised), 20) << "the window shows the plate where the drag left it";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_FLOAT_EQ(height->level, floorLevel) << "one Ctrl+Z brings the level back";
+    EXPECT_TRUE(height->IsSelected()) << "the measure stays selected";
+    EXPECT_EQ(ShownLength(), stored) << "the page shows the length from before the drag";
+    const QImage undone = StageShot(QStringLiteral("height-level-undone"));
+    EXPECT_EQ(plate(undone, raised), 0) << "the plate is no longer drawn up there";
+    EXPECT_GT(plate(undone, floor), plate(up, floor) + 20) << "it is drawn at the floor again";
+
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_FLOAT_EQ(height->level, raisedLevel) << "Ctrl+Y takes it up again";
+    EXPECT_EQ(ShownLength(), moved);
     ExpectNoBox();
 }
 

@@ -400,12 +400,14 @@ protected:
     // A drag in the 3D window while the drape runs: the press at the road's start, eight moves along
     // it with ticks of the drape between them, the release at its end; the drape let go on and
     // stopped with Space. The drag is one step that moved the cloth, with any selection its press
-    // made: Ctrl+Z gives back the cloth of the press, Ctrl+Y the cloth of the release.
-    void DragInTheDrapeAndUndo(const std::function<QPoint(int step)>& road)
+    // made, or the click before it that picked what it moves (the undo position before that click
+    // given as steps): Ctrl+Z gives back the cloth of the press, Ctrl+Y the cloth of the release.
+    void DragInTheDrapeAndUndo(const std::function<QPoint(int step)>& road, int steps = -2)
     {
         QWidget* stage = window->view3DWidget;
         const std::vector<std::vector<float>> atPress = Cloth();
-        const int steps = editor->curStackPos;
+        if (steps == -2)
+            steps = editor->curStackPos;
         QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, road(0));
         for (int step = 1; step <= 8; ++step) {
             QTest::mouseMove(stage, road(step));
@@ -524,15 +526,36 @@ TEST_F(UndoHistory, UndoingAPinsDragInTheDrapeGivesBackTheWholeClothOfThePress)
     ExpectNoBox();
 }
 
+// The pixels of the gizmo's red, green and blue axes and rings in the square of the given half
+// size about the point of the 3D window's shot.
+int GizmoPixels(const QImage& shot, const QPoint& at, int half)
+{
+    int count = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y)
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()});
+            const int low = std::min({c.red(), c.green(), c.blue()});
+            const int middle = c.red() + c.green() + c.blue() - high - low;
+            count += high > 200 && middle < 70 ? 1 : 0;
+        }
+    return count;
+}
+
 // The same road with the Select/Move tool's gizmo: a click on a pin shows it, and its ring turns the
-// pinned patch while the drape runs. Ctrl+Z gives back the whole cloth as the press on the ring
-// found it, Ctrl+Y the cloth as the turn left it, and both leave the pins selected.
+// pinned patch while the drape runs. The click and the turn are one step: Ctrl+Z gives back the
+// whole cloth as the press on the ring found it and the selection from before the click, Ctrl+Y
+// the cloth as the turn left it with the pins selected.
 TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeClothOfThePress)
 {
     QTemporaryDir folder;
     QPoint on;
     ASSERT_NO_FATAL_FAILURE(PinTheOpenedPairInTheDrape(folder, on));
     QWidget* stage = window->view3DWidget;
+    const std::vector<Element*> beforeTheClick = Selected();
+    const int steps = editor->curStackPos;
     QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, on);
     Tick(2);
     auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
@@ -557,33 +580,116 @@ TEST_F(UndoHistory, UndoingAPinsTurnWithTheGizmoInTheDrapeGivesBackTheWholeCloth
     };
     const std::vector<Element*> pins = Selected();
     ASSERT_FALSE(pins.empty()) << "the click selected the pins";
-    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return along(0.1 * step); }));
-    // The turn changed no selection, and neither do its undo and redo: the pins stay selected with
-    // the gizmo on them (Ctrl+Z let go of the 3D tool's picks first, and left nothing selected).
+    ASSERT_NO_FATAL_FAILURE(DragInTheDrapeAndUndo([&](int step) { return along(0.1 * step); }, steps));
     EXPECT_EQ(Selected(), pins) << "done again";
     Key(Qt::Key_Z);
-    EXPECT_EQ(Selected(), pins) << "undone";
-    Tick(2);
-    EXPECT_TRUE(tool->gizmoShown) << "the gizmo stays on the pins";
+    EXPECT_EQ(Selected(), beforeTheClick) << "undone with the click";
     ExpectNoBox();
 }
 
-// The pixels of the gizmo's red, green and blue axes and rings in the square of the given half
-// size about the point of the 3D window's shot.
-int GizmoPixels(const QImage& shot, const QPoint& at, int half)
+// The pin dragged with the gizmo in the drape: a piece draping, Pin (Box) on it, Select/Move, a click
+// on a pin that shows the gizmo, the gizmo's move handle dragged, Space. The click and the drag are
+// one step, so each Ctrl+Z takes something back the window shows: the first the drag (and the
+// gizmo with the click), the second the pins, the third the drape. The click was a step of its
+// own that only changed the selection, so that the second Ctrl+Z seemed to do nothing.
+TEST_F(UndoHistory, EachUndoAfterAPinDraggedWithTheGizmoInTheDrapeTakesSomethingBack)
 {
-    int count = 0;
-    for (int y = at.y() - half; y <= at.y() + half; ++y)
-        for (int x = at.x() - half; x <= at.x() + half; ++x) {
-            if (!shot.rect().contains(x, y))
-                continue;
-            const QColor c = shot.pixelColor(x, y);
-            const int high = std::max({c.red(), c.green(), c.blue()});
-            const int low = std::min({c.red(), c.green(), c.blue()});
-            const int middle = c.red() + c.green() + c.blue() - high - low;
-            count += high > 200 && middle < 70 ? 1 : 0;
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const std::vector<std::vector<float>> beforeTheDrape = Cloth();
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+    window->StopView3DTimer();
+    ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "Space starts the drape";
+    Tick(20);
+    PinBox(*piece);
+    window->StopView3DTimer();
+    Tick(10);
+    ASSERT_FALSE(piece->Pins->empty()) << "pins on the draping piece";
+    UseCommand(window->ui.actionMove_Pattern);
+    window->StopView3DTimer();
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const auto pinPixel = [&] {
+        const Pin& pin = *piece->Pins->front();
+        const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+        return OnStage(vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]));
+    };
+    const QPoint on = pinPixel();
+    HoverStage(on);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, on);
+    Tick(2);
+    ASSERT_NE(dynamic_cast<Pin*>(tool->GetPickedElement()), nullptr) << "the click picks a pin";
+    ASSERT_TRUE(tool->gizmoShown) << "and shows the gizmo";
+    // The gizmo's move handle: the first place beside its middle that lights a move handle up.
+    const QPoint middle = OnStage(tool->pickCenter);
+    QPoint grip;
+    bool onHandle = false;
+    for (int d = 12; d <= int(Gizmo::kSize) && !onHandle; d += 4) {
+        for (const QPoint& way : {QPoint(d, -d), QPoint(d, 0), QPoint(0, -d)}) {
+            HoverStage(middle + way);
+            if (tool->gizmo.IsMoveHandle()) {
+                grip = middle + way;
+                onHandle = true;
+                break;
+            }
         }
-    return count;
+    }
+    ASSERT_TRUE(onHandle) << "a move handle of the gizmo lies by the pin";
+    const std::size_t pins = piece->Pins->size();
+    const int steps = editor->curStackPos;
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(stage, grip + QPoint(10 * step, 0));
+        Tick(3);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grip + QPoint(80, 0));
+    ASSERT_EQ(editor->curStackPos, steps) << "the drag and the click that picked the pin are one step";
+    Tick(10);
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Space);
+    ASSERT_FALSE(window->ui.action_SimStop->isChecked()) << "Space stops the drape";
+    const QPoint aside(stage->width() - 5, 5);
+    const int half = int(Gizmo::kSize) + 15;
+    HoverStage(aside);
+    const QImage dragged = ScreenShot(stage, QStringLiteral("pin_gizmo_drag_dragged"));
+    const std::vector<std::vector<float>> atRelease = Cloth();
+
+    Key(Qt::Key_Z);
+    EXPECT_GT(Apart(Cloth(), atRelease), 20.f) << "the first Ctrl+Z takes back the drag";
+    EXPECT_EQ(piece->Pins->size(), pins);
+    EXPECT_TRUE(Selected().empty()) << "and the click that picked the pin";
+    HoverStage(aside);
+    const QImage undone = ScreenShot(stage, QStringLiteral("pin_gizmo_drag_undone"));
+    EXPECT_LT(GizmoPixels(undone, middle, half) + 100, GizmoPixels(dragged, OnStage(tool->pickCenter), half))
+        << "the gizmo leaves the window with the click";
+    const std::vector<std::vector<float>> atClick = Cloth();
+    // The pins' red marks about the pinned patch.
+    const auto pinMarks = [](const QImage& shot, const QPoint& at) {
+        int count = 0;
+        for (int y = at.y() - 40; y <= at.y() + 40; ++y)
+            for (int x = at.x() - 60; x <= at.x() + 60; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c = shot.pixelColor(x, y);
+                count += c.red() > 180 && c.red() - c.green() > 50 && c.red() - c.blue() > 50 ? 1 : 0;
+            }
+        return count;
+    };
+    const QPoint patch = pinPixel();
+    EXPECT_GT(pinMarks(undone, patch), 50) << "the window shows the pins";
+
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(piece->Pins->empty()) << "the second Ctrl+Z takes the pins";
+    EXPECT_LT(Apart(Cloth(), atClick), 0.5f);
+    HoverStage(aside);
+    EXPECT_LT(pinMarks(ScreenShot(stage, QStringLiteral("pin_gizmo_drag_unpinned")), patch), 10)
+        << "the window no longer shows them";
+    Key(Qt::Key_Z);
+    EXPECT_LT(Apart(Cloth(), beforeTheDrape), 0.5f) << "the third takes back the drape";
+    ExpectNoBox();
 }
 
 // A piece drawn in the 2D window and draped, pinned with Pin (Box) in the 3D window; Select/Move and

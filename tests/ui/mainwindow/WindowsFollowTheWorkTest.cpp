@@ -302,6 +302,7 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoCarriesAMeshAvatar)
     Tool(window->ui.actionMove_Pattern);
     const QPoint on = OnStage(middle);
     ASSERT_TRUE(stage->rect().contains(on));
+    const int steps = editor->curStackPos;
     ClickStage(on);
     auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
     ASSERT_NE(tool, nullptr);
@@ -320,14 +321,13 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoCarriesAMeshAvatar)
             grab = centre + QPoint(dx, 0);
     }
     ASSERT_FALSE(grab.isNull()) << "the gizmo's X arrow lies right of its middle";
-    const int steps = editor->curStackPos;
     QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grab);
     for (int step = 1; step <= 8; ++step) {
         VeliraTest::PointAt(stage, grab + QPoint(15 * step, 0), Qt::LeftButton);
         QTest::qWait(20);
     }
     QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grab + QPoint(120, 0));
-    EXPECT_EQ(editor->curStackPos, steps + 1) << "the move is one step";
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "the move, with the click that picked the cube, is one step";
     const QImage moved = Stage(QStringLiteral("follow-cube-moved"));
     skin->UpdateBounds();
     const float carried = skin->boundsMin.x - low.x;

@@ -57,6 +57,10 @@ public:
     bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
     void Select() override;
     void Deselect() override;
+    // A button has no outline whose points could all be selected: it counts as a whole when it is
+    // selected, and goes with the piece under record 0 (or that piece's twin) when that piece is
+    // wholly selected, so that a delete takes it.
+    bool IsWhollySelected(bool recurse) override;
     // The piece whose simulation state the button follows: the one under the top layer of the
     // buttonhole it is fastened through, else the one under its own record 0.
     const Pattern* GetHostPattern() const;

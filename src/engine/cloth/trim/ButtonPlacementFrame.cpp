@@ -292,6 +292,19 @@ void ButtonHead::Select()
     Pattern::Select();
 }
 
+bool ButtonHead::IsWhollySelected(bool recurse)
+{
+    if (IsSelected())
+        return true;
+    Pattern* host = GetButtonHostPattern();
+    if (host == nullptr || host == this || host->IsButtonHead())
+        return false;
+    if (host->IsWhollySelected(recurse))
+        return true;
+    auto* twin = dynamic_cast<Pattern*>(host->GetTwin());
+    return twin != nullptr && !twin->IsButtonHead() && twin->IsWhollySelected(recurse);
+}
+
 void ButtonHead::Deselect()
 {
     Pattern::Deselect();
