@@ -17,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -378,6 +379,11 @@ void FinderViewFileProvider::mousePressEvent(QMouseEvent* event)
         return;
     }
     normalMenu->popup(cursor);
+}
+
+void FinderViewFileProvider::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }
 
 void FinderViewFileProvider::mouseMoveEvent(QMouseEvent* event)

@@ -49,6 +49,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -642,6 +643,63 @@ TEST_F(StartedProgramPanels, TheLibraryShowsAPictureThatDoesNotDecodeAsItsFileIc
     EXPECT_NE(entry->GetPicture(), icon) << "the picture's own thumbnail";
     EXPECT_EQ(entry->GetPicture()->size(), QSize(70, 35));
     ExpectNoBox();
+}
+
+// A right click on a file of the library's folder opens that file's own menu and nothing else: a
+// file the program can add gets "Add To Workspace", a file of another kind no menu. The main
+// window's menu of its docks does not open from the library's files.
+TEST_F(StartedProgramPanels, ARightClickOnALibraryFileOpensOnlyThatFilesMenu)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    const QString shown = finder->GetCurrentFolderPath();
+    const QString dxf = shown + QStringLiteral("/dart.dxf");
+    const QString notes = shown + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/valentina_dart_aama.dxf"), dxf));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("notes\n");
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(dxf);
+        QFile::remove(notes);
+    });
+    auto* refresh = finder->findChild<QPushButton*>(QStringLiteral("FinderButtonRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+    const auto item = [finder](const QString& name) -> FinderViewFileProvider* {
+        for (FinderViewFileProvider* entry : finder->GetFolderView()->GetIconItems())
+            if (entry->GetRecord().name == name)
+                return entry;
+        return nullptr;
+    };
+    FinderViewFileProvider* dart = item(QStringLiteral("dart.dxf"));
+    FinderViewFileProvider* text = item(QStringLiteral("notes.txt"));
+    ASSERT_NE(dart, nullptr);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dart->GetPictureLabel()->isVisible(); }, 3000));
+
+    // Each tile scrolled into sight, as a person scrolls to it, and clicked apart from the click
+    // before, which would make a double click.
+    auto* scroll = finder->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const struct
+    {
+        FinderViewFileProvider* entry;
+        const char* menu;
+    } clicks[] = {{dart, "Add To Workspace"}, {text, ""}};
+    for (const auto& click : clicks) {
+        QLabel* picture = click.entry->GetPictureLabel();
+        SCOPED_TRACE(click.entry->GetRecord().name.toStdString());
+        scroll->ensureWidgetVisible(picture, 0, 0);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint middle = picture->mapTo(picture->window(), picture->rect().center());
+        ASSERT_TRUE(picture->window()->rect().contains(middle));
+        EXPECT_EQ(RightClickMenu(picture, picture->rect().center()).toStdString(), click.menu);
+        EXPECT_TRUE(click.entry->selected);
+    }
 }
 
 // A project saved into the folder the library shows is listed there at once; one saved elsewhere
