@@ -513,6 +513,10 @@ void PatternEditor::UpdateButtonFastening()
         button->RebuildTacks();
     for (ButtonHole* hole : holes)
         hole->RebuildTacks();
+    // The 3D window draws the pairs the cloth holds: they are the editor's from now on, not from the
+    // cloth's next rebuild, so that an unfastened pair's line goes and a fastened one's shows.
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->buttonArbiters = buttonArbiters;
 }
 
 void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues)

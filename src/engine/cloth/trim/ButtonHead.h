@@ -56,6 +56,10 @@ public:
     // and the button edit tool (26) of the 3D window select it.
     bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
     void Select() override;
+    // A pick selects the button as Select does: a button has no outline whose points and lines
+    // could stand for it, and a picked button that stays unselected is one its own context menu's
+    // commands (Button Unlock) do not reach.
+    void SelectSelfOnly() override;
     void Deselect() override;
     // The piece whose simulation state the button follows: the one under the top layer of the
     // buttonhole it is fastened through, else the one under its own record 0.

@@ -292,6 +292,16 @@ void ButtonHead::Select()
     Pattern::Select();
 }
 
+void ButtonHead::SelectSelfOnly()
+{
+    const int tool = MatMesh::currentToolId;
+    if (tool != 0 && tool != 25 && tool != 26)
+        return;
+    if (!placements.empty())
+        placements.front().selected = true;
+    Pattern::SelectSelfOnly();
+}
+
 void ButtonHead::Deselect()
 {
     Pattern::Deselect();
