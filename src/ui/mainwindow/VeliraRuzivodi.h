@@ -964,6 +964,9 @@ public:
     void UpdateWindowMenuActions();
     // Each enabled action's tool tip gets its shortcut appended, as "Undo ( Ctrl+Z )".
     void AppendShortcutsToToolTips();
+    // The tool tips that name their shortcut name the one the action has now (none once it lost it,
+    // as the divided gizmo takes Q, W and E), after its shortcut changed.
+    void ShowShortcutsInToolTips();
     // Zooms the 2D view to its selection when its area has the focus, the 3D view otherwise.
     void OnZoomToSelected();
     // Prints the 3D window's picture at the page's top left, as wide as the page unless that makes it
