@@ -29,13 +29,24 @@ constexpr unsigned kReaders = 11;
 constexpr const char* kAvatarName = "FuzzAvatar";
 constexpr const char* kTarget = "avatar_motion_files";
 
+// The main time line as the program starts with it: no animation, no range, no clock, the playback
+// settings of a new time line. Each input starts from it, whatever the one before left there (a
+// range of NaN fails every comparison of the oracles after it).
+void FreshMainTimeLine()
+{
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    timeLine.ClearAnimations();
+    timeLine.ResetTimeLine();
+    static_cast<AnimationControllerStatus&>(timeLine) = AnimationControllerStatus();
+}
+
 // The program's avatar with one avatar root over a small skeleton: hips, spine and a leg.
 struct FuzzSkeleton
 {
     FuzzSkeleton()
     {
         Avatar::Instance().ResetAvatar();
-        AnimationController::GetMainTimeLine().ClearAnimations();
+        FreshMainTimeLine();
         auto* node = new Transformer3D(QStringLiteral("Avatar"));
         Avatar::Instance().SetAvatarNode(node);
         root = new AvatarRoot(QString::fromLatin1(kAvatarName));
@@ -57,7 +68,7 @@ struct FuzzSkeleton
     }
     ~FuzzSkeleton()
     {
-        AnimationController::GetMainTimeLine().ClearAnimations();
+        FreshMainTimeLine();
         Avatar::Instance().ResetAvatar();
     }
     FuzzSkeleton(const FuzzSkeleton&) = delete;

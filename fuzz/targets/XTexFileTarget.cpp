@@ -12,11 +12,16 @@ namespace {
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     QuietMessages quiet("xtex_file");
-    const QString path = FreshWorkFolder() + QStringLiteral("/scan.xtex");
+    const QString path = FreshWorkFolder() + QStringLiteral("scan.xtex");
     if (!WriteBytes(path, data, size))
         return false;
     XTexMaterial material;
-    material.Load(path);
+    // A file that is no XML document (the empty input among them) is refused and names nothing.
+    if (!material.Load(path)) {
+        if (!material.m_FilePath.isEmpty())
+            OracleFailed("xtex_file", "a refused file was taken as the record's file");
+        return false;
+    }
     if (material.m_FilePath != path)
         OracleFailed("xtex_file", "the record does not name the file it read");
     // Every image the file names lies in the textures folder beside it.
@@ -26,7 +31,6 @@ bool Run(const std::uint8_t* data, std::size_t size)
         if (!image->isEmpty() && !image->startsWith(folder))
             OracleFailed("xtex_file", "an image path leaves the textures folder's prefix");
     }
-    // The reader takes whatever it finds: every file is read.
     return true;
 }
 

@@ -4,7 +4,8 @@
 // tests/fixtures/blender/read_fbx_export.py imports it in background mode (several files one after
 // another in one run) and writes what it
 // holds as JSON: {"meshes": {name: {"vertices": n, "size": [x, y, z] in metres, "materials":
-// [names], "groups": {bone: vertices it weighs}, "polygons": {material: polygons}, "pictures":
+// [names], "groups": {bone: vertices it weighs}, "polygons": {material: polygons}, "places":
+// {material: {"middle", "low", "high": [x, y, z] in metres}} of its polygons' vertices, "pictures":
 // {material: [{"file", "found", "size": [w, h]}]}, "shapes": [{"name", "keys": [[frame, value]]}]}},
 // "armatures": {name: {"bones": [names], "action": {"name", "frames": [first, last], "roots": {bone:
 // [[x, y, z] at first, [x, y, z] at last] in metres}} when an action plays it}}}. A test that reads with it starts with

@@ -23,6 +23,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -307,6 +308,18 @@ constexpr SeamAllowance kSeamAllowances[] = {
     {"Nylon", 5, 4, 4, 4},  {"Padding", 6, 10, 5, 7}, {"Pressed_Open", 1, 5, 5, 5},
 };
 
+// The thumbnail of a seam-allowance preset: its puckering picture, reduced to a tenth when both
+// sides exceed 10 pixels; none without a picture.
+QImage SeamAllowanceThumbnail(const QString& imagePath)
+{
+    QImage image;
+    if (imagePath.isEmpty() || !LoadImageToImage(image, imagePath))
+        return {};
+    if (image.width() > 10 && image.height() > 10)
+        image = image.scaled(image.width() / 10, image.height() / 10);
+    return image;
+}
+
 // The record the seam-allowance reader takes: name, face, a text and five words it keeps, two
 // reals and a flag as a real, then the puckering.
 bool WriteSeamAllowance(const QString& path, const SeamAllowance& s)
@@ -319,7 +332,7 @@ bool WriteSeamAllowance(const QString& path, const SeamAllowance& s)
     puckering.m_Width = s.width;
     const qint32 face = 1;
     puckering.m_Face = face;
-    const QImage thumbnail = MakePresetThumbnail(puckering.m_ImagePath);
+    const QImage thumbnail = SeamAllowanceThumbnail(puckering.m_ImagePath);
     const auto saved = PresetArchive::Save(
         path, FileKindNumber::SAP, QStringLiteral("sap.tmp"),
         [&](FILE* data) {

@@ -157,6 +157,8 @@ bool ClothController::FollowBody(const std::vector<vec3>& bodyBefore, const std:
     }
     PushAllPatternPositionsToSolver();
     ResetState();
+    // A button is drawn by its matrix, which the moved positions alone do not carry.
+    FollowButtonsOnCloth();
     UpdatePatternShapes(patterns);
     return true;
 }

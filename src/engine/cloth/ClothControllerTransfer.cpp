@@ -132,6 +132,9 @@ void ClothController::RestorePatternPositions(const std::vector<Pattern*>& list,
     // The solver keeps its positions (with their motion cleared) until the next push or set-up.
     if (!RestoreSavedPositions(list.size(), vertexCounts, savedPositions, nullptr, nullptr, nullptr))
         return;
+    // The buttons are drawn and exported by their matrices, which the positions alone do not give
+    // back: without this a button stayed where the last frame applied had carried it.
+    FollowButtonsOnCloth();
     if (refreshShapes)
         UpdatePatternShapes(patterns);
     if (IsSolverReady())

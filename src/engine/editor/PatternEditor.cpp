@@ -241,11 +241,16 @@ bool PatternEditor::MayRemakeRecordedCloth(int level) const
 {
     if (level < 5 || !Library::GetMainTimeLine().HasClothAnimation())
         return true;
-    return ShowMessageBox(QCoreApplication::translate(
-                              "PatternEditor", "This step makes the garment's cloth anew, which deletes its recorded "
-                                               "animation; Undo does not bring the recording back. Do you want to "
-                                               "continue?"),
-                          MessageBoxType::YesNo) == MessageBoxResult::Yes;
+    if (ShowMessageBox(QCoreApplication::translate(
+                           "PatternEditor", "This step makes the garment's cloth anew, which deletes its recorded "
+                                            "animation; Undo does not bring the recording back. Do you want to "
+                                            "continue?"),
+                       MessageBoxType::YesNo) != MessageBoxResult::Yes)
+        return false;
+    // The cloth made anew starts from the one shown, which past the recording's end is its last
+    // frame where the body stood then; with the recording gone nothing would show it elsewhere.
+    Library::CarryRecordedClothToTheClock();
+    return true;
 }
 
 void PatternEditor::ApplyUndo(UnReFunction& record)

@@ -706,8 +706,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(WithCause(QStringLiteral("Failed to load PacX file"), why));
             return;
         }
-        // Only a graded file leaves something to choose: one size opens as it is, unturned.
-        if (pacx.version >= 2.f && offerSizeChoice && pacx.sizeNames.size() >= 2) {
+        // A file that names its sizes asks which to take, and whether to turn the pieces, even for
+        // one size: the turn is a choice of its own.
+        if (pacx.version >= 2.f && offerSizeChoice && !pacx.sizeNames.isEmpty()) {
             int size = int(pacx.currentSizeIndex);
             int rotation = 0;
             if (frame == nullptr ||

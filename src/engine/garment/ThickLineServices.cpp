@@ -143,12 +143,14 @@ bool ThickLineServices::GetStyleStitches(const TopStitchStyleProperty& style, st
     return true;
 }
 
-void ThickLineServices::SetPuckeringBand(TopStitchStyleProperty& style, int stitch, float centre, float /*width*/)
+void ThickLineServices::SetPuckeringBand(TopStitchStyleProperty& style, int stitch, float centre, float width)
 {
-    // The band's width across the line comes from the puckering's own "Width" (a share of its
-    // picture), which the user sets and the garment file keeps; only the centre follows the rows.
-    if (PuckeringProperty* puckering = PuckeringOf(style, stitch))
+    // The rows' band goes beside the user's own "Width" (a share of the puckering picture, which the
+    // garment file keeps): that one stays as the user set it.
+    if (PuckeringProperty* puckering = PuckeringOf(style, stitch)) {
         puckering->m_Offset = centre;
+        puckering->m_RowBandWidth = width;
+    }
 }
 
 IBandRegion* ThickLineServices::CreateStitchRegion(ThickParametricLine& line, TopStitchStyleProperty& style, int stitch,

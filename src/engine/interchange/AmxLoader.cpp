@@ -250,7 +250,7 @@ bool AmxLoader::ReadDocument(const QByteArray& bytes, const QString& filePath)
     document.path = filePath;
     refusal.clear();
     QDomDocument dom;
-    if (!ParseInterchangeXml(bytes, dom, refusal))
+    if (!ParseInterchangeXml(bytes, dom, refusal, "W14001"))
         return false;
     std::vector<SizeEntry> sizes;
     const QDomElement root = dom.documentElement();

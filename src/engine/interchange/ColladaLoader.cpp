@@ -11,6 +11,7 @@
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/interchange/ColladaDom.h"
+#include "engine/interchange/ColladaPictures.h"
 #include "engine/library/Library.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -146,7 +147,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     QFile file(path);
     QByteArray text;
     if (file.open(QIODevice::ReadOnly))
-        text = file.readAll();
+        text = WithWindowsPictureNamesAsUris(file.readAll());
     const std::string address = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
     auto* collada = text.isEmpty() ? nullptr : As<domCOLLADA>(OpenDocument(*dom, address, text));
     Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Reading COLLADA File"), 20);

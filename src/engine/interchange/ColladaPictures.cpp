@@ -1,11 +1,14 @@
 #include "engine/interchange/ColladaPictures.h"
 
+#include "engine/core/util/PathHelpers.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace Velira {
@@ -54,6 +57,25 @@ QString FileNameOf(const QByteArray& reference)
     return decoded.mid(slash + 1).trimmed();
 }
 
+// A name of a picture written on Windows: its folders separated by backslashes, or a drive letter
+// first.
+bool IsWindowsName(const QByteArray& reference)
+{
+    const QByteArray name = reference.trimmed();
+    return name.contains('\\') || (name.size() >= 2 && std::isalpha(uchar(name[0])) && name[1] == ':');
+}
+
+// The same name as a URI: folders separated by slashes, spaces escaped, and an absolute name (a drive
+// letter first) a file URI, so that the document's picture is a file the reader looks for, beside
+// the document when it is not where the name says.
+QByteArray AsUri(const QByteArray& reference)
+{
+    QByteArray uri = ToForwardSlashes(QString::fromUtf8(reference.trimmed())).toUtf8().replace(' ', "%20");
+    if (uri.size() >= 2 && std::isalpha(uchar(uri[0])) && uri[1] == ':')
+        uri.prepend("file:///");
+    return uri;
+}
+
 bool ReadAll(const QString& path, QByteArray& text, QString* cause)
 {
     QFile file(path);
@@ -87,6 +109,26 @@ QStringList ColladaPictureNames(const QString& path)
             names.append(name);
     }
     return names;
+}
+
+QByteArray WithWindowsPictureNamesAsUris(const QByteArray& text)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    for (const Reference& reference : References(text)) {
+        const QByteArray named = text.mid(reference.start, reference.end - reference.start);
+        if (!IsWindowsName(named))
+            continue;
+        if (out.isEmpty())
+            out.reserve(text.size());
+        out += text.mid(copied, reference.start - copied);
+        out += AsUri(named);
+        copied = reference.end;
+    }
+    if (copied == 0)
+        return text;
+    out += text.mid(copied);
+    return out;
 }
 
 bool CopyColladaRenamingPictures(const QString& from, const QString& to, const std::map<QString, QString>& renamed,

@@ -33,13 +33,7 @@ bool DepthFits(const QByteArray& bytes, int& line, int& column)
 
 } // namespace
 
-QString DamagedXmlText()
-{
-    return QCoreApplication::translate("Velira::InterchangeXml",
-                                       "Its XML is cut short or not well formed: the file is damaged.");
-}
-
-bool ParseInterchangeXml(const QByteArray& bytes, QDomDocument& dom, QString& refusal)
+bool ParseInterchangeXml(const QByteArray& bytes, QDomDocument& dom, QString& refusal, const char* code)
 {
     int line = 0;
     int column = 0;
@@ -50,9 +44,14 @@ bool ParseInterchangeXml(const QByteArray& bytes, QDomDocument& dom, QString& re
                       .arg(kMaxElementDepth);
         return false;
     }
-    if (dom.setContent(bytes, true, nullptr, &line, &column))
+    QString message;
+    if (dom.setContent(bytes, true, &message, &line, &column))
         return true;
-    refusal = DamagedXmlText();
+    // Where the parser stopped, so that the file can be mended there.
+    refusal = QCoreApplication::translate("Velira::InterchangeXml", "Parse error at line %1, column %2:\n%3 - %4")
+                  .arg(line)
+                  .arg(column)
+                  .arg(message, QLatin1String(code));
     return false;
 }
 

@@ -322,7 +322,7 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
     refusal.clear();
     AnimationController::GetMainTimeLine().SetActive(false);
     QDomDocument dom;
-    if (!ParseInterchangeXml(bytes, dom, refusal))
+    if (!ParseInterchangeXml(bytes, dom, refusal, "W14003"))
         return false;
     const QDomElement root = dom.documentElement();
     if (!root.hasAttribute(QStringLiteral("Version"))) {

@@ -20,6 +20,9 @@ public:
     virtual void RemoveImportedCameras() = 0;
     // Deletes the object the view keeps for the previous avatar (the loader of its FBX file).
     virtual void ReleaseAvatarDependents() = 0;
+    // Deletes every avatar the scene holds, each with its skins and render shapes, as closing an
+    // avatar does; the avatar node and the avatar's settings stay for the next one.
+    virtual void CloseAvatars() = 0;
 };
 
 } // namespace Velira

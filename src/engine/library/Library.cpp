@@ -8,6 +8,7 @@
 #include "engine/scene/shape/MatShape.h"
 
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -50,6 +51,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 
+#include <cfloat>
 #include <cmath>
 
 namespace Velira {
@@ -541,6 +543,68 @@ void Library::SeekMainTimeLine(float t)
         cloth->FollowBody(before, detail_library::BodyPositions());
     if (cloth != nullptr)
         cloth->ResetState();
+}
+
+void Library::CarryRecordedClothToTheClock()
+{
+    ClothController* cloth = GetClothController();
+    AnimationController& line = GetMainTimeLine();
+    if (cloth == nullptr || line.recording || !line.HasBodyAnimation())
+        return;
+    // The frame the time line shows, chosen as a pass of its recordings chooses it: one that
+    // covers the clock, else the nearest that has ended, else the nearest still to come.
+    constexpr float kTolerance = 1e-5f;
+    const float t = line.currentTime;
+    const DeformableBodyAnimation* shown = nullptr;
+    std::uint32_t shownFrame = 0;
+    float shownTime = 0.f;
+    bool ended = false;
+    float away = FLT_MAX;
+    for (const AnimationInstance& instance : line.instances) {
+        const auto* recording = dynamic_cast<const DeformableBodyAnimation*>(instance.animation);
+        if (recording == nullptr || !recording->IsClothAnimation() || !recording->enabled ||
+            recording->target != cloth || recording->frameTimes.size() < 2)
+            continue;
+        const float begin = instance.startTime + recording->frameTimes.front();
+        const float end = instance.startTime + recording->frameTimes.back();
+        if (t >= begin - kTolerance && t <= end + kTolerance)
+            return;
+        const bool past = t > end;
+        const float distance = past ? t - end : begin - t;
+        if ((past && !ended) || (past == ended && distance < away)) {
+            shown = recording;
+            ended = past;
+            away = distance;
+            shownTime = past ? end : begin;
+            shownFrame = past ? std::uint32_t(recording->frameTimes.size() - 1) : 0;
+        }
+    }
+    std::vector<vec3> frame;
+    if (shown == nullptr || !shown->perPatternLayout || !shown->ReadFrame(shownFrame, frame))
+        return;
+    // Only a cloth that still stands as the frame left it: one simulated, reset or edited since is
+    // not the frame's.
+    std::size_t k = 0;
+    for (const Pattern* pattern : cloth->patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (std::size_t c = 0; c + 2 < pattern->positions3D.size(); c += 3, ++k) {
+            const vec3 at(pattern->positions3D[c], pattern->positions3D[c + 1], pattern->positions3D[c + 2]);
+            if (k >= frame.size() || Length(at - frame[k]) > 0.01f)
+                return;
+        }
+    }
+    if (k != frame.size())
+        return;
+    // The body as its motion had it at the frame's time, then as it stands at the clock again.
+    const float step = 1.0f / float(std::max(1, line.frameRate));
+    line.SetTime(AnimationController::JointMotions, shownTime, step);
+    SimulateControllers(ElementType::SkinController, 0.03333333f);
+    const std::vector<vec3> before = detail_library::BodyPositions();
+    line.SetTime(AnimationController::JointMotions, t, step);
+    SimulateControllers(ElementType::SkinController, 0.03333333f);
+    GetAvatar().ResetSkinHistory();
+    cloth->FollowBody(before, detail_library::BodyPositions());
 }
 
 void Library::StepSimulation(std::uint32_t substepCount, float timeStep, std::uint32_t /*applicationMode*/, bool& ended)

@@ -535,6 +535,12 @@ public:
     // motion just opened. A garment the time line holds no recording of is carried along with the
     // body, so that it stays on it, as a recording started there expects.
     static void SeekMainTimeLine(float t);
+    // Before a garment's recordings go (its cloth made anew): a cloth that shows a recording's first
+    // or last frame because the clock stands outside every recording, while the body's motion has
+    // moved the body on, is carried with the body from that frame's pose to the clock's, so that the
+    // cloth left behind sits on the body as it stands, where the next recording starts. A cloth
+    // moved since the frame was shown stays as it is.
+    static void CarryRecordedClothToTheClock();
     // One tick of the running simulation in substepCount substeps of timeStep: the time line, the
     // avatar's skins, the wind and the cloth, with the collision bodies' motion handed from one
     // pose to the next. ended is set when the time line's body animation has come to its end.
@@ -823,8 +829,11 @@ public:
     static void CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
                                                                std::vector<SeamLineStitchPair*>& pairs);
     // Rebuilds the topstitch lines and seam-line stitch pairs that use one of the styles, after the
-    // styles' stitches changed.
+    // styles' stitches changed, and the property page shows them again.
     static void RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*> styles, bool force);
+    // Rebuilds every thick line and seam-line stitch of the pattern editor, after a change that
+    // reaches all of them (a seam allowance's), and the property page shows them again.
+    static void RegenerateAllTopStitches();
     // The shapes the lines (both lines of each pair) lie on, each once.
     static void CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes);
     static void CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*> pairs,

@@ -114,6 +114,8 @@ void Library::ResetAvatarState()
             frame->UpdateTimeline();
     }
     if (IAvatarScene* scene = GetAvatarScene()) {
+        // The avatars go once their motions are off the time line.
+        scene->CloseAvatars();
         scene->ReleaseAvatarDependents();
         scene->RemoveImportedCameras();
     }

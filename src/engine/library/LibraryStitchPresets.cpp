@@ -50,4 +50,10 @@ const ThreadPreset* LibraryStitchPresets::GetThreadPreset(int index) const
     return index >= 0 && std::size_t(index) < presets.size() ? &presets[std::size_t(index)] : nullptr;
 }
 
+QImage LibraryStitchPresets::MakeStitchThumbnail(const QString& imagePath, const vec3& colour, bool colourChange) const
+{
+    const std::unique_ptr<QImage> strip = Library::MakeStitchThumbnail(imagePath, colour, colourChange);
+    return strip != nullptr ? *strip : QImage();
+}
+
 } // namespace Velira

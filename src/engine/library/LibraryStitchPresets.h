@@ -18,6 +18,7 @@ public:
     QString GetMultiStitchPresetFileName(int index) const override;
     int GetThreadPresetCount() const override;
     const ThreadPreset* GetThreadPreset(int index) const override;
+    QImage MakeStitchThumbnail(const QString& imagePath, const vec3& colour, bool colourChange) const override;
 };
 
 } // namespace Velira

@@ -215,6 +215,17 @@ void Library::RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*>
     // Sharing the style between the pair's two lines again rebuilds both.
     for (SeamLineStitchPair* pair : pairs)
         pair->ShareStitchProperty(true);
+    // The page shows what its rows edit as it now is, whether they differ among the targets too.
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshPropertyWidget();
+}
+
+void Library::RegenerateAllTopStitches()
+{
+    if (auto* editor = dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>()))
+        editor->RefreshAllStitchLines(false);
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshPropertyWidget();
 }
 
 void Library::CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes)

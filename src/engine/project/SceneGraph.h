@@ -152,6 +152,7 @@ public:
     // sees them. The scene registers itself with the library while it exists (the latest made).
     const std::vector<Camera*>& GetSceneCameras() const override { return cameras; }
     void ReleaseAvatarDependents() override;
+    void CloseAvatars() override;
     // Makes the camera the current one: the previous current camera's active flag is cleared, so
     // exactly one camera is active. Nothing when it is current already.
     virtual void SetActiveCamera(Camera* camera);
@@ -294,8 +295,9 @@ public:
     // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------
     // Reads the COLLADA file at path into a node tree and, when a parent is given, hangs the tree
     // under it, skins every skin controller of the library once and puts the file's motion on the
-    // time line; without one the caller takes the tree apart, and the motion, whose nodes would go
-    // with it, is dropped. With makeSkinControllers every
+    // time line as a scene prop's (the trees hung under a parent here are props); without one the
+    // caller takes the tree apart, and the motion, whose nodes would go with it, is dropped. With
+    // makeSkinControllers every
     // shape without a skin gets a one-joint skin. Scale multiplies the document's unit (metres per
     // length), and the document's up axis is turned onto Y; keepGeometry leaves the meshes as the
     // file gives them. The root of the tree (an AvatarRoot), or none after the reader told the user.
@@ -502,8 +504,8 @@ private:
     // Material shapes that only the deleted nodes held leave the library's list and are deleted.
     static void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes);
     // A COLLADA file's motion onto the main time line, whose clock goes to the range's start; only
-    // once its nodes stay in the scene.
-    static void PlaceColladaMotion(ColladaMotion& motion);
+    // once its nodes stay in the scene. A scene prop's motion stays when the avatar's motions go.
+    static void PlaceColladaMotion(ColladaMotion& motion, bool ofSceneProp = false);
     // ---- Avatars from mesh files: helpers --------------------------------------------------------
     // Removes every avatar: through the main window when there is one, else avatar by avatar; the
     // kept FBX loader and the cameras the last FBX file brought are released with them.

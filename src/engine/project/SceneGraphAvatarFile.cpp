@@ -316,6 +316,14 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
     RefreshEditorAvatarDisplay();
 }
 
+void SceneGraph::CloseAvatars()
+{
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    for (AvatarRoot* root : roots)
+        DeleteAvatar(root);
+}
+
 std::vector<MatShape*> SceneGraph::ReleaseSkinsOf(Transformer3D& node)
 {
     std::vector<SkinController*> skins;

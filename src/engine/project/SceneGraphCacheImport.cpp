@@ -2,12 +2,14 @@
 // of one mesh on the main time line, beside what is already there.
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/library/Library.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
+#include "engine/project/VertexCacheExport.h"
 #include "engine/project/VertexCacheImport.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/solver/InteractiveMesh.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace Velira {
 
@@ -107,6 +110,51 @@ bool AddIfPlayable(const std::vector<std::vector<float>>& frames, const std::vec
     return true;
 }
 
+// How the points of a cache reach the target's frame: the garment's own cache exports write its
+// pieces' vertices as their companion OBJ numbers them, then its buttons and overlays; any other
+// cache holds a point per position of the frame.
+class CacheLayout
+{
+public:
+    // The layout of a cache of storedCount points a frame: the garment's export of that count,
+    // else one to one.
+    CacheLayout(InteractiveMesh& target, std::uint32_t storedCount) : frameCount(FrameVertexCountOf(target))
+    {
+        const auto* garment = dynamic_cast<const ClothController*>(&target);
+        if (storedCount == 0 || garment == nullptr || garment != ClothController::Current())
+            return;
+        for (VertexCacheExport::GarmentCacheLayout& layout : VertexCacheExport::GarmentCacheLayouts())
+            if (layout.pointCount == storedCount && layout.pointOfSlot.size() == frameCount) {
+                exported = std::move(layout);
+                return;
+            }
+    }
+    // The point count the cache must hold.
+    std::uint32_t PointCount() const { return exported ? exported->pointCount : frameCount; }
+    // The frames read at PointCount, as frames of the target.
+    void ToTarget(std::vector<std::vector<float>>& frames) const
+    {
+        if (!exported)
+            return;
+        for (std::vector<float>& frame : frames) {
+            std::vector<float> inSlots(3 * std::size_t(frameCount));
+            for (std::size_t s = 0; s < exported->pointOfSlot.size(); ++s)
+                std::copy_n(frame.begin() + 3 * std::ptrdiff_t(exported->pointOfSlot[s]), 3,
+                            inSlots.begin() + 3 * std::ptrdiff_t(s));
+            frame.swap(inSlots);
+        }
+    }
+
+private:
+    static std::uint32_t FrameVertexCountOf(InteractiveMesh& target)
+    {
+        return DeformableBodyAnimation::FrameVertexCount(target);
+    }
+
+    std::uint32_t frameCount = 0;
+    std::optional<VertexCacheExport::GarmentCacheLayout> exported;
+};
+
 } // namespace CacheImportDetail
 
 using namespace CacheImportDetail;
@@ -163,8 +211,10 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         if (first == last)
             ShowMessage(SceneGraphText(
                 QT_TRANSLATE_NOOP("SceneGraph", "Failed to load cache data. The start and end times are the same.")));
-        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
-        const VertexCacheImport::MayaCacheBlocks blocks = VertexCacheImport::ReadMayaCacheBlocks(
+        // The first block's point count tells the layout.
+        const CacheLayout layout(*target, VertexCacheImport::ReadMayaCacheBlocks(data, 1, 1, {}, {}).lastPointCount);
+        const std::uint32_t pointCount = layout.PointCount();
+        VertexCacheImport::MayaCacheBlocks blocks = VertexCacheImport::ReadMayaCacheBlocks(
             data, std::int64_t(last) - first + 1, pointCount,
             CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false), [&](std::int64_t i) {
                 const std::int64_t span = std::max<std::int64_t>(std::int64_t(last) - first, 1);
@@ -184,6 +234,7 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         } else if (!VertexCacheImport::IsPlayable(blocks.points, keyTimes)) {
             ShowMessage(SceneGraphText(kCorruptedMessage));
         } else {
+            layout.ToTarget(blocks.points);
             AddCacheAnimation(path, target, blocks.points, keyTimes);
             added = true;
         }
@@ -203,8 +254,10 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
     VLProgressManager::SetProgress(progressText, 5);
     return ImportCacheFile(path, [&](const QByteArray& data) {
         bool added = false;
-        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
-        const VertexCacheImport::PointCacheFile file = VertexCacheImport::ReadPointCache(
+        // The header's point count tells the layout.
+        const CacheLayout layout(*target, VertexCacheImport::ReadPointCache(data, 0, {}, {}).pointCount);
+        const std::uint32_t pointCount = layout.PointCount();
+        VertexCacheImport::PointCacheFile file = VertexCacheImport::ReadPointCache(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false),
             [&](std::int64_t i, std::int64_t count) {
                 VLProgressManager::SetProgress(
@@ -221,8 +274,10 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
             std::vector<float> keyTimes;
             for (std::size_t i = 0; i < file.samples.size(); ++i)
                 keyTimes.push_back(file.startFrame * secondsPerFrame + float(i) * file.sampleRate * secondsPerFrame);
-            added = AddIfPlayable(file.samples, keyTimes, progressText,
-                                  [&] { AddCacheAnimation(path, target, file.samples, keyTimes); });
+            added = AddIfPlayable(file.samples, keyTimes, progressText, [&] {
+                layout.ToTarget(file.samples);
+                AddCacheAnimation(path, target, file.samples, keyTimes);
+            });
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.frameRate = framesPerSecond;
@@ -239,8 +294,10 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
     VLProgressManager::SetProgress(progressText, 5);
     return ImportCacheFile(path, [&](const QByteArray& data) {
         bool added = false;
-        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
-        const VertexCacheImport::MddFile file = VertexCacheImport::ReadMdd(
+        // The header's point count tells the layout.
+        const CacheLayout layout(*target, VertexCacheImport::ReadMdd(data, 0, {}, 1.0f, false, {}).pointCount);
+        const std::uint32_t pointCount = layout.PointCount();
+        VertexCacheImport::MddFile file = VertexCacheImport::ReadMdd(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, true),
             timeScale, restFrame, [&](int part, std::int64_t i, std::int64_t count) {
                 const std::int64_t n = std::max<std::int64_t>(count, 1);
@@ -254,8 +311,10 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
         } else if (file.frames.empty()) {
             ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {
-            added = AddIfPlayable(file.frames, file.times, progressText,
-                                  [&] { AddCacheAnimation(path, target, file.frames, file.times); });
+            added = AddIfPlayable(file.frames, file.times, progressText, [&] {
+                layout.ToTarget(file.frames);
+                AddCacheAnimation(path, target, file.frames, file.times);
+            });
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;

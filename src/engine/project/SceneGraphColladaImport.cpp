@@ -1,6 +1,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
@@ -26,18 +27,20 @@ Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString
             if (auto* skin = dynamic_cast<SkinController*>(controller))
                 skin->UpdateSkinning(true, 0.0333f);
         }
-        PlaceColladaMotion(motion);
+        PlaceColladaMotion(motion, true);
     }
     VLProgressManager::SetProgress(QCoreApplication::translate("Velira::SceneGraph", "Complete"), 100);
     return root;
 }
 
-void SceneGraph::PlaceColladaMotion(ColladaMotion& motion)
+void SceneGraph::PlaceColladaMotion(ColladaMotion& motion, bool ofSceneProp)
 {
     if (motion.animation == nullptr)
         return;
     AnimationController& timeLine = Library::GetMainTimeLine();
     Animation* added = motion.animation.release();
+    if (auto* moves = dynamic_cast<ArticulatedBodyAnimation*>(added))
+        moves->ofSceneProp = ofSceneProp;
     timeLine.AddAnimation(added, motion.start, true);
     timeLine.currentTime = timeLine.rangeStart;
     // The file's nodes stand as its tool left them, often at the motion's last frame: they are put

@@ -411,8 +411,20 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
             currentCamera->LoadTransformation(suffixMembers.cameraTransformation);
         if (!suffixMembers.environment.isEmpty())
             LoadEnvironment(suffixMembers.environment);
-        if (!suffixMembers.simulationSettings.isEmpty())
-            Library::GetSimulationSettings().LoadFromFile(suffixMembers.simulationSettings);
+        if (!suffixMembers.simulationSettings.isEmpty()) {
+            SimulationProperties& settings = Library::GetSimulationSettings();
+            // The project keeps its settings under its own name: settings that are a preset's as it
+            // stands are that preset again, so that the page and the quality menu show the choice.
+            if (settings.LoadFromFile(suffixMembers.simulationSettings)) {
+                const QByteArray record = settings.ToRecord();
+                for (const auto& preset : Library::SimulationPresets()) {
+                    if (preset != nullptr && preset->ToRecord() == record) {
+                        settings.presetName = preset->presetName;
+                        break;
+                    }
+                }
+            }
+        }
     }
 
     if (MainFrameBase* mainFrame = Library::GetMainFrame()) {

@@ -44,8 +44,15 @@ void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool start)
                 instance.animation = nullptr;
             }
         }
-        for (Animation* animation : kept)
+        for (Animation* animation : kept) {
+            // One garment, one recording at each time: recorded again from a time, the garment's
+            // earlier recordings give up what they held from then on, which the frames shown there
+            // and every export would otherwise mix with the new ones.
+            if (const auto* recorded = dynamic_cast<const DeformableBodyAnimation*>(animation);
+                recorded != nullptr && recorded->IsClothAnimation() && !recorded->frameTimes.empty())
+                mainTimeLine.SupersedeClothRecordings(recorded->target, recorded->frameTimes.front());
             mainTimeLine.AddAnimation(animation, 0.f, true);
+        }
         mainTimeLine.currentTime = recordingTimeLine.currentTime;
         recordingTimeLine.ClearAnimations();
         if (cloth != nullptr)

@@ -415,6 +415,51 @@ void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMa
             AppendOverlayCachePoints(*pattern, option, negateZ, points);
 }
 
+std::vector<GarmentCacheLayout> GarmentCacheLayouts()
+{
+    std::vector<GarmentCacheLayout> layouts;
+    ClothController* cloth = Cloth();
+    // The thick display's caches take the vertices of its two-sided render shapes, which no frame
+    // slot names.
+    if (cloth == nullptr || cloth->displayMode == 0)
+        return layouts;
+    const auto slotCount = std::uint32_t(std::max<qint32>(cloth->CountWeldedVertices(), 0));
+    // What a cache export writes: every piece, its buttons among them, as the options list them.
+    MeshExportOption option;
+    for (Pattern* pattern : cloth->patterns)
+        if (pattern != nullptr && pattern->matShape != nullptr)
+            option.objects.push_back(pattern->matShape);
+    std::vector<Pattern*> pieces;
+    cloth->GetPatternsOfShapes(option.objects, pieces);
+    // Welded along the seams, unwelded, welded between the selected pieces.
+    for (const int weld : {2, 0, 3}) {
+        option.weldType = weld;
+        ObjExport::IndexMaps maps;
+        cloth->BuildExportVertexMap(pieces, maps.vertexIndex, maps.writtenVertex, weld);
+        std::vector<float> points;
+        CollectCachePoints(option, maps, false, points);
+        GarmentCacheLayout layout;
+        layout.pointCount = std::uint32_t(points.size() / 3);
+        if (layout.pointCount == 0 || std::any_of(layouts.begin(), layouts.end(), [&](const GarmentCacheLayout& other) {
+                return other.pointCount == layout.pointCount;
+            }))
+            continue;
+        constexpr std::uint32_t kNoPoint = ~std::uint32_t(0);
+        layout.pointOfSlot.assign(slotCount, kNoPoint);
+        for (const auto& [key, slot] : cloth->representativeVertices) {
+            const auto point = maps.vertexIndex.find(key);
+            if (slot >= 0 && std::uint32_t(slot) < slotCount && point != maps.vertexIndex.end() && point->second >= 0 &&
+                std::uint32_t(point->second) < layout.pointCount && layout.pointOfSlot[std::size_t(slot)] == kNoPoint)
+                layout.pointOfSlot[std::size_t(slot)] = std::uint32_t(point->second);
+        }
+        // A slot the cache gives no point would keep no place in any frame.
+        if (std::find(layout.pointOfSlot.begin(), layout.pointOfSlot.end(), kNoPoint) == layout.pointOfSlot.end())
+            layouts.push_back(std::move(layout));
+    }
+    cloth->UpdatePatternIndices();
+    return layouts;
+}
+
 QStringList CompanionFiles(const QString& cachePath, const MeshExportOption& option)
 {
     if (option.fbxExport == 1)

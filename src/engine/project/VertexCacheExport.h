@@ -93,6 +93,21 @@ void AppendOverlayCachePoints(const Pattern& pattern, const MeshExportOption& op
 void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMaps& maps, bool negateZ,
                         std::vector<float>& points);
 
+// How the points of a cache the exports write of the whole garment lie over a frame of the garment
+// as a cache import gives it one (a position per welded garment vertex): per frame slot, the index
+// of its point. The points of buttons and overlays that follow the pieces' have no slot: they
+// follow the cloth.
+struct GarmentCacheLayout
+{
+    std::uint32_t pointCount = 0;
+    std::vector<std::uint32_t> pointOfSlot;
+};
+// The layouts of the caches the exports write of the garment as it stands, one per weld choice of
+// the export options that gives a point count of its own (welded along the seams first); none
+// without a garment, or in the thick display, whose caches take the vertices of the two-sided
+// render shapes, which no frame slot names.
+std::vector<GarmentCacheLayout> GarmentCacheLayouts();
+
 // ---- Exports --------------------------------------------------------------------------------------
 // The files the companion OBJ of a cache export writes (none for the FBX export's cache).
 QStringList CompanionFiles(const QString& cachePath, const MeshExportOption& option);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 namespace Velira {
 
@@ -40,6 +43,14 @@ public:
     virtual QString GetMultiStitchPresetFileName(int /*index*/) const { return {}; }
     virtual int GetThreadPresetCount() const = 0;
     virtual const ThreadPreset* GetThreadPreset(int index) const = 0;
+    // The thumbnail a stitch preset file carries: the stitch picture as a strip of ten tiles tinted
+    // with the thread's colour (red, green, blue, 0 to 1), colour-changed first when asked; none
+    // without a picture, or without a library.
+    virtual QImage MakeStitchThumbnail(const QString& /*imagePath*/, const vec3& /*colour*/,
+                                       bool /*colourChange*/) const
+    {
+        return {};
+    }
 
     // Millimetres per display unit: 1000, 304.8, 25.4, 10, else 1.
     static float UnitFactor();

@@ -4,7 +4,6 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
-#include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -139,16 +138,6 @@ QStringList PresetArchive::FindDataFiles(const QStringList& endings) const
         }
     }
     return found;
-}
-
-QImage MakePresetThumbnail(const QString& imagePath)
-{
-    QImage image;
-    if (imagePath.isEmpty() || !LoadImageToImage(image, imagePath))
-        return {};
-    if (image.width() > 10 && image.height() > 10)
-        image = image.scaled(image.width() / 10, image.height() / 10);
-    return image;
 }
 
 bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& newerText,

@@ -81,10 +81,6 @@ public:
     bool firstGeneration = false;
 };
 
-// The thumbnail of a preset file: the image, reduced to a tenth when both sides exceed 10 pixels;
-// empty when there is no image.
-QImage MakePresetThumbnail(const QString& imagePath);
-
 // Reads the int32 version at the start of a data file; false when the file is shorter.
 bool ReadPresetVersion(FILE* file, qint32& version);
 

@@ -88,7 +88,12 @@ public:
     bool m_FlagA = false;
     FaceMaterial* m_FaceMaterial = nullptr; // one reference held
     Texture* m_Texture = nullptr;           // the face material's base texture, or none
+    // Where the rows of the stitch a topstitch line sews lie, in millimetres: the centre of the band
+    // they pucker (its distance from the line) and the width across it, the rows' span and 20 mm
+    // past either outer row. The line writes both whenever it rebuilds its bands; neither is copied,
+    // compared nor stored. The band drawn takes its own width from its picture (m_Width).
     float m_Offset = 0.f;
+    float m_RowBandWidth = 0.f;
     bool m_Enabled = true;
 
 private:

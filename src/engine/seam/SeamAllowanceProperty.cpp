@@ -87,10 +87,33 @@ bool SeamAllowanceProperty::LoadFromFile(const QString& path)
         QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset."),
         {QStringLiteral(".sap.tmp")}, QStringLiteral("The SAP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
-            const bool read = Read(data, folder, unsigned(version));
+            // Read aside, so that a record cut short leaves the preset as it was.
+            SeamAllowanceProperty loaded;
+            if (m_Puckering == nullptr) {
+                delete loaded.m_Puckering;
+                loaded.m_Puckering = nullptr;
+            }
+            if (!loaded.Read(data, folder, unsigned(version)))
+                return false;
+            TakeRecord(loaded);
             m_Name = GetLastPathSection(RemoveFileSuffix(path));
-            return read;
+            return true;
         });
+}
+
+void SeamAllowanceProperty::TakeRecord(const SeamAllowanceProperty& source)
+{
+    m_Name = source.m_Name;
+    m_Face = source.m_Face;
+    m_ExtraText = source.m_ExtraText;
+    m_ExtraValues = source.m_ExtraValues;
+    m_ExtraA = source.m_ExtraA;
+    m_ExtraB = source.m_ExtraB;
+    m_ExtraFlag = source.m_ExtraFlag;
+    if (m_Puckering != nullptr && source.m_Puckering != nullptr) {
+        m_Puckering->type = source.m_Puckering->type;
+        m_Puckering->CopyFrom(*source.m_Puckering);
+    }
 }
 
 } // namespace Velira

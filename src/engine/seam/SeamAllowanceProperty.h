@@ -29,6 +29,7 @@ public:
 
     // False when the record is damaged.
     bool Read(FILE* file, const QString& folder, unsigned int version);
+    // Reads the preset whole or not at all: a damaged record leaves the property as it was.
     bool LoadFromFile(const QString& path) override;
 
     QString m_Name = QStringLiteral("None");
@@ -39,6 +40,10 @@ public:
     float m_ExtraA = 5.f;
     float m_ExtraB = 0.3f;
     bool m_ExtraFlag = false;
+
+private:
+    // The record's values and puckering of source, read aside.
+    void TakeRecord(const SeamAllowanceProperty& source);
 };
 
 } // namespace Velira

@@ -10,6 +10,8 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/seam/IStitchPresetLibrary.h"
@@ -655,9 +657,18 @@ void StitchProperty::SaveToFile(const QString& path)
     std::set<QString> members;
     CollectFiles(members);
     members.erase(QString());
+    // The thread's picture in the thread's colour; white and as it is without a material.
     Material* material = GetMaterial();
     const Texture* base = material != nullptr ? material->FindTexture(Texture::kBaseTexture) : nullptr;
-    const QImage thumbnail = MakePresetThumbnail(base != nullptr ? base->GetImagePath() : QString());
+    const Image* picture = base != nullptr ? base->GetImage() : nullptr;
+    vec3 colour(1.f, 1.f, 1.f);
+    if (material != nullptr)
+        colour = vec3(material->m_BaseColor[0], material->m_BaseColor[1], material->m_BaseColor[2]);
+    const IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
+    const QImage thumbnail = library != nullptr
+                                 ? library->MakeStitchThumbnail(base != nullptr ? base->GetImagePath() : QString(),
+                                                                colour, picture != nullptr && picture->m_IsColorChanged)
+                                 : QImage();
     QString cause;
     // What failed follows the message: a full disk, a folder that cannot be written to.
     const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };

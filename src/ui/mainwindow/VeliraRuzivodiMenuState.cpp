@@ -468,6 +468,13 @@ void VeliraRuzivodi::OnUpdateCopyPasteMenu()
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;
+    // The animation mode edits no pattern: a paste begun there would wait, unseen, for a click in
+    // the 2D window it hides.
+    if (GetPlayMode() == PlayModeAnimation) {
+        for (QAction* paste : {ui.action_EditPaste, ui.action_EditMirrorPaste, ui.action_EditSymmetricPaste})
+            SetActionEnabled(paste, false);
+        return;
+    }
     // In sketch mode the pastes place the current sketch's copies, so they follow its clipboard;
     // a symmetric paste is the pattern editor's alone.
     if (GetPlayMode() == PlayModeSketch) {

@@ -5,6 +5,7 @@
 #include "ui/dialogs/SketchWidget.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MessageBoxService.h"
@@ -416,6 +417,10 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
     ShowAnimationEdit(true);
     UpdateModeMenus();
     Library::GetMainTimeLine().playbackClock.restart();
+    // The mode shows the garment as the time line has it: another mode may have simulated, reset
+    // or moved the cloth since, and until a seek the window showed that beside the recording's clock.
+    if (AnimationController& timeLine = Library::GetMainTimeLine(); timeLine.HasClothAnimation())
+        Library::SeekMainTimeLine(timeLine.currentTime);
     UpdateTimeline();
     Library::HideSketchComments();
     if (View3DBase* view = GetView3D())

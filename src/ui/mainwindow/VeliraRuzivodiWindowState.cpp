@@ -173,9 +173,11 @@ void VeliraRuzivodi::CheckToolBarVisibleStatusAtInitialize(bool reset)
 
 void VeliraRuzivodi::EnablePatternActions(bool available)
 {
-    // Commands that stay in the menus, only enabled or not.
-    for (QAction* action : {ui.action_EditCopy, ui.actionDelete, ui.action_RemoveSymmetry, ui.action_EditPaste,
-                            ui.action_EditMirrorPaste, ui.action_EditSymmetricPaste})
+    // Commands that stay in the menus, only enabled or not; the clone and the merge make pieces as
+    // the pastes do.
+    for (QAction* action :
+         {ui.action_EditCopy, ui.actionDelete, ui.action_RemoveSymmetry, ui.action_EditPaste, ui.action_EditMirrorPaste,
+          ui.action_EditSymmetricPaste, ui.actionLayer_Pattern_Cloning, ui.action_SymmetricMerge})
         SetActionEnabled(action, available);
     // The pattern commands of the 3D menus, shown only while patterns can be edited.
     for (QAction* action :

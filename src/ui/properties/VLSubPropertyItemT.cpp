@@ -100,10 +100,9 @@ void VLSubPropertyItemT::RefreshStitchData(const std::vector<Element*>& bound)
         Library::CollectStylesUsingStitch(ElementsOf<StitchProperty>(bound), styles);
     } else if (dynamic_cast<SeamAllowanceProperty*>(first) != nullptr) {
         // A seam allowance shapes every band: all lines, and the page shows the new band values.
-        if (Editor2D* editor = GetUndoEditor())
-            editor->RefreshAllStitchLines(false);
-        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-            frame->RefreshPropertyWidget();
+        // No style is named, and the lines of none would only show the page once more.
+        Library::RegenerateAllTopStitches();
+        return;
     } else if (dynamic_cast<PuckeringProperty*>(first) != nullptr) {
         Library::CollectStylesUsingPuckering(ElementsOf<PuckeringProperty>(bound), styles);
     } else {

@@ -253,14 +253,11 @@ void QtView2D::PlaceGraphic(const vec2& world)
 
 void QtView2D::InsertMemoAt(const vec2& world)
 {
-    // The piece drawn on top takes the note where pieces overlap.
-    Pattern* hit = nullptr;
-    for (auto it = editor->patterns.rbegin(); it != editor->patterns.rend() && hit == nullptr; ++it) {
-        Pattern* pattern = *it;
-        if (pattern != nullptr && pattern->IsVisible() &&
-            pattern->IsPointInside(pattern->GetInverseGlobalMatrix().TransformPoint(world)))
-            hit = pattern;
-    }
+    // The shape under the pointer or within 12 pixels of it, the one drawn on top first; its piece
+    // takes the note.
+    auto* shape = dynamic_cast<Shape2D*>(
+        Library::GetEditorRoot().PickFirst(world, editor->PixelTolerance(12.f), false, 20, editor->camera));
+    Pattern* hit = shape != nullptr ? shape->GetPattern() : nullptr;
     if (hit == nullptr)
         return;
     MainFrameBase* frame = Library::GetMainFrame();

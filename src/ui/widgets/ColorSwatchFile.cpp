@@ -221,10 +221,18 @@ void VLColorSwatchFileReader::ReadFile(const QString& path)
 
 QString VLColorSwatchFileReader::Refusal() const
 {
-    if (error.isEmpty())
+    QString cause = error;
+    // A palette of no colour would open as an empty page: Lab colours, the grey model of an
+    // exchange file, a colour space of no known number or no colour at all.
+    if (cause.isEmpty() && loaded && swatches.isEmpty())
+        cause =
+            labFound
+                ? Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "LAB color type is not supported."))
+                : Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "It holds no colour this program can show."));
+    if (cause.isEmpty())
         return QString();
     return QCoreApplication::translate("VLColorSwatchFileReader", "Failed to load the palette \"%1\".\n%2")
-        .arg(fileName, error);
+        .arg(fileName, cause);
 }
 
 void VLColorSwatchFileReader::ReadBytes(const QByteArray& bytes, const QString& suffix)

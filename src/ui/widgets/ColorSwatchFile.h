@@ -56,8 +56,9 @@ public:
     // Reads the bytes of a file with the given suffix (lower case) into the list.
     void ReadBytes(const QByteArray& bytes, const QString& suffix);
 
-    // The words that refuse the file when its reading stopped early (its name and the error), for
-    // the user; empty when the whole file was read. A palette is taken whole or not at all.
+    // The words that refuse the file as a palette to open (its name and the cause), for the user:
+    // its reading stopped early, or it was read and holds no colour this program shows; empty for
+    // a palette of colours. A palette is taken whole or not at all.
     QString Refusal() const;
 
     QString GetFilePath() const { return filePath; }

@@ -1235,11 +1235,11 @@ void VLCustomColorPalette::OnOpenPaletteFromFile2()
     palette->DeselectAllChips();
     VLColorSwatchFileReader reader;
     reader.OpenWithDialog();
-    // A damaged file is refused whole: the custom colours stay as they were.
-    if (!reader.loaded || !reader.error.isEmpty()) {
+    // A damaged file, or one of no colour, is refused whole: the custom colours stay as they were.
+    if (const QString refusal = reader.Refusal(); !reader.loaded || !refusal.isEmpty()) {
         DeleteSwatchRecords(reader.swatches);
-        if (!reader.error.isEmpty())
-            ShowMessage(reader.Refusal());
+        if (!refusal.isEmpty())
+            ShowMessage(refusal);
         return;
     }
     RemoveChipsFromGrid();
@@ -1396,10 +1396,11 @@ void VLColorSwatchPalette::LoadFile(const QString& path)
         reader.OpenWithDialog();
     else
         reader.ReadFile(path);
-    // A damaged file gives no palette: the frame drops the page, and its tabs stay as they were.
-    if (!reader.error.isEmpty()) {
+    // A damaged file, or one of no colour, gives no palette: the frame drops the page, and its tabs
+    // stay as they were.
+    if (const QString refusal = reader.Refusal(); !refusal.isEmpty()) {
         DeleteSwatchRecords(reader.swatches);
-        Velira::ShowMessage(reader.Refusal());
+        Velira::ShowMessage(refusal);
         return;
     }
     if (reader.loaded) {

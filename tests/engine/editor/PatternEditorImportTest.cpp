@@ -418,11 +418,20 @@ TEST(PatternEditorImport, AnAmxFileBringsItsPlacedCopiesSewnInTheSameUndoStep)
     const SeamLinePair& pair = *board.editor.seamLinePairs.front();
     EXPECT_EQ(pair.gid.shapeGID, 71);
     EXPECT_NEAR(pair.foldValue, -std::sqrt(0.5f), 1e-5f);
+    // What is sewn: each copy's right side alone (80 mm), the reversed one from its end back to its
+    // start, not round the rest of the outline.
     EXPECT_EQ(pair.first.shape, normal);
     EXPECT_EQ(pair.first.startLine, normal->m_LineList[1]);
+    EXPECT_EQ(pair.first.endLine, normal->m_LineList[1]);
     EXPECT_TRUE(pair.first.isForward);
+    EXPECT_NEAR(pair.first.GetLength(false), 80.f, 0.01f);
     EXPECT_EQ(pair.second.shape, mirrored);
+    EXPECT_EQ(pair.second.startLine, mirrored->m_LineList[1]);
+    EXPECT_EQ(pair.second.endLine, mirrored->m_LineList[1]);
     EXPECT_FALSE(pair.second.isForward) << "the reversed side runs backwards";
+    EXPECT_EQ(pair.second.startPosition, 1.f);
+    EXPECT_EQ(pair.second.endPosition, 0.f);
+    EXPECT_NEAR(pair.second.GetLength(false), 80.f, 0.01f);
     ASSERT_EQ(board.Records(), 1);
     board.editor.Undo();
     EXPECT_TRUE(board.editor.patterns.empty());

@@ -110,16 +110,73 @@ TEST(AmxLoader, SewingGroupsBecomeRecordsOfTheirTwoSides)
     EXPECT_EQ(record.sides[1].endPosition, 0.25f);
 }
 
-// A missing or damaged file shows nothing itself: its refusal says in words what is wrong with it.
+// A reversed side runs backwards from its first segment to its second, as the file walks it; where
+// both lie on one line in its forward order, the side is that stretch of the line, run from the
+// second back to the first: from the first backwards it would go round the rest of the outline.
+TEST(AmxLoader, AReversedSideOfOneLineRunsBackOverTheStretchItsSegmentsName)
+{
+    const struct
+    {
+        const char* what;
+        const char* segments;
+        bool reversed;
+        quint32 startLine;
+        float start;
+        quint32 endLine;
+        float end;
+    } cases[] = {
+        {"a whole line reversed", R"(<s gid="22" ratio="0"/><s gid="22" ratio="1"/>)", true, 22, 1.f, 22, 0.f},
+        {"part of a line reversed", R"(<s gid="22" ratio="0.25"/><s gid="22" ratio="0.5"/>)", true, 22, 0.5f, 22,
+         0.25f},
+        {"a line walked backwards", R"(<s gid="22" ratio="0.5"/><s gid="22" ratio="0.25"/>)", true, 22, 0.5f, 22,
+         0.25f},
+        {"two lines reversed", R"(<s gid="23" ratio="0.5"/><s gid="21" ratio="0.5"/>)", true, 23, 0.5f, 21, 0.5f},
+        {"a whole line forward", R"(<s gid="22" ratio="0"/><s gid="22" ratio="1"/>)", false, 22, 0.f, 22, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        AmxLoader loader;
+        const QByteArray file = QByteArray("<amx><sewing><group gid=\"71\"><side posId=\"11\"><s gid=\"22\" "
+                                           "ratio=\"0\"/><s gid=\"22\" ratio=\"1\"/></side><side posId=\"12\"") +
+                                (c.reversed ? " isReverse=\"true\">" : ">") + c.segments +
+                                "</side></group></sewing></amx>";
+        ASSERT_TRUE(loader.ReadDocument(file, "/tmp/front.amx"));
+        const std::vector<SewingRecord> records = loader.document.SewingRecords();
+        ASSERT_EQ(records.size(), 1u);
+        const SewingRecordSide& side = records.front().sides[1];
+        EXPECT_EQ(side.direction, c.reversed);
+        EXPECT_EQ(side.startLine.shapeGid, c.startLine);
+        EXPECT_EQ(side.startPosition, c.start);
+        EXPECT_EQ(side.endLine.shapeGid, c.endLine);
+        EXPECT_EQ(side.endPosition, c.end);
+    }
+}
+
+// A missing or damaged file shows nothing itself: its refusal says in words what is wrong with it,
+// for XML that does not parse where the parser stopped and why.
 TEST(AmxLoader, AMissingOrBrokenFileIsRefusedInWords)
 {
     VeliraTest::RecordingMessageBoxService messages;
     AmxLoader missing;
     EXPECT_FALSE(missing.Load("/nonexistent/folder/front.amx"));
     EXPECT_EQ(missing.Refusal(), QStringLiteral("File not found."));
-    AmxLoader broken;
-    EXPECT_FALSE(broken.ReadDocument("<amx><parts>", "front.amx"));
-    EXPECT_EQ(broken.Refusal(), QStringLiteral("Its XML is cut short or not well formed: the file is damaged."));
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        const char* refusal;
+    } broken[] = {
+        {"cut short", "<amx><parts>", "Parse error at line 1, column 12:\nPremature end of document. - W14001"},
+        {"a tag closed by another", "<amx>\n  <parts size=\"1\">\n  </part>\n</amx>",
+         "Parse error at line 3, column 9:\nOpening and ending tag mismatch. - W14001"},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.what);
+        AmxLoader loader;
+        EXPECT_FALSE(loader.ReadDocument(c.file, "front.amx"));
+        EXPECT_EQ(loader.Refusal(), QString::fromLatin1(c.refusal));
+    }
     EXPECT_TRUE(messages.shown.empty());
 }
 

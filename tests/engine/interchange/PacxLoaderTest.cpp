@@ -241,7 +241,8 @@ TEST(PacxLoader, AFileThatIsNotWellFormedHasNoVersionOrNoPieceIsRefusedInWords)
         QByteArray file;
         const char* refusal;
     } cases[] = {
-        {"cut short", "<PacX Version=\"2\"><Pattern>", "Its XML is cut short or not well formed: the file is damaged."},
+        {"cut short", "<PacX Version=\"2\"><Pattern>",
+         "Parse error at line 1, column 27:\nPremature end of document. - W14003"},
         {"no version", "<PacX/>", "This is not a PacX file: it names no version."},
         {"no piece", "<PacX Version=\"2\"/>", "It holds no piece that can be made."},
     };

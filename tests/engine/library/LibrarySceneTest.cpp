@@ -115,7 +115,9 @@ public:
     const std::vector<Camera*>& GetSceneCameras() const override { return cameras; }
     void RemoveImportedCameras() override { ++cameraRemovals; }
     void ReleaseAvatarDependents() override { ++releases; }
+    void CloseAvatars() override { ++closings; }
     std::vector<Camera*> cameras;
+    int closings = 0;
     int cameraRemovals = 0;
     int releases = 0;
 };
@@ -158,6 +160,7 @@ TEST_F(LibraryScene, AnAvatarResetDropsTheViewsAvatarObjectsAndTheBodyAnimations
     ASSERT_EQ(timeLine.instances.size(), 2u);
 
     Library::ResetAvatarState();
+    EXPECT_EQ(scene.closings, 1);
     EXPECT_EQ(scene.releases, 1);
     EXPECT_EQ(scene.cameraRemovals, 1);
     ASSERT_EQ(timeLine.instances.size(), 1u);

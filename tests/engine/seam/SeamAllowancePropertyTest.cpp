@@ -15,6 +15,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <tuple>
+
 using namespace Velira;
 using namespace StitchTestSupport;
 
@@ -34,13 +36,14 @@ TEST(SeamAllowanceProperty, ANewPropertyHasASeamAllowancePuckering)
 
 namespace seam_allowance_test {
 
-QByteArray Record(unsigned int version, float flag)
+QByteArray Record(unsigned int version, float flag, const char* name = "Stored", qint32 face = 2,
+                  const char* extra = "extra", qint32 first = 1)
 {
     return Bytes([=](FILE* f) {
-        WriteString(f, "Stored");
-        Put(f, qint32(2));
-        WriteString(f, "extra");
-        for (const qint32 value : {1, 2, 3, 4, 5})
+        WriteString(f, name);
+        Put(f, face);
+        WriteString(f, extra);
+        for (const qint32 value : {first, 2, 3, 4, 5})
             Put(f, value);
         if (version >= 233) {
             Put(f, 7.f);
@@ -131,4 +134,45 @@ TEST(SeamAllowancePreset, APresetIsNamedAfterItsFile)
     EXPECT_EQ(untouched.m_Name, "None");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, "The SAP file was made on the higher version of the software");
+}
+
+// A preset file whose record is cut short, in the middle of its puckering, read over a preset the
+// library holds: refused, and the preset keeps every value it had, none of the file's.
+TEST(SeamAllowancePreset, ARecordCutShortLeavesThePresetAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WritePicture(dir.filePath("strip.jpg")));
+    const auto save = [&](const QString& name, const QByteArray& record) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(PresetArchive::Save(
+                      path, FileKindNumber::SAP, "sap.tmp",
+                      [&](FILE* f) {
+                          Put(f, qint32(265));
+                          std::fwrite(record.constData(), 1, std::size_t(record.size()), f);
+                      },
+                      {dir.filePath("strip.jpg")}, nullptr),
+                  PresetArchive::Saved);
+        return path;
+    };
+    const QString jeans = save("Jeans.SAP", seam_allowance_test::Record(265, 1.f));
+    const QByteArray other = seam_allowance_test::Record(265, 0.f, "Other", 0, "changed", 9);
+    // The seam allowance's fields (56 bytes), then the first fields of the puckering: its picture's
+    // empty name, its lines and its distance.
+    const QString cut = save("Cut.SAP", other.left(56 + 12));
+
+    SeamAllowanceProperty preset;
+    ASSERT_TRUE(preset.LoadFromFile(jeans));
+    const auto values = [](const SeamAllowanceProperty& p) {
+        return std::make_tuple(p.m_Name, p.m_Face, p.m_ExtraText, p.m_ExtraValues, p.m_ExtraA, p.m_ExtraB,
+                               p.m_ExtraFlag, p.m_Puckering->m_Face, p.m_Puckering->m_Intensity,
+                               p.m_Puckering->m_Density, p.m_Puckering->m_Width, p.m_Puckering->m_ImagePath);
+    };
+    const auto before = values(preset);
+    ASSERT_EQ(std::get<0>(before), "Jeans");
+    EXPECT_FALSE(preset.LoadFromFile(cut));
+    EXPECT_TRUE(values(preset) == before) << "nothing of the file that is cut short";
+    EXPECT_EQ(preset.m_Face, 2);
+    EXPECT_EQ(preset.m_ExtraText, "extra");
+    EXPECT_EQ(preset.m_ExtraValues[0], 1);
 }

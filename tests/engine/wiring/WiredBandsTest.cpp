@@ -96,6 +96,51 @@ TEST(WiredBands, TopstitchRowsAreBuiltOnThePieceAndAHemCarriesNone)
     EXPECT_EQ(styles.style->referCount, 0u) << "the lines gave their references back";
 }
 
+// The puckering of a stitch learns where the stitch's rows lie whenever a topstitch rebuilds its
+// bands: centred on the rows, as wide as their span and 20 mm past either outer row; a stitch
+// without rows leaves it as it was. The user's own Width share of the picture stays.
+TEST(WiredBands, ATopstitchTellsThePuckeringWhereItsRowsLie)
+{
+    const struct
+    {
+        const char* name;
+        int rows;
+        float offset;
+        float distance;
+        std::size_t stitchBands;
+        float centre;
+        float width;
+    } cases[] = {
+        {"three rows", 3, 5.f, 6.35f, 3, 11.35f, 52.7f},
+        {"one row", 1, 5.f, 6.35f, 1, 5.f, 40.f},
+        {"no count", 0, 7.f, 6.35f, 1, 7.f, 40.f},
+        {"a negative count", -3, 7.f, 6.35f, 1, 7.f, 40.f},
+        {"no rows at all", 10000, 5.f, 6.35f, 0, -1.f, -1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyleScene styles;
+        StitchProperty& stitch = styles.Stitch();
+        stitch.m_NumberOfLines = c.rows;
+        stitch.m_Offset = c.offset;
+        stitch.m_Distance = c.distance;
+        PuckeringProperty& puckering = *styles.style->stitchDefinition->m_Puckerings[0];
+        puckering.m_Offset = -1.f;
+        puckering.m_RowBandWidth = -1.f;
+        puckering.m_Width = 7;
+        Pattern piece(Square());
+        piece.m_OwnedThickLineList.owning = true;
+        const ThickParametricLine& topstitch = DrawLine(piece, 3);
+        std::size_t stitchBands = 0;
+        for (const IBandRegion* band : topstitch.m_Regions)
+            stitchBands += band->GetRegionKind() == 0 ? 1 : 0;
+        EXPECT_EQ(stitchBands, c.stitchBands);
+        EXPECT_NEAR(puckering.m_Offset, c.centre, 1e-4f);
+        EXPECT_NEAR(puckering.m_RowBandWidth, c.width, 1e-4f);
+        EXPECT_EQ(puckering.m_Width, 7) << "the user's share of the picture";
+    }
+}
+
 // A seam line with a seam allowance gets its strip (kind 2 for the plain allowance, 3 for the
 // rippled ones), built at once along the line. The plain strip has a width of its own and is placed
 // on the piece's mesh; a rippled one takes its width from its ripple picture, which these tests do

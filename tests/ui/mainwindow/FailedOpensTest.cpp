@@ -30,6 +30,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/properties/VLEditColorT.h"
@@ -354,7 +355,14 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
         const QString path = QStringLiteral("tests/fixtures/fuzz/") + QLatin1String(input);
         return WriteFile(folder, QFileInfo(path).fileName() + QStringLiteral(".zpac"), VeliraTest::ReadAll(path));
     };
-    const QString damagedXml = QStringLiteral("Its XML is cut short or not well formed: the file is damaged.");
+    // An XML file that does not parse is refused with the place where its parser stopped: for a file
+    // cut short, its end.
+    const auto parseError = [](int line, int column, const char* why, const char* code) {
+        return QStringLiteral("Parse error at line %1, column %2:\n%3 - %4")
+            .arg(line)
+            .arg(column)
+            .arg(QLatin1String(why), QLatin1String(code));
+    };
     const QByteArray dxf = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
     const QByteArray pacx(PatternFileTexts::kPacxOneSize);
     const QByteArray amx(PatternFileTexts::kAmxFront);
@@ -410,13 +418,18 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
         {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
-         "Failed to load PacX file\n" + damagedXml, pacxEntry},
+         "Failed to load PacX file\n" + parseError(1, int(pacx.size() / 2), "Premature end of document.", "W14003"),
+         pacxEntry},
         {"a text named as a PacX file", WriteFile(folder, "notes.pacx", "a shopping list, not a pattern\n"),
-         "Failed to load PacX file\n" + damagedXml, pacxEntry},
+         "Failed to load PacX file\n" + parseError(1, 1, "Start tag expected.", "W14003"), pacxEntry},
         {"a PacX file of no piece", WriteFile(folder, "empty.pacx", "<PacX Version=\"2\"/>\n"),
          "Failed to load PacX file\nIt holds no piece that can be made.", pacxEntry},
         {"an AMX file cut short", WriteFile(folder, "cut.amx", amx.left(amx.size() / 2)),
-         "Failed to load AMX file.\n" + damagedXml, amxEntry},
+         "Failed to load AMX file.\n" + parseError(1, int(amx.size() / 2), "Premature end of document.", "W14001"),
+         amxEntry},
+        {"an AMX file with a tag closed by another",
+         WriteFile(folder, "mismatched.amx", "<amx>\n  <parts size=\"1\">\n  </part>\n</amx>\n"),
+         "Failed to load AMX file.\n" + parseError(3, 9, "Opening and ending tag mismatch.", "W14001"), amxEntry},
         {"a garment archive of more files than the program takes",
          QFileInfo(QStringLiteral("tests/fixtures/garment/many-entries.zpac")).absoluteFilePath(),
          "Failed to load ZPAC file.\nIts archive holds more than 10000 files, more than the program takes from one "
@@ -505,6 +518,15 @@ TEST_F(FailedOpens, AFileThatOpensOffersTheWorkForSavingBeforeItReplacesIt)
 {
     StartWithAvatar();
     AnswerPoseQuestionsNo();
+    // The PacX file names its size: its size question is answered with Load, the size it names.
+    QTimer sizeWatch;
+    sizeWatch.setInterval(20);
+    QObject::connect(&sizeWatch, &QTimer::timeout, [] {
+        auto* question = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+        if (question != nullptr && question->isVisible())
+            QTest::mouseClick(question->okButton, Qt::LeftButton);
+    });
+    sizeWatch.start();
     const int w = sheet->width(), h = sheet->height();
     DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
     const QString garment = folder.filePath(QStringLiteral("coat.zpac"));

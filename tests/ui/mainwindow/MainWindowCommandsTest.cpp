@@ -2584,9 +2584,9 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
     // One box: the import tells that the file did not load, and why.
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(
-        boxes.shown[1].request.text,
-        QStringLiteral("Failed to load PacX file\nIts XML is cut short or not well formed: the file is damaged."));
+    EXPECT_EQ(boxes.shown[1].request.text,
+              QStringLiteral(
+                  "Failed to load PacX file\nParse error at line 1, column 8:\nPremature end of document. - W14003"));
     EXPECT_EQ(editor->patterns, work);
     boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);

@@ -452,25 +452,29 @@ TEST_F(OpenedWork, APacxFilesAvatarTakesTheFilesMeasures)
     EXPECT_GT(moved, 1.f) << "the body's rest shape follows its new measures";
 }
 
-// A PacX file of one size leaves nothing to choose: File, Open, Pattern brings its piece at once, in
-// that size and unturned, without the size question, and the size box shows the size. A graded file
-// still asks.
-TEST_F(OpenedWork, APatternFileOfOneSizeOpensWithoutTheSizeQuestion)
+// A PacX file of one size asks for its size (and the turn) as a graded file does: File, Open,
+// Pattern shows the size question listing the one size, and Load brings the piece in that size,
+// unturned, the size box showing the size.
+TEST_F(OpenedWork, APatternFileOfOneSizeAsksForItsSizeAsAGradedOneDoes)
 {
     StartWithWork();
     QTemporaryDir folder;
     const QString single = WriteFile(folder, QStringLiteral("single.pacx"), kPacxOneSize);
     const QString graded = WriteFile(folder, QStringLiteral("graded.pacx"), kPacxFront);
-    // Every size question that shows is counted and cancelled, which would import nothing.
+    // Every size question that shows is counted, with the sizes it lists, and answered with Load.
     int asked = 0;
+    QStringList listed;
     QTimer watch;
     watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+    QObject::connect(&watch, &QTimer::timeout, [&asked, &listed] {
         auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible())
             return;
         ++asked;
-        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+        listed.clear();
+        for (int row = 0; row < dialog->sizeList->count(); ++row)
+            listed << dialog->sizeList->item(row)->text();
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     });
     watch.start();
     const auto openPattern = [this](const QString& path) {
@@ -481,7 +485,8 @@ TEST_F(OpenedWork, APatternFileOfOneSizeOpensWithoutTheSizeQuestion)
     };
 
     openPattern(single);
-    EXPECT_EQ(asked, 0) << "one size: no question";
+    EXPECT_EQ(asked, 1) << "one size: the question";
+    EXPECT_EQ(listed, QStringList{QStringLiteral("S")});
     ASSERT_EQ(editor->patterns.size(), 1u);
     float least = 1e9f, most = -1e9f;
     const Matrix3 global = editor->patterns.front()->GetGlobalMatrix();
@@ -495,7 +500,7 @@ TEST_F(OpenedWork, APatternFileOfOneSizeOpensWithoutTheSizeQuestion)
     EXPECT_EQ(box->currentText(), QStringLiteral("S"));
 
     openPattern(graded);
-    EXPECT_EQ(asked, 1) << "two sizes: the question";
+    EXPECT_EQ(asked, 2) << "two sizes: the question";
 }
 
 // Load pressed with no size chosen in the size question says so while the question is still open,

@@ -18,9 +18,11 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -39,8 +41,11 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -799,6 +804,70 @@ TEST_F(PatternFileExchange, UndoingAPacxRefreshGivesThePieceBackTheNameTheFileCh
     ExpectNoBox();
 }
 
+// File > Open > Pattern of a PacX file that holds the skirt in one size (M) asks for the size and
+// the turn as a file of two sizes does: the size box lists the one size, and "Rotate Clockwise"
+// with Load lays every piece on its side, a quarter turn from how a plain Load lays it.
+TEST_F(PatternFileExchange, APatternFileOfOneSizeAsksForItsSizeAndTurn)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/skirt-sizes-saved-as-pattern.pacx"), QStringLiteral("one-size.pacx"));
+    // The file's size S taken out: its pieces in size M alone.
+    QDomDocument document;
+    {
+        QFile file(pacx);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(document.setContent(&file));
+    }
+    const QDomNodeList lists = document.elementsByTagName(QStringLiteral("PointList"));
+    std::vector<QDomElement> small;
+    for (int i = 0; i < lists.size(); ++i)
+        if (lists.at(i).toElement().attribute(QStringLiteral("Size")) == QLatin1String("S"))
+            small.push_back(lists.at(i).toElement());
+    ASSERT_FALSE(small.empty());
+    for (QDomElement& list : small)
+        list.parentNode().removeChild(list);
+    document.documentElement().setAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
+    ASSERT_TRUE(VeliraTest::WriteAll(pacx, document.toByteArray()));
+
+    // Each piece's bounds, wide or tall, as the open lays it with the turn chosen.
+    std::map<QString, QSizeF> laid[2];
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "Rotate Clockwise" : "Don't Rotate");
+        ChooseFromFileMenu(window->ui.action_NewFile);
+        ASSERT_TRUE(editor->patterns.empty());
+        QStringList listed;
+        bool asked = false;
+        AnswerSizeChoice([&listed, &asked, turned](DialogSelectSize& dialog) {
+            asked = true;
+            for (int row = 0; row < dialog.sizeList->count(); ++row)
+                listed << dialog.sizeList->item(row)->text();
+            if (turned)
+                QTest::mouseClick(dialog.Clockwise, Qt::LeftButton, {}, QPoint(6, dialog.Clockwise->height() / 2));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_one_size"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+        EXPECT_TRUE(asked) << "the open asks for the size";
+        EXPECT_EQ(listed, QStringList{QStringLiteral("M")});
+        for (Pattern* piece : editor->patterns) {
+            piece->UpdateBounds();
+            const BoundingRectangle& box = piece->m_BoundingRectangle;
+            laid[turned ? 1 : 0][piece->GetName()] = QSizeF(box.m_Max.x - box.m_Min.x, box.m_Max.y - box.m_Min.y);
+        }
+    }
+    ASSERT_EQ(laid[0].size(), 3u);
+    for (const auto& [name, plain] : laid[0]) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(laid[1].count(name), 1u);
+        const QSizeF turned = laid[1].at(name);
+        EXPECT_NEAR(turned.width(), plain.height(), 0.5) << "a quarter turn";
+        EXPECT_NEAR(turned.height(), plain.width(), 0.5);
+    }
+}
+
 // A piece the pattern program no longer shows (the mirrored copy of a piece, its TRZ file dropped on
 // the 2D window) goes with 2D Pattern > Refresh Patterns, and its seam with it; one Ctrl+Z brings
 // both back: the seam the file still names, whose side is gone, adds no step that does nothing.
@@ -841,6 +910,71 @@ TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
     EXPECT_NE(window->objectBrowserTree->FindItem(copy), nullptr) << "and the scene tree lists it again";
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window->objectBrowserTree->FindItem(copy), nullptr) << "the redo takes its row away";
+    ExpectNoBox();
+}
+
+// A TRZ pattern opened with File > Open > Garment (tests/fixtures/amx/front-sewn.amx: a triangle
+// and its mirrored copy, sewn along their right sides, the copy's side marked reversed), the seam
+// tool chosen and the seam picked in the Scene tab: each side runs along its piece's right side
+// alone, 80 mm, the copy's the other way; the 2D window draws the seam there and not along the
+// copy's bottom and hypotenuse.
+TEST_F(PatternFileExchange, AnAmxSeamsReversedSideSewsTheLineItsFileNames)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_seam_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    // The tool that edits seams, under which the 2D window draws them whatever tool was on before.
+    Tool(window->ui.action_SeamModify);
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    QTreeWidgetItem* row = window->objectBrowserTree->FindItem(seam);
+    ASSERT_NE(row, nullptr) << "the Scene tab lists the seam";
+    window->objectBrowserTree->scrollToItem(row);
+    const QRect cell = window->objectBrowserTree->visualItemRect(row);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(QTest::qWaitFor([seam] { return seam->IsSelected(); })) << "picked in the Scene tab";
+    const QImage shown = ScreenShot(sheet, QStringLiteral("amx_seam_picked"));
+
+    // The most red of the pixels about where the 2D window draws the middle of a line.
+    const auto redAt = [&](const Shape2D& piece, const Line& line) {
+        const QPoint at = OnSheet(piece.GetGlobalMatrix().TransformPoint(line.GetPointAt(0.5f)));
+        int red = -1000;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (shown.rect().contains(at + QPoint(dx, dy))) {
+                    const QRgb c = shown.pixel(at + QPoint(dx, dy));
+                    red = std::max(red, qRed(c) - std::max(qGreen(c), qBlue(c)));
+                }
+        return red;
+    };
+    const struct
+    {
+        const char* name;
+        const SeamLine& side;
+        const Pattern* piece;
+        bool forward;
+    } sides[] = {{"the part", seam->first, editor->patterns[0], true},
+                 {"its mirrored copy", seam->second, editor->patterns[1], false}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        ASSERT_EQ(side.side.shape, side.piece);
+        ASSERT_EQ(side.piece->m_LineList.size(), 3u);
+        const Line* right = side.piece->m_LineList[1];
+        EXPECT_EQ(side.side.startLine, right);
+        EXPECT_EQ(side.side.endLine, right);
+        EXPECT_NEAR(side.side.GetLength(false), 80.f, 0.01f) << "the right side, not the rest of the outline";
+        EXPECT_EQ(side.side.isForward, side.forward);
+        EXPECT_EQ(side.side.startPosition, side.forward ? 0.f : 1.f);
+        EXPECT_EQ(side.side.endPosition, side.forward ? 1.f : 0.f);
+        EXPECT_GT(redAt(*side.piece, *right), 100) << "the seam drawn along the right side";
+        for (const Line* other : {side.piece->m_LineList[0], side.piece->m_LineList[2]})
+            EXPECT_LT(redAt(*side.piece, *other), 60) << "no seam drawn along the bottom or the hypotenuse";
+    }
     ExpectNoBox();
 }
 

@@ -19,7 +19,9 @@
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/StitchChoiceLists.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -34,6 +36,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
+#include "ui/properties/PagePuckering.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
@@ -45,9 +48,11 @@
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/properties/VLSpinboxT.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
@@ -379,6 +384,96 @@ TEST_F(PropertyRowsInWindow, AStitchStylesLineOffersItsThreadByKindCountPlyAndTe
     ScrollTo(kind);
     const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("stitch-style-thread-rows"));
     EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, kind)), 2);
+}
+
+// Two stitch styles picked in the object browser's list (a click, then Ctrl and a click), the
+// puckerings of their first lines of different widths: the puckering's Width caption shows in the
+// colour of differing values. A width typed for both gives them one width, and the caption shows
+// its normal colour again, at once.
+TEST_F(PropertyRowsInWindow, APuckeringWidthTypedForTwoStylesLeavesNoMarkOfDifferingWidths)
+{
+    StartWithNewGarment();
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_TRUE(styles != nullptr && styles->size() >= 2);
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    std::vector<VLListItemWidget*> rows;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        rows.clear();
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible())
+                rows.push_back(item);
+        return rows.size() >= 2;
+    }));
+    std::sort(rows.begin(), rows.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    std::vector<PuckeringProperty*> puckerings;
+    for (TopStitchStyleProperty* style : {(*styles)[0], (*styles)[1]}) {
+        ASSERT_TRUE(style != nullptr && style->stitchDefinition != nullptr);
+        ASSERT_FALSE(style->stitchDefinition->m_Puckerings.empty());
+        puckerings.push_back(style->stitchDefinition->m_Puckerings.front());
+    }
+    puckerings[0]->m_Width = 3;
+    puckerings[1]->m_Width = 7;
+    // The stitch pages show the puckering with the shader and the stitch relief on, as the Graphic
+    // Options a person ticked leave them.
+    GraphicOptions& options = GraphicOptions::Get();
+    const auto shownBefore = std::pair(options.useShader, options.useNormalBump);
+    const auto putBack = qScopeGuard([&] { std::tie(options.useShader, options.useNormalBump) = shownBefore; });
+    options.useShader = true;
+    options.useNormalBump = true;
+    QTest::mouseClick(rows[0], Qt::LeftButton, Qt::NoModifier, rows[0]->rect().center());
+    auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
+        window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    QTest::mouseClick(rows[1], Qt::LeftButton, Qt::ControlModifier, rows[1]->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->GetTargetElements().size() == 2; })) << "both styles picked";
+    StitchPropertyWidget* line = page->GetLinePage(0);
+    PagePuckering* rippling = line->GetPuckeringPage();
+    ASSERT_NE(rippling, nullptr);
+    VLSpinSliderT<PuckeringProperty, int>* width = rippling->GetWidthControl();
+    ASSERT_NE(width, nullptr);
+    // Opened by their arrows, as a person does: Width sits under Puckering Preset, under Puckering.
+    for (VLPropertyItem* row : {line->GetPuckeringRow(), rippling->GetPresetRow()}) {
+        if (width->isVisible())
+            break;
+        ScrollTo(row);
+        QTest::mouseClick(row->ui.lbClose, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(width->isVisible());
+    ScrollTo(width);
+    QTest::qWait(50);
+    const QString differing = g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR;
+    // The caption's pixels in the colour of differing values.
+    const auto markedPixels = [&] {
+        const QImage shot = WidgetShots::Grab(width->label, QStringLiteral("puckering-width-caption"));
+        const QColor mark(differing);
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int off = std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) +
+                                std::abs(c.blue() - mark.blue());
+                count += off < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    ASSERT_TRUE(width->label->styleSheet().contains(differing)) << "the widths differ";
+    ASSERT_GT(markedPixels(), 5);
+
+    QLineEdit* edit = width->spinBox->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QTest::keyClick(width->spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width->spinBox, QStringLiteral("5"));
+    QTest::keyClick(width->spinBox, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(puckerings[0]->m_Width, 5);
+    EXPECT_EQ(puckerings[1]->m_Width, 5);
+    EXPECT_FALSE(width->label->styleSheet().contains(differing)) << "one width for both";
+    EXPECT_EQ(markedPixels(), 0);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->GetTargetElements().size(), 2u) << "the page still shows both styles";
 }
 
 // The caption of the row a number box belongs to: the first caption beside it going up.

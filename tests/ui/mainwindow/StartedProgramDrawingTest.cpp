@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -32,6 +33,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractItemView>
@@ -39,6 +41,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
@@ -711,6 +715,73 @@ TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
     UseCommand(window->ui.actionShow_Annotation);
     EXPECT_FALSE(editor->m_ShowAnnotation);
     EXPECT_EQ(annotationPixels(ScreenShot(sheet, QStringLiteral("started_program_annotation_off_again"))), 0);
+    ExpectNoBox();
+}
+
+// The memo tool and a click in the 2D window, the text typed into the memo box the click
+// opens and OK. A click on a piece or within 12 pixels of its outline puts the note on that piece
+// where the click was, and the 2D window shows it there with Show Annotation on; a click further
+// out opens no box.
+TEST_F(StartedProgramDrawing, AMemoGoesOnThePieceClickedOnOrBesideItsOutline)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.30, 0.25, 0.70, 0.60);
+    ASSERT_NE(piece, nullptr);
+    UseCommand(window->ui.actionShow_Annotation);
+    ASSERT_TRUE(editor->m_ShowAnnotation);
+    const QRect outline = PieceOnSheet(*piece);
+    const QPoint leftEdge(outline.left(), outline.center().y());
+    // The click, and the memo box it opens answered with the text and OK; false when none opens.
+    const auto clickWithMemo = [this](const QPoint& at, const QString& text) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown, &text] {
+            InsertMemoDlg* box = nullptr;
+            if (!QTest::qWaitFor(
+                    [&box] {
+                        box = qobject_cast<InsertMemoDlg*>(QApplication::activeModalWidget());
+                        return box != nullptr && box->isVisible();
+                    },
+                    1000))
+                return;
+            shown = true;
+            QTest::keyClicks(box->plainTextEdit, text);
+            QTest::mouseClick(box->okButton, Qt::LeftButton);
+        });
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        // Without a box the answer above gives up after its wait.
+        QTest::qWait(1200);
+        return shown;
+    };
+    const struct
+    {
+        const char* name;
+        QPoint at;
+        bool placed;
+    } cases[] = {
+        {"inside the piece", leftEdge + QPoint(30, 0), true},
+        {"6 pixels outside its outline", leftEdge + QPoint(-6, 0), true},
+        {"10 pixels outside its outline", leftEdge + QPoint(-10, 10), true},
+        {"30 pixels outside its outline", leftEdge + QPoint(-30, 0), false},
+    };
+    // No menu or tool bar holds the tool: its action is triggered as one of them would.
+    window->ui.action_Insert_Memo->trigger();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::InsertMemo);
+        const std::size_t before = piece->Memos.size();
+        const QString text = QStringLiteral("NOTE %1").arg(before);
+        EXPECT_EQ(clickWithMemo(c.at, text), c.placed) << "the memo box";
+        ASSERT_EQ(piece->Memos.size(), before + (c.placed ? 1 : 0));
+        if (!c.placed)
+            continue;
+        const Memo* memo = piece->Memos.back();
+        EXPECT_EQ(memo->text, text);
+        const QPoint shownAt = OnSheet(piece->GetGlobalMatrix().TransformPoint(memo->position));
+        EXPECT_LE((shownAt - c.at).manhattanLength(), 2) << "the note stands where the click was";
+        EXPECT_GT(NotePixels(ScreenShot(sheet, QStringLiteral("started_program_memo")), c.at), 30)
+            << "the 2D window shows the note there";
+    }
     ExpectNoBox();
 }
 

@@ -336,10 +336,12 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
 // library's "+" or into the custom palette by its open button and NEW: one colour whose name would
 // be 0xFFFFFFFF characters long (18 bytes), a swatch file of version 7 (14 bytes), 32 bytes of
 // noise, a PNG picture and an exchange file without its signature under the palette suffixes, and an
-// exchange file whose block count reads negative. Each reader's refusal is told with the file's name,
+// exchange file whose block count reads negative; and palettes whole but of no colour the program
+// shows: an exchange file of one grey entry (the exchange files' grey model), one of no block, and a
+// swatch file of one colour of colour space 99. Each reader's refusal is told with the file's name,
 // and the palettes stay as the dialog showed them: no empty palette tab, which the next start would
 // list again.
-TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesStay)
+TEST_F(StartedProgramEditing, ADamagedPaletteFileOrOneOfNoColourIsRefusedInWordsAndThePalettesStay)
 {
     QTemporaryDir folder;
     QByteArray picture;
@@ -355,6 +357,7 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
         noise[i] = char((i * 73 + 41) % 256);
     const QString notASwatchFile =
         QStringLiteral("The file is no swatch file: it starts with neither version 1 nor 2.");
+    const QString noColour = QStringLiteral("It holds no colour this program can show.");
     const struct
     {
         const char* name;
@@ -370,6 +373,12 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileIsRefusedInWordsAndThePalettesS
          QStringLiteral("The file is no swatch exchange file.")},
         {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
          QStringLiteral("The swatch file's count of blocks is damaged.")},
+        // A colour entry of 16 bytes: the name "G" and its end, the model "Gray", its one value 0.5 and
+        // the colour type.
+        {"grey.ase", QByteArray::fromHex("415345460001000000000001000100000010000200470000477261793f0000000002"),
+         noColour},
+        {"empty.ase", QByteArray::fromHex("415345460001000000000000"), noColour},
+        {"space99.aco", QByteArray::fromHex("0001000100630000000000000000"), noColour},
     };
     for (const auto& file : files) {
         QFile out(folder.filePath(QLatin1String(file.name)));
@@ -2188,6 +2197,57 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
+// A piece copied with Ctrl+C, then the animation mode chosen in the title bar: the pastes, Layer
+// Clone and Symmetric Merge are greyed in the menus as Remove Symmetry is, and the pastes' and the
+// clone's keys place nothing; back in the simulation mode the pastes are offered again. They stayed
+// offered in the animation mode, and a Symmetric Paste begun there waited unseen in the hidden 2D
+// window until the simulation mode.
+TEST_F(StartedProgramEditing, TheAnimationModeGreysThePastesTheCloneAndTheMergeAsRemoveSymmetry)
+{
+    const QPoint middle = window->view2DWidget->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    const QList<QAction*> pastes = {window->ui.action_EditPaste, window->ui.action_EditMirrorPaste,
+                                    window->ui.action_EditSymmetricPaste};
+    // Each entry as its menu shows it, opened with the mouse.
+    const auto offered = [&](QAction* entry) {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        const bool enabled = menu != nullptr && !menu->actionGeometry(entry).isEmpty() && entry->isEnabled();
+        MainWindowScreen::ClosePopups();
+        return enabled;
+    };
+    for (QAction* paste : pastes)
+        ASSERT_TRUE(offered(paste)) << paste->objectName().toStdString() << ": the copy is offered";
+
+    ChooseMode(frame->GetTitleBar()->GetAnimationAction());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation."));
+    boxes.shown.clear();
+    const QList<QAction*> greyed =
+        pastes + QList<QAction*>{window->ui.actionLayer_Pattern_Cloning, window->ui.action_SymmetricMerge,
+                                 window->ui.action_RemoveSymmetry};
+    for (QAction* entry : greyed)
+        EXPECT_FALSE(offered(entry)) << entry->objectName().toStdString() << " is greyed in the animation mode";
+    const std::size_t pieces = editor->patterns.size();
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        PressKey(Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+        EXPECT_NE(editor->GetEditMode(), EditMode::PastePlacement) << "no paste waits to be placed";
+        EXPECT_EQ(editor->patterns.size(), pieces) << "and nothing was placed";
+    }
+
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+    for (QAction* paste : pastes)
+        EXPECT_TRUE(offered(paste)) << paste->objectName().toStdString() << ": offered again";
     ExpectNoBox();
 }
 

@@ -191,8 +191,8 @@ void AnimationController::RemoveAnimations(Match match)
 void AnimationController::RemoveBodyAnimations()
 {
     RemoveAnimations([](const Animation* animation) {
-        if (dynamic_cast<const ArticulatedBodyAnimation*>(animation) != nullptr)
-            return true;
+        if (const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(animation))
+            return !motion->ofSceneProp;
         const auto* vertices = dynamic_cast<const DeformableBodyAnimation*>(animation);
         return vertices != nullptr && !vertices->IsClothAnimation();
     });
@@ -210,6 +210,27 @@ void AnimationController::RemoveClothAnimations()
 {
     RemoveAnimations([](const Animation* animation) { return AnimationControllerDetail::IsClothAnimation(animation); });
     CurrentFileRecords::Instance().motion.SetFile(QStringLiteral("NULL"));
+}
+
+void AnimationController::SupersedeClothRecordings(const InteractiveMesh* target, float t)
+{
+    const auto ofTarget = [target](const Animation* animation) {
+        const auto* recording = dynamic_cast<const DeformableBodyAnimation*>(animation);
+        return recording != nullptr && recording->IsClothAnimation() && recording->target == target;
+    };
+    bool cut = false;
+    for (AnimationInstance& instance : instances) {
+        if (!ofTarget(instance.animation))
+            continue;
+        auto* recording = static_cast<DeformableBodyAnimation*>(instance.animation);
+        const std::size_t frames = recording->frameTimes.size();
+        recording->DropFramesFrom(t - instance.startTime);
+        cut = cut || recording->frameTimes.size() != frames;
+    }
+    if (cut)
+        RemoveAnimations([&ofTarget](const Animation* animation) {
+            return ofTarget(animation) && static_cast<const DeformableBodyAnimation*>(animation)->frameTimes.size() < 2;
+        });
 }
 
 void AnimationController::RemoveAnimationsMoving(const std::set<Transformer3D*>& nodes)

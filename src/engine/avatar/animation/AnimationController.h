@@ -18,6 +18,7 @@ namespace Velira {
 
 class Animation;
 class DeformableBodyAnimation;
+class InteractiveMesh;
 class Transformer3D;
 
 // A time line: the animations placed on it, the range it plays, its clock and its play, loop and
@@ -66,10 +67,15 @@ public:
     void FitRangeToClothAnimations();
     // Moves the range and every joint motion delta later.
     void DelayBodyAnimations(float delta);
-    // Remove and delete animations; each ends any recording and forgets the motion file.
+    // Remove and delete animations; each ends any recording and forgets the motion file. The body's
+    // are the avatar's joint motions and vertex animations, not a scene prop's motion.
     void RemoveBodyAnimations();
     void RemoveCameraAnimations();
     void RemoveClothAnimations();
+    // A recording of the target that begins at time-line time t takes the place of what the
+    // target's other cloth recordings held from t on: their frames from t go, and a recording left
+    // with fewer than two frames goes from the time line (which ends any recording).
+    void SupersedeClothRecordings(const InteractiveMesh* target, float t);
     // Removes and deletes every animation that moves one of the nodes, whose tree is about to go,
     // and ends any recording.
     void RemoveAnimationsMoving(const std::set<Transformer3D*>& nodes);

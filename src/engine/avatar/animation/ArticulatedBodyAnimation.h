@@ -82,6 +82,9 @@ public:
     bool ReadMotion(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes);
 
     std::vector<std::unique_ptr<TransformerAnimation>> channels;
+    // A scene prop's motion: it moves the prop's nodes, none of the avatar's, and stays on the
+    // time line when the avatar's motions go.
+    bool ofSceneProp = false;
 };
 
 } // namespace Velira

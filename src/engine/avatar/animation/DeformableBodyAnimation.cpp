@@ -279,6 +279,23 @@ void DeformableBodyAnimation::RecomputeTimeRange()
     endTime = frameTimes.back();
 }
 
+void DeformableBodyAnimation::DropFramesFrom(float t)
+{
+    std::size_t kept = frameTimes.size();
+    while (kept > 0 && frameTimes[kept - 1] >= t - 1e-5f)
+        --kept;
+    if (kept == frameTimes.size())
+        return;
+    // The file keeps the bytes of the frames dropped: frame k is read, and recorded, at k frames
+    // from its start.
+    frameTimes.resize(kept);
+    pairLoaded = false;
+    if (!frameTimes.empty()) {
+        startTime = frameTimes.front();
+        endTime = frameTimes.back();
+    }
+}
+
 uint32_t DeformableBodyAnimation::FrameVertexCount(InteractiveMesh& mesh)
 {
     if (auto* cloth = dynamic_cast<ClothController*>(&mesh))
@@ -307,7 +324,8 @@ void DeformableBodyAnimation::RecordFrame(float t)
     if (target != nullptr) {
         vertexCount = target->GetVertexCount();
         if (frameFile != nullptr) {
-            std::fseek(frameFile, 0, SEEK_END);
+            // Where frame k is read from: frames dropped from the end leave their bytes behind.
+            fseeko(frameFile, static_cast<off_t>(frameTimes.size() - 1) * FrameBytes(), SEEK_SET);
             if (auto* cloth = dynamic_cast<ClothController*>(target)) {
                 // Pattern by pattern, in the order of the controller's list.
                 for (Pattern* pattern : cloth->patterns) {

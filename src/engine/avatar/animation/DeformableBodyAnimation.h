@@ -68,6 +68,9 @@ public:
     bool GetNextFrameTime(float t, float& out) const;
     // start and end from the first and last frame time, when there are two or more.
     void RecomputeTimeRange();
+    // Forgets the frames from own time t on, the frame file cut after the last one kept: a
+    // recording made later from t takes their place.
+    void DropFramesFrom(float t);
     // The name under which the target is found again when the animation is loaded.
     QString GetTargetName() const;
     // The positions a frame of the mesh holds: the garment's welded vertices (a frame reaches it

@@ -16,10 +16,18 @@ std::vector<SewingRecord> AmxDocument::SewingRecords() const
             side.pattern = line.posId;
             side.onInternalShape = line.isOnInternalShape;
             side.internalShape = line.gid;
-            side.startLine = line.segments[0].gid;
-            side.startPosition = line.segments[0].ratio;
-            side.endLine = line.segments[1].gid;
-            side.endPosition = line.segments[1].ratio;
+            // A reversed side runs backwards from its first segment to its second. On one line,
+            // segments that run forward along it name that stretch of the line: run backwards from
+            // the first, the side would go round the rest of the outline to the second, so it runs
+            // from the second back to the first.
+            const bool stretchOfOneLine = line.isReverse && line.segments[0].gid.Matches(line.segments[1].gid) &&
+                                          line.segments[0].ratio < line.segments[1].ratio;
+            const AmxSewingSegment& from = line.segments[stretchOfOneLine ? 1 : 0];
+            const AmxSewingSegment& to = line.segments[stretchOfOneLine ? 0 : 1];
+            side.startLine = from.gid;
+            side.startPosition = from.ratio;
+            side.endLine = to.gid;
+            side.endPosition = to.ratio;
             side.direction = line.isReverse;
         }
         record.id = group.gid;

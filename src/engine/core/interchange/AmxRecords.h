@@ -195,7 +195,9 @@ struct AmxDocument
     std::vector<AmxPlacement> placements;
 
     // One record per sewing group with two sides of two segments each: each side's copy, internal
-    // shape and first two segments (start, end), the reverse flag as its direction.
+    // shape and first two segments (start, end), the reverse flag as its direction; a reversed side
+    // whose two segments lie on one line in its forward order runs from the second back to the
+    // first, over that stretch of the line.
     std::vector<SewingRecord> SewingRecords() const;
 };
 

@@ -85,7 +85,9 @@ MatMesh* MatShape::GetMatMesh(int index)
 {
     if (matMeshes.empty())
         return nullptr;
-    if (IsClothShape() && dynamic_cast<PrintOverlayMatMesh*>(matMeshes[0]) != nullptr)
+    // A shape of one mesh draws every face with it, and a graphic's or band's overlay is the one
+    // mesh that stands for all of its sides.
+    if (matMeshes.size() == 1 || (IsClothShape() && dynamic_cast<PrintOverlayMatMesh*>(matMeshes[0]) != nullptr))
         return matMeshes[0];
     if (index < 0 || static_cast<std::size_t>(index) >= matMeshes.size())
         return nullptr;

@@ -235,6 +235,35 @@ TEST(VertexAnimation, RecordedGarmentOfAnotherSizeIsRefused)
     EXPECT_EQ(loaded.target, nullptr);
 }
 
+// A recording that gives up its frames from a time (another recording of the garment takes their
+// place) and then records on: the new frame is the one read back and played at its time, not the
+// dropped frame whose bytes the file kept.
+TEST(VertexAnimation, ARecordingCutAtATimeReadsBackTheFrameRecordedAfterTheCut)
+{
+    VertexBody garment;
+    DeformableBodyAnimation recording("Cloth", &garment.mesh);
+    ASSERT_TRUE(recording.HasFrameFile());
+    for (int k = 0; k < 4; ++k) {
+        garment.mesh.positions[0].x = 10.f * float(k);
+        recording.RecordFrame(0.1f * float(k));
+    }
+    recording.DropFramesFrom(0.2f);
+    EXPECT_EQ(recording.frameTimes, (std::vector<float>{0.f, 0.1f}));
+    EXPECT_FLOAT_EQ(recording.endTime, 0.1f);
+
+    garment.mesh.positions[0].x = 99.f;
+    recording.RecordFrame(0.25f);
+    ASSERT_EQ(recording.frameTimes.size(), 3u);
+    std::vector<vec3> frame;
+    ASSERT_TRUE(recording.ReadFrame(2, frame));
+    EXPECT_EQ(frame[0].x, 99.f) << "the frame recorded after the cut";
+    ASSERT_TRUE(recording.ReadFrame(1, frame));
+    EXPECT_EQ(frame[0].x, 10.f) << "the frames before it stay";
+    garment.mesh.positions[0].x = 0.f;
+    PlayVertices(recording, 0.25f);
+    EXPECT_NEAR(garment.mesh.positions[0].x, 99.f, 1e-4f);
+}
+
 TEST(VertexAnimation, CorruptedRecordsFailCleanly)
 {
     VertexBody body;

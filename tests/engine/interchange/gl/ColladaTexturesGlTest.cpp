@@ -152,4 +152,30 @@ TEST_F(ColladaTextures, SamplersAndChannelsSetTheMaps)
     }
 }
 
+// The same material written on Windows (tests/fixtures/blender/lampshade-windows-*.dae): its
+// picture named by an absolute path with backslashes or with forward slashes, or by a relative one
+// with a backslash, is found beside the file, as the one written here (lampshade.dae) is.
+TEST_F(ColladaTextures, APictureNamedTheWindowsWayIsFoundBesideTheFile)
+{
+    const QString beside = QFileInfo(QStringLiteral("tests/fixtures/blender/lampshade.png")).absoluteFilePath();
+    const auto expectThePicture = [&](const char* file) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(LoadPath(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file)));
+        const std::vector<MatShape*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        ASSERT_EQ(shapes[0]->matMeshes.size(), 1u);
+        const Material* material = shapes[0]->matMeshes[0]->GetMaterial();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->name, QStringLiteral("Lampshade"));
+        const Texture* diffuse = Map(*material, Texture::kDiffuseMap);
+        ASSERT_NE(diffuse, nullptr) << "the material has its picture; " << log.texts.join(QString()).toStdString();
+        ASSERT_NE(diffuse->GetImage(), nullptr);
+        EXPECT_EQ(QFileInfo(diffuse->GetImagePath()).absoluteFilePath(), beside);
+        EXPECT_NE(diffuse->GetImage()->m_TextureId, 0u);
+    };
+    for (const char* file : {"lampshade.dae", "lampshade-windows-backslashes.dae", "lampshade-windows-slashes.dae",
+                             "lampshade-windows-relative.dae"})
+        expectThePicture(file);
+}
+
 } // namespace

@@ -76,3 +76,31 @@ TEST(PatternRenderMeshes, BandsOfThePieceAndItsShapesFollowItsVisibility)
     EXPECT_TRUE(outlineBand.shown);
     EXPECT_TRUE(innerBand.shown);
 }
+
+// A render shape of one mesh draws every face of the piece with it: asked for any face, the piece
+// gives that mesh. With a mesh per face each face has its own. The look-up by face side keeps its
+// own rule and finds no back or side face on a shape of one mesh.
+TEST(PatternRenderMeshes, AShapeOfOneMeshGivesItForEveryFace)
+{
+    Pattern piece(std::vector<vec2>{{0, 0}, {40, 0}, {40, 40}});
+    MatShape shape;
+    piece.matShape = &shape;
+    auto* front = new MatMesh;
+    shape.matMeshes.push_back(front);
+    for (const int face : {0, 1, 2, 7}) {
+        SCOPED_TRACE(face);
+        EXPECT_EQ(piece.GetMatMesh(face), front);
+    }
+    EXPECT_EQ(piece.FindMatMesh(1), nullptr);
+
+    auto* back = new MatMesh;
+    auto* side = new MatMesh;
+    shape.matMeshes.push_back(back);
+    shape.matMeshes.push_back(side);
+    EXPECT_EQ(piece.GetMatMesh(0), front);
+    EXPECT_EQ(piece.GetMatMesh(1), back);
+    EXPECT_EQ(piece.GetMatMesh(2), side);
+    EXPECT_EQ(piece.GetMatMesh(3), nullptr);
+    EXPECT_EQ(piece.FindMatMesh(1), back);
+    piece.matShape = nullptr;
+}

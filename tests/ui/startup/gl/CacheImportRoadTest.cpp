@@ -7,8 +7,10 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/project/VertexCacheExport.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/widgets/VLFrame.h"
@@ -20,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -174,6 +177,142 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
     skirt.front = pieces[0];
     skirt.back = pieces[1];
     showLastFrame();
+}
+
+// The options dialog of a cache import with its avatar's meshes unticked and the garment, the last
+// row of its mesh list, ticked: the section opened by its arrow, then a click on the garment's row.
+void TickTheGarment(DialogImportOBJ& options)
+{
+    QListWidget& list = *options.ui_SelectAllAvatarsList;
+    ASSERT_GE(list.count(), 2);
+    auto* arrow =
+        options.frame_SelectAllAvatars->findChild<QLabel*>(QStringLiteral("subLabel"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(arrow, nullptr);
+    if (!list.isVisible())
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible(); }));
+    QListWidgetItem* garment = list.item(list.count() - 1);
+    list.scrollToItem(garment);
+    const QRect row = list.visualItemRect(garment);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.right() - 10, row.center().y()));
+    EXPECT_EQ(garment->checkState(), Qt::Checked);
+    EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
+}
+
+// The garment's pieces as a frame of the animation leaves them: every position of every piece but
+// the buttons, which follow the cloth.
+std::vector<float> ClothAtFrame(DeformableBodyAnimation& animation, std::size_t frame)
+{
+    AnimationPass pass;
+    animation.ApplyAtTime(animation.frameTimes.at(frame), 1.f / 30.f, pass);
+    std::vector<float> positions;
+    for (const Pattern* piece : Library::GetClothController()->patterns)
+        if (piece != nullptr && !piece->IsButtonHead())
+            positions.insert(positions.end(), piece->positions3D.begin(), piece->positions3D.end());
+    return positions;
+}
+
+class OwnCacheRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        ASSERT_NO_FATAL_FAILURE(program.Start());
+        window = program.window;
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    StartedProgram program{QStringLiteral("velira-own-cache-road-test")};
+    Watcher& watcher = program.watcher;
+    VeliraRuzivodi* window = nullptr;
+    QTemporaryDir folder;
+};
+
+// A garment with a button (tests/fixtures/garment/skirt-saved-after-recording.zpac: two pieces sewn
+// and a button) opened with File > Open > Garment, recorded in the animation mode, and exported
+// with File > Export > Point Cache 2, both MDD caches and the Maya cache: each file, imported with
+// File > Import of its kind on the garment it came from (ticked in the options dialog), comes in
+// without a word as an animation of the garment whose frames are the recording's: a cache holds a
+// point for each vertex of the pieces welded along their seams, then the button's, where the garment
+// takes one for each welded vertex alone.
+TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
+{
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth,
+                VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")));
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_EQ(cloth->patterns.size(), 3u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    ASSERT_TRUE(std::any_of(cloth->patterns.begin(), cloth->patterns.end(), [](const Pattern* piece) {
+        return piece->IsButtonHead();
+    })) << "the garment has its button";
+
+    TitleFrame* frame = program.frame;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < 10; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    DeformableBodyAnimation* recording = recorded.front();
+    const std::size_t frames = recording->frameTimes.size();
+    ASSERT_GE(frames, 10u);
+    std::vector<std::vector<float>> expected;
+    for (const std::size_t k : {std::size_t(0), frames / 2, frames - 1})
+        expected.push_back(ClothAtFrame(*recording, k));
+    ASSERT_NE(expected.front(), expected.back()) << "the recording moves the garment";
+
+    const struct
+    {
+        const char* file;
+        QAction* exportEntry;
+        QAction* importEntry;
+    } caches[] = {
+        {"skirt.pc2", window->ui.actionPoint_Cache, window->ui.actionPoint_Cache_2},
+        {"max.mdd", window->ui.actionMDD_Cache_File, window->ui.actionMdd_Cache_File},
+        {"wave.mdd", window->ui.actionExport_MDD_Cache_Standard_LightWave,
+         window->ui.actionImport_MDD_Cache_Standard_LightWave},
+        {"maya.mc", window->ui.actionMaya_Cache_2010_Above, window->ui.actionMaya_Cache},
+    };
+    for (const auto& cache : caches) {
+        SCOPED_TRACE(cache.file);
+        const QString path = folder.filePath(QLatin1String(cache.file));
+        UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path);
+        ASSERT_TRUE(QFileInfo::exists(path)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+        watcher.boxes.clear();
+        const std::vector<DeformableBodyAnimation*> before = GarmentAnimations();
+        UseFileMenu(*window, watcher, window->ui.menu_Import, cache.importEntry, path, TickTheGarment);
+        EXPECT_EQ(watcher.boxes, QStringList()) << "the cache comes in without a word";
+        const std::vector<DeformableBodyAnimation*> after = GarmentAnimations();
+        ASSERT_EQ(after.size(), before.size() + 1) << "an animation of the garment";
+        DeformableBodyAnimation* imported = after.back();
+        EXPECT_EQ(imported->name, QLatin1String(cache.file));
+        ASSERT_EQ(imported->frameTimes.size(), frames);
+        std::size_t i = 0;
+        for (const std::size_t k : {std::size_t(0), frames / 2, frames - 1}) {
+            SCOPED_TRACE(k);
+            const std::vector<float> shown = ClothAtFrame(*imported, k);
+            ASSERT_EQ(shown.size(), expected[i].size());
+            // Each vertex where the recording had it; the ones sewn to another where the one that
+            // stands for the pair had it, which the seam holds within a few millimetres.
+            std::size_t same = 0;
+            float furthest = 0.f;
+            for (std::size_t c = 0; c < shown.size(); c += 3) {
+                const float d = std::hypot(shown[c] - expected[i][c], shown[c + 1] - expected[i][c + 1],
+                                           shown[c + 2] - expected[i][c + 2]);
+                furthest = std::max(furthest, d);
+                same += d < 1e-3f ? 1 : 0;
+            }
+            EXPECT_LT(furthest, 5.f);
+            EXPECT_GT(same, shown.size() / 3 * 3 / 4) << "most vertices exactly where they were recorded";
+            ++i;
+        }
+    }
 }
 
 } // namespace cache_import_road_test

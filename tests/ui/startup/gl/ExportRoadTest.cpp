@@ -14,6 +14,7 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/material/Material.h"
 #include "engine/project/VertexCacheExport.h"
@@ -30,6 +31,7 @@
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
 #include "support/BlenderRead.h"
+#include "support/GarmentButtons.h"
 #include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/ShippedAssets.h"
@@ -58,9 +60,12 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace export_road_test {
@@ -1229,6 +1234,305 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
     EXPECT_EQ(drawn.size(), 4) << "the export's dialog and its result, the save's dialog and its result";
     EXPECT_TRUE(QFileInfo::exists(Path("skirt.zpac")));
     watcher.boxes.removeIf([](const QString& box) { return box.startsWith(QLatin1String("Saved to")); });
+    EXPECT_TRUE(watcher.internalErrors.isEmpty());
+}
+
+// The middle of a button as the 3D window draws it and the exports write it: its style's head
+// placed by the button's matrix.
+vec3 DrawnButtonMiddle(const ButtonHead& button)
+{
+    const Shape* head = button.StyleHead();
+    if (head == nullptr || head->GetVertexCount() == 0)
+        return vec3(NAN, NAN, NAN);
+    const float* xyz = head->GetPositionData();
+    vec3 sum(0.f, 0.f, 0.f);
+    for (quint32 v = 0; v < head->GetVertexCount(); ++v)
+        sum = sum + button.PlacementMatrix.TransformPoint(vec3(xyz[3 * v], xyz[3 * v + 1], xyz[3 * v + 2])) /
+                        float(head->GetVertexCount());
+    return sum;
+}
+
+// How far the point lies from the nearest of the points; huge without points.
+float NearestOf(const vec3& point, const std::vector<vec3>& points)
+{
+    float nearest = 1e30f;
+    for (const vec3& p : points)
+        nearest = std::min(nearest, Length(p - point));
+    return nearest;
+}
+
+vec3 MiddleOf(const std::vector<vec3>& points)
+{
+    vec3 sum(0.f, 0.f, 0.f);
+    for (const vec3& p : points)
+        sum = sum + p / float(points.size());
+    return points.empty() ? vec3(NAN, NAN, NAN) : sum;
+}
+
+// The vertices that the faces under each material of an OBJ file use.
+std::map<QString, std::vector<vec3>> ObjVerticesByMaterial(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    std::vector<vec3> points;
+    std::map<QString, std::set<int>> used;
+    QString material;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() == 4 && fields[0] == "v")
+            points.emplace_back(fields[1].toFloat(), fields[2].toFloat(), fields[3].toFloat());
+        else if (fields[0] == "usemtl" && fields.size() == 2)
+            material = QString::fromUtf8(fields[1]);
+        else if (fields[0] == "f")
+            for (qsizetype k = 1; k < fields.size(); ++k)
+                used[material].insert(fields[k].split('/').front().toInt() - 1);
+    }
+    std::map<QString, std::vector<vec3>> found;
+    for (const auto& [name, vertices] : used)
+        for (const int v : vertices)
+            if (v >= 0 && std::size_t(v) < points.size())
+                found[name].push_back(points[std::size_t(v)]);
+    return found;
+}
+
+// The skirt with a button on its front (a garment this program saved), opened with YES to its pose
+// and size, the walk opened from File > Open > Joint Motion, ANIMATION, the skirt recorded while the
+// body walks, the ruler clicked half way: the button sits on the skirt. File > Export > OBJ Sequence
+// and then File > Export > FBX (Animation and Cache Animation ticked) with the dialog's choices:
+// after each the 3D window shows the button where it sat, on the skirt of that frame; each OBJ file
+// holds the button on its frame's skirt, and so does the FBX file (as the program's reader, assimp
+// and Blender read it) and every frame of its cache. The export left the button where the last
+// frame had it while the skirt went back to the frame shown: it floated off the skirt in the window,
+// and the FBX written after the OBJ sequence held it there, metres from the cloth.
+TEST(WalkedButtonExportRoad, AnExportPutsTheButtonBackOnTheSkirtAndEveryFrameHoldsItOnItsFramesSkirt)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-walked-button-export-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Watcher& watcher = program.watcher;
+    PatternEditor* editor = Library::GetPatternEditor();
+    watcher.poseAndSize = true;
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth,
+                VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000)) << "the panels and the button";
+    watcher.poseAndSize = false;
+    UseFileMenu(*window, watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the walk moves the avatar";
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    const std::vector<ButtonHead*> buttons = VeliraTest::ButtonsOf(cloth->patterns);
+    ASSERT_EQ(buttons.size(), 1u);
+    ButtonHead& button = *buttons.front();
+    const Pattern* host = button.GetHostPattern();
+    ASSERT_NE(host, nullptr);
+    // The materials the skirt's panels wear, and the button's, which the panels do not wear.
+    QStringList skirtMaterials;
+    for (const Pattern* piece : cloth->patterns)
+        if (piece != &button)
+            for (const MatMesh* part : piece->matShape->matMeshes)
+                if (part->GetMaterial() != nullptr && !skirtMaterials.contains(part->GetMaterial()->GetName()))
+                    skirtMaterials << part->GetMaterial()->GetName();
+    const QString buttonMaterial = button.GetFabric()->GetMaterial(0)->GetName();
+    ASSERT_FALSE(skirtMaterials.contains(buttonMaterial));
+
+    // Recorded while the body walks, then the ruler half way.
+    constexpr int kTicks = 90;
+    constexpr int kShown = 60;
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    for (int tick = 0; tick < kTicks; ++tick)
+        GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    ASSERT_EQ(recorded.front()->frameTimes.size(), std::size_t(kTicks + 1));
+    ClickRuler(*window->animationEditor, recorded.front()->frameTimes[kShown]);
+    window->StopView3DTimer();
+    // A button sits on its cloth: its middle lies within a few millimetres of the nearest point of
+    // the panel it is sewn to. A frame of the walk carries the body some 40 mm on.
+    constexpr float kOnCloth = 15.f;
+    const vec3 shown = DrawnButtonMiddle(button);
+    ASSERT_LT(NearestOf(shown, Positions3D(*host)), kOnCloth) << "the ruler shows the button on the skirt";
+    View3DWidget* stage = window->view3DWidget;
+    const QRect around = QRect(StagePixel(*stage, shown), QSize(1, 1)).adjusted(-40, -40, 40, 40) & stage->rect();
+    ASSERT_GT(around.width(), 40);
+    const QImage before = DrawnStage(*window);
+    Shot(frame, QStringLiteral("walked-button-before-export"));
+    const auto putBack = [&](const char* name) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(Length(DrawnButtonMiddle(button) - shown), 0.1f) << "the export puts the button back";
+        EXPECT_LT(NearestOf(DrawnButtonMiddle(button), Positions3D(*host)), kOnCloth) << "on the skirt";
+        const QImage after = DrawnStage(*window);
+        Shot(frame, QStringLiteral("walked-button-after-") + QLatin1String(name));
+        EXPECT_LT(Differing(after, before, around), 0.005) << "the window shows the button where it sat";
+    };
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MeshExportOption sequence;
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, folder.filePath(QStringLiteral("walk.obj")),
+                   [&](DialogImportOBJ& options) {
+                       QObject::connect(&options, &QDialog::accepted, &options, [&] { sequence = options.option; });
+                   });
+    ASSERT_GT(sequence.scale, 0.f);
+    putBack("obj-sequence");
+    for (const int k : {0, kShown, kTicks - 10, kTicks}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "walk_%07d.obj", k + 1);
+        SCOPED_TRACE(name);
+        const std::map<QString, std::vector<vec3>> parts = ObjVerticesByMaterial(folder.filePath(QLatin1String(name)));
+        std::vector<vec3> skirtPoints;
+        for (const QString& material : skirtMaterials)
+            if (const auto at = parts.find(material); at != parts.end())
+                skirtPoints.insert(skirtPoints.end(), at->second.begin(), at->second.end());
+        const auto at = parts.find(buttonMaterial);
+        ASSERT_TRUE(at != parts.end() && !skirtPoints.empty()) << "the file holds the skirt and its button";
+        EXPECT_LT(NearestOf(MiddleOf(at->second), skirtPoints), kOnCloth * sequence.scale)
+            << "the button on its frame's skirt";
+    }
+
+    const QString fbx = folder.filePath(QStringLiteral("walk.fbx"));
+    MeshExportOption option;
+    bool animation = false;
+    bool cache = false;
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, fbx, [&](DialogImportOBJ& options) {
+        animation = options.animationCheckBox->isEnabled() && options.animationCheckBox->isChecked();
+        cache = options.cacheAnimationCheckBox->isEnabled() && options.cacheAnimationCheckBox->isChecked();
+        QObject::connect(&options, &QDialog::accepted, &options, [&] { option = options.option; });
+    });
+    ASSERT_TRUE(animation && cache) << "the dialog offers the walk and the skirt's recording";
+    ASSERT_GT(option.scale, 0.f);
+    putBack("fbx");
+
+    // The file's points as the cache numbers them, and the program's reader's mesh of the garment,
+    // its polygons each under one of the node's materials (over the distinct points: a point of
+    // the file is found by its place).
+    FbxRecord records;
+    QString error;
+    ASSERT_TRUE(ReadFbxDocument(ReadAll(fbx), records, error)) << qPrintable(error);
+    const FbxRecord* objects = records.Child("Objects");
+    ASSERT_NE(objects, nullptr);
+    const FbxRecord* geometry = nullptr;
+    for (const auto& object : objects->children)
+        if (object->name == "Geometry" && object->Value(1) != nullptr &&
+            object->Value(1)->text == QByteArray("walk\0\1Geometry", 14))
+            geometry = object.get();
+    ASSERT_TRUE(geometry != nullptr && geometry->Child("Vertices") != nullptr);
+    const std::vector<double> rest = geometry->Child("Vertices")->Value(0)->AsReals();
+    std::map<std::array<long long, 3>, std::vector<int>> filePoints;
+    const auto key = [](double x, double y, double z) {
+        return std::array<long long, 3>{std::llround(x * 1000.0), std::llround(y * 1000.0), std::llround(z * 1000.0)};
+    };
+    for (std::size_t p = 0; p + 2 < rest.size(); p += 3)
+        filePoints[key(rest[p], rest[p + 1], rest[p + 2])].push_back(int(p / 3));
+    const std::unique_ptr<FbxScene> back = ReadFbx(fbx);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* garment = FindFbxNode(back->GetRootNode(), QStringLiteral("walk"));
+    ASSERT_TRUE(garment != nullptr && garment->GetMesh() != nullptr);
+    const FbxMesh& mesh = *garment->GetMesh();
+    const auto named = [&](const QString& material) {
+        const auto at = std::find(garment->materialNames.begin(), garment->materialNames.end(), material);
+        return at == garment->materialNames.end() ? -2 : int(at - garment->materialNames.begin());
+    };
+    std::set<int> buttonPoints;
+    std::set<int> skirtPointSet;
+    for (int p = 0; p < mesh.GetPolygonCount(); ++p) {
+        const int material = mesh.GetMaterialIndex(p);
+        const bool ofSkirt = std::any_of(skirtMaterials.begin(), skirtMaterials.end(),
+                                         [&](const QString& name) { return material == named(name); });
+        std::set<int>* into = material == named(buttonMaterial) ? &buttonPoints : ofSkirt ? &skirtPointSet : nullptr;
+        for (int k = 0; into != nullptr && k < mesh.GetPolygonSize(p); ++k) {
+            const FbxVector4& at = mesh.controlPoints.at(std::size_t(mesh.GetPolygonVertex(p, k)));
+            const auto found = filePoints.find(key(at[0], at[1], at[2]));
+            if (found != filePoints.end())
+                into->insert(found->second.begin(), found->second.end());
+        }
+    }
+    ASSERT_FALSE(buttonPoints.empty() || skirtPointSet.empty()) << "the garment's mesh holds the skirt and its button";
+    // How far the button's points lie from the skirt's, among points numbered as the file's.
+    const auto buttonOff = [&](const std::vector<double>& xyz) {
+        std::vector<vec3> ofButton;
+        std::vector<vec3> ofSkirt;
+        for (const int p : buttonPoints)
+            ofButton.emplace_back(float(xyz.at(3 * p)), float(xyz.at(3 * p + 1)), float(xyz.at(3 * p + 2)));
+        for (const int p : skirtPointSet)
+            ofSkirt.emplace_back(float(xyz.at(3 * p)), float(xyz.at(3 * p + 1)), float(xyz.at(3 * p + 2)));
+        return NearestOf(MiddleOf(ofButton), ofSkirt);
+    };
+    EXPECT_LT(buttonOff(rest), kOnCloth * option.scale) << "the file's garment holds the button on the skirt";
+    MayaCache frames;
+    ASSERT_TRUE(ReadMayaCacheDescription(ReadAll(folder.filePath(QStringLiteral("walk.xml"))), frames, error))
+        << qPrintable(error);
+    ASSERT_TRUE(ReadMayaCacheData(ReadAll(folder.filePath(QStringLiteral("walk.mc"))), frames, error))
+        << qPrintable(error);
+    ASSERT_EQ(frames.channels.size(), 1u);
+    ASSERT_EQ(frames.channels[0].samples.size(), std::size_t(kTicks + 1)) << "every recorded frame";
+    for (const auto& [tick, points] : frames.channels[0].samples) {
+        SCOPED_TRACE(tick);
+        ASSERT_EQ(points.size(), rest.size());
+        EXPECT_LT(buttonOff(points), kOnCloth * option.scale)
+            << "every frame of the cache holds the button on its skirt";
+    }
+
+    // assimp parts the garment by material: the button's part lies on the skirt's.
+    const aiScene* independent = aiImportFile(QFile::encodeName(fbx).constData(), 0);
+    ASSERT_NE(independent, nullptr) << aiGetErrorString();
+    const auto release = qScopeGuard([independent] { aiReleaseImport(independent); });
+    std::vector<vec3> assimpButton;
+    std::vector<vec3> assimpSkirt;
+    for (unsigned int m = 0; m < independent->mNumMeshes; ++m) {
+        const aiMesh* part = independent->mMeshes[m];
+        aiString name;
+        independent->mMaterials[part->mMaterialIndex]->Get(AI_MATKEY_NAME, name);
+        const QString material = QString::fromUtf8(name.C_Str());
+        std::vector<vec3>* into = material == buttonMaterial          ? &assimpButton
+                                  : skirtMaterials.contains(material) ? &assimpSkirt
+                                                                      : nullptr;
+        for (unsigned int v = 0; into != nullptr && v < part->mNumVertices; ++v)
+            into->emplace_back(part->mVertices[v].x, part->mVertices[v].y, part->mVertices[v].z);
+    }
+    ASSERT_FALSE(assimpButton.empty() || assimpSkirt.empty());
+    EXPECT_LT(NearestOf(MiddleOf(assimpButton), assimpSkirt), kOnCloth * option.scale)
+        << "assimp finds the button on the skirt";
+
+    // Blender: the button's polygons lie inside the box of the skirt's, by its middle.
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject read = VeliraTest::ReadFbxWithBlender(fbx, why);
+    const QJsonObject places = read.value(QStringLiteral("meshes"))
+                                   .toObject()
+                                   .value(QStringLiteral("walk"))
+                                   .toObject()
+                                   .value(QStringLiteral("places"))
+                                   .toObject();
+    ASSERT_TRUE(places.contains(buttonMaterial)) << why.toStdString();
+    const auto point = [](const QJsonValue& value) {
+        const QJsonArray xyz = value.toArray();
+        return vec3(float(xyz[0].toDouble()), float(xyz[1].toDouble()), float(xyz[2].toDouble()));
+    };
+    Box skirtBox;
+    for (const QString& material : skirtMaterials)
+        if (places.contains(material)) {
+            skirtBox.Add(point(places.value(material).toObject().value(QStringLiteral("low"))));
+            skirtBox.Add(point(places.value(material).toObject().value(QStringLiteral("high"))));
+        }
+    const vec3 middle = point(places.value(buttonMaterial).toObject().value(QStringLiteral("middle")));
+    const float margin = kOnCloth / 1000.f;
+    EXPECT_TRUE(middle.x > skirtBox.low.x - margin && middle.x < skirtBox.high.x + margin &&
+                middle.y > skirtBox.low.y - margin && middle.y < skirtBox.high.y + margin &&
+                middle.z > skirtBox.low.z - margin && middle.z < skirtBox.high.z + margin)
+        << "Blender shows the button at (" << middle.x << ", " << middle.y << ", " << middle.z
+        << ") m, the skirt from (" << skirtBox.low.x << ", " << skirtBox.low.y << ", " << skirtBox.low.z << ") to ("
+        << skirtBox.high.x << ", " << skirtBox.high.y << ", " << skirtBox.high.z << ")";
     EXPECT_TRUE(watcher.internalErrors.isEmpty());
 }
 

@@ -223,7 +223,8 @@ TEST(PlayedRecordingRoad, GoToStartTheRulerAndPlayShowThePieceWhereTheRecordingH
 // The Cloth track's eye, as a person clicks it in the editor's left pane: the bar turns grey and the
 // time line leaves the cloth as it stands; clicked again, the recording shows at every time again.
 // Leaving the animation mode, the cloth simulates from where it stands, the recording no longer
-// holding it; recorded again, the new recording starts from the cloth as it stands.
+// holding it; back in the animation mode the time line shows the recording's frame at its clock
+// again, and a new recording starts from the cloth as shown.
 TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutsideTheAnimationMode)
 {
     StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
@@ -298,16 +299,57 @@ TEST(HiddenRecordingRoad, TheEyeShowsOrHidesTheRecordingAndTheClothIsLiveOutside
         GiveTick(*window);
     EXPECT_LT(Furthest(Positions3D(*piece), live), kNear) << "the stopped cloth stays where it fell";
 
-    // Recorded again: the new recording starts from the live cloth.
+    // Back in the animation mode: the recording's frame at the clock, its first; recorded again,
+    // the new recording starts from the cloth as shown and takes the place of the first.
     ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
     window->StopView3DTimer();
-    EXPECT_LT(Furthest(Positions3D(*piece), live), kNear) << "the animation mode shows the live cloth";
+    EXPECT_LT(Furthest(Positions3D(*piece), first), kNear) << "the animation mode shows the recorded frame";
     std::map<int, QImage> unused;
     ASSERT_NO_FATAL_FAILURE(Record(program, 5, {}, unused));
     std::vector<DeformableBodyAnimation*> recorded;
     timeLine.GetClothAnimations(recorded);
-    ASSERT_EQ(recorded.size(), 2u);
-    EXPECT_LT(Furthest(Frame(*recorded.back(), 0), live), kNear);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.front()->frameTimes.size(), 6u) << "the new recording";
+    EXPECT_LT(Furthest(Frame(*recorded.back(), 0), first), kNear);
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The piece recorded as it falls, the clock at the recording's end; in the simulation mode 3D
+// Garment > Reset 3D Arrangement (All) puts it back in front of the thighs. Back in the animation
+// mode the window shows the piece as the recording has it at the clock, on the floor, as every
+// seek shows it. It showed the piece as the reset had left it, in the air, until the ruler was
+// clicked.
+TEST(ResetThenAnimationRoad, TheAnimationModeShowsTheRecordedFrameAtTheClockAfterAResetElsewhere)
+{
+    StartedProgram program(QStringLiteral("velira-played-recording-road-test"));
+    Pattern* piece = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithPiece(program, piece));
+    VeliraRuzivodi* window = program.window;
+    VLTitleBar* titleBar = program.frame->GetTitleBar();
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
+    std::map<int, QImage> seen;
+    ASSERT_NO_FATAL_FAILURE(Record(program, kTicks, {kTicks}, seen));
+    const DeformableBodyAnimation* recording = Recording();
+    ASSERT_NE(recording, nullptr);
+    const std::vector<vec3> last = Frame(*recording, kTicks);
+    const QRect region = PieceRegion(*window, *recording);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const float clock = timeLine.currentTime;
+    ASSERT_NEAR(clock, recording->frameTimes.back(), 1e-4f) << "the clock stands at the recording's end";
+
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetSimulationAction()));
+    window->StopView3DTimer();
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_3DCloth}, window->ui.action_DrapePattern);
+    window->StopView3DTimer();
+    ASSERT_GT(MeanHeight(Positions3D(*piece)), MeanHeight(last) + 300.f) << "the reset puts the piece back up";
+
+    ASSERT_TRUE(ChooseMode(titleBar, titleBar->GetAnimationAction()));
+    window->StopView3DTimer();
+    EXPECT_FLOAT_EQ(timeLine.currentTime, clock) << "the clock stays";
+    EXPECT_LT(Furthest(Positions3D(*piece), last), kNear) << "the piece as the recording has it at the clock";
+    const QImage shown = DrawnStage(*window);
+    Shot(program.frame, QStringLiteral("reset-then-animation"));
+    EXPECT_LT(Differing(shown, seen[kTicks], region), 0.005) << "the window shows it there";
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

@@ -56,6 +56,8 @@
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
@@ -67,6 +69,7 @@
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/ViewInputState.h"
+#include <QtWidgets/QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -1346,4 +1349,113 @@ TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswere
     EXPECT_FALSE(QFileInfo::exists(typed));
 
     QuitProgram(start, startUp);
+}
+
+// The simulation quality a project's settings are, as Preferences shows it with the mouse: the
+// Preset box of Simulation Properties and the tick in Simulation Quality. A first start shows the
+// default project's, Normal; Complete chosen from the menu, the project saved and opened in a fresh
+// start shows Complete again.
+TEST(ProgramRoadSimulationQuality, TheSettingsPageAndTheMenuShowTheQualityOfTheProject)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-quality-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    // What Preferences > Simulation Properties shows in the page's Preset box, and which entry of
+    // Preferences > Simulation Quality is ticked.
+    const auto shown = [&window](QString& preset, QStringList& ticked) {
+        Ui::VeliraRuzivodiClass& ui = window->ui;
+        ClickMenuEntry(ui.myMenuBar, {ui.menuPreferences}, ui.actionSet_Simulation_Property);
+        QTest::qWait(100);
+        SimulationPropertyWidget* page = window->simulationPropertyWidget;
+        ASSERT_TRUE(page != nullptr && page->isVisible()) << "the settings page shows";
+        auto* row = dynamic_cast<VLComboBoxT<SimulationProperties, int>*>(page->GetRegisteredControls().front());
+        ASSERT_NE(row, nullptr) << "the Preset row comes first";
+        preset = row->comboBox->currentText();
+        ticked.clear();
+        for (QAction* entry : ui.menu_Preferences_Simulation_Quality->actions())
+            if (entry->isChecked())
+                ticked << entry->text();
+    };
+    QString preset;
+    QStringList ticked;
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Normal")) << "the default project's settings";
+    EXPECT_EQ(ticked, QStringList{QStringLiteral("Normal")});
+
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    ClickMenuEntry(ui.myMenuBar, {ui.menuPreferences, ui.menu_Preferences_Simulation_Quality},
+                   ui.actionComplete_Simulation);
+    QTest::qWait(100);
+    QTemporaryDir saved;
+    const QString project = saved.filePath(QStringLiteral("quality.ZPrj"));
+    UseFileMenu(*window, program.watcher, ui.menu_SaveFile, ui.actionSave_Project, project);
+    ASSERT_TRUE(QFileInfo::exists(project)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    QuitProgram(program.start, program.startUp);
+    StartProgram(program.commandLine, program.peer, false, program.start, program.startUp);
+    ASSERT_NE(program.startUp, nullptr);
+    window = program.startUp->GetMainWindow();
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Normal")) << "a fresh start opens the default project";
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.actionOpen_Project, project);
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(shown(preset, ticked));
+    EXPECT_EQ(preset, QStringLiteral("Complete")) << "the saved project's settings";
+    EXPECT_EQ(ticked, QStringList{QStringLiteral("Complete")});
+}
+
+// A project saved with its avatars deleted (Avatar > Delete All Avatars), opened with File > Open >
+// Project over the default project's avatar: the scene the project holds has no avatar, so the
+// avatar of the scene it replaces goes, from the scene and from the 3D window.
+TEST(ProgramRoadProjectAvatars, AProjectWithoutAnAvatarOpensWithoutTheAvatarBefore)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-project-avatars-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    const auto avatars = [] {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        return roots.size();
+    };
+    // The pixels of two pictures of the 3D window that differ clearly.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60
+                        ? 1
+                        : 0;
+            }
+        return count;
+    };
+    ASSERT_EQ(avatars(), 1u) << "the default project's avatar";
+
+    ClickMenuEntry(ui.myMenuBar, {ui.menu_3DAvatar}, ui.actionClear_Avatar);
+    QTest::qWait(200);
+    ASSERT_EQ(avatars(), 0u);
+    const QImage without = DrawnStage(*window);
+    QTemporaryDir saved;
+    const QString empty = saved.filePath(QStringLiteral("no-avatar.ZPrj"));
+    UseFileMenu(*window, program.watcher, ui.menu_SaveFile, ui.actionSave_Project, empty);
+    ASSERT_TRUE(QFileInfo::exists(empty)) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+
+    const QString shipped = GetAssetFolderPath() + QStringLiteral("Project/Default_VD5.ZPrj");
+    UseFileMenu(*window, program.watcher, ui.menu_OpenFile, ui.actionOpen_Project, shipped);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatars() == 1u; }, 20000)) << "the default project's avatar again";
+    const QImage with = DrawnStage(*window);
+    ASSERT_GT(differing(with, without), 2000) << "the 3D window shows the avatar";
+
+    UseFileMenu(*window, program.watcher, ui.menu_OpenFile, ui.actionOpen_Project, empty);
+    QTest::qWait(300);
+    EXPECT_EQ(avatars(), 0u) << "the opened scene has no avatar";
+    const QImage opened = DrawnStage(*window);
+    SaveImage(opened, QStringLiteral("project-avatars-opened"));
+    EXPECT_LT(differing(opened, without), 200) << "the 3D window shows the scene without the avatar";
+    EXPECT_EQ(program.watcher.internalErrors, QStringList());
 }

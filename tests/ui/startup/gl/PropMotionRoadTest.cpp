@@ -10,11 +10,14 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/scene/Transformer3D.h"
 #include "support/ShippedAssets.h"
+#include "support/TestData.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/AnimationEditor.h"
+#include "ui/views/TimeLineCell.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
@@ -115,6 +118,86 @@ TEST(PropMotionRoad, TheWindowDrawsAMovingPropWhereItsMotionPutsItAtEachTime)
     const QImage played = DrawnStage(*window);
     for (const QRect& place : at)
         EXPECT_LT(Differing(played, seen[2], place), 0.05) << "Play ends with the box where the seek put it";
+    EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
+}
+
+// The names of the rows the animation editor's layer pane draws, as the time line lists them (a
+// row for each animation, the last one on top).
+QStringList EditorRows()
+{
+    QStringList rows;
+    const AnimationController& timeLine = Library::GetMainTimeLine();
+    for (auto it = timeLine.instances.rbegin(); it != timeLine.instances.rend(); ++it)
+        if (it->animation != nullptr)
+            rows << it->animation->GetName();
+    return rows;
+}
+
+// How many rows the layer pane paints, as the screen shows it: a row on the pane's background,
+// which lies bare below the last.
+int PaintedRows(AnimationEditor& editor)
+{
+    QTest::qWait(50);
+    const QImage pane = editor.GetLayerCell()->grab().toImage();
+    int rows = 0;
+    while (20 * (rows + 2) <= pane.height() && QColor(pane.pixel(2, 20 * (rows + 1) + 10)) != QColor(45, 45, 45))
+        ++rows;
+    return rows;
+}
+
+// The moving box imported as a scene prop, then the walk opened with File > Open > Joint Motion and
+// another avatar with File > Open > Avatar: the box stays, and so does its motion, on the time line
+// and in the animation editor, and the ruler still moves the box; the walk, made for the avatar
+// that went, goes with it. The box's motion went off the time line with the avatar's, and the box
+// stood still in the window.
+TEST(PropMotionKeptRoad, AnotherAvatarOrMotionLeavesThePropsMotionOnTheTimeLine)
+{
+    VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-prop-motion-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    UseFileMenu(*window, program.watcher, window->ui.menu_Import, window->ui.action_ImportCollada,
+                VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/box-moving.dae")),
+                [](DialogImportOBJ& options) {
+                    QAbstractButton* asProp = options.m_LoadObjectTypeButtonGroup->button(1);
+                    QTest::mouseClick(asProp, Qt::LeftButton, Qt::NoModifier, QPoint(6, asProp->height() / 2));
+                });
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    const QStringList propRows = EditorRows();
+    ASSERT_EQ(propRows.size(), 1) << "the box's motion";
+    Transformer3D* mover = nullptr;
+    for (const AnimationInstance& instance : Library::GetMainTimeLine().instances)
+        if (const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(instance.animation))
+            for (const auto& channel : motion->channels)
+                if (channel->target != nullptr && channel->target->GetName() == QLatin1String("Mover"))
+                    mover = channel->target;
+    ASSERT_NE(mover, nullptr);
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    AnimationEditor& editor = *window->animationEditor;
+    // Where the ruler at the time puts the box, along X in millimetres.
+    const auto boxAt = [&](float t) {
+        ClickRuler(editor, t);
+        window->StopView3DTimer();
+        return (mover->GetParentWorldMatrix() * mover->local).TransformPoint(vec3()).x;
+    };
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadMotion,
+                QFileInfo(walk).absoluteFilePath());
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion());
+    EXPECT_EQ(EditorRows().size(), propRows.size() + 1) << "the walk beside the box's motion";
+    EXPECT_TRUE(EditorRows().contains(propRows.front())) << "the box keeps its motion";
+
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_LoadAvatar,
+                VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt")));
+    EXPECT_EQ(Library::GetScenePropCount(), 1u) << "the box stays";
+    EXPECT_EQ(EditorRows(), propRows) << "and its motion, the walk gone with its avatar";
+    EXPECT_EQ(PaintedRows(editor), 1) << "the editor shows the box's row";
+    EXPECT_NEAR(Library::GetMainTimeLine().rangeEnd, 0.96f, 1e-4f) << "the time line plays the box's motion";
+    EXPECT_NEAR(boxAt(0.f), 0.f, 1.f);
+    EXPECT_NEAR(boxAt(0.96f), 1000.f, 1.f) << "the ruler moves the box";
+    Shot(frame, QStringLiteral("prop-motion-kept"));
     EXPECT_TRUE(program.watcher.internalErrors.isEmpty());
 }
 

@@ -185,6 +185,7 @@ using TexturedPropRoad = TexturedObjRoad;
 using TexturedPropProjectRoad = TexturedObjRoad;
 using TexturedPieceRoad = TexturedObjRoad;
 using TexturedPieceLxoRoad = TexturedObjRoad;
+using WindowsPicturePropRoad = TexturedObjRoad;
 
 // File > Import > OBJ, Load as Scenes & Props, m, OK: the ball and the board are one scene prop,
 // and the 3D window shows the ball in the red and green of its picture.
@@ -495,6 +496,67 @@ TEST_F(TexturedPieceRoad, AMaterialFileWithWindowsPathsFindsThePictureBesideIt)
         EXPECT_EQ(QFileInfo(base->GetImagePath()).canonicalFilePath(),
                   QFileInfo(folder.filePath(QLatin1String(c.pictureFolder) + QStringLiteral("props-checker.png")))
                       .canonicalFilePath());
+    }
+}
+
+// Blender's COLLADA lampshade as the same export writes it on Windows
+// (tests/fixtures/blender/lampshade-windows-*.dae), sent with its picture lampshade.png and kept
+// beside it: its picture named C:\Users\designer\Pictures\lampshade.png, C:/Users/designer/...
+// or textures\lampshade.png. Each imported with File > Import > Collada as Scenes & Props, the
+// three squares side by side in front of the avatar: the 3D window shows each in the picture's blue,
+// none white, and no box.
+TEST_F(WindowsPicturePropRoad, AColladaPropsPictureNamedTheWindowsWayShowsFromBesideTheFile)
+{
+    QTemporaryDir imported;
+    ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/lampshade.png")),
+                            imported.filePath(QStringLiteral("lampshade.png"))));
+    // The square of the file, its middle at (0.5, -0.5, 1.2) m of Blender's Z-up scene, moved along x.
+    const QByteArray square = "0.3 -0.5 1 0.7 -0.5 1 0.7 -0.5 1.4 0.3 -0.5 1.4";
+    const struct
+    {
+        const char* file;
+        float x; // metres, along Blender's and the program's x
+    } files[] = {{"lampshade-windows-backslashes.dae", -0.5f},
+                 {"lampshade-windows-slashes.dae", 0.f},
+                 {"lampshade-windows-relative.dae", 0.5f}};
+    std::vector<vec3> middles;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        QByteArray text = VeliraTest::ReadAll(
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file.file)));
+        ASSERT_EQ(text.count(square), 1);
+        const auto at = [&](float x) { return QByteArray::number(double(x), 'g', 4); };
+        text.replace(square, at(file.x - 0.2f) + " -0.5 1 " + at(file.x + 0.2f) + " -0.5 1 " + at(file.x + 0.2f) +
+                                 " -0.5 1.4 " + at(file.x - 0.2f) + " -0.5 1.4");
+        const QString dae = imported.filePath(QLatin1String(file.file));
+        ASSERT_TRUE(VeliraTest::WriteAll(dae, text));
+        UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportCollada, dae,
+                    [](DialogImportOBJ& options) {
+                        QAbstractButton* asProp = options.m_LoadObjectTypeButtonGroup->button(1);
+                        QTest::mouseClick(asProp, Qt::LeftButton, Qt::NoModifier, QPoint(6, asProp->height() / 2));
+                    });
+        // Blender's (x, -0.5, 1.2) m in the program's millimetres and axes (Y up).
+        middles.emplace_back(1000.f * file.x, 1200.f, 500.f);
+    }
+    ASSERT_EQ(Library::GetScenePropCount(), 3u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes, QStringList()) << "no word: each picture was found";
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/collada-windows-pictures.png"));
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        SCOPED_TRACE(files[i].file);
+        const QPoint middle = StagePixel(*window->view3DWidget, middles[i]);
+        int blue = 0;
+        int counted = 0;
+        for (int dy = -4; dy <= 4; dy += 2)
+            for (int dx = -4; dx <= 4; dx += 2)
+                if (shown.rect().contains(middle + QPoint(dx, dy))) {
+                    const QRgb colour = shown.pixel(middle + QPoint(dx, dy));
+                    ++counted;
+                    blue += qBlue(colour) > qRed(colour) + 60 && qBlue(colour) > qGreen(colour) + 40 ? 1 : 0;
+                }
+        ASSERT_GT(counted, 10) << "the square lies in the 3D window";
+        EXPECT_GT(blue, counted * 3 / 4) << "the square shows its picture's blue, not white";
     }
 }
 
