@@ -274,8 +274,10 @@ function(velira_module_tests name)
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
         # Without an X server (the offscreen platform) every test skips with a message instead of
-        # crashing in its first window (tests/support/NeedsXServer.cpp, compiled once for all of them).
+        # crashing in its first window (tests/support/NeedsXServer.cpp, compiled once for all of them);
+        # run by CTest, where a skipped suite would count as passed, it fails instead.
         target_link_libraries(${target} PRIVATE velira_needs_x_server)
+        list(APPEND props ENVIRONMENT_MODIFICATION VELIRA_TEST_NEEDS_X_SERVER=set:1)
         # The GL tests load GLEW before Qt's OpenGL headers on purpose; Qt warns about that order.
         target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)

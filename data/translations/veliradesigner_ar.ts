@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>يطلب فتح أكثر من %1 ملف.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; خيار اختبار، والوسائط التي تليه ليست تلك التي يأخذها.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; ليس خيارًا من خيارات البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>لم يُنفَّذ سطر أوامر البرنامج: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; ليس خيارًا يأخذه البرنامج بعد &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5442,6 +5454,14 @@ Do you want to replace them?</source>
             <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح %n ملفًا آخر.</numerusform>
             <numerusform>فُتح الملف الأول الذي يسميه سطر الأوامر فقط: لم يُفتح %n ملف آخر.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>المجلد %1 غير موجود. هل تريد الانتقال إلى مجلد المستخدم</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>يحتاج خط الفصل إلى رقم، وليس &quot;%1&quot;. يبقى على %2.</translation>
     </message>
 </context>
 <context>

@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>pide abrir más de %1 archivos.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>«%1» es una opción de prueba, y los argumentos que la siguen no son los que admite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>«%1» no es una opción del programa.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>No se ejecuta la línea de comandos del programa: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>«%1» no es una opción que el programa admita después de «%2».</translation>
     </message>
 </context>
 <context>
@@ -5430,6 +5442,14 @@ Do you want to replace them?</source>
             <numerusform>Solo se abrió el primer archivo que nombra la línea de comandos: %n archivo más no se abrió.</numerusform>
             <numerusform>Solo se abrió el primer archivo que nombra la línea de comandos: %n archivos más no se abrieron.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>La carpeta %1 no existe. ¿Desea pasar a la carpeta de usuario?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>La línea de demarcación necesita un número, no «%1». Se queda en %2.</translation>
     </message>
 </context>
 <context>

@@ -4650,6 +4650,14 @@ Envoyer le rapport de plantage à l&apos;éditeur pour aider à corriger le prob
         <source>it asks for more than %1 files to be opened.</source>
         <translation>elle demande l&apos;ouverture de plus de %1 fichiers.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>« %1 » est une option de test, et les arguments qui la suivent ne sont pas ceux qu&apos;elle prend.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>« %1 » n&apos;est pas une option du programme.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ L&apos;ouvrir dans le navigateur ?</translation>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>La ligne de commande du programme n&apos;est pas exécutée : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>« %1 » n&apos;est pas une option que le programme prend après « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -5430,6 +5442,14 @@ Voulez-vous les remplacer ?</translation>
             <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autre fichier ne l&apos;a pas été.</numerusform>
             <numerusform>Seul le premier fichier nommé par la ligne de commande a été ouvert : %n autres fichiers ne l&apos;ont pas été.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>Le dossier %1 n&apos;existe pas. Voulez-vous passer au dossier utilisateur ?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>La ligne de démarcation demande un nombre, pas « %1 ». Elle reste à %2.</translation>
     </message>
 </context>
 <context>

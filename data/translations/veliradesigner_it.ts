@@ -4650,6 +4650,14 @@ Inviare il rapporto al produttore per aiutare a risolvere il problema?</translat
         <source>it asks for more than %1 files to be opened.</source>
         <translation>chiede di aprire più di %1 file.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>«%1» è un&apos;opzione di prova, e gli argomenti che la seguono non sono quelli che accetta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>«%1» non è un&apos;opzione del programma.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Aprirla nel browser?</translation>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>La riga di comando del programma non viene eseguita: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>«%1» non è un&apos;opzione che il programma accetta dopo «%2».</translation>
     </message>
 </context>
 <context>
@@ -5430,6 +5442,14 @@ Sostituirli?</translation>
             <numerusform>È stato aperto solo il primo file indicato dalla riga di comando: %n altro file non è stato aperto.</numerusform>
             <numerusform>È stato aperto solo il primo file indicato dalla riga di comando: altri %n file non sono stati aperti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>La cartella %1 non esiste. Passare alla cartella utente?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>La linea di demarcazione richiede un numero, non «%1». Resta a %2.</translation>
     </message>
 </context>
 <context>

@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>%1 個を超えるファイルを開くよう求めています。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; はテスト用オプションですが、その後の引数はこのオプションが受け付けるものではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; はこのプログラムのオプションではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Webブラウザーで開きますか？</translation>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>プログラムのコマンドラインは実行されません：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; は &quot;%2&quot; の後にこのプログラムが受け付けるオプションではありません。</translation>
     </message>
 </context>
 <context>
@@ -5427,6 +5439,14 @@ Do you want to replace them?</source>
         <translation>
             <numerusform>コマンドラインで指定された最初のファイルだけを開きました: ほかの %n 個のファイルは開いていません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>フォルダー %1 は存在しません。ユーザーフォルダーに移動しますか</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>境界線には数値が必要です。&quot;%1&quot; は数値ではありません。%2 のままです。</translation>
     </message>
 </context>
 <context>

@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>%1개가 넘는 파일을 열도록 요청합니다.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot;은(는) 테스트 옵션이지만, 그 뒤의 인수는 이 옵션이 받는 인수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot;은(는) 이 프로그램의 옵션이 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>프로그램의 명령줄이 실행되지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;은(는) &quot;%2&quot; 다음에 이 프로그램이 받는 옵션이 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -5427,6 +5439,14 @@ Do you want to replace them?</source>
         <translation>
             <numerusform>명령줄에 지정된 첫 번째 파일만 열었습니다: 다른 파일 %n개는 열지 않았습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>폴더 %1이(가) 없습니다. 사용자 폴더로 이동하시겠습니까</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>경계선에는 숫자가 필요하며 &quot;%1&quot;은(는) 숫자가 아닙니다. %2(으)로 유지됩니다.</translation>
     </message>
 </context>
 <context>

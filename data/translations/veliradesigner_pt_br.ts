@@ -4650,6 +4650,14 @@ Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</t
         <source>it asks for more than %1 files to be opened.</source>
         <translation>ela pede para abrir mais de %1 arquivos.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; é uma opção de teste, e os argumentos depois dela não são os que ela aceita.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; não é uma opção do programa.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Abri-la no navegador?</translation>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>A linha de comando do programa não é executada: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; não é uma opção que o programa aceita depois de &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5430,6 +5442,14 @@ Deseja substituí-los?</translation>
             <numerusform>Só o primeiro arquivo que a linha de comando nomeia foi aberto: %n outro arquivo não foi.</numerusform>
             <numerusform>Só o primeiro arquivo que a linha de comando nomeia foi aberto: %n outros arquivos não foram.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>A pasta %1 não existe. Deseja ir para a pasta do usuário?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>A linha de demarcação precisa de um número, não de &quot;%1&quot;. Ela continua em %2.</translation>
     </message>
 </context>
 <context>

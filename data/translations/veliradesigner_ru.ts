@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>она требует открыть более %1 файлов.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>«%1» — тестовый параметр, и аргументы после него не те, что он принимает.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>«%1» не является параметром программы.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Командная строка программы не выполнена: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>«%1» не является параметром, который программа принимает после «%2».</translation>
     </message>
 </context>
 <context>
@@ -5433,6 +5445,14 @@ Do you want to replace them?</source>
             <numerusform>Открыт только первый файл, названный в командной строке: ещё %n файла не открыты.</numerusform>
             <numerusform>Открыт только первый файл, названный в командной строке: ещё %n файлов не открыто.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>Папка %1 не существует. Перейти в папку пользователя?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>Для линии разграничения нужно число, а не «%1». Она остаётся равной %2.</translation>
     </message>
 </context>
 <context>

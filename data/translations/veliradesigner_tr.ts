@@ -4650,6 +4650,14 @@ Sorunun giderilmesine yardımcı olmak için çökme raporu üreticiye gönderil
         <source>it asks for more than %1 files to be opened.</source>
         <translation>%1 dosyadan fazlasının açılmasını istiyor.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>&quot;%1&quot; bir test seçeneğidir ve ardından gelen bağımsız değişkenler onun aldıkları değildir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>&quot;%1&quot; programın bir seçeneği değil.</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Web tarayıcısında açılsın mı?</translation>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>Programın komut satırı yürütülmedi: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;, programın &quot;%2&quot; ardından aldığı bir seçenek değil.</translation>
     </message>
 </context>
 <context>
@@ -5427,6 +5439,14 @@ Değiştirilsin mi?</translation>
         <translation>
             <numerusform>Yalnızca komut satırının adını verdiği ilk dosya açıldı: diğer %n dosya açılmadı.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>%1 klasörü yok. Kullanıcı klasörüne geçilsin mi?</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>Ayırma çizgisi bir sayı gerektirir, &quot;%1&quot; değil. %2 olarak kalır.</translation>
     </message>
 </context>
 <context>

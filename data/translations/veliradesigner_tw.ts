@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>它要求開啟超過 %1 個檔案。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>「%1」是測試選項，其後的參數不是它所接受的參數。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>「%1」不是本程式的選項。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程式的命令列未執行：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>「%1」不是本程式在「%2」之後接受的選項。</translation>
     </message>
 </context>
 <context>
@@ -5427,6 +5439,14 @@ Do you want to replace them?</source>
         <translation>
             <numerusform>只開啟了命令列指定的第一個檔案：另外 %n 個檔案未開啟。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>資料夾 %1 不存在。是否改用使用者資料夾</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>分界線需要一個數字，而不是「%1」。它仍為 %2。</translation>
     </message>
 </context>
 <context>

@@ -4650,6 +4650,14 @@ Send the crash report to the maker to help fix the problem?</source>
         <source>it asks for more than %1 files to be opened.</source>
         <translation>它要求打开超过 %1 个文件。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a test option, and the arguments after it are not the ones it takes.</source>
+        <translation>“%1”是测试选项，其后的参数不是它所接受的参数。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of the program.</source>
+        <translation>“%1”不是本程序的选项。</translation>
+    </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
@@ -4694,6 +4702,10 @@ Open it in the web browser?</source>
     <message>
         <source>The program&apos;s command line is not carried out: %1</source>
         <translation>程序的命令行未执行：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option the program takes after &quot;%2&quot;.</source>
+        <translation>“%1”不是本程序在“%2”之后接受的选项。</translation>
     </message>
 </context>
 <context>
@@ -5427,6 +5439,14 @@ Do you want to replace them?</source>
         <translation>
             <numerusform>只打开了命令行指定的第一个文件：另外 %n 个文件未打开。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Are you going to move on User Folder</source>
+        <translation>文件夹 %1 不存在。是否改用用户文件夹</translation>
+    </message>
+    <message>
+        <source>The demarcation line needs a number, not &quot;%1&quot;. It stays at %2.</source>
+        <translation>分界线需要一个数字，而不是“%1”。它仍为 %2。</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,12 @@
 // Linked into the test programs whose tests need an X server (those labelled gl): their OpenGL
-// windows and contexts do not exist on the offscreen platform, where they would crash. There every
-// test is skipped with a message saying how to run them.
+// windows and contexts do not exist on the offscreen platform, where they would crash. Run by hand
+// there, every test is skipped with a message saying how to run them. Run by CTest (which sets
+// VELIRA_TEST_NEEDS_X_SERVER for these programs), the suite fails instead: CTest counts a skipped
+// suite as passed, and a test run that found no X server would report windows it never opened as
+// working.
 #include <gtest/gtest.h>
 
+#include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 
 namespace {
@@ -13,9 +17,12 @@ public:
     void SetUp() override
     {
         const QString platform = QGuiApplication::platformName();
-        if (platform != QLatin1String("xcb"))
-            GTEST_SKIP() << "these tests need an X server, and the platform is \"" << platform.toStdString()
-                         << "\": run them under xvfb-run (as CTest does), not with QT_QPA_PLATFORM=offscreen";
+        if (platform == QLatin1String("xcb"))
+            return;
+        const std::string why = "these tests need an X server, and the platform is \"" + platform.toStdString() + "\"";
+        if (qEnvironmentVariableIsSet("VELIRA_TEST_NEEDS_X_SERVER"))
+            GTEST_FAIL() << why << ": the test command runs them under xvfb-run, and they fail where it has none";
+        GTEST_SKIP() << why << ": run them under xvfb-run (as CTest does), not with QT_QPA_PLATFORM=offscreen";
     }
 };
 

@@ -438,8 +438,10 @@ float Avatar::GetKineticFriction() const
 }
 
 AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t jointCount, uint32_t vertexCount,
-                                             uint32_t triangleCount) const
+                                             uint32_t triangleCount, bool* cancelled) const
 {
+    if (cancelled != nullptr)
+        *cancelled = false;
     std::vector<AvatarRoot*> candidates;
     const std::vector<AvatarRoot*> roots = CollectAvatarRoots();
     for (const QString& name : names) {
@@ -477,6 +479,8 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
             mainFrame->AskChoice(QStringLiteral("Load Accessory"), QStringLiteral("Select Avatar"), bestNames, 0);
         if (chosen >= 0 && chosen < static_cast<int>(best.size()))
             return best[static_cast<size_t>(chosen)];
+        if (cancelled != nullptr)
+            *cancelled = true;
     }
     return nullptr;
 }

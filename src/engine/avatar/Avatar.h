@@ -154,8 +154,8 @@ public:
     // cannot be read.
     QString GetPoseAvatarName(const QString& path) const;
     // The avatar root a version 17 pose file was saved from (by exact name); among several the
-    // user chooses. None when no root matches or the user cancels.
-    AvatarRoot* FindAvatarRootForPoseFile(const QString& path) const;
+    // user chooses. None when no root matches or the user cancels, which cancelled tells apart.
+    AvatarRoot* FindAvatarRootForPoseFile(const QString& path, bool* cancelled = nullptr) const;
     // Whether the pose can be put on root's own skeleton without asking: an older file, or a file
     // whose skeleton has root's shape and whose pose keeps its bone lengths.
     bool IsPoseCompatible(const QString& path, AvatarRoot* root);
@@ -216,9 +216,10 @@ public:
     float GetKineticFriction() const;
 
     // The avatar an accessory file is put on: the best match of joint, vertex and triangle counts
-    // among the avatars the names allow ("ALL" allows every avatar); a tie is the user's choice.
+    // among the avatars the names allow ("ALL" allows every avatar); a tie is the user's choice,
+    // and cancelled tells when the user cancelled it.
     AvatarRoot* ChooseAvatarForAccessory(const QStringList& names, uint32_t jointCount, uint32_t vertexCount,
-                                         uint32_t triangleCount) const;
+                                         uint32_t triangleCount, bool* cancelled = nullptr) const;
     // Closes every avatar and resets the avatar settings.
     void ResetAvatar();
 

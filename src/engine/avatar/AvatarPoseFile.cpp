@@ -469,8 +469,10 @@ QString Avatar::GetPoseAvatarName(const QString& path) const
     return ReadString(source.stream, name) ? name : unreadable;
 }
 
-AvatarRoot* Avatar::FindAvatarRootForPoseFile(const QString& path) const
+AvatarRoot* Avatar::FindAvatarRootForPoseFile(const QString& path, bool* cancelled) const
 {
+    if (cancelled != nullptr)
+        *cancelled = false;
     if (avatarNode == nullptr)
         return nullptr;
     const QString name = GetPoseAvatarName(path);
@@ -488,8 +490,11 @@ AvatarRoot* Avatar::FindAvatarRootForPoseFile(const QString& path) const
     // No prompt: the window asks in its compact list of the names.
     const int chosen =
         mainFrame != nullptr ? mainFrame->AskChoice(QStringLiteral("Avatar Selection"), QString(), names, 0) : -1;
-    if (chosen < 0 || static_cast<size_t>(chosen) >= matches.size())
+    if (chosen < 0 || static_cast<size_t>(chosen) >= matches.size()) {
+        if (cancelled != nullptr)
+            *cancelled = true;
         return nullptr;
+    }
     return matches[static_cast<size_t>(chosen)];
 }
 

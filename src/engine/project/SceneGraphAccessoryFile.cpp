@@ -267,10 +267,16 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
                     loaded.mappingPath = folder + meta.mappingName;
                 if (meta.hasSkinTexture)
                     loaded.skinTexturePath = folder + meta.skinTextureName;
+                bool cancelled = false;
                 chosenAvatar = avatar.ChooseAvatarForAccessory(
                     meta.avatarIds, static_cast<std::uint32_t>(std::max(meta.jointCount, 0)),
                     static_cast<std::uint32_t>(std::max(meta.vertexCount, 0)),
-                    static_cast<std::uint32_t>(std::max(meta.triangleCount, 0)));
+                    static_cast<std::uint32_t>(std::max(meta.triangleCount, 0)), &cancelled);
+                // The user who cancelled the choice among the avatars knows why nothing came.
+                if (cancelled) {
+                    cleanUp();
+                    return false;
+                }
                 if (chosenAvatar != nullptr)
                     loaded.model = LoadColladaModel(nullptr, folder + meta.modelName, true, scale, true);
                 else

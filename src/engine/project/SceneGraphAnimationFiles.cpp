@@ -129,10 +129,14 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     }
     // Only files of the version written today name their avatar: older ones go on the current one,
     // whose load refuses a file of a later version in words.
-    AvatarRoot* target = version != kPoseFileVersion || useCurrentAvatar ? avatar.GetCurrentAvatarRoot()
-                                                                         : avatar.FindAvatarRootForPoseFile(path);
+    bool cancelled = false;
+    AvatarRoot* target = version != kPoseFileVersion || useCurrentAvatar
+                             ? avatar.GetCurrentAvatarRoot()
+                             : avatar.FindAvatarRootForPoseFile(path, &cancelled);
     if (target == nullptr) {
-        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No matching Avatar.")));
+        // The user who cancelled the choice among several matching avatars knows why nothing came.
+        if (!cancelled)
+            ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No matching Avatar.")));
         return false;
     }
     int poseType = 0;

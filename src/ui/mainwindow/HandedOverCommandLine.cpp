@@ -206,6 +206,11 @@ HandedOverCommandLine::Checked HandedOverCommandLine::CheckOwnBatch(const QStrin
     return CheckEntries(FromLaterStart(entries, folder), true);
 }
 
+HandedOverCommandLine::Checked HandedOverCommandLine::CheckOwnStart(const QStringList& entries)
+{
+    return CheckEntries(entries, true);
+}
+
 HandedOverCommandLine::Checked HandedOverCommandLine::CheckEntries(const QStringList& entries, bool ownStart)
 {
     const auto refused = [ownStart](const QString& why) {
@@ -227,13 +232,18 @@ HandedOverCommandLine::Checked HandedOverCommandLine::CheckEntries(const QString
     };
     const QString& first = entries[1];
     if (!StartsBatch(first)) {
-        // The program's own files are its start's business.
-        if (ownStart)
-            return {entries, QString()};
+        if (ownStart && IsTestOption(first))
+            return refused(
+                tr("\"%1\" is a test option, and the arguments after it are not the ones it takes.").arg(first));
+        if (ownStart && first.startsWith(QLatin1Char('-')))
+            return refused(tr("\"%1\" is not an option of the program.").arg(first));
         if (first.startsWith(QLatin1Char('-')))
             return noOption(first);
         if (OpensOf(entries) > kMostOpens)
             return refused(tr("it asks for more than %1 files to be opened.").arg(kMostOpens));
+        // The program's own files are its start's business: the first opens, or is refused, there.
+        if (ownStart)
+            return {entries, QString()};
         for (qsizetype i = 1; i < entries.size(); ++i)
             if (!IsFileToOpen(entries[i]))
                 return refused(tr("\"%1\" is not the full path of a file that exists.").arg(entries[i]));

@@ -46,6 +46,10 @@ public:
     // later start's is, while the options the batch does not know (the graphic options among them)
     // are passed over, as the batch passes over them.
     static Checked CheckOwnBatch(const QStringList& entries, const QString& folder);
+    // The program's own command line when it is no batch: the files it names to open, as many as a
+    // later start may name; an option the program does not know, or a test option whose arguments
+    // are not the ones it takes, is refused.
+    static Checked CheckOwnStart(const QStringList& entries);
     // The files the command line names to open: the plain files it names, or the values of the
     // batch options that open a file; unknown options are passed over.
     static int OpensOf(const QStringList& entries);

@@ -383,8 +383,9 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
                 item == QLatin1String("-View_Shadow") || (!tokens.isEmpty() && item == tokens.first());
             VLProgressManager::EndProgress();
             // A file that exists is the start's business whether it opens or not: one refused has
-            // told the user why, and the program goes on with the work it has.
-            if (const QString file = QFileInfo(item).absoluteFilePath(); IsExistingFile(file)) {
+            // told the user why, and the program goes on with the work it has. An option stays an
+            // option where a file of its name lies in the program's working folder.
+            if (const QString file = QFileInfo(item).absoluteFilePath(); !launchArgument && IsExistingFile(file)) {
                 OpenFileByPath(file);
                 // One file opens: the work it opens into is replaced by the next.
                 if (const int others = int(items.size() - 2); others > 0)

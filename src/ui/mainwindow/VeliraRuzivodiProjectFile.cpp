@@ -425,7 +425,9 @@ bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QSt
                               int(cache.invert[2]), int(transition), double(cache.frameRate), double(cache.timeScale)) +
             end;
     text += QStringLiteral("PointCacheShapeName: ") + Library::GetState().cacheImportState + end;
-    text += QStringLiteral("SimulationProperties: ") + simulationPath + end;
+    // Named as its member of the archive, as every other part is: the folder it was staged in
+    // held it only while the project was written, and is no business of whoever opens the file.
+    text += QStringLiteral("SimulationProperties: ") + FileNameOf(simulationPath) + end;
 
     QString cause;
     if (!ReplacingFile::WriteFile(manifestPath, text.toLocal8Bit(), &cause)) {

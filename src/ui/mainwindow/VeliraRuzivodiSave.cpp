@@ -256,8 +256,15 @@ QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName
         const QString path = GetSaveFileName(parent, title, folder + fileName, filter, suffixes, selectedFilter, 0);
         if (path.isEmpty() || IsWritableFilePath(path))
             return path;
-        const QString question = VeliraRuzivodi::tr("No write permission. Are you going to move on User Folder") +
-                                 QStringLiteral(" - %1 ?").arg(GetHomeFolderPath());
+        // A name typed into the dialog may name a folder that is not there: no permission would
+        // change that.
+        const QString chosenFolder = QFileInfo(path).absolutePath();
+        const QString why =
+            QFileInfo(chosenFolder).isDir()
+                ? VeliraRuzivodi::tr("No write permission. Are you going to move on User Folder")
+                : VeliraRuzivodi::tr("The folder %1 does not exist. Are you going to move on User Folder")
+                      .arg(QDir::toNativeSeparators(chosenFolder));
+        const QString question = why + QStringLiteral(" - %1 ?").arg(GetHomeFolderPath());
         if (ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes)
             folder = GetHomeFolderPath();
     }

@@ -3,10 +3,13 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/core/Messages.h"
 #include "ui/widgets/DialogInsertString.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <cmath>
 
 void VeliraRuzivodi::ShowDemarcationLineDialog()
 {
@@ -19,8 +22,15 @@ void VeliraRuzivodi::ShowDemarcationLineDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     bool converted = false;
-    const float value = dialog.lineEdit->text().toFloat(&converted);
-    if (converted)
-        demarcation = value;
+    const QString typed = dialog.lineEdit->text();
+    const float value = typed.toFloat(&converted);
+    // "nan" and "inf" read as floats too, and a skin compared with them would glue every vertex or
+    // none: refused as the text that is no number is.
+    if (!converted || !std::isfinite(value)) {
+        Velira::ShowMessage(tr("The demarcation line needs a number, not \"%1\". It stays at %2.")
+                                .arg(typed, QString::number(demarcation, 'f', 6)));
+        return;
+    }
+    demarcation = value;
 }
 

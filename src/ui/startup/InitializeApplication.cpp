@@ -84,7 +84,11 @@ InitializeApplication::InitializeApplication(int argumentCount, char** argumentV
     retryCount = 0;
     automaticRun = false;
     UnattendedMode = false;
-    endEventLoop = [] {
+    endEventLoop = [this] {
+        if (exitCode != 0) {
+            QCoreApplication::exit(exitCode);
+            return;
+        }
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     };
@@ -133,31 +137,42 @@ QStringList InitializeApplication::ReadCommandLine(int count, char** vector)
     return entries;
 }
 
-InitializeApplication::Gate InitializeApplication::CheckCommandLine(const QStringList& entries)
+InitializeApplication::Gate InitializeApplication::CheckCommandLine(const QStringList& entries, QString* refusal)
 {
     using detail_initialize::IsExistingFile;
     const qsizetype n = entries.size();
     const auto at = [&entries](qsizetype i) { return i < entries.size() ? entries[i] : QString(); };
     const bool token = n >= 3 && (IsLaunchToken(at(1)) || at(1) == QLatin1String("-View_Shadow"));
+    const auto refused = [refusal](const QString& why) {
+        if (refusal != nullptr)
+            *refusal = why;
+        return Gate::Refused;
+    };
     if (n >= 5 && at(1) == QLatin1String("-Test") &&
         (at(2) == QLatin1String("-Install") || at(2) == QLatin1String("-Open") || at(2) == QLatin1String("-UI"))) {
-        if (at(2) == QLatin1String("-Open") && (n != 6 || !IsExistingFile(at(5))))
-            return Gate::Refused;
-        if (at(2) == QLatin1String("-UI") && n != 7)
-            return Gate::Refused;
-        return Gate::UnattendedRun;
-    }
-    if (n == 4 && at(1) == QLatin1String("-Open_test") && at(2) == QLatin1String("-crashed") && IsExistingFile(at(3)))
+        const bool open = at(2) == QLatin1String("-Open") && n == 6 && IsExistingFile(at(5));
+        const bool ui = at(2) == QLatin1String("-UI") && n == 7;
+        if (open || ui || at(2) == QLatin1String("-Install"))
+            return Gate::UnattendedRun;
+    } else if (n == 4 && at(1) == QLatin1String("-Open_test") && at(2) == QLatin1String("-crashed") &&
+               IsExistingFile(at(3))) {
         return Gate::AutomaticRun;
-    if (n >= 4) {
+    } else if (token) {
         static const QStringList kOptions = {QStringLiteral("-o"), QStringLiteral("-i"), QStringLiteral("-Load_Avatar"),
                                              QStringLiteral("-Load_Cloth"), QStringLiteral("-Save_Image")};
-        return token && (kOptions.contains(at(2)) || at(1) == QLatin1String("-View_Shadow")) ? Gate::Accepted
-                                                                                             : Gate::Refused;
+        if (n == 3 || at(1) == QLatin1String("-View_Shadow") || kOptions.contains(at(2)))
+            return Gate::Accepted;
+        return refused(tr("The program's command line is not carried out: %1")
+                           .arg(tr("\"%1\" is not an option the program takes after \"%2\".").arg(at(2), at(1))));
+    } else if (n <= 2 && (n < 2 || VeliraRuzivodi::IsLaunchArgument(at(1)))) {
+        return Gate::Accepted;
     }
-    if (n == 3)
-        return token ? Gate::Accepted : Gate::Refused;
-    return Gate::Accepted;
+    // What is left names files to open, as a later start's command line does, and is taken as a
+    // later start's is: the first file opens and the window says how many did not. Too many files,
+    // an option the program does not know and a test option whose arguments are not its own are
+    // refused in words.
+    const HandedOverCommandLine::Checked files = HandedOverCommandLine::CheckOwnStart(entries);
+    return files.refusal.isEmpty() ? Gate::Accepted : refused(files.refusal);
 }
 
 bool InitializeApplication::IsFontFamilyInstalled(const QString& family)
@@ -194,8 +209,16 @@ bool InitializeApplication::CheckOpenGl()
     if (probeOpenGl().version13)
         return true;
     ShowMessage(QString::fromLatin1(detail_initialize::kNoOpenGl));
+    exitCode = kExitNoOpenGl;
     QuitApplication();
     return false;
+}
+
+void InitializeApplication::RefuseCommandLine(const QString& refusal)
+{
+    ShowMessage(refusal);
+    exitCode = kExitCommandLineRefused;
+    QuitApplication();
 }
 
 void InitializeApplication::SetUp()
@@ -213,8 +236,7 @@ void InitializeApplication::SetUp()
     const bool emptyArgument = entries.mid(1).contains(QString());
     const QString emptyArgumentWhy = tr("one of its arguments is empty.");
     if (emptyArgument && peer.IsClient()) {
-        ShowMessage(tr("The command line was not handed over to the running program: %1").arg(emptyArgumentWhy));
-        QuitApplication();
+        RefuseCommandLine(tr("The command line was not handed over to the running program: %1").arg(emptyArgumentWhy));
         return;
     }
     if (emptyArgument) {
@@ -233,9 +255,12 @@ void InitializeApplication::SetUp()
         return;
     }
 
-    switch (CheckCommandLine(entries)) {
+    QString refusal;
+    switch (CheckCommandLine(entries, &refusal)) {
     case Gate::Refused:
-        QuitApplication();
+        // A start that does nothing of what it was asked, silently, would look to whoever started
+        // it like a start that did it all.
+        RefuseCommandLine(refusal);
         return;
     case Gate::UnattendedRun:
         automaticRun = true;
@@ -281,6 +306,7 @@ void InitializeApplication::HandOver(const QStringList& entries)
         break;
     }
     ShowMessage(tr("The command line was not handed over to the running program: %1").arg(why));
+    exitCode = kExitCommandLineRefused;
 }
 
 void InitializeApplication::CheckAssetFolder()

@@ -39,6 +39,11 @@ public:
     // How long a later start waits for the running instance to take its command line.
     static constexpr int kHandOverTimeout = 5000;
     static constexpr int kInitializeInterval = 500;
+    // What the program's process ends with when start-up stops: a command line it does not carry
+    // out (refused, or not handed over to the running program), and a graphics driver it cannot
+    // draw with. A script that started it reads which.
+    static constexpr int kExitCommandLineRefused = 2;
+    static constexpr int kExitNoOpenGl = 1;
 
     // What the command-line gate decides.
     enum class Gate
@@ -59,7 +64,8 @@ public:
 
     // The command line: every argument, the program path first (an empty one included).
     static QStringList ReadCommandLine(int argc, char** argv);
-    static Gate CheckCommandLine(const QStringList& entries);
+    // Whether start-up takes the command line, and when it does not, why, a sentence for the user.
+    static Gate CheckCommandLine(const QStringList& entries, QString* refusal = nullptr);
 
     static void ChooseApplicationFont();
     static bool IsFontFamilyInstalled(const QString& family);
@@ -85,10 +91,13 @@ public:
     TitleFrame* GetTitleFrame() const;
     VeliraRuzivodi* GetMainWindow() const;
     bool HasQuit() const { return quitRequested; }
+    // What the process ends with once the event loop has ended: 0 unless start-up stopped on a
+    // failure.
+    int GetExitCode() const { return exitCode; }
 
     // What the set-up asks of the graphics driver; tests give their own answer.
     std::function<OpenGlSupport()> probeOpenGl = ProbeOpenGl;
-    // How the event loop ends; tests watch it instead.
+    // How the event loop ends, with GetExitCode(); tests watch it instead.
     std::function<void()> endEventLoop;
     // How long a later start waits for each step of its hand-over; tests shorten it.
     int handOverTimeout = kHandOverTimeout;
@@ -98,6 +107,8 @@ public slots:
 
 private:
     void SetUp();
+    // Says why the command line is not carried out, and ends the program with the code for it.
+    void RefuseCommandLine(const QString& refusal);
     bool CheckOpenGl();
     void CheckAssetFolder();
     void OfferGraphicOptions();
@@ -122,6 +133,7 @@ private:
     bool automaticRun = false;
     bool initialized = false;
     bool quitRequested = false;
+    int exitCode = 0;
     QPointer<TitleFrame> titleFrame;
     QPointer<VeliraRuzivodi> mainWindow;
 };

@@ -9,6 +9,8 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
 #include "engine/project/AccessoryMetaFile.h"
@@ -138,14 +140,14 @@ protected:
     }
 
     // The strip avatar with its tip joint renamed, so that it has (or lacks) a head joint.
-    AvatarRoot* ImportAvatar(const char* tipName)
+    AvatarRoot* ImportAvatar(const char* tipName, bool add = false)
     {
         QByteArray document = VeliraTest::ColladaStrip();
         document.replace("\"Tip\"", QByteArray("\"") + tipName + "\"");
         document.replace("Root Tip", QByteArray("Root ") + tipName);
         const QString path = Write(QStringLiteral("avatar_%1.dae").arg(QLatin1String(tipName)), document);
-        if (!scene.ImportAvatar(path, 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, false, QString(),
-                                false, true))
+        if (!scene.ImportAvatar(path, 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, add, QString(), false,
+                                true))
             return nullptr;
         return Avatar::Instance().GetCurrentAvatarRoot();
     }
@@ -528,6 +530,53 @@ TEST_F(AccessoryFile, ANewerOrUnsafeMetaFileOrNoMatchingAvatarLoadsNothing)
     EXPECT_EQ(boxes.shown[0].request.text,
               "Failed to load Accessory.\nIts archive cannot be read: the file is cut short or damaged.");
     EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+}
+
+namespace {
+
+// Answers the window's question which avatar an accessory goes on, as the user does.
+class AvatarChoice : public MainFrameBase
+{
+public:
+    explicit AvatarChoice(int answer) : answer(answer) {}
+    int AskChoice(const QString& title, const QString& /*label*/, const QStringList& names,
+                  int /*preselected*/) override
+    {
+        asked << title + QLatin1Char(':') + QString::number(names.size());
+        return answer;
+    }
+    int answer;
+    QStringList asked;
+    ScopedService<MainFrameBase> slot{this};
+};
+
+} // namespace
+
+// Two avatars the hair fits alike: the user is asked which one; CANCEL there loads nothing and says
+// nothing, the person who cancelled knowing why. It said "No matching Avatar." and "Failed to load
+// Accessory.". The choice made puts the hair on the avatar chosen.
+TEST_F(AccessoryFile, CancellingTheChoiceAmongAvatarsItFitsAlikeSaysNothing)
+{
+    AvatarRoot* first = ImportAvatar("Head");
+    AvatarRoot* second = ImportAvatar("Head", true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(SceneGraphTest::AvatarRoots().size(), 2u);
+    const QString path = Pack(HairMeta(), AccessoryModel("VL_Hair"));
+    {
+        AvatarChoice cancelled(-1);
+        scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+        EXPECT_EQ(cancelled.asked, QStringList{QStringLiteral("Load Accessory:2")});
+        for (const auto& box : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << box.request.text.toStdString();
+        EXPECT_TRUE(Attached(Find(first, QStringLiteral("Head"))).empty());
+        EXPECT_TRUE(Attached(Find(second, QStringLiteral("Head"))).empty());
+    }
+    boxes.shown.clear();
+    AvatarChoice chosen(1);
+    scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Attached(Find(second, QStringLiteral("Head"))).size(), 1u) << "on the avatar chosen";
 }
 
 TEST_F(AccessoryFile, AShoeFromAnAccessoryFileBindsToTheBodyOfTheAvatarItFits)

@@ -31,6 +31,7 @@
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/DialogSelectionComboBox.h"
 #include "ui/widgets/NoticeProgressWidget.h"
 #include "ui/widgets/VLProgressBar.h"
 
@@ -47,14 +48,17 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -830,6 +834,66 @@ TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarToSaveSavesNothing)
     ASSERT_TRUE(asked) << "the avatar to save was asked";
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(stageWindow->windowTitle().toStdString(), title.toStdString());
+}
+
+// Three avatars of one kind in the scene, File > Open > Pose of a pose saved from that kind asks
+// "Avatar Selection"; CANCEL there, or the dialog's title bar close button, opens nothing and says
+// nothing: the person who cancelled knows why. It said "No matching Avatar.".
+TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarForAPoseSaysNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pose = folder.filePath(QStringLiteral("stance.pos"));
+    Avatar::Instance().SavePose(pose, avatar);
+    ASSERT_TRUE(QFileInfo::exists(pose));
+    const QString same = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+    ASSERT_FALSE(same.isEmpty());
+    QImage dialog;
+    for (int added = 0; added < 2; ++added) {
+        MainWindowScreen::AnswerFileDialog(same, QStringLiteral("add-avatar-of-the-same-kind"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AddAvatar);
+    }
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 3u);
+    for (AvatarRoot* root : roots)
+        ASSERT_EQ(root->GetAvatarId(), avatar->GetAvatarId()) << "three of one kind";
+    boxes.shown.clear();
+
+    const struct
+    {
+        const char* name;
+        std::function<QAbstractButton*(DialogSelectionComboBox&)> button;
+    } ways[] = {
+        {"CANCEL", [](DialogSelectionComboBox& choice) { return choice.cancelButton; }},
+        {"the title bar's close button",
+         [](DialogSelectionComboBox& choice) { return choice.findChild<QToolButton*>(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QStringList offered;
+        bool asked = false;
+        VeliraTest::WhenShownLater<DialogSelectionComboBox>(
+            [&](DialogSelectionComboBox& choice) {
+                bool titled = false;
+                for (const QLabel* label : choice.findChildren<QLabel*>())
+                    titled = titled || label->text() == QLatin1String("Avatar Selection");
+                EXPECT_TRUE(titled) << "its title bar reads \"Avatar Selection\"";
+                for (int i = 0; i < choice.comboBox->count(); ++i)
+                    offered << choice.comboBox->itemText(i);
+                QAbstractButton* button = way.button(choice);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            },
+            asked);
+        MainWindowScreen::AnswerFileDialog(pose, QStringLiteral("open-pose-of-three-avatars"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_LoadPose);
+        ASSERT_TRUE(asked) << "the avatar was asked for";
+        EXPECT_EQ(offered.size(), 3);
+        QCoreApplication::processEvents();
+        ExpectNoBox();
+        EXPECT_FALSE(Library::GetMainTimeLine().HasJointMotion()) << "no pose goes on";
+    }
 }
 
 // Ctrl+Shift+Alt+T in the 3D window after Avatar > Delete All Avatars says there is no avatar, as

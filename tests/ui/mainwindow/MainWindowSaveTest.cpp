@@ -518,8 +518,9 @@ TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
     EXPECT_FALSE(QFileInfo::exists(Path("view.cam")));
 }
 
-// A path the program cannot write to brings the question, answered with the mouse: YES opens the
-// dialog again in the home folder, NO in the same folder; the camera projection is then written.
+// A path the program cannot write to, here in a folder that does not exist, brings the question,
+// which names the missing folder, answered with the mouse: YES opens the dialog again in the home
+// folder, NO in the same folder; the camera projection is then written.
 TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
 {
     DialogMessageBoxService dialogs;
@@ -536,8 +537,8 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
     EXPECT_TRUE(window->SaveFile(36, false, QString(), 1));
     installed.PutBack();
 
-    const QString question =
-        QStringLiteral("No write permission. Are you going to move on User Folder - %1 ?").arg(GetHomeFolderPath());
+    const QString question = QStringLiteral("The folder %1 does not exist. Are you going to move on User Folder - %2 ?")
+                                 .arg(Path("no such folder"), GetHomeFolderPath());
     ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[0], question);
     EXPECT_EQ(seen[1], QStringLiteral("YES,NO"));

@@ -5,6 +5,7 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/BlenderRead.h"
@@ -13,8 +14,12 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/widgets/VLFrame.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 
@@ -162,6 +167,56 @@ TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
                 break;
             }
     EXPECT_EQ(outside, 0) << "of " << soup.positions.size() << " vertices, away from the piece";
+}
+
+// File > Export > OBJ with a name typed into a folder that does not exist: the question names the
+// folder as missing (it said "No write permission", which no permission would change); NO gives the
+// dialog again, where a name in a folder that exists is written.
+TEST_F(ObjExportChoices, ANameInAFolderThatDoesNotExistIsToldAsSuch)
+{
+    ASSERT_NE(DrawPiece(UpperSheet(), 80, 100), nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missingFolder = folder.filePath(QStringLiteral("not here/nor here"));
+    const QString nowhere = missingFolder + QStringLiteral("/shirt.obj");
+    const QString there = folder.filePath(QStringLiteral("shirt.obj"));
+    boxes.answer = MessageBoxResult::No;
+    // Each save dialog that comes gets the next name, typed and confirmed with Return.
+    QStringList names{nowhere, there};
+    QList<QPointer<QFileDialog>> answered;
+    QTimer answering;
+    answering.setInterval(20);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || answered.contains(dialog) || names.isEmpty())
+            return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            return;
+        answered << dialog;
+        // As a person types: once the dialog stands on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        if (!name->hasFocus())
+            QTest::mouseClick(name, Qt::LeftButton);
+        name->setCompleter(nullptr);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, names.takeFirst());
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    answering.start();
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportOBJ>(
+        [&](DialogImportOBJ& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }, asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(there); })) << "the second name is written";
+    answering.stop();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("The folder %1 does not exist. Are you going to move on User Folder - %2 ?")
+                  .arg(missingFolder, GetHomeFolderPath()));
+    EXPECT_EQ(answered.size(), 2) << "the dialog came again";
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    boxes.shown.clear();
 }
 
 // "Invert X" mirrors what the file holds: the avatar and the piece (Thick, as the window draws it)

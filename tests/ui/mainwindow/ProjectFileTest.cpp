@@ -336,6 +336,10 @@ TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
     const QByteArray manifestText = Bytes(Member(members, QStringLiteral("My.Dress.osw")));
     EXPECT_TRUE(manifestText.contains("SceneProp Count: 0|^^|ScenePropModel: NULL|^^|"));
     EXPECT_FALSE(manifestText.contains('\n'));
+    // The simulation settings too: the folder the parts were staged in is gone once the file is
+    // written, and no business of whoever opens it.
+    EXPECT_TRUE(manifestText.endsWith("|^^|SimulationProperties: My.Dress.smp|^^|")) << manifestText.constData();
+    EXPECT_FALSE(manifestText.contains('/')) << "no part is named by a path";
 
     // The scene moves on: another camera place, other lights and wind, no garment, no avatar.
     camera->SetPlacement(Matrix4::Translation(vec3(0.f, 0.f, 500.f)));

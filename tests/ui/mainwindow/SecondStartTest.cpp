@@ -716,6 +716,63 @@ TEST_F(SecondStart, ALaterStartNamingSeveralFilesSaysWhatItDidNotOpen)
     boxes.shown.clear();
 }
 
+// A first start naming several files does what a later start naming them does: the first opens and
+// a box says how many were not, up to the 16 one command line opens. It ended with no window and no
+// word.
+TEST_F(SecondStart, AFirstStartNamingSeveralFilesOpensTheFirstAndSaysWhatItDidNot)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString copy = here.filePath(QStringLiteral("copy.zpac"));
+    ASSERT_TRUE(QFile::copy(coat, copy));
+    for (const int count : {2, 16}) {
+        SCOPED_TRACE(count);
+        QStringList files{coat};
+        while (files.size() < count)
+            files << copy;
+        Garment().SetFile(QStringLiteral("NULL"));
+        ASSERT_NO_FATAL_FAILURE(FirstStart(files));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 20000)) << "the first opens";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 10000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("Only the first file the command line names was opened: %1 other file(s) were not.")
+                      .arg(count - 1));
+        boxes.shown.clear();
+        ASSERT_EQ(editor->patterns.size(), 1u) << "one garment";
+    }
+}
+
+// A file named like an option in the running program's working folder does not take the option's
+// place: "-View_Shadow" handed over by a later start, and given to a first start, runs its batch
+// (the picture is taken) and opens no file. The file of that name was opened instead and the batch
+// dropped.
+TEST_F(SecondStart, AFileNamedLikeAnOptionDoesNotTakeTheOptionsPlace)
+{
+    ASSERT_GT(SaveCoat(), 0.f);
+    const QString named = QDir::current().filePath(kShadow);
+    ASSERT_TRUE(QFile::copy(coat, named));
+    for (const bool laterStart : {true, false}) {
+        SCOPED_TRACE(laterStart ? "a later start" : "a first start");
+        const QString shot = here.filePath(laterStart ? QStringLiteral("later.png") : QStringLiteral("first.png"));
+        const QStringList arguments{kShadow,
+                                    kTrue,
+                                    QStringLiteral("-Save_Image"),
+                                    shot,
+                                    QStringLiteral("-Save_Image_Size"),
+                                    QStringLiteral("40 50")};
+        if (laterStart)
+            ASSERT_TRUE(StartAgain(arguments));
+        else
+            ASSERT_NO_FATAL_FAILURE(FirstStart(arguments));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(shot); }, 20000)) << "the batch ran";
+        EXPECT_EQ(QImage(shot).size(), QSize(40, 50));
+        EXPECT_NE(Garment().path, named) << "the file of the option's name stays closed";
+        EXPECT_TRUE(editor->patterns.empty());
+        boxes.shown.clear();
+    }
+}
+
 // A batch picture from a later start is taken from a camera of its own: the 3D window shows the view
 // the person had chosen (here zoomed in with the wheel) before and after. The first batch picture
 // moved the window's camera to the picture's place and left it there.

@@ -2,6 +2,7 @@
 // the tool, the demarcation dialog of the 3D window's Ctrl+Shift+Alt+F, and the flip commands'
 // captions that follow the pressed button.
 #include "MainWindowScreen.h"
+#include "StartedProgram.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -137,6 +138,53 @@ TEST(MainWindowSmallServices, TheDemarcationDialogTakesOnlyANumber)
         EXPECT_FLOAT_EQ(demarcation, c.after);
     }
     demarcation = former;
+}
+
+class StartedSmallServices : public started_program::StartedProgram
+{};
+
+// In the program as it starts, Ctrl+Shift+Alt+F in the 3D window: a text that is no number ("nan"
+// and "inf" read as floats too) is refused in a box that quotes it and says what the value stays at,
+// and the dialog shows that value the next time; a number is taken without a word. "nan" was taken
+// and shown again, any other text dropped without a word.
+TEST_F(StartedSmallServices, TheDemarcationDialogRefusesWhatIsNoNumberInWords)
+{
+    Start({});
+    boxes.shown.clear();
+    float& demarcation = Velira::Avatar::Instance().demarcationLine;
+    const float former = demarcation;
+    const auto putBack = qScopeGuard([&] { demarcation = former; });
+    demarcation = 25.f;
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        float after;
+        const char* told;
+    } cases[] = {
+        {"nan", "25.000000", 25.f, "The demarcation line needs a number, not \"nan\". It stays at 25.000000."},
+        {"inf", "25.000000", 25.f, "The demarcation line needs a number, not \"inf\". It stays at 25.000000."},
+        {"twelve", "25.000000", 25.f, "The demarcation line needs a number, not \"twelve\". It stays at 25.000000."},
+        {"12.5", "25.000000", 12.5f, nullptr},
+        {"", "12.500000", 12.5f, "The demarcation line needs a number, not \"\". It stays at 12.500000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString shown;
+        small_services_test::AskDemarcation(*window, [&](DialogInsertString& dialog) {
+            shown = dialog.lineEdit->text();
+            QTest::keyClick(dialog.lineEdit, Qt::Key_Backspace);
+            QTest::keyClicks(dialog.lineEdit, QLatin1String(c.typed));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(shown, QLatin1String(c.shown)) << "the dialog shows the value in force";
+        EXPECT_FLOAT_EQ(demarcation, c.after);
+        QStringList told;
+        for (const auto& box : boxes.shown)
+            told << box.request.text;
+        boxes.shown.clear();
+        EXPECT_EQ(told, c.told != nullptr ? QStringList{QString::fromUtf8(c.told)} : QStringList());
+    }
 }
 
 TEST(MainWindowSmallServices, TheToolShowsItsObjectBrowserPage)

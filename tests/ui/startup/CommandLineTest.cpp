@@ -44,58 +44,98 @@ TEST(CommandLine, IsReadWholeEmptyArgumentsIncluded)
                            QStringLiteral("-o")}));
 }
 
-// The gate: one file always; options only behind a launch token or "-View_Shadow"; the automatic
-// runs only in their exact forms.
-TEST(CommandLine, TheGateTakesOnlyTheKnownForms)
+// The gate: files to open, as many as a later start may name (the window opens the first and says
+// how many it did not); options only behind a launch token or "-View_Shadow"; the automatic runs
+// only in their exact forms. What it refuses it says why: a start that ended without a word looked
+// to whoever started it like one that had done what it was asked.
+TEST(CommandLine, TheGateTakesOnlyTheKnownFormsAndSaysWhyItRefusesTheOthers)
 {
     QTemporaryDir folder;
     const QString file = ExistingFile(folder, "coat.zpac");
     const QString missing = folder.filePath(QStringLiteral("missing.zpac"));
     const QString token = GetLaunchTokens().front();
+    QStringList sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen << file;
+    const QString notCarriedOut = QStringLiteral("The program's command line is not carried out: ");
+    const QString testOption =
+        notCarriedOut +
+        QStringLiteral("\"%1\" is a test option, and the arguments after it are not the ones it takes.");
     const struct
     {
         const char* name;
         QStringList arguments;
         Gate gate;
+        QString refusal;
     } cases[] = {
-        {"no argument", {}, Gate::Accepted},
-        {"a file", {file}, Gate::Accepted},
-        {"anything alone", {QStringLiteral("-Save_Image")}, Gate::Accepted},
-        {"two unknown", {QStringLiteral("a"), QStringLiteral("b")}, Gate::Refused},
-        {"shadow switch", {QStringLiteral("-View_Shadow"), QStringLiteral("true")}, Gate::Accepted},
+        {"no argument", {}, Gate::Accepted, {}},
+        {"a file", {file}, Gate::Accepted, {}},
+        {"two files", {QStringLiteral("a"), QStringLiteral("b")}, Gate::Accepted, {}},
+        {"sixteen files", sixteen, Gate::Accepted, {}},
+        {"seventeen files", sixteen + QStringList{file}, Gate::Refused,
+         notCarriedOut + QStringLiteral("it asks for more than 16 files to be opened.")},
+        {"an unknown option alone",
+         {QStringLiteral("-Save_Image")},
+         Gate::Refused,
+         notCarriedOut + QStringLiteral("\"-Save_Image\" is not an option of the program.")},
+        {"an unknown option and a value",
+         {QStringLiteral("-Foo"), QStringLiteral("bar")},
+         Gate::Refused,
+         notCarriedOut + QStringLiteral("\"-Foo\" is not an option of the program.")},
+        {"the shadow switch alone", {QStringLiteral("-View_Shadow")}, Gate::Accepted, {}},
+        {"shadow switch", {QStringLiteral("-View_Shadow"), QStringLiteral("true")}, Gate::Accepted, {}},
         {"shadow and shader",
          {QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Use_Shader"),
           QStringLiteral("true")},
-         Gate::Accepted},
-        {"token and open", {token, QStringLiteral("-o"), file}, Gate::Accepted},
-        {"token and other two", {token, QStringLiteral("-x"), file}, Gate::Refused},
-        {"token alone with one", {token, QStringLiteral("x")}, Gate::Accepted},
-        {"upper-case token", {token.toUpper(), QStringLiteral("x")}, Gate::Refused},
+         Gate::Accepted,
+         {}},
+        {"token and open", {token, QStringLiteral("-o"), file}, Gate::Accepted, {}},
+        {"token and other two",
+         {token, QStringLiteral("-x"), file},
+         Gate::Refused,
+         notCarriedOut + QStringLiteral("\"-x\" is not an option the program takes after \"%1\".").arg(token)},
+        {"token alone with one", {token, QStringLiteral("x")}, Gate::Accepted, {}},
+        // No token in another case: two names of files to open.
+        {"upper-case token and other two", {token.toUpper(), QStringLiteral("-x"), file}, Gate::Accepted, {}},
         {"test UI six",
          {QStringLiteral("-Test"), QStringLiteral("-UI"), QStringLiteral("a"), QStringLiteral("b"),
           QStringLiteral("c")},
-         Gate::Refused},
+         Gate::Refused,
+         testOption.arg(QStringLiteral("-Test"))},
         {"test UI seven",
          {QStringLiteral("-Test"), QStringLiteral("-UI"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
           QStringLiteral("d")},
-         Gate::UnattendedRun},
+         Gate::UnattendedRun,
+         {}},
         {"test install",
          {QStringLiteral("-Test"), QStringLiteral("-Install"), QStringLiteral("a"), QStringLiteral("b")},
-         Gate::UnattendedRun},
+         Gate::UnattendedRun,
+         {}},
         {"test open",
          {QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"), QStringLiteral("b"), file},
-         Gate::UnattendedRun},
+         Gate::UnattendedRun,
+         {}},
         {"test open missing",
          {QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"), QStringLiteral("b"), missing},
-         Gate::Refused},
-        {"reopen after crash", {QStringLiteral("-Open_test"), QStringLiteral("-crashed"), file}, Gate::AutomaticRun},
-        {"reopen missing", {QStringLiteral("-Open_test"), QStringLiteral("-crashed"), missing}, Gate::Refused},
+         Gate::Refused,
+         testOption.arg(QStringLiteral("-Test"))},
+        {"test alone", {QStringLiteral("-Test")}, Gate::Refused, testOption.arg(QStringLiteral("-Test"))},
+        {"reopen after crash",
+         {QStringLiteral("-Open_test"), QStringLiteral("-crashed"), file},
+         Gate::AutomaticRun,
+         {}},
+        {"reopen missing",
+         {QStringLiteral("-Open_test"), QStringLiteral("-crashed"), missing},
+         Gate::Refused,
+         testOption.arg(QStringLiteral("-Open_test"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(
-            InitializeApplication::CheckCommandLine(QStringList{QStringLiteral("/opt/velira/velira")} + c.arguments),
-            c.gate);
+        QString refusal;
+        EXPECT_EQ(InitializeApplication::CheckCommandLine(
+                      QStringList{QStringLiteral("/opt/velira/velira")} + c.arguments, &refusal),
+                  c.gate);
+        EXPECT_EQ(refusal, c.refusal);
     }
 }
 

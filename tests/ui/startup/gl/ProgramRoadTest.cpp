@@ -1284,7 +1284,8 @@ TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswere
     }
     ASSERT_EQ(editor->patterns.size(), 1u);
 
-    // A folder that is not there cannot be written: the save asks whether to move to the home folder.
+    // A folder that is not there cannot be written: the save says so and asks whether to move to the
+    // home folder.
     QTemporaryDir scratch;
     const QString typed = scratch.path() + QStringLiteral("/missing/held.zpac");
     QStringList dialogFolders; // the folder each save dialog showed
@@ -1343,7 +1344,9 @@ TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswere
     QTimer::singleShot(30, step);
     ClickMenuEntry(ui.myMenuBar, {ui.menu_File, ui.menu_SaveFile}, ui.action_FileSaveCloth);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogFolders.size() == 2; }, 20000)) << dialogFolders.size();
-    EXPECT_TRUE(question.startsWith(QLatin1String("No write permission"))) << question.toStdString();
+    EXPECT_TRUE(
+        question.startsWith(QStringLiteral("The folder %1 does not exist.").arg(QFileInfo(typed).absolutePath())))
+        << question.toStdString();
     EXPECT_TRUE(questionWaited) << "the held key's repeats answered the question";
     EXPECT_EQ(dialogFolders[1], dialogFolders[0]) << "NO, clicked, keeps the dialog's folder";
     EXPECT_FALSE(QFileInfo::exists(typed));

@@ -22,6 +22,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
+#include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -390,19 +392,19 @@ TEST_F(StartUpFlow, WithoutAFolderOfTheUsersOwnEachStartRunsOnItsOwnAndSaysWhy)
         << "nothing in the working folder";
 }
 
-// A command line the gate refuses ends start-up without a word; so does missing OpenGL 1.3, with
-// its message; missing asset folders are told and start-up goes on.
+// Several files at a first start go on to the main window, which opens the first; missing OpenGL
+// 1.3 ends start-up with its message and an exit code that says it failed; missing asset folders
+// are told and start-up goes on.
 TEST_F(StartUpFlow, RefusalsEndStartUpAndMissingAssetsAreTold)
 {
     {
         LocalPeer peer(UniqueId());
-        StartUp start({QStringLiteral("a"), QStringLiteral("b")}, peer);
+        StartUp start({QStringLiteral("a.zpac"), QStringLiteral("b.zpac")}, peer);
         RecordingMessageBoxService boxes;
         start.object->Start();
-        EXPECT_EQ(start.ended, 1);
+        EXPECT_EQ(start.ended, 0);
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_FALSE(start.object->GetInitializeTimer().isActive());
-        EXPECT_TRUE(start.object->HasQuit());
+        EXPECT_TRUE(start.object->GetInitializeTimer().isActive());
     }
     {
         LocalPeer peer(UniqueId());
@@ -411,6 +413,7 @@ TEST_F(StartUpFlow, RefusalsEndStartUpAndMissingAssetsAreTold)
         RecordingMessageBoxService boxes;
         start.object->Start();
         EXPECT_EQ(start.ended, 1);
+        EXPECT_EQ(start.object->GetExitCode(), 1);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown.front().request.text.startsWith(
             QStringLiteral("Your graphic card driver does not support for OpenGL 1.3")));
@@ -425,6 +428,76 @@ TEST_F(StartUpFlow, RefusalsEndStartUpAndMissingAssetsAreTold)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown.front().request.text.startsWith(QStringLiteral("The Asset folder does not exist.")));
         EXPECT_TRUE(start.object->GetInitializeTimer().isActive());
+    }
+}
+
+// A first start whose command line start-up does not take, started as the program starts it (the
+// splash makes the start-up object within the event loop), says why in a box and ends the event loop
+// with exit code 2, before any window: more files than one command line opens, an option the program
+// does not know (alone or with a value), a launch token followed by no batch option, a test option
+// whose arguments are not its own. Each ended without a word, with exit code 0.
+TEST_F(StartUpFlow, ARefusedCommandLineIsToldAndTheExitCodeSaysSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
+    {
+        QFile file(coat);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList seventeen;
+    for (int i = 0; i < 17; ++i)
+        seventeen << coat;
+    const QString token = GetLaunchTokens().front();
+    const QString notCarriedOut = QStringLiteral("The program's command line is not carried out: ");
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QString told;
+    } cases[] = {
+        {"seventeen files", seventeen, notCarriedOut + QStringLiteral("it asks for more than 16 files to be opened.")},
+        {"an unknown option and a value",
+         {QStringLiteral("-Foo"), QStringLiteral("bar")},
+         notCarriedOut + QStringLiteral("\"-Foo\" is not an option of the program.")},
+        {"an unknown option alone",
+         {QStringLiteral("-Foo")},
+         notCarriedOut + QStringLiteral("\"-Foo\" is not an option of the program.")},
+        {"a token and no batch option",
+         {token, QStringLiteral("-x"), coat},
+         notCarriedOut + QStringLiteral("\"-x\" is not an option the program takes after \"%1\".").arg(token)},
+        {"a test option cut short",
+         {QStringLiteral("-Test"), QStringLiteral("-UI"), QStringLiteral("a"), QStringLiteral("b"),
+          QStringLiteral("c")},
+         notCarriedOut +
+             QStringLiteral("\"-Test\" is a test option, and the arguments after it are not the ones it takes.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalPeer peer(UniqueId());
+        Arguments arguments(QStringList{QStringLiteral("/opt/velira/velira")} + c.arguments);
+        QPointer<SplashWidget> splash = new SplashWidget(arguments.Count(), arguments.Vector(), peer);
+        QPointer<InitializeApplication> made;
+        int ended = 0;
+        int exitCode = 0;
+        bool window = true;
+        splash->prepareStartUp = [&](InitializeApplication& startUp) {
+            made = &startUp;
+            // The end of the event loop, with the code main returns, watched.
+            startUp.endEventLoop = [&] {
+                ++ended;
+                exitCode = made->GetExitCode();
+                window = made->GetMainWindow() != nullptr;
+            };
+        };
+        RecordingMessageBoxService boxes;
+        splash->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 20000)) << "start-up ends";
+        EXPECT_EQ(exitCode, InitializeApplication::kExitCommandLineRefused);
+        EXPECT_FALSE(window);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().request.text, c.told);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull() && made.isNull(); })) << "the splash is gone";
     }
 }
 

@@ -5,6 +5,8 @@
 // garment piece the fabric takes the picture as its own and the piece shows it as it lay on the file.
 #include "ProgramRoad.h"
 #include "RoadSteps.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -198,6 +200,34 @@ TEST_F(TexturedPropRoad, APropShowsThePictureOfItsMaterial)
     ASSERT_FALSE(shown.isNull());
     shown.save(ShotFolder() + QStringLiteral("/textured-prop.png"));
     ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball as a scene prop");
+}
+
+using TexturedPropNewRoad = TexturedObjRoad;
+
+// File > Import > OBJ as a scene prop, and an OBJ body as the avatar, then File > New: the new
+// garment leaves the scene's prop and avatar where they stand, so nothing is asked and nothing is
+// lost; the 3D window still shows the ball in its squares.
+TEST_F(TexturedPropNewRoad, FileNewAfterImportsKeepsThemAndAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 1));
+    path = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/body-rigged.obj"));
+    ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import, window->ui.action_ImportOBJ, 0));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    const QString model = avatar->GetModelPath();
+    ASSERT_EQ(QFileInfo(model).fileName(), QStringLiteral("body-rigged.obj"));
+    watcher.boxes.clear();
+
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File}, window->ui.action_NewFile);
+    EXPECT_EQ(watcher.boxes, QStringList()) << "nothing is asked";
+    EXPECT_EQ(Library::GetScenePropCount(), 1u) << "the prop stays";
+    ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr) << "the avatar stays";
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetModelPath(), model);
+    const QImage shown = DrawnStage(*window);
+    ASSERT_FALSE(shown.isNull());
+    shown.save(ShotFolder() + QStringLiteral("/textured-prop-after-new.png"));
+    ExpectTheChecks(Classify(shown, BallPixels(*window->view3DWidget)), "the ball after File > New");
 }
 
 // The prop saved with File > Save As > Project and the project opened in a fresh start, its OBJ,
