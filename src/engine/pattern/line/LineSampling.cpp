@@ -173,10 +173,12 @@ void Line::RebuildArc()
 
 int Line::ComputeSampleCount(const vec2& q0, const vec2& q1, const vec2& q2, const vec2& q3)
 {
-    if (Length(q3 - q0) < 1.f)
+    const float length = Length(q1 - q0) + Length(q2 - q1) + Length(q3 - q2);
+    // A piece too short to bend gets its two ends. One whose ends meet but that runs out and back
+    // (the loop of an outline made of one curve) is sampled like any other bend.
+    if (Length(q3 - q0) < 1.f && length < 1.f)
         return 2;
     const float k = 0.5f * (std::fabs(GetCurvature2D(q0, q1, q2)) + std::fabs(GetCurvature2D(q1, q2, q3)));
-    const float length = Length(q1 - q0) + Length(q2 - q1) + Length(q3 - q2);
     if (k < 1e-4f) {
         const float n = length / 50.f;
         if (n > 30.f)
