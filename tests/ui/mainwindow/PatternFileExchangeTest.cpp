@@ -561,6 +561,72 @@ TEST_F(PatternFileExchange, AnOutlineOfOneCurveEndingAtItsStartOpensAsThatClosed
         EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
+// File > Open > Pattern of a square whose right side is a line of a kind the program does not draw,
+// through a middle point inside the square, and whose internal line is another such line: each joins
+// its ends straight, and its middle point is no point of the piece, nor drawn in the 2D window. The
+// middle points stayed behind as lone points of the piece and the internal line.
+TEST_F(PatternFileExchange, ALineOfAKindTheProgramDoesNotDrawLeavesNoLonePointBehind)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/line-of-an-unknown-type.pacx"), QStringLiteral("unknown.pacx"));
+    QTimer sizeAnswer;
+    QObject::connect(&sizeAnswer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible())
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    sizeAnswer.start(20);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_unknown_kind"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }))
+        << (boxes.shown.empty() ? std::string("no message") : boxes.shown.back().request.text.toStdString());
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 1u);
+    struct Case
+    {
+        const Shape2D* shape;
+        std::vector<vec2> corners;
+        int side;
+        vec2 middle;
+    };
+    const Case cases[] = {{square, {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}}, 1, {120, 50}},
+                          {square->InternalShapes.front(), {{-100, 0}, {100, 0}}, 0, {0, 120}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape == square ? "the outline" : "the internal line");
+        std::vector<vec2> points;
+        for (const Point* point : c.shape->m_PointList)
+            points.push_back(point->position);
+        EXPECT_EQ(points, c.corners) << "the corners alone";
+        ASSERT_LT(std::size_t(c.side), c.shape->m_LineList.size());
+        const Line* side = c.shape->m_LineList[std::size_t(c.side)];
+        EXPECT_EQ(side->GetKind(), LineKind::Straight);
+        EXPECT_TRUE(side->m_ControlPoints.empty());
+        ASSERT_NE(side->m_StartPoint, nullptr);
+        ASSERT_NE(side->m_EndPoint, nullptr);
+        EXPECT_EQ(side->m_StartPoint->position, c.corners[std::size_t(c.side)]);
+        EXPECT_EQ(side->m_EndPoint->position, c.corners[std::size_t(c.side + 1) % c.corners.size()]);
+    }
+    // The 2D window draws no point where the right side's middle point lay, inside the square: it
+    // shows there what it shows beside it.
+    const QImage view = ScreenShot(sheet, QStringLiteral("pattern_exchange_unknown_kind_2d"));
+    const auto darkAround = [&view](const QPoint& at) {
+        int dark = 0;
+        for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+            for (int x = at.x() - 4; x <= at.x() + 4; ++x)
+                if (view.rect().contains(x, y) && qGray(view.pixel(x, y)) < 60)
+                    ++dark;
+        return dark;
+    };
+    const QPoint stray = OnSheet(vec2(120.f, 50.f));
+    ASSERT_TRUE(view.rect().contains(stray));
+    EXPECT_EQ(darkAround(stray), darkAround(OnSheet(vec2(120.f, -60.f)))) << "no lone point drawn";
+    EXPECT_GT(darkAround(OnSheet(vec2(200.f, 200.f))), 0) << "the corners are drawn";
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
 // A piece moved on its fabric with the Transform 2D Texture tool, then Save As > Pattern, File > New
 // and File > Open > Pattern: every piece lies on its fabric where it lay, the moved one too, and the
 // 2D window shows the picture's stripes on each piece where it showed them before.
