@@ -99,7 +99,19 @@ void Line::RebuildCubicBezier()
             return s * s * s * a + 3.f * t * s * s * b1 + 3.f * t * t * s * b2 + t * t * t * c;
         };
         const float third = 0.33333334f;
-        const int n = ComputeSampleCount(bezier(0.f), bezier(third), bezier(2.f * third), bezier(3.f * third));
+        int n = 0;
+        if (m + 1 < pointCount && a == c && (b1 != a || b2 != a)) {
+            // A piece whose own end lies on its start, the loop of an outline made of one curve,
+            // has no chord to judge it by: each half of it is counted as a piece of its own. (A
+            // piece that wraps round to the line's start has no end of its own and keeps the rule.)
+            const auto half = [&](float from) {
+                return ComputeSampleCount(bezier(from), bezier(from + third / 2.f), bezier(from + third),
+                                          bezier(from + 0.5f));
+            };
+            n = half(0.f) + half(0.5f) - 1;
+        } else {
+            n = ComputeSampleCount(bezier(0.f), bezier(third), bezier(2.f * third), bezier(3.f * third));
+        }
         if (n <= 1)
             continue;
         for (int i = 1; i < n; ++i)
@@ -173,12 +185,10 @@ void Line::RebuildArc()
 
 int Line::ComputeSampleCount(const vec2& q0, const vec2& q1, const vec2& q2, const vec2& q3)
 {
-    const float length = Length(q1 - q0) + Length(q2 - q1) + Length(q3 - q2);
-    // A piece too short to bend gets its two ends. One whose ends meet but that runs out and back
-    // (the loop of an outline made of one curve) is sampled like any other bend.
-    if (Length(q3 - q0) < 1.f && length < 1.f)
+    if (Length(q3 - q0) < 1.f)
         return 2;
     const float k = 0.5f * (std::fabs(GetCurvature2D(q0, q1, q2)) + std::fabs(GetCurvature2D(q1, q2, q3)));
+    const float length = Length(q1 - q0) + Length(q2 - q1) + Length(q3 - q2);
     if (k < 1e-4f) {
         const float n = length / 50.f;
         if (n > 30.f)

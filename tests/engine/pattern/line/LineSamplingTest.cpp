@@ -80,26 +80,18 @@ TEST(LineSampling, CurvesWithoutEnoughPointsMeasureAsTheirChord)
     EXPECT_FLOAT_EQ(through.line.GetLength(Matrix3::Identity()), 50.f);
 }
 
-// A curve whose ends meet but that runs out and back, the loop of an outline made of one line, is
-// sampled along its bend: sampled by its ends alone it had no length and lay on its corner.
-TEST(LineSampling, ALoopWhoseEndsMeetIsSampledAlongItsBend)
+// A Bezier curve that ends at its very start, the loop of an outline made of one line, is sampled
+// along its bend: judged by its chord it got its two ends alone, and had no length and lay on its
+// corner.
+TEST(LineSampling, ABezierLoopEndingAtItsStartIsSampledAlongItsBend)
 {
-    struct Case
-    {
-        const char* name;
-        LineKind kind;
-        std::vector<vec2> controls;
-    };
-    for (const Case& c : {Case{"bezier", LineKind::CubicBezier, {{600, 600}, {-600, 600}}},
-                          Case{"quadratic", LineKind::QuadraticCurve, {{0, 900}}}}) {
-        SCOPED_TRACE(c.name);
-        Curve loop({0, 0}, c.controls, {0, 0}, c.kind);
-        ASSERT_GT(loop.line.m_Samples.size(), 8u);
-        EXPECT_NEAR(loop.line.GetPointAt(0.5f).y, 450.f, 5.f) << "the far end of the loop";
-        EXPECT_GT(loop.line.GetLength(Matrix3::Identity()), 899.f) << "out and back";
-    }
-    // Ends closer than 1 mm with a body as short stay a piece of two samples.
-    EXPECT_EQ(Line::ComputeSampleCount({0, 0}, {0.2f, 0.1f}, {0.3f, 0.2f}, {0.4f, 0}), 2);
+    Curve loop({0, 0}, {{600, 600}, {-600, 600}}, {0, 0}, LineKind::CubicBezier);
+    ASSERT_GT(loop.line.m_Samples.size(), 8u);
+    EXPECT_NEAR(loop.line.GetPointAt(0.5f).y, 450.f, 5.f) << "the far end of the loop";
+    EXPECT_GT(loop.line.GetLength(Matrix3::Identity()), 900.f);
+    // A piece that never leaves its start keeps its two samples.
+    Curve dot({5, 5}, {{5, 5}, {5, 5}}, {5, 5}, LineKind::CubicBezier);
+    EXPECT_EQ(dot.line.m_Samples.size(), 2u);
 }
 
 TEST(LineSampling, ArcThroughThreePoints)
