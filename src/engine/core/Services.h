@@ -65,6 +65,17 @@ using SimulationTimeStepSource = float (*)();
 // Writes the open garment to the autosave file when the autosave interval has passed; the undo
 // stack calls it after an edit that rebuilt the cloth at level 4 or more.
 using AutosaveFunction = void (*)();
+// What an undo stack did with a step.
+enum class UndoStep
+{
+    Pushed,
+    Undone,
+    Redone
+};
+// Tells the windows that a step went onto an undo stack or was undone or redone: the garment, the
+// selection or both may no longer be what they show. The undo stacks call it at the end of each
+// push, undo and redo, the 3D side already in line.
+using UndoStepNotice = void (*)(UndoStep step);
 // The scene's cloth controller, or nullptr: the one the library holds, for the modules below it.
 using CurrentClothSource = ClothController* (*)();
 // The body mesh of the current avatar's main skin (with its adjacency), or nullptr: what cut lines
@@ -103,6 +114,7 @@ using CommentTextEditor = bool (*)(Comment* comment);
     X(IContext)                                                                                                        \
     X(LibraryPurgeFunction)                                                                                            \
     X(AutosaveFunction)                                                                                                \
+    X(UndoStepNotice)                                                                                                  \
     X(BugReportDetailsWriter)                                                                                          \
     X(PatternEditorPieces)                                                                                             \
     X(IMatShapeList)                                                                                                   \

@@ -189,7 +189,6 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
 {
     if (record == nullptr)
         return;
-    UnReFunction* pushed = record.get();
     PushRecord(std::move(record));
     const int level = GetSyncLevel(false, curStackPos);
     if (!MayRemakeRecordedCloth(level)) {
@@ -200,6 +199,7 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         --curStackPos;
         ClearModificationLevels(false);
         ResetInteraction();
+        ReportStep(UndoStep::Pushed);
         return;
     }
     if (!SynchronizeWith3D(false)) {
@@ -207,13 +207,12 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         Undo();
         return;
     }
-    // The record may have shown a page while the pieces still had their old meshes.
-    if (curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size()) &&
-        undoStack[static_cast<std::size_t>(curStackPos)].get() == pushed)
-        pushed->ShowOutcome(this);
     if (level >= 4)
         if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
             autosave();
+    // The windows follow once the pieces have their new meshes: a page that reads its rows from the
+    // meshes shows the change, not what was there before it.
+    ReportStep(UndoStep::Pushed);
 }
 
 void PatternEditor::Undo()
@@ -519,6 +518,10 @@ void PatternEditor::UpdateButtonFastening()
         button->RebuildTacks();
     for (ButtonHole* hole : holes)
         hole->RebuildTacks();
+    // The 3D window draws the pairs the cloth holds: they are the editor's from now on, not from the
+    // cloth's next rebuild, so that an unfastened pair's line goes and a fastened one's shows.
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->buttonArbiters = buttonArbiters;
 }
 
 void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues)

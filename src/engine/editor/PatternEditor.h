@@ -665,6 +665,20 @@ public:
     void DeleteGarmentLists();
     // ---------------------------------------------------------------------------------------
 
+    // ---- What the garment holds (PatternEditorGarmentMembers.cpp) ----------------------------
+    // The ids of the elements the garment holds, ascending: the pieces (buttons among them) with
+    // their points, lines, topstitches, internal shapes and graphics (and theirs), the seam-line
+    // pairs with their stitches and the stitches' lines, the pipings and the bastings.
+    std::vector<quint32> CollectGarmentElementIds() const;
+    // Takes out of the selection every element the garment held at the last call and holds no more:
+    // a deleted one, or one an undo or redo took away, which only an undo record keeps alive. A
+    // page would go on showing it and an edit would still reach it. Elements that never were in
+    // the garment (drag previews, sketch strokes) are left alone. True when one was deselected.
+    bool DeselectElementsThatLeftTheGarment();
+    // The garment's element ids at the last call of DeselectElementsThatLeftTheGarment.
+    std::vector<quint32> m_GarmentElementIds;
+    // ---------------------------------------------------------------------------------------
+
     // ---- Loading and importing patterns (PatternEditorImport.cpp) --------------------------------
     // The one door of pattern files into the editor. Kind 0 reads the garment section of the open
     // stream (ImportPatternFile). DXF (with its grading rule file), AMX and PacX files, named by the

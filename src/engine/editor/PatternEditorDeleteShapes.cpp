@@ -11,6 +11,7 @@
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
@@ -335,6 +336,11 @@ bool PatternEditor::UnfastenSelectedButtons()
     });
     UpdateButtonFastening();
     PushPatternSetChange(std::move(before), {}, {}, ClothItems(), removed, SymmetricPairList(), nullptr);
+    // The buttons let go of sit where they are placed again, not where their buttonholes held them;
+    // the step keeps where they were held, and its undo puts them back there.
+    for (ButtonArbiter* arbiter : removed.buttonArbiters)
+        if (arbiter->head != nullptr && arbiter->head->GetHeadStyle() != nullptr)
+            arbiter->head->Rebuild(ParametricPoint());
     return true;
 }
 

@@ -70,6 +70,7 @@ class MatShape;
 class Image;
 class Material;
 class MultiStitchProperty;
+class LibraryEvents;
 class LibraryFabricHandler;
 class LibraryFabricHost;
 class LibraryPieceServices;
@@ -161,6 +162,14 @@ public:
     static StressMapSettings& MapSettings() { return StressMapSettings::Current(); }
     // "kPa", "gf/cm2" or "mmHg" for the map settings' pressure unit.
     static QString GetPressureUnitText() { return StressMapSettings::Current().GetPressureUnitText(); }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Notices to the windows ----------------------------------------------------------------
+    // The Qt signals through which the windows learn of what changed the work.
+    static LibraryEvents& Events();
+    // A step of an undo stack was pushed, undone or redone: Events() signals StepDone. The undo
+    // stacks reach it through their notice slot.
+    static void ReportUndoStep(UndoStep step);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Autosave and the graphics device ----------------------------------------------------------

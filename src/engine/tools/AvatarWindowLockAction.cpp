@@ -190,10 +190,7 @@ void AvatarWindowLockAction::Unfasten(ButtonHead* button)
         return;
     button->Select();
     editor->UnfastenSelectedButtons();
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->buttonArbiters = editor->buttonArbiters;
     button->Deselect();
-    button->Rebuild(ParametricPoint());
     ToolSupport::RedrawViews();
 }
 

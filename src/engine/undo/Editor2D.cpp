@@ -117,7 +117,16 @@ bool Editor2D::ChangedSinceSave() const
 
 void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
 {
+    if (record == nullptr)
+        return;
     PushRecord(std::move(record));
+    ReportStep(UndoStep::Pushed);
+}
+
+void Editor2D::ReportStep(UndoStep step)
+{
+    if (UndoStepNotice notice = Services::Get<UndoStepNotice>())
+        notice(step);
 }
 
 void Editor2D::PushBackUndoStack(std::unique_ptr<FabricUndoStep> step)
@@ -133,6 +142,7 @@ void Editor2D::Undo()
         return;
     ApplyUndo(*undoStack[static_cast<std::size_t>(curStackPos)]);
     --curStackPos;
+    ReportStep(UndoStep::Undone);
 }
 
 void Editor2D::Redo()
@@ -141,6 +151,7 @@ void Editor2D::Redo()
         return;
     ++curStackPos;
     ApplyRedo(*undoStack[static_cast<std::size_t>(curStackPos)]);
+    ReportStep(UndoStep::Redone);
 }
 
 void Editor2D::ApplyUndo(UnReFunction& record)

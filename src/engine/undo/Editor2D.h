@@ -22,6 +22,7 @@ class Line;
 class MainFrameBase;
 class SeamLinePairList;
 class Shape2D;
+enum class UndoStep;
 
 // The 2D editor's side of undo: the stack of records and the rules for pushing, undoing and redoing
 // them. The stack owns its records. curStackPos is the index of the record the next undo takes back
@@ -86,6 +87,9 @@ public:
 
     // "stack size: <records>, curStackPos: <position>\n", then per record "[<index>] " and its lines.
     void DumpUndoStack(QByteArray& out) const;
+    // Tells the windows that a step was pushed, undone or redone (the undo step notice slot), so
+    // that what they show follows: every push, undo and redo of a stack ends with it.
+    static void ReportStep(UndoStep step);
 
     // ---- What the pattern editor adds ----------------------------------------------------------
     virtual bool IsPatternEditor() const { return false; }

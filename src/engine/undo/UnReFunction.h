@@ -44,10 +44,6 @@ public:
     // Appends the record's lines of the undo-stack dump: "O <class name>\n", the name as the
     // run-time type information spells it; some records add lines beginning "- ".
     virtual void Print(QByteArray& out) const;
-    // Called by an editor once the pushed record's change has reached the 3D side (the pieces are
-    // meshed again): a record that shows a property page shows it again, so that rows read from the
-    // meshes no longer hold the values from before the change.
-    virtual void ShowOutcome(Editor2D* /*editor*/) {}
 
     // Lists at the disposal of the records; they never own what they hold.
     TransformerList m_TransformerList;

@@ -62,11 +62,6 @@ void UnReScaling::Undo(Editor2D* /*editor*/)
     }
 }
 
-void UnReScaling::ShowOutcome(Editor2D* editor)
-{
-    ShowTransformedShape(editor, m_Snapshots);
-}
-
 int UnReScaling::MarkShapesModified()
 {
     for (ShapePointLine& snapshot : m_Snapshots) {

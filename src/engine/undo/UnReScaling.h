@@ -26,7 +26,6 @@ public:
     int MarkShapesModified() override;
     // Adds "- shapePointLineListSize: <snapshots>".
     void Print(QByteArray& out) const override;
-    void ShowOutcome(Editor2D* editor) override;
 
     std::vector<ShapePointLine> m_Snapshots;
     // Per scaled graphic, the size of its face texture in the state that is not live.

@@ -61,11 +61,6 @@ void UnReTranslation::Undo(Editor2D* /*editor*/)
         snapshot.SwapPositions();
 }
 
-void UnReTranslation::ShowOutcome(Editor2D* editor)
-{
-    ShowTransformedShape(editor, m_Snapshots);
-}
-
 int UnReTranslation::GetSyncLevel() const
 {
     return LevelOf(m_Snapshots, true, 1);
@@ -87,11 +82,6 @@ void UnReRotation::Undo(Editor2D* /*editor*/)
 {
     for (ShapePointLine& snapshot : m_Snapshots)
         snapshot.SwapMatrices(false);
-}
-
-void UnReRotation::ShowOutcome(Editor2D* editor)
-{
-    ShowTransformedShape(editor, m_Snapshots);
 }
 
 int UnReRotation::GetSyncLevel() const

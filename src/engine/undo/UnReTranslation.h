@@ -21,7 +21,6 @@ public:
     int GetSyncLevel() const override;
     int MarkShapesModified() override;
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
-    void ShowOutcome(Editor2D* editor) override;
 
     std::vector<ShapePointLine> m_Snapshots;
 };
@@ -40,7 +39,6 @@ public:
     int MarkShapesModified() override;
     // Adds "- shapePointLineListSize: <snapshots>".
     void Print(QByteArray& out) const override;
-    void ShowOutcome(Editor2D* editor) override;
 
     std::vector<ShapePointLine> m_Snapshots;
 };

@@ -116,6 +116,7 @@ void WireLibrary()
     Services::Set<IStitchPresetLibrary>(&Library::GetStitchPresets());
     Services::Set<LibraryPurgeFunction>(static_cast<LibraryPurgeFunction>(&Library::PurgeUnreferencedElements));
     Services::Set<AutosaveFunction>(&Library::Autosave);
+    Services::Set<UndoStepNotice>(&Library::ReportUndoStep);
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
     // The modules below the library find the scene's cloth through it: one current cloth, the

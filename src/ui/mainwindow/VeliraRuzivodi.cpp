@@ -5,6 +5,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
+#include "engine/library/LibraryEvents.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
@@ -192,6 +193,9 @@ void VeliraRuzivodi::CreateDocksAndToolBars()
     // entries of those docks.
     CreateDockingBars();
     CreateDockMenuActions();
+
+    // Every step of the work is followed by what the windows show.
+    connect(&Velira::Library::Events(), &Velira::LibraryEvents::StepDone, this, &VeliraRuzivodi::FollowTheWorkLater);
 }
 
 namespace {

@@ -483,6 +483,19 @@ public:
     static Velira::Element* FirstSelectedElement();
     // The live elements of the current property page.
     std::vector<Velira::Element*> GetPropertyPageElements() const;
+
+    // ---- After every step of the work (VeliraRuzivodiFollowTheWork.cpp) -------------------------
+    // The one place that brings what the windows show in line with the work after a command, an
+    // undo, a redo or a pick: the selection loses what the garment no longer holds, the property
+    // page is bound again to what it shows (or, when something it showed left the selection, to
+    // the selection as it is now), so that every row and its "differs" mark is read from the
+    // elements again, and both windows draw again with their titles. The undo stacks' notice
+    // (Library::Events) asks for it once the step is over; commands that change what shows without
+    // a step call it themselves.
+    void ShowTheWorkAsItIs();
+    // Asks for ShowTheWorkAsItIs once the event being handled is over; several steps of one event
+    // are followed once.
+    void FollowTheWorkLater();
     QString GetTitleText() const { return titleText; }
 
     // ---- Project start-up and the current garment (VeliraRuzivodiProject.cpp) ---------------------
@@ -951,6 +964,9 @@ public:
     void UpdateWindowMenuActions();
     // Each enabled action's tool tip gets its shortcut appended, as "Undo ( Ctrl+Z )".
     void AppendShortcutsToToolTips();
+    // The tool tips that name their shortcut name the one the action has now (none once it lost it,
+    // as the divided gizmo takes Q, W and E), after its shortcut changed.
+    void ShowShortcutsInToolTips();
     // Zooms the 2D view to its selection when its area has the focus, the 3D view otherwise.
     void OnZoomToSelected();
     // Prints the 3D window's picture at the page's top left, as wide as the page unless that makes it
@@ -1791,6 +1807,23 @@ private:
     void ApplyInnerFrameState(QDockWidget* dock, const InnerFrameState& state);
     // The elements of the current property page, by id: one deleted since is left out.
     Velira::SelectionList propertyPageElements;
+    // For each of them, whether it was selected when the page was given it: the page shows the
+    // selection, and follows it when such an element leaves it.
+    std::vector<bool> propertyPageElementsSelected;
+    // ShowTheWorkAsItIs is asked for and has not run yet.
+    bool followingTheWork = false;
+    // The 3D window's title as it was before a scene file (an avatar, a prop, an FBX scene) named
+    // the window, and the scene's nodes that file brought: once none of them is in the scene any
+    // more, the window takes that title back.
+    QString view3DTitleBeforeSceneFile;
+    Velira::SelectionList view3DTitleSceneNodes;
+    // Every node of the 3D window's scene, depth first.
+    Velira::SelectionList SceneNodes();
+    // After a scene file of the kind (4 avatar, 7 COLLADA, 12 OBJ, 14 STL) named the 3D window: the
+    // nodes it brought beside those of sceneBefore, and the title before it.
+    void NoteSceneFileTitle(int code, const Velira::SelectionList& sceneBefore, const QString& titleBefore);
+    // The 3D window takes its title back once no node the scene file brought is in the scene.
+    void FollowSceneFileTitle();
     bool propertyPageFocus2D = false;
     QString titleText;
     int restoredScreenNumber = 0;

@@ -176,6 +176,7 @@ void VeliraRuzivodi::OnClearAvatar()
     SetTitleText(untitled);
     if (dockWidget_Avatar != nullptr)
         dockWidget_Avatar->setWindowTitle(untitled);
+    view3DTitleSceneNodes.clear();
     if (View3DBase* view = GetView3D())
         view->Redraw(false);
 }

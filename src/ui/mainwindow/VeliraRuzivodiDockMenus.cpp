@@ -237,6 +237,19 @@ void VeliraRuzivodi::UpdateWindowMenuActions()
     check(action_WindowHQRenderer, dockWidget_HQRenderer);
 }
 
+namespace {
+
+// The tool tip an action had before its shortcut was added to it.
+constexpr const char* kToolTipWithoutKeys = "toolTipWithoutKeys";
+
+void ShowShortcutInToolTip(QAction* action, const QString& tip)
+{
+    const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+    action->setToolTip(keys.isEmpty() ? tip : tip + QStringLiteral(" ( ") + keys + QStringLiteral(" )"));
+}
+
+} // namespace
+
 void VeliraRuzivodi::AppendShortcutsToToolTips()
 {
     for (QAction* action : findChildren<QAction*>()) {
@@ -246,7 +259,18 @@ void VeliraRuzivodi::AppendShortcutsToToolTips()
         const QString keys = action->shortcut().toString(QKeySequence::PortableText);
         if (tip.isNull() || keys.isEmpty())
             continue;
-        action->setToolTip(tip + QStringLiteral(" ( ") + keys + QStringLiteral(" )"));
+        // Kept, so that a later change of the shortcut is shown in place of this one.
+        action->setProperty(kToolTipWithoutKeys, tip);
+        ShowShortcutInToolTip(action, tip);
+    }
+}
+
+void VeliraRuzivodi::ShowShortcutsInToolTips()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        const QVariant tip = action->property(kToolTipWithoutKeys);
+        if (tip.isValid())
+            ShowShortcutInToolTip(action, tip.toString());
     }
 }
 

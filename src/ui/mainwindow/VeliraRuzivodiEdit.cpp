@@ -247,9 +247,9 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
             }
         }
     }
-    ShowPropertiesForElements(GetPropertyPageElements());
-    view2D->Redraw();
-    view3D->Redraw(false);
+    // Whatever happened (an undo, a redo, a cancelled tool or nothing), the page shows again what it
+    // showed, as the selection and the garment have it now, and both windows draw.
+    ShowTheWorkAsItIs();
     if (view3D->currentTool != nullptr)
         view3D->currentTool->SetHandleState(false);
 }

@@ -61,10 +61,8 @@ void VeliraRuzivodi::OnClearAllScenesProps()
     Library::DeselectAll();
     Library::RemoveAllSceneProps();
     RefreshObjectBrowser(nullptr);
-    if (View2DBase* view2D = GetView2D())
-        view2D->Redraw();
-    if (View3DBase* view3D = GetView3D())
-        view3D->Redraw(false);
+    // No undo step says so: the page, both windows and their titles are brought in line here.
+    FollowTheWorkLater();
 }
 
 void VeliraRuzivodi::OnFileSave()

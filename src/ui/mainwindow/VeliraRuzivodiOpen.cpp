@@ -35,6 +35,8 @@
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLElementList.h"
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
@@ -296,6 +298,10 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         ResumeView3DTimer();
         return false;
     }
+    // What the scene holds before the file comes in: what it brings is what the 3D window's title
+    // may come to name.
+    const SelectionList sceneBefore = SceneNodes();
+    const QString titleBefore = dockWidget_Avatar != nullptr ? dockWidget_Avatar->windowTitle() : QString();
 
     const auto storeKey = [&](const char* key) {
         if (store != nullptr)
@@ -623,8 +629,10 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     if (loaded) {
         // Only a file that opened is worth opening again from the menu.
         AddRecentFile(path);
-        if (!merge)
+        if (!merge) {
             SetWindowTitlesAfterOpen(code, path);
+            NoteSceneFileTitle(code, sceneBefore, titleBefore);
+        }
     }
     ResumeView3DTimer();
     return loaded;
@@ -949,6 +957,7 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
         return false;
+    const SelectionList sceneBefore = SceneNodes();
     bool imported = false;
     if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_FBX, view3D->rootNode.get())) {
         VLProgressManager::StartProgress(true);
@@ -964,8 +973,11 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     if (store != nullptr)
         store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
     // The 3D window is named after the scene it shows, as after an OBJ, COLLADA or STL import.
-    if (imported && dockWidget_Avatar != nullptr)
+    if (imported && dockWidget_Avatar != nullptr) {
+        const QString before = dockWidget_Avatar->windowTitle();
         dockWidget_Avatar->setWindowTitle(QFileInfo(path).fileName());
+        NoteSceneFileTitle(4, sceneBefore, before);
+    }
     RefreshObjectBrowserForSelection();
     return imported;
 }
@@ -974,6 +986,63 @@ bool VeliraRuzivodi::ImportFbxFile(const QString& path)
 {
     QSettings store = PathStore();
     return ImportFbx(path, &store);
+}
+
+namespace {
+
+void AddSceneNodes(const Transformer* node, SelectionList& nodes)
+{
+    for (Transformer* child : node->children)
+        if (child != nullptr) {
+            nodes.emplace_back(child);
+            AddSceneNodes(child, nodes);
+        }
+}
+
+} // namespace
+
+SelectionList VeliraRuzivodi::SceneNodes()
+{
+    SelectionList nodes;
+    if (View3DBase* view3D = GetView3D(); view3D != nullptr && view3D->rootNode != nullptr)
+        AddSceneNodes(view3D->rootNode.get(), nodes);
+    return nodes;
+}
+
+void VeliraRuzivodi::NoteSceneFileTitle(int code, const SelectionList& sceneBefore, const QString& titleBefore)
+{
+    if (code != 4 && code != 7 && code != 12 && code != 14)
+        return;
+    SelectionList brought;
+    for (const SelectedElement& node : SceneNodes())
+        if (std::none_of(sceneBefore.begin(), sceneBefore.end(),
+                         [&node](const SelectedElement& old) { return old.elementId == node.elementId; }))
+            brought.push_back(node);
+    if (brought.empty())
+        return;
+    // The title the window had before the first of the scene files that named it.
+    if (view3DTitleSceneNodes.empty())
+        view3DTitleBeforeSceneFile = titleBefore;
+    view3DTitleSceneNodes = std::move(brought);
+}
+
+void VeliraRuzivodi::FollowSceneFileTitle()
+{
+    if (view3DTitleSceneNodes.empty() || dockWidget_Avatar == nullptr)
+        return;
+    const SelectionList scene = SceneNodes();
+    const bool stillThere =
+        std::any_of(view3DTitleSceneNodes.begin(), view3DTitleSceneNodes.end(), [&](const SelectedElement& node) {
+            return node.GetElement() != nullptr &&
+                   std::any_of(scene.begin(), scene.end(),
+                               [&node](const SelectedElement& held) { return held.elementId == node.elementId; });
+        });
+    if (stillThere)
+        return;
+    // What the file brought has left the scene: the window no longer shows it, and names what it
+    // was named before.
+    dockWidget_Avatar->setWindowTitle(view3DTitleBeforeSceneFile);
+    view3DTitleSceneNodes.clear();
 }
 
 void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
@@ -990,6 +1059,9 @@ void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
         dockWidget_Pattern->setWindowTitle(name);
     if ((scene || garment || code == 27) && dockWidget_Avatar != nullptr)
         dockWidget_Avatar->setWindowTitle(name);
+    // A garment or a project names the 3D window after the work itself, not after a scene file.
+    if (garment || code == 27)
+        view3DTitleSceneNodes.clear();
 }
 
 bool VeliraRuzivodi::OpenFileByPath(const QString& path)

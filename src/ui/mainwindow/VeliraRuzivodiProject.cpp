@@ -89,6 +89,7 @@ void VeliraRuzivodi::InitializeProject()
     for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
         if (dock != nullptr)
             dock->setWindowTitle(caption);
+    view3DTitleSceneNodes.clear();
 
     // The program's own command line runs as a later start's would, once the start-up's tick is
     // over (its pictures draw the 3D window, which must not happen inside that tick): the file
@@ -186,6 +187,7 @@ void VeliraRuzivodi::NewGarment()
     for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
         if (dock != nullptr)
             dock->setWindowTitle(tr("Untitled"));
+    view3DTitleSceneNodes.clear();
     Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(QStringLiteral("NULL"));
     garmentModified = true;
 }

@@ -375,8 +375,11 @@ void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements,
     }
 
     propertyPageElements.clear();
-    for (Element* element : shown)
+    propertyPageElementsSelected.clear();
+    for (Element* element : shown) {
         propertyPageElements.emplace_back(element);
+        propertyPageElementsSelected.push_back(element->IsSelected());
+    }
     propertyPageFocus2D = focus2D;
 
     // A kind whose page is not built shows the empty page.

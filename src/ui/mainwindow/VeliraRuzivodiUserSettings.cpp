@@ -358,6 +358,7 @@ void VeliraRuzivodi::ApplyGizmoType(std::uint32_t gizmoType)
     Velira::View3DBase* view = GetView3D();
     if (gizmoType != 1) {
         ApplyPreferences(false);
+        ShowShortcutsInToolTips();
         if (view != nullptr)
             view->SetGizmoMode(0);
         return;
@@ -368,6 +369,8 @@ void VeliraRuzivodi::ApplyGizmoType(std::uint32_t gizmoType)
         if (keys == QLatin1String("Q") || keys == QLatin1String("W") || keys == QLatin1String("E"))
             action->setShortcut(QKeySequence());
     }
+    // The tool tips no longer name those keys.
+    ShowShortcutsInToolTips();
     if (view != nullptr)
         view->SetGizmoMode(1);
 }

@@ -472,6 +472,25 @@ void StitchPropertyWidget::UpdateStitchSnapshots(bool keepPrevious)
     if (previousSnapshot != nullptr)
         previousSnapshot->CopyParameters(keepPrevious ? *currentSnapshot : *first);
     currentSnapshot->CopyParameters(*first);
+
+    std::vector<StitchSnapshots> taken;
+    for (const StitchProperty* stitch : CollectTargets()) {
+        StitchSnapshots copies{stitch, std::make_unique<StitchProperty>(), std::make_unique<StitchProperty>()};
+        const auto kept = std::find_if(snapshotsOfEach.begin(), snapshotsOfEach.end(),
+                                       [stitch](const auto& entry) { return entry.stitch == stitch; });
+        copies.previous->CopyParameters(keepPrevious && kept != snapshotsOfEach.end() ? *kept->current : *stitch);
+        copies.current->CopyParameters(*stitch);
+        taken.push_back(std::move(copies));
+    }
+    snapshotsOfEach = std::move(taken);
+}
+
+const StitchProperty* StitchPropertyWidget::PreviousSnapshotOf(const StitchProperty* stitch) const
+{
+    for (const StitchSnapshots& entry : snapshotsOfEach)
+        if (stitch != nullptr && entry.stitch == stitch)
+            return entry.previous.get();
+    return previousSnapshot.get();
 }
 
 void StitchPropertyWidget::RecordEdit(Change change, Restore restore, float shown, int index, bool copyTargetAsBefore,
@@ -484,10 +503,10 @@ void StitchPropertyWidget::RecordEdit(Change change, Restore restore, float show
         next->Assign(*target);
         change(*next, *target, shown, index);
         after.push_back(next);
-        if (previousSnapshot != nullptr) {
+        if (const StitchProperty* previous = PreviousSnapshotOf(target)) {
             auto* old = new StitchProperty;
             old->Assign(copyTargetAsBefore ? *target : *next);
-            restore(*old, *previousSnapshot);
+            restore(*old, *previous);
             before.push_back(old);
         }
         if (markCustom) {
@@ -585,6 +604,8 @@ void StitchPropertyWidget::OnSelectedSPI(int index)
     }
     if (currentSnapshot != nullptr)
         currentSnapshot->m_SpiIndex = std::max(index, 0);
+    for (StitchSnapshots& entry : snapshotsOfEach)
+        entry.current->m_SpiIndex = std::max(index, 0);
 }
 
 void StitchPropertyWidget::OnSelectedPickStitch(int index)

@@ -58,6 +58,9 @@ public:
     void SetElementList(const std::vector<Velira::Element*>& elements) { targetElements = elements; }
     const Velira::StitchProperty* GetCurrentSnapshot() const { return currentSnapshot.get(); }
     const Velira::StitchProperty* GetPreviousSnapshot() const { return previousSnapshot.get(); }
+    // The previous copy of the bound stitch (its values before the last change); the first bound
+    // stitch's for one not bound.
+    const Velira::StitchProperty* PreviousSnapshotOf(const Velira::StitchProperty* stitch) const;
 
     // ---- Rows, for the style page and the tests ------------------------------------------------
     VLComboBoxT<Velira::StitchProperty, int>* GetPresetCombo() const { return presetCombo; }
@@ -179,6 +182,15 @@ private:
     bool spiSlotConnected = false;
     std::unique_ptr<Velira::StitchProperty> currentSnapshot;
     std::unique_ptr<Velira::StitchProperty> previousSnapshot;
+    // The same two copies of every bound stitch, for the values before of an edit of several: each
+    // stitch is given back its own values on undo, not the first one's.
+    struct StitchSnapshots
+    {
+        const Velira::StitchProperty* stitch = nullptr;
+        std::unique_ptr<Velira::StitchProperty> current;
+        std::unique_ptr<Velira::StitchProperty> previous;
+    };
+    std::vector<StitchSnapshots> snapshotsOfEach;
     int pageKind = 44;
     int lineIndex = 0;
     // The rows whose enabled state follows the line's use flag.

@@ -380,11 +380,15 @@ void TopStitchStylePropertyWidget::OnStitchDistanceMMChanged(float distance, flo
 {
     MultiStitches oldValues;
     MultiStitches newValues;
+    const StitchPropertyWidget* page = index >= 0 && index < kLineCount ? GetLinePage(index) : nullptr;
     for (MultiStitchProperty* set : TargetMultiStitches()) {
+        // Each set's line had its own distance before the edit: the line page's copy of it.
+        const StitchProperty* previous =
+            page != nullptr ? page->PreviousSnapshotOf(set->GetStitchProperty(index)) : nullptr;
         auto copy = std::make_unique<MultiStitchProperty>(*set);
         StitchProperty* line = copy->GetStitchProperty(index);
         if (line != nullptr)
-            line->SetDistance(lastDistance);
+            line->SetDistance(previous != nullptr ? previous->GetDistance() : lastDistance);
         oldValues.push_back(std::make_unique<MultiStitchProperty>(*copy));
         if (line != nullptr) {
             line->m_DistanceIndex = 0;

@@ -29,7 +29,8 @@ void RefreshObjectTrees(Velira::Element* element);
 // The text control bound to one text of the selected elements of class T (names, displays of
 // computed values): it shows the first bound element's text and, when it has a setter, writes a
 // finished edit into every bound element and its twin with one undo step, after which the object
-// trees show the new text. Built from a getter alone it is a display: nothing typed is written.
+// trees show the new text. Built from a getter alone it is a display: nothing typed is written,
+// and a finished edit shows the bound text again.
 template <typename T, typename V>
 class VLEditorT : public VLEditor, public VLSubPropertyItemT
 {
@@ -60,6 +61,12 @@ public:
     // bound element holds the text already: an edit that changes nothing is no undo step.
     void OnEditingFinished() override
     {
+        // A display writes nothing: what was typed into it gives way to the bound text at once, so
+        // that the row never shows a text the element does not hold.
+        if (!setter) {
+            SetTargetElements(targetElements);
+            return;
+        }
         ConnectLineEdit(false);
         const QString why = refusal && setter ? refusal(ui.lineEdit->text()) : QString();
         const std::vector<V> held = CollectValues<T, V>(targetElements, getter);

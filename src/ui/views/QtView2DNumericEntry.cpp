@@ -159,10 +159,17 @@ void QtView2D::EnterSewingLength()
     // before the drag (negative when it became shorter).
     DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, seamEdit ? dragged - length : length, mode,
                            shift);
-    if (dialog.exec() == QDialog::Accepted && seamEdit) {
-        editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (seamEdit) {
+        // The drag ends whichever way the box is left, as a typed point distance ends its drag: the
+        // dragged end and its labels go, the seam line taking the length typed or keeping its own.
+        if (accepted)
+            editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
         editor->ResetInteraction();
-    } else if (dialog.result() == QDialog::Accepted) {
+        CurrentInputState::Get().buttons = 0;
+        CurrentInputState::Get().modifiers = 0;
+        RedrawBoth();
+    } else if (accepted) {
         editor->SetFreeSewingLength(point, static_cast<float>(dialog.GetTotalLength()),
                                     shift || mode == EditMode::OneToNFreeSewing);
         // Without Shift the stretch ends here, as a released Shift ends it.

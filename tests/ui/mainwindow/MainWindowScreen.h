@@ -201,16 +201,29 @@ inline QMenu* OpenMenuTo(QMenuBar* bar, QAction* entry)
         ADD_FAILURE() << entry->objectName().toStdString() << " is in no menu of the bar";
         return nullptr;
     }
-    QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
-    ClickTitle(bar, path.front());
-    for (qsizetype i = 1; i < path.size(); ++i) {
-        const QPoint row = path[i - 1]->actionGeometry(path[i]->menuAction()).center();
-        QTest::mouseMove(path[i - 1], row - QPoint(4, 0));
-        QTest::mouseMove(path[i - 1], row);
-        if (!QTest::qWaitFor([&] { return path[i]->isVisible(); })) {
-            ADD_FAILURE() << path[i]->objectName().toStdString() << " did not open";
+    // The window system tells of a dialog's going and the main window's coming back a while after
+    // Qt has moved on; the moment between leaves the program without an active window, which
+    // closes every open menu. A menu closed so, with the mouse still on its way, is opened again.
+    for (int attempt = 0;; ++attempt) {
+        QTest::qWaitForWindowActive(bar->window());
+        QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
+        ClickTitle(bar, path.front());
+        qsizetype opened = 1;
+        for (; opened < path.size(); ++opened) {
+            const QPoint row = path[opened - 1]->actionGeometry(path[opened]->menuAction()).center();
+            QTest::mouseMove(path[opened - 1], row - QPoint(4, 0));
+            QTest::mouseMove(path[opened - 1], row);
+            if (!QTest::qWaitFor([&] { return path[opened]->isVisible() || !path.front()->isVisible(); }) ||
+                !path[opened]->isVisible())
+                break;
+        }
+        if (opened == path.size())
+            break;
+        if (path.front()->isVisible() || attempt == 2) {
+            ADD_FAILURE() << path[opened]->objectName().toStdString() << " did not open";
             return nullptr;
         }
+        ClosePopups();
     }
     if (!path.back()->isVisible() || !path.back()->actionGeometry(entry).isValid()) {
         ADD_FAILURE() << entry->objectName().toStdString() << " shows in no open menu";

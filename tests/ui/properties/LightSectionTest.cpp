@@ -107,7 +107,8 @@ TEST_F(LightSectionTest, TheRowsShowTheFirstLightsKindAndPlace)
         EXPECT_EQ((Row<VLCheckboxT<Light, bool>>("Attached On Camera")->checkBox->isChecked()), c.attached);
     }
 
-    // A typed text is no edit of the light and goes at the next selection.
+    // A typed text is no edit of the light, and the row shows the light's type again as soon as
+    // the edit is finished.
     page.SetTargetElements({&lamp});
     QLineEdit* type = Row<VLEditorT<Light, QString>>("Light Type")->ui.lineEdit;
     QTest::mouseDClick(type, Qt::LeftButton);
@@ -115,6 +116,7 @@ TEST_F(LightSectionTest, TheRowsShowTheFirstLightsKindAndPlace)
     QTest::keyClicks(type, QStringLiteral("Spot"));
     QTest::keyClick(type, Qt::Key_Return);
     EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Text("Light Type"), QStringLiteral("Point Light"));
     page.SetTargetElements({&lamp});
     EXPECT_EQ(Text("Light Type"), QStringLiteral("Point Light"));
 

@@ -56,6 +56,10 @@ public:
     // and the button edit tool (26) of the 3D window select it.
     bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
     void Select() override;
+    // A pick selects the button as Select does: a button has no outline whose points and lines
+    // could stand for it, and a picked button that stays unselected is one its own context menu's
+    // commands (Button Unlock) do not reach.
+    void SelectSelfOnly() override;
     void Deselect() override;
     // A button has no outline whose points could all be selected: it counts as a whole when it is
     // selected, and goes with the piece under record 0 (or that piece's twin) when that piece is

@@ -305,6 +305,16 @@ bool ButtonHead::IsWhollySelected(bool recurse)
     return twin != nullptr && !twin->IsButtonHead() && twin->IsWhollySelected(recurse);
 }
 
+void ButtonHead::SelectSelfOnly()
+{
+    const int tool = MatMesh::currentToolId;
+    if (tool != 0 && tool != 25 && tool != 26)
+        return;
+    if (!placements.empty())
+        placements.front().selected = true;
+    Pattern::SelectSelfOnly();
+}
+
 void ButtonHead::Deselect()
 {
     Pattern::Deselect();

@@ -1,0 +1,65 @@
+// What the windows show follows the work after every step of it. A command, an undo, a redo or a
+// pick ends with the undo stack's notice; one pass after the event then takes out of the selection
+// what the garment let go of, binds the property page again and draws both windows with their
+// titles, so that no page goes on showing (and editing) what a step took away or changed.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/core/View2DBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/library/LibraryEvents.h"
+#include "engine/view/View3DBase.h"
+
+#include <QtCore/QMetaObject>
+
+using namespace Velira;
+
+void VeliraRuzivodi::FollowTheWorkLater()
+{
+    if (followingTheWork)
+        return;
+    followingTheWork = true;
+    // A pass made meanwhile (Edit > Undo makes one at once) leaves nothing to do.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (followingTheWork)
+                ShowTheWorkAsItIs();
+        },
+        Qt::QueuedConnection);
+}
+
+void VeliraRuzivodi::ShowTheWorkAsItIs()
+{
+    followingTheWork = false;
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->DeselectElementsThatLeftTheGarment();
+
+    // The page shows the elements it was given, each read again; when one of those it was given
+    // as selected has left the selection (deselected, deleted, taken back), it shows the selection
+    // as it is now instead.
+    std::vector<Element*> shown;
+    bool selectionLeft = false;
+    for (std::size_t i = 0; i < propertyPageElements.size(); ++i) {
+        Element* element = propertyPageElements[i].GetElement();
+        const bool wasSelected = i < propertyPageElementsSelected.size() && propertyPageElementsSelected[i];
+        if (wasSelected && (element == nullptr || !element->IsSelected()))
+            selectionLeft = true;
+        else if (element != nullptr)
+            shown.push_back(element);
+    }
+    if (selectionLeft) {
+        if (Element* first = FirstSelectedElement())
+            SetCurrentElement(first);
+        else
+            ChangePropertyWidget({}, propertyPageFocus2D);
+    } else {
+        ChangePropertyWidget(shown, propertyPageFocus2D);
+    }
+
+    FollowSceneFileTitle();
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
+}
