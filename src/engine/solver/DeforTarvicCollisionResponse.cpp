@@ -172,10 +172,14 @@ void DeforTarvic::DetectBodyContacts()
             state.contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
             record.onBodySurface = true;
             record.contactIndex = first.triangle;
-        } else {
+        } else if (record.contactBody == nullptr || record.onBodySurface) {
             record.contactBody = nullptr;
             code = ConstraintCode::Free;
         }
+        // A vertex that a body vertex holds (the body's vertices against the cloth's triangles)
+        // keeps that contact: this search looks for the vertices against the body's surface
+        // only, and freed here before every frame those vertices fell through the frame's step
+        // unheld, never came to stick, and a draped skirt slid down the body.
     }
 }
 
