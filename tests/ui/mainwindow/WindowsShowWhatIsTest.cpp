@@ -4,6 +4,7 @@
 // what the window shows afterwards (the page's rows and their "differs" marks, the windows' pixels,
 // the titles, the tool tips). A road per kind of element: piece, line, seam, stitch, style, button,
 // light, prop.
+#include "../properties/PropertyTestSupport.h"
 #include "GarmentOnScreen.h"
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
@@ -104,10 +105,13 @@ public:
     void ButtonUnlocked();
     void SewingLengthCancelled();
     void LightTypeTyped();
+    void LightCameraBoxClicked();
     void PropsDeleted();
     void DividedGizmoTookQ();
 
 protected:
+    // The first light the scene tree lists, picked there with the mouse.
+    void PickFirstLightInTree(Light*& light);
     // ---- What the property dock shows -----------------------------------------------------------
     // The caption label of the row the dock shows with the caption (leading blanks aside); null when
     // it shows none.
@@ -797,24 +801,48 @@ void WindowsShowWhatIs::SewingLengthCancelled()
 // text until the light was picked again.
 void WindowsShowWhatIs::LightTypeTyped()
 {
-    SelectTreeCtrl* tree = window->objectBrowserTree;
-    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
-    std::vector<Light*> lights;
-    window->GetView3D()->CollectLights(lights);
-    QTreeWidgetItem* row = nullptr;
     Light* light = nullptr;
-    for (Light* candidate : lights)
-        if (row == nullptr && (row = tree->FindItem(candidate)) != nullptr)
-            light = candidate;
-    ASSERT_NE(row, nullptr) << "the scene tree lists a light";
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    ASSERT_NO_FATAL_FAILURE(PickFirstLightInTree(light));
     const QString type = QStringLiteral("Light Type");
     ASSERT_EQ(RowValueOnceShown(type, light->GetTypeText()), light->GetTypeText()) << "the light's page";
     const QString typed = light->GetTypeText() == QStringLiteral("Point Light") ? QStringLiteral("Directional Light")
                                                                                 : QStringLiteral("Point Light");
     ASSERT_NO_FATAL_FAILURE(TypeIntoRow(type, typed));
     EXPECT_EQ(RowValue(type), light->GetTypeText()) << "the row shows a type the light does not have";
+}
+
+// A light picked in the scene tree and its Attached On Camera box clicked: the box goes on showing
+// the light's own flag, and the click is no step of the work. The box flipped and recorded an edit
+// that changed nothing, which undo then took back with nothing to show.
+void WindowsShowWhatIs::LightCameraBoxClicked()
+{
+    Light* light = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickFirstLightInTree(light));
+    const QString attached = QStringLiteral("Attached On Camera");
+    const QString flag = light->IsAttachedToCamera() ? QStringLiteral("on") : QStringLiteral("off");
+    ASSERT_EQ(RowValueOnceShown(attached, flag), flag) << "the light's page";
+    const int steps = UndoStackPosition(*editor);
+    for (int click = 0; click < 2; ++click) {
+        ASSERT_NO_FATAL_FAILURE(ClickCheckOfRow(attached));
+        EXPECT_EQ(RowValue(attached), flag) << "click " << click;
+    }
+    EXPECT_EQ(light->IsAttachedToCamera(), flag == QStringLiteral("on"));
+    EXPECT_EQ(UndoStackPosition(*editor), steps) << "a click on the box became a step of the work";
+}
+
+void WindowsShowWhatIs::PickFirstLightInTree(Light*& light)
+{
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    std::vector<Light*> lights;
+    window->GetView3D()->CollectLights(lights);
+    QTreeWidgetItem* row = nullptr;
+    for (Light* candidate : lights)
+        if (row == nullptr && (row = tree->FindItem(candidate)) != nullptr)
+            light = candidate;
+    ASSERT_NE(row, nullptr) << "the scene tree lists a light";
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
 }
 
 // ---- Prop: the 3D window's title after the props are deleted ---------------------------------------
@@ -898,6 +926,7 @@ const Road kRoads[] = {
     {"AnUnlockedButtonsPairLineLeavesThe3DWindow", &WindowsShowWhatIs::ButtonUnlocked},
     {"ACancelledSewingLengthTakesTheDraggedEndOff", &WindowsShowWhatIs::SewingLengthCancelled},
     {"TheLightTypeRowShowsTheLightsTypeAgain", &WindowsShowWhatIs::LightTypeTyped},
+    {"TheAttachedOnCameraBoxShowsTheLightsFlagThroughAClick", &WindowsShowWhatIs::LightCameraBoxClicked},
     {"The3DWindowsTitleLeavesTheDeletedProps", &WindowsShowWhatIs::PropsDeleted},
     {"SelectMovesToolTipLosesTheKeyTheDividedGizmoTook", &WindowsShowWhatIs::DividedGizmoTookQ},
 };
