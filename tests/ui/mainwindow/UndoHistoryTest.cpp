@@ -750,6 +750,104 @@ TEST_F(UndoHistory, DeletingAClickedPinTakesItsGizmoAway)
     ExpectNoBox();
 }
 
+// Pins on a piece that began to drape picked with a click of Select/Move, then Attach to Avatar from the pin's
+// context menu: the attach puts the pins' vertices on the body, and the gizmo goes with them, and
+// with Ctrl+Z and Ctrl+Y too. Its
+// move handle dragged, the attached pins stay where they are and so does the gizmo, and the drape
+// that follows keeps it on them: the gizmo stayed where the vertex had been before the attach, and
+// a drag took it along with the mouse, away from the pins that did not move.
+TEST_F(UndoHistory, TheGizmoOfAttachedPinsStaysOnThePins)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment(editor, sheet);
+    ASSERT_TRUE(HasAvatar()) << "the shipped avatar";
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Drape(4));
+    PinBox(*piece);
+    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const auto pinnedAt = [&](const Pin& pin) {
+        const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+        return vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]);
+    };
+    // A click on a pin the window shows: the body may hide some of them.
+    QPoint on;
+    Pin* picked = nullptr;
+    for (std::size_t i = 0; i < piece->Pins->size() && i < 12 && picked == nullptr; i += 3) {
+        on = OnStage(pinnedAt(*(*piece->Pins)[i]));
+        ClickStage(on);
+        picked = dynamic_cast<Pin*>(tool->GetPickedElement());
+    }
+    ASSERT_NE(picked, nullptr) << "the click picks a pin";
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "and shows the gizmo on it";
+    const vec3 beforeAttach = pinnedAt(*picked);
+
+    // A right click on the pin, then Attach to Avatar in its menu.
+    HoverStage(on);
+    QTest::mouseClick(stage, Qt::RightButton, Qt::NoModifier, on);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    })) << "the pin's menu";
+    QAction* attach = window->ui.actionAttach_to_Avatar;
+    ASSERT_TRUE(menu->actions().contains(attach) && attach->isVisible() && attach->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(attach).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(attach).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked->attached; })) << "the pin is attached";
+    ASSERT_GT(Length(pinnedAt(*picked) - beforeAttach), 5.f) << "the attach put the pin's vertex on the body";
+    const auto onThePin = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LT(Length(tool->pickCenter - pinnedAt(*picked)), 1.f) << "the gizmo's middle on the pin";
+        const QPoint pin = OnStage(pinnedAt(*picked));
+        const QPoint gizmo = OnStage(tool->pickCenter);
+        EXPECT_LE((gizmo - pin).manhattanLength(), 3) << "in the window too";
+    };
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "the gizmo still shows";
+    onThePin("attached");
+    // Ctrl+Z lets the pin go, its vertex back where it was; Ctrl+Y attaches it again.
+    Key(Qt::Key_Z);
+    ASSERT_FALSE(picked->attached) << "Ctrl+Z lets go of the body";
+    EXPECT_LT(Length(pinnedAt(*picked) - beforeAttach), 1.f);
+    onThePin("let go by Ctrl+Z");
+    Key(Qt::Key_Y);
+    ASSERT_TRUE(picked->attached) << "Ctrl+Y attaches again";
+    onThePin("attached again by Ctrl+Y");
+
+    // The gizmo's move handle: the first place beside its middle that lights a move handle up.
+    const QPoint middle = OnStage(tool->pickCenter);
+    QPoint grip;
+    bool onHandle = false;
+    for (int d = 12; d <= int(Gizmo::kSize) && !onHandle; d += 4) {
+        for (const QPoint& way : {QPoint(d, -d), QPoint(d, 0), QPoint(0, -d)}) {
+            HoverStage(middle + way);
+            if (tool->gizmo.IsMoveHandle()) {
+                grip = middle + way;
+                onHandle = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(onHandle) << "a move handle of the gizmo lies by the pin";
+    const vec3 attachedAt = pinnedAt(*picked);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(stage, grip + QPoint(10 * step, 0));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grip + QPoint(80, 0));
+    EXPECT_LT(Length(pinnedAt(*picked) - attachedAt), 1.f) << "the attached pin stays on the body";
+    onThePin("dragged");
+
+    ASSERT_NO_FATAL_FAILURE(Drape(10));
+    onThePin("draped");
+    ExpectNoBox();
+}
+
 // Whether the 2D window as the screen shows it draws the piece's outline lit up as selected: a
 // yellow pixel beside the middle of each of its lines.
 bool OutlineLitUp(const QImage& shot, const std::function<QPoint(const vec2&)>& onSheet, const Pattern& piece)
