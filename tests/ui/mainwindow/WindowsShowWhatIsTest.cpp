@@ -27,6 +27,7 @@
 #include "support/WindowInput.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/DialogTranslate.h"
@@ -95,6 +96,7 @@ public:
     void TopstitchDeleted();
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
+    void LineOffsetAsInternalLine();
     void SeamHidden();
     void ButtonholeStylesGivenOneSize();
     void LinesGivenOneElastic();
@@ -463,6 +465,39 @@ void WindowsShowWhatIs::LinesPickedOneAfterAnother()
         ClickSheet(at);
         EXPECT_EQ(RowValueOnceShown(QStringLiteral("2D Line Length"), QLatin1String(length)), QLatin1String(length));
     }
+}
+
+// A piece of 300 by 800, its left side picked with Edit Pattern (its page: 800 mm), then Offset As
+// Internal Line from the side's context menu, its offset confirmed: the new internal line is picked
+// and the page is its page, not the side's picked before the command.
+void WindowsShowWhatIs::LineOffsetAsInternalLine()
+{
+    Pattern* piece = Rectangle(0.5, 0.4, 300, 800);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.action_TransformShape);
+    ClickSheet(OnSheet(Inside(*piece)));
+    Tool(window->ui.action_PatternEdit);
+    ClickSheet(LeftOf(*piece));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("2D Line Length")); }, 2000))
+        << "the side's page: " << ShownCaptions();
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [](DialogCopyAsInternalShapeWithOffset& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        asked);
+    const std::string menus = VeliraTest::RightClickMenus(sheet, LeftOf(*piece), [this](QMenu* menu) {
+        QAction* offset = window->ui.action_Copy_As_Internal_Polygon_With_Offset;
+        if (menu->actions().contains(offset))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(offset).center());
+    });
+    ASSERT_NE(menus.find("Offset As Internal Line"), std::string::npos) << menus;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && !piece->InternalShapes.empty(); })) << "the offset line";
+    ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the new line is picked";
+    EXPECT_FALSE(piece->m_LineList[0]->IsSelected() || piece->IsSelected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Fold Strength")); }, 2000))
+        << "the internal line's page: " << ShownCaptions();
+    EXPECT_FALSE(RowShown(QStringLiteral("2D Line Length"))) << "the side's rows are gone: " << ShownCaptions();
 }
 
 // ---- Seam: Hide Sewing (Selected) -------------------------------------------------------------------
@@ -889,6 +924,7 @@ const Road kRoads[] = {
     {"ADeletedTopstitchLeavesItsPage", &WindowsShowWhatIs::TopstitchDeleted},
     {"ADeletedStitchAlongASeamLeavesItsPage", &WindowsShowWhatIs::SeamStitchDeleted},
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
+    {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUnticked", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
     {"TwoLinesGivenOneElasticNoLongerDiffer", &WindowsShowWhatIs::LinesGivenOneElastic},
