@@ -192,10 +192,11 @@ TEST_F(DisplaySwitches, TheGrainLineToolLeavesTheGrainLineSwitchAsItWas)
         Tool(window->ui.action_PatternEdit);
         EXPECT_EQ(ShownInMenu(entry, picture), on) << "the menu entry";
         const int after = grainPixels("grain-line-after-its-tool");
-        if (on)
+        if (on) {
             EXPECT_GT(after, shown / 2) << "the grain line is still drawn";
-        else
+        } else {
             EXPECT_EQ(after, 0) << "no grain line";
+        }
         if (on) {
             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
             ASSERT_FALSE(ShownInMenu(entry, picture));
