@@ -16,6 +16,7 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/light/Light.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamLinePair.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLStatusBar.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -52,6 +54,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -97,6 +101,7 @@ public:
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
     void LineOffsetAsInternalLine();
+    void VolumesOpened();
     void SeamHidden();
     void ButtonholeStylesGivenOneSize();
     void LinesGivenOneElastic();
@@ -110,6 +115,18 @@ public:
     void DividedGizmoTookQ();
 
 protected:
+    // Object Browser > A-BV > ADD, with the mouse.
+    void AddVolume()
+    {
+        auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QStringLiteral("tabArrangementBV"));
+        ASSERT_NE(tab, nullptr);
+        QTabBar* bar = window->objectBrowserTabs->tabBar();
+        const int index = window->objectBrowserTabs->indexOf(tab);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     // ---- What the property dock shows -----------------------------------------------------------
     // The caption label of the row the dock shows with the caption (leading blanks aside); null when
     // it shows none.
@@ -498,6 +515,45 @@ void WindowsShowWhatIs::LineOffsetAsInternalLine()
     EXPECT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Fold Strength")); }, 2000))
         << "the internal line's page: " << ShownCaptions();
     EXPECT_FALSE(RowShown(QStringLiteral("2D Line Length"))) << "the side's rows are gone: " << ShownCaptions();
+}
+
+// ---- Arrangement volume: a file of volumes opened ---------------------------------------------------
+
+// The avatar's volumes saved to a file, a volume added with the Object Browser's A-BV ADD and named on
+// its page, then the file opened: the added volume is gone, and so is its page; Ctrl+Z brings both
+// back.
+void WindowsShowWhatIs::VolumesOpened()
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("volumes.pan"));
+    if (Library::CurrentPans().empty()) {
+        ASSERT_NO_FATAL_FAILURE(AddVolume());
+    }
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(path));
+    const std::size_t saved = Library::CurrentPans().size();
+    ASSERT_NO_FATAL_FAILURE(AddVolume());
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    // The added volume's name typed into its page, so that its page tells it from the others.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Height (mm)")); }, 2000))
+        << "the added volume's page: " << ShownCaptions();
+    TypeIntoRow(QStringLiteral("Name"), QStringLiteral("Added"));
+    ASSERT_EQ(Library::CurrentPans().back()->name, QStringLiteral("Added"));
+    ASSERT_EQ(RowValue(QStringLiteral("Name")), QStringLiteral("Added"));
+
+    ASSERT_TRUE(window->OpenFileByPath(path));
+    ASSERT_EQ(Library::CurrentPans().size(), saved) << "the file's volumes";
+    for (const Pan* volume : Library::CurrentPans())
+        ASSERT_NE(volume->name, QStringLiteral("Added"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowValue(QStringLiteral("Name")) != QStringLiteral("Added"); }, 2000))
+        << "the gone volume's page: " << ShownCaptions();
+
+    // Ctrl+Z brings the volume back, picked as it was, and its page.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    EXPECT_EQ(RowValueOnceShown(QStringLiteral("Name"), QStringLiteral("Added")), QStringLiteral("Added"));
 }
 
 // ---- Seam: Hide Sewing (Selected) -------------------------------------------------------------------
@@ -924,6 +980,7 @@ const Road kRoads[] = {
     {"ADeletedTopstitchLeavesItsPage", &WindowsShowWhatIs::TopstitchDeleted},
     {"ADeletedStitchAlongASeamLeavesItsPage", &WindowsShowWhatIs::SeamStitchDeleted},
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
+    {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
     {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUnticked", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
