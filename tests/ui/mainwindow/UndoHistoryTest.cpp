@@ -14,6 +14,8 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -845,6 +847,64 @@ TEST_F(UndoHistory, TheGizmoOfAttachedPinsStaysOnThePins)
 
     ASSERT_NO_FATAL_FAILURE(Drape(10));
     onThePin("draped");
+    ExpectNoBox();
+}
+
+// A piece picked in the 2D window and placed on the shipped avatar's Waist Front point with a click
+// on the shown point in the 3D window, Select/Move being the tool: the gizmo stands on the placed
+// piece. Ctrl+Z takes the piece back where it was, and the gizmo goes with it.
+TEST_F(UndoHistory, UndoingAPlacementOnAnArrangementPointTakesTheGizmoBackWithThePiece)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    Arrangement* waist = nullptr;
+    for (Arrangement* point : Library::CurrentArrangements())
+        if (point->GetName() == QStringLiteral("Waist Front"))
+            waist = point;
+    ASSERT_NE(waist, nullptr);
+    const Pan* volume = Library::FindPanByName(waist->GetVolumeName());
+    ASSERT_NE(volume, nullptr);
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    ClickStage(OnStage(piece->GetMeshCentre3D()));
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    const vec3 laidOut = piece->GetMeshCentre3D();
+
+    QTest::mouseMove(stage, stage->rect().center());
+    PressKey(Qt::Key_F, Qt::ShiftModifier);
+    ASSERT_TRUE(window->ui.action_ShowArrangement->isChecked()) << "Shift+F shows the arrangement points";
+    const Matrix4 surface =
+        volume->GetSurfaceFrame(waist->positionX * volume->GetPerimeter(), waist->positionY * volume->height);
+    const float out = waist->offset + 1.f;
+    const vec3 local{surface.m[12] + surface.m[8] * out, surface.m[13] + surface.m[9] * out,
+                     surface.m[14] + surface.m[10] * out};
+    const Matrix4& w = volume->world;
+    const QPoint at = OnStage(vec3{w.m[0] * local.x + w.m[4] * local.y + w.m[8] * local.z + w.m[12],
+                                   w.m[1] * local.x + w.m[5] * local.y + w.m[9] * local.z + w.m[13],
+                                   w.m[2] * local.x + w.m[6] * local.y + w.m[10] * local.z + w.m[14]});
+    ASSERT_TRUE(stage->rect().contains(at));
+    ClickStage(at);
+    ASSERT_EQ(piece->arrangement.GetName(), waist->GetName()) << "the piece is on the point";
+    const vec3 placed = piece->GetMeshCentre3D();
+    ASSERT_GT(Length(placed - laidOut), 20.f);
+    const auto gizmoOnPiece = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(tool->gizmoShown && tool->CanShowGizmo());
+        EXPECT_LE((OnStage(tool->pickCenter) - OnStage(piece->GetMeshCentre3D())).manhattanLength(), 30)
+            << "the gizmo on the piece";
+    };
+    gizmoOnPiece("placed");
+
+    Key(Qt::Key_Z);
+    ASSERT_LT(Length(piece->GetMeshCentre3D() - laidOut), 1.f) << "Ctrl+Z takes the piece back";
+    gizmoOnPiece("undone");
+    Key(Qt::Key_Y);
+    ASSERT_LT(Length(piece->GetMeshCentre3D() - placed), 1.f) << "Ctrl+Y places it again";
+    gizmoOnPiece("redone");
     ExpectNoBox();
 }
 
