@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>غير معيّن</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>مسطح</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>تعذّر إنشاء مجلد مؤقت لملفاته.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>تعذّر نسخ الصورة %1 بجانبه: %2</translation>
     </message>
 </context>
 <context>
@@ -2126,12 +2126,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>بيانات XML فيه مقطوعة أو غير سليمة البنية: الملف تالف.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>تتداخل عناصره بعمق يزيد على %1 مستوى، وهو أكثر مما يأخذه البرنامج من ملف واحد.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>خطأ في التحليل في السطر %1، العمود %2:
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>sin asignar</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>Plano</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>No se pudo crear una carpeta temporal para sus archivos.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>No se pudo copiar la imagen %1 a su lado: %2</translation>
     </message>
 </context>
 <context>
@@ -2122,12 +2122,14 @@ Está dañada o incompleta, o es más grande de lo que admite el programa.</tran
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>Su XML está incompleto o mal formado: el archivo está dañado.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>Sus elementos se anidan a más de %1 niveles de profundidad, más de lo que el programa toma de un solo archivo.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Error de análisis en la línea %1, columna %2:
+%3 - %4</translation>
     </message>
 </context>
 <context>

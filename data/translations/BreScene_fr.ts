@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>non attribué</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>À plat</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>Aucun dossier temporaire n&apos;a pu être créé pour ses fichiers.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être copiée à côté : %2</translation>
     </message>
 </context>
 <context>
@@ -2122,12 +2122,14 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>Son XML est tronqué ou mal formé : le fichier est endommagé.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>Ses éléments s&apos;imbriquent sur plus de %1 niveaux, plus que le programme n&apos;en prend d&apos;un seul fichier.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Erreur d&apos;analyse à la ligne %1, colonne %2 :
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>未割り当て</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>平面</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>そのファイル用の一時フォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>画像 %1 をその横にコピーできませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -2121,12 +2121,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>XMLが途中で切れているか、正しい形式ではありません: ファイルが破損しています。</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>要素の入れ子が %1 階層を超えています。プログラムが1つのファイルから扱える深さを超えています。</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>%1 行 %2 列で解析エラー:
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>지정되지 않음</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>평면</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>해당 파일을 위한 임시 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>그림 %1을(를) 옆에 복사하지 못했습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -2121,12 +2121,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>XML이 잘렸거나 형식이 올바르지 않습니다: 파일이 손상되었습니다.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>요소가 %1단계보다 깊게 중첩되어, 프로그램이 한 파일에서 받아들이는 깊이를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>%1행 %2열에서 구문 분석 오류:
+%3 - %4</translation>
     </message>
 </context>
 <context>

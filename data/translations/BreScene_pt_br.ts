@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>não atribuído</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>Plano</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>Não foi possível criar uma pasta temporária para os seus arquivos.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>Não foi possível copiar a imagem %1 ao lado dele: %2</translation>
     </message>
 </context>
 <context>
@@ -2122,12 +2122,14 @@ Ela está danificada ou truncada, ou é maior do que o programa aceita.</transla
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>O XML está truncado ou malformado: o arquivo está danificado.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>Seus elementos estão aninhados em mais de %1 níveis, mais do que o programa aceita de um único arquivo.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Erro de análise na linha %1, coluna %2:
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>не назначено</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>Плоско</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>Для его файлов не удалось создать временную папку.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>Не удалось скопировать изображение %1 рядом с ним: %2</translation>
     </message>
 </context>
 <context>
@@ -2123,12 +2123,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>Его XML обрезан или имеет неверную структуру: файл повреждён.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>Его элементы вложены глубже %1 уровней — больше, чем программа берёт из одного файла.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Ошибка разбора в строке %1, столбце %2:
+%3 - %4</translation>
     </message>
 </context>
 <context>

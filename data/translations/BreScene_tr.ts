@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>atanmadı</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>Düz</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>Dosyaları için geçici klasör oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>%1 resmi yanına kopyalanamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -2121,12 +2121,14 @@ Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</tra
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>XML&apos;i yarıda kesilmiş veya düzgün biçimlendirilmemiş: dosya hasarlı.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>Öğeleri %1 düzeyden daha derine iç içe geçiyor; bu, programın tek bir dosyadan aldığından fazladır.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Satır %1, sütun %2 konumunda ayrıştırma hatası:
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>未指定</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>平面</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>無法為其檔案建立臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>無法將圖片 %1 複製到其旁邊：%2</translation>
     </message>
 </context>
 <context>
@@ -2121,12 +2121,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>其 XML 不完整或格式不正確：檔案已損壞。</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>其元素巢狀超過 %1 層，超過程式從一個檔案中讀取的深度。</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>第 %1 行第 %2 欄剖析錯誤：
+%3 - %4</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>未指定</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>平面</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>无法为其文件创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>无法将图片 %1 复制到其旁边：%2</translation>
     </message>
 </context>
 <context>
@@ -2121,12 +2121,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>其 XML 不完整或格式不正确：文件已损坏。</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>其元素嵌套超过 %1 层，超过程序从一个文件中读取的深度。</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>第 %1 行第 %2 列解析错误：
+%3 - %4</translation>
     </message>
 </context>
 <context>

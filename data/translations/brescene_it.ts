@@ -50,10 +50,6 @@
 <context>
     <name>Arrangement</name>
     <message>
-        <source>not assigned</source>
-        <translation>non assegnato</translation>
-    </message>
-    <message>
         <source>Flat</source>
         <translation>Piatto</translation>
     </message>
@@ -775,6 +771,10 @@
     <message>
         <source>No temporary folder could be made for its files.</source>
         <translation>Non è stato possibile creare una cartella temporanea per i suoi file.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be copied beside it: %2</source>
+        <translation>Impossibile copiare l&apos;immagine %1 accanto: %2</translation>
     </message>
 </context>
 <context>
@@ -2122,12 +2122,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::InterchangeXml</name>
     <message>
-        <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>L&apos;XML è troncato o non ben formato: il file è danneggiato.</translation>
-    </message>
-    <message>
         <source>Its elements nest more than %1 levels deep, more than the program takes from one file.</source>
         <translation>I suoi elementi sono annidati per più di %1 livelli, più di quanti il programma ne prenda da un solo file.</translation>
+    </message>
+    <message>
+        <source>Parse error at line %1, column %2:
+%3 - %4</source>
+        <translation>Errore di analisi alla riga %1, colonna %2:
+%3 - %4</translation>
     </message>
 </context>
 <context>

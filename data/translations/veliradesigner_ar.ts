@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>ملاءمة</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>تعذّرت قراءة ملف xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>عدد الكتل في ملف العينات تالف.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>نوع ألوان LAB غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>لا يحتوي على أي لون يستطيع هذا البرنامج عرضه.</translation>
     </message>
 </context>
 <context>

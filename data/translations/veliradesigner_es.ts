@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>AJUSTAR</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>No se pudo leer el archivo xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>El número de bloques del archivo de muestras está dañado.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>No se admite el tipo de color LAB.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>No contiene ningún color que este programa pueda mostrar.</translation>
     </message>
 </context>
 <context>

@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>AJUSTER</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>Impossible de lire le fichier xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Le nombre de blocs du fichier d&apos;échantillons est endommagé.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>Le type de couleur LAB n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>Il ne contient aucune couleur que ce programme peut afficher.</translation>
     </message>
 </context>
 <context>

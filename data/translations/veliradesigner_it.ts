@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>ADATTA</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>Impossibile leggere il file xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Il numero di blocchi del file di campioni è danneggiato.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>Il tipo di colore LAB non è supportato.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>Non contiene alcun colore che questo programma possa mostrare.</translation>
     </message>
 </context>
 <context>

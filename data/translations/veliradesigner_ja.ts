@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>合わせる</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>xTex ファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>スウォッチファイルのブロック数が壊れています。</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>LABカラータイプには対応していません。</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>このプログラムで表示できる色が含まれていません。</translation>
     </message>
 </context>
 <context>

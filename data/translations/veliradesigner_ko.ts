@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>맞춤</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>xTex 파일을 읽지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>견본 파일의 블록 수가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>LAB 색상 유형은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>이 프로그램이 표시할 수 있는 색상이 없습니다.</translation>
     </message>
 </context>
 <context>

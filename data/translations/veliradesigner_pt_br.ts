@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>AJUSTAR</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>Não foi possível ler o arquivo xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>A contagem de blocos do arquivo de amostras está danificada.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>O tipo de cor LAB não é suportado.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>Ele não contém nenhuma cor que este programa possa mostrar.</translation>
     </message>
 </context>
 <context>

@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>ПОДОГНАТЬ</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>Не удалось прочитать файл xTex.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Число блоков в файле образцов повреждено.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>Цветовой тип LAB не поддерживается.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>В нём нет ни одного цвета, который эта программа может показать.</translation>
     </message>
 </context>
 <context>

@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>SIĞDIR</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>xTex dosyası okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>Renk örneği dosyasının blok sayısı bozuk.</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>LAB renk türü desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>Bu programın gösterebileceği hiçbir renk içermiyor.</translation>
     </message>
 </context>
 <context>

@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>適合</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>無法讀取 xTex 檔案。</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>色板檔案的區塊數已損壞。</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>不支援 LAB 顏色型別。</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>其中沒有本程式能顯示的顏色。</translation>
     </message>
 </context>
 <context>

@@ -3277,6 +3277,10 @@
         <source>FIT</source>
         <translation>适合</translation>
     </message>
+    <message>
+        <source>Failed to read the xTex file.</source>
+        <translation>无法读取 xTex 文件。</translation>
+    </message>
 </context>
 <context>
     <name>QtView2D</name>
@@ -3901,6 +3905,14 @@
     <message>
         <source>The swatch file&apos;s count of blocks is damaged.</source>
         <translation>色板文件的块数已损坏。</translation>
+    </message>
+    <message>
+        <source>LAB color type is not supported.</source>
+        <translation>不支持 LAB 颜色类型。</translation>
+    </message>
+    <message>
+        <source>It holds no colour this program can show.</source>
+        <translation>其中没有本程序能显示的颜色。</translation>
     </message>
 </context>
 <context>
