@@ -363,6 +363,7 @@ public:
     void RemoveAvatarUndoRecords() override { Editor2D::RemoveAvatarUndoRecords(); }
     bool IsPatternEditor() const override { return true; }
     void DeselectAll() override { Library::DeselectAll(); }
+    void ClearWholeSelection() override { Library::DeselectAll(); }
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
     void UpdatePickCenterIn3D() override;
