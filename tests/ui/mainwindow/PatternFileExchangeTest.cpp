@@ -28,9 +28,12 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +383,67 @@ TEST_F(PatternFileExchange, APictureChosenForTheFabricKeepsEveryPiecesGrain)
         }
     }
     EXPECT_EQ(bands, 2) << "the waistband in both sizes";
+    ExpectNoBox();
+}
+
+// The skirt of two sizes imported, its Back renamed "Other" on the pattern page and 2D Pattern >
+// Refresh Patterns answered YES: the file's Back matches no pattern now, so each of its sizes comes
+// in as a new "Back", the file's larger size larger, and one Ctrl+Z takes them away again. Only the
+// imported size came in.
+TEST_F(PatternFileExchange, ARefreshBringsEverySizeOfAPieceNoPatternIsNamedAfter)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    Pattern* back = Piece("Back");
+    ASSERT_NE(back, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    Tool(window->ui.action_PatternEdit);
+    const QPoint inside = OnSheet(VeliraTest::Inside(*back));
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    VLEditorT<Element, QString>* name = nullptr;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<VLEditorT<Element, QString>*>(widget);
+            row != nullptr && row->ui.label->text() == QStringLiteral("Name"))
+            name = row;
+    ASSERT_NE(name, nullptr) << "the page's Name row";
+    QLineEdit* line = name->ui.lineEdit;
+    ScrollTo(line);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QStringLiteral("Other"));
+    QTest::keyClick(line, Qt::Key_Return);
+    ASSERT_EQ(back->GetName(), QStringLiteral("Other"));
+    const std::vector<Pattern*> before(editor->patterns.begin(), editor->patterns.end());
+    const int step = editor->curStackPos;
+
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    std::vector<Pattern*> added;
+    for (Pattern* piece : editor->patterns)
+        if (std::find(before.begin(), before.end(), piece) == before.end())
+            added.push_back(piece);
+    ASSERT_EQ(added.size(), 2u) << "one new piece for each of the file's sizes of Back";
+    float widths[2] = {};
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(added[i]->GetName(), QStringLiteral("Back"));
+        float least = 1e30f, most = -1e30f;
+        for (const vec2& point : GlobalPoints(*added[i])) {
+            least = std::min(least, point.x);
+            most = std::max(most, point.x);
+        }
+        widths[i] = most - least;
+    }
+    EXPECT_GT(std::fabs(widths[0] - widths[1]), 1.f) << "two sizes, not one twice: " << widths[0] << ", " << widths[1];
+    EXPECT_EQ(back->GetName(), QStringLiteral("Other")) << "the renamed piece stays";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->curStackPos, step) << "the refresh is one step";
+    EXPECT_EQ(editor->patterns.size(), before.size()) << "one undo takes both away";
     ExpectNoBox();
 }
 
