@@ -28,7 +28,9 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PageTextureTransform.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -444,6 +446,98 @@ TEST_F(PatternFileExchange, ARefreshBringsEverySizeOfAPieceNoPatternIsNamedAfter
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->curStackPos, step) << "the refresh is one step";
     EXPECT_EQ(editor->patterns.size(), before.size()) << "one undo takes both away";
+    ExpectNoBox();
+}
+
+// The skirt's fabric given a picture turned by 30 degrees on the fabric page (its waistband's grain
+// runs at 270): Save As > Pattern gives each piece's "Fabric" its grain as "Angle", and File > Open >
+// Pattern brings back both the grains and the picture's own turn. A file of another program, whose
+// "Fabric" gives the grain alone, turns the piece by it and leaves the picture unturned.
+TEST_F(PatternFileExchange, APatternFileKeepsThePiecesGrainAndTheTexturesOwnTurn)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(Picture()));
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_NE(page, nullptr);
+    VLDoubleSpinboxT<Fabric, float>* angle = page->GetMaterialPage(0)->textureTransform->GetAngleControl(0);
+    ASSERT_NE(angle, nullptr);
+    ScrollTo(angle);
+    QLineEdit* edit = angle->spinBox->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QTest::keyClick(angle->spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(angle->spinBox, QStringLiteral("30"));
+    QTest::keyClick(angle->spinBox, Qt::Key_Return);
+    const Texture* turned = Piece("Waistband")->FaceTexture(0, Texture::kBaseTexture);
+    ASSERT_NE(turned, nullptr);
+    ASSERT_FLOAT_EQ(turned->m_Angle, 30.f) << "the page turned the picture";
+    const std::map<QString, float> grains = Grains();
+    ASSERT_FLOAT_EQ(grains.at(QStringLiteral("Waistband")), 270.f);
+
+    const QString pacx = SaveAsPattern(QStringLiteral("turned.pacx"));
+    QDomDocument written;
+    ASSERT_TRUE(written.setContent(VeliraTest::ReadAll(pacx)));
+    std::map<QString, QString> names;
+    for (QDomElement e = written.documentElement().firstChildElement(QStringLiteral("Pattern")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Pattern"))) {
+        const QDomElement instance = e.firstChildElement(QStringLiteral("Instance"));
+        names[instance.attribute(QStringLiteral("GID"))] = instance.attribute(QStringLiteral("PatternName"));
+    }
+    const QDomElement list = written.documentElement().firstChildElement(QStringLiteral("FabricList"));
+    int fabrics = 0;
+    for (QDomElement e = list.firstChildElement(QStringLiteral("Fabric")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Fabric")), ++fabrics) {
+        const QString name = names[e.attribute(QStringLiteral("InstanceGID"))];
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(grains.count(name), 1u);
+        EXPECT_LT(TurnBetween(e.attribute(QStringLiteral("Angle")).toFloat(), grains.at(name)), 0.01f)
+            << "the piece's grain";
+    }
+    EXPECT_EQ(fabrics, 3);
+
+    // Opened again on a new garment.
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ExpectSameGrains(Grains(), grains);
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(base->m_Angle, 30.f) << "the picture's own turn";
+    }
+
+    // The file as another program writes it: the grain on "Fabric" alone.
+    QByteArray text = VeliraTest::ReadAll(pacx);
+    text.replace(QByteArrayLiteral(" TextureAngle=\"30\""), QByteArray());
+    const qsizetype grainAt = text.indexOf(" GrainAngle=\"");
+    ASSERT_GE(grainAt, 0);
+    while (text.indexOf(" GrainAngle=\"") >= 0) {
+        const qsizetype from = text.indexOf(" GrainAngle=\"");
+        text.remove(from, text.indexOf('"', from + 13) + 1 - from);
+    }
+    const QString other = folder.filePath(QStringLiteral("other.pacx"));
+    ASSERT_TRUE(VeliraTest::WriteAll(other, text));
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    // The opened garment was not saved since: New asks first.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    boxes.shown.clear();
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice();
+    MainWindowScreen::AnswerFileDialog(other, QStringLiteral("pattern_exchange_open_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ExpectSameGrains(Grains(), grains);
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(base->m_Angle, 0.f) << "the file gives no turn of the picture";
+    }
     ExpectNoBox();
 }
 
