@@ -22,6 +22,7 @@
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -51,6 +52,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 using namespace Velira;
@@ -1119,6 +1121,87 @@ TEST_F(PatternFileExchange, AGrainArrowIsAsLongAsItsPieceIsHighWhateverItsIntern
     const float height = float(OnSheet(vec2(0.f, 0.f)).y() - OnSheet(vec2(0.f, 300.f)).y());
     EXPECT_NEAR(float(bottom - top), 0.8f * height, 6.f) << "80 % of the piece's 300 mm";
     ExpectNoBox();
+}
+
+// A square opened with File > Open > Pattern (size M), an internal line drawn in it with its tool
+// (G), the file then changed by the pattern program (a corner of its hole moved, its curve gone, a
+// new line) and 2D Pattern > Refresh Patterns: the drawn line stays with the file's changes. Then
+// File > Open > Garment of another garment, the unsaved work not saved: the garment opens in its
+// place and the program goes on; the piece freed the drawn line, which its drawing's undo record
+// frees too, a second time, and the program died there.
+TEST_F(PatternFileExchange, ALineDrawnInARefreshedPatternGoesWithItWhenAnotherGarmentIsOpened)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/square-with-a-hole-and-a-curve.pacx"), QStringLiteral("square.pacx"));
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_refresh_drawn_open"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 2u) << "the hole and the curve";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Tool(window->ui.action_CreateInnerPolygon);
+    const Matrix3 global = square->GetGlobalMatrix();
+    const QPoint from = OnSheet(global.TransformPoint(vec2(60.f, 60.f)));
+    const QPoint to = OnSheet(global.TransformPoint(vec2(150.f, 150.f)));
+    for (const QPoint& at : {from, to, to}) {
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([square] { return square->InternalShapes.size() == 3u; })) << "the line drawn";
+    const Shape2D* drawn = square->InternalShapes.back();
+    ASSERT_TRUE(drawn->gid.flag2) << "the program's own line";
+
+    ASSERT_TRUE(QFile::remove(pacx));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/pacx/square-with-a-hole-and-a-curve-changed.pacx"), pacx));
+    boxes.answer = MessageBoxResult::Yes;
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([square] {
+        return std::none_of(square->InternalShapes.begin(), square->InternalShapes.end(),
+                            [](const Shape2D* shape) { return shape->gid.shapeGID == 3; });
+    })) << "the curve the file no longer has is gone";
+    ASSERT_EQ(square->InternalShapes.size(), 3u) << "the hole, the new line and the drawn line";
+    EXPECT_NE(std::find(square->InternalShapes.begin(), square->InternalShapes.end(), drawn),
+              square->InternalShapes.end())
+        << "the drawn line stays";
+    ASSERT_FALSE(window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
+
+    // File > Open > Garment, the unsaved work not saved and the pose question (asked while there
+    // is an avatar) answered NO.
+    boxes.answer = MessageBoxResult::No;
+    boxes.shown.clear();
+    QObject watcher;
+    std::function<void()> watch = [&] {
+        if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+            question != nullptr && question->isVisible()) {
+            QTest::mouseClick(question->cancelButton, Qt::LeftButton);
+            return;
+        }
+        QTimer::singleShot(20, &watcher, watch);
+    };
+    QTimer::singleShot(20, &watcher, watch);
+    const QString garment =
+        QFileInfo(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")).absoluteFilePath();
+    MainWindowScreen::AnswerFileDialog(garment, QStringLiteral("pattern_refresh_drawn_open_garment"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return !editor->patterns.empty() &&
+               std::none_of(editor->patterns.begin(), editor->patterns.end(),
+                            [](const Pattern* piece) { return piece->GetName() == QLatin1String("Square"); });
+    })) << "the other garment opened in the square's place";
+    EXPECT_TRUE(window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty())
+        << "the Scene tab lists the opened garment only";
+    EXPECT_NE(window->objectBrowserTree->FindItem(editor->patterns.front()), nullptr);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith(QLatin1String("File not saved")));
 }
 
 } // namespace pattern_file_exchange_test
