@@ -783,6 +783,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         if (table != nullptr && frame != nullptr)
             frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
         AddDxfPatterns(*dxf, patternsBefore, table.get());
+        m_DxfImportUnits[QFileInfo(option.sourcePath).absoluteFilePath()] = {option.scale, option.unitWhenUnnamed};
     } else if (kind == PatternImportOption::Amx) {
         if (frame != nullptr)
             frame->RefreshObjectBrowser();

@@ -22,6 +22,7 @@
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -40,7 +41,9 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -1202,6 +1205,55 @@ TEST_F(PatternFileExchange, ALineDrawnInARefreshedPatternGoesWithItWhenAnotherGa
     EXPECT_NE(window->objectBrowserTree->FindItem(editor->patterns.front()), nullptr);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.front().request.text.startsWith(QLatin1String("File not saved")));
+}
+
+// A DXF file that names no unit, imported with File > Import > DXF-AAMA in centimetres (the unit
+// chosen with the mouse), then 2D Pattern > Refresh Patterns with the file unchanged: the piece keeps
+// the size the import gave it, and the 2D window draws it as before. The refresh read the file in
+// millimetres, and the piece came back ten times smaller.
+TEST_F(PatternFileExchange, ARefreshFromAnUnchangedDxfFileKeepsTheUnitOfTheImport)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = WritableCopy(QStringLiteral("dxf/ezdxf_pattern_r12.dxf"), QStringLiteral("front.dxf"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("pattern_refresh_unit_import"), dialog);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportDXF>(
+        [](DialogImportDXF& shown) {
+            QAbstractButton* centimetre = shown.scaleGroup->button(2);
+            ASSERT_NE(centimetre, nullptr);
+            ASSERT_EQ(centimetre->text(), QStringLiteral("Centimeter"));
+            QTest::mouseClick(centimetre, Qt::LeftButton, Qt::NoModifier, QPoint(8, centimetre->height() / 2));
+            QTest::mouseClick(shown.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+    ASSERT_TRUE(asked) << "the import's options were asked";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Piece(QStringLiteral("FRONT")) != nullptr; }));
+    Pattern* front = Piece(QStringLiteral("FRONT"));
+    const auto size = [front] {
+        front->ComputeBounds();
+        return front->m_BoundingRectangle.m_Max - front->m_BoundingRectangle.m_Min;
+    };
+    const vec2 imported = size();
+    ASSERT_NEAR(imported.x, 400.f, 0.5f) << "the file's 40 read as centimetres";
+    ASSERT_NEAR(imported.y, 600.f, 0.5f);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    QRect box;
+    for (const vec2& corner : GlobalPoints(*front))
+        box |= QRect(OnSheet(corner), QSize(1, 1));
+    box.adjust(-4, -4, 4, 4);
+    const QImage before = ScreenShot(sheet, QStringLiteral("pattern_refresh_unit_before"));
+    boxes.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(Piece(QStringLiteral("FRONT")), front) << "the piece refreshed in place";
+    const vec2 refreshed = size();
+    EXPECT_NEAR(refreshed.x, imported.x, 0.5f);
+    EXPECT_NEAR(refreshed.y, imported.y, 0.5f);
+    const QImage after = ScreenShot(sheet, QStringLiteral("pattern_refresh_unit_after"));
+    EXPECT_LT(Differing(before, after, box & sheet->rect()), box.width() * box.height() / 100)
+        << "the 2D window draws the piece as before";
 }
 
 } // namespace pattern_file_exchange_test
