@@ -176,7 +176,16 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
         curStackPos = -1;
         savedStackPos = kUnreachableSave;
     };
-    const auto finish = [](bool result) { return result; };
+    // The shapes changed in place have no record whose push brings the cloth in line: the meshes of
+    // the 2D fill and the 3D pieces are made again here, or they kept the old outlines until the
+    // next edit.
+    const auto finish = [&](bool result) {
+        if (historyDropped) {
+            m_DeferredSyncLevel = std::max(m_DeferredSyncLevel, 5);
+            SynchronizeWith3D(true);
+        }
+        return result;
+    };
 
     // Phase A: the patterns the file still places, their outlines and internal shapes.
     std::vector<ElementGID> patternsToDelete;

@@ -1256,4 +1256,47 @@ TEST_F(PatternFileExchange, ARefreshFromAnUnchangedDxfFileKeepsTheUnitOfTheImpor
         << "the 2D window draws the piece as before";
 }
 
+// A square with a hole opened from its TRZ file with File > Open > Garment, the file then changed
+// by the pattern program (the hole moved), and 2D Pattern > Refresh Patterns: the 2D window fills
+// the piece where the hole was and leaves it open where the hole now is. The rebuilt hole kept the
+// piece's old mesh until the next edit: the fill stayed as before.
+TEST_F(PatternFileExchange, ARefreshThatMovesAHoleMeshesThePieceAnew)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/square-with-a-hole.amx"), QStringLiteral("square.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_hole_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 1u);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const auto middle = [this](const Shape2D& shape) {
+        QRect box;
+        for (const vec2& corner : GlobalPoints(shape))
+            box |= QRect(OnSheet(corner), QSize(1, 1));
+        return box.center();
+    };
+    QRect piece;
+    for (const vec2& corner : GlobalPoints(*square))
+        piece |= QRect(OnSheet(corner), QSize(1, 1));
+    // Beside both places of the hole (it spans the middle half of the square's width).
+    const QPoint cloth(piece.left() + piece.width() / 10, piece.center().y());
+    const QPoint oldHole = middle(*square->InternalShapes.front());
+    const QImage before = ScreenShot(sheet, QStringLiteral("amx_hole_before"));
+    ASSERT_GT(ColourDistance(before.pixel(cloth), before.pixel(oldHole)), 24) << "the hole is left unfilled";
+
+    QByteArray text = VeliraTest::ReadAll(amx);
+    text.replace("y=\"50\"", "y=\"130\"").replace("y=\"120\"", "y=\"190\"");
+    ASSERT_TRUE(VeliraTest::WriteAll(amx, text));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return middle(*square->InternalShapes.front()) != oldHole; }))
+        << "the hole moved";
+    const QPoint newHole = middle(*square->InternalShapes.front());
+    const QImage after = ScreenShot(sheet, QStringLiteral("amx_hole_after"));
+    EXPECT_LE(ColourDistance(after.pixel(oldHole), after.pixel(cloth)), 24) << "filled where the hole was";
+    EXPECT_LE(ColourDistance(after.pixel(newHole), before.pixel(oldHole)), 24) << "open where the hole is";
+    ExpectNoBox();
+}
+
 } // namespace pattern_file_exchange_test
