@@ -502,6 +502,8 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         // The list took the editor's reference; the import's undo record holds the other.
         ++pattern.referCount;
     });
+    for (Pattern* pattern : made)
+        pattern->filePlacement = pattern->GetGlobalMatrix();
     // The fabrics join the import's undo step, which restores the fabric list as it was.
     made.AddFabricsFromAmxTextures(document.placements,
                                    [](const QString& imagePath) { return MakeTextureFabric(imagePath); });

@@ -1299,4 +1299,48 @@ TEST_F(PatternFileExchange, ARefreshThatMovesAHoleMeshesThePieceAnew)
     ExpectNoBox();
 }
 
+// A square opened from its TRZ file with File > Open > Garment and dragged a little with Edit
+// Pattern, then 2D Pattern > Refresh Patterns with the file unchanged: nothing is rebuilt, the piece
+// stays where it was dragged, drawn there, and Edit > Undo still takes the drag back. The refresh
+// read the file against the dragged piece, took every drag for a change of the file, rebuilt the
+// outline at the file's place and dropped the history.
+TEST_F(PatternFileExchange, ARefreshFromAnUnchangedTrzFileKeepsAPieceDraggedSince)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/square-with-a-hole.amx"), QStringLiteral("square.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_drag_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const std::vector<vec2> opened = GlobalPoints(*square);
+    QRect piece;
+    for (const vec2& corner : opened)
+        piece |= QRect(OnSheet(corner), QSize(1, 1));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Tool(window->ui.action_PatternEdit);
+    const QPoint grip(piece.left() + piece.width() / 10, piece.center().y());
+    DragOnSheet(grip, grip + QPoint(piece.width() / 4, 0));
+    const std::vector<vec2> dragged = GlobalPoints(*square);
+    ASSERT_GT(std::abs(dragged.front().x - opened.front().x), 1.f) << "the drag moved the piece";
+    ASSERT_TRUE(window->ui.action_EditUndo->isEnabled());
+    const QImage before = ScreenShot(sheet, QStringLiteral("amx_drag_before_refresh"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    QTest::qWait(200);
+    ExpectSamePoints(GlobalPoints(*square), dragged);
+    const QImage after = ScreenShot(sheet, QStringLiteral("amx_drag_after_refresh"));
+    EXPECT_LT(Differing(before, after, sheet->rect()), sheet->width() * sheet->height() / 200)
+        << "the 2D window draws the piece where it was dragged";
+    EXPECT_TRUE(window->ui.action_EditUndo->isEnabled()) << "the history stays";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ExpectSamePoints(GlobalPoints(*square), opened);
+    ExpectNoBox();
+}
+
 } // namespace pattern_file_exchange_test
