@@ -228,7 +228,10 @@ void ClothController::UpdateOverlayShapes(PatternList& list)
             shape->clothPattern->matShape == nullptr ||
             std::find(list.begin(), list.end(), shape->clothPattern) == list.end())
             continue;
-        shape->UpdateFromBindings(nullptr, side->second, nullptr, oneSided);
+        // On the thick cloth an overlay lies on its faces, half the thickness in front of the
+        // simulated mid-surface (and behind it for the back copy), as UpdateOverlayOffsets set; drawn
+        // thin, the cloth and its overlays lie on the mid-surface itself.
+        shape->UpdateFromBindings(nullptr, side->second, oneSided ? nullptr : shape->GetVertexOffsets(), oneSided);
     }
     const auto listed = [&list](const Shape2D* shape) {
         const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;

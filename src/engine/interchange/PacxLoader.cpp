@@ -207,8 +207,11 @@ void TrimLineEnd(LineElement& line, std::size_t position, const std::vector<Line
     if (line.points.size() < 2)
         return;
     const PointElement& end = *line.points.back();
+    // The only line of an outline is followed by itself: a loop of one curve ends where it starts,
+    // and that end is its start, not a control point of the curve.
+    const bool alone = lines.size() == 1;
     for (std::size_t q = 0; q < lines.size(); ++q) {
-        if (q == position)
+        if (q == position && !alone)
             continue;
         if (lines[q].points.empty())
             return;

@@ -228,6 +228,12 @@ public:
     // The step's end in one pass over the vertices: the velocities kept (KeepVelocitiesOfThisStep),
     // UpdatePositions, the displacement kept for the next step, and UpdateContactStates.
     void AdvanceAndUpdateContactStates();
+    // Whether the cloth meets its collision bodies: there are some, and a switch of the settings
+    // lets them find contacts.
+    bool BodiesCollide() const;
+    // Without that, every vertex a body held (in contact or stuck) is let go, and the contacts
+    // the last search found are dropped.
+    void ReleaseBodyContacts();
     void CollideWithBodies();
     // The cloth as the collision bodies see it in a pass, with what the pass looks for.
     ClothCollisionInput BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,

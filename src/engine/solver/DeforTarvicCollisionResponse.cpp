@@ -110,18 +110,52 @@ void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNe
     }
 }
 
+bool DeforTarvic::BodiesCollide() const
+{
+    return !colliders.empty() && (parameters.avatarCollisionTriangleVertex || parameters.avatarCollisionVertexTriangle);
+}
+
+void DeforTarvic::ReleaseBodyContacts()
+{
+    // Nothing finds the contacts again, so nothing would let go of them: a garment draped before
+    // the collision was switched off stayed held where it lay, sliding and sticking on a body that
+    // no longer took part.
+    const size_t activeVertices =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), state.constraintCodes.size());
+    for (size_t v = 0; v < activeVertices; ++v) {
+        ConstraintCode& code = state.constraintCodes[v];
+        if (code == ConstraintCode::Contact || code == ConstraintCode::Stuck) {
+            code = ConstraintCode::Free;
+            state.vertexRecords[v].contactBody = nullptr;
+        }
+        if (v < bodyContacts.vertices.size())
+            ClearIfAny(bodyContacts.vertices[v]);
+    }
+    const size_t activeTriangles =
+        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), elements.triangleRecords.size());
+    for (size_t t = 0; t < activeTriangles; ++t) {
+        elements.triangleRecords[t].inContact = false;
+        if (t < bodyContacts.triangles.size())
+            ClearIfAny(bodyContacts.triangles[t]);
+    }
+}
+
 void DeforTarvic::CollideWithBodies()
 {
-    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
+    if (!BodiesCollide()) {
+        ReleaseBodyContacts();
         return;
+    }
     FindBodyContacts(parameters.avatarCollisionVertexTriangle, false);
     ApplyBodyContacts();
 }
 
 void DeforTarvic::DetectBodyContacts()
 {
-    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
+    if (!BodiesCollide()) {
+        ReleaseBodyContacts();
         return;
+    }
     FindBodyContacts(false, true);
     const size_t active =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
@@ -138,10 +172,14 @@ void DeforTarvic::DetectBodyContacts()
             state.contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
             record.onBodySurface = true;
             record.contactIndex = first.triangle;
-        } else {
+        } else if (record.contactBody == nullptr || record.onBodySurface) {
             record.contactBody = nullptr;
             code = ConstraintCode::Free;
         }
+        // A vertex that a body vertex holds (the body's vertices against the cloth's triangles)
+        // keeps that contact: this search looks for the vertices against the body's surface
+        // only, and freed here before every frame those vertices fell through the frame's step
+        // unheld, never came to stick, and a draped skirt slid down the body.
     }
 }
 

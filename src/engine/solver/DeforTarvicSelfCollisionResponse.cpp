@@ -217,6 +217,10 @@ void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, 
         for (int k = 0; k < 3; ++k)
             atImpact[k] = xn[tv[k]] + delta[k] * tau;
         vec3 m = Cross(atImpact[1] - atImpact[0], atImpact[2] - atImpact[0]);
+        // A triangle folded onto a line or a point at the impact has no face: the pair is taken
+        // apart along the search's normal, which points to the side the vertex came from. A
+        // fixed axis in its place would keep the crossing motion as a slide and separate the
+        // pair sideways, and the vertex would go on through the triangle.
         if (Normalize3(m) < kDirectionEpsilon)
             m = n;
         else if (!c.faceNormalKept)

@@ -113,7 +113,21 @@ AvatarWindowCutLineBase::~AvatarWindowCutLineBase()
 std::vector<std::unique_ptr<CutLine>>& AvatarWindowCutLineBase::CutLines()
 {
     static std::vector<std::unique_ptr<CutLine>> lines;
+    static Body linesBody;
+    const Body now = CurrentBody();
+    if (now != linesBody) {
+        lines.clear();
+        linesBody = now;
+    }
     return lines;
+}
+
+AvatarWindowCutLineBase::Body AvatarWindowCutLineBase::CurrentBody()
+{
+    const SkinController* skin = Skin();
+    if (skin == nullptr)
+        return {};
+    return Body{skin->id, skin->vertexCount, skin->triangleCount};
 }
 
 SkinController* AvatarWindowCutLineBase::Skin()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,7 +27,8 @@ public:
     AvatarWindowCutLineBase& operator=(const AvatarWindowCutLineBase&) = delete;
 
     // Every finished cut line, in the order they were finished. It lives for the whole run, is
-    // neither saved nor read, and only the drawing tool's FinishLine appends to it.
+    // neither saved nor read, and only the drawing tool's FinishLine appends to it. Lines drawn on
+    // a body that is no longer the avatar's main skin are dropped first (see Body).
     static std::vector<std::unique_ptr<CutLine>>& CutLines();
 
     // Cuts the body along every finished line and adds each piece the lines divide it into as a
@@ -34,6 +38,21 @@ public:
     static void CreatePatternsFromCutLines();
 
 protected:
+    // The body a line was drawn on. Its points are triangle numbers and weights of that one mesh:
+    // once another body has taken its place (a new avatar, an imported model, none), they name
+    // triangles the new mesh may not have, and no drawing, trace or cut may read them there. A
+    // skin's id is never given to another element in a run, and a skin builds its mesh once; its
+    // size is part of the mark so that a mesh built again differently does not pass for it.
+    struct Body
+    {
+        quint32 skin = 0;
+        std::uint32_t vertices = 0;
+        std::uint32_t triangles = 0;
+        bool operator==(const Body&) const = default;
+    };
+    // The body of the current avatar's main skin; all zero without one.
+    static Body CurrentBody();
+
     // The main skin of the current avatar, or null.
     static SkinController* Skin();
     // Both tools' SelectAll: the selection is emptied, as one undo step when it held something.

@@ -29,8 +29,19 @@ void AvatarWindowDrawCutLineAction::ResetState()
     hoverValid = false;
 }
 
+void AvatarWindowDrawCutLineAction::KeepLineOnItsBody()
+{
+    const Body now = CurrentBody();
+    if (now == currentLineBody)
+        return;
+    currentLine.ReleasePoints();
+    hoverValid = false;
+    currentLineBody = now;
+}
+
 bool AvatarWindowDrawCutLineAction::DeleteSelection()
 {
+    KeepLineOnItsBody();
     currentLine.RemoveLastPoint();
     return true;
 }
@@ -53,6 +64,7 @@ std::optional<bool> AvatarWindowDrawCutLineAction::PickUnlessDone(bool navigatio
 {
     if (handled)
         return navigationAnswer;
+    KeepLineOnItsBody();
     if (Skin() == nullptr)
         return false;
     handled = true;
@@ -128,6 +140,7 @@ bool AvatarWindowDrawCutLineAction::KeyPress(QKeyEvent& event, int* cursorCode)
 
 void AvatarWindowDrawCutLineAction::DrawPickExtras()
 {
+    KeepLineOnItsBody();
     DrawFinishedLines();
     if (const SkinController* skin = Skin())
         currentLine.Draw(*skin);
@@ -135,6 +148,7 @@ void AvatarWindowDrawCutLineAction::DrawPickExtras()
 
 void AvatarWindowDrawCutLineAction::DrawOverlay()
 {
+    KeepLineOnItsBody();
     const SkinController* skin = Skin();
     if (skin == nullptr)
         return;

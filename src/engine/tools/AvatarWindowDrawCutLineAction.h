@@ -45,8 +45,13 @@ public:
     std::optional<bool> PickUnlessDone(bool navigationAnswer, const vec2& position, CutLinePoint*& point,
                                        std::unique_ptr<CutLinePoint>& fresh);
 
+    // The line being drawn is let go when the body it was started on has gone.
+    void KeepLineOnItsBody();
+
     // The line being drawn; empty while none is started.
     CutLine currentLine;
+    // The body currentLine lies on.
+    Body currentLineBody;
     bool hoverValid = false;
     // The point of the body under the mouse.
     MeshPointOnTriangle hoverPoint;

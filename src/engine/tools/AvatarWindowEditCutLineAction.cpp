@@ -45,6 +45,16 @@ void AvatarWindowEditCutLineAction::ResetState()
     hoverValid = false;
 }
 
+void AvatarWindowEditCutLineAction::KeepPointsOnTheirBody()
+{
+    const Body now = CurrentBody();
+    if (now == pointsBody)
+        return;
+    draggedPoint = nullptr;
+    hoverValid = false;
+    pointsBody = now;
+}
+
 bool AvatarWindowEditCutLineAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
                                                bool shift, bool control, int* cursorCode)
 {
@@ -52,6 +62,7 @@ bool AvatarWindowEditCutLineAction::MousePress(const vec2& position, const vec2&
         AvatarWindowCameraAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
     if (handled)
         return answer;
+    KeepPointsOnTheirBody();
     if (Skin() == nullptr)
         return false;
     CutLinePoint* point = nullptr;
@@ -73,6 +84,7 @@ bool AvatarWindowEditCutLineAction::MouseMove(const vec2& position, bool shift, 
     const bool answer = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
     if (handled)
         return answer;
+    KeepPointsOnTheirBody();
     if (Skin() == nullptr)
         return false;
     handled = true;
@@ -161,6 +173,7 @@ bool AvatarWindowEditCutLineAction::MovePoint(CutLinePoint* point, const CutLine
 
 void AvatarWindowEditCutLineAction::DrawOverlay()
 {
+    KeepPointsOnTheirBody();
     const SkinController* skin = Skin();
     if (skin == nullptr)
         return;

@@ -39,10 +39,16 @@ public:
     // coincide or a line cannot follow.
     bool MovePoint(CutLinePoint* point, const CutLinePoint& target);
 
+    // The dragged and the hovered point are let go when the body they lie on has gone (the
+    // finished lines go with it).
+    void KeepPointsOnTheirBody();
+
     // Not owned: a point of the finished lines.
     CutLinePoint* draggedPoint = nullptr;
     bool hoverValid = false;
     MeshPointOnTriangle hoverPoint;
+    // The body draggedPoint and hoverPoint lie on.
+    Body pointsBody;
 };
 
 } // namespace Velira

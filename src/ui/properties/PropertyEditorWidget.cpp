@@ -299,12 +299,14 @@ void PropertyEditorWidget::AddLightRows()
     AddSubPropertyItem(
         lightSection,
         new VLEditorT<Light, QString>(&Light::GetPositionText, QObject::tr("Position/Direction"), contentWidget), true);
-    // A light keeps the frame it was made in: the box records the click like any other edit, and
-    // shows the light's own flag again at the next selection.
-    AddSubPropertyItem(lightSection,
-                       new VLCheckboxT<Light, bool>([](Light&, bool) {}, &Light::IsAttachedToCamera,
-                                                    QObject::tr("Attached On Camera"), contentWidget),
-                       true);
+    // Whether the light follows the camera is given by the scene settings the light came from; the
+    // box shows it and takes no click (turning it here would make the light jump between world and
+    // eye space, its placement being kept in the one it was made for).
+    auto* attached = new VLCheckboxT<Light, bool>(nullptr, &Light::IsAttachedToCamera,
+                                                  QObject::tr("Attached On Camera"), contentWidget, false);
+    attached->editable = false;
+    attached->normalColorWhenReadOnly = true;
+    AddSubPropertyItem(lightSection, attached, true);
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Ambient Color"), &Light::SetAmbientColor, &Light::GetAmbientColor},
           std::tuple{QObject::tr("Diffuse Color"), &Light::SetDiffuseColor, &Light::GetDiffuseColor},

@@ -97,9 +97,10 @@ public:
 
 // The combo box bound to a text of the selected elements of class T (joint names): the items are
 // offered afresh at each binding with such an element first, the item whose text equals the first
-// bound element's text is shown (nothing changes when none does), and a chosen item's text goes
-// unchanged into every bound element and its twin with one undo step, after which its page, when
-// set, binds its rows again.
+// bound element's text is shown (no item when none does: an empty name or one of another avatar is
+// no joint of the list, and showing the first joint instead would make choosing it change nothing),
+// and a chosen item's text goes unchanged into every bound element and its twin with one undo step,
+// after which its page, when set, binds its rows again.
 template <typename T>
 class VLComboBoxT<T, QString> : public VLComboBox<T, QString>
 {
@@ -132,9 +133,8 @@ public:
         if (values.empty()) {
             this->ShowRow(false);
         } else {
-            const int found = this->comboBox->findText(values.front(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (found >= 0)
-                this->comboBox->setCurrentIndex(found);
+            this->comboBox->setCurrentIndex(
+                this->comboBox->findText(values.front(), Qt::MatchExactly | Qt::MatchCaseSensitive));
             this->ShowRow(!this->hideRow);
         }
         this->ConnectSignals(true);

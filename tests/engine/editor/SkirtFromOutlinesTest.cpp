@@ -188,3 +188,82 @@ INSTANTIATE_TEST_SUITE_P(ParticleDistances, SkirtFromOutlines, ::testing::Values
                          [](const ::testing::TestParamInfo<float>& tested) {
                              return std::to_string(static_cast<int>(tested.param)) + "mm";
                          });
+
+// The avatar collision switches on the draped skirt. Draped with the settings' switches (the
+// body's triangles against the cloth's vertices, the default, and with the body's vertices against
+// the cloth's triangles besides), the waist holds on the body. With both switches off afterwards
+// the body holds nothing: the skirt falls.
+struct Switches
+{
+    const char* name;
+    bool triangleVertex;
+    bool vertexTriangle;
+};
+
+class SkirtCollisionSwitches : public ::testing::TestWithParam<Switches>
+{};
+
+TEST_P(SkirtCollisionSwitches, TheWaistHoldsWhileTheBodyCollides)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
+    VeliraTest::TriangleSoup obj;
+    SkinMesh body;
+    ASSERT_TRUE(VeliraTest::ReadBody(path, obj, body));
+    auto ownEditor = std::make_unique<PatternEditor>();
+    PatternEditor* editor = ownEditor.get();
+    VeliraTest::RecordingMessageBoxService boxes;
+    EditorSkirt skirt(*editor, 20.f);
+    ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
+    for (int half = 0; half < 2; ++half) {
+        Pattern& panel = *skirt.pieces[std::size_t(half)];
+        for (std::size_t v = 0; v < panel.positions.size(); ++v) {
+            const vec3 p = Placed(panel.positions[v], 700.f * static_cast<float>(half), half);
+            panel.positions3D[3 * v] = p.x;
+            panel.positions3D[3 * v + 1] = p.y;
+            panel.positions3D[3 * v + 2] = p.z;
+        }
+    }
+    const auto waistHeight = [&] {
+        double sum = 0.0;
+        int count = 0;
+        for (const auto& panel : skirt.pieces) {
+            for (quint32 v : panel->m_LineList[2]->m_MeshPointIndexes) {
+                sum += ClothGarmentTest::PositionOf(*panel, static_cast<qint32>(v)).y;
+                ++count;
+            }
+        }
+        return count > 0 ? static_cast<float>(sum / count) : std::numeric_limits<float>::quiet_NaN();
+    };
+    const float placedWaist = waistHeight();
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<Mesh*> bodies;
+    scene.CollectCollisionMeshes(bodies);
+    bodies.push_back(&body);
+    ClothController* cloth = scene.BuildGarmentCloth(*editor, bodies, true);
+    ASSERT_NE(cloth, nullptr);
+    cloth->ResetSimulation();
+    cloth->SetUpSimulation();
+    ASSERT_TRUE(cloth->IsSolverReady());
+    const Switches& on = GetParam();
+    cloth->parameters.avatarCollisionTriangleVertex = on.triangleVertex;
+    cloth->parameters.avatarCollisionVertexTriangle = on.vertexTriangle;
+    cloth->SetSimulating(true);
+    for (int frame = 0; frame < 150; ++frame)
+        ASSERT_TRUE(cloth->Update(1.f / 24.f)) << frame;
+    EXPECT_NEAR(waistHeight(), placedWaist, 20.f) << "the waist stays on the body";
+
+    cloth->parameters.avatarCollisionTriangleVertex = false;
+    cloth->parameters.avatarCollisionVertexTriangle = false;
+    for (int frame = 0; frame < 24; ++frame)
+        ASSERT_TRUE(cloth->Update(1.f / 24.f)) << frame;
+    EXPECT_LT(waistHeight(), placedWaist - 200.f) << "with the switches off the body holds nothing";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SkirtCollisionSwitches,
+                         ::testing::Values(Switches{"TriangleVertex", true, false},
+                                           Switches{"BothWays", true, true},
+                                           Switches{"VertexTriangle", false, true}),
+                         [](const ::testing::TestParamInfo<Switches>& tested) {
+                             return std::string(tested.param.name);
+                         });

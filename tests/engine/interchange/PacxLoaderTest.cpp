@@ -72,6 +72,31 @@ TEST(PacxLoader, AVersion2SquareSharesItsPointsAndKeepsOnlyEachLineStart)
     EXPECT_TRUE(messages.shown.empty()) << Texts(messages).join("|").toStdString();
 }
 
+// The only line of an outline ends where it starts: the trimmed form keeps its start and its two
+// control points, as it does for every line followed by another, and the full form all four.
+TEST(PacxLoader, TheOnlyLineOfAnOutlineLosesTheEndItSharesWithItsOwnStart)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    for (const bool keepEnds : {false, true}) {
+        SCOPED_TRACE(keepEnds ? "full" : "trimmed");
+        PacxLoader loader(nullptr, keepEnds);
+        ASSERT_TRUE(loader.Load(QStringLiteral("tests/fixtures/pacx/one-curve-loops.pacx"), "tag"));
+        ASSERT_EQ(loader.document.patterns.size(), 1u);
+        const PatternElement& pattern = loader.document.patterns.front();
+        ASSERT_EQ(pattern.internalShapes.size(), 1u);
+        for (const std::vector<LineElement>* lines : {&pattern.boundaryShape.lines, &pattern.internalShapes[0].lines}) {
+            ASSERT_EQ(lines->size(), 1u);
+            const std::vector<SharedPoint>& points = lines->front().points;
+            ASSERT_EQ(points.size(), keepEnds ? 4u : 3u);
+            if (keepEnds)
+                EXPECT_EQ(points.back(), points.front());
+            else
+                EXPECT_NE(vec2(points.back()->x, points.back()->y), vec2(points.front()->x, points.front()->y));
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty()) << Texts(messages).join("|").toStdString();
+}
+
 TEST(PacxLoader, EveryPointCarriesItsSizesAndTakesTheSelectedOne)
 {
     VeliraTest::RecordingMessageBoxService messages;

@@ -78,24 +78,45 @@ TEST(ClothBodyResponseTest, VerticesThroughTheGroundAreSetBackOnItsSurface)
     EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Fixed);
 }
 
-TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
+// Without bodies, or with both avatar switches off, no body holds the cloth: the vertices a body
+// held, sliding or stuck, are let go where they are, and pinned and line-bound vertices keep their
+// constraints. They kept their contacts, so a garment draped before the switches went off stayed
+// on the body.
+TEST(ClothBodyResponseTest, WithoutBodiesOrWithCollisionOffTheBodiesLetGo)
 {
     for (int variant = 0; variant < 2; ++variant) {
-        SCOPED_TRACE(variant);
+        SCOPED_TRACE(variant == 0 ? "no bodies" : "both switches off");
         GroundTriangle ground;
         auto cloth = FallenCloth(ground);
+        cloth->CollideWithBodies();
+        ASSERT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact) << "lying on the ground";
+        cloth->state.constraintCodes[7] = ConstraintCode::Stuck;
+        cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
+        cloth->state.constraintCodes[3] = ConstraintCode::Line;
         if (variant == 0) {
             cloth->colliders.clear();
         } else {
             cloth->parameters.avatarCollisionTriangleVertex = false;
             cloth->parameters.avatarCollisionVertexTriangle = false;
         }
-        cloth->state.constraintCodes[5] = ConstraintCode::Contact;
         const std::vector<vec3> before = cloth->positions;
         cloth->CollideWithBodies();
         EXPECT_EQ(cloth->positions, before);
-        EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
-        EXPECT_EQ(cloth->state.constraintCodes[6], ConstraintCode::Free);
+        for (const uint32_t v : {5u, 7u, 6u}) {
+            EXPECT_EQ(cloth->state.constraintCodes[v], ConstraintCode::Free) << v;
+            EXPECT_EQ(cloth->state.vertexRecords[v].contactBody, nullptr) << v;
+        }
+        EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Fixed);
+        EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Line);
+        for (uint32_t t = 0; t < cloth->triangleCount; ++t)
+            EXPECT_FALSE(cloth->elements.triangleRecords[t].inContact) << t;
+
+        // The controller's detection before a frame lets go the same way.
+        cloth->state.constraintCodes[5] = ConstraintCode::Stuck;
+        cloth->state.vertexRecords[5].contactBody = &ground;
+        cloth->DetectBodyContacts();
+        EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Free);
+        EXPECT_EQ(cloth->state.vertexRecords[5].contactBody, nullptr);
     }
 }
 

@@ -66,6 +66,22 @@ TEST(ClothSelfCollisionResponseTest, VertexThroughFixedTriangleEndsJustAboveIt)
     EXPECT_FLOAT_EQ(cloth->state.vertexRecords[3].earliestCollisionTime, 0.5f);
 }
 
+TEST(ClothSelfCollisionResponseTest, VertexThroughACollapsedTriangleEndsOnTheSideItCameFrom)
+{
+    // The fixed triangle lies folded onto a line of y = 0: it has no face of its own, and the
+    // vertex is sent back along the normal the search found for the crossing.
+    auto cloth = CrossingCloth(true);
+    cloth->positions[2] = cloth->previousPositions[2] = vec3(5.0f, 0.0f, 0.0f);
+    cloth->vertexInfo[3].collision.weights[2] = 0.2f;
+    cloth->ResolveSelfCollisions();
+    const vec3 p = cloth->positions[3];
+    EXPECT_NEAR(p.y, 0.1f, 1e-4f) << "separated above the line, where it came from";
+    // Met at (4, 0, 0) on the line, then the half of its motion that does not cross.
+    EXPECT_NEAR(p.x, 5.0f, 1e-4f) << "its motion along the line kept";
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+    EXPECT_TRUE(AllFinite(cloth->positions));
+}
+
 TEST(ClothSelfCollisionResponseTest, SkippedAndSharedCases)
 {
     // An ignored collision changes nothing.

@@ -255,6 +255,7 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
     // Where the two parts lie in the window's picture while the dialog is open.
     QPoint shorterPixel;
     QPoint longerPixel;
+    QPoint markerPixel;
     WhenShown<DialogSetLineLength>([&](DialogSetLineLength& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Split Line"));
         // The click lands within a pixel of 30 mm.
@@ -288,6 +289,7 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
         window = w.Paint();
         shorterPixel = w.PixelOf({20, 0});
         longerPixel = w.PixelOf({75, 0});
+        markerPixel = w.PixelOf(split);
         const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("split-line-dialog"));
         EXPECT_EQ(shot.size(), dialog.size());
         EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20);
@@ -310,6 +312,15 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
     EXPECT_EQ(countNear(shorterPixel, blue), 0);
     EXPECT_GT(countNear(longerPixel, blue), 3);
     EXPECT_EQ(countNear(longerPixel, yellow), 0);
+    // The two parts lie over the split point's ring: its hollow middle shows them meeting. Drawn
+    // under the ring they were hidden there by its hollow.
+    int partsInRing = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb c = window.pixel(markerPixel + QPoint(dx, dy));
+            partsInRing += yellow(c) || blue(c) ? 1 : 0;
+        }
+    EXPECT_GE(partsInRing, 2) << "the parts across the ring's middle";
     const std::vector<float> split = LowerEdgePoints(*piece);
     ASSERT_EQ(split.size(), 3u);
     EXPECT_NEAR(split[1], 40.f, 1e-3f);

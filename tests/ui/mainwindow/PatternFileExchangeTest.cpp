@@ -17,6 +17,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/FileBytes.h"
@@ -54,6 +55,7 @@
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -473,6 +475,159 @@ TEST_F(PatternFileExchange, AnOpenShapeMarkedAsAHoleComesInAsAnInternalLine)
         area += 0.5 * std::abs(double((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
     }
     EXPECT_NEAR(area, 400. * 400., 400. * 400. * 0.02) << "no part of the piece is cut away";
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// File > Open > Pattern of a piece whose outline is one cubic Bezier line ending at its own start,
+// with a hole made the same way: each comes in as a closed curve from its one corner through its
+// two control points back to it, the piece's cloth fills the loop but for the hole, and the 2D window
+// fills the piece there. The line's end was taken for a third control point, and the piece came in
+// as a dot.
+TEST_F(PatternFileExchange, AnOutlineOfOneCurveEndingAtItsStartOpensAsThatClosedCurve)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx = WritableCopy(QStringLiteral("pacx/one-curve-loops.pacx"), QStringLiteral("loops.pacx"));
+    QTimer sizeAnswer;
+    QObject::connect(&sizeAnswer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible())
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    sizeAnswer.start(20);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_loops"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }))
+        << (boxes.shown.empty() ? std::string("no message") : boxes.shown.back().request.text.toStdString());
+    Pattern* loop = editor->patterns.front();
+    ASSERT_EQ(loop->InternalShapes.size(), 1u);
+    // The loops of the file: corner, two control points, scale and height of the corner.
+    struct Loop
+    {
+        const Shape2D* shape;
+        vec2 corner, first, second;
+    };
+    const Loop loops[] = {{loop, {0, 0}, {600, 600}, {-600, 600}},
+                          {loop->InternalShapes.front(), {0, 150}, {150, 300}, {-150, 300}}};
+    // The area a loop encloses, from its curve sampled finely.
+    const auto enclosed = [](const Loop& l) {
+        double area = 0.;
+        constexpr int kSteps = 4000;
+        const auto at = [&l](double t) {
+            const double u = 1. - t;
+            return std::array<double, 2>{u * u * u * l.corner.x + 3 * u * u * t * l.first.x +
+                                             3 * u * t * t * l.second.x + t * t * t * l.corner.x,
+                                         u * u * u * l.corner.y + 3 * u * u * t * l.first.y +
+                                             3 * u * t * t * l.second.y + t * t * t * l.corner.y};
+        };
+        for (int i = 0; i < kSteps; ++i) {
+            const auto a = at(double(i) / kSteps);
+            const auto b = at(double(i + 1) / kSteps);
+            area += 0.5 * (a[0] * b[1] - b[0] * a[1]);
+        }
+        return std::abs(area);
+    };
+    for (const Loop& l : loops) {
+        SCOPED_TRACE(l.shape == loop ? "the outline" : "the hole");
+        ASSERT_TRUE(l.shape->m_LineList.IsClosed());
+        ASSERT_EQ(l.shape->m_PointList.size(), 1u) << "the one corner";
+        ASSERT_EQ(l.shape->m_LineList.size(), 1u);
+        const Line* line = l.shape->m_LineList.front();
+        EXPECT_EQ(line->GetKind(), LineKind::CubicBezier);
+        EXPECT_EQ(line->m_StartPoint, l.shape->m_PointList.front());
+        EXPECT_EQ(line->m_EndPoint, line->m_StartPoint);
+        ASSERT_EQ(line->m_ControlPoints.size(), 2u);
+        EXPECT_EQ(line->m_ControlPoints[0]->position, l.first);
+        EXPECT_EQ(line->m_ControlPoints[1]->position, l.second);
+        EXPECT_NEAR(line->GetPointAt(0.5f).y, l.corner.y + 0.75f * (l.first.y - l.corner.y), 1.f);
+    }
+    EXPECT_TRUE(loop->InternalShapes.front()->m_IsHole);
+    // The cloth fills the loop but for the hole.
+    ASSERT_TRUE(QTest::qWaitFor([loop] { return loop->triangles.size() >= 3; }));
+    double area = 0.;
+    for (std::size_t t = 0; t + 2 < loop->triangles.size(); t += 3) {
+        const vec2 a = loop->positions[loop->triangles[t]];
+        const vec2 b = loop->positions[loop->triangles[t + 1]];
+        const vec2 c = loop->positions[loop->triangles[t + 2]];
+        area += 0.5 * std::abs(double((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
+    const double expected = enclosed(loops[0]) - enclosed(loops[1]);
+    EXPECT_NEAR(area, expected, expected * 0.03);
+    // The 2D window fills the piece inside the loop, beside the hole, as it does not far outside.
+    const QImage view = ScreenShot(sheet, QStringLiteral("pattern_exchange_loops_2d"));
+    const QPoint inside = OnSheet(vec2(60.f, 400.f));
+    const QPoint hole = OnSheet(vec2(15.f, 230.f));
+    const QPoint outside = OnSheet(vec2(60.f, -100.f));
+    ASSERT_TRUE(view.rect().contains(inside) && view.rect().contains(hole) && view.rect().contains(outside));
+    EXPECT_NE(view.pixel(inside), view.pixel(outside)) << "the piece is drawn inside its loop";
+    EXPECT_NE(view.pixel(hole), view.pixel(inside)) << "the hole shows the sheet";
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// File > Open > Pattern of a square whose right side is a line of a kind the program does not draw,
+// through a middle point inside the square, and whose internal line is another such line: each joins
+// its ends straight, and its middle point is no point of the piece, nor drawn in the 2D window. The
+// middle points stayed behind as lone points of the piece and the internal line.
+TEST_F(PatternFileExchange, ALineOfAKindTheProgramDoesNotDrawLeavesNoLonePointBehind)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/line-of-an-unknown-type.pacx"), QStringLiteral("unknown.pacx"));
+    QTimer sizeAnswer;
+    QObject::connect(&sizeAnswer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible())
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    sizeAnswer.start(20);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_unknown_kind"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }))
+        << (boxes.shown.empty() ? std::string("no message") : boxes.shown.back().request.text.toStdString());
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 1u);
+    struct Case
+    {
+        const Shape2D* shape;
+        std::vector<vec2> corners;
+        int side;
+        vec2 middle;
+    };
+    const Case cases[] = {{square, {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}}, 1, {120, 50}},
+                          {square->InternalShapes.front(), {{-100, 0}, {100, 0}}, 0, {0, 120}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape == square ? "the outline" : "the internal line");
+        std::vector<vec2> points;
+        for (const Point* point : c.shape->m_PointList)
+            points.push_back(point->position);
+        EXPECT_EQ(points, c.corners) << "the corners alone";
+        ASSERT_LT(std::size_t(c.side), c.shape->m_LineList.size());
+        const Line* side = c.shape->m_LineList[std::size_t(c.side)];
+        EXPECT_EQ(side->GetKind(), LineKind::Straight);
+        EXPECT_TRUE(side->m_ControlPoints.empty());
+        ASSERT_NE(side->m_StartPoint, nullptr);
+        ASSERT_NE(side->m_EndPoint, nullptr);
+        EXPECT_EQ(side->m_StartPoint->position, c.corners[std::size_t(c.side)]);
+        EXPECT_EQ(side->m_EndPoint->position, c.corners[std::size_t(c.side + 1) % c.corners.size()]);
+    }
+    // The 2D window draws no point where the right side's middle point lay, inside the square: it
+    // shows there what it shows beside it.
+    const QImage view = ScreenShot(sheet, QStringLiteral("pattern_exchange_unknown_kind_2d"));
+    const auto darkAround = [&view](const QPoint& at) {
+        int dark = 0;
+        for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+            for (int x = at.x() - 4; x <= at.x() + 4; ++x)
+                if (view.rect().contains(x, y) && qGray(view.pixel(x, y)) < 60)
+                    ++dark;
+        return dark;
+    };
+    const QPoint stray = OnSheet(vec2(120.f, 50.f));
+    ASSERT_TRUE(view.rect().contains(stray));
+    EXPECT_EQ(darkAround(stray), darkAround(OnSheet(vec2(120.f, -60.f)))) << "no lone point drawn";
+    EXPECT_GT(darkAround(OnSheet(vec2(200.f, 200.f))), 0) << "the corners are drawn";
     for (const auto& box : boxes.shown)
         EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }

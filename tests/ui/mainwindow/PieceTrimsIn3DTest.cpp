@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/ClothShape.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
@@ -22,6 +23,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/views/SelectTreeCtrl.h"
 
 #include <QtCore/QDir>
@@ -216,6 +218,98 @@ TEST_F(PieceTrimsIn3D, TheGraphicAndTheButtonholeShowAsTheStyleTheSwitchAndTheTo
         const int buttonhole = LightPixels(shot, OnStage(holeAt), 12);
         EXPECT_EQ(graphic > 40, c.graphicShown) << graphic << " light pixels where the graphic lies";
         EXPECT_EQ(buttonhole > 40, c.holeShown) << buttonhole << " light pixels where the buttonhole lies";
+    }
+    ExpectNoBox();
+}
+
+// A white graphic in the middle of a black piece drawn as Thick Textured Surface, with the piece's
+// rendering thickness typed into its page: at 1 mm and at 20 mm the graphic lies on the front face of
+// the thick cloth, half the thickness in front of the simulated cloth, and the window shows it
+// whole. It stayed on the simulated cloth, inside the thick one: speckled by the front face at 1 mm,
+// hidden by it at 20 mm.
+TEST_F(PieceTrimsIn3D, AGraphicLiesOnTheFrontFaceOfTheThickCloth)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+    QTemporaryDir folder;
+    const QString picture = Picture(folder, Qt::white);
+    ASSERT_FALSE(picture.isEmpty());
+    PatternEditor* editor = Library::GetPatternEditor();
+    piece->UpdateBounds();
+    const BoundingRectangle bounds = piece->m_BoundingRectangle;
+    editor->PlaceGraphicOnPattern(piece, picture, 40.f, 40.f, bounds.GetCentre(), true);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the graphic lies on the piece";
+    editor->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    UseCommand(window->ui.actionMove_Pattern);
+    UseCommand(window->ui.action_ClothThick);
+    ASSERT_TRUE(window->ui.action_ClothThick->isChecked());
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    camera->StartFlyTo(piece->GetMeshCentre3D(), vec3(0.f, 0.f, 1.f), 150.f);
+    camera->FinishFlyTo();
+
+    // The piece's page, from a click on the piece beside the graphic in the 2D window; its rendering
+    // thickness typed there; then a click on the empty sheet, which lets go of the piece.
+    const auto typeThickness = [&](float millimetres) {
+        const QPoint beside = OnSheet(bounds.GetCentre() + vec2(0.f, 0.35f * (bounds.m_Max.y - bounds.m_Min.y)));
+        VeliraTest::PointAt(window->view2DWidget, beside);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, beside);
+        PatternPropertyWidget* page = ShownPage<PatternPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        using Decimal = VLDoubleSpinboxT<Pattern, float>;
+        Decimal* thickness = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<Decimal*>(child);
+                control != nullptr && control->label->text() == QStringLiteral("Thickness - Rendering (mm)"))
+                thickness = control;
+        ASSERT_NE(thickness, nullptr);
+        ScrollTo(thickness);
+        QTest::mouseClick(thickness->spinBox, Qt::LeftButton);
+        QTest::keyClick(thickness->spinBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(thickness->spinBox, QString::number(double(millimetres)));
+        QTest::keyClick(thickness->spinBox, Qt::Key_Return);
+        ASSERT_FLOAT_EQ(piece->VisualThickness, millimetres);
+        const QPoint empty(window->view2DWidget->width() - 20, window->view2DWidget->height() - 20);
+        VeliraTest::PointAt(window->view2DWidget, empty);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, empty);
+        ASSERT_FALSE(piece->IsSelected());
+        QTest::qWait(200);
+    };
+
+    for (const float millimetres : {1.f, 20.f}) {
+        SCOPED_TRACE(millimetres);
+        ASSERT_NO_FATAL_FAILURE(typeThickness(millimetres));
+
+        FabricShape2D* graphic = piece->PrintTextures.front();
+        const auto* shape =
+            graphic->matShape != nullptr ? dynamic_cast<ClothShape*>(graphic->matShape->GetShape()) : nullptr;
+        ASSERT_TRUE(shape != nullptr && shape->bindingRecords && shape->GetPositionData() != nullptr);
+        // Each vertex of the graphic's front copy against the point of the simulated cloth it is tied
+        // to: half the thickness away, towards the window's eye.
+        const std::vector<float>& cloth = piece->positions3D;
+        float nearest = 1e30f, farthest = 0.f;
+        int behind = 0;
+        for (quint32 i = 0; i < graphic->vertexCount; ++i) {
+            const BindingRecord& tie = shape->bindingRecords[i];
+            vec3 onCloth;
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t v = 3 * std::size_t(tie.vertices[k]);
+                onCloth += vec3(cloth[v], cloth[v + 1], cloth[v + 2]) * tie.weights[k];
+            }
+            const float* p = shape->GetPositionData() + 3 * std::size_t(i);
+            const vec3 away = vec3(p[0], p[1], p[2]) - onCloth;
+            nearest = std::min(nearest, Length(away));
+            farthest = std::max(farthest, Length(away));
+            behind += Dot(away, camera->GetEye() - onCloth) < 0.f ? 1 : 0;
+        }
+        EXPECT_NEAR(nearest, millimetres / 2.f, 0.05f * millimetres);
+        EXPECT_NEAR(farthest, millimetres / 2.f, 0.05f * millimetres);
+        EXPECT_EQ(behind, 0) << "vertices of the graphic behind the cloth";
+
+        const QImage shot = ScreenShot(window->view3DWidget, QStringLiteral("piece-trims-thick-graphic"));
+        const int light = LightPixels(shot, OnStage(piece->GetMeshCentre3D()), 12);
+        EXPECT_GE(light, 600) << light << " of 625 pixels light where the graphic lies";
     }
     ExpectNoBox();
 }

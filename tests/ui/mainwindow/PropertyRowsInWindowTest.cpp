@@ -7,6 +7,7 @@
 
 #include "../properties/PropertyTestSupport.h"
 #include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
@@ -18,6 +19,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -31,6 +33,7 @@
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricItemWidget.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
@@ -64,6 +67,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
@@ -73,6 +77,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
+#include <map>
 
 namespace property_rows_in_window_test {
 
@@ -700,6 +705,73 @@ TEST_F(PropertyRowsInWindow, AVolumesNewJointShowsItsNewHeightAtOnce)
     EXPECT_NE(volume->GetHeight(), heightBefore) << "the new joints have another distance";
     EXPECT_EQ(height->text().toStdString(), QString::number(double(volume->GetHeight()), 'f', 2).toStdString())
         << "the row shows the height";
+    ExpectNoBox();
+}
+
+// The A-BV tab's ADD makes a volume whose joints are not named yet: its joint rows show no joint.
+// Head chosen for one end and Hips for the other with the mouse place the volume between the two
+// joints, with their distance as its height. The rows showed the list's first joint, Head, and
+// choosing Head then changed nothing.
+TEST_F(PropertyRowsInWindow, ANewVolumesJointRowsShowNoJointUntilOneIsChosen)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+    ASSERT_NE(page, nullptr);
+    auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(dock, nullptr);
+    dock->tabWidgetSelection->setCurrentWidget(dock->tabArrangementBV);
+    auto* add = dock->tabArrangementBV->findChild<QPushButton*>(QStringLiteral("addButton"));
+    ASSERT_TRUE(add != nullptr && QTest::qWaitFor([add] { return add->isVisible(); }));
+    const std::size_t before = Library::CurrentPans().size();
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(Library::CurrentPans().size(), before + 1);
+    Pan* volume = Library::CurrentPans().back();
+    ASSERT_TRUE(volume->GetJointName0().isEmpty() && volume->GetJointName1().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible() && page->arrangementBVSection->isVisible(); }));
+    const auto jointRow = [page](const char* caption) {
+        QComboBox* found = nullptr;
+        for (QComboBox* box : page->findChildren<QComboBox*>())
+            if (box->isVisible() && CaptionOf(box) == QLatin1String(caption))
+                found = box;
+        return found;
+    };
+    QComboBox* first = jointRow("Joint Name 0");
+    QComboBox* second = jointRow("Joint Name 1");
+    ASSERT_TRUE(first != nullptr && second != nullptr) << "the volume's joint rows";
+    for (QComboBox* row : {first, second}) {
+        EXPECT_EQ(row->currentIndex(), -1);
+        EXPECT_EQ(row->currentText().toStdString(), "") << "no joint shows for an unnamed end";
+    }
+    const int head = first->findText(QStringLiteral("Head"));
+    const int hips = second->findText(QStringLiteral("Hips"));
+    ASSERT_TRUE(head >= 0 && hips >= 0) << "the avatar's joints are offered";
+
+    ScrollTo(first);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(first, head));
+    EXPECT_EQ(volume->GetJointName0().toStdString(), "Head");
+    // The page is bound again after each choice: its rows are found afresh.
+    second = jointRow("Joint Name 1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->currentIndex(), -1) << "the other end is still unnamed";
+    ScrollTo(second);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(second, hips));
+    EXPECT_EQ(volume->GetJointName1().toStdString(), "Hips");
+
+    const auto jointAt = [](const char* name) {
+        std::map<QString, Transformer3D*> joints;
+        if (Transformer3D* avatar = Avatar::Instance().GetAvatarNode())
+            avatar->CollectByName(joints);
+        const auto found = joints.find(QLatin1String(name));
+        return found != joints.end() && found->second != nullptr ? found->second->world.GetTranslation() : vec3();
+    };
+    const vec3 top = jointAt("Head"), bottom = jointAt("Hips");
+    ASSERT_GT(Length(top - bottom), 100.f);
+    EXPECT_NEAR(volume->height, Length(top - bottom), 0.5f) << "the joints' distance";
+    const vec3 middle = (top + bottom) * 0.5f;
+    EXPECT_LT(Length(volume->GetPosition() - middle), 0.5f) << "half-way between the joints";
+    EXPECT_EQ(jointRow("Joint Name 0")->currentText().toStdString(), "Head");
+    EXPECT_EQ(jointRow("Joint Name 1")->currentText().toStdString(), "Hips");
     ExpectNoBox();
 }
 

@@ -66,6 +66,21 @@ protected:
             }
         return count;
     }
+    // A small box dragged with the mesh selection tool about the point of the scene.
+    void BoxAbout(const vec3& at) const
+    {
+        QWidget* stage = window->view3DWidget;
+        const QPoint from = OnStage(at) - QPoint(9, 9);
+        VeliraTest::PointAt(stage, from + QPoint(0, 3));
+        VeliraTest::PointAt(stage, from);
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            VeliraTest::PointAt(stage, from + QPoint(18, 18) * step / 6, Qt::LeftButton);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(18, 18));
+        QTest::qWait(100);
+    }
     // A panel standing before the avatar, six squares by six of 80 mm, brought in with File >
     // Import (Add) > OBJ To Garment.
     CurvedPattern* ImportPanel(const QTemporaryDir& folder)
@@ -159,21 +174,46 @@ TEST_F(SelectedClothVertices, ABoxedVertexShowsItsCellOnADrawnAndOnAnImportedPie
         const vec3 at = At(*piece, vertex);
         ASSERT_TRUE(window->view3DWidget->rect().contains(OnStage(at))) << "the 3D window shows the piece";
         const int before = GreenPixelsNear(at, QStringLiteral("selected_cloth_vertices_before"));
-        // A small box dragged about the vertex.
-        QWidget* stage = window->view3DWidget;
-        const QPoint from = OnStage(at) - QPoint(9, 9);
-        VeliraTest::PointAt(stage, from + QPoint(0, 3));
-        VeliraTest::PointAt(stage, from);
-        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 6; ++step) {
-            VeliraTest::PointAt(stage, from + QPoint(18, 18) * step / 6, Qt::LeftButton);
-            QTest::qWait(20);
-        }
-        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, from + QPoint(18, 18));
-        QTest::qWait(100);
+        BoxAbout(at);
         EXPECT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
         EXPECT_GT(GreenPixelsNear(at, QStringLiteral("selected_cloth_vertices_after")), before + 20)
             << "its cell shows around it";
+    }
+}
+
+// Cloth vertices boxed in the 3D window, then a click with Edit Pattern on a corner of the piece in
+// the 2D window, and the same again on another corner: each new pick starts from nothing, so the 3D
+// window no longer shows the vertices' cells. The click cleared only the elements' flags, and the
+// cells stayed green.
+TEST_F(SelectedClothVertices, AClickOnAPieceInThe2DWindowLeavesNoClothVertexChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+    ASSERT_NE(drawn, nullptr);
+    const qint32 vertex = MiddleVertex(*drawn);
+    ASSERT_GE(vertex, 0);
+    const vec3 at = At(*drawn, vertex);
+    ASSERT_TRUE(window->view3DWidget->rect().contains(OnStage(at))) << "the 3D window shows the piece";
+    const int unchosen = GreenPixelsNear(at, QStringLiteral("cloth_vertices_2d_click_before"));
+    for (const std::size_t cornerIndex : {std::size_t(0), std::size_t(2)}) {
+        SCOPED_TRACE(cornerIndex);
+        UseCommand(window->ui.actionBox_Selecting_Tool);
+        ASSERT_EQ(MatMesh::currentToolId, 13);
+        BoxAbout(at);
+        ASSERT_EQ(drawn->selectedVertices.count(vertex), 1u) << "the vertex in the box";
+        ASSERT_GT(GreenPixelsNear(at, QStringLiteral("cloth_vertices_2d_click_boxed")), unchosen + 20);
+
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+        ASSERT_LT(cornerIndex, drawn->m_PointList.size());
+        Point* corner = drawn->m_PointList[cornerIndex];
+        const QPoint onSheet = OnSheet(drawn->GetGlobalMatrix().TransformPoint(corner->position));
+        VeliraTest::PointAt(sheet, onSheet);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onSheet);
+        QTest::qWait(100);
+        EXPECT_TRUE(corner->IsSelected()) << "the click picked the corner";
+        EXPECT_TRUE(drawn->selectedVertices.empty());
+        EXPECT_LE(GreenPixelsNear(at, QStringLiteral("cloth_vertices_2d_click_after")), unchosen + 5)
+            << "the cells are no longer shown";
     }
 }
 

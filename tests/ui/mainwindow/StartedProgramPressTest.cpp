@@ -1,11 +1,16 @@
 // The press tool in the 3D window of the started program, on a skirt of two pieces sewn at both
 // sides, opened from its file: a click chooses the first piece, which the window then leaves out,
 // the mouse over a piece sewn to it lights that piece up, and a click on it presses the seams
-// between them, which blink on the cloth in black; one undo step.
+// between them, which blink on the cloth in black; one undo step. The 3D piping tool on the same
+// skirt's waist, from the front and from the side.
 #include "GarmentOnScreen.h"
 #include "MainWindowScreen.h"
 
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "support/WindowInput.h"
@@ -173,6 +178,88 @@ TEST_F(StartedProgramPress, AClickOnAPieceSewnToTheFirstPressesTheirSeams)
         EXPECT_LT(Count(over, middle, half, black), Count(before, middle, half, black) + 20)
             << "the seams no longer blink";
         EXPECT_TRUE(tool->flashedSeams.empty());
+        PressKey(Qt::Key_Escape);
+    }
+    ExpectNoBox();
+}
+
+// The 3D piping tool on the skirt's waist, from the front and then from the right: each time two
+// clicks on the waist and a second click on the last point make a piping, from the front along the
+// middle of the front's waist, from the right beside the side seam.
+// From the right no click reached the waist, the first piping there or not: the tool measured the
+// reach of a click in pixels at the depth along the world z axis, which from the side is nearly
+// nothing for a waist level with the eye.
+TEST_F(StartedProgramPress, ThePipingToolPicksTheWaistFromTheFrontAndFromTheRight)
+{
+    const auto at = [](const Pattern& piece, quint32 v) {
+        const std::size_t i = 3 * std::size_t(v);
+        return vec3(piece.positions3D[i], piece.positions3D[i + 1], piece.positions3D[i + 2]);
+    };
+    // The waist: the line of each piece whose middle lies highest.
+    const auto waistOf = [&](const Pattern& piece) {
+        std::vector<vec3> waist;
+        float highest = -1e30f;
+        for (const Line* line : piece.m_LineList) {
+            const std::vector<quint32>& points = line->m_MeshPointIndexes;
+            if (points.size() < 5 || at(piece, points[points.size() / 2]).y <= highest)
+                continue;
+            highest = at(piece, points[points.size() / 2]).y;
+            waist.clear();
+            for (quint32 v : points)
+                waist.push_back(at(piece, v));
+        }
+        return waist;
+    };
+    PatternEditor* patternEditor = Library::GetPatternEditor();
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        bool fromTheEnd;
+    } views[] = {{"from the front", Qt::Key_2, false}, {"from the right, beside the first piping", Qt::Key_4, true}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        Hover(QPoint(stage->width() / 2, 20));
+        VeliraTest::PressKey(stage, view.key);
+        QTest::qWait(100);
+        // From the front, the front's waist from its middle; from the right, the waist whose end
+        // lies nearest the eye, from beside that end (the side seam on that side).
+        const vec3 eye = window->GetView3D()->GetCurrentCamera()->GetEye();
+        std::vector<vec3> waist;
+        if (view.fromTheEnd) {
+            for (const Pattern* piece : pieces) {
+                std::vector<vec3> candidate = waistOf(*piece);
+                ASSERT_GE(candidate.size(), 5u);
+                if (Length(candidate.back() - eye) < Length(candidate.front() - eye))
+                    std::reverse(candidate.begin(), candidate.end());
+                if (waist.empty() || Length(candidate.front() - eye) < Length(waist.front() - eye))
+                    waist = candidate;
+            }
+        } else {
+            waist = waistOf(*pieces[0]);
+            ASSERT_GE(waist.size(), 5u);
+            waist.erase(waist.begin(), waist.begin() + std::ptrdiff_t(waist.size() / 2));
+        }
+        const float start = view.fromTheEnd ? 15.f : 0.f;
+        const auto along = [&](float distance) {
+            std::size_t k = 0;
+            float run = 0.f;
+            while (run < distance && k + 1 < waist.size()) {
+                run += Length(waist[k + 1] - waist[k]);
+                ++k;
+            }
+            return waist[k];
+        };
+        const std::size_t before = patternEditor->pipings.size();
+        UseCommand(window->ui.actionCreate_Piping_3D);
+        ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+        for (const vec3& point : {along(start), along(start + 30.f), along(start + 30.f)}) {
+            const QPoint pixel = OnStage(point);
+            Hover(pixel);
+            QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(patternEditor->pipings.size(), before + 1) << "a piping along the waist";
         PressKey(Qt::Key_Escape);
     }
     ExpectNoBox();

@@ -4,6 +4,7 @@
 // what the window shows afterwards (the page's rows and their "differs" marks, the windows' pixels,
 // the titles, the tool tips). A road per kind of element: piece, line, seam, stitch, style, button,
 // light, prop.
+#include "../properties/PropertyTestSupport.h"
 #include "GarmentOnScreen.h"
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
@@ -16,6 +17,7 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/light/Light.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamLinePair.h"
@@ -27,6 +29,7 @@
 #include "support/WindowInput.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/DialogTranslate.h"
@@ -37,6 +40,7 @@
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLStatusBar.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -51,6 +55,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -96,6 +102,8 @@ public:
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
     void FirstLinePickedInAnOpenedGarment();
+    void LineOffsetAsInternalLine();
+    void VolumesOpened();
     void SeamHidden();
     void ButtonholeStylesGivenOneSize();
     void LinesGivenOneElastic();
@@ -105,10 +113,25 @@ public:
     void ButtonUnlocked();
     void SewingLengthCancelled();
     void LightTypeTyped();
+    void LightCameraBoxClicked();
     void PropsDeleted();
     void DividedGizmoTookQ();
 
 protected:
+    // The first light the scene tree lists, picked there with the mouse.
+    void PickFirstLightInTree(Light*& light);
+    // Object Browser > A-BV > ADD, with the mouse.
+    void AddVolume()
+    {
+        auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QStringLiteral("tabArrangementBV"));
+        ASSERT_NE(tab, nullptr);
+        QTabBar* bar = window->objectBrowserTabs->tabBar();
+        const int index = window->objectBrowserTabs->indexOf(tab);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     // ---- What the property dock shows -----------------------------------------------------------
     // The caption label of the row the dock shows with the caption (leading blanks aside); null when
     // it shows none.
@@ -492,6 +515,78 @@ void WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment()
     EXPECT_EQ(RowValue(QStringLiteral("2D Line Length")).toStdString(), page->Get2DLineLengthText().toStdString());
 }
 
+// A piece of 300 by 800, its left side picked with Edit Pattern (its page: 800 mm), then Offset As
+// Internal Line from the side's context menu, its offset confirmed: the new internal line is picked
+// and the page is its page, not the side's picked before the command.
+void WindowsShowWhatIs::LineOffsetAsInternalLine()
+{
+    Pattern* piece = Rectangle(0.5, 0.4, 300, 800);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.action_TransformShape);
+    ClickSheet(OnSheet(Inside(*piece)));
+    Tool(window->ui.action_PatternEdit);
+    ClickSheet(LeftOf(*piece));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("2D Line Length")); }, 2000))
+        << "the side's page: " << ShownCaptions();
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [](DialogCopyAsInternalShapeWithOffset& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        asked);
+    const std::string menus = VeliraTest::RightClickMenus(sheet, LeftOf(*piece), [this](QMenu* menu) {
+        QAction* offset = window->ui.action_Copy_As_Internal_Polygon_With_Offset;
+        if (menu->actions().contains(offset))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(offset).center());
+    });
+    ASSERT_NE(menus.find("Offset As Internal Line"), std::string::npos) << menus;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && !piece->InternalShapes.empty(); })) << "the offset line";
+    ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the new line is picked";
+    EXPECT_FALSE(piece->m_LineList[0]->IsSelected() || piece->IsSelected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Fold Strength")); }, 2000))
+        << "the internal line's page: " << ShownCaptions();
+    EXPECT_FALSE(RowShown(QStringLiteral("2D Line Length"))) << "the side's rows are gone: " << ShownCaptions();
+}
+
+// ---- Arrangement volume: a file of volumes opened ---------------------------------------------------
+
+// The avatar's volumes saved to a file, a volume added with the Object Browser's A-BV ADD and named on
+// its page, then the file opened: the added volume is gone, and so is its page; Ctrl+Z brings both
+// back.
+void WindowsShowWhatIs::VolumesOpened()
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("volumes.pan"));
+    if (Library::CurrentPans().empty()) {
+        ASSERT_NO_FATAL_FAILURE(AddVolume());
+    }
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(path));
+    const std::size_t saved = Library::CurrentPans().size();
+    ASSERT_NO_FATAL_FAILURE(AddVolume());
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    // The added volume's name typed into its page, so that its page tells it from the others.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Height (mm)")); }, 2000))
+        << "the added volume's page: " << ShownCaptions();
+    TypeIntoRow(QStringLiteral("Name"), QStringLiteral("Added"));
+    ASSERT_EQ(Library::CurrentPans().back()->name, QStringLiteral("Added"));
+    ASSERT_EQ(RowValue(QStringLiteral("Name")), QStringLiteral("Added"));
+
+    ASSERT_TRUE(window->OpenFileByPath(path));
+    ASSERT_EQ(Library::CurrentPans().size(), saved) << "the file's volumes";
+    for (const Pan* volume : Library::CurrentPans())
+        ASSERT_NE(volume->name, QStringLiteral("Added"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowValue(QStringLiteral("Name")) != QStringLiteral("Added"); }, 2000))
+        << "the gone volume's page: " << ShownCaptions();
+
+    // Ctrl+Z brings the volume back, picked as it was, and its page.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    EXPECT_EQ(RowValueOnceShown(QStringLiteral("Name"), QStringLiteral("Added")), QStringLiteral("Added"));
+}
+
 // ---- Seam: Hide Sewing (Selected) -------------------------------------------------------------------
 
 // A seam picked with Edit Sewing and hidden from its context menu's Hide Sewing (Selected): the
@@ -824,24 +919,48 @@ void WindowsShowWhatIs::SewingLengthCancelled()
 // text until the light was picked again.
 void WindowsShowWhatIs::LightTypeTyped()
 {
-    SelectTreeCtrl* tree = window->objectBrowserTree;
-    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
-    std::vector<Light*> lights;
-    window->GetView3D()->CollectLights(lights);
-    QTreeWidgetItem* row = nullptr;
     Light* light = nullptr;
-    for (Light* candidate : lights)
-        if (row == nullptr && (row = tree->FindItem(candidate)) != nullptr)
-            light = candidate;
-    ASSERT_NE(row, nullptr) << "the scene tree lists a light";
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    ASSERT_NO_FATAL_FAILURE(PickFirstLightInTree(light));
     const QString type = QStringLiteral("Light Type");
     ASSERT_EQ(RowValueOnceShown(type, light->GetTypeText()), light->GetTypeText()) << "the light's page";
     const QString typed = light->GetTypeText() == QStringLiteral("Point Light") ? QStringLiteral("Directional Light")
                                                                                 : QStringLiteral("Point Light");
     ASSERT_NO_FATAL_FAILURE(TypeIntoRow(type, typed));
     EXPECT_EQ(RowValue(type), light->GetTypeText()) << "the row shows a type the light does not have";
+}
+
+// A light picked in the scene tree and its Attached On Camera box clicked: the box goes on showing
+// the light's own flag, and the click is no step of the work. The box flipped and recorded an edit
+// that changed nothing, which undo then took back with nothing to show.
+void WindowsShowWhatIs::LightCameraBoxClicked()
+{
+    Light* light = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickFirstLightInTree(light));
+    const QString attached = QStringLiteral("Attached On Camera");
+    const QString flag = light->IsAttachedToCamera() ? QStringLiteral("on") : QStringLiteral("off");
+    ASSERT_EQ(RowValueOnceShown(attached, flag), flag) << "the light's page";
+    const int steps = UndoStackPosition(*editor);
+    for (int click = 0; click < 2; ++click) {
+        ASSERT_NO_FATAL_FAILURE(ClickCheckOfRow(attached));
+        EXPECT_EQ(RowValue(attached), flag) << "click " << click;
+    }
+    EXPECT_EQ(light->IsAttachedToCamera(), flag == QStringLiteral("on"));
+    EXPECT_EQ(UndoStackPosition(*editor), steps) << "a click on the box became a step of the work";
+}
+
+void WindowsShowWhatIs::PickFirstLightInTree(Light*& light)
+{
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    std::vector<Light*> lights;
+    window->GetView3D()->CollectLights(lights);
+    QTreeWidgetItem* row = nullptr;
+    for (Light* candidate : lights)
+        if (row == nullptr && (row = tree->FindItem(candidate)) != nullptr)
+            light = candidate;
+    ASSERT_NE(row, nullptr) << "the scene tree lists a light";
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
 }
 
 // ---- Prop: the 3D window's title after the props are deleted ---------------------------------------
@@ -917,6 +1036,8 @@ const Road kRoads[] = {
     {"ADeletedStitchAlongASeamLeavesItsPage", &WindowsShowWhatIs::SeamStitchDeleted},
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
     {"TheFirstLinePickedInAnOpenedGarmentShowsItsRows", &WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment},
+    {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
+    {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUnticked", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
     {"TwoLinesGivenOneElasticNoLongerDiffer", &WindowsShowWhatIs::LinesGivenOneElastic},
@@ -926,6 +1047,7 @@ const Road kRoads[] = {
     {"AnUnlockedButtonsPairLineLeavesThe3DWindow", &WindowsShowWhatIs::ButtonUnlocked},
     {"ACancelledSewingLengthTakesTheDraggedEndOff", &WindowsShowWhatIs::SewingLengthCancelled},
     {"TheLightTypeRowShowsTheLightsTypeAgain", &WindowsShowWhatIs::LightTypeTyped},
+    {"TheAttachedOnCameraBoxShowsTheLightsFlagThroughAClick", &WindowsShowWhatIs::LightCameraBoxClicked},
     {"The3DWindowsTitleLeavesTheDeletedProps", &WindowsShowWhatIs::PropsDeleted},
     {"SelectMovesToolTipLosesTheKeyTheDividedGizmoTook", &WindowsShowWhatIs::DividedGizmoTookQ},
 };

@@ -228,5 +228,6 @@ TEST_F(ArrangementPointSectionTest, AVolumeTakesJointsAndLengthsInTheDisplayUnit
     editor->Undo();
     EXPECT_EQ(volume.jointName1, QString());
     page->SetTargetElements({&volume});
-    EXPECT_EQ(joint1->comboBox->currentText(), QStringLiteral("Hips")) << "no item names an empty joint";
+    EXPECT_EQ(joint1->comboBox->currentIndex(), -1) << "no item names an empty joint";
+    EXPECT_EQ(joint1->comboBox->currentText(), QString());
 }

@@ -83,6 +83,9 @@ TEST_F(LightSectionTest, TheRowsShowTheFirstLightsKindAndPlace)
               false);
     Light lamp(vec4(10.4f, 20.0f, -5.0f, 1.0f), Rgb(0.5f, 0.5f, 0.5f), Rgb(0.5f, 0.5f, 0.5f), Rgb(0.5f, 0.5f, 0.5f),
                false, false);
+    // As a light turned with the gizmo and turned back by undo is left: a crumb off its axes.
+    Light turnedBack(vec4(-0.0001f, 0.0f, 1.0f, 0.0f), Rgb(0.2f, 0.2f, 0.2f), Rgb(0.8f, 0.8f, 0.8f), Rgb(1, 1, 1),
+                     false, false);
 
     const struct
     {
@@ -94,6 +97,7 @@ TEST_F(LightSectionTest, TheRowsShowTheFirstLightsKindAndPlace)
     } cases[] = {{{&sun}, true, "Directional Light", "1, 1, 0", true},
                  {{&lamp}, true, "Point Light", "10, 20, -5", false},
                  {{&lamp, &sun}, true, "Directional Light", "1, 1, 0", true},
+                 {{&turnedBack}, true, "Directional Light", "0, 0, 1", false},
                  {{&sun, &camera}, false, nullptr, nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type != nullptr ? c.type : "camera first");
@@ -120,13 +124,18 @@ TEST_F(LightSectionTest, TheRowsShowTheFirstLightsKindAndPlace)
     page.SetTargetElements({&lamp});
     EXPECT_EQ(Text("Light Type"), QStringLiteral("Point Light"));
 
-    // The switch records its click but the light keeps the frame it was made in.
-    QCheckBox* attached = Row<VLCheckboxT<Light, bool>>("Attached On Camera")->checkBox;
-    QTest::mouseClick(attached, Qt::LeftButton, {}, QPoint(8, attached->height() / 2));
-    EXPECT_FALSE(lamp.IsAttachedToCamera());
-    EXPECT_EQ(Steps(), 1);
-    page.SetTargetElements({&lamp});
-    EXPECT_FALSE(attached->isChecked());
+    // The camera box shows the light's flag and takes no click: no tick that the light would not
+    // follow, and no step to undo.
+    for (Light* light : {&lamp, &sun}) {
+        SCOPED_TRACE(light == &sun ? "on the camera" : "in the world");
+        page.SetTargetElements({light});
+        QCheckBox* attached = Row<VLCheckboxT<Light, bool>>("Attached On Camera")->checkBox;
+        const bool flag = light->IsAttachedToCamera();
+        QTest::mouseClick(attached, Qt::LeftButton, {}, QPoint(8, attached->height() / 2));
+        EXPECT_EQ(attached->isChecked(), flag) << "the box flipped";
+        EXPECT_EQ(light->IsAttachedToCamera(), flag);
+        EXPECT_EQ(Steps(), 0);
+    }
 }
 
 TEST_F(LightSectionTest, AColourIsPreviewedOnEveryLightAndUndoneToEachOwn)

@@ -207,9 +207,11 @@ float Line::GetMeshLength3D(std::span<const float> positions3D) const
     std::vector<vec3> strip;
     if (m_MeshPointIndexes.size() < 2 || !StripPositions3D(*this, positions3D, strip))
         return 0.f;
+    // A mesh point's flag is clear where it opens the line's run after a stretch of outline that
+    // lies off the mesh: the step that reaches it crosses that stretch and is no part of the line.
     float length = 0.f;
     for (std::size_t i = 0; i + 1 < strip.size(); ++i) {
-        if (i < m_MeshPointFlags.size() && m_MeshPointFlags[i])
+        if (i + 1 < m_MeshPointFlags.size() && m_MeshPointFlags[i + 1])
             length += Length(strip[i + 1] - strip[i]);
     }
     return length;

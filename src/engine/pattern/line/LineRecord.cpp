@@ -450,11 +450,18 @@ void Line::InitFromLineElement(const LineElement& record, int first, int last, c
         m_ControlPoints.Renumber();
         break;
     }
-    default:
-        // A kind the program does not draw joins its ends straight.
+    default: {
+        // A kind the program does not draw joins its ends straight. The points the record gives
+        // between them belong to the line, as a curve's control points do, and leave the outline
+        // with those: they are no corners of the piece.
         m_Kind = static_cast<qint32>(LineKind::Straight);
         setEnds();
+        std::size_t between = record.points.size() > 0 ? record.points.size() - 1 : 0;
+        if (lastRecord && !closed && between > 0)
+            --between;
+        markFollowing(static_cast<int>(between), static_cast<qint32>(LineKind::Arc));
         break;
+    }
     }
 }
 

@@ -99,7 +99,19 @@ void Line::RebuildCubicBezier()
             return s * s * s * a + 3.f * t * s * s * b1 + 3.f * t * t * s * b2 + t * t * t * c;
         };
         const float third = 0.33333334f;
-        const int n = ComputeSampleCount(bezier(0.f), bezier(third), bezier(2.f * third), bezier(3.f * third));
+        int n = 0;
+        if (m + 1 < pointCount && a == c && (b1 != a || b2 != a)) {
+            // A piece whose own end lies on its start, the loop of an outline made of one curve,
+            // has no chord to judge it by: each half of it is counted as a piece of its own. (A
+            // piece that wraps round to the line's start has no end of its own and keeps the rule.)
+            const auto half = [&](float from) {
+                return ComputeSampleCount(bezier(from), bezier(from + third / 2.f), bezier(from + third),
+                                          bezier(from + 0.5f));
+            };
+            n = half(0.f) + half(0.5f) - 1;
+        } else {
+            n = ComputeSampleCount(bezier(0.f), bezier(third), bezier(2.f * third), bezier(3.f * third));
+        }
         if (n <= 1)
             continue;
         for (int i = 1; i < n; ++i)

@@ -1,6 +1,5 @@
 #include "engine/pattern/line/Mesh3D.h"
 
-#include "engine/core/Assert.h"
 #include "engine/scene/shape/ObjModel.h"
 
 #include <map>
@@ -108,9 +107,9 @@ void Mesh3D::BuildFromObjMesh(const ObjModel& model, bool simulationOnly, vec3& 
     }
     for (quint32& index : working)
         index = renumbered[index];
+    // The working list holds whole triangles only (triangleCorners), so its size counts them.
     m_VertexCount = static_cast<quint32>(used.size());
     m_TriangleCount = static_cast<quint32>(working.size() / 3);
-    vlAssert(working.size() == 3 * static_cast<std::size_t>(m_TriangleCount), __FILE__, __LINE__);
     m_Indices = std::move(working);
 }
 

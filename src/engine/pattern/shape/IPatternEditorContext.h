@@ -39,6 +39,10 @@ public:
     // Whether some internal shape of some pattern of the editor is locked (picks then leave the
     // internal shapes of a clicked piece alone).
     virtual bool HasLockedInternalShape() const = 0;
+    // Clears the whole selection as a new pick in the 2D window starts from nothing: every
+    // element's selected flag, and in the program's editor also the 3D window's pick and the
+    // cloth's picked vertices, which the window shows as selected.
+    virtual void ClearWholeSelection();
 
     // ---- Band styles read from garment files -------------------------------------------------
     // Added to a stored topstitch style index before the style is looked up (the styles of the
@@ -109,5 +113,9 @@ public:
     virtual void RefreshAvatarDisplay() {}
     // ---------------------------------------------------------------------------------------
 };
+
+// The whole selection cleared through the current editor (IPatternEditorContext::ClearWholeSelection),
+// or, without one, every element's selected flag.
+void ClearWholeSelection();
 
 } // namespace Velira

@@ -370,29 +370,6 @@ void Shape2D::DrawSplitMarker(const vec3& colour)
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     const float split = m_PickedParameter;
-    if (m_ShowSplitPreview && m_SplitPositions.empty()) {
-        // The two parts of the typed split: the part the split dialog lists as the shorter one in
-        // the selection colour, the other in the hover colour.
-        const bool firstChosen = line->m_SplitPreviewFlipped;
-        const auto drawPart = [&](float from, float to, bool chosen) {
-            const vec3 c = AppearanceRgb(chosen ? QStringLiteral("SelectedColor") : QStringLiteral("SelectingColor"));
-            glColor3f(c.x, c.y, c.z);
-            glBegin(GL_LINE_STRIP);
-            constexpr int kSteps = 48;
-            const int steps = line->IsCurved() ? kSteps : 1;
-            for (int i = 0; i <= steps; ++i)
-                vertexAt(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
-            glEnd();
-        };
-        glLineWidth(2.f);
-        glDisable(GL_LINE_STIPPLE);
-        // A quadratic curve shows its chosen part alone.
-        const bool quadratic = line->GetKind() == LineKind::QuadraticCurve;
-        if (!quadratic || firstChosen)
-            drawPart(0.f, split, firstChosen);
-        if (!quadratic || !firstChosen)
-            drawPart(split, 1.f, !firstChosen);
-    }
     const std::vector<vec2> positions =
         m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
     const vec4 window = IPatternHost::Get().GetAppearanceColor(QStringLiteral("PatternEditorColor"));
@@ -424,6 +401,30 @@ void Shape2D::DrawSplitMarker(const vec3& colour)
     } else {
         label(0.5f, split);
         label(m_SplitRemainderAtStart ? 0.1f : 1.f, 1.f - static_cast<float>(m_SplitPositions.size()) * split);
+    }
+    // While the split dialog is open, the two parts of the typed split over the marker and the
+    // labels: the part the split dialog lists as the shorter one in the selection colour, the other
+    // in the hover colour.
+    if (m_ShowSplitPreview && m_SplitPositions.empty()) {
+        const bool firstChosen = line->m_SplitPreviewFlipped;
+        const auto drawPart = [&](float from, float to, bool chosen) {
+            const vec3 c = AppearanceRgb(chosen ? QStringLiteral("SelectedColor") : QStringLiteral("SelectingColor"));
+            glColor3f(c.x, c.y, c.z);
+            glBegin(GL_LINE_STRIP);
+            constexpr int kSteps = 48;
+            const int steps = line->IsCurved() ? kSteps : 1;
+            for (int i = 0; i <= steps; ++i)
+                vertexAt(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+            glEnd();
+        };
+        glLineWidth(2.f);
+        glDisable(GL_LINE_STIPPLE);
+        // A quadratic curve shows its chosen part alone.
+        const bool quadratic = line->GetKind() == LineKind::QuadraticCurve;
+        if (!quadratic || firstChosen)
+            drawPart(0.f, split, firstChosen);
+        if (!quadratic || !firstChosen)
+            drawPart(split, 1.f, !firstChosen);
     }
     glPopAttrib();
 }

@@ -65,6 +65,19 @@ void ToggleOrSelect(Element* element, bool toggle)
 
 } // namespace detail_shape2dpick
 
+void IPatternEditorContext::ClearWholeSelection()
+{
+    ElementIdMap::DeselectAll();
+}
+
+void ClearWholeSelection()
+{
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        editor->ClearWholeSelection();
+    else
+        ElementIdMap::DeselectAll();
+}
+
 // ---- Hit tests ---------------------------------------------------------------------------------
 
 bool Shape2D::IsNearBounds(const vec2& point, const Camera* view) const
@@ -309,13 +322,13 @@ void Shape2D::SelectItems(const std::vector<Point*>& points, const std::vector<L
     if (!toggle && !wholeOutline) {
         // A click on what is already selected keeps a multiple selection.
         if (anyUnselected(points))
-            ElementIdMap::DeselectAll();
+            ClearWholeSelection();
         if (anyUnselected(lines))
-            ElementIdMap::DeselectAll();
+            ClearWholeSelection();
     }
     if (wholeOutline) {
         if (!toggle)
-            ElementIdMap::DeselectAll();
+            ClearWholeSelection();
         for (Point* point : m_PointList)
             point->Select();
         for (Line* line : m_LineList)

@@ -1,5 +1,4 @@
 #include "engine/core/Assert.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
@@ -101,7 +100,7 @@ bool Shape2D::AddCurvePointOnPickedLine(Point*& newPoint)
 {
     if (!vlAssert(m_PickedLine != nullptr, __FILE__, __LINE__))
         return false;
-    ElementIdMap::DeselectAll();
+    ClearWholeSelection();
     Line& line = *m_PickedLine;
     const bool throughPoints = line.GetKind() == LineKind::CubicCurve;
     if (throughPoints) {
@@ -154,7 +153,7 @@ void Shape2D::SplitPickedLine(PointList& newPoints, LineList& newLines, bool isU
     if (!vlAssert(pickedAt != m_LineList.end(), __FILE__, __LINE__))
         return;
     if (isUserShape)
-        ElementIdMap::DeselectAll();
+        ClearWholeSelection();
     if (m_SplitPositions.empty())
         m_SplitPositions.push_back(m_PickedPosition);
     m_LineList.UpdateParameters(GetGlobalMatrix());

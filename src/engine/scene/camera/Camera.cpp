@@ -461,10 +461,18 @@ vec3 Camera::ViewToWorldDirection(const vec3& vector) const
 
 float Camera::GetPixelSizeAtDepth(const vec3& point, float pixels) const
 {
-    const double eyeZ = GetEye().z;
+    // The depth is the point's distance from the eye along the view's axis. Taken along the world
+    // z axis it was right in the front and back views only: from the right or the left a point
+    // level with the eye got a size of almost nothing, and the tools that take pixels as the
+    // reach of a click found nothing there (the piping tool on a waist, seen from the side).
+    const Matrix4 placement = GetPlacement();
+    const vec3 axis = placement.GetColumn(2);
+    const vec3 eye = placement.GetTranslation();
+    const double depth = double(axis.x) * (double(eye.x) - point.x) + double(axis.y) * (double(eye.y) - point.y) +
+                         double(axis.z) * (double(eye.z) - point.z);
     const double nearDistance = nearPlane;
     const double size = std::tan(fieldOfView * 0.0174532925 * 0.5) * nearDistance * 2.0 * pixels / viewportHeight *
-                        (eyeZ - point.z) / nearDistance;
+                        depth / nearDistance;
     return static_cast<float>(std::fabs(size));
 }
 

@@ -92,7 +92,12 @@ QString Light::GetTypeText() const
 QString Light::GetPositionText() const
 {
     const vec4 at = GetLightVector();
-    return QStringLiteral("%1, %2, %3").arg(at.x, 1, 'f', 0).arg(at.y, 1, 'f', 0).arg(at.z, 1, 'f', 0);
+    // A direction turned and turned back keeps crumbs below a unit: no "-0" for those.
+    const auto whole = [](float value) {
+        const QString text = QString::number(value, 'f', 0);
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    };
+    return QStringLiteral("%1, %2, %3").arg(whole(at.x), whole(at.y), whole(at.z));
 }
 
 QColor Light::GetAmbientColor() const

@@ -140,8 +140,22 @@ TEST(LineMeshStrip, LengthsParametersAndLookups)
     }
     cloth[3 * 7 + 1] = 10.f;
 
-    // Segments 4-1 (10), 1-7 (not on the line) and 7-2 (sqrt 200).
-    EXPECT_NEAR(line.GetMeshLength3D(cloth), 10.f + std::sqrt(200.f), 1e-4f);
+    // The clear flag of the second mesh point (vertex 1) says that the run of the line begins again
+    // there, after a stretch of outline off the mesh: the step 4-1 across it is not measured, the
+    // steps 1-7 and 7-2 (sqrt 200 each, vertex 7 lifted) are.
+    EXPECT_NEAR(line.GetMeshLength3D(cloth), 2.f * std::sqrt(200.f), 1e-4f);
+    // A line whose outline leaves the mesh in its middle, as the mesh assignment flags it: 0-10 on
+    // the mesh, 10-30 off it, 30-40 on it again, lying flat: 20 mm of line, not 30.
+    {
+        Line gapped(&a, &b);
+        gapped.m_MeshPointIndexes = {0, 1, 2, 6};
+        gapped.m_MeshPointFlags = {true, true, false, true};
+        std::vector<float> flat(24, 0.f);
+        const float at[] = {0, 10, 30, 0, 0, 0, 40, 0};
+        for (int v = 0; v < 8; ++v)
+            flat[static_cast<std::size_t>(3 * v)] = at[v];
+        EXPECT_NEAR(gapped.GetMeshLength3D(flat), 20.f, 1e-4f);
+    }
     line.m_MeshPointFlags.assign(4, false);
     EXPECT_FLOAT_EQ(line.GetMeshLength3D(cloth), 0.f);
     EXPECT_FLOAT_EQ(line.GetMeshLength3D({}), 0.f);

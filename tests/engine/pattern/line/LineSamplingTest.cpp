@@ -80,6 +80,20 @@ TEST(LineSampling, CurvesWithoutEnoughPointsMeasureAsTheirChord)
     EXPECT_FLOAT_EQ(through.line.GetLength(Matrix3::Identity()), 50.f);
 }
 
+// A Bezier curve that ends at its very start, the loop of an outline made of one line, is sampled
+// along its bend: judged by its chord it got its two ends alone, and had no length and lay on its
+// corner.
+TEST(LineSampling, ABezierLoopEndingAtItsStartIsSampledAlongItsBend)
+{
+    Curve loop({0, 0}, {{600, 600}, {-600, 600}}, {0, 0}, LineKind::CubicBezier);
+    ASSERT_GT(loop.line.m_Samples.size(), 8u);
+    EXPECT_NEAR(loop.line.GetPointAt(0.5f).y, 450.f, 5.f) << "the far end of the loop";
+    EXPECT_GT(loop.line.GetLength(Matrix3::Identity()), 900.f);
+    // A piece that never leaves its start keeps its two samples.
+    Curve dot({5, 5}, {{5, 5}, {5, 5}}, {5, 5}, LineKind::CubicBezier);
+    EXPECT_EQ(dot.line.m_Samples.size(), 2u);
+}
+
 TEST(LineSampling, ArcThroughThreePoints)
 {
     // Clockwise half circle of radius 1 about (1, 0): one rotated sample (the start) and the end.

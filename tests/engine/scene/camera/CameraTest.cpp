@@ -415,6 +415,34 @@ TEST(Camera, RotationAndDistanceQueries)
     EXPECT_NEAR(size, 2.f * std::tan(20.f * 3.1415927f / 180.f) * 1000.f, 0.5f);
 }
 
+// The size of some pixels at a point depends on the point's depth in the view, whichever way the
+// view looks: from the right, a point 2 m in front of the eye and level with it takes as many
+// millimetres per pixel as the same point seen 2 m away from the front. Measured along the world z
+// axis, the side views gave points level with the eye almost no size, and the clicks of the tools
+// that reach by pixels found nothing there.
+TEST(Camera, PixelSizesFollowTheDepthInEveryPresetView)
+{
+    const struct
+    {
+        const char* name;
+        void (Camera::*preset)(float);
+    } views[] = {{"front", &Camera::SetFrontView}, {"right", &Camera::SetRightView}, {"left", &Camera::SetLeftView}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        Camera camera;
+        camera.SetViewport(0, 0, 800, 600);
+        (camera.*view.preset)(3000.f);
+        const vec3 eye = camera.GetEye();
+        const vec3 ahead = camera.ViewToWorldDirection(vec3(0.f, 0.f, -1.f));
+        const vec3 point = eye + ahead * 2000.f;
+        EXPECT_NEAR(camera.GetPixelSizeAtDepth(point, 600.f), 2.f * std::tan(20.f * 3.1415927f / 180.f) * 2000.f, 0.5f);
+        // Off the axis at the same depth: the same size.
+        const vec3 aside = camera.ViewToWorldDirection(vec3(1.f, 0.f, 0.f));
+        EXPECT_NEAR(camera.GetPixelSizeAtDepth(point + aside * 300.f, 1.f), camera.GetPixelSizeAtDepth(point, 1.f),
+                    1e-4f);
+    }
+}
+
 TEST(Camera, PickingAnActiveCameraDoesNothing)
 {
     Camera active;

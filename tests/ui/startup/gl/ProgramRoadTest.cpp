@@ -1252,6 +1252,58 @@ TEST(ProgramRoadOpenedButton, AnOpenedSkirtKeepsItsButtonWhileItIsSimulated)
     EXPECT_TRUE(program.watcher.boxes.isEmpty()) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
 }
 
+// The opened skirt simulated with the Vertex-Triangle switch of the avatar collision on besides the
+// Triangle-Vertex one: the body's vertices then meet the cloth's triangles too, and the skirt hangs
+// on the avatar as it does without them. It slid down the legs to the floor.
+TEST(ProgramRoadOpenedButton, AnOpenedSkirtStaysOnTheAvatarWithTheVertexTriangleSwitchOn)
+{
+    using namespace program_road_test;
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-vertex-triangle-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    PatternEditor* editor = Library::GetPatternEditor();
+    View3DWidget* stage = window->view3DWidget;
+    View3DBase* scene = window->GetView3D();
+    program.watcher.typed =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"));
+    ClickMenuEntry(ui.myMenuBar, {ui.menu_File, ui.menu_OpenFile}, ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000))
+        << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    program.watcher.typed.clear();
+    ButtonHead* button = nullptr;
+    for (Pattern* piece : editor->patterns)
+        if (auto* found = dynamic_cast<ButtonHead*>(piece))
+            button = found;
+    ASSERT_NE(button, nullptr);
+    const vec3 sewnBefore = button->placements.front().point.GetPosition3D();
+    SimulationProperties::GetActive().parameters.avatarCollisionVertexTriangle = true;
+
+    PressKey(stage, Qt::Key_2);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(stage->width() - 15, 15));
+    ASSERT_TRUE(ClickToolButton(frame, ui.action_SimStop));
+    window->StopView3DTimer();
+    ClothController* cloth = nullptr;
+    for (int settleTicks = 0; settleTicks < 200; ++settleTicks) {
+        cloth = Library::GetClothController();
+        if (cloth != nullptr && cloth->IsActive() && !scene->settling && settleTicks > 0)
+            break;
+        GiveTick(*window, *scene);
+    }
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->parameters.avatarCollisionVertexTriangle) << "the switch reached the simulation";
+    const int frames = static_cast<int>(std::lround(3.f / SimulationProperties::GetActive().timeStep));
+    for (int i = 0; i < frames; ++i)
+        GiveTick(*window, *scene);
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, ui.action_SimStop));
+    const vec3 sewnAt = button->placements.front().point.GetPosition3D();
+    EXPECT_LT(std::abs(sewnAt.y - sewnBefore.y), 50.f) << "the skirt hangs on the avatar";
+    SimulationProperties::GetActive().parameters.avatarCollisionVertexTriangle = false;
+}
+
 // A Return held down a moment too long in the save dialog: the question that follows waits for its
 // answer instead of taking the key's repeats for one and opening the next dialog unseen.
 TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswered)
