@@ -759,6 +759,15 @@ public:
     // After the user agreed: every pattern named like a piece of the DXF file takes that piece's
     // outlines, pieces without one come in new; one undo step.
     void RefreshPatternsFromDxf(const QString& path);
+    // The choices of the last DXF import of each file (by its absolute path) that decide the pieces'
+    // size, the scale and the unit of a file that names none: a refresh reads the file with them
+    // again, so that an unchanged file gives the pieces back in the size the import gave them.
+    struct DxfImportUnits
+    {
+        float scale = 1.f;
+        float unitWhenUnnamed = 1.f;
+    };
+    std::map<QString, DxfImportUnits> m_DxfImportUnits;
     // ---------------------------------------------------------------------------------------
 
     // ---- Free sewing and adding seams (PatternEditorSewing.cpp) ---------------------------------

@@ -76,9 +76,14 @@ void Mirror(FileOutline& outline)
         point.x = -point.x;
 }
 
-std::vector<vec2> ToLocal(const Shape2D& shape, const std::vector<vec2>& points)
+// The file's points (placed as the file places them) in the shape's own frame, its piece standing
+// where the file put it: a piece moved in the program since compares with the file as it stood.
+std::vector<vec2> ToLocal(const Shape2D& shape, const Pattern& piece, const std::vector<vec2>& points)
 {
-    const Matrix3 toLocal = shape.GetInverseGlobalMatrix();
+    Matrix3 placed = shape.GetGlobalMatrix();
+    if (piece.filePlacement)
+        placed = *piece.filePlacement * Matrix3Inverse(piece.GetGlobalMatrix()) * placed;
+    const Matrix3 toLocal = Matrix3Inverse(placed);
     std::vector<vec2> local;
     local.reserve(points.size());
     for (const vec2& point : points)
@@ -87,9 +92,10 @@ std::vector<vec2> ToLocal(const Shape2D& shape, const std::vector<vec2>& points)
 }
 
 // The shape's outline made anew from the file's outline, where it stands: its settings stay.
-void RebuildShape(Shape2D& shape, const FileOutline& outline, Transformer2D* owner, bool closed, bool hole)
+void RebuildShape(Shape2D& shape, const Pattern& piece, const FileOutline& outline, Transformer2D* owner, bool closed,
+                  bool hole)
 {
-    const std::vector<vec2> local = ToLocal(shape, outline.points);
+    const std::vector<vec2> local = ToLocal(shape, piece, outline.points);
     shape.ClearContents();
     shape.BuildOutline(local, outline.kinds, owner, closed, hole, false);
     AssignLineIds(shape, outline.lineIds);
@@ -176,7 +182,16 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
         curStackPos = -1;
         savedStackPos = kUnreachableSave;
     };
-    const auto finish = [](bool result) { return result; };
+    // The shapes changed in place have no record whose push brings the cloth in line: the meshes of
+    // the 2D fill and the 3D pieces are made again here, or they kept the old outlines until the
+    // next edit.
+    const auto finish = [&](bool result) {
+        if (historyDropped) {
+            m_DeferredSyncLevel = std::max(m_DeferredSyncLevel, 5);
+            SynchronizeWith3D(true);
+        }
+        return result;
+    };
 
     // Phase A: the patterns the file still places, their outlines and internal shapes.
     std::vector<ElementGID> patternsToDelete;
@@ -207,11 +222,11 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
             vlAssert(outline.points.size() == outline.kinds.size());
             if (outline.lineIds.empty())
                 return finish(false);
-            if (pattern->IsOutlineChanged(ToLocal(*pattern, outline.points), outline.kinds, outline.lineIds,
+            if (pattern->IsOutlineChanged(ToLocal(*pattern, *pattern, outline.points), outline.kinds, outline.lineIds,
                                           outline.mirrorIds)) {
                 changed = true;
                 dropHistory();
-                RebuildShape(*pattern, outline, nullptr, true, false);
+                RebuildShape(*pattern, *pattern, outline, nullptr, true, false);
                 PatternList lent;
                 lent.assign(patterns.begin(), patterns.end());
                 for (const AmxLine& segment : part.sewLines) {
@@ -247,11 +262,11 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                     Mirror(shapeOutline);
                 if (shapeOutline.points.empty() || shapeOutline.lineIds.empty())
                     return finish(false);
-                if (shape->IsOutlineChanged(ToLocal(*shape, shapeOutline.points), shapeOutline.kinds,
+                if (shape->IsOutlineChanged(ToLocal(*shape, *pattern, shapeOutline.points), shapeOutline.kinds,
                                             shapeOutline.lineIds, shapeOutline.mirrorIds)) {
                     changed = true;
                     dropHistory();
-                    RebuildShape(*shape, shapeOutline, owner, match->isClosed, match->isClosed && match->isHole);
+                    RebuildShape(*shape, *pattern, shapeOutline, owner, match->isClosed, match->isClosed && match->isHole);
                     SeamLinePairList dropped;
                     RemoveInvalidSeamLinePairs(dropped);
                 }
@@ -279,7 +294,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 // Added without a record of its own, like the rest of the in-place update.
                 dropHistory();
                 auto* shape = new Shape2D;
-                shape->BuildOutline(ToLocal(*owner, shapeOutline.points), shapeOutline.kinds, owner, fileShape.isClosed,
+                shape->BuildOutline(ToLocal(*owner, *owner, shapeOutline.points), shapeOutline.kinds, owner, fileShape.isClosed,
                                     fileShape.isClosed && fileShape.isHole, false);
                 AssignLineIds(*shape, shapeOutline.lineIds);
                 shape->SetGID(ToElementGID(viaMirror ? fileShape.mirrorGid : fileShape.gid));

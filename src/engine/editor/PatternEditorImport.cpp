@@ -502,6 +502,8 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         // The list took the editor's reference; the import's undo record holds the other.
         ++pattern.referCount;
     });
+    for (Pattern* pattern : made)
+        pattern->filePlacement = pattern->GetGlobalMatrix();
     // The fabrics join the import's undo step, which restores the fabric list as it was.
     made.AddFabricsFromAmxTextures(document.placements,
                                    [](const QString& imagePath) { return MakeTextureFabric(imagePath); });
@@ -783,6 +785,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         if (table != nullptr && frame != nullptr)
             frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
         AddDxfPatterns(*dxf, patternsBefore, table.get());
+        m_DxfImportUnits[QFileInfo(option.sourcePath).absoluteFilePath()] = {option.scale, option.unitWhenUnnamed};
     } else if (kind == PatternImportOption::Amx) {
         if (frame != nullptr)
             frame->RefreshObjectBrowser();

@@ -39,6 +39,7 @@
 #include "engine/view/View3DBase.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -342,6 +343,11 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     PatternImportOption option;
     option.sourceFormat = PatternImportOption::Dxf;
     option.sourcePath = path;
+    if (const auto imported = m_DxfImportUnits.find(QFileInfo(path).absoluteFilePath());
+        imported != m_DxfImportUnits.end()) {
+        option.scale = imported->second.scale;
+        option.unitWhenUnnamed = imported->second.unitWhenUnnamed;
+    }
     // The reader takes its parameter as a turn of the pieces; the refresh turns nothing.
     DXFLoader loader(option);
     if (!loader.Load()) {

@@ -60,23 +60,23 @@ void SetSubLayerAction::MousePress(const vec2& point, bool /*doubleClick*/, int 
         *cursorCode = 0;
     pointerPosition = point;
     const float tolerance = Tolerance();
-    if (firstPatternId == 0) {
-        for (SubLayer& record : editor.subLayers)
-            record.m_IsSelected = false;
-        for (std::size_t i = 0; i < editor.subLayers.size(); ++i) {
-            SubLayer& record = editor.subLayers[i];
-            bool middleHit = false;
-            if (!record.HitTest(point, tolerance, false, editor.camera, middleHit))
-                continue;
-            if (middleHit) {
-                record.m_Direction = !record.m_Direction;
-                auto toggle = std::make_unique<UnReToggleSubLayerDirection>(&editor);
-                toggle->m_SubLayerIndex = static_cast<std::uint32_t>(i);
-                editor.PushBackUndoStack(std::move(toggle));
-            }
-            firstPatternId = secondPatternId = 0;
-            return;
+    // The links take every click first, a piece picked already or not: their markers and lines lie
+    // over the pieces.
+    for (SubLayer& record : editor.subLayers)
+        record.m_IsSelected = false;
+    for (std::size_t i = 0; i < editor.subLayers.size(); ++i) {
+        SubLayer& record = editor.subLayers[i];
+        bool middleHit = false;
+        if (!record.HitTest(point, tolerance, false, editor.camera, middleHit))
+            continue;
+        if (middleHit) {
+            record.m_Direction = !record.m_Direction;
+            auto toggle = std::make_unique<UnReToggleSubLayerDirection>(&editor);
+            toggle->m_SubLayerIndex = static_cast<std::uint32_t>(i);
+            editor.PushBackUndoStack(std::move(toggle));
         }
+        firstPatternId = secondPatternId = 0;
+        return;
     }
 
     Pattern* piece = PieceUnder(point);
@@ -118,14 +118,12 @@ bool SetSubLayerAction::MouseMove(const vec2& point, bool /*buttonHeld*/, int /*
         *cursorCode = 0;
     pointerPosition = point;
     const float tolerance = Tolerance();
-    if (firstPatternId == 0) {
-        for (SubLayer& record : editor.subLayers)
-            record.m_IsLineHovered = record.m_IsMarkerHovered = false;
-        for (SubLayer& record : editor.subLayers) {
-            bool middleHit = false;
-            if (record.HitTest(point, tolerance, true, editor.camera, middleHit))
-                return true;
-        }
+    for (SubLayer& record : editor.subLayers)
+        record.m_IsLineHovered = record.m_IsMarkerHovered = false;
+    for (SubLayer& record : editor.subLayers) {
+        bool middleHit = false;
+        if (record.HitTest(point, tolerance, true, editor.camera, middleHit))
+            return true;
     }
     Pattern* piece = PieceUnder(point);
     secondPatternId = piece != nullptr && piece->id != firstPatternId ? piece->id : 0;

@@ -8,6 +8,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 #include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
@@ -214,6 +215,10 @@ UnReChangeToCurve::UnReChangeToCurve(Editor2D* editor, Shape2D* shape, Line* lin
 {
     // A curve's point is the line's for good once it is straightened; a new curve's while it exists.
     GivePointsToLines(true);
+    // The click that bends a straight line also picks it: the page shows the line, as a pick does.
+    // The pass after the step only follows a selection the page was showing, and a page that showed
+    // nothing (a garment just opened) stayed blank.
+    ShowSelectionOnPage(editor, m_SelectionAfter);
 }
 
 UnReChangeToCurve::~UnReChangeToCurve()

@@ -23,6 +23,8 @@
 #include "support/FileBytes.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportDXF.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -45,7 +47,9 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -58,6 +62,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 
 using namespace Velira;
@@ -1431,6 +1436,223 @@ TEST_F(PatternFileExchange, AGrainArrowIsAsLongAsItsPieceIsHighWhateverItsIntern
     ASSERT_GE(bottom, top) << "the grain arrow is drawn";
     const float height = float(OnSheet(vec2(0.f, 0.f)).y() - OnSheet(vec2(0.f, 300.f)).y());
     EXPECT_NEAR(float(bottom - top), 0.8f * height, 6.f) << "80 % of the piece's 300 mm";
+    ExpectNoBox();
+}
+
+// A square opened with File > Open > Pattern (size M), an internal line drawn in it with its tool
+// (G), the file then changed by the pattern program (a corner of its hole moved, its curve gone, a
+// new line) and 2D Pattern > Refresh Patterns: the drawn line stays with the file's changes. Then
+// File > Open > Garment of another garment, the unsaved work not saved: the garment opens in its
+// place and the program goes on; the piece freed the drawn line, which its drawing's undo record
+// frees too, a second time, and the program died there.
+TEST_F(PatternFileExchange, ALineDrawnInARefreshedPatternGoesWithItWhenAnotherGarmentIsOpened)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/square-with-a-hole-and-a-curve.pacx"), QStringLiteral("square.pacx"));
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_refresh_drawn_open"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 2u) << "the hole and the curve";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Tool(window->ui.action_CreateInnerPolygon);
+    const Matrix3 global = square->GetGlobalMatrix();
+    const QPoint from = OnSheet(global.TransformPoint(vec2(60.f, 60.f)));
+    const QPoint to = OnSheet(global.TransformPoint(vec2(150.f, 150.f)));
+    for (const QPoint& at : {from, to, to}) {
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([square] { return square->InternalShapes.size() == 3u; })) << "the line drawn";
+    const Shape2D* drawn = square->InternalShapes.back();
+    ASSERT_TRUE(drawn->gid.flag2) << "the program's own line";
+
+    ASSERT_TRUE(QFile::remove(pacx));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/pacx/square-with-a-hole-and-a-curve-changed.pacx"), pacx));
+    boxes.answer = MessageBoxResult::Yes;
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([square] {
+        return std::none_of(square->InternalShapes.begin(), square->InternalShapes.end(),
+                            [](const Shape2D* shape) { return shape->gid.shapeGID == 3; });
+    })) << "the curve the file no longer has is gone";
+    ASSERT_EQ(square->InternalShapes.size(), 3u) << "the hole, the new line and the drawn line";
+    EXPECT_NE(std::find(square->InternalShapes.begin(), square->InternalShapes.end(), drawn),
+              square->InternalShapes.end())
+        << "the drawn line stays";
+    ASSERT_FALSE(window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
+
+    // File > Open > Garment, the unsaved work not saved and the pose question (asked while there
+    // is an avatar) answered NO.
+    boxes.answer = MessageBoxResult::No;
+    boxes.shown.clear();
+    QObject watcher;
+    std::function<void()> watch = [&] {
+        if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+            question != nullptr && question->isVisible()) {
+            QTest::mouseClick(question->cancelButton, Qt::LeftButton);
+            return;
+        }
+        QTimer::singleShot(20, &watcher, watch);
+    };
+    QTimer::singleShot(20, &watcher, watch);
+    const QString garment =
+        QFileInfo(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")).absoluteFilePath();
+    MainWindowScreen::AnswerFileDialog(garment, QStringLiteral("pattern_refresh_drawn_open_garment"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return !editor->patterns.empty() &&
+               std::none_of(editor->patterns.begin(), editor->patterns.end(),
+                            [](const Pattern* piece) { return piece->GetName() == QLatin1String("Square"); });
+    })) << "the other garment opened in the square's place";
+    EXPECT_TRUE(window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty())
+        << "the Scene tab lists the opened garment only";
+    EXPECT_NE(window->objectBrowserTree->FindItem(editor->patterns.front()), nullptr);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith(QLatin1String("File not saved")));
+}
+
+// A DXF file that names no unit, imported with File > Import > DXF-AAMA in centimetres (the unit
+// chosen with the mouse), then 2D Pattern > Refresh Patterns with the file unchanged: the piece keeps
+// the size the import gave it, and the 2D window draws it as before. The refresh read the file in
+// millimetres, and the piece came back ten times smaller.
+TEST_F(PatternFileExchange, ARefreshFromAnUnchangedDxfFileKeepsTheUnitOfTheImport)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = WritableCopy(QStringLiteral("dxf/ezdxf_pattern_r12.dxf"), QStringLiteral("front.dxf"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(dxf, QStringLiteral("pattern_refresh_unit_import"), dialog);
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogImportDXF>(
+        [](DialogImportDXF& shown) {
+            QAbstractButton* centimetre = shown.scaleGroup->button(2);
+            ASSERT_NE(centimetre, nullptr);
+            ASSERT_EQ(centimetre->text(), QStringLiteral("Centimeter"));
+            QTest::mouseClick(centimetre, Qt::LeftButton, Qt::NoModifier, QPoint(8, centimetre->height() / 2));
+            QTest::mouseClick(shown.okButton, Qt::LeftButton);
+        },
+        asked);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportDXF);
+    ASSERT_TRUE(asked) << "the import's options were asked";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Piece(QStringLiteral("FRONT")) != nullptr; }));
+    Pattern* front = Piece(QStringLiteral("FRONT"));
+    const auto size = [front] {
+        front->ComputeBounds();
+        return front->m_BoundingRectangle.m_Max - front->m_BoundingRectangle.m_Min;
+    };
+    const vec2 imported = size();
+    ASSERT_NEAR(imported.x, 400.f, 0.5f) << "the file's 40 read as centimetres";
+    ASSERT_NEAR(imported.y, 600.f, 0.5f);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    QRect box;
+    for (const vec2& corner : GlobalPoints(*front))
+        box |= QRect(OnSheet(corner), QSize(1, 1));
+    box.adjust(-4, -4, 4, 4);
+    const QImage before = ScreenShot(sheet, QStringLiteral("pattern_refresh_unit_before"));
+    boxes.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    ASSERT_EQ(Piece(QStringLiteral("FRONT")), front) << "the piece refreshed in place";
+    const vec2 refreshed = size();
+    EXPECT_NEAR(refreshed.x, imported.x, 0.5f);
+    EXPECT_NEAR(refreshed.y, imported.y, 0.5f);
+    const QImage after = ScreenShot(sheet, QStringLiteral("pattern_refresh_unit_after"));
+    EXPECT_LT(Differing(before, after, box & sheet->rect()), box.width() * box.height() / 100)
+        << "the 2D window draws the piece as before";
+}
+
+// A square with a hole opened from its TRZ file with File > Open > Garment, the file then changed
+// by the pattern program (the hole moved), and 2D Pattern > Refresh Patterns: the 2D window fills
+// the piece where the hole was and leaves it open where the hole now is. The rebuilt hole kept the
+// piece's old mesh until the next edit: the fill stayed as before.
+TEST_F(PatternFileExchange, ARefreshThatMovesAHoleMeshesThePieceAnew)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/square-with-a-hole.amx"), QStringLiteral("square.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_hole_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    ASSERT_EQ(square->InternalShapes.size(), 1u);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const auto middle = [this](const Shape2D& shape) {
+        QRect box;
+        for (const vec2& corner : GlobalPoints(shape))
+            box |= QRect(OnSheet(corner), QSize(1, 1));
+        return box.center();
+    };
+    QRect piece;
+    for (const vec2& corner : GlobalPoints(*square))
+        piece |= QRect(OnSheet(corner), QSize(1, 1));
+    // Beside both places of the hole (it spans the middle half of the square's width).
+    const QPoint cloth(piece.left() + piece.width() / 10, piece.center().y());
+    const QPoint oldHole = middle(*square->InternalShapes.front());
+    const QImage before = ScreenShot(sheet, QStringLiteral("amx_hole_before"));
+    ASSERT_GT(ColourDistance(before.pixel(cloth), before.pixel(oldHole)), 24) << "the hole is left unfilled";
+
+    QByteArray text = VeliraTest::ReadAll(amx);
+    text.replace("y=\"50\"", "y=\"130\"").replace("y=\"120\"", "y=\"190\"");
+    ASSERT_TRUE(VeliraTest::WriteAll(amx, text));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return middle(*square->InternalShapes.front()) != oldHole; }))
+        << "the hole moved";
+    const QPoint newHole = middle(*square->InternalShapes.front());
+    const QImage after = ScreenShot(sheet, QStringLiteral("amx_hole_after"));
+    EXPECT_LE(ColourDistance(after.pixel(oldHole), after.pixel(cloth)), 24) << "filled where the hole was";
+    EXPECT_LE(ColourDistance(after.pixel(newHole), before.pixel(oldHole)), 24) << "open where the hole is";
+    ExpectNoBox();
+}
+
+// A square opened from its TRZ file with File > Open > Garment and dragged a little with Edit
+// Pattern, then 2D Pattern > Refresh Patterns with the file unchanged: nothing is rebuilt, the piece
+// stays where it was dragged, drawn there, and Edit > Undo still takes the drag back. The refresh
+// read the file against the dragged piece, took every drag for a change of the file, rebuilt the
+// outline at the file's place and dropped the history.
+TEST_F(PatternFileExchange, ARefreshFromAnUnchangedTrzFileKeepsAPieceDraggedSince)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/square-with-a-hole.amx"), QStringLiteral("square.amx"));
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(amx, QStringLiteral("amx_drag_open_dialog"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const std::vector<vec2> opened = GlobalPoints(*square);
+    QRect piece;
+    for (const vec2& corner : opened)
+        piece |= QRect(OnSheet(corner), QSize(1, 1));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Tool(window->ui.action_PatternEdit);
+    const QPoint grip(piece.left() + piece.width() / 10, piece.center().y());
+    DragOnSheet(grip, grip + QPoint(piece.width() / 4, 0));
+    const std::vector<vec2> dragged = GlobalPoints(*square);
+    ASSERT_GT(std::abs(dragged.front().x - opened.front().x), 1.f) << "the drag moved the piece";
+    ASSERT_TRUE(window->ui.action_EditUndo->isEnabled());
+    const QImage before = ScreenShot(sheet, QStringLiteral("amx_drag_before_refresh"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    QTest::qWait(200);
+    ExpectSamePoints(GlobalPoints(*square), dragged);
+    const QImage after = ScreenShot(sheet, QStringLiteral("amx_drag_after_refresh"));
+    EXPECT_LT(Differing(before, after, sheet->rect()), sheet->width() * sheet->height() / 200)
+        << "the 2D window draws the piece where it was dragged";
+    EXPECT_TRUE(window->ui.action_EditUndo->isEnabled()) << "the history stays";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ExpectSamePoints(GlobalPoints(*square), opened);
     ExpectNoBox();
 }
 

@@ -1416,4 +1416,46 @@ TEST_F(StartedProgramDrawing, TheSplitPlaceShowsThePartLengthAndTheRemainderInTh
             << "no label at " << other;
     ExpectNoBox();
 }
+
+// Two rectangles linked with 2D Pattern > Set Sublayer (the left one picked, then the right one),
+// the left one picked again, then the link's marker clicked: the link turns its direction, drawn
+// anew at its marker, and Ctrl+Z turns it back. The tool looked at the links only while no piece
+// was picked: the click on the marker only dropped the first pick.
+TEST_F(StartedProgramDrawing, ALinksMarkerClickedAfterAFirstPickTurnsItsDirection)
+{
+    Pattern* left = nullptr;
+    Pattern* right = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawTwoRectangles(left, right));
+    UseCommand(window->ui.actionSet_Sublayer);
+    ASSERT_TRUE(window->ui.actionSet_Sublayer->isChecked());
+    const QPoint a = PieceOnSheet(*left).center();
+    const QPoint b = PieceOnSheet(*right).center();
+    ClickOnSheet(a);
+    ClickOnSheet(b);
+    ASSERT_EQ(editor->subLayers.size(), 1u) << "the link made";
+    ASSERT_TRUE(editor->subLayers.front().m_Direction);
+    const QPoint marker = (a + b) / 2;
+    const QRect around(marker - QPoint(12, 12), QSize(25, 25));
+    const QImage before = ScreenShot(sheet, QStringLiteral("sublayer_marker_before"));
+
+    // Away from the link's line, which runs from the piece's middle.
+    ClickOnSheet(a - QPoint(0, PieceOnSheet(*left).height() / 4));
+    const int steps = editor->GetUndoRecordCount();
+    ClickOnSheet(marker);
+    EXPECT_FALSE(editor->subLayers.front().m_Direction) << "the marker's click turned the link";
+    EXPECT_EQ(editor->GetUndoRecordCount(), steps + 1) << "one undo step";
+    const QImage turned = ScreenShot(sheet, QStringLiteral("sublayer_marker_turned"));
+    int differing = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            differing += before.pixel(x, y) != turned.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 4) << "the marker is drawn anew";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(editor->subLayers.front().m_Direction) << "Ctrl+Z turns it back";
+    ExpectNoBox();
+}
+
 } // namespace started_program_drawing_test

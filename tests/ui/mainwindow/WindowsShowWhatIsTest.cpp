@@ -101,6 +101,7 @@ public:
     void TopstitchDeleted();
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
+    void FirstLinePickedInAnOpenedGarment();
     void LineOffsetAsInternalLine();
     void VolumesOpened();
     void SeamHidden();
@@ -486,6 +487,32 @@ void WindowsShowWhatIs::LinesPickedOneAfterAnother()
         ClickSheet(at);
         EXPECT_EQ(RowValueOnceShown(QStringLiteral("2D Line Length"), QLatin1String(length)), QLatin1String(length));
     }
+}
+
+// A garment opened with File > Open > Garment (the pose not loaded), Edit Curvature chosen and a
+// side of a piece clicked once: the page shows the Selected Line rows with the side's length at
+// that first click. The dock stayed blank until a second click.
+void WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment()
+{
+    Open(QFileInfo(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")).absoluteFilePath(),
+         false);
+    ASSERT_FALSE(editor->patterns.empty());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_FALSE(piece->m_LineList.empty());
+    Line* side = piece->m_LineList.front();
+    const QPoint at = OnSheet(piece->GetGlobalMatrix().TransformPoint(side->GetPointAt(0.5f)));
+    ASSERT_TRUE(sheet->rect().contains(at));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Tool(window->ui.action_ChangeToCurve);
+    ClickSheet(at);
+    ASSERT_TRUE(side->IsSelected()) << "the click picked the side";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("2D Line Length")); }, 2000))
+        << "the Selected Line rows at the first click: " << ShownCaptions();
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(RowValue(QStringLiteral("2D Line Length")).toStdString(), page->Get2DLineLengthText().toStdString());
 }
 
 // A piece of 300 by 800, its left side picked with Edit Pattern (its page: 800 mm), then Offset As
@@ -1008,6 +1035,7 @@ const Road kRoads[] = {
     {"ADeletedTopstitchLeavesItsPage", &WindowsShowWhatIs::TopstitchDeleted},
     {"ADeletedStitchAlongASeamLeavesItsPage", &WindowsShowWhatIs::SeamStitchDeleted},
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
+    {"TheFirstLinePickedInAnOpenedGarmentShowsItsRows", &WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment},
     {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
     {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUnticked", &WindowsShowWhatIs::SeamHidden},

@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -985,6 +986,11 @@ public:
     std::vector<std::vector<qint32>> EdgeTriangles;
     std::vector<std::vector<qint32>> TriangleNeighbours;
     Arrangement arrangement;
+    // Where the pattern file placed the piece: its global matrix as the TRZ import left it. A refresh
+    // reads the file's outlines against the piece standing there, so that a piece moved in the
+    // program since reads as unchanged and stays where it was moved. Kept for the session only;
+    // without it the piece's own matrix stands in.
+    std::optional<Matrix3> filePlacement;
     ClothController* clothController = nullptr; // while simulated; not owned
     // The solver vertex of each mesh vertex as records before version 200 stored them, with the
     // solver's own state; the garment reader takes the draped shape from that state through them.

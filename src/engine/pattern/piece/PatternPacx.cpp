@@ -325,16 +325,10 @@ void Pattern::UpdateFromPacx(const PatternElement& element, const InstanceElemen
         SetArrangementPoint(fresh);
     }
 
-    // The piece goes on owning the shapes the file no longer has: they left the piece only, and the
-    // refresh's undo puts them back. The dummy shapes are the program's own (the file has none): they
-    // stay.
-    for (Shape2D* shape : InternalShapes) {
-        if (std::find(OwnedInternalShapes.begin(), OwnedInternalShapes.end(), shape) == OwnedInternalShapes.end())
-            OwnedInternalShapes.push_back(shape);
-    }
-    OwnedInternalShapes.owning = true;
-    OwnedDummyShapes.assign(DummyShapes.begin(), DummyShapes.end());
-    OwnedDummyShapes.owning = true;
+    // Who frees the shapes stays as it was: the shapes the file no longer has left the piece only and
+    // are still the piece's to free (the refresh's undo puts them back), the new ones the update gave
+    // the piece, and a shape drawn in the program is its drawing's undo record's until that record
+    // hands it over; taking it here too freed it twice.
 }
 
 void PatternList::AddFromPacx(const PacxDocument& document, Transformer* editorNode,
