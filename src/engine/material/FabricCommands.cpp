@@ -81,10 +81,12 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
     std::vector<Fabric*> loaded;
     UnReLoadFAB::FaceLists before;
     UnReLoadFAB::FaceLists after;
+    std::vector<UnReLoadFAB::FileValues> values;
     for (Fabric* fabric : fabrics) {
         if (fabric == nullptr)
             continue;
         UnReLoadFAB::FaceLists kept;
+        const UnReLoadFAB::FileValues keptValues = UnReLoadFAB::FileValues::Of(*fabric);
         if (recordUndo) {
             CollectEveryColorway(*fabric, kept);
             KeepFacesBeforeLoading(kept, 0);
@@ -98,6 +100,7 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
         fabric->ReapplyPhysicalProperty();
         if (recordUndo) {
             loaded.push_back(fabric);
+            values.push_back(keptValues);
             for (std::size_t face = 0; face < kept.size(); ++face)
                 before[face].insert(before[face].end(), kept[face].begin(), kept[face].end());
             CollectEveryColorway(*fabric, after);
@@ -119,7 +122,7 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
     }
     // The step holds the copies kept before loading; without a stack it lets them go again and the
     // next purge deletes them.
-    auto step = std::make_unique<UnReLoadFAB>(std::move(loaded), before, after);
+    auto step = std::make_unique<UnReLoadFAB>(std::move(loaded), before, after, std::move(values));
     if (IFabricUndoStack* stack = Services::Get<IFabricUndoStack>())
         stack->PushBackUndoStack(std::move(step));
 }

@@ -1,3 +1,4 @@
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -302,6 +303,9 @@ bool Fabric::ImportXTex(const QString& path)
     RefreshPatternMaterials();
     UpdatePreview();
     library.UpdateColorwayFabricMaterials();
+    // The colorway editor pictures the faces: it shows the imported ones.
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+        mainFrame->RefreshColorwayPanel();
     VLProgressManager::SetProgress(100);
     VLProgressManager::EndProgress();
     return true;

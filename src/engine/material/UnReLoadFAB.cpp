@@ -11,9 +11,16 @@
 
 namespace Velira {
 
-UnReLoadFAB::UnReLoadFAB(std::vector<Fabric*> fabrics, const FaceLists& before, const FaceLists& after)
-    : m_Fabrics(std::move(fabrics)), m_Before(before), m_After(after)
+UnReLoadFAB::FileValues UnReLoadFAB::FileValues::Of(const Fabric& fabric)
 {
+    return FileValues{fabric.physical, fabric.sourcePath, fabric.lockAspectRatio};
+}
+
+UnReLoadFAB::UnReLoadFAB(std::vector<Fabric*> fabrics, const FaceLists& before, const FaceLists& after,
+                         std::vector<FileValues> values)
+    : m_Fabrics(std::move(fabrics)), m_Before(before), m_After(after), m_Values(std::move(values))
+{
+    vlAssert(m_Values.size() == m_Fabrics.size(), __FILE__, __LINE__);
     const std::vector<Material*>* lists[] = {&m_Before[0], &m_Before[1], &m_Before[2],
                                              &m_After[0],  &m_After[1],  &m_After[2]};
     for (std::size_t i = 0; i < m_Before[0].size(); ++i) {
@@ -63,6 +70,17 @@ void UnReLoadFAB::Exchange()
                 set->SetFace(face, static_cast<FaceMaterial*>(material));
                 kept[entry] = taken[std::size_t(face)];
             }
+        }
+        if (f < m_Values.size()) {
+            FileValues live = FileValues::Of(fabric);
+            const FileValues& kept = m_Values[f];
+            // The setters hand the parameters to the fabric's pieces; the rest is plain state.
+            fabric.SetPhysicalProperty(kept.physical);
+            fabric.physical = kept.physical;
+            fabric.sourcePath = kept.sourcePath;
+            fabric.lockAspectRatio = kept.lockAspectRatio;
+            fabric.ReapplyPhysicalProperty();
+            m_Values[f] = std::move(live);
         }
         fabric.UpdatePreview();
         // The pieces cut from the fabric take its faces again.

@@ -319,6 +319,8 @@ void ChangeFaceMaterials(std::vector<Material*> materials, const std::vector<Fab
     if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
         frame->RefreshFabricList();
         frame->RefreshColorwayPreviews();
+        // The colorway editor pictures the faces, as the undo of this step refreshes it.
+        frame->RefreshColorwayPanel();
     }
     LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
 }

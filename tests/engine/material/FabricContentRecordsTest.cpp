@@ -77,14 +77,26 @@ TEST(FabricContentRecords, LoadUndoAndRedoExchangeTheFacesOfEachFabricAndColorwa
     Fabric second(QStringLiteral("Second"), false);
     const std::vector<Fabric*> fabrics{&first, &second};
     const UnReLoadFAB::FaceLists before = CollectFaces(fabrics, kColorways);
+    const std::vector<UnReLoadFAB::FileValues> valuesBefore{UnReLoadFAB::FileValues::Of(first),
+                                                            UnReLoadFAB::FileValues::Of(second)};
+    const QString firstName = first.physical.name;
     Load(first, second, kColorways);
+    // What the file gives besides the faces.
+    first.physical.name = QStringLiteral("Silk");
+    first.physical.density = 77.f;
+    first.sourcePath = QStringLiteral("/somewhere/silk.zfab");
+    second.lockAspectRatio = !valuesBefore[1].lockAspectRatio;
     const UnReLoadFAB::FaceLists after = CollectFaces(fabrics, kColorways);
-    UnReLoadFAB record(fabrics, before, after);
+    UnReLoadFAB record(fabrics, before, after, valuesBefore);
     library.current = 1;
 
     record.Undo();
     EXPECT_EQ(CollectFaces(fabrics, kColorways), before);
     EXPECT_FALSE(second.useBackFace);
+    EXPECT_EQ(first.physical.name, firstName);
+    EXPECT_EQ(first.GetDensity(), valuesBefore[0].physical.density);
+    EXPECT_EQ(first.GetSourcePath(), valuesBefore[0].sourcePath);
+    EXPECT_EQ(second.lockAspectRatio, valuesBefore[1].lockAspectRatio);
     EXPECT_EQ(library.current, 1);
     EXPECT_EQ(frame.shownPage, &first);
     EXPECT_EQ(frame.colorwayPanelRefreshes, 1);
@@ -93,6 +105,10 @@ TEST(FabricContentRecords, LoadUndoAndRedoExchangeTheFacesOfEachFabricAndColorwa
     record.Redo();
     EXPECT_EQ(CollectFaces(fabrics, kColorways), after);
     EXPECT_TRUE(second.useBackFace);
+    EXPECT_EQ(first.physical.name, QStringLiteral("Silk"));
+    EXPECT_EQ(first.GetDensity(), 77.f);
+    EXPECT_EQ(first.GetSourcePath(), QStringLiteral("/somewhere/silk.zfab"));
+    EXPECT_NE(second.lockAspectRatio, valuesBefore[1].lockAspectRatio);
     EXPECT_EQ(library.current, 1);
 
     // Each undo and redo is an exchange with what is live: the undo after a redo is an undo again.
@@ -113,10 +129,12 @@ TEST(FabricContentRecords, DestroyingALoadInEachState)
         Fabric second(QStringLiteral("Second"), false);
         const std::vector<Fabric*> fabrics{&first, &second};
         const UnReLoadFAB::FaceLists before = CollectFaces(fabrics, 2);
+        const std::vector<UnReLoadFAB::FileValues> values{UnReLoadFAB::FileValues::Of(first),
+                                                          UnReLoadFAB::FileValues::Of(second)};
         Load(first, second, 2);
         const UnReLoadFAB::FaceLists after = CollectFaces(fabrics, 2);
         {
-            UnReLoadFAB record(fabrics, before, after);
+            UnReLoadFAB record(fabrics, before, after, values);
             EXPECT_EQ(Face(first, 0, Material2D::kFront)->referCount, 2u);
             for (int i = 0; i < steps; ++i) {
                 if (i % 2 == 0)

@@ -85,6 +85,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -2572,6 +2573,79 @@ TEST_F(StartedProgramEditing, TheInternalLinesContextMenuCutsThePiece)
     ASSERT_NO_FATAL_FAILURE(cutFromMenu(QPoint(middle.x() + 40, middle.y() + 50), window->ui.actionCutAndSewPattern2D));
     EXPECT_EQ(editor->patterns.size(), 3u) << "the lower piece cut in two";
     EXPECT_GT(editor->seamLinePairs.size(), seams) << "the cut sewn";
+    ExpectNoBox();
+}
+
+// A fabric file opened onto a new fabric with the fabric page's Open button gives it the file's
+// colour, preset and Detail values; Edit > Undo gives the page back all of what it showed before,
+// and Edit > Redo all of the file's.
+TEST_F(StartedProgramEditing, UndoingAnOpenedFabricFileGivesBackItsPresetAndDetailRowsToo)
+{
+    Fabric* added = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(added);
+    ASSERT_NE(front, nullptr);
+    auto* fabricPage = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(fabricPage, nullptr);
+    PagePhysical* physics = fabricPage->findChild<PagePhysical*>();
+    ASSERT_NE(physics, nullptr);
+    // What the page's rows show: the colour swatch, the preset and every Detail row.
+    const auto rows = [&] {
+        QStringList shown;
+        shown << front->colorControl->ui.lbNormal->grab().toImage().pixelColor(4, 4).name();
+        shown << physics->GetPresetControl()->comboBox->currentText();
+        // The typed rows are no meta-object classes of their own: found by their C++ type.
+        for (QWidget* widget : physics->findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<VLDoubleSpinSliderT<Fabric, float>*>(widget))
+                shown << row->lbPropertyName->text() + QLatin1Char('=') + QString::number(row->spinBox->value());
+        return shown;
+    };
+    QTest::qWait(50);
+    const QStringList before = rows();
+    const QString sourceBefore = added->GetSourcePath();
+    ASSERT_EQ(before.value(1), QStringLiteral("Default"));
+    ASSERT_GT(before.size(), 3);
+
+    // A fabric file the program ships.
+    const QString file = VeliraTest::programDataFile(QStringLiteral("Assets/Materials/Fabric/Silk_Charmeuse.zfab"));
+    ASSERT_FALSE(file.isEmpty());
+    auto* open = fabricPage->findChild<QPushButton*>(QStringLiteral("btnFabricOpen"));
+    ASSERT_NE(open, nullptr);
+    ScrollTo(open);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("undone-fabric-open"), dialog);
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isNull(); })) << "the Open button asked for a file";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added->GetSourcePath() == file; })) << "the file loaded";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::qWait(50);
+    const QStringList loaded = rows();
+    ASSERT_EQ(loaded.value(1), QStringLiteral("Silk_Charmeuse"));
+    ASSERT_NE(loaded.value(0), before.value(0)) << "the file's colour";
+
+    const struct
+    {
+        const char* step;
+        QAction* action;
+        const QStringList& shows;
+        QString source;
+    } steps[] = {
+        {"Edit > Undo", window->ui.action_EditUndo, before, sourceBefore},
+        {"Edit > Redo", window->ui.action_EditRedo, loaded, file},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, step.action);
+        QTest::qWait(50);
+        // The page shown again after the step is the fabric's.
+        front = fabricPage->GetMaterialPage(0);
+        physics = fabricPage->findChild<PagePhysical*>();
+        ASSERT_TRUE(front != nullptr && physics != nullptr);
+        const QStringList now = rows();
+        for (qsizetype i = 0; i < step.shows.size(); ++i)
+            EXPECT_EQ(now.value(i).toStdString(), step.shows.at(i).toStdString());
+        EXPECT_EQ(added->GetSourcePath(), step.source);
+    }
     ExpectNoBox();
 }
 

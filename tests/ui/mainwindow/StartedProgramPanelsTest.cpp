@@ -13,14 +13,20 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "support/FileBytes.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
+#include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
+#include "ui/properties/ColorwayItemWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/GroupIconPanel.h"
@@ -571,6 +577,110 @@ TEST_F(StartedProgramPanels, TheColorwayEditorShowsTheColorwaysThatUndoAndRedoBr
     }
     ChooseMode(frame->GetTitleBar()->GetSimulationAction());
     ExpectNoBox();
+}
+
+// In colorway mode the Colorway Editor's swatch of a fabric follows its front picture whatever
+// changes it: a picture chosen on the fabric page's Texture row, an xTex file imported from the
+// fabric list's menu, and the Texture row's X that takes the pictures away.
+TEST_F(StartedProgramPanels, TheColorwayEditorsSwatchShowsTheFabricsPictureAfterAnXTexImportAndItsRemoval)
+{
+    window->NewGarment();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("textures")));
+    const auto picture = [&](const QString& name, QColor colour) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    const QString red = picture(QStringLiteral("red.png"), QColor(220, 20, 20));
+    (void)picture(QStringLiteral("textures/col.png"), QColor(20, 40, 220));
+    const QString scan = folder.filePath(QStringLiteral("scan.xTex"));
+    ASSERT_TRUE(VeliraTest::WriteAll(scan, QByteArray("<material><size><width>4</width><height>3</height></size>"
+                                                      "<parameters><textures><color>col.png</color></textures>"
+                                                      "</parameters></material>")));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    // The editor lists the fabrics pieces are cut from.
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 90, 90), nullptr);
+    ChooseMode(frame->GetTitleBar()->GetColorwayAction());
+    DialogColorwayList* panel = window->colorwayPanel;
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }));
+
+    // The middle pixel of the fabric's swatch in the first colorway's column, as the editor shows it.
+    const auto swatch = [&]() -> QColor {
+        QTest::qWait(50);
+        ColorwayListItemWidget* column = panel->GetColumn(0);
+        if (column == nullptr)
+            return {};
+        for (QWidget* widget : column->findChildren<QWidget*>())
+            if (auto* item = dynamic_cast<ColorwayItemWidget*>(widget);
+                item != nullptr && item->isVisible() && item->GetElement() == fabric) {
+                const QImage shown = item->label->grab().toImage();
+                return shown.pixelColor(shown.rect().center());
+            }
+        return {};
+    };
+    const QColor plain = swatch();
+    ASSERT_TRUE(plain.isValid()) << "the editor shows the fabric";
+    const auto isRed = [](QColor c) { return c.red() > 2 * c.blue() && c.red() > 2 * c.green(); };
+    const auto isBlue = [](QColor c) { return c.blue() > 2 * c.red() && c.blue() > 2 * c.green(); };
+
+    // The fabric page, shown with a click on the fabric's row.
+    const auto frontPage = [&]() -> PageMaterial* {
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        return page != nullptr ? page->GetMaterialPage(0) : nullptr;
+    };
+    PageMaterial* front = frontPage();
+    ASSERT_NE(front, nullptr);
+    VLEditImageT<FaceMaterial>* texture = front->textureControl;
+    ASSERT_NE(texture, nullptr);
+    ScrollTo(texture);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(red, QStringLiteral("colorway-swatch-texture"), dialog);
+    QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isRed(swatch()); })) << "the swatch shows the chosen picture";
+
+    {
+        SCOPED_TRACE("Import xTex File");
+        FabricItemWidget* row = FabricRow(fabric);
+        ASSERT_NE(row, nullptr);
+        QImage chooser;
+        MainWindowScreen::AnswerFileDialog(scan, QStringLiteral("colorway-swatch-xtex"), chooser);
+        auto answers = std::make_shared<MenuAnswers>();
+        answers->chosen = QStringLiteral("Import xTex File");
+        AnswerMenus(answers);
+        QTest::mouseClick(row, Qt::RightButton, Qt::NoModifier, row->rect().center());
+        answers->done = true;
+        ASSERT_TRUE(QTest::qWaitFor([&chooser] { return !chooser.isNull(); })) << "the entry asked for a file";
+        QTest::qWait(100);
+        const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+        ASSERT_TRUE(base != nullptr && base->GetImagePath().endsWith(QStringLiteral("col.png")));
+        const QColor shown = swatch();
+        EXPECT_TRUE(isBlue(shown)) << "the swatch shows the imported picture, not " << shown.name().toStdString();
+    }
+    {
+        SCOPED_TRACE("the Texture row's X");
+        front = frontPage();
+        ASSERT_NE(front, nullptr);
+        texture = front->textureControl;
+        ScrollTo(texture);
+        QTest::mouseClick(texture->ui.btDelete, Qt::LeftButton);
+        QTest::qWait(50);
+        ASSERT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
+        const QColor shown = swatch();
+        EXPECT_FALSE(isBlue(shown) || isRed(shown))
+            << "the swatch shows no picture, not " << shown.name().toStdString();
+        EXPECT_EQ(shown, plain) << "but the plain fabric";
+    }
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
 }
 
 // A file in the library's folder named like a picture that does not decode shows its file's icon,
