@@ -718,6 +718,43 @@ void CancelNextDialog(bool& ran)
 // Every colour, image and file chooser the property pages open, cancelled with its Cancel button,
 // leaves the work and the undo stack as they were; on the stitch style page the line's stitch keeps
 // its preset ("Basic" on the first line of Double_Topstitch).
+// The fabric page's swatches show each colour component times 255 cut to a whole step: a colour
+// halfway between two steps shows the lower one, and the colours the swatches set read back as set.
+TEST_F(StartedProgramEditing, TheFabricPagesSwatchesShowColoursCutToTheLowerStep)
+{
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    Material* material = added->GetMaterial(0);
+    material->SetBaseColor(0.5f, 0.999f, 0.f);
+    material->SetSpecularColor(0.5f, 0.25f, 1.f);
+    material->SetEmissionColor(QColor(1, 128, 254));
+    // The page binds the fabric afresh when it is selected again.
+    window->ChangePropertyWidget({}, false);
+    window->ChangePropertyWidget({added}, false);
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->GetFirstMaterial() == material)
+                front = page;
+        return front != nullptr;
+    }));
+    const struct
+    {
+        const char* row;
+        VLEditColorT<Material>* swatch;
+        QColor shown;
+    } rows[] = {
+        {"Color", front->colorControl, QColor(127, 254, 0)},
+        {"Specular Color", front->specularColorControl, QColor(127, 63, 255)},
+        {"Emission Color", front->emissionColorControl, QColor(1, 128, 254)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        ASSERT_NE(row.swatch, nullptr);
+        EXPECT_EQ(row.swatch->GetColor(), row.shown);
+    }
+}
+
 TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
 {
     // The colour dialog keeps its custom colours in the asset folder's palettes.
