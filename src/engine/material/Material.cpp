@@ -392,9 +392,11 @@ void Material::SetEmissionColor(float r, float g, float b)
 
 namespace {
 
+// Truncated, not rounded: a colour the page set as k / 255 reads back as k, and a colour that lies
+// between two steps shows the lower one, as the material's preview does.
 QColor ToColor(float r, float g, float b)
 {
-    auto channel = [](float v) { return int(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    auto channel = [](float v) { return int(std::clamp(v, 0.f, 1.f) * 255.f); };
     return QColor(channel(r), channel(g), channel(b), 255);
 }
 

@@ -240,8 +240,11 @@ bool WritePicture(Image& image, const Picture& picture, const QString& file, con
             image.GenerateNormalMapPixels(picture.source, material.GetNormalMapIntensity());
         if (bits == nullptr || image.m_Width == 0 || image.m_Height == 0)
             break;
-        const QImage pixels(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
-                            QImage::Format_RGB888);
+        // The generator keeps the bitmap's memory order: blue, green, red pixels in rows from the
+        // bottom up. The picture is turned upright with its channels in place before it is saved.
+        const QImage pixels = QImage(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
+                                     QImage::Format_BGR888)
+                                  .mirrored(false, true);
         ReplacingFile* out = group.Add(file);
         if (out == nullptr) {
             made.failure = group.Error();

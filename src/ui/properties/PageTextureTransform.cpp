@@ -112,13 +112,14 @@ void PageTextureTransform::AddMapRows(int map, int textureType, const QString& a
 {
     // The getters only read; the fabric's accessors are not const because they look the face up.
     const int face = faceMode;
+    // Any angle is taken: the texture brings it into one turn, and the box then shows that.
     auto* angleRow = TransformRow(
         this, angleCaption, true,
         [face, textureType](Fabric& fabric, float degrees) { fabric.SetTransformAngle(face, textureType, degrees); },
         [face, textureType](const Fabric& fabric) {
             return const_cast<Fabric&>(fabric).GetTransformAngle(face, textureType);
         },
-        360.0, -1);
+        kLargestMapValue, -1);
     auto* widthRow = TransformRow(
         this, widthCaption + unitSuffix, false,
         [face, textureType](Fabric& fabric, float value) { fabric.SetTransformWidth(face, textureType, value); },

@@ -218,3 +218,73 @@ TEST(LxoSceneExport, SceneShapesListPiecesThenTheirGraphics)
     EXPECT_EQ(std::count(shapes.begin(), shapes.end(), a->matShape), 0);
     EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &graphicShape), 0);
 }
+
+// The generated normal map is saved upright with its colours in place: a plain picture gives the flat
+// value everywhere, a bright band along the top edge tilts the normals of the rows at its edge near
+// the top (green below the flat 128) and leaves the bottom flat, and a bright band along the right
+// edge lowers red at its edge only.
+TEST(LxoSceneExport, NormalMapPictureIsUprightAndInItsColours)
+{
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 12;
+    struct Case
+    {
+        const char* name;
+        QRect bright;      // the white part of the black picture
+        QRect tilted;      // where the map leaves the flat value
+        int red, green;    // -1: below the flat value there, 0: the flat value
+    };
+    const Case cases[] = {
+        {"plain", QRect(), QRect(), 0, 0},
+        {"top band", QRect(0, 0, kWidth, 3), QRect(0, 2, kWidth, 2), 0, -1},
+        {"right band", QRect(12, 0, 4, kHeight), QRect(11, 0, 2, kHeight), -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir sources;
+        QTemporaryDir scene;
+        const QString folder = scene.path() + QLatin1Char('/');
+        QImage source(kWidth, kHeight, QImage::Format_RGB32);
+        source.fill(Qt::black);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (c.bright.contains(x, y))
+                    source.setPixelColor(x, y, Qt::white);
+        ASSERT_TRUE(source.save(sources.filePath(QStringLiteral("weave.png"))));
+        Image image;
+        image.m_FilePath = sources.filePath(QStringLiteral("weave.png"));
+        Texture texture;
+        texture.SetImageElement(&image);
+        texture.m_Type = Texture::kNormalMap;
+        Material material;
+        material.SetName(QStringLiteral("Weave"));
+        material.SetBumpIntensityValue(5);
+        material.AppendTexture(&texture);
+        const auto release = qScopeGuard([&] { material.ReleaseTextures(); });
+
+        LxoMaterialRecords made;
+        ASSERT_NE(MakeLxoMaterial(material, folder, made), nullptr);
+        ASSERT_TRUE(made.pictures.Commit());
+        const QImage map(folder + QStringLiteral("weave_nm(5).png"));
+        ASSERT_EQ(map.size(), QSize(kWidth, kHeight));
+        // The edge columns copy their inner neighbours, so whole rows and columns tilt alike.
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+                const QColor pixel = map.pixelColor(x, y);
+                if (!c.tilted.contains(x, y)) {
+                    EXPECT_EQ(pixel, QColor(127, 128, 255));
+                    continue;
+                }
+                if (c.red < 0)
+                    EXPECT_LT(pixel.red(), 127);
+                else
+                    EXPECT_EQ(pixel.red(), 127);
+                if (c.green < 0)
+                    EXPECT_LT(pixel.green(), 128);
+                else
+                    EXPECT_EQ(pixel.green(), 128);
+                EXPECT_LT(pixel.blue(), 255);
+            }
+    }
+}

@@ -44,6 +44,7 @@
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
+#include "ui/properties/PageTextureTransform.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/ShapeValueCollectors.h"
@@ -719,6 +720,94 @@ void CancelNextDialog(bool& ran)
 // Every colour, image and file chooser the property pages open, cancelled with its Cancel button,
 // leaves the work and the undo stack as they were; on the stitch style page the line's stitch keeps
 // its preset ("Basic" on the first line of Double_Topstitch).
+// The fabric page's swatches show each colour component times 255 cut to a whole step: a colour
+// halfway between two steps shows the lower one, and the colours the swatches set read back as set.
+TEST_F(StartedProgramEditing, TheFabricPagesSwatchesShowColoursCutToTheLowerStep)
+{
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    Material* material = added->GetMaterial(0);
+    material->SetBaseColor(0.5f, 0.999f, 0.f);
+    material->SetSpecularColor(0.5f, 0.25f, 1.f);
+    material->SetEmissionColor(QColor(1, 128, 254));
+    // The page binds the fabric afresh when it is selected again.
+    window->ChangePropertyWidget({}, false);
+    window->ChangePropertyWidget({added}, false);
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->GetFirstMaterial() == material)
+                front = page;
+        return front != nullptr;
+    }));
+    const struct
+    {
+        const char* row;
+        VLEditColorT<Material>* swatch;
+        QColor shown;
+    } rows[] = {
+        {"Color", front->colorControl, QColor(127, 254, 0)},
+        {"Specular Color", front->specularColorControl, QColor(127, 63, 255)},
+        {"Emission Color", front->emissionColorControl, QColor(1, 128, 254)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        ASSERT_NE(row.swatch, nullptr);
+        EXPECT_EQ(row.swatch->GetColor(), row.shown);
+    }
+}
+
+// The texture's Angle box takes any angle and shows it brought into one turn, as the texture keeps
+// it: 725 typed and Return gives 5.
+TEST_F(StartedProgramEditing, TheTextureAngleBoxTakesAnyAngleAndShowsItInOneTurn)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("weave.png"));
+    QImage pixels(16, 16, QImage::Format_RGB32);
+    pixels.fill(QColor(120, 80, 40));
+    ASSERT_TRUE(pixels.save(picture));
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(added, picture));
+    // The window the file dialog leaves is active again, as the window manager makes it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    Texture* base = added->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr) << "the fabric wears the picture";
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->GetFirstMaterial() == added->GetMaterial(0))
+                front = page;
+        return front != nullptr;
+    })) << "the fabric page shows the fabric";
+    ASSERT_TRUE(front->textureTransform != nullptr && front->textureTransformRow != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->textureTransformRow->isVisible(); }))
+        << "the texture brings up its transformation row";
+    // A closed row opens by its arrow.
+    if (!front->textureTransform->isVisible()) {
+        QLabel* arrow = front->textureTransformRow->ui.lbClose;
+        ScrollTo(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->textureTransform->isVisible(); }));
+    ASSERT_NE(front->textureTransform->GetAngleControl(0), nullptr);
+    QDoubleSpinBox* box = front->textureTransform->GetAngleControl(0)->spinBox;
+    struct Case
+    {
+        const char* typed;
+        float stored;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"725", 5.f, "5.00"}, Case{"-725", 355.f, "355.00"}, Case{"1080", 0.f, "0.00"}}) {
+        SCOPED_TRACE(c.typed);
+        ScrollTo(box);
+        TypeAndCommit(box, QLatin1String(c.typed));
+        EXPECT_FLOAT_EQ(base->m_Angle, c.stored);
+        EXPECT_EQ(box->text(), QLatin1String(c.shown)) << "the row shows the angle as the texture keeps it";
+    }
+}
+
 TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
 {
     // The colour dialog keeps its custom colours in the asset folder's palettes.
