@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Не удалось прочитать предустановку множественной строчки.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку множественной строчки. Ошибка распаковки.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1615,8 +1619,8 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Не удалось прочитать предустановку припуска на шов.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку припуска на шов. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>
@@ -1691,8 +1695,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Шёлк</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Не удалось прочитать предустановку строчки.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Не удалось прочитать предустановку строчки - ошибка распаковки</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1774,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Не удалось прочитать предустановку стиля шва.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку стиля шва. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>

@@ -327,7 +327,7 @@ bool MultiStitchProperty::LoadFromFile(const QString& path)
 {
     return PresetArchive::Load(
         path, FileKindNumber::MSTP,
-        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset."),
+        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."),
         {QStringLiteral(".mstp.tmp")}, QStringLiteral("The MSTP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
             // Read aside, so that a damaged record leaves the property as it was.

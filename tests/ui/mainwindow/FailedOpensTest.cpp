@@ -762,7 +762,8 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         {"a button style by its path", [&] { window->OpenFileByPath(button); },
          "Failed to read the Button file.\nA part of its archive is damaged."},
         {"a topstitch style by its path", [&] { window->OpenFileByPath(style); },
-         "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
+         "Failed to read the Sewing Style preset. Unzip error.\nIts archive cannot be read: the file is cut short or "
+         "damaged. (W14009)"},
         {"a topstitch style cut short by its path", [&] { window->OpenFileByPath(cutStyle); },
          "Failed to read the Sewing Style preset.\nThe file is cut short: it ends before its content does."},
         {"a topstitch style cut short dropped on the stitch style list",
