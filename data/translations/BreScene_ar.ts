@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>تعيد هذه الخطوة إنشاء قماش الملبس، مما يحذف حركته المسجلة؛ ولا يعيد التراجع التسجيل. هل تريد المتابعة؟</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>تعذّر قص الباترونات. يُرجى تعديل خط القص (الخط الداخلي).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Este paso vuelve a crear la tela de la prenda, lo que elimina su animación grabada; Deshacer no recupera la grabación. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>No se pudieron cortar los patrones. Ajuste la línea de corte (línea interna).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

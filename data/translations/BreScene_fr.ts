@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Cette étape recrée le tissu du vêtement, ce qui supprime son animation enregistrée ; Annuler ne rétablit pas l&apos;enregistrement. Voulez-vous continuer ?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>Impossible de couper les patrons. Veuillez ajuster la ligne de coupe (ligne interne).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>この操作はガーメントの布を作り直すため、録画したアニメーションが削除されます。元に戻すでは録画は戻りません。続行しますか？</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>パターンをカットできませんでした。カット線（内部線）を調整してください。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

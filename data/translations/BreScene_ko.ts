@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>이 단계는 의상의 천을 새로 만들며, 이로 인해 녹화된 애니메이션이 삭제됩니다. 실행 취소로 녹화를 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>패턴을 자르지 못했습니다. 자르기 선(내부선)을 조정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

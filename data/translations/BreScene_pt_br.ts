@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Esta etapa recria o tecido da roupa, o que exclui sua animação gravada; Desfazer não traz a gravação de volta. Deseja continuar?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>Não foi possível cortar os moldes. Ajuste a linha de corte (linha interna).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

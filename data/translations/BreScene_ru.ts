@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Этот шаг создаёт ткань одежды заново, что удаляет её записанную анимацию; Отменить не вернёт запись. Продолжить?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>Не удалось разрезать лекала. Исправьте линию разреза (внутреннюю линию).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

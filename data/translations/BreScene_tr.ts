@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Bu adım giysinin kumaşını yeniden oluşturur ve kaydedilmiş animasyonunu siler; Geri Al kaydı geri getirmez. Devam etmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>Kalıplar kesilemedi. Lütfen kesim çizgisini (iç çizgiyi) düzeltin.</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

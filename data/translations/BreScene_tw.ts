@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>此步驟將重新產生服裝的布料，這會刪除其錄製的動畫；復原無法恢復錄製。是否繼續？</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>無法剪下版片。請調整剪下線（內部線）。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

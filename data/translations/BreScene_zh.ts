@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>此步骤将重新生成服装的布料，这会删除其录制的动画；撤销无法恢复录制。是否继续？</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>无法剪切版片。请调整剪切线（内部线）。</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

@@ -1116,6 +1116,10 @@
         <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Questo passaggio ricrea il tessuto del capo, il che elimina la sua animazione registrata; Annulla non recupera la registrazione. Continuare?</translation>
     </message>
+    <message>
+        <source>Failed to cut the patterns. Please adjust the cutting line (internal line).</source>
+        <translation>Impossibile tagliare i cartamodelli. Regolare la linea di taglio (linea interna).</translation>
+    </message>
 </context>
 <context>
     <name>PatternList</name>

@@ -1029,8 +1029,11 @@ public:
     bool m_ShowStitchLines = false;
     bool m_UVGuideShownByMode = false;
     // Options handed to the pattern drawing: 4 outline points, 8 curve control points, 0x100 the
-    // grain-line handles; 1, 0x10, 0x40 and 0x80 are the editor's own display switches.
+    // grain lines with their handles; 1, 0x10, 0x40 and 0x80 are the editor's own display switches.
     std::uint32_t m_DisplayFlags = 0xD5;
+    // The person's grain line switch. EditGrainLine shows the grain lines whatever it says; every
+    // other mode shows them as it says, so that the tool does not turn the switch off behind them.
+    bool m_GrainLineSwitchedOn = false;
     // A multi-click interaction is under way: the 2D window keeps handing over the cursor.
     bool m_InputInsidePattern = false;
 
@@ -1293,6 +1296,8 @@ public:
     bool GetShowPickingPoint() const { return (m_DisplayFlags & kShowPickedPointBit) != 0; }
     void SetShowPickingPoint(bool on) { SetDisplayBit(kShowPickedPointBit, on); }
     bool GetShowPatternTexture() const { return (m_DisplayFlags & kShowTextureBit) != 0; }
+    // The grain line switch; the lines stay drawn while EditGrainLine edits them.
+    void SetShowGrainLine(bool on);
     void SetPatternTextureShown(bool on) override { SetDisplayBit(kShowTextureBit, on); }
     void SetDisplayBit(std::uint32_t bit, bool on)
     {

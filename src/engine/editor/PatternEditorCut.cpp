@@ -151,7 +151,8 @@ void PatternEditor::CutPattern(bool sew)
     std::vector<std::vector<bool>> senses;
     // A walk that cannot close is refused the same way: the line cannot divide the piece.
     if (!graph.HasNoDuplicateEdges() || !graph.FindRegions(cutting, loops, senses) || loops.empty()) {
-        ShowMessage("Failed to cut the patterns. Please adjust the cutting line (internal line).");
+        ShowMessage(QCoreApplication::translate(
+            "PatternEditor", "Failed to cut the patterns. Please adjust the cutting line (internal line)."));
         return;
     }
     std::vector<bool> consumedHoles;

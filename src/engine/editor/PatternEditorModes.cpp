@@ -89,10 +89,13 @@ void PatternEditor::SetEditMode(int mode)
         m_DisplayFlags |= kOutlinePoints | kControlPoints;
     else
         m_DisplayFlags = (m_DisplayFlags | kOutlinePoints) & ~kControlPoints;
-    if (mode == EditMode::EditGrainLine)
-        m_DisplayFlags |= kGrainHandles;
-    else
-        m_DisplayFlags &= ~kGrainHandles;
+    SetDisplayBit(kGrainHandles, mode == EditMode::EditGrainLine || m_GrainLineSwitchedOn);
+}
+
+void PatternEditor::SetShowGrainLine(bool on)
+{
+    m_GrainLineSwitchedOn = on;
+    SetDisplayBit(kGrainHandles, on || editMode == EditMode::EditGrainLine);
 }
 
 bool PatternEditor::IsToolMode(int mode)

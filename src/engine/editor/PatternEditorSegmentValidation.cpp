@@ -6,6 +6,7 @@
 
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/SegmentEdge.h"
 #include "engine/pattern/line/UBP.h"
 #include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/shape/EdgeVoxel.h"
@@ -24,26 +25,13 @@ constexpr float kSnapDistance = 0.5f;
 constexpr float kCrossingReuse = 0.1f;
 constexpr float kCornerRatio = 2.f;
 // Every edge box is grown by this (and the 0.00001 of every box) before the grid is built.
-constexpr float kEdgeBoxMargin = 0.50001f + 0.00001f;
+constexpr float kEdgeBoxMargin = 0.50001f;
 
-// The piece of a segment between two consecutive boundary points.
-struct SegmentEdge
+// The root of an edge's start or end entry: the point it reaches now that points merge.
+UBP* EndRoot(const SegmentEdge& edge, bool start)
 {
-    Segment* segment = nullptr;
-    UBPOnSegment* from = nullptr;
-    UBPOnSegment* to = nullptr;
-    bool boundary = false;
-    int previous = -1;
-    int next = -1;
-    // The box of the two ends when the grid was built, grown by the margin.
-    vec2 boxMin;
-    vec2 boxMax;
-    int stamp = -1;
-
-    vec2 Start() const { return from->GetRoot()->position; }
-    vec2 End() const { return to->GetRoot()->position; }
-    UBP* End(bool start) const { return (start ? from : to)->GetRoot(); }
-};
+    return (start ? edge.startEntry : edge.endEntry)->GetRoot();
+}
 
 bool IsBoundaryShape(const Shape2D& shape)
 {
@@ -60,11 +48,13 @@ void AppendSegmentEdges(Shape2D& shape, std::vector<SegmentEdge>& edges)
             const int index = static_cast<int>(edges.size());
             SegmentEdge edge;
             edge.segment = segment;
-            edge.from = segment->points[i];
-            edge.to = segment->points[i + 1];
+            edge.startEntry = segment->points[i];
+            edge.endEntry = segment->points[i + 1];
+            edge.startPoint = edge.startEntry->point;
+            edge.endPoint = edge.endEntry->point;
             edge.boundary = IsBoundaryShape(shape);
-            edge.previous = index - 1;
-            edge.next = index + 1;
+            edge.prevEdge = index - 1;
+            edge.nextEdge = index + 1;
             edges.push_back(edge);
         }
     }
@@ -72,8 +62,8 @@ void AppendSegmentEdges(Shape2D& shape, std::vector<SegmentEdge>& edges)
     if (last < first)
         return;
     const bool closed = shape.m_LineList.IsClosed();
-    edges[std::size_t(first)].previous = closed ? last : -1;
-    edges[std::size_t(last)].next = closed ? first : -1;
+    edges[std::size_t(first)].prevEdge = closed ? last : -1;
+    edges[std::size_t(last)].nextEdge = closed ? first : -1;
 }
 
 // The vertex before and after the given end of edge q (none at an open end).
@@ -81,11 +71,11 @@ void VertexNeighbours(const std::vector<SegmentEdge>& edges, int q, bool start, 
 {
     const SegmentEdge& e = edges[std::size_t(q)];
     if (start) {
-        before = e.previous >= 0 ? edges[std::size_t(e.previous)].End(true) : nullptr;
-        after = e.End(false);
+        before = e.prevEdge >= 0 ? EndRoot(edges[std::size_t(e.prevEdge)], true) : nullptr;
+        after = EndRoot(e, false);
     } else {
-        before = e.End(true);
-        after = e.next >= 0 ? edges[std::size_t(e.next)].End(false) : nullptr;
+        before = EndRoot(e, true);
+        after = e.nextEdge >= 0 ? EndRoot(edges[std::size_t(e.nextEdge)], false) : nullptr;
     }
 }
 
@@ -95,7 +85,7 @@ bool TouchesVertexNeighbours(const std::vector<SegmentEdge>& edges, int r, int q
     UBP* before = nullptr;
     UBP* after = nullptr;
     VertexNeighbours(edges, q, start, before, after);
-    for (UBP* end : {edges[std::size_t(r)].End(true), edges[std::size_t(r)].End(false)}) {
+    for (UBP* end : {EndRoot(edges[std::size_t(r)], true), EndRoot(edges[std::size_t(r)], false)}) {
         if (end == before || end == after)
             return true;
     }
@@ -124,17 +114,17 @@ bool ShareVertexNeighbour(const std::vector<SegmentEdge>& edges, int a, bool aSt
 bool IsNearestVertex(const std::vector<SegmentEdge>& edges, int q, bool start, const vec2& point)
 {
     const SegmentEdge& e = edges[std::size_t(q)];
-    const UBP* mine = (start ? e.from : e.to)->point;
-    const UBP* other = (start ? e.to : e.from)->point;
+    const UBP* mine = (start ? e.startEntry : e.endEntry)->point;
+    const UBP* other = (start ? e.endEntry : e.startEntry)->point;
     const float d = Length(mine->position - point);
     if (d > Length(other->position - point))
         return false;
-    const int n = start ? e.previous : e.next;
+    const int n = start ? e.prevEdge : e.nextEdge;
     if (n < 0)
         return true;
     const SegmentEdge& beside = edges[std::size_t(n)];
-    const UBP* a = beside.from->point;
-    const UBP* b = beside.to->point;
+    const UBP* a = beside.startEntry->point;
+    const UBP* b = beside.endEntry->point;
     const bool sharesOne = (a == mine) != (b == mine) && a != other && b != other;
     if (!sharesOne)
         return true;
@@ -154,8 +144,8 @@ int IndexOf(const Segment& segment, const UBPOnSegment* entry)
 // Whether the edge's part of its segment (its two ends and what was added between them) holds root.
 bool PartHolds(const SegmentEdge& edge, const UBP* root)
 {
-    const int from = IndexOf(*edge.segment, edge.from);
-    const int to = IndexOf(*edge.segment, edge.to);
+    const int from = IndexOf(*edge.segment, edge.startEntry);
+    const int to = IndexOf(*edge.segment, edge.endEntry);
     for (int i = std::min(from, to); i >= 0 && i <= std::max(from, to); ++i) {
         if (edge.segment->points[std::size_t(i)]->GetRoot() == root)
             return true;
@@ -166,8 +156,8 @@ bool PartHolds(const SegmentEdge& edge, const UBP* root)
 // The root on the edge's part nearest to position within radius (strictly nearer replaces).
 UBP* NearestOnPart(const SegmentEdge& edge, const vec2& position, float radius)
 {
-    const int from = IndexOf(*edge.segment, edge.from);
-    const int to = IndexOf(*edge.segment, edge.to);
+    const int from = IndexOf(*edge.segment, edge.startEntry);
+    const int to = IndexOf(*edge.segment, edge.endEntry);
     UBP* best = nullptr;
     float bestDistance = radius;
     for (int i = std::min(from, to); i >= 0 && i <= std::max(from, to); ++i) {
@@ -181,28 +171,12 @@ UBP* NearestOnPart(const SegmentEdge& edge, const vec2& position, float radius)
     return best;
 }
 
-// The root on the whole segment nearest to position within radius.
-UBP* NearestOnSegment(const Segment& segment, const vec2& position, float radius)
-{
-    UBP* best = nullptr;
-    float bestDistance = radius;
-    for (const UBPOnSegment* entry : segment.points) {
-        UBP* root = entry->GetRoot();
-        const float d = Length(root->position - position);
-        if (d <= bestDistance && (best == nullptr || d < bestDistance)) {
-            best = root;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 // A new point at position on the edge's segment, entered between the edge's two ends.
 UBP* AddPointOnEdge(Pattern& pattern, SegmentEdge& edge, const vec2& position)
 {
     UBP* point = pattern.boundaryPoints.AddPoint(position, edge.segment->shape);
-    const int from = IndexOf(*edge.segment, edge.from);
-    const int to = IndexOf(*edge.segment, edge.to);
+    const int from = IndexOf(*edge.segment, edge.startEntry);
+    const int to = IndexOf(*edge.segment, edge.endEntry);
     point->isShared = true;
     edge.segment->points.InsertNearest(point, std::min(from, to), std::max(from, to));
     point->SetNeighbours(edge.segment->points);
@@ -211,8 +185,8 @@ UBP* AddPointOnEdge(Pattern& pattern, SegmentEdge& edge, const vec2& position)
 
 vec2 ClosestOn(const SegmentEdge& edge, const vec2& p, float& s)
 {
-    const vec2 a = edge.Start();
-    const vec2 b = edge.End();
+    const vec2 a = edge.GetStart();
+    const vec2 b = edge.GetEnd();
     if (Length(b - a) < kTouching) {
         // Too short for a direction of its own: along x.
         s = std::clamp(p.x - a.x, 0.f, Length(b - a));
@@ -224,8 +198,8 @@ vec2 ClosestOn(const SegmentEdge& edge, const vec2& p, float& s)
 
 bool Intersect(const SegmentEdge& k, const SegmentEdge& l, float& s, float& t)
 {
-    return IntersectLines2D(k.Start(), k.End(), l.Start(), l.End(), s, t) && s >= -kTouching && s <= 1.f + kTouching &&
-           t >= -kTouching && t <= 1.f + kTouching;
+    return IntersectLines2D(k.GetStart(), k.GetEnd(), l.GetStart(), l.GetEnd(), s, t) && s >= -kTouching &&
+           s <= 1.f + kTouching && t >= -kTouching && t <= 1.f + kTouching;
 }
 
 // Joins the end of the source edge to the target edge at contact: to a root already there, or to a
@@ -234,8 +208,8 @@ void SnapBoundaryPoint(Pattern& pattern, const vec2& contact, std::vector<Segmen
                        bool sourceStart, bool before, bool sourceBoundary, std::set<UBP*>& processed)
 {
     SegmentEdge& onto = edges[std::size_t(target)];
-    UBP* from = edges[std::size_t(source)].End(sourceStart);
-    UBP* found = NearestOnSegment(*onto.segment, contact, kSnapDistance);
+    UBP* from = EndRoot(edges[std::size_t(source)], sourceStart);
+    UBP* found = onto.FindNearestPoint(contact, kSnapDistance);
     if (found != nullptr && found != from) {
         if (from->IsNeighbourOf(found))
             return;
@@ -259,7 +233,7 @@ void SnapBoundaryPoint(Pattern& pattern, const vec2& contact, std::vector<Segmen
     if (found == from)
         return;
     const bool fromBoundary = from->IsBoundaryShape();
-    if (fromBoundary && onto.from->GetRoot()->IsBoundaryShape() && onto.to->GetRoot()->IsBoundaryShape())
+    if (fromBoundary && onto.startEntry->GetRoot()->IsBoundaryShape() && onto.endEntry->GetRoot()->IsBoundaryShape())
         return;
     if (before && fromBoundary)
         return;
@@ -289,34 +263,23 @@ bool ValidatePattern(Pattern& pattern, QString& message)
         return true;
     // The grid over the edge boxes: a point looks in the bucket of its cell, an edge in those of
     // its box's cells.
-    std::vector<vec2> mins;
-    std::vector<vec2> maxs;
-    float cellSum = 0.f;
-    for (SegmentEdge& edge : edges) {
-        const vec2 a = edge.Start();
-        const vec2 b = edge.End();
-        edge.boxMin = vec2(std::min(a.x, b.x) - kEdgeBoxMargin, std::min(a.y, b.y) - kEdgeBoxMargin);
-        edge.boxMax = vec2(std::max(a.x, b.x) + kEdgeBoxMargin, std::max(a.y, b.y) + kEdgeBoxMargin);
-        mins.push_back(edge.boxMin);
-        maxs.push_back(edge.boxMax);
-        cellSum += (edge.boxMax.x - edge.boxMin.x) + (edge.boxMax.y - edge.boxMin.y);
-    }
+    float cellSize = 0.f;
+    UpdateEdgeBoundsOf(edges, cellSize, kEdgeBoxMargin);
     EdgeVoxel grid;
     grid.kind = Voxel::Edges;
     grid.Initialize(2 * count, 10);
-    grid.cellSize = cellSum / static_cast<float>(count);
-    grid.BuildFromCornerLists(edges, mins, maxs);
+    grid.cellSize = cellSize;
+    grid.BuildFromSegmentEdges(edges);
     const auto inBox = [](const SegmentEdge& edge, const vec2& p) {
-        return p.x >= edge.boxMin.x && p.x <= edge.boxMax.x && p.y >= edge.boxMin.y && p.y <= edge.boxMax.y;
+        return p.x >= edge.minX && p.x <= edge.maxX && p.y >= edge.minY && p.y <= edge.maxY;
     };
     const auto boxesOverlap = [](const SegmentEdge& a, const SegmentEdge& b) {
-        return a.boxMin.x <= b.boxMax.x && b.boxMin.x <= a.boxMax.x && a.boxMin.y <= b.boxMax.y &&
-               b.boxMin.y <= a.boxMax.y;
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     };
     std::set<UBP*> processed;
     for (int q = 0; q < count; ++q) {
         for (bool start : {true, false}) {
-            UBP* root = edges[std::size_t(q)].End(start);
+            UBP* root = EndRoot(edges[std::size_t(q)], start);
             if (!processed.insert(root).second)
                 continue;
             const vec2 p = root->position;
@@ -350,8 +313,8 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                 const float distance = Length(c - p);
                 if (distance > kSnapDistance)
                     continue;
-                const bool nearStart = s < 0.5f && Length(c - R.Start()) <= kSnapDistance;
-                const bool nearEnd = s >= 0.5f && Length(c - R.End()) <= kSnapDistance;
+                const bool nearStart = s < 0.5f && Length(c - R.GetStart()) <= kSnapDistance;
+                const bool nearEnd = s >= 0.5f && Length(c - R.GetEnd()) <= kSnapDistance;
                 if ((nearStart && ShareVertexNeighbour(edges, r, true, q, start)) ||
                     (nearEnd && ShareVertexNeighbour(edges, r, false, q, start)))
                     continue;
@@ -374,10 +337,10 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                     continue;
                 const SegmentEdge& O = edges[std::size_t(other.edge)];
                 UBP* shared = nullptr;
-                if (N.End(true) == O.End(true) || N.End(true) == O.End(false))
-                    shared = N.End(true);
-                else if (N.End(false) == O.End(true) || N.End(false) == O.End(false))
-                    shared = N.End(false);
+                if (EndRoot(N, true) == EndRoot(O, true) || EndRoot(N, true) == EndRoot(O, false))
+                    shared = EndRoot(N, true);
+                else if (EndRoot(N, false) == EndRoot(O, true) || EndRoot(N, false) == EndRoot(O, false))
+                    shared = EndRoot(N, false);
                 if (shared == nullptr || Length(shared->position - p) > kSnapDistance ||
                     !IsNearestVertex(edges, q, start, shared->position))
                     continue;
@@ -398,7 +361,8 @@ bool ValidatePattern(Pattern& pattern, QString& message)
     // Crossings: each pair of edges that do not meet at one end point, once from the lower one.
     for (int m = 0; m < count; ++m) {
         std::vector<int> near;
-        grid.ForEachCellBucket2D(edges[std::size_t(m)].boxMin, edges[std::size_t(m)].boxMax, [&](std::uint32_t b) {
+        const SegmentEdge& M = edges[std::size_t(m)];
+        grid.ForEachCellBucket2D(vec2(M.minX, M.minY), vec2(M.maxX, M.maxY), [&](std::uint32_t b) {
             for (std::uint32_t k = 0; k < grid.counts[b]; ++k)
                 near.push_back(static_cast<int>(grid.buckets[b][k]));
         });
@@ -407,10 +371,11 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                 continue;
             SegmentEdge& K = edges[std::size_t(m)];
             SegmentEdge& L = edges[std::size_t(l)];
-            const bool same = K.End(true) == L.End(true) && K.End(false) == L.End(false);
-            const bool reversed = K.End(true) == L.End(false) && K.End(false) == L.End(true);
-            const int shared = (K.End(true) == L.End(true) || K.End(true) == L.End(false) ? 1 : 0) +
-                               (K.End(false) == L.End(true) || K.End(false) == L.End(false) ? 1 : 0);
+            const bool same = EndRoot(K, true) == EndRoot(L, true) && EndRoot(K, false) == EndRoot(L, false);
+            const bool reversed = EndRoot(K, true) == EndRoot(L, false) && EndRoot(K, false) == EndRoot(L, true);
+            const int shared =
+                (EndRoot(K, true) == EndRoot(L, true) || EndRoot(K, true) == EndRoot(L, false) ? 1 : 0) +
+                (EndRoot(K, false) == EndRoot(L, true) || EndRoot(K, false) == EndRoot(L, false) ? 1 : 0);
             if (!same && !reversed && shared > 0)
                 continue;
             float s = 0.f;
@@ -424,17 +389,17 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                 }
                 continue;
             }
-            if (!boxesOverlap(K, L) || L.stamp >= m)
+            if (!boxesOverlap(K, L) || L.visitStamp >= m)
                 continue;
-            L.stamp = m;
+            L.visitStamp = m;
             bool common = false;
-            const int from = IndexOf(*K.segment, K.from);
-            const int to = IndexOf(*K.segment, K.to);
+            const int from = IndexOf(*K.segment, K.startEntry);
+            const int to = IndexOf(*K.segment, K.endEntry);
             for (int i = std::min(from, to); !common && i >= 0 && i <= std::max(from, to); ++i)
                 common = PartHolds(L, K.segment->points[std::size_t(i)]->GetRoot());
             if (common || !Intersect(K, L, s, t))
                 continue;
-            const vec2 x = K.Start() + s * (K.End() - K.Start());
+            const vec2 x = K.GetStart() + s * (K.GetEnd() - K.GetStart());
             UBP* onK = NearestOnPart(K, x, kCrossingReuse);
             if (onK == nullptr)
                 onK = AddPointOnEdge(pattern, K, x);

@@ -321,8 +321,8 @@ vec2 PatternEditor::ComputeSnapOffset(bool reverse)
                 vec2 offset = nearest.offset;
                 if (corner >= 0) {
                     const vec2 cornerOffset =
-                        nearest.edge->SharedEndPosition(*candidates[static_cast<std::size_t>(corner)].edge,
-                                                        nearest.position) -
+                        nearest.edge->GetSidePoint(*candidates[static_cast<std::size_t>(corner)].edge,
+                                                   nearest.position) -
                         end;
                     if (nearest.distance >= 1e-5f && Length(cornerOffset) < 2.f * nearest.distance)
                         offset = cornerOffset;
@@ -385,7 +385,7 @@ vec2 PatternEditor::ComputeSnapOffset(bool reverse)
         bestDistance = nearest.distance;
         if (corner >= 0) {
             const Candidate& other = candidates[static_cast<std::size_t>(corner)];
-            const vec2 cornerOffset = other.targetEnd - nearest.edge->SharedEndPosition(*other.edge, nearest.position);
+            const vec2 cornerOffset = other.targetEnd - nearest.edge->GetSidePoint(*other.edge, nearest.position);
             if (nearest.distance >= 1e-5f && Length(cornerOffset) < 2.f * nearest.distance) {
                 reverseOffset = cornerOffset;
                 rememberedLine = nullptr;

@@ -149,7 +149,7 @@ void TraceJoinEnds(std::vector<LineEdge>& edges, const EdgeVoxel& grid, float to
                     const LineEdge& l = edges[static_cast<std::size_t>(other.edge)];
                     if (l.line == k.line || !TraceSharesEndPoint(l.line, k.line))
                         continue;
-                    const vec2 corner = k.SharedEndPosition(l, best->parameter);
+                    const vec2 corner = k.GetSidePoint(l, best->parameter);
                     if (Length(corner - p) > std::sqrt(2.f) * tolerance)
                         continue;
                     join = g < TracekTinyDistance || Length(other.nearest - p) / g >= 2.f;

@@ -227,6 +227,11 @@ void Install(Lists<Item>& lists, std::vector<std::unique_ptr<Item>> read, bool r
     }
     std::vector<Item*> before(lists.current.begin(), lists.current.end());
     Lists<Item>::Replace(lists.current, items);
+    // What the file takes the place of leaves the selection with the list, so that no page goes on
+    // showing and editing it; the record keeps the selection before for its undo.
+    for (Item* old : before)
+        if (old != nullptr && old->IsSelected() && std::find(items.begin(), items.end(), old) == items.end())
+            old->Deselect();
     if (recordUndo) {
         SelectionList selectionAfter;
         Library::CollectSelectedElements(selectionAfter);

@@ -282,7 +282,12 @@ bool AvatarWindowGizmoAction::MouseMove(const vec2& position, bool shift, bool c
         } else if (gizmo.IsMoveHandle()) {
             vec3 centre = pickCenter;
             gizmo.Move(element, position, lastPosition, centre, clothMoveMode);
-            SetPickCenter(centre, pickNormal);
+            // A pin's gizmo stands on its vertex, which an attached pin keeps on the body whatever
+            // the drag asks.
+            if (dynamic_cast<Pin*>(element) != nullptr)
+                UpdatePickCenter(element);
+            else
+                SetPickCenter(centre, pickNormal);
         } else if (IsScaleHandle(gizmo.activeHandle)) {
             gizmo.Scale(element, position, lastPosition);
             *cursorCode = gizmo.activeHandle == GizmoHandle::ScaleX         ? 8

@@ -142,16 +142,22 @@ UnReAttachPins::UnReAttachPins(Editor2D* editor, ClothPinAttachment attached)
     : UnReFunctionCloth(editor), m_Attached(std::move(attached))
 {}
 
-void UnReAttachPins::Undo(Editor2D* /*editor*/)
+// Attaching moves the pins' vertices onto the body and letting go puts them back: the 3D tool's
+// gizmo goes with them.
+void UnReAttachPins::Undo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->UndoAttachPins(m_Attached);
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
-void UnReAttachPins::Redo(Editor2D* /*editor*/)
+void UnReAttachPins::Redo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Attached);
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
 void UnReAttachPins::Print(QByteArray& out) const
@@ -166,10 +172,12 @@ UnReDetachPins::UnReDetachPins(Editor2D* editor, ClothPinAttachment detached)
     : UnReFunctionCloth(editor), m_Detached(std::move(detached))
 {}
 
-void UnReDetachPins::Undo(Editor2D* /*editor*/)
+void UnReDetachPins::Undo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Detached);
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
 void UnReDetachPins::Redo(Editor2D* /*editor*/)

@@ -55,6 +55,9 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
     ShowSelectionOnPage(editor, selection);
     if (ClothController* current = ClothController::Current())
         current->UpdatePipings();
+    // The 3D tool's gizmo goes with the pieces to where they are placed now.
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
 } // namespace Velira

@@ -202,7 +202,6 @@ namespace {
 constexpr std::uint32_t kTextureBit = 0x1;
 constexpr std::uint32_t kMeshBit = 0x2;
 constexpr std::uint32_t kPickedPointBit = 0x10;
-constexpr std::uint32_t kGrainLineBit = 0x100;
 
 void SetBit(std::uint32_t& flags, std::uint32_t bit, bool on)
 {
@@ -339,7 +338,7 @@ void QtView2D::OnShowGrainLine()
     if (editor == nullptr || mainWindow == nullptr || mainWindow->HostWindow() == nullptr ||
         mainWindow->HostWindow()->findChild<QAction*>(QStringLiteral("actionShow_GrainLine")) == nullptr)
         return;
-    SetBit(editor->m_DisplayFlags, kGrainLineBit, IsActionChecked("actionShow_GrainLine"));
+    editor->SetShowGrainLine(IsActionChecked("actionShow_GrainLine"));
     Redraw();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/undo/UnRePatternState.h"
+#include "engine/view/ViewRedraw.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHost.h"
 
@@ -462,6 +463,8 @@ void QtView3D::OnAttachAllPinsToAvatar()
 {
     if (ClothController* cloth = Library::GetClothController()) {
         cloth->AttachAllPinsToAvatar();
+        // The pins' vertices went onto the body: the gizmo goes with them.
+        FollowSelectionIn3D(Services::Get<MainFrameBase>());
         Redraw(false);
     }
 }
@@ -478,6 +481,8 @@ void QtView3D::OnAttachToAvatar()
 {
     if (ClothController* cloth = Library::GetClothController()) {
         cloth->AttachSelectedPinsToAvatar();
+        // The pins' vertices went onto the body: the gizmo goes with them.
+        FollowSelectionIn3D(Services::Get<MainFrameBase>());
         Redraw(false);
     }
 }

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -225,6 +229,40 @@ TEST(PatternEditorCut, SelectionsThatCannotCutAreRefusedAndChangeNothing)
             EXPECT_EQ(panel->GetTwin(), twin);
         }
     }
+}
+
+// Texts of the pattern editor's context given back marked, as a language's file gives them.
+class MarkedPatternEditorTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        (void)disambiguation;
+        (void)n;
+        return QLatin1String(context) == QLatin1String("PatternEditor") ? QStringLiteral("[%1]").arg(source)
+                                                                        : QString();
+    }
+};
+
+// A cutting line that turns back along itself cannot divide the piece: the cut is refused in the
+// person's language and changes nothing.
+TEST(PatternEditorCut, ALineBackAlongItselfIsRefusedInThePersonsLanguage)
+{
+    MarkedPatternEditorTexts texts;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&texts));
+    const auto remove = qScopeGuard([&texts] { QCoreApplication::removeTranslator(&texts); });
+    CutBoard board;
+    Pattern* panel = board.AddPanel(0);
+    CutBoard::SelectAll(*board.AddLine(*panel, {{50, 0}, {50, 60}, {50, 30}}));
+    const std::vector<Pattern*> before = board.Patterns();
+    ASSERT_TRUE(board.editor.CanCutPattern());
+    board.editor.CutPattern(false);
+    EXPECT_EQ(board.Patterns(), before);
+    EXPECT_EQ(board.Records(), 0);
+    ASSERT_EQ(board.messages.shown.size(), 1u);
+    EXPECT_EQ(board.messages.shown[0].request.text,
+              QStringLiteral("[Failed to cut the patterns. Please adjust the cutting line (internal line).]"));
 }
 
 TEST(PatternEditorCut, ATwinLeftByTheCutComesBackWithUndo)

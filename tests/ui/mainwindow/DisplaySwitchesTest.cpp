@@ -155,6 +155,56 @@ TEST_F(DisplaySwitches, MenusPageAndKeysSwitchTheSameStateAndAllShowIt)
     ExpectNoBox();
 }
 
+// Show Grainline ticked, then the Edit Grainline tool and back to Edit Pattern: the grain line stays
+// drawn and the entry ticked, as the person left it; unticked, the tool shows the grain line while
+// it edits it and takes it away again after.
+TEST_F(DisplaySwitches, TheGrainLineToolLeavesTheGrainLineSwitchAsItWas)
+{
+    StartWithNewGarment(editor, sheet);
+    DrawRectangle(QPoint(60, 60), QPoint(260, 260));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Tool(window->ui.action_PatternEdit);
+    QAction* entry = window->ui.actionShow_GrainLine;
+    QImage picture;
+    ASSERT_FALSE(ShownInMenu(entry, picture));
+    const QRect piece(50, 50, 220, 220);
+    QTest::qWait(300);
+    const QImage without = ScreenShot(sheet, QStringLiteral("grain-line-off")).copy(piece);
+    // The pixels that differ from the piece drawn without its grain line.
+    const auto grainPixels = [&](const char* name) {
+        const QImage shot = ScreenShot(sheet, QLatin1String(name)).copy(piece);
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                differing += shot.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        return differing;
+    };
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_TRUE(ShownInMenu(entry, picture));
+    const int shown = grainPixels("grain-line-on");
+    ASSERT_GT(shown, 20) << "the grain line is drawn";
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        UseCommand(window->ui.action_EditGrainLine);
+        ASSERT_TRUE(window->ui.action_EditGrainLine->isChecked());
+        EXPECT_GT(grainPixels("grain-line-in-its-tool"), 20) << "the tool shows the grain line it edits";
+        Tool(window->ui.action_PatternEdit);
+        EXPECT_EQ(ShownInMenu(entry, picture), on) << "the menu entry";
+        const int after = grainPixels("grain-line-after-its-tool");
+        if (on) {
+            EXPECT_GT(after, shown / 2) << "the grain line is still drawn";
+        } else {
+            EXPECT_EQ(after, 0) << "no grain line";
+        }
+        if (on) {
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+            ASSERT_FALSE(ShownInMenu(entry, picture));
+        }
+    }
+    ExpectNoBox();
+}
+
 // The program starts with snapping to the pattern on: the Preferences menu's "Snap To Pattern" and
 // the 2D window's context menu show it checked, and so does the F12 page's "Activate Snapping".
 TEST_F(DisplaySwitches, SnappingToThePatternIsOnFromTheStart)

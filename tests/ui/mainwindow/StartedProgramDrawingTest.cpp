@@ -1174,6 +1174,128 @@ TEST_F(StartedProgramDrawing, NotchesStandWhereTheirLinesAreInEverySize)
     ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_other_size")), otherSize, "the other size");
     ExpectNoBox();
 }
+// The skirt's Back cut along an internal line drawn across it below its hip notch, with the line's
+// context menu: every notch of the Back stays where it was, on the part that kept that stretch of
+// the outline, drawn there as its mark; Ctrl+Z brings the Back back with all its notches.
+TEST_F(StartedProgramDrawing, ACutKeepsTheNotchesOnThePiecesThatKeepTheirOutline)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportDxf(QStringLiteral("skirt_M_aama_r12.dxf"), 3));
+    ASSERT_NO_FATAL_FAILURE(ZoomOutUntilNotchesLieInside(40));
+    Pattern* back = nullptr;
+    for (Pattern* piece : editor->patterns)
+        if (piece->GetName() == QStringLiteral("Back"))
+            back = piece;
+    ASSERT_NE(back, nullptr);
+    // The notches on the sheet, in the sheet's millimetres.
+    const auto notchesOf = [](const Pattern& piece) {
+        std::vector<vec2> at;
+        for (const Line* line : piece.m_LineList)
+            for (const Notch& notch : line->m_Notches)
+                at.push_back(piece.GetGlobalMatrix().TransformPoint(line->GetPointAt(notch.position)));
+        return at;
+    };
+    const std::vector<vec2> notches = notchesOf(*back);
+    ASSERT_GE(notches.size(), 1u) << "the Back's hip notch";
+    std::vector<vec2> outline;
+    back->GetOutlinePolygon(outline);
+    float top = outline.front().y, bottom = outline.front().y;
+    for (const vec2& p : outline) {
+        top = std::max(top, p.y);
+        bottom = std::min(bottom, p.y);
+    }
+    // Across the piece 40 mm below its lowest notch, from where the line meets one side of the
+    // outline to where it meets the other.
+    float lowest = top;
+    for (const vec2& n : notches)
+        lowest = std::min(lowest, n.y);
+    const float y = lowest - 40.f;
+    ASSERT_GT(y, bottom + 20.f) << "the line crosses the piece";
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const vec2 a = outline[i];
+        const vec2 b = outline[(i + 1) % outline.size()];
+        if ((a.y - y) * (b.y - y) > 0.f || a.y == b.y)
+            continue;
+        const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    ASSERT_LT(left, right);
+    // The import's dialogs gave the frame back to the windowing system; the person's keys go to it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_CreateInnerPolygon));
+    const QPoint from = OnSheet(vec2(left, y));
+    const QPoint to = OnSheet(vec2(right, y));
+    for (const QPoint& at : {from, to, to}) {
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(back->InternalShapes.size(), 1u) << "the line across the Back";
+
+    // Edit Pattern, then a right click on the line and Cut in its menu.
+    const QPoint onLine = (from + to) / 2 + QPoint(15, 0);
+    ClickTool(window->ui.action_PatternEdit);
+    QTest::mouseMove(sheet, onLine);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onLine);
+    QTest::qWait(100);
+    ASSERT_TRUE(back->InternalShapes.front()->IsSelected()) << "the click picked the line";
+    QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, onLine);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    })) << "the line's menu";
+    QAction* cut = window->ui.actionCutPattern2D;
+    ASSERT_TRUE(menu->actions().contains(cut) && cut->isVisible() && cut->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(cut).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(cut).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return editor->patterns.size() == 4u &&
+               std::find(editor->patterns.begin(), editor->patterns.end(), back) == editor->patterns.end();
+    })) << "the Back cut in two";
+
+    // Each notch of the Back on the one part whose outline runs through it.
+    const std::vector<Pattern*> parts(editor->patterns.end() - 2, editor->patterns.end());
+    std::size_t carried = 0;
+    for (const Pattern* part : parts)
+        carried += notchesOf(*part).size();
+    EXPECT_EQ(carried, notches.size()) << "no notch lost, none doubled";
+    for (const vec2& notch : notches) {
+        SCOPED_TRACE(::testing::Message() << "the notch at (" << notch.x << ", " << notch.y << ")");
+        int on = 0;
+        for (const Pattern* part : parts)
+            for (const vec2& n : notchesOf(*part))
+                on += Length(n - notch) < 0.5f ? 1 : 0;
+        EXPECT_EQ(on, 1) << "on one part, where it was";
+    }
+    for (const Pattern* part : parts) {
+        std::vector<vec2> rim;
+        part->GetOutlinePolygon(rim);
+        const bool upper = std::all_of(rim.begin(), rim.end(), [y](const vec2& p) { return p.y >= y - 0.5f; });
+        // The line runs below every notch: they all stay with the upper part.
+        EXPECT_EQ(notchesOf(*part).size(), upper ? notches.size() : 0u) << (upper ? "the upper part" : "the lower");
+    }
+    const QImage cutShot = ScreenShot(sheet, QStringLiteral("notch_marks_after_cut"));
+    for (const Pattern* part : parts)
+        ExpectNotchMarks(cutShot, NotchesOnSheet(*part), "cut");
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return editor->patterns.size() == 3u &&
+               std::find(editor->patterns.begin(), editor->patterns.end(), back) != editor->patterns.end();
+    })) << "the Back back";
+    const std::vector<vec2> restored = notchesOf(*back);
+    ASSERT_EQ(restored.size(), notches.size());
+    for (std::size_t i = 0; i < notches.size(); ++i)
+        EXPECT_LT(Length(restored[i] - notches[i]), 0.01f);
+    ExpectNotchMarks(ScreenShot(sheet, QStringLiteral("notch_marks_after_cut_undone")), NotchesOnSheet(*back),
+                     "undone");
+    ExpectNoBox();
+}
+
 // The sizes come and go with the pieces of the graded file that brought them: Ctrl+Z after the import
 // leaves a garment of no sizes, the size box showing none; Ctrl+Y brings both back; a second import
 // after an undo gives the file's two sizes, not four.

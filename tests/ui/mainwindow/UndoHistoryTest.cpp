@@ -14,6 +14,8 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -747,6 +749,162 @@ TEST_F(UndoHistory, DeletingAClickedPinTakesItsGizmoAway)
     Key(Qt::Key_Z);
     EXPECT_EQ(piece->Pins->size(), pins) << "Ctrl+Z gives the pins back";
     EXPECT_TRUE(piece->IsVertexPinned(vertex));
+    ExpectNoBox();
+}
+
+// Pins on a piece that began to drape picked with a click of Select/Move, then Attach to Avatar from the pin's
+// context menu: the attach puts the pins' vertices on the body, and the gizmo goes with them, and
+// with Ctrl+Z and Ctrl+Y too. Its
+// move handle dragged, the attached pins stay where they are and so does the gizmo, and the drape
+// that follows keeps it on them: the gizmo stayed where the vertex had been before the attach, and
+// a drag took it along with the mouse, away from the pins that did not move.
+TEST_F(UndoHistory, TheGizmoOfAttachedPinsStaysOnThePins)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment(editor, sheet);
+    ASSERT_TRUE(HasAvatar()) << "the shipped avatar";
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Drape(4));
+    PinBox(*piece);
+    ASSERT_FALSE(piece->Pins->empty()) << "pins on the piece";
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const auto pinnedAt = [&](const Pin& pin) {
+        const std::size_t v = 3 * std::size_t(pin.vertexIndex);
+        return vec3(piece->positions3D[v], piece->positions3D[v + 1], piece->positions3D[v + 2]);
+    };
+    // A click on a pin the window shows: the body may hide some of them.
+    QPoint on;
+    Pin* picked = nullptr;
+    for (std::size_t i = 0; i < piece->Pins->size() && i < 12 && picked == nullptr; i += 3) {
+        on = OnStage(pinnedAt(*(*piece->Pins)[i]));
+        ClickStage(on);
+        picked = dynamic_cast<Pin*>(tool->GetPickedElement());
+    }
+    ASSERT_NE(picked, nullptr) << "the click picks a pin";
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "and shows the gizmo on it";
+    const vec3 beforeAttach = pinnedAt(*picked);
+
+    // A right click on the pin, then Attach to Avatar in its menu.
+    HoverStage(on);
+    QTest::mouseClick(stage, Qt::RightButton, Qt::NoModifier, on);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    })) << "the pin's menu";
+    QAction* attach = window->ui.actionAttach_to_Avatar;
+    ASSERT_TRUE(menu->actions().contains(attach) && attach->isVisible() && attach->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(attach).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(attach).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked->attached; })) << "the pin is attached";
+    ASSERT_GT(Length(pinnedAt(*picked) - beforeAttach), 5.f) << "the attach put the pin's vertex on the body";
+    const auto onThePin = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LT(Length(tool->pickCenter - pinnedAt(*picked)), 1.f) << "the gizmo's middle on the pin";
+        const QPoint pin = OnStage(pinnedAt(*picked));
+        const QPoint gizmo = OnStage(tool->pickCenter);
+        EXPECT_LE((gizmo - pin).manhattanLength(), 3) << "in the window too";
+    };
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "the gizmo still shows";
+    onThePin("attached");
+    // Ctrl+Z lets the pin go, its vertex back where it was; Ctrl+Y attaches it again.
+    Key(Qt::Key_Z);
+    ASSERT_FALSE(picked->attached) << "Ctrl+Z lets go of the body";
+    EXPECT_LT(Length(pinnedAt(*picked) - beforeAttach), 1.f);
+    onThePin("let go by Ctrl+Z");
+    Key(Qt::Key_Y);
+    ASSERT_TRUE(picked->attached) << "Ctrl+Y attaches again";
+    onThePin("attached again by Ctrl+Y");
+
+    // The gizmo's move handle: the first place beside its middle that lights a move handle up.
+    const QPoint middle = OnStage(tool->pickCenter);
+    QPoint grip;
+    bool onHandle = false;
+    for (int d = 12; d <= int(Gizmo::kSize) && !onHandle; d += 4) {
+        for (const QPoint& way : {QPoint(d, -d), QPoint(d, 0), QPoint(0, -d)}) {
+            HoverStage(middle + way);
+            if (tool->gizmo.IsMoveHandle()) {
+                grip = middle + way;
+                onHandle = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(onHandle) << "a move handle of the gizmo lies by the pin";
+    const vec3 attachedAt = pinnedAt(*picked);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(stage, grip + QPoint(10 * step, 0));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grip + QPoint(80, 0));
+    EXPECT_LT(Length(pinnedAt(*picked) - attachedAt), 1.f) << "the attached pin stays on the body";
+    onThePin("dragged");
+
+    ASSERT_NO_FATAL_FAILURE(Drape(10));
+    onThePin("draped");
+    ExpectNoBox();
+}
+
+// A piece picked in the 2D window and placed on the shipped avatar's Waist Front point with a click
+// on the shown point in the 3D window, Select/Move being the tool: the gizmo stands on the placed
+// piece. Ctrl+Z takes the piece back where it was, and the gizmo goes with it.
+TEST_F(UndoHistory, UndoingAPlacementOnAnArrangementPointTakesTheGizmoBackWithThePiece)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    Arrangement* waist = nullptr;
+    for (Arrangement* point : Library::CurrentArrangements())
+        if (point->GetName() == QStringLiteral("Waist Front"))
+            waist = point;
+    ASSERT_NE(waist, nullptr);
+    const Pan* volume = Library::FindPanByName(waist->GetVolumeName());
+    ASSERT_NE(volume, nullptr);
+    UseCommand(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    QWidget* stage = window->view3DWidget;
+    ClickStage(OnStage(piece->GetMeshCentre3D()));
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    const vec3 laidOut = piece->GetMeshCentre3D();
+
+    QTest::mouseMove(stage, stage->rect().center());
+    PressKey(Qt::Key_F, Qt::ShiftModifier);
+    ASSERT_TRUE(window->ui.action_ShowArrangement->isChecked()) << "Shift+F shows the arrangement points";
+    const Matrix4 surface =
+        volume->GetSurfaceFrame(waist->positionX * volume->GetPerimeter(), waist->positionY * volume->height);
+    const float out = waist->offset + 1.f;
+    const vec3 local{surface.m[12] + surface.m[8] * out, surface.m[13] + surface.m[9] * out,
+                     surface.m[14] + surface.m[10] * out};
+    const Matrix4& w = volume->world;
+    const QPoint at = OnStage(vec3{w.m[0] * local.x + w.m[4] * local.y + w.m[8] * local.z + w.m[12],
+                                   w.m[1] * local.x + w.m[5] * local.y + w.m[9] * local.z + w.m[13],
+                                   w.m[2] * local.x + w.m[6] * local.y + w.m[10] * local.z + w.m[14]});
+    ASSERT_TRUE(stage->rect().contains(at));
+    ClickStage(at);
+    ASSERT_EQ(piece->arrangement.GetName(), waist->GetName()) << "the piece is on the point";
+    const vec3 placed = piece->GetMeshCentre3D();
+    ASSERT_GT(Length(placed - laidOut), 20.f);
+    const auto gizmoOnPiece = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(tool->gizmoShown && tool->CanShowGizmo());
+        EXPECT_LE((OnStage(tool->pickCenter) - OnStage(piece->GetMeshCentre3D())).manhattanLength(), 30)
+            << "the gizmo on the piece";
+    };
+    gizmoOnPiece("placed");
+
+    Key(Qt::Key_Z);
+    ASSERT_LT(Length(piece->GetMeshCentre3D() - laidOut), 1.f) << "Ctrl+Z takes the piece back";
+    gizmoOnPiece("undone");
+    Key(Qt::Key_Y);
+    ASSERT_LT(Length(piece->GetMeshCentre3D() - placed), 1.f) << "Ctrl+Y places it again";
+    gizmoOnPiece("redone");
     ExpectNoBox();
 }
 

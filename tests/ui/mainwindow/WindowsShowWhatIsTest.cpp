@@ -17,6 +17,7 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/light/Light.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamLinePair.h"
@@ -28,6 +29,7 @@
 #include "support/WindowInput.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/DialogTranslate.h"
@@ -38,6 +40,7 @@
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLStatusBar.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -52,6 +55,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -96,6 +101,8 @@ public:
     void TopstitchDeleted();
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
+    void LineOffsetAsInternalLine();
+    void VolumesOpened();
     void SeamHidden();
     void ButtonholeStylesGivenOneSize();
     void LinesGivenOneElastic();
@@ -112,6 +119,18 @@ public:
 protected:
     // The first light the scene tree lists, picked there with the mouse.
     void PickFirstLightInTree(Light*& light);
+    // Object Browser > A-BV > ADD, with the mouse.
+    void AddVolume()
+    {
+        auto* tab = window->objectBrowserTabs->findChild<QWidget*>(QStringLiteral("tabArrangementBV"));
+        ASSERT_NE(tab, nullptr);
+        QTabBar* bar = window->objectBrowserTabs->tabBar();
+        const int index = window->objectBrowserTabs->indexOf(tab);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        auto* button = tab->findChild<QPushButton*>(QStringLiteral("addButton"));
+        ASSERT_TRUE(button != nullptr && QTest::qWaitFor([button] { return button->isVisible(); }));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     // ---- What the property dock shows -----------------------------------------------------------
     // The caption label of the row the dock shows with the caption (leading blanks aside); null when
     // it shows none.
@@ -467,6 +486,78 @@ void WindowsShowWhatIs::LinesPickedOneAfterAnother()
         ClickSheet(at);
         EXPECT_EQ(RowValueOnceShown(QStringLiteral("2D Line Length"), QLatin1String(length)), QLatin1String(length));
     }
+}
+
+// A piece of 300 by 800, its left side picked with Edit Pattern (its page: 800 mm), then Offset As
+// Internal Line from the side's context menu, its offset confirmed: the new internal line is picked
+// and the page is its page, not the side's picked before the command.
+void WindowsShowWhatIs::LineOffsetAsInternalLine()
+{
+    Pattern* piece = Rectangle(0.5, 0.4, 300, 800);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.action_TransformShape);
+    ClickSheet(OnSheet(Inside(*piece)));
+    Tool(window->ui.action_PatternEdit);
+    ClickSheet(LeftOf(*piece));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("2D Line Length")); }, 2000))
+        << "the side's page: " << ShownCaptions();
+    bool asked = false;
+    VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+        [](DialogCopyAsInternalShapeWithOffset& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        asked);
+    const std::string menus = VeliraTest::RightClickMenus(sheet, LeftOf(*piece), [this](QMenu* menu) {
+        QAction* offset = window->ui.action_Copy_As_Internal_Polygon_With_Offset;
+        if (menu->actions().contains(offset))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(offset).center());
+    });
+    ASSERT_NE(menus.find("Offset As Internal Line"), std::string::npos) << menus;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && !piece->InternalShapes.empty(); })) << "the offset line";
+    ASSERT_TRUE(piece->InternalShapes.front()->IsSelected()) << "the new line is picked";
+    EXPECT_FALSE(piece->m_LineList[0]->IsSelected() || piece->IsSelected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Fold Strength")); }, 2000))
+        << "the internal line's page: " << ShownCaptions();
+    EXPECT_FALSE(RowShown(QStringLiteral("2D Line Length"))) << "the side's rows are gone: " << ShownCaptions();
+}
+
+// ---- Arrangement volume: a file of volumes opened ---------------------------------------------------
+
+// The avatar's volumes saved to a file, a volume added with the Object Browser's A-BV ADD and named on
+// its page, then the file opened: the added volume is gone, and so is its page; Ctrl+Z brings both
+// back.
+void WindowsShowWhatIs::VolumesOpened()
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("volumes.pan"));
+    if (Library::CurrentPans().empty()) {
+        ASSERT_NO_FATAL_FAILURE(AddVolume());
+    }
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(path));
+    const std::size_t saved = Library::CurrentPans().size();
+    ASSERT_NO_FATAL_FAILURE(AddVolume());
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    // The added volume's name typed into its page, so that its page tells it from the others.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowShown(QStringLiteral("Height (mm)")); }, 2000))
+        << "the added volume's page: " << ShownCaptions();
+    TypeIntoRow(QStringLiteral("Name"), QStringLiteral("Added"));
+    ASSERT_EQ(Library::CurrentPans().back()->name, QStringLiteral("Added"));
+    ASSERT_EQ(RowValue(QStringLiteral("Name")), QStringLiteral("Added"));
+
+    ASSERT_TRUE(window->OpenFileByPath(path));
+    ASSERT_EQ(Library::CurrentPans().size(), saved) << "the file's volumes";
+    for (const Pan* volume : Library::CurrentPans())
+        ASSERT_NE(volume->name, QStringLiteral("Added"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowValue(QStringLiteral("Name")) != QStringLiteral("Added"); }, 2000))
+        << "the gone volume's page: " << ShownCaptions();
+
+    // Ctrl+Z brings the volume back, picked as it was, and its page.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Library::CurrentPans().size(), saved + 1);
+    EXPECT_EQ(RowValueOnceShown(QStringLiteral("Name"), QStringLiteral("Added")), QStringLiteral("Added"));
 }
 
 // ---- Seam: Hide Sewing (Selected) -------------------------------------------------------------------
@@ -937,6 +1028,8 @@ const Road kRoads[] = {
     {"ADeletedTopstitchLeavesItsPage", &WindowsShowWhatIs::TopstitchDeleted},
     {"ADeletedStitchAlongASeamLeavesItsPage", &WindowsShowWhatIs::SeamStitchDeleted},
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
+    {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
+    {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUntickedAndNoLengthLabel", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
     {"TwoLinesGivenOneElasticNoLongerDiffer", &WindowsShowWhatIs::LinesGivenOneElastic},

@@ -112,15 +112,10 @@ bool LineEdge::IsStartSide(const LineEdge& other, float localPosition) const
 
 vec2 LineEdge::GetSidePoint(const LineEdge& other, float localPosition) const
 {
-    if (line == nullptr)
-        return {};
-    bool startSide = false;
-    if (lines != nullptr && lines->size() == 2)
-        startSide = std::fabs(endPosition - localPosition) > std::fabs(startPosition - localPosition);
-    else
-        startSide = other.line != nullptr &&
-                    (line->m_StartPoint == other.line->m_StartPoint || line->m_StartPoint == other.line->m_EndPoint);
-    return matrix.TransformPoint((startSide ? line->m_StartPoint : line->m_EndPoint)->position);
+    const Point* side = line == nullptr                     ? nullptr
+                        : IsStartSide(other, localPosition) ? line->m_StartPoint
+                                                            : line->m_EndPoint;
+    return matrix.TransformPoint(side != nullptr ? side->position : start);
 }
 
 float LineEdge::DistanceAlongOutline(float u, float v) const

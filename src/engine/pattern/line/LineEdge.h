@@ -43,7 +43,8 @@ public:
     // Whether the start of this edge's line is the end that faces the other edge: by the local
     // position on an outline of two lines, else by the point the two lines share.
     bool IsStartSide(const LineEdge& other, float localPosition) const;
-    // The global position of that end.
+    // The global position of that end: under the edge's matrix the end of this edge's line that it
+    // shares with the other edge's line; the edge's own start without a line or that point.
     vec2 GetSidePoint(const LineEdge& other, float localPosition) const;
     // The local position lies within the distance (along the outline) of the line's start, end or
     // one of its marks.
@@ -62,10 +63,6 @@ public:
     // the line (or a point within tolerance of one, on an edge at a line end) or a point already
     // recorded.
     void AddPointToLine(Point* point, float tolerance);
-    // The position of the end of this edge's line that it shares with the other edge's line (its
-    // start point when that is an end of the other line, else its end point); on an outline of
-    // exactly two lines, the end whose line parameter is nearer to u. Under the edge's matrix.
-    vec2 SharedEndPosition(const LineEdge& other, float u) const;
 
     Point* startPoint = nullptr;
     Point* endPoint = nullptr;

@@ -55,21 +55,6 @@ void Line::SortByAlignment(const std::vector<Line*>& lines, std::vector<quint32>
     SortIndicesByKeyDescending(keys, candidates);
 }
 
-vec2 LineEdge::SharedEndPosition(const LineEdge& other, float u) const
-{
-    if (line == nullptr)
-        return matrix.TransformPoint(start);
-    Point* end = line->m_EndPoint;
-    if (lines != nullptr && lines->size() == 2) {
-        if (std::fabs(endPosition - u) > std::fabs(startPosition - u))
-            end = line->m_StartPoint;
-    } else if (other.line != nullptr &&
-               (line->m_StartPoint == other.line->m_StartPoint || line->m_StartPoint == other.line->m_EndPoint)) {
-        end = line->m_StartPoint;
-    }
-    return end != nullptr ? matrix.TransformPoint(end->position) : matrix.TransformPoint(start);
-}
-
 } // namespace Velira
 
 namespace Velira {

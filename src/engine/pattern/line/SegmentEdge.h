@@ -49,6 +49,8 @@ public:
     // line, wrapping on a closed outline.
     qint32 prevEdge = -1;
     qint32 nextEdge = -1;
+    // Of a pattern's outline or of a hole: the boundary the cloth may not cross.
+    bool boundary = false;
 
 private:
     // The segment's entries from the start entry to the end entry, after renumbering them; empty

@@ -55,6 +55,23 @@ vec2 OpeningDirection(const vec2& arriving, const vec2& leaving)
     return vec2(std::cos(theta), std::sin(theta));
 }
 
+// The notches of the run's stretch of its source line go onto the line made from that stretch, where
+// they stood: a cut keeps the marks of the outline each piece inherits. A notch where two pieces'
+// stretches meet goes to both. toMade takes the source line's frame to the made line's.
+void CarryRunNotches(const RunOnLine& run, const Matrix3& toMade, Line& made)
+{
+    const float lo = std::min(run.from, run.to);
+    const float hi = std::max(run.from, run.to);
+    for (const Notch& notch : run.line->m_Notches) {
+        if (notch.position < lo - 1e-5f || notch.position > hi + 1e-5f)
+            continue;
+        vec2 nearest;
+        float along = 0.f;
+        made.FindNearestPoint(toMade.TransformPoint(run.line->GetPointAt(notch.position)), nearest, along);
+        made.m_Notches.emplace_back(&made, std::clamp(along, 0.f, 1.f));
+    }
+}
+
 // Moves one point (mode 0) or control point (mode 2) of the shape by a global offset through the
 // selection, as the drag of that point alone would.
 void NudgePoint(Shape2D& shape, Point* point, const vec2& offset, int mode)
@@ -153,6 +170,7 @@ void Shape2D::BuildOutlineFromSegments(Shape2D& reference, SegmentList& segments
         AppendRunLine(static_cast<int>(i), positions, run.line->m_Kind, directions, referenceGlobal);
         if (!vlAssert(i < m_LineList.size(), __FILE__, __LINE__))
             return;
+        CarryRunNotches(run, toReference * run.shape->GetGlobalMatrix(), *m_LineList[i]);
         SetLineSegments(segments, runs, static_cast<int>(i));
     }
 }
