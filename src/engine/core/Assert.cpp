@@ -13,9 +13,11 @@ namespace Velira {
 
 namespace {
 
-// The checks whose box the user answered with CANCEL in this run. A check that fails on every
-// redraw would otherwise put its box up again at once; it goes on into the bug report only.
-std::set<std::pair<std::string, int>>& DismissedChecks()
+// The checks whose fatal box is open now. The box runs its own event loop, in which the check that
+// failed can fail again at once (a redraw, say): a box on top of its own box for every repaint
+// would stack without end. Such a repeat goes into the bug report and the log only; the open box
+// already ends the program when it closes. Another check failing meanwhile shows its own box.
+std::set<std::pair<std::string, int>>& ChecksWithAnOpenBox()
 {
     static std::set<std::pair<std::string, int>> checks;
     return checks;
@@ -31,12 +33,13 @@ bool vlAssert(bool condition, const char* sourcePath, int line)
     const QString reportPath = WriteBugReport(sourcePath, line, &written);
     const QString report = BugReportLocationText(reportPath, written);
     std::pair<std::string, int> check{sourcePath != nullptr ? sourcePath : "", line};
-    if (DismissedChecks().count(check) != 0) {
-        qWarning().noquote() << "Internal error again at" << QString::fromStdString(check.first) << "line" << line;
+    if (!ChecksWithAnOpenBox().insert(check).second) {
+        qWarning().noquote() << "Internal error again while its box is open at" << QString::fromStdString(check.first)
+                             << "line" << line;
         return false;
     }
-    if (ShowFatalError(FatalErrorText() + "\n" + report, QStringLiteral("E11000"), report))
-        DismissedChecks().insert(std::move(check));
+    ShowFatalError(FatalErrorText() + "\n" + report, QStringLiteral("E11000"), report);
+    ChecksWithAnOpenBox().erase(check);
     return false;
 }
 

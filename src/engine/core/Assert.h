@@ -3,9 +3,8 @@
 namespace Velira {
 
 // The program-wide consistency check. When the condition holds it returns true and does nothing else.
-// When it fails it appends a line to the bug report and shows the fatal E11000 box: "Report and
-// Quit" asks the event loop to quit, CANCEL lets the program go on, and the same check failing
-// again later in the run is then only logged. Either way it returns false to the caller, which
+// When it fails it appends a line to the bug report, shows the fatal E11000 box and then asks the
+// event loop to quit, whichever button the user chose. It returns false to the caller, which
 // keeps running until control reaches the event loop again. Callers that can stop early should do
 // so:
 //     if (!vlAssert(list != nullptr)) return false;

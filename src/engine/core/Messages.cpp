@@ -76,22 +76,10 @@ int ShowCodedMessageBox(QString text, int boxType, QString code, QString log)
     return GetMessageBoxService().Run(request);
 }
 
-bool ShowFatalError(QString text, QString code, QString log)
+void ShowFatalError(QString text, QString code, QString log)
 {
-    // Boxes stacked on boxes help nobody: the first one already asks whether to quit.
-    static bool showing = false;
-    if (showing) {
-        qWarning().noquote() << "Another internal error while its box is open:" << log;
-        return false;
-    }
-    showing = true;
-    const int answer =
-        ShowCodedMessageBox(std::move(text), MessageBoxType::ReportAndQuit, std::move(code), std::move(log));
-    showing = false;
-    if (answer == MessageBoxResult::Cancel)
-        return true;
+    ShowCodedMessageBox(std::move(text), MessageBoxType::ReportAndQuit, std::move(code), std::move(log));
     GetMessageBoxService().RequestProgramEnd();
-    return false;
 }
 
 void ShowLoggedErrorBox(QString text, QString code, QString log)

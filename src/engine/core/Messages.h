@@ -29,11 +29,11 @@ int ShowMessageBoxOnce(QString text, int boxType, QString key);
 // Box holding an error code and a log text; returns the box result.
 int ShowCodedMessageBox(QString text, int boxType, QString code, QString log);
 
-// The fatal error box ("Report and Quit" or CANCEL). "Report and Quit" (or a box closed without a
-// button) ends the program: the event loop is asked to quit and this call returns. CANCEL lets the
-// program go on. While one fatal box is open no second one is shown: a check that fails again in
-// the box's own event loop (a redraw, say) is only logged. Returns true when the user chose CANCEL.
-bool ShowFatalError(QString text, QString code, QString log);
+// The fatal error box ("Report and Quit" or CANCEL), then the end of the program whichever way the
+// box was closed: the program's state is no longer what its code expects, and going on could write
+// that state into the user's files. The event loop is asked to quit and this call returns; the
+// program ends when control next reaches the event loop.
+void ShowFatalError(QString text, QString code, QString log);
 
 // Coded problem-report box (type 9); the result is not used.
 void ShowLoggedErrorBox(QString text, QString code, QString log);

@@ -788,9 +788,6 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             frame->RefreshObjectBrowser();
         VLProgressManager::SetProgress(50);
         AddAmxPatterns(amx);
-        // The pieces lie at the arrangement points the file names for them.
-        PatternList placed = Lent(patterns);
-        ApplyAmxArrangements(placed, amx.placements);
         AddSeamsOfImport(amx.SewingRecords());
     } else if (kind == PatternImportOption::PacX) {
         VLProgressManager::SetProgress(30);
@@ -837,6 +834,13 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         SymmetricPairList(), SymmetricPairList()));
     if (!merge)
         savedStackPos = curStackPos;
+    if (kind == PatternImportOption::Amx) {
+        // The pieces lie at the arrangement points the file names for them. Arranging happens in
+        // the garment's cloth, which an opened file has dropped and the step's synchronisation has
+        // just built again over the new pieces.
+        PatternList placed = Lent(patterns);
+        ApplyAmxArrangements(placed, amx.placements);
+    }
 
     m_DisplayFlags |= (1u << 6) | (1u << 7);
     FitViewToPatterns();

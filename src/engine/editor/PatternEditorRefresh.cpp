@@ -12,8 +12,10 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/interchange/AmxRecords.h"
 #include "engine/core/interchange/PacxRecords.h"
+#include "engine/dxf/DXFBlock.h"
 #include "engine/dxf/DXFLoader.h"
 #include "engine/dxf/DXFPatternBuilder.h"
+#include "engine/dxf/DXFPiece.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/PatternEditorImportOutline.h"
@@ -360,24 +362,54 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     // the file takes the lines of its shapes from the records of the file's lines, whichever the
     // import made of them.
     DXFPatternBuilder builder(loader, true);
-    std::vector<DXFPatternBuilder::Built>& built = builder.GetPatterns();
     const bool insertPositions = loader.UsesInsertPositions();
+    // Every block (size) of a piece no pattern is named after comes in as a new pattern of its own:
+    // the sample size as the import builds it, graded, each other size from its own block. A piece a
+    // pattern is named after updates it from the sample size alone: the names match on the piece,
+    // so each size would update the same pattern, and the last size, not the one shown, would win.
+    const DXFPatternBuilder::Details drawn{false, false, loader.GetVersion()};
+    std::vector<std::vector<DXFPatternBuilder::Built>> made;
     std::vector<std::vector<PatternList::DxfRefreshBlock>> pieces;
-    for (const DXFPatternBuilder::Built& piece : built)
-        pieces.push_back({RefreshBlockOf(*piece.pattern, insertPositions ? piece.insertPosition : vec2(0.f, 0.f))});
+    for (DXFPatternBuilder::Built& sample : builder.GetPatterns()) {
+        const DXFPiece& piece = loader.GetPieces()[std::size_t(sample.pieceIndex)];
+        const QString name = sample.pattern->GetName();
+        const bool named = std::any_of(patterns.begin(), patterns.end(), [&](const Pattern* pattern) {
+            return pattern != nullptr && pattern->GetName().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        std::vector<DXFPatternBuilder::Built> sizes;
+        for (const DXFBlock& block : piece.blocks) {
+            if (&block == piece.SampleBlock()) {
+                sizes.push_back(std::move(sample));
+                continue;
+            }
+            if (named)
+                continue;
+            QString reason;
+            std::unique_ptr<Pattern> pattern = DXFPatternBuilder::BuildPattern(piece, block, drawn, reason);
+            if (pattern != nullptr)
+                sizes.push_back({std::move(pattern), block.insertPosition, sample.pieceIndex});
+        }
+        std::vector<PatternList::DxfRefreshBlock> blocks;
+        for (const DXFPatternBuilder::Built& size : sizes)
+            blocks.push_back(RefreshBlockOf(*size.pattern, insertPositions ? size.insertPosition : vec2(0.f, 0.f)));
+        made.push_back(std::move(sizes));
+        pieces.push_back(std::move(blocks));
+    }
 
     RefreshUndoStep step(*this);
 
     // A piece no pattern is named after comes in as the import built it, under the identities the
     // import gives, which the source-file search finds.
     qint32 counter = 1;
-    const auto addNew = [&](Pattern& /*trial*/, const PatternList::DxfRefreshBlock& /*block*/, int index) -> Pattern* {
-        Pattern* pattern = built[std::size_t(index)].pattern.release();
+    const auto addNew = [&](Pattern& /*trial*/, const PatternList::DxfRefreshBlock& block, int index) -> Pattern* {
+        const std::vector<PatternList::DxfRefreshBlock>& blocks = pieces[std::size_t(index)];
+        DXFPatternBuilder::Built& size = made[std::size_t(index)][std::size_t(&block - blocks.data())];
+        Pattern* pattern = size.pattern.release();
         if (pattern == nullptr)
             return nullptr;
         if (insertPositions)
-            pattern->Translate2D(built[std::size_t(index)].insertPosition, false);
-        DXFPatternBuilder::GiveIdentities(*pattern, path, built[std::size_t(index)].pieceIndex, false, counter);
+            pattern->Translate2D(size.insertPosition, false);
+        DXFPatternBuilder::GiveIdentities(*pattern, path, size.pieceIndex, false, counter);
         AddImportedPattern(pattern);
         return pattern;
     };

@@ -266,6 +266,7 @@ bool HoldsUsableNumbers(const QDomElement& root)
                              "TranslationX",
                              "TranslationY",
                              "Angle",
+                             "TextureAngle",
                              "ScaleX",
                              "ScaleY"};
         for (const char* measure : kMeasureNames)
@@ -474,6 +475,7 @@ bool PacxLoader::ReadInstance(PatternElement& pattern, const QDomElement& elemen
     if (element.hasAttribute(QStringLiteral("Quantity")))
         instance.quantity = std::max(IntAttribute(element, QStringLiteral("Quantity")), 0);
     instance.grainAngle = FloatAttribute(element, QStringLiteral("GrainAngle"));
+    instance.grainGiven = element.hasAttribute(QStringLiteral("GrainAngle"));
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() == QLatin1String("Arrangement"))
             ReadArrangement(instance, node.toElement());
@@ -783,6 +785,14 @@ void PacxLoader::ReadFabricList(const QDomElement& element)
         fabric.placed =
             child.hasAttribute(QStringLiteral("TranslationX")) && child.hasAttribute(QStringLiteral("TranslationY"));
         fabric.angle = FloatAttribute(child, QStringLiteral("Angle"));
+        if (child.hasAttribute(QStringLiteral("TextureAngle")))
+            fabric.textureAngle = FloatAttribute(child, QStringLiteral("TextureAngle"));
+        for (const PatternElement& pattern : document.patterns) {
+            for (const InstanceElement& instance : pattern.instances) {
+                if (instance.gid.Matches(fabric.instance))
+                    fabric.grainOnInstance = instance.grainGiven;
+            }
+        }
         fabric.scaleX = FloatAttribute(child, QStringLiteral("ScaleX"), QStringLiteral("1"));
         fabric.scaleY = FloatAttribute(child, QStringLiteral("ScaleY"), QStringLiteral("1"));
         document.fabrics.push_back(fabric);

@@ -23,7 +23,7 @@ std::vector<SkinController*> AddRigidSkins(Transformer3D& root, const std::vecto
         if (shape->shape == nullptr || node == nullptr || std::any_of(skins.begin(), skins.end(), deforms))
             continue;
         if (optimizeFirst)
-            shape->shape->OptimizeGeometry(false);
+            shape->shape->OptimizeGeometry(true);
         auto skin = std::make_unique<SkinController>();
         skin->SetupRigidSkin(shape, true);
         if (!skin->skinReady)

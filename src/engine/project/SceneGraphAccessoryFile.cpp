@@ -339,7 +339,7 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         }
         for (const auto& [id, matShape] : shapes) {
             if (matShape != nullptr && matShape->shape != nullptr) {
-                matShape->shape->OptimizeGeometry(false);
+                matShape->shape->OptimizeGeometry(true);
                 matShape->shape->TriangulateMeshes();
             }
         }

@@ -479,9 +479,11 @@ namespace {
 // nobody holds them), the records of the files last read and the selection. clothBlocks: whether
 // the blocks after the items (the avatar sizes, the sketches) are read, as they are when the
 // stream brings pieces or joins a running cloth. False, with refusal saying what is wrong, when a
-// block does not read; the readers' own boxes are gathered into it.
-bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, bool readOption, bool joinsRunningCloth,
-                       Camera* camera, QString& refusal)
+// block does not read; the readers' own boxes are gathered into it. It asks nothing: the questions
+// of the items' readers (whether an old file's equal fabrics are shared) change what a read makes,
+// not whether the file reads, and are asked once, when the file that read is read into the work.
+bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, bool joinsRunningCloth, Camera* camera,
+                       QString& refusal)
 {
     MessageGathering gathered;
     // The window is told nothing of what the read brings and takes back: its lists and pages stay.
@@ -500,7 +502,7 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
     option.addToScene = true;
     option.sourceFormat = PatternImportOption::NativeGarment;
     option.sourcePath = file.SourcePath();
-    bool read = editor.ImportPatternFile(stream, v, option, 0, readOption);
+    bool read = editor.ImportPatternFile(stream, v, option, 0, false);
     if (read && v <= 49) {
         int end = -1;
         read = std::fscanf(stream, "DeforTarvic\n%n", &end) >= 0 && end >= 0;
@@ -559,7 +561,7 @@ bool SceneGraph::CheckGarmentFile(const QString& path, QString& refusal)
         return false;
     // Without an editor nothing can be read beside the work: the container and the head are all
     // there is to check.
-    const bool read = editor == nullptr || ReadGarmentBeside(file, *editor, true, false, GetCurrentCamera(), refusal);
+    const bool read = editor == nullptr || ReadGarmentBeside(file, *editor, false, GetCurrentCamera(), refusal);
     // A folder of this check's own goes with it: nothing it read is kept.
     if (file.form == GarmentFileForm::Zip && !file.folder.isEmpty()) {
         file.DropStream();
@@ -602,9 +604,8 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     ClothController* running = Library::GetClothController();
     const bool checked = !merge && checkedGarmentFile.path == path && checkedGarmentFile.IsSameFile(QFileInfo(path));
     checkedGarmentFile = FileRecord();
-    if (!checked &&
-        (!ReadGarmentBeside(file, *editor, readOption, merge && running != nullptr, GetCurrentCamera(), refusal) ||
-         !file.Rewind())) {
+    if (!checked && (!ReadGarmentBeside(file, *editor, merge && running != nullptr, GetCurrentCamera(), refusal) ||
+                     !file.Rewind())) {
         ShowMessage(refusal.isEmpty() ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")) : refusal);
         return false;
     }

@@ -68,7 +68,7 @@ bool SceneGraph::LoadMorphTarget(const QString& path, float scale, int frameCoun
     // numbered the same way, so that vertex i of the file moves vertex i of the avatar mesh.
     Shape* shape = read != nullptr ? read->GetShape() : nullptr;
     if (shape != nullptr)
-        shape->OptimizeGeometry(false);
+        shape->OptimizeGeometry(true);
     const std::uint32_t count = shape != nullptr ? shape->GetVertexCount() : 0;
     SkinController* skin = count > 0 ? Avatar::Instance().FindSkinControllerByVertexCount(count) : nullptr;
     if (skin == nullptr || shape->GetPositionData() == nullptr) {
@@ -157,7 +157,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
     node->CollectMatShapes(shapes, false);
     for (const auto& [id, matShape] : shapes) {
         if (Shape* shape = matShape != nullptr ? matShape->GetShape() : nullptr) {
-            shape->OptimizeGeometry(false);
+            shape->OptimizeGeometry(true);
             shape->TriangulateMeshes();
         }
     }

@@ -76,6 +76,27 @@ QHBoxLayout* FormRow(QVBoxLayout* column)
     return row;
 }
 
+// A row's label for a chosen picture: as wide as the row leaves it and 25 high, whatever picture it
+// shows (a picture of its own size would stretch the dialog past the screen).
+QLabel* PictureLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFixedHeight(25);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+// Shows the picture in its row's label, scaled down to fit it whole at its own proportions.
+void ShowPicture(QLabel& label, const QPixmap& picture)
+{
+    const QSize room = label.contentsRect().size();
+    if (picture.width() <= room.width() && picture.height() <= room.height())
+        label.setPixmap(picture);
+    else
+        label.setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QSettings PathStore()
 {
     return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
@@ -187,18 +208,14 @@ void Ui_DialogCreateBTNPreset::setupUi(QDialog* dialog)
     holeColumn->setContentsMargins(0, 0, 0, 0);
     row = bp::FormRow(holeColumn);
     labelType2_3 = bp::RowLabel(buttonHoleWidget, "labelType2_3");
-    buttonHoleImagePath = new QLabel(buttonHoleWidget);
-    buttonHoleImagePath->setObjectName(QStringLiteral("buttonHoleImagePath"));
-    buttonHoleImagePath->setMinimumHeight(25);
+    buttonHoleImagePath = bp::PictureLabel(buttonHoleWidget, "buttonHoleImagePath");
     toolButtonLoadButtonHoleImage = bp::PickButton(buttonHoleWidget, "toolButtonLoadButtonHoleImage");
     row->addWidget(labelType2_3);
     row->addWidget(buttonHoleImagePath, 1);
     row->addWidget(toolButtonLoadButtonHoleImage);
     row = bp::FormRow(holeColumn);
     labelType2_4 = bp::RowLabel(buttonHoleWidget, "labelType2_4");
-    buttonHoleMapPath = new QLabel(buttonHoleWidget);
-    buttonHoleMapPath->setObjectName(QStringLiteral("buttonHoleMapPath"));
-    buttonHoleMapPath->setMinimumHeight(25);
+    buttonHoleMapPath = bp::PictureLabel(buttonHoleWidget, "buttonHoleMapPath");
     toolButtonButtonHoleMap = bp::PickButton(buttonHoleWidget, "toolButtonButtonHoleMap");
     row->addWidget(labelType2_4);
     row->addWidget(buttonHoleMapPath, 1);
@@ -352,7 +369,7 @@ void DialogCreateBTNPreset::OnLoadImage()
     imagePath = chosen;
     QPixmap picture;
     if (LoadImageToPixmap(picture, chosen))
-        buttonHoleImagePath->setPixmap(picture);
+        bp::ShowPicture(*buttonHoleImagePath, picture);
 }
 
 void DialogCreateBTNPreset::OnLoadMap()
@@ -364,7 +381,7 @@ void DialogCreateBTNPreset::OnLoadMap()
     mapPath = chosen;
     QPixmap picture;
     if (LoadImageToPixmap(picture, chosen))
-        buttonHoleMapPath->setPixmap(picture);
+        bp::ShowPicture(*buttonHoleMapPath, picture);
 }
 
 void DialogCreateBTNPreset::OnCreate()

@@ -239,7 +239,7 @@ QPixmap* LoadFinderThumbnail(const FinderFavoriteInfo& record)
         return nullptr;
     file.close();
     auto* pixmap = new QPixmap();
-    if (!LoadImageToPixmap(*pixmap, record.path))
+    if (QString refusal; !LoadImageToPixmap(*pixmap, record.path, &refusal))
         return pixmap;
     if (pixmap->width() < pixmap->height())
         *pixmap = pixmap->scaledToHeight(70, Qt::SmoothTransformation);

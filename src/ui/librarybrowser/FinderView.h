@@ -83,6 +83,7 @@ private:
 inline constexpr qint64 kMaxFinderThumbnailFileSize = qint64(256) << 20;
 
 // The thumbnail of an image file, 70 pixels on its longer side; null when the file is missing,
-// cannot be read in full or is too large. An image that does not decode gives an empty pixmap.
+// cannot be read in full or is too large. An image that does not decode gives an empty pixmap and
+// tells nobody: the user browses a folder and opened nothing, so its file's icon stands for it.
 // The caller owns the result.
 QPixmap* LoadFinderThumbnail(const FinderFavoriteInfo& record);

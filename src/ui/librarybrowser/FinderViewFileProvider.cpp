@@ -17,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -217,9 +218,10 @@ QPixmap* FinderViewFileProvider::ThumbnailOfImage(const QString& suffix)
     }
     QPixmap* made = LoadFinderThumbnail(record);
     if (made == nullptr || made->isNull()) {
-        // A picture that was read whole and does not decode has been refused in words once: every
-        // listing of its folder (a refresh, the other view, a save into the folder) would tell it
-        // again. A file that could not be read whole yet is tried again at the next listing.
+        // A picture that was read whole and does not decode shows its file's icon, and is not
+        // decoded again at every listing of its folder (a refresh, the other view, a save into the
+        // folder) until it changes. A file that could not be read whole yet is tried again at the
+        // next listing.
         if (made != nullptr && cache != nullptr && modified.isValid())
             cache->emplace(record.path, FinderThumbnailEntry{record.path, modified, nullptr});
         delete made;
@@ -377,6 +379,11 @@ void FinderViewFileProvider::mousePressEvent(QMouseEvent* event)
         return;
     }
     normalMenu->popup(cursor);
+}
+
+void FinderViewFileProvider::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }
 
 void FinderViewFileProvider::mouseMoveEvent(QMouseEvent* event)

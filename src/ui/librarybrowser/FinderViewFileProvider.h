@@ -58,6 +58,10 @@ protected:
                            VeliraRuzivodiInterface* mainWindow, QWidget* parent);
 
     void mousePressEvent(QMouseEvent* event) override;
+    // A right click on an item is answered by its press: its own menu, or none. The request for a
+    // context menu that follows the press goes no further, or the main window would open the menu
+    // of its docks over the file's.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -274,7 +274,7 @@ TEST(PacxWriter, TheAvatarTypeComesFromTheBodyFileInAnyLetterCase)
 }
 
 // A piece whose fabric shows a texture lists it with where the texture starts on the piece (its
-// place on the fabric), placed where the piece lies.
+// place on the fabric), placed where the piece lies, the piece's grain and the texture's own turn.
 TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
 {
     auto* fabric = new Fabric(QStringLiteral("Denim"), false);
@@ -290,6 +290,7 @@ TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
         Pattern& textured = scene.Piece({{0, 0}, {100, 0}, {100, 50}}, QStringLiteral("Front"), 6);
         textured.SetFabric(fabric);
         textured.textureOrigin = vec2(5.f, 2.f);
+        textured.grainAngle = 45.f;
         // A quarter turn about the origin, then 100 along x: (a, b) goes to (100 - b, a).
         textured.m_Matrix[0] = 0.f;
         textured.m_Matrix[1] = 1.f;
@@ -303,7 +304,8 @@ TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
         EXPECT_EQ(entry.attribute(QStringLiteral("InstanceGID")), QStringLiteral("6"));
         EXPECT_EQ(entry.attribute(QStringLiteral("TranslationX")), QStringLiteral("98"));
         EXPECT_EQ(entry.attribute(QStringLiteral("TranslationY")), QStringLiteral("5"));
-        EXPECT_EQ(entry.attribute(QStringLiteral("Angle")), QStringLiteral("30"));
+        EXPECT_EQ(entry.attribute(QStringLiteral("Angle")), QStringLiteral("45")) << "the piece's grain";
+        EXPECT_EQ(entry.attribute(QStringLiteral("TextureAngle")), QStringLiteral("30")) << "the texture's own turn";
         EXPECT_EQ(entry.attribute(QStringLiteral("ScaleX")), QStringLiteral("40"));
         EXPECT_EQ(entry.attribute(QStringLiteral("ScaleY")), QStringLiteral("20"));
         textured.fabric = nullptr;

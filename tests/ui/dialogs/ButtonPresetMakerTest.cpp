@@ -25,7 +25,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -260,4 +262,46 @@ TEST_F(ButtonPresetMaker, CreateWritesStyleFilesThatReadBack)
     EXPECT_FLOAT_EQ(readHole.printTexture->height, 10.f);
     EXPECT_EQ(QFileInfo(readHole.holeMapFile).fileName(), QStringLiteral("map.png"));
     EXPECT_TRUE(QFileInfo::exists(readHole.holeMapFile));
+}
+
+// A buttonhole picture and map far wider or taller than the dialog show in their rows scaled to
+// fit, whole and at their own proportions; the dialog keeps its size and stays on the screen.
+TEST_F(ButtonPresetMaker, ALargePictureShowsScaledInItsRowAndTheDialogKeepsItsSize)
+{
+    const QString wide = Picture("wide.png", QColor(220, 30, 30), QSize(8192, 1024));
+    const QString tall = Picture("tall.png", QColor(30, 30, 220), QSize(1024, 8192));
+    VeliraTest::RecordingMessageBoxService boxes;
+    WithMaker([&](DialogCreateBTNPreset& maker) {
+        QTest::mouseClick(maker.radioButtonButtonHole, Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::qWait(50);
+        const QSize before = maker.size();
+        const struct
+        {
+            QToolButton* pick;
+            QLabel* row;
+            QString picture;
+            QColor colour;
+            double aspect;
+        } rows[] = {{maker.toolButtonLoadButtonHoleImage, maker.buttonHoleImagePath, wide, QColor(220, 30, 30), 8.0},
+                    {maker.toolButtonButtonHoleMap, maker.buttonHoleMapPath, tall, QColor(30, 30, 220), 0.125}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.row->objectName().toStdString());
+            Choose(row.pick, row.picture);
+            QTest::qWait(50);
+            EXPECT_EQ(maker.size(), before) << "the dialog keeps its size";
+            EXPECT_TRUE(maker.screen()->availableGeometry().contains(maker.frameGeometry()));
+            const QPixmap shown = row.row->pixmap();
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_LE(shown.width(), row.row->contentsRect().width());
+            EXPECT_LE(shown.height(), row.row->contentsRect().height());
+            EXPECT_NEAR(double(shown.width()) / shown.height(), row.aspect, row.aspect * 0.1);
+            const QImage onScreen = WidgetShots::Grab(row.row, QStringLiteral("button_preset_maker_large_picture"));
+            int painted = 0;
+            for (int y = 0; y < onScreen.height(); ++y)
+                for (int x = 0; x < onScreen.width(); ++x)
+                    painted += onScreen.pixelColor(x, y) == row.colour ? 1 : 0;
+            EXPECT_GT(painted, 20) << "the picture shows in its row";
+        }
+    });
+    EXPECT_TRUE(boxes.shown.empty());
 }

@@ -146,7 +146,9 @@ protected:
         finder->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(finder.get()));
         WaitUntilIdle(*finder);
-        // The damaged picture's message from the loader.
+        // The damaged picture shows its file's icon and tells nothing.
+        for (const auto& box : boxes.shown)
+            EXPECT_FALSE(box.request.text.contains(QLatin1String("Broken.png"))) << box.request.text.toStdString();
         boxes.shown.clear();
         return finder;
     }
@@ -721,8 +723,7 @@ TEST_F(Browser, RenameCommitsWithReturnAndOtherButtonsCancelIt)
         WaitUntilIdle(*finder);
         EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Shirts", "Tops"})) << cancel;
         EXPECT_FALSE(finder->GetFavoriteList()->IsRenamePending()) << cancel;
-        for (const auto& box : boxes.shown) // the damaged picture's loader message comes with every rebuild
-            EXPECT_NE(box.request.boxType, MessageBoxType::YesNo) << cancel << ": " << box.request.text.toStdString();
+        EXPECT_TRUE(boxes.shown.empty()) << cancel << ": " << boxes.shown.front().request.text.toStdString();
     }
     QTest::mouseClick(FavoriteButton(*finder, "FinderButtonRename"), Qt::LeftButton);
     edit = finder->GetFavoriteList()->ItemAt(0)->GetRenameEdit();
@@ -940,13 +941,17 @@ TEST(FinderThumbnail, SidesAndDamagedFiles)
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->size(), QSize(70, 35));
     EXPECT_EQ(LoadFinderThumbnail(FinderFavoriteInfo("gone.png", folder.path() + "/gone.png")), nullptr);
-    // A picture that does not decode gives an empty pixmap after the loader's own message.
+    // A picture that does not decode, or a file named like one that is none, gives an empty pixmap
+    // and tells nothing.
     WriteFile(folder.path() + QStringLiteral("/cut.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    WriteFile(folder.path() + QStringLiteral("/hello.png"), "hello");
     VeliraTest::RecordingMessageBoxService boxes;
-    std::unique_ptr<QPixmap> cut(LoadFinderThumbnail(FinderFavoriteInfo("cut.png", folder.path() + "/cut.png")));
-    ASSERT_NE(cut, nullptr);
-    EXPECT_TRUE(cut->isNull());
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    for (const char* name : {"cut.png", "hello.png"}) {
+        std::unique_ptr<QPixmap> none(LoadFinderThumbnail(FinderFavoriteInfo(name, folder.path() + "/" + name)));
+        ASSERT_NE(none, nullptr) << name;
+        EXPECT_TRUE(none->isNull()) << name;
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
 }
 
 } // namespace

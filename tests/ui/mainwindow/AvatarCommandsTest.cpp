@@ -13,6 +13,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
@@ -665,6 +666,82 @@ TEST_F(StartedAvatarCommands, TheMotionQuestionsStandWithNoProgressBarBehindThem
 // what to pick and changes nothing, not the undo steps either; a click on the body picks it, and
 // the command switches it off the simulation in one undo step: the window draws it in its
 // deactivated colour, the entry reads "Activate Avatar", and Ctrl+Z brings it back.
+// A mesh the scene takes in as its body (an STL body, whose facets come with one index list per
+// attribute) is made ready for drawing under the import's progress bar, which names that step
+// ("Optimizing Geometry", then "Updating Geometry") while it runs and is gone when the import is
+// done; an FBX body shows the same step from its reader.
+TEST_F(StartedAvatarCommands, AnImportedMeshShowsItsGeometryStepsOnTheProgressBar)
+{
+    const auto visibleBar = []() -> VLProgressBar* {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* bar = qobject_cast<VLProgressBar*>(shown); bar != nullptr && bar->isVisible())
+                return bar;
+        return nullptr;
+    };
+    QTemporaryDir folder;
+    // A closed tetrahedron, as an ASCII STL writer puts it.
+    QByteArray stl = "solid tetra\n";
+    const char* corners[4] = {"0 0 0", "1 0 0", "0 1 0", "0 0 1"};
+    const int faces[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    for (const auto& face : faces) {
+        stl += " facet normal 0 0 0\n  outer loop\n";
+        for (const int corner : face)
+            stl += QByteArray("   vertex ") + corners[corner] + "\n";
+        stl += "  endloop\n endfacet\n";
+    }
+    stl += "endsolid tetra\n";
+    const QString body = folder.filePath(QStringLiteral("body.stl"));
+    {
+        QFile file(body);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stl) == stl.size());
+    }
+    const struct
+    {
+        const char* name;
+        QString path;
+        QAction* entry;
+        std::function<bool()> imported;
+    } imports[] = {
+        {"an STL body", body, window->ui.action_LoadAvatar,
+         [&] {
+             AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+             return root != nullptr && root->modelPath == body;
+         }},
+        {"an FBX body", VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/body-rigged.fbx")),
+         window->ui.action_ImportFBX,
+         [&] {
+             AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+             return root != nullptr && root->modelPath.endsWith(QLatin1String("body-rigged.fbx"));
+         }},
+    };
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.name);
+        ASSERT_TRUE(QFileInfo::exists(import.path));
+        // Each report as the program makes it, with what the bar showed at that moment: the bar
+        // takes a report's text right after the report, so the next one sees it.
+        QStringList told;
+        QStringList barShowed;
+        const VLProgressManager::Handler previous = VLProgressManager::InstallHandler([&](const QString& text, int) {
+            told << text;
+            VLProgressBar* bar = visibleBar();
+            barShowed << (bar != nullptr ? bar->GetText() : QStringLiteral("<no bar>"));
+        });
+        const auto restore = qScopeGuard([&] { VLProgressManager::InstallHandler(previous); });
+        ImportWithOptions(import.entry, import.path);
+        ASSERT_TRUE(QTest::qWaitFor(import.imported)) << "the mesh is in the scene";
+        const QString all = told.join(QLatin1String(", "));
+        const qsizetype optimizing = told.indexOf(QStringLiteral("Optimizing Geometry"));
+        ASSERT_GE(optimizing, 0) << all.toStdString();
+        EXPECT_GT(told.indexOf(QStringLiteral("Updating Geometry"), optimizing), optimizing) << all.toStdString();
+        const bool shown = std::any_of(barShowed.begin() + optimizing, barShowed.end(), [](const QString& text) {
+            return text.startsWith(QLatin1String("Optimizing Geometry"));
+        });
+        EXPECT_TRUE(shown) << barShowed.join(QLatin1String(" | ")).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return visibleBar() == nullptr; })) << "the bar goes with the import";
+        EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    }
+}
+
 TEST_F(StartedAvatarCommands, DeactivateAvatarActsOnTheAvatarPickedInThe3DWindow)
 {
     PatternEditor* editor = Library::GetPatternEditor();

@@ -28,6 +28,7 @@
 #include "support/FileBytes.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/ModalDialogs.h"
+#include "support/OldGarmentStream.h"
 #include "support/ProjectArchive.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -66,6 +67,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+
+#include <zlib.h>
 
 #include <functional>
 #include <set>
@@ -594,6 +597,49 @@ TEST_F(FailedOpens, AFileThatOpensOffersTheWorkForSavingBeforeItReplacesIt)
             EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), file.path);
         }
     }
+}
+
+// A garment of the oldest forms asks whether its equal fabrics are shared once it has been read and
+// the work has made way, once per open; one that does not read is refused without the question.
+TEST_F(FailedOpens, AnOldGarmentAsksOfItsFabricsOnceAndOnlyWhenItReads)
+{
+    StartWithAvatar();
+    constexpr const char* kFabricQuestion = "Do you want to remove redundant Fabrics?";
+    const QString old = WriteFile(folder, "old150.pac", VeliraTest::OldGarmentStream(150, {}, -1, 5.f));
+    // A compressed old text garment whose head reads and whose body is missing.
+    const QString headOnly = folder.filePath(QStringLiteral("head-only.pac"));
+    {
+        const QByteArray head = "Velira Pattern and Cloth File Format 30\n";
+        gzFile gz = gzopen(QFile::encodeName(headOnly).constData(), "wb");
+        ASSERT_NE(gz, nullptr);
+        ASSERT_EQ(gzwrite(gz, head.constData(), unsigned(head.size())), head.size());
+        ASSERT_EQ(gzclose(gz), Z_OK);
+    }
+    // The boxes shown, one text a line.
+    const auto texts = [this] {
+        QStringList shown;
+        for (const auto& box : boxes.shown)
+            shown << box.request.text;
+        return shown.join(QLatin1Char('\n')).toStdString();
+    };
+    const int w = sheet->width(), h = sheet->height();
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        DrawRectangle(QPoint(w / 8, h / 8), QPoint(w / 5, h / 5));
+        ASSERT_TRUE(window->IsModified());
+        boxes.shown.clear();
+        boxes.answer = MessageBoxResult::No;
+        OpenWithDialog(window->ui.action_FileLoadCloth, old);
+        EXPECT_EQ(texts(), std::string(kSaveQuestion) + "\n" + kFabricQuestion);
+        EXPECT_EQ(editor->patterns.size(), 1u) << "the file's piece";
+    }
+
+    DrawRectangle(QPoint(w / 8, h / 8), QPoint(w / 5, h / 5));
+    const WorkSeen before = Seen(QStringLiteral("old_garment_before"));
+    boxes.shown.clear();
+    OpenWithDialog(window->ui.action_FileLoadCloth, headOnly);
+    EXPECT_EQ(texts(), "Failed to load. Corrupted file.\nThe file ends before the garment does: it was cut short.");
+    ExpectSame(before, Seen(QStringLiteral("old_garment_kept")));
 }
 
 // The program started with a file that does not open comes up with its own work, after one box.

@@ -28,9 +28,14 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PageTextureTransform.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +385,159 @@ TEST_F(PatternFileExchange, APictureChosenForTheFabricKeepsEveryPiecesGrain)
         }
     }
     EXPECT_EQ(bands, 2) << "the waistband in both sizes";
+    ExpectNoBox();
+}
+
+// The skirt of two sizes imported, its Back renamed "Other" on the pattern page and 2D Pattern >
+// Refresh Patterns answered YES: the file's Back matches no pattern now, so each of its sizes comes
+// in as a new "Back", the file's larger size larger, and one Ctrl+Z takes them away again. Only the
+// imported size came in.
+TEST_F(PatternFileExchange, ARefreshBringsEverySizeOfAPieceNoPatternIsNamedAfter)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    Pattern* back = Piece("Back");
+    ASSERT_NE(back, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    Tool(window->ui.action_PatternEdit);
+    const QPoint inside = OnSheet(VeliraTest::Inside(*back));
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    VLEditorT<Element, QString>* name = nullptr;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<VLEditorT<Element, QString>*>(widget);
+            row != nullptr && row->ui.label->text() == QStringLiteral("Name"))
+            name = row;
+    ASSERT_NE(name, nullptr) << "the page's Name row";
+    QLineEdit* line = name->ui.lineEdit;
+    ScrollTo(line);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QStringLiteral("Other"));
+    QTest::keyClick(line, Qt::Key_Return);
+    ASSERT_EQ(back->GetName(), QStringLiteral("Other"));
+    const std::vector<Pattern*> before(editor->patterns.begin(), editor->patterns.end());
+    const int step = editor->curStackPos;
+
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    std::vector<Pattern*> added;
+    for (Pattern* piece : editor->patterns)
+        if (std::find(before.begin(), before.end(), piece) == before.end())
+            added.push_back(piece);
+    ASSERT_EQ(added.size(), 2u) << "one new piece for each of the file's sizes of Back";
+    float widths[2] = {};
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(added[i]->GetName(), QStringLiteral("Back"));
+        float least = 1e30f, most = -1e30f;
+        for (const vec2& point : GlobalPoints(*added[i])) {
+            least = std::min(least, point.x);
+            most = std::max(most, point.x);
+        }
+        widths[i] = most - least;
+    }
+    EXPECT_GT(std::fabs(widths[0] - widths[1]), 1.f) << "two sizes, not one twice: " << widths[0] << ", " << widths[1];
+    EXPECT_EQ(back->GetName(), QStringLiteral("Other")) << "the renamed piece stays";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->curStackPos, step) << "the refresh is one step";
+    EXPECT_EQ(editor->patterns.size(), before.size()) << "one undo takes both away";
+    ExpectNoBox();
+}
+
+// The skirt's fabric given a picture turned by 30 degrees on the fabric page (its waistband's grain
+// runs at 270): Save As > Pattern gives each piece's "Fabric" its grain as "Angle", and File > Open >
+// Pattern brings back both the grains and the picture's own turn. A file of another program, whose
+// "Fabric" gives the grain alone, turns the piece by it and leaves the picture unturned.
+TEST_F(PatternFileExchange, APatternFileKeepsThePiecesGrainAndTheTexturesOwnTurn)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(Picture()));
+    auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_NE(page, nullptr);
+    VLDoubleSpinboxT<Fabric, float>* angle = page->GetMaterialPage(0)->textureTransform->GetAngleControl(0);
+    ASSERT_NE(angle, nullptr);
+    ScrollTo(angle);
+    QLineEdit* edit = angle->spinBox->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QTest::keyClick(angle->spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(angle->spinBox, QStringLiteral("30"));
+    QTest::keyClick(angle->spinBox, Qt::Key_Return);
+    const Texture* turned = Piece("Waistband")->FaceTexture(0, Texture::kBaseTexture);
+    ASSERT_NE(turned, nullptr);
+    ASSERT_FLOAT_EQ(turned->m_Angle, 30.f) << "the page turned the picture";
+    const std::map<QString, float> grains = Grains();
+    ASSERT_FLOAT_EQ(grains.at(QStringLiteral("Waistband")), 270.f);
+
+    const QString pacx = SaveAsPattern(QStringLiteral("turned.pacx"));
+    QDomDocument written;
+    ASSERT_TRUE(written.setContent(VeliraTest::ReadAll(pacx)));
+    std::map<QString, QString> names;
+    for (QDomElement e = written.documentElement().firstChildElement(QStringLiteral("Pattern")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Pattern"))) {
+        const QDomElement instance = e.firstChildElement(QStringLiteral("Instance"));
+        names[instance.attribute(QStringLiteral("GID"))] = instance.attribute(QStringLiteral("PatternName"));
+    }
+    const QDomElement list = written.documentElement().firstChildElement(QStringLiteral("FabricList"));
+    int fabrics = 0;
+    for (QDomElement e = list.firstChildElement(QStringLiteral("Fabric")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Fabric")), ++fabrics) {
+        const QString name = names[e.attribute(QStringLiteral("InstanceGID"))];
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(grains.count(name), 1u);
+        EXPECT_LT(TurnBetween(e.attribute(QStringLiteral("Angle")).toFloat(), grains.at(name)), 0.01f)
+            << "the piece's grain";
+    }
+    EXPECT_EQ(fabrics, 3);
+
+    // Opened again on a new garment.
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ExpectSameGrains(Grains(), grains);
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(base->m_Angle, 30.f) << "the picture's own turn";
+    }
+
+    // The file as another program writes it: the grain on "Fabric" alone.
+    QByteArray text = VeliraTest::ReadAll(pacx);
+    text.replace(QByteArrayLiteral(" TextureAngle=\"30\""), QByteArray());
+    const qsizetype grainAt = text.indexOf(" GrainAngle=\"");
+    ASSERT_GE(grainAt, 0);
+    while (text.indexOf(" GrainAngle=\"") >= 0) {
+        const qsizetype from = text.indexOf(" GrainAngle=\"");
+        text.remove(from, text.indexOf('"', from + 13) + 1 - from);
+    }
+    const QString other = folder.filePath(QStringLiteral("other.pacx"));
+    ASSERT_TRUE(VeliraTest::WriteAll(other, text));
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    // The opened garment was not saved since: New asks first.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    boxes.shown.clear();
+    ASSERT_TRUE(editor->patterns.empty());
+    AnswerSizeChoice();
+    MainWindowScreen::AnswerFileDialog(other, QStringLiteral("pattern_exchange_open_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ExpectSameGrains(Grains(), grains);
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(base->m_Angle, 0.f) << "the file gives no turn of the picture";
+    }
     ExpectNoBox();
 }
 

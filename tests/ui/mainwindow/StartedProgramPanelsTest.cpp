@@ -49,6 +49,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -572,10 +573,10 @@ TEST_F(StartedProgramPanels, TheColorwayEditorShowsTheColorwaysThatUndoAndRedoBr
     ExpectNoBox();
 }
 
-// A picture in the library's folder that does not decode is refused in words when the folder is
-// listed, and then shows its file's picture: the next listings of the same file (the refresh button,
-// the other view) say nothing more, while a new version of the file is told again.
-TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChanges)
+// A file in the library's folder named like a picture that does not decode shows its file's icon,
+// and browsing the folder tells nothing: not at the first listing, a refresh or the other view.
+// Once the file is a picture, its thumbnail shows.
+TEST_F(StartedProgramPanels, TheLibraryShowsAPictureThatDoesNotDecodeAsItsFileIconWithoutABox)
 {
     Finder* finder = nullptr;
     ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
@@ -588,15 +589,8 @@ TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChang
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     };
-    ASSERT_NO_FATAL_FAILURE(write("no picture in here"));
+    ASSERT_NO_FATAL_FAILURE(write("hello"));
     const auto cleanUp = qScopeGuard([&damaged] { QFile::remove(damaged); });
-    const auto toldOfIt = [this] {
-        int told = 0;
-        for (const auto& box : boxes.shown)
-            told += box.request.text.contains(QLatin1String("damaged.png")) ? 1 : 0;
-        boxes.shown.clear();
-        return told;
-    };
     const auto press = [&](const char* button) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
         auto* pushed = finder->findChild<QPushButton*>(QLatin1String(button));
@@ -604,32 +598,108 @@ TEST_F(StartedProgramPanels, TheLibraryTellsADamagedPictureOnceUntilTheFileChang
         QTest::mouseClick(pushed, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
     };
-    const auto picture = [finder]() -> const QPixmap* {
-        for (FinderViewFileProvider* item : finder->GetFolderView()->GetIconItems())
-            if (item->GetRecord().name == QLatin1String("damaged.png"))
-                return item->GetPicture();
-        for (FinderViewFileProvider* item : finder->GetFolderView()->GetListItems())
-            if (item->GetRecord().name == QLatin1String("damaged.png"))
-                return item->GetPicture();
+    const auto item = [finder]() -> FinderViewFileProvider* {
+        for (FinderViewFileProvider* entry : finder->GetFolderView()->GetIconItems())
+            if (entry->GetRecord().name == QLatin1String("damaged.png"))
+                return entry;
+        for (FinderViewFileProvider* entry : finder->GetFolderView()->GetListItems())
+            if (entry->GetRecord().name == QLatin1String("damaged.png"))
+                return entry;
         return nullptr;
     };
-    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
-    EXPECT_EQ(toldOfIt(), 1) << "the first listing";
-    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png"))) << "the file's picture stands for it";
-    ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
-    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewList"));
-    ASSERT_NO_FATAL_FAILURE(press("FinderButtonViewIcon"));
-    EXPECT_EQ(toldOfIt(), 0) << "a refresh and the other view";
-    EXPECT_EQ(picture(), finder->GetSuffixIcon(QStringLiteral("png")));
+    const QPixmap* icon = finder->GetSuffixIcon(QStringLiteral("png"));
+    ASSERT_NE(icon, nullptr);
+    for (const char* button :
+         {"FinderButtonRefresh", "FinderButtonRefresh", "FinderButtonViewList", "FinderButtonViewIcon"}) {
+        SCOPED_TRACE(button);
+        ASSERT_NO_FATAL_FAILURE(press(button));
+        ExpectNoBox();
+        FinderViewFileProvider* entry = item();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetPicture(), icon) << "the file's icon stands for it";
+    }
+    // The tile on the screen shows the icon.
+    FinderViewFileProvider* entry = item();
+    ASSERT_NE(entry, nullptr);
+    const QImage tile = FromScreen(entry->GetPictureLabel(), QStringLiteral("library_undecoded_picture"));
+    ASSERT_FALSE(tile.isNull());
+    int drawn = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            drawn += tile.pixel(x, y) != tile.pixel(0, 0) ? 1 : 0;
+    EXPECT_GT(drawn, 50) << "an icon is drawn on the tile";
 
-    ASSERT_NO_FATAL_FAILURE(write("no picture in here either"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(picture.save(damaged, "PNG"));
     QFile touched(damaged);
     ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
     ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     touched.close();
     ASSERT_NO_FATAL_FAILURE(press("FinderButtonRefresh"));
-    EXPECT_EQ(toldOfIt(), 1) << "a new version of the file";
+    entry = item();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->GetPicture(), nullptr);
+    EXPECT_NE(entry->GetPicture(), icon) << "the picture's own thumbnail";
+    EXPECT_EQ(entry->GetPicture()->size(), QSize(70, 35));
     ExpectNoBox();
+}
+
+// A right click on a file of the library's folder opens that file's own menu and nothing else: a
+// file the program can add gets "Add To Workspace", a file of another kind no menu. The main
+// window's menu of its docks does not open from the library's files.
+TEST_F(StartedProgramPanels, ARightClickOnALibraryFileOpensOnlyThatFilesMenu)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    const QString shown = finder->GetCurrentFolderPath();
+    const QString dxf = shown + QStringLiteral("/dart.dxf");
+    const QString notes = shown + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/valentina_dart_aama.dxf"), dxf));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("notes\n");
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(dxf);
+        QFile::remove(notes);
+    });
+    auto* refresh = finder->findChild<QPushButton*>(QStringLiteral("FinderButtonRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 3000));
+    const auto item = [finder](const QString& name) -> FinderViewFileProvider* {
+        for (FinderViewFileProvider* entry : finder->GetFolderView()->GetIconItems())
+            if (entry->GetRecord().name == name)
+                return entry;
+        return nullptr;
+    };
+    FinderViewFileProvider* dart = item(QStringLiteral("dart.dxf"));
+    FinderViewFileProvider* text = item(QStringLiteral("notes.txt"));
+    ASSERT_NE(dart, nullptr);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dart->GetPictureLabel()->isVisible(); }, 3000));
+
+    // Each tile scrolled into sight, as a person scrolls to it, and clicked apart from the click
+    // before, which would make a double click.
+    auto* scroll = finder->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const struct
+    {
+        FinderViewFileProvider* entry;
+        const char* menu;
+    } clicks[] = {{dart, "Add To Workspace"}, {text, ""}};
+    for (const auto& click : clicks) {
+        QLabel* picture = click.entry->GetPictureLabel();
+        SCOPED_TRACE(click.entry->GetRecord().name.toStdString());
+        scroll->ensureWidgetVisible(picture, 0, 0);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint middle = picture->mapTo(picture->window(), picture->rect().center());
+        ASSERT_TRUE(picture->window()->rect().contains(middle));
+        EXPECT_EQ(RightClickMenu(picture, picture->rect().center()).toStdString(), click.menu);
+        EXPECT_TRUE(click.entry->selected);
+    }
 }
 
 // A project saved into the folder the library shows is listed there at once; one saved elsewhere

@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,9 @@ struct InstanceElement
     // give neither.
     qint32 quantity = 1;
     float grainAngle = 0.f;
+    // Whether the instance gives its grain itself (files of this program); else the grain comes
+    // with the piece's fabric placement, when it has one.
+    bool grainGiven = false;
 };
 
 // A notch at a position (0 to 1) along a line of the outline, or of an internal shape when it names
@@ -212,7 +216,12 @@ struct FabricElement
     float translationX = 0.f;
     float translationY = 0.f;
     bool placed = false;
+    // The piece's grain angle ("Angle"), and the texture's own angle where the file gives it apart
+    // ("TextureAngle", files of this program). Files this program wrote before it gave the grain
+    // angle there hold the texture's angle in "Angle" and the grain on the instance (grainOnInstance).
     float angle = 0.f;
+    std::optional<float> textureAngle;
+    bool grainOnInstance = false;
     float scaleX = 1.f;
     float scaleY = 1.f;
 };

@@ -120,23 +120,6 @@ bool IsSameFile(const QString& target, const QString& archivePath)
            !error;
 }
 
-// Creates the sub-folders of target's folder below canonicalFolder. The deepest folder that exists
-// on the way must lie inside canonicalFolder (a link in the archive's folder could lead out); the
-// new folders below it are plain folders, since names with ".." steps were refused before.
-bool MakeEntryFolders(const QString& entryFolder, const QString& canonicalFolder)
-{
-    QString existing = entryFolder;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
-        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'), existing.endsWith(QLatin1Char('/')) ? -2 : -1);
-        existing = slash < 0 ? QString() : existing.left(slash + 1);
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty() ||
-        (canonical != canonicalFolder && !canonical.startsWith(canonicalFolder + QLatin1Char('/'))))
-        return false;
-    return QDir().mkpath(entryFolder);
-}
-
 // Removes the files one extraction wrote, from the disk and from the list.
 void RemoveExtractedFiles(QStringList& files, qsizetype firstNew)
 {
@@ -509,7 +492,7 @@ QString DescribeUnzipFailure(const QString& log)
     if (says("[disk space="))
         return Translate(
             QT_TRANSLATE_NOOP("Velira::Archives", "Its content would take more room than the disk has free."));
-    if (says("[!fout]") || says("[fwrite len=") || says("[folder fail=") || says("temporary folder"))
+    if (says("[!fout]") || says("[fwrite len=") || says("temporary folder"))
         return Translate(QT_TRANSLATE_NOOP("Velira::Archives",
                                            "Its content could not be written to the program's temporary folder."));
     if (says("[every entry refused]"))
@@ -614,20 +597,12 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
         const bool nameFits = info.size_filename < uLong(name.size());
         const QString entryName =
             nameFits ? ToForwardSlashes(QString::fromLocal8Bit(name.data(), qsizetype(info.size_filename))) : QString();
-        const bool folderEntry = entryName.endsWith(QLatin1Char('/'));
         const QString target = folder + entryName;
-        const qsizetype slash = entryName.lastIndexOf(QLatin1Char('/'), folderEntry ? -2 : -1);
-        const QString entryFolder = slash < 0 ? folder : folder + entryName.left(slash + 1);
-        bool skip = !nameFits || entryName.isEmpty() || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty();
-        // Entries in sub-folders get their folders, as long as those stay inside the folder.
-        if (!skip && !listed.contains(target) && (folderEntry || slash >= 0) &&
-            !MakeEntryFolders(folderEntry ? target : entryFolder, canonicalFolder)) {
-            log += QStringLiteral("[folder fail=%1],").arg(entryName);
-            skip = true;
-        }
-        if (!skip && folderEntry) {
-            ++used;
-        } else if (!skip && listed.contains(target)) {
+        // An entry in a sub-folder, or one that names a folder, gets no folder made for it: the
+        // program's own archives hold their files side by side, and their readers look for them
+        // there. Creating such a target fails below and ends the extraction.
+        const bool skip = !nameFits || entryName.isEmpty() || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty();
+        if (!skip && listed.contains(target)) {
             ++used; // extracted before, kept as it is
         } else if (skip || !StaysInsideFolder(target, canonicalFolder)) {
             ++refused;

@@ -30,10 +30,14 @@ struct BitmapUnloader
 };
 using BitmapPtr = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
-// A picture that does not read is the user's file, told in words: no bug report.
-bool ReportLoadingError(const QString& path)
+// A picture that does not read is the user's file, told in words (no bug report): in a box, or to
+// the caller that tells it itself.
+bool Refuse(const QString& text, QString* refusal)
 {
-    ShowMessage(UnreadableImageText(path));
+    if (refusal != nullptr)
+        *refusal = text;
+    else
+        ShowMessage(text);
     return false;
 }
 
@@ -137,37 +141,36 @@ QString PictureRefusalText(const QString& path)
     return IsKnownImageFile(path) ? UnreadableImageText(path) : UnsupportedImageText(path);
 }
 
-bool LoadImageToImage(QImage& image, const QString& path)
+bool LoadImageToImage(QImage& image, const QString& path, QString* refusal)
 {
     using namespace ImageLoadingDetail;
+    const auto unreadable = [&path, refusal] { return Refuse(UnreadableImageText(path), refusal); };
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(localPath.constData(), 0);
-    if (format == FIF_UNKNOWN) {
-        ShowMessage(UnsupportedImageText(path));
-        return false;
-    }
+    if (format == FIF_UNKNOWN)
+        return Refuse(UnsupportedImageText(path), refusal);
     if (!DeclaredSizeFits(format, localPath))
-        return ReportLoadingError(path);
+        return unreadable();
 
     BitmapPtr loaded(FreeImage_Load(format, localPath.constData(), 0));
     if (!loaded)
-        return ReportLoadingError(path);
+        return unreadable();
     float scale = 1.f;
     BitmapPtr limited(LimitImageSize(loaded.release(), scale, FILTER_BICUBIC));
     if (!limited)
-        return ReportLoadingError(path);
+        return unreadable();
     // Pixel types FreeImage cannot bring to 32 bits (floating-point HDR, complex) end here too.
     const BitmapPtr pixels(FreeImage_ConvertTo32Bits(limited.get()));
     limited.reset();
     if (!pixels)
-        return ReportLoadingError(path);
+        return unreadable();
 
     const unsigned width = FreeImage_GetWidth(pixels.get());
     const unsigned height = FreeImage_GetHeight(pixels.get());
     const unsigned pitch = FreeImage_GetPitch(pixels.get());
     const uchar* bits = FreeImage_GetBits(pixels.get());
     if (bits == nullptr || width == 0 || height == 0 || pitch < width * 4u)
-        return ReportLoadingError(path);
+        return unreadable();
 
     // FreeImage's 32-bit pixels lie in memory as blue, green, red, alpha, which is ARGB32 on a
     // little-endian machine; its rows run bottom to top. The pixels are copied out of the bitmap
@@ -177,10 +180,10 @@ bool LoadImageToImage(QImage& image, const QString& path)
     return true;
 }
 
-bool LoadImageToPixmap(QPixmap& pixmap, const QString& path)
+bool LoadImageToPixmap(QPixmap& pixmap, const QString& path, QString* refusal)
 {
     QImage image;
-    if (!LoadImageToImage(image, path))
+    if (!LoadImageToImage(image, path, refusal))
         return false;
     pixmap = QPixmap::fromImage(image, Qt::AutoColor);
     return true;

@@ -19,8 +19,10 @@ inline constexpr quint64 kMaxDecodedImageBytes = quint64(512) << 20;
 
 // Fills pixmap from the image file at path. On failure it tells the user what went wrong
 // (UnsupportedImageText, or UnreadableImageText for a damaged file or one larger than
-// kMaxDecodedImageBytes), returns false and leaves pixmap as it was. Needs a GUI application.
-bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
+// kMaxDecodedImageBytes), returns false and leaves pixmap as it was; with refusal given, the words
+// go there and nothing is shown (for a picture the user did not ask for, such as a thumbnail).
+// Needs a GUI application.
+bool LoadImageToPixmap(QPixmap& pixmap, const QString& path, QString* refusal = nullptr);
 
 // What the loaders tell the user of the picture at path: of a kind no reader knows, and one whose
 // pixels cannot be had (damaged, cut short or too large).
@@ -31,7 +33,7 @@ QString UnreadableImageText(const QString& path);
 QString PictureRefusalText(const QString& path);
 
 // The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.
-bool LoadImageToImage(QImage& image, const QString& path);
+bool LoadImageToImage(QImage& image, const QString& path, QString* refusal = nullptr);
 
 // Whether FreeImage tells a picture format from the file's contents; false for a folder, a missing
 // file or anything else. Tells the user nothing.

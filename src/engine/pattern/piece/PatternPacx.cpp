@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Velira {
 
@@ -70,6 +71,8 @@ void Pattern::WritePacx(QXmlStreamWriter& writer, PacxWriting& writing)
     writer.writeAttribute(QStringLiteral("GID"), QString::number(writing.IdOf(*this)));
     writer.writeAttribute(QStringLiteral("PatternName"), writing.Text(GetName()));
     WritePacxMatrix(writer);
+    // Two attributes of this program's own: the quantity has no other place in the file, and a piece
+    // without a textured fabric writes no "Fabric" element, whose "Angle" gives the grain.
     writer.writeAttribute(QStringLiteral("Quantity"), QString::number(Quantity));
     writer.writeAttribute(QStringLiteral("GrainAngle"), Number(grainAngle));
     PrintTextures.WriteXML(writer);
@@ -156,7 +159,9 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer, PacxWriting& writing) co
     writer.writeAttribute(QStringLiteral("Path"), base->GetImagePath());
     writer.writeAttribute(QStringLiteral("TranslationX"), Number(origin.x));
     writer.writeAttribute(QStringLiteral("TranslationY"), Number(origin.y));
-    writer.writeAttribute(QStringLiteral("Angle"), Number(base->m_Angle));
+    writer.writeAttribute(QStringLiteral("Angle"), Number(grainAngle));
+    // The texture's own turn, which the grain does not give, for this program to read back.
+    writer.writeAttribute(QStringLiteral("TextureAngle"), Number(base->m_Angle));
     writer.writeAttribute(QStringLiteral("ScaleX"), Number(base->m_Width));
     writer.writeAttribute(QStringLiteral("ScaleY"), Number(base->m_Height));
     // The file takes the fabric back under its name: pieces of one fabric come back on one fabric of
@@ -369,8 +374,17 @@ void PatternList::AddFabricsFromPacxTextures(
         TextureFabric fabric;
     };
     std::vector<Made> made;
-    const auto sameTexture = [](const FabricElement& a, const FabricElement& b) {
-        return a.name == b.name && a.path == b.path && a.angle == b.angle && a.scaleX == b.scaleX &&
+    // The texture's own turn: "Angle" is the piece's grain unless the file is this program's older
+    // form, which gave the grain on the instance and the texture's turn there.
+    const auto textureTurn = [](const FabricElement& entry) -> std::optional<float> {
+        if (entry.textureAngle)
+            return entry.textureAngle;
+        if (entry.grainOnInstance)
+            return entry.angle;
+        return std::nullopt;
+    };
+    const auto sameTexture = [&](const FabricElement& a, const FabricElement& b) {
+        return a.name == b.name && a.path == b.path && textureTurn(a) == textureTurn(b) && a.scaleX == b.scaleX &&
                a.scaleY == b.scaleY;
     };
     for (const FabricElement& entry : fabrics) {
@@ -386,6 +400,10 @@ void PatternList::AddFabricsFromPacxTextures(
             shared = made.insert(made.end(), Made{&entry, fabric});
         }
         const TextureFabric& fabric = shared->fabric;
+        // A file of another program gives the grain here alone; the texture then keeps its own.
+        const bool grainHere = !entry.grainOnInstance;
+        if (grainHere)
+            piece->grainAngle = FabricShape2D::NormalizeAngle(entry.angle);
         piece->SetFabric(fabric.fabric);
         // The picture's own size first, then the file's, for every piece that shows it.
         piece->UpdateTextureSize(0, fabric.texture);
@@ -397,7 +415,8 @@ void PatternList::AddFabricsFromPacxTextures(
             face->m_Width = entry.scaleX;
             face->m_Height = entry.scaleY;
         }
-        face->m_Angle = entry.angle;
+        if (const std::optional<float> turn = textureTurn(entry))
+            face->m_Angle = *turn;
         // The file gives where the piece's texture starts in the window; without it the texture
         // stays centred on the piece.
         if (entry.placed)

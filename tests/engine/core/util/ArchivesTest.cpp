@@ -152,7 +152,7 @@ TEST_F(UtilArchives, UnpackGarmentFileTellsTheForms)
     EXPECT_EQ(DescribeUnzipFailure(log), "Its archive cannot be read: the file is cut short or damaged.");
 }
 
-TEST_F(UtilArchives, UnzipSkipsListedTargetsAndMakesSubFolders)
+TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtAnEntryInASubFolder)
 {
     ASSERT_TRUE(WriteRawZip(root + "pack.zip", {{"a.txt", "new a"}, {"b.txt", "new b"}}));
     ASSERT_TRUE(WriteFile(root + "a.txt", "old a"));
@@ -166,16 +166,47 @@ TEST_F(UtilArchives, UnzipSkipsListedTargetsAndMakesSubFolders)
     EXPECT_EQ(ReadFile(root + "b.txt"), "new b");
     EXPECT_TRUE(log.isEmpty());
 
-    // Folder entries and entries in sub-folders, as archivers write them.
-    ASSERT_TRUE(
-        WriteRawZip(root + "nested.zip",
-                    {{"sub/", ""}, {"sub/c.txt", "c"}, {"deep/er/e.txt", "e"}, {"empty/", ""}, {"d.txt", "d"}}));
+    // An entry in a sub-folder that the target folder does not have, or one naming a folder, as
+    // other archivers write them: its file cannot be created, and the extraction ends there and
+    // fails, leaving nothing behind, neither the entries before it nor those after.
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> entries;
+    } cases[] = {
+        {"a file in a sub-folder", {{"d.txt", "d"}, {"sub/c.txt", "c"}, {"e.txt", "e"}}},
+        {"a file deeper down", {{"d.txt", "d"}, {"deep/er/c.txt", "c"}, {"e.txt", "e"}}},
+        {"a folder entry", {{"d.txt", "d"}, {"sub/", ""}, {"e.txt", "e"}}},
+        {"a sub-folder written with the other separator", {{"d.txt", "d"}, {"sub\\c.txt", "c"}, {"e.txt", "e"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteRawZip(root + "nested.zip", c.entries));
+        for (const bool newFolder : {false, true}) {
+            SCOPED_TRACE(newFolder ? "into a new folder" : "into the archive's folder");
+            files = {root + "a.txt"};
+            folder.clear();
+            log.clear();
+            EXPECT_FALSE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, newFolder));
+            EXPECT_EQ(log, "[!fout],");
+            EXPECT_EQ(files, QStringList{root + "a.txt"});
+            ASSERT_FALSE(folder.isEmpty());
+            for (const char* left : {"d.txt", "e.txt", "sub", "deep"})
+                EXPECT_FALSE(QFileInfo::exists(folder + left)) << left;
+            if (newFolder) {
+                EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+            }
+        }
+    }
+
+    // A sub-folder the target folder has takes its entry.
+    ASSERT_TRUE(QDir().mkpath(root + "sub"));
+    ASSERT_TRUE(WriteRawZip(root + "nested.zip", {{"sub/c.txt", "c"}, {"e.txt", "e"}}));
     files.clear();
-    EXPECT_TRUE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, true));
-    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
-    EXPECT_EQ(files, QStringList({folder + "sub/c.txt", folder + "deep/er/e.txt", folder + "d.txt"}));
-    EXPECT_EQ(ReadFile(folder + "deep/er/e.txt"), "e");
-    EXPECT_TRUE(QFileInfo(folder + "empty").isDir());
+    log.clear();
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, false)) << log.toStdString();
+    EXPECT_EQ(files, QStringList({root + "sub/c.txt", root + "e.txt"}));
+    EXPECT_EQ(ReadFile(root + "sub/c.txt"), "c");
 
     ASSERT_TRUE(WriteFile(root + "not.zip", "definitely not an archive"));
     log.clear();
@@ -190,15 +221,15 @@ TEST_F(UtilArchives, ArchiveWhoseEveryEntryIsRefusedFails)
     ASSERT_TRUE(QDir().mkpath(target));
     ASSERT_TRUE(QFile::link(root + "elsewhere", target + "escape"));
     ASSERT_TRUE(
-        WriteRawZip(target + "hostile.zip", {{"../evil1.txt", "x"}, {"escape/new/evil2.txt", "x"}, {"/abs.txt", "x"}}));
+        WriteRawZip(target + "hostile.zip", {{"../evil1.txt", "x"}, {"escape/evil2.txt", "x"}, {"/abs.txt", "x"}}));
     QStringList files;
     QString folder;
     QString log;
     EXPECT_FALSE(UnzipToTemporaryFolder(target + "hostile.zip", files, folder, log, false));
     EXPECT_TRUE(log.endsWith("[every entry refused],")) << log.toStdString();
     EXPECT_TRUE(files.isEmpty());
-    // No folder was made through the link either.
-    EXPECT_FALSE(QFileInfo::exists(root + "elsewhere/new"));
+    // Nothing was written through the link either.
+    EXPECT_FALSE(QFileInfo::exists(root + "elsewhere/evil2.txt"));
 }
 
 TEST_F(UtilArchives, HostileEntriesNeverLandOutsideTheFolder)

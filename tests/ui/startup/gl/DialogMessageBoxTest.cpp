@@ -29,6 +29,8 @@
 #include <QtWidgets/QTextEdit>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -299,11 +301,11 @@ TEST(DialogMessageBox, Screenshot)
     }
 }
 
-// A failed consistency check as the program shows it: one fatal box, however often the check fails
-// again from the box's own event loop (as a redraw does); CANCEL lets the program go on and the
-// same check failing later shows no box, while another check still does; "Report and Quit" asks
-// the program to end.
-TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
+// A failed consistency check as the program shows it: the fatal box with its E11000 text, then the
+// end of the program whichever button closes it, every time a check fails. The check failing again
+// from its own box's event loop (as a redraw does) puts no box on top of it; another check failing
+// there shows its own.
+TEST(DialogMessageBox, AFailedCheckShowsTheFatalBoxAndEndsTheProgramWhicheverButton)
 {
     struct Service : DialogMessageBoxService
     {
@@ -311,10 +313,12 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
         int ends = 0;
     } service;
     VeliraTest::InstalledMessageBoxService installed(service);
-    // Answers every fatal box that shows with the button of the plan's next entry; a failed check
-    // inside the open box counts the boxes then visible.
+    // Answers every fatal box that shows with the button of the plan's next entry; before that,
+    // the checks of `inside` fail from the open box's event loop (a timer of their own: a timer's
+    // slot does not run again while it is running).
     QStringList plan;
-    int boxes = 0;
+    std::vector<std::pair<const char*, int>> inside;
+    QStringList texts;
     int mostOpenAtOnce = 0;
     QTimer watcher;
     watcher.setInterval(10);
@@ -322,11 +326,16 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
         auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box->property("answered").toBool())
             return;
+        if (!inside.empty()) {
+            QTimer::singleShot(0, [checks = std::exchange(inside, {})] {
+                for (const auto& [path, line] : checks)
+                    vlAssert(false, path, line);
+            });
+            return;
+        }
         box->setProperty("answered", true);
-        ++boxes;
         EXPECT_EQ(Title(*box).left(5), QStringLiteral("Error"));
-        // The check fails again while its box is open.
-        vlAssert(false, "redraw.cpp", 7);
+        texts << box->messageLabel->toPlainText();
         int open = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
             open += qobject_cast<DialogMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
@@ -336,22 +345,37 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
     });
     watcher.start();
 
-    plan = {QStringLiteral("CANCEL")};
-    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 42));
-    EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(mostOpenAtOnce, 1) << "no box on top of the box";
-    EXPECT_EQ(service.ends, 0) << "CANCEL goes on";
-
-    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 42));
-    QTest::qWait(50);
-    EXPECT_EQ(boxes, 1) << "the dismissed check fails quietly";
-
-    plan = {QStringLiteral("Report and Quit")};
-    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 43));
-    EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(service.ends, 1);
+    const struct
+    {
+        const char* name;
+        QStringList plan;
+        std::vector<std::pair<const char*, int>> inside;
+        int boxes;
+        int mostOpen;
+    } cases[] = {
+        {"CANCEL", {"CANCEL"}, {}, 1, 1},
+        {"the same check again, CANCEL again", {"CANCEL"}, {}, 1, 1},
+        {"Report and Quit", {"Report and Quit"}, {}, 1, 1},
+        {"the check fails again in its open box", {"CANCEL"}, {{"drawing.cpp", 42}, {"drawing.cpp", 42}}, 1, 1},
+        {"another check fails in the open box", {"CANCEL", "CANCEL"}, {{"redraw.cpp", 7}}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan = c.plan;
+        inside = c.inside;
+        texts.clear();
+        mostOpenAtOnce = 0;
+        const int endsBefore = service.ends;
+        EXPECT_FALSE(vlAssert(false, "drawing.cpp", 42));
+        ASSERT_EQ(texts.size(), c.boxes);
+        for (const QString& text : texts)
+            EXPECT_TRUE(text.startsWith(FatalErrorText() + "\n")) << text.toStdString();
+        EXPECT_TRUE(texts.first().contains(QStringLiteral("(E11000)")));
+        EXPECT_EQ(mostOpenAtOnce, c.mostOpen) << "no box on top of the box of the same check";
+        EXPECT_EQ(service.ends - endsBefore, c.boxes) << "each box ends the program";
+    }
     EXPECT_TRUE(vlAssert(true, "drawing.cpp", 44));
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(texts.size(), 2);
     watcher.stop();
 }
 

@@ -1517,3 +1517,78 @@ TEST(ProgramRoadProjectAvatars, AProjectWithoutAnAvatarOpensWithoutTheAvatarBefo
     EXPECT_LT(differing(opened, without), 200) << "the 3D window shows the scene without the avatar";
     EXPECT_EQ(program.watcher.internalErrors, QStringList());
 }
+
+// A TRZ pattern whose pieces the file places at the avatar's "Torso Front" point (tests/fixtures/
+// amx/front-placed.amx) opened with File > Open > Pattern right after the start, when the work has no
+// cloth: no internal error, and each piece lies at the point, its file's offset slider taken about
+// its middle (100 is 100 mm out of the body, 50 on it) with its orientation; the 3D window draws the
+// piece there, over the avatar's chest.
+TEST(ProgramRoadPlacedAmx, AnAmxPieceOpenedAtTheStartLiesAtTheArrangementPointItsFileNames)
+{
+    using namespace program_road_test;
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    program_road::StartedProgram program(QStringLiteral("velira-program-road-placed-amx-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_TRUE(std::any_of(Library::CurrentArrangements().begin(), Library::CurrentArrangements().end(),
+                            [](const Arrangement* point) { return point->GetName() == "Torso Front"; }))
+        << "the avatar has the point";
+
+    const QString amx = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/amx/front-placed.amx"));
+    UseFileMenu(*window, program.watcher, ui.menu_OpenFile, ui.actionPacx_Load, amx);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2u; }));
+    EXPECT_EQ(program.watcher.internalErrors, QStringList());
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    const QImage opened = DrawnStage(*window);
+    SaveImage(opened, QStringLiteral("placed-amx-opened"));
+
+    const struct
+    {
+        const char* name;
+        qint32 gid;
+        float offset;
+        float orientation;
+    } pieces[] = {{"the part", 11, 100.f, 30.f}, {"its mirrored copy", 12, 0.f, 0.f}};
+    for (const auto& expected : pieces) {
+        SCOPED_TRACE(expected.name);
+        Pattern* piece = nullptr;
+        for (Pattern* candidate : editor->patterns)
+            if (candidate->gid.patternGID == expected.gid)
+                piece = candidate;
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->arrangement.GetName(), QStringLiteral("Torso Front"));
+        EXPECT_FLOAT_EQ(piece->arrangement.offset, expected.offset);
+        EXPECT_FLOAT_EQ(piece->arrangement.orientation, expected.orientation);
+        EXPECT_TRUE(cloth->patterns.Contains(piece)) << "in the cloth the 3D window shows";
+        // The point's frame on the body enlarged by the offset: the piece's middle lies on it.
+        const vec3 point = piece->GetArrangementFrame().GetColumn(3);
+        const vec3 centre = piece->GetMeshCentre3D();
+        EXPECT_LT(std::hypot(centre.x - point.x, centre.y - point.y, centre.z - point.z), 30.f)
+            << "centre " << centre.x << " " << centre.y << " " << centre.z << ", point " << point.x << " " << point.y
+            << " " << point.z;
+        // A click on the piece in the 2D window: the 3D window tints it where the point is.
+        ASSERT_TRUE(ChooseTool(program.frame, window->view2DWidget, ui.action_PatternEdit));
+        ClickSheet(*editor, *window->view2DWidget, VeliraTest::Inside(*piece));
+        ASSERT_TRUE(piece->IsSelected());
+        const QImage selected = DrawnStage(*window);
+        SaveImage(selected, QStringLiteral("placed-amx-selected-%1").arg(expected.gid));
+        // The selected piece's outline is drawn yellow, within a piece's size of the point's pixel.
+        const QPoint at = StagePixel(*window->view3DWidget, point);
+        const auto yellowNear = [at](const QImage& image) {
+            int count = 0;
+            for (int y = at.y() - 30; y <= at.y() + 30; ++y)
+                for (int x = at.x() - 30; x <= at.x() + 30; ++x)
+                    if (image.rect().contains(x, y)) {
+                        const QRgb c = image.pixel(x, y);
+                        count += std::min(qRed(c), qGreen(c)) - qBlue(c) > 80 ? 1 : 0;
+                    }
+            return count;
+        };
+        EXPECT_EQ(yellowNear(opened), 0);
+        EXPECT_GT(yellowNear(selected), 20)
+            << "the 3D window draws the piece about the point's pixel " << at.x() << ", " << at.y();
+    }
+}
