@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Error al leer el ajuste predefinido de puntadas múltiples.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Error al leer el ajuste predefinido de puntadas múltiples. Error de descompresión.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ Si no, pulse NO y se cancelará la importación.</translation>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Error al leer el ajuste predefinido de margen de costura.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Error al leer el ajuste predefinido de margen de costura. Error de descompresión.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>Seda</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Error al leer el ajuste predefinido de puntada.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Error al leer el ajuste predefinido de puntada - error de descompresión</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Error al leer el ajuste predefinido de estilo de costura.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Error al leer el ajuste predefinido de estilo de costura. Error de descompresión.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Échec de la lecture du préréglage de points multiples.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Échec de la lecture du préréglage de points multiples. Erreur de décompression.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Échec de la lecture du préréglage de marge de couture.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Échec de la lecture du préréglage de marge de couture. Erreur de décompression.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
         <translation>Soie</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Échec de la lecture du préréglage de point.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Échec de la lecture du préréglage de point - erreur de décompression</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Échec de la lecture du préréglage de style de couture.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Échec de la lecture du préréglage de style de couture. Erreur de décompression.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>マルチステッチのプリセットを読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>マルチステッチのプリセットを読み込めませんでした。解凍エラー。</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>縫い代のプリセットを読み込めませんでした。</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>縫い代のプリセットを読み込めませんでした。解凍エラー。</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>絹</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>ステッチプリセットを読み込めませんでした。</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>ステッチプリセットを読み込めませんでした - 解凍エラー</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>縫製スタイルのプリセットを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>縫製スタイルのプリセットを読み込めませんでした。解凍エラー。</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>멀티 스티치 프리셋을 읽지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>멀티 스티치 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>시접 프리셋을 읽지 못했습니다.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>시접 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>실크</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>스티치 프리셋을 읽지 못했습니다.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>스티치 프리셋을 읽지 못했습니다 - 압축 해제 오류</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>봉제 스타일 프리셋을 읽지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>봉제 스타일 프리셋을 읽지 못했습니다. 압축 해제 오류.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Falha ao ler a predefinição de pontos múltiplos.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Falha ao ler a predefinição de pontos múltiplos. Erro ao descompactar.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Falha ao ler a predefinição de margem de costura.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Falha ao ler a predefinição de margem de costura. Erro ao descompactar.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Seda</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Falha ao ler a predefinição de ponto.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Falha ao ler a predefinição de ponto - erro ao descompactar</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Falha ao ler a predefinição de estilo de costura.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Falha ao ler a predefinição de estilo de costura. Erro ao descompactar.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Не удалось прочитать предустановку множественной строчки.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку множественной строчки. Ошибка распаковки.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Не удалось прочитать предустановку припуска на шов.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку припуска на шов. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Шёлк</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Не удалось прочитать предустановку строчки.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Не удалось прочитать предустановку строчки - ошибка распаковки</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Не удалось прочитать предустановку стиля шва.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку стиля шва. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Çoklu dikiş hazır ayarı okunamadı.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Çoklu dikiş hazır ayarı okunamadı. Arşiv açma hatası.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Dikiş payı hazır ayarı okunamadı.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Dikiş payı hazır ayarı okunamadı. Arşiv açma hatası.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>İpek</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Dikiş hazır ayarı okunamadı.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Dikiş hazır ayarı okunamadı - arşiv açma hatası</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Dikiş türü hazır ayarı okunamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Dikiş türü hazır ayarı okunamadı. Arşiv açma hatası.</translation>
     </message>
 </context>
 <context>

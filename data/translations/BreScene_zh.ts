@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>读取多线迹预设失败。</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>读取多线迹预设失败。解压错误。</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>读取缝份预设失败。</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>读取缝份预设失败。解压错误。</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>丝</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>读取线迹预设失败。</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>读取线迹预设失败 - 解压错误</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>读取缝纫样式预设失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>读取缝纫样式预设失败。解压错误。</translation>
     </message>
 </context>
 <context>

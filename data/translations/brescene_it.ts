@@ -747,6 +747,10 @@
         <source>Failed to read the Multi Stitch preset.</source>
         <translation>Impossibile leggere la preimpostazione multipunto.</translation>
     </message>
+    <message>
+        <source>Failed to read the Multi Stitch preset. Unzip error.</source>
+        <translation>Impossibile leggere la preimpostazione multipunto. Errore di decompressione.</translation>
+    </message>
 </context>
 <context>
     <name>ObjExport</name>
@@ -1619,8 +1623,8 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
-        <source>Failed to read the Seam Allowance preset.</source>
-        <translation>Impossibile leggere la preimpostazione del margine di cucitura.</translation>
+        <source>Failed to read the Seam Allowance preset. Unzip error.</source>
+        <translation>Impossibile leggere la preimpostazione del margine di cucitura. Errore di decompressione.</translation>
     </message>
 </context>
 <context>
@@ -1695,8 +1699,8 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Seta</translation>
     </message>
     <message>
-        <source>Failed to read the stitch preset.</source>
-        <translation>Impossibile leggere la preimpostazione del punto.</translation>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Impossibile leggere la preimpostazione del punto - errore di decompressione</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1778,10 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
         <translation>Impossibile leggere la preimpostazione dello stile di cucitura.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Impossibile leggere la preimpostazione dello stile di cucitura. Errore di decompressione.</translation>
     </message>
 </context>
 <context>

@@ -230,10 +230,11 @@ void PatternEditor::DrawStitchOverlay()
         if (m_WorkSeamLine != nullptr)
             m_WorkSeamLine->Draw(1, true, true, camera);
         // While a seam line is dragged it stands for the side of the selected pair it belongs to;
-        // otherwise the pair under the cursor is labelled.
+        // otherwise the pair under the cursor is labelled. A hidden pair is not drawn, and neither is
+        // its label, though it stays picked (and marked under the cursor until the mouse moves).
         const auto first = [this](bool (Element::*test)() const) -> SeamLinePair* {
             for (SeamLinePair* pair : seamLinePairs) {
-                if (pair != nullptr && (pair->*test)())
+                if (pair != nullptr && pair->IsShown() && (pair->*test)())
                     return pair;
             }
             return nullptr;

@@ -327,13 +327,17 @@ bool MultiStitchProperty::LoadFromFile(const QString& path)
 {
     return PresetArchive::Load(
         path, FileKindNumber::MSTP,
-        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset."),
+        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."),
         {QStringLiteral(".mstp.tmp")}, QStringLiteral("The MSTP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
-            // Read aside, so that a damaged record leaves the property as it was.
+            // Read aside, so that a damaged record leaves the property as it was. The user's file is
+            // refused in words: the page that opened it and the library's list both go on without it.
             MultiStitchProperty loaded;
-            if (!loaded.Read(data, folder, unsigned(version)))
+            if (!loaded.Read(data, folder, unsigned(version))) {
+                ShowMessage(
+                    QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset."));
                 return false;
+            }
             Assign(loaded);
             presetName = GetLastPathSection(RemoveFileSuffix(path));
             return true;

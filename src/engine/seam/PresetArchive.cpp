@@ -188,8 +188,11 @@ bool PresetArchive::Load(const QString& path, int fileKind, const QString& unzip
 
 void PresetArchive::ShowUnzipError(const QString& failed) const
 {
-    // A preset that does not read is the user's file: told in words, with no bug report.
-    ShowMessage(failed + QLatin1Char('\n') + DescribeUnzipFailure(log));
+    // A preset that does not read is the user's file: told in words, with no bug report. Where the
+    // extraction folder and the unzip log would stand, the cause is said in words instead: the
+    // folder is a temporary one of ours and the log speaks of our archive reader, neither of which
+    // tells the user what is wrong with the file. The message's code stays, for support to know it.
+    ShowMessage(failed + QLatin1Char('\n') + DescribeUnzipFailure(log) + QStringLiteral(" (W14009)"));
 }
 
 QStringList PresetArchive::ReferenceEndings()

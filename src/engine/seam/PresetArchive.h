@@ -69,7 +69,8 @@ public:
     // reference file; otherwise ReadDataFiles with read(file, the reference file's folder, version).
     static bool Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
                      const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read);
-    // Tells the user of the unzip failure: the reader's first line (failed), then the cause in words.
+    // Tells the user of the unzip failure: the reader's first line (failed), then the cause in words
+    // and the message's code.
     void ShowUnzipError(const QString& failed) const;
 
     // The endings of the reference file of the multi-stitch, seam-allowance and style presets.

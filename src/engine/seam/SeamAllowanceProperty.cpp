@@ -84,7 +84,7 @@ bool SeamAllowanceProperty::LoadFromFile(const QString& path)
 {
     return PresetArchive::Load(
         path, FileKindNumber::SAP,
-        QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset."),
+        QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset. Unzip error."),
         {QStringLiteral(".sap.tmp")}, QStringLiteral("The SAP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
             // Read aside, so that a record cut short leaves the preset as it was.

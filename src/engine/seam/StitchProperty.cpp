@@ -711,8 +711,8 @@ bool StitchProperty::LoadFromFile(const QString& path)
     case PresetArchive::ArchiveUnreadable:
         return true;
     case PresetArchive::UnzipFailed:
-        archive.ShowUnzipError(
-            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to read the stitch preset.")));
+        archive.ShowUnzipError(detail_stitch::Translate(
+            QT_TRANSLATE_NOOP("StitchProperty", "Failed to read the stitch preset - unzip error")));
         break;
     case PresetArchive::Opened:
         break;

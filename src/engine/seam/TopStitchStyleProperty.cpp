@@ -208,7 +208,8 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& ar
         return false;
     }
     if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(failed);
+        archive.ShowUnzipError(detail_style::Translate(
+            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset. Unzip error.")));
         return false;
     }
     bool result = false;

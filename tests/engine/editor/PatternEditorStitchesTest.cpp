@@ -269,8 +269,8 @@ TEST(PatternEditorStitches, ADroppedStyleFileReachesTheTopstitchUnderIt)
         {"equal style", EditMode::EditStitch, coat, false, true, QString()},
         {"missing file", EditMode::EditStitch, dir.filePath("Missing.sew"), false, false, QString()},
         {"no archive", EditMode::EditStitch, broken, false, false,
-         QStringLiteral("Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or "
-                        "damaged.")},
+         QStringLiteral("Failed to read the Sewing Style preset. Unzip error.\nIts archive cannot be read: the file "
+                        "is cut short or damaged. (W14009)")},
         {"progress open", EditMode::EditStitch, coat, true, false, QString()},
         {"pattern editing", EditMode::PatternEdit, coat, false, false,
          QStringLiteral("Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch")},

@@ -244,3 +244,38 @@ TEST(MultiStitchPreset, ANewerPresetLeavesThePropertyAsItWas)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, "The MSTP file was made on the higher version of the software");
 }
+
+// A preset whose record holds three stitches, which no style can take: refused in words, once,
+// and the property keeps what it had. It was refused without a word, so opening it did nothing.
+TEST(MultiStitchPreset, ADamagedPresetIsRefusedInWordsAndLeavesThePropertyAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WritePicture(dir.filePath("Ref.png")));
+    const MultiStitchProperty source;
+    const QString path = dir.filePath("Three.MSTP");
+    ASSERT_EQ(PresetArchive::Save(
+                  path, FileKindNumber::MSTP, "mstp.tmp",
+                  [&](FILE* f) {
+                      Put(f, qint32(265));
+                      WriteString(f, "Three");
+                      Put(f, qint32(3));
+                      for (int i = 0; i < 3; ++i)
+                          source.m_Stitches[0]->Write(f);
+                      Put(f, qint32(3));
+                      for (int i = 0; i < 3; ++i)
+                          source.m_Puckerings[0]->Write(f);
+                  },
+                  {dir.filePath("Ref.png")}, nullptr),
+              PresetArchive::Saved);
+    VeliraTest::RecordingMessageBoxService boxes;
+    MultiStitchProperty p;
+    p.m_Stitches[0]->m_Length = 7.f;
+    EXPECT_FALSE(p.LoadFromFile(path));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to read the Multi Stitch preset.");
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+    ASSERT_EQ(p.m_Stitches.size(), 5u);
+    EXPECT_EQ(p.m_Stitches[0]->m_Length, 7.f);
+    EXPECT_EQ(p.presetName, "None");
+}

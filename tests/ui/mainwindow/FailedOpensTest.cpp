@@ -19,6 +19,11 @@
 #include "engine/core/util/ReadBack.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PresetArchive.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "support/BugReports.h"
 #include "support/FileBytes.h"
 #include "support/InstalledMessageBoxService.h"
@@ -34,6 +39,7 @@
 #include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/HandedOverCommandLine.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -60,6 +66,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <zlib.h>
 
@@ -808,7 +815,8 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         {"a button style by its path", [&] { window->OpenFileByPath(button); },
          "Failed to read the Button file.\nA part of its archive is damaged."},
         {"a topstitch style by its path", [&] { window->OpenFileByPath(style); },
-         "Failed to read the Sewing Style preset.\nIts archive cannot be read: the file is cut short or damaged."},
+         "Failed to read the Sewing Style preset. Unzip error.\nIts archive cannot be read: the file is cut short or "
+         "damaged. (W14009)"},
         {"a topstitch style cut short by its path", [&] { window->OpenFileByPath(cutStyle); },
          "Failed to read the Sewing Style preset.\nThe file is cut short: it ends before its content does."},
         {"a topstitch style cut short dropped on the stitch style list",
@@ -860,6 +868,77 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
         EXPECT_FALSE(reasons[0].coded) << "no problem report for the user's file";
         EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
         ExpectSame(before, Seen(QStringLiteral("damaged_own_%1").arg(++shots)));
+    }
+}
+
+// A multi-stitch preset that does not read, opened with the folder icon of the stitch style page's
+// Stitch row: one box says in words that it does not, and the style keeps its stitches. One that is
+// no archive was told without the preset's words and code; one whose record holds three stitches
+// (every style has five) was refused without a word, so the open seemed to do nothing.
+TEST_F(FailedOpens, AMultiStitchPresetThatDoesNotReadIsToldOnTheStylePage)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString notZip = WriteFile(folder, "notzip.MSTP", QByteArray(300, 'x'));
+    const QString picture = folder.filePath(QStringLiteral("Ref.png"));
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(picture));
+    const MultiStitchProperty source;
+    const QString three = folder.filePath(QStringLiteral("three.MSTP"));
+    ASSERT_EQ(PresetArchive::Save(
+                  three, FileKindNumber::MSTP, QStringLiteral("mstp.tmp"),
+                  [&](FILE* f) {
+                      BinaryRecord::Write(f, qint32(265));
+                      WriteString(f, QStringLiteral("three"));
+                      BinaryRecord::Write(f, qint32(3));
+                      for (int i = 0; i < 3; ++i)
+                          source.m_Stitches[0]->Write(f);
+                      BinaryRecord::Write(f, qint32(3));
+                      for (int i = 0; i < 3; ++i)
+                          source.m_Puckerings[0]->Write(f);
+                  },
+                  {picture}, nullptr),
+              PresetArchive::Saved);
+
+    VLListItemWidget* row = TopStitchStyleRow();
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+    auto* page = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetTargetElements().size(), 1u);
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    ASSERT_TRUE(style != nullptr && style->stitchDefinition != nullptr);
+    const MultiStitchProperty kept(*style->stitchDefinition);
+    auto* open = page->findChild<QToolButton*>(QStringLiteral("btnStitchOpen"));
+    ASSERT_NE(open, nullptr);
+    const struct
+    {
+        const char* what;
+        QString path;
+        QString said;
+    } files[] = {
+        {"no archive", notZip,
+         "Failed to read the Multi Stitch preset. Unzip error.\nIts archive cannot be read: the file is cut short or "
+         "damaged. (W14009)"},
+        {"three stitches", three, "Failed to read the Multi Stitch preset."},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        boxes.shown.clear();
+        const VeliraTest::BugReportsSince reports;
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(file.path, QStringLiteral("failed_opens_mstp_dialog"), dialog);
+        ScrollTo(open);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_FALSE(dialog.isNull()) << "the Stitch row's folder icon showed the file dialog";
+        const std::vector<MessageBoxRequest> reasons = ReasonRequests();
+        ASSERT_EQ(reasons.size(), 1u) << ReasonBoxes().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(reasons[0].text.toStdString(), file.said.toStdString());
+        EXPECT_EQ(reasons[0].boxType, MessageBoxType::Information);
+        EXPECT_FALSE(reasons[0].coded) << "no problem report for the user's file";
+        EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
+        EXPECT_TRUE(style->stitchDefinition->IsEqual(kept)) << "the style keeps its stitches";
     }
 }
 

@@ -590,7 +590,8 @@ void WindowsShowWhatIs::VolumesOpened()
 // ---- Seam: Hide Sewing (Selected) -------------------------------------------------------------------
 
 // A seam picked with Edit Sewing and hidden from its context menu's Hide Sewing (Selected): the
-// seam's page shows Show unticked. It kept Show ticked though both windows hid the seam.
+// seam's page shows Show unticked, and the 2D window no longer draws the seam's length label beside
+// the pointer. It kept Show ticked though both windows hid the seam, and the label stayed drawn.
 void WindowsShowWhatIs::SeamHidden()
 {
     Pattern* left = nullptr;
@@ -601,6 +602,23 @@ void WindowsShowWhatIs::SeamHidden()
     ClickSheet(RightOf(*left));
     ASSERT_TRUE(seam->IsSelected()) << "the click picked the seam";
     ASSERT_EQ(RowValueOnceShown(QStringLiteral("Show"), QStringLiteral("on")), QStringLiteral("on"));
+    // The label stands to the right of the pointer, in the blue of sides of one length (both are
+    // 400 mm); the outlines and seam lines of the two pieces' facing sides are left out.
+    const QPoint pointer = RightOf(*left);
+    const int sides[] = {pointer.x(), LeftOf(*right).x()};
+    const auto labelPixels = [&](const QImage& shot) {
+        int count = 0;
+        const QRect beside = QRect(pointer + QPoint(8, -80), QSize(240, 160)) & shot.rect();
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+            for (int x = beside.left(); x <= beside.right(); ++x) {
+                if (std::abs(x - sides[0]) <= 5 || std::abs(x - sides[1]) <= 5)
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += std::abs(c.red() - 10) < 30 && std::abs(c.green() - 22) < 30 && std::abs(c.blue() - 190) < 40;
+            }
+        return count;
+    };
+    ASSERT_GT(labelPixels(Sheet(QStringLiteral("show-what-is-seam-labelled"))), 30) << "the seam's length label";
 
     const std::string menus = VeliraTest::RightClickMenus(sheet, RightOf(*left), [this](QMenu* menu) {
         QAction* hide = window->ui.actionHide_Seam_Line;
@@ -610,6 +628,8 @@ void WindowsShowWhatIs::SeamHidden()
     ASSERT_NE(menus.find("Hide Sewing (Selected)"), std::string::npos) << menus;
     ASSERT_TRUE(QTest::qWaitFor([seam] { return !seam->show; })) << "the seam is hidden";
     EXPECT_EQ(RowValueOnceShown(QStringLiteral("Show"), QStringLiteral("off")), QStringLiteral("off"));
+    EXPECT_LT(labelPixels(Sheet(QStringLiteral("show-what-is-seam-hidden"))), 5)
+        << "the hidden seam's length label is still drawn";
 }
 
 // ---- Style: one size given to two buttonhole styles -----------------------------------------------
@@ -1038,7 +1058,7 @@ const Road kRoads[] = {
     {"TheFirstLinePickedInAnOpenedGarmentShowsItsRows", &WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment},
     {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
     {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
-    {"AHiddenSeamShowsShowUnticked", &WindowsShowWhatIs::SeamHidden},
+    {"AHiddenSeamShowsShowUntickedAndNoLengthLabel", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
     {"TwoLinesGivenOneElasticNoLongerDiffer", &WindowsShowWhatIs::LinesGivenOneElastic},
     {"RemovedSymmetryTakesTheSymmetricRowsOff", &WindowsShowWhatIs::SymmetryRemoved},
