@@ -54,8 +54,6 @@ public:
     QStringList GetSideNames() const;
     // "None" and the six presets.
     static QStringList GetPresetNames();
-    // The preset as the combo shows it, after the separator behind "None".
-    int GetPresetComboIndex() const { return ComboEntryFromPreset(m_Preset); }
     int GetIntensity() const { return m_Intensity; }
     void SetIntensity(int intensity) { m_Intensity = intensity; }
     int GetDensity() const { return m_Density; }

@@ -38,6 +38,21 @@ ChoiceCombo* NewChoice(const QString& caption, ChoiceCombo::Getter get, ChoiceCo
     return new ChoiceCombo([](PuckeringProperty&, int) {}, std::move(get), std::move(items), caption, false, 0, parent);
 }
 
+// The preset combo parts "None" from the presets with a separator, which takes a row of the combo
+// but is no entry: the rows after it are one further on than their entries.
+constexpr int kPresetSeparatorRow = 1;
+
+int PresetComboRow(const PuckeringProperty& puckering)
+{
+    const int entry = PuckeringProperty::ComboEntryFromPreset(puckering.m_Preset);
+    return entry >= kPresetSeparatorRow ? entry + 1 : entry;
+}
+
+int PresetOfComboRow(int row)
+{
+    return PuckeringProperty::PresetFromComboEntry(row > kPresetSeparatorRow ? row - 1 : row);
+}
+
 } // namespace
 
 PagePuckering::PagePuckering(QWidget* parent, int line, int /*kind*/) : QWidget(parent)
@@ -56,9 +71,9 @@ PagePuckering::PagePuckering(QWidget* parent, int line, int /*kind*/) : QWidget(
     sideControl->pageToRefresh = this;
 
     presetControl = NewChoice(
-        tr("Puckering Preset"), [](const PuckeringProperty& p) { return p.GetPresetComboIndex(); },
+        tr("Puckering Preset"), [](const PuckeringProperty& p) { return PresetComboRow(p); },
         [](const PuckeringProperty&) { return PuckeringProperty::GetPresetNames(); }, this);
-    presetControl->separatorIndex = 1;
+    presetControl->separatorIndex = kPresetSeparatorRow;
     presetRow = AddPropertyItem(presetControl, baseLayout, true);
     presetControl->pageToRefresh = this;
 
@@ -214,8 +229,7 @@ void PagePuckering::OnPuckeringPropertyPresetChanged(int index)
         auto value = std::make_unique<PuckeringProperty>();
         value->type = target->type;
         value->CopyFrom(*target);
-        // The combo counts the separator behind "None".
-        value->SetPreset(index < 1 ? index : index - 1);
+        value->SetPreset(PresetOfComboRow(index));
         values.push_back(std::move(value));
     }
     if (values.empty())

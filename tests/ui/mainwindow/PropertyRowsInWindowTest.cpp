@@ -565,6 +565,111 @@ TEST_F(PropertyRowsInWindow, APuckeringWidthTypedForTwoStylesLeavesNoMarkOfDiffe
     EXPECT_EQ(page->GetTargetElements().size(), 2u) << "the page still shows both styles";
 }
 
+// The "Puckering Preset" combo of a stitch style's first line, with the shader and the stitch relief
+// on: a new style's puckering (preset 1) shows "Cotton"; each entry chosen stores its preset and its
+// picture and the combo shows it, "Default" standing for none and showing "None"; the choice comes
+// back from a style preset saved and opened with the page's buttons. The separator behind "None"
+// took a row of the combo, and everything after it was one preset off.
+TEST_F(PropertyRowsInWindow, ThePuckeringPresetComboStoresAndShowsTheChosenPreset)
+{
+    StartWithNewGarment();
+    GraphicOptions& options = GraphicOptions::Get();
+    const auto shownBefore = std::pair(options.useShader, options.useNormalBump);
+    const auto putBack = qScopeGuard([&] { std::tie(options.useShader, options.useNormalBump) = shownBefore; });
+    options.useShader = true;
+    options.useNormalBump = true;
+    TopStitchStylePropertyWidget* page = PickFirstStitchStyle();
+    ASSERT_FALSE(HasFailure());
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    ASSERT_TRUE(style != nullptr && style->stitchDefinition != nullptr);
+    PuckeringProperty* puckering = style->stitchDefinition->GetPuckering(0);
+    ASSERT_NE(puckering, nullptr);
+    StitchPropertyWidget* line = page->GetLinePage(0);
+    PagePuckering* rippling = line->GetPuckeringPage();
+    QComboBox* combo = rippling->GetPresetControl()->comboBox;
+    if (!combo->isVisible()) {
+        ScrollTo(line->GetPuckeringRow());
+        QTest::mouseClick(line->GetPuckeringRow()->ui.lbClose, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(combo->isVisible());
+    ASSERT_EQ(puckering->m_Preset, 1) << "a new style's puckering";
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Cotton"));
+
+    const struct
+    {
+        const char* entry;
+        int preset;
+        const char* shown;
+        const char* picture; // in the puckering picture folder; none for no preset
+    } choices[] = {
+        {"Denim", 2, "Denim", "inner_puckering/jean_inner_puckering.jpg"},
+        {"Default", 0, "None", nullptr},
+        {"Cotton", 1, "Cotton", "inner_puckering/cotton_inner_puckering.jpg"},
+        {"Leather", 3, "Leather", "inner_puckering/leather_inner_puckering.jpg"},
+        {"Polyester (Padding)", 5, "Polyester (Padding)", "inner_puckering/polypdding_inner_puckering.jpg"},
+        {"None", 0, "None", nullptr},
+        {"Windbreaker", 4, "Windbreaker", "inner_puckering/wind_inner_puckering.jpg"},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.entry);
+        ScrollTo(combo);
+        const int row = combo->findText(QLatin1String(choice.entry));
+        ASSERT_GE(row, 0);
+        ChooseComboItem(combo, row);
+        QTest::qWait(50);
+        EXPECT_EQ(combo->currentText(), QLatin1String(choice.shown));
+        puckering = style->stitchDefinition->GetPuckering(0);
+        EXPECT_EQ(puckering->m_Preset, choice.preset);
+        if (choice.picture == nullptr) {
+            EXPECT_EQ(puckering->GetTexture(), nullptr);
+        } else {
+            ASSERT_NE(puckering->GetTexture(), nullptr);
+            const QString picture = puckering->GetTexture()->GetImagePath();
+            EXPECT_TRUE(
+                picture.endsWith(QLatin1String("Preset/Sewing/Puckering_Image/") + QLatin1String(choice.picture)))
+                << picture.toStdString();
+        }
+    }
+
+    // Saved with the page's Save, the choice changed, and the preset opened again with its Open.
+    QTemporaryDir saved;
+    ASSERT_TRUE(saved.isValid());
+    const QString preset = saved.filePath(QStringLiteral("Wind.sst"));
+    const auto pageButton = [page](const char* name) {
+        QPushButton* found = nullptr;
+        for (QPushButton* button : page->findChildren<QPushButton*>(QLatin1String(name)))
+            if (button->isVisible())
+                found = button;
+        return found;
+    };
+    const auto answered = [&](const char* button, const char* shotName) {
+        QPushButton* pressed = pageButton(button);
+        ASSERT_NE(pressed, nullptr) << button;
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(preset, QLatin1String(shotName), dialog);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isNull() && QApplication::activeModalWidget() == nullptr; }));
+        QTest::qWait(100);
+    };
+    answered("btnTopStitchStyleSave", "puckering_preset_save");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(QFileInfo::exists(preset));
+    ScrollTo(combo);
+    ChooseComboItem(combo, combo->findText(QStringLiteral("Denim")));
+    ASSERT_EQ(style->stitchDefinition->GetPuckering(0)->m_Preset, 2);
+    answered("btnTopStitchStyleOpen", "puckering_preset_open");
+    ASSERT_FALSE(HasFailure());
+    puckering = style->stitchDefinition->GetPuckering(0);
+    EXPECT_EQ(puckering->m_Preset, 4);
+    ASSERT_NE(puckering->GetTexture(), nullptr);
+    EXPECT_EQ(QFileInfo(puckering->GetTexture()->GetImagePath()).fileName(),
+              QStringLiteral("wind_inner_puckering.jpg"));
+    combo = page->GetLinePage(0)->GetPuckeringPage()->GetPresetControl()->comboBox;
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Windbreaker"));
+    ExpectNoBox();
+}
+
 // The caption of the row a number box belongs to: the first caption beside it going up.
 QString CaptionOf(QWidget* box)
 {

@@ -132,7 +132,7 @@ TEST_F(PuckeringPage, ASideOrPresetChoiceReplacesEveryStylesPuckeringAsOneStep)
     EXPECT_EQ(preset->comboBox->itemText(0), QStringLiteral("None"));
     EXPECT_TRUE(preset->comboBox->itemText(1).isEmpty()) << "a separator after None";
     EXPECT_EQ(preset->comboBox->itemText(2), QStringLiteral("Default"));
-    EXPECT_EQ(preset->comboBox->currentIndex(), 2);
+    EXPECT_EQ(preset->comboBox->currentText(), QStringLiteral("Cotton")) << "preset 1 is the cotton picture";
     EXPECT_TRUE(page->GetIntensityControl()->isVisible()) << "a preset opens the rows under it";
     {
         const QImage shot = Grab(page.get(), QStringLiteral("PuckeringPageDefault"));
@@ -144,8 +144,9 @@ TEST_F(PuckeringPage, ASideOrPresetChoiceReplacesEveryStylesPuckeringAsOneStep)
         EXPECT_EQ(Line(*style, 0).GetSide(), 2);
     EXPECT_EQ(Steps(), 1);
 
-    // "Cotton" is combo entry 3, after the separator: preset 2, with its image on the material.
-    ChooseComboItem(preset->comboBox, 3);
+    // "Denim" is row 4, behind the separator: preset 2, with the denim picture on the material.
+    ChooseComboItem(preset->comboBox, 4);
+    EXPECT_EQ(preset->comboBox->currentText(), QStringLiteral("Denim"));
     EXPECT_EQ(Steps(), 2);
     for (TopStitchStyleProperty* style : {first, second}) {
         PuckeringProperty& puckering = Line(*style, 0);
@@ -154,6 +155,7 @@ TEST_F(PuckeringPage, ASideOrPresetChoiceReplacesEveryStylesPuckeringAsOneStep)
         EXPECT_EQ(puckering.m_ImagePath, puckering.GetPresetImagePath());
         ASSERT_NE(puckering.GetTexture(), nullptr);
         EXPECT_EQ(puckering.GetTexture()->GetImagePath(), puckering.GetPresetImagePath());
+        EXPECT_EQ(puckering.m_ImagePath, Preset("jean_inner_puckering.jpg"));
     }
 
     // "None": no texture, and the rows under the preset closed without an arrow.
