@@ -15,6 +15,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/ThickRegion.h"
 #include "support/LxoMeshes.h"
 #include "support/ModalDialogs.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
@@ -96,15 +98,15 @@ protected:
             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
         ASSERT_EQ(entry->isChecked(), on);
     }
-    // A black piece drawn in the 2D window with a topstitch along its top edge, laid with the segment
-    // topstitch tool; false when it could not be made.
-    bool DrawTopstitchedPiece()
+    // A piece of the colour (black unless told) drawn in the 2D window with a topstitch along its top
+    // edge, laid with the segment topstitch tool; false when it could not be made.
+    bool DrawTopstitchedPiece(const QColor& cloth = QColor(Qt::black))
     {
         const QPoint middle = UpperSheet();
         piece = DrawPiece(middle, 80, 100);
         if (piece == nullptr)
             return false;
-        piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+        piece->GetFabric()->GetMaterial(0)->SetColor(cloth);
         if (!ClickTool(window->ui.actionSegment_Stitching)) {
             ADD_FAILURE() << "the segment topstitch tool did not start";
             return false;
@@ -432,6 +434,50 @@ TEST_F(PieceTrimsIn3D, ATopstitchShowsOverTheGraphicsOnItsSideOfTheCloth)
         EXPECT_EQ(thread > 20, c.shown) << thread << " light pixels where the topstitch lies";
     }
     UseCommand(window->ui.action_ClothTexture);
+    ExpectNoBox();
+}
+
+// A topstitch on a red piece seen from close by in the 3D window: between the thread's stitches the
+// band shows the red cloth under it, as the 2D window does, with the stitch relief on and off. The
+// transparent part of the stitch picture was drawn black over the cloth.
+TEST_F(PieceTrimsIn3D, TheClothShowsBetweenTheStitchesOfATopstitch)
+{
+    const QColor red(200, 40, 40);
+    ASSERT_TRUE(DrawTopstitchedPiece(red));
+    GraphicOptions& options = GraphicOptions::Get();
+    // Shader drawing, as the Graphic Options a person ticked leave it.
+    const auto before = std::pair(options.useShader, options.useNormalBump);
+    const auto putBack = qScopeGuard([&] { std::tie(options.useShader, options.useNormalBump) = before; });
+    options.useShader = true;
+    for (const bool relief : {false, true}) {
+        SCOPED_TRACE(relief ? "stitch relief on" : "stitch relief off");
+        options.useNormalBump = relief;
+        Library::GetPatternEditor()->SynchronizeWith3D(true);
+        QTest::qWait(300);
+        ASSERT_NE(Band(), nullptr);
+        const vec3 along = Mean(OnTheCloth(*Band()));
+        Camera* camera = window->GetView3D()->GetCurrentCamera();
+        camera->StartFlyTo(along, vec3(0.f, 0.f, 1.f), 15.f);
+        camera->FinishFlyTo();
+        window->GetView3D()->Redraw(true);
+        const QImage shot =
+            ScreenShot(window->view3DWidget, QStringLiteral("piece-trims-in-3d-topstitch-on-red-%1").arg(relief));
+        // The strip the band covers about its middle: light thread and red cloth, no black.
+        const QPoint at = OnStage(along);
+        int black = 0, cloth = 0, thread = 0;
+        for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+            for (int x = at.x() - 80; x <= at.x() + 80; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c = shot.pixelColor(x, y);
+                black += qGray(c.rgb()) < 30 ? 1 : 0;
+                cloth += c.red() > 90 && c.red() > 2 * c.green() && c.red() > 2 * c.blue() ? 1 : 0;
+                thread += qGray(c.rgb()) > 150 && c.green() > 120 ? 1 : 0;
+            }
+        EXPECT_GT(thread, 20) << "the thread's stitches show";
+        EXPECT_GT(cloth, 100) << "the cloth shows between them";
+        EXPECT_LT(black, 20) << "nothing black over the cloth";
+    }
     ExpectNoBox();
 }
 
