@@ -216,8 +216,25 @@ void PatternEditor::CreateJoiningSeamPairs(const std::vector<Pattern*>& patternL
         const std::vector<Shape2D*> shapes = ShapesOf(*pattern);
         for (const Shape2D* shape : shapes)
             shape->IndexSegmentPoints(byRoot, owners);
+        SeamLinePairList found;
         for (const Shape2D* shape : shapes)
-            shape->PairSharedEdges(byRoot, owners, joining);
+            shape->PairSharedEdges(byRoot, owners, found);
+        // The sides of a joining pair are tied boundary point for boundary point. A straight path
+        // through a point the edge lacks, off the edge (a curve's point beside a chord), cannot be
+        // tied there: that pair is left out.
+        const auto pointCount = [](SeamLine& side) {
+            side.UpdateSegments(true);
+            std::size_t count = 0;
+            for (const Segment* segment : side.segments)
+                count += segment->points.size();
+            return std::pair{side.segments.size(), count};
+        };
+        for (SeamLinePair* pair : found) {
+            if (pointCount(pair->first) == pointCount(pair->second))
+                joining.push_back(pair);
+            else
+                delete pair;
+        }
     }
 }
 
