@@ -8,8 +8,10 @@
 #include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 
 namespace Velira {
 
@@ -83,12 +85,32 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
     folder.clear();
     log.clear();
     QString archive = path;
+    // The container's content and the gzip scratch copy are needed only until the archive is
+    // unpacked: each lies in a numbered temporary folder made for it alone, which goes with it, so
+    // that opening presets again and again does not fill the temporary folder.
+    QString contentCopy;
+    QString scratch;
+    // Without a temporary folder the copies were named bare, or beside the preset: then there is
+    // no folder of theirs to remove.
+    const auto removeCopies = qScopeGuard([&] {
+        if (!contentCopy.isEmpty()) {
+            QFile::remove(contentCopy);
+            if (QFileInfo(contentCopy).isAbsolute())
+                QDir().rmdir(QFileInfo(contentCopy).absolutePath());
+        }
+        if (!scratch.isEmpty()) {
+            QFile::remove(scratch);
+            if (scratch != path + QStringLiteral(".tmp"))
+                QDir().rmdir(QFileInfo(scratch).absolutePath());
+        }
+    });
     {
         FileInfoHeader header(path, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("r"));
         firstGeneration = !header.valid;
         if (header.valid) {
             QByteArray content;
             GetTemporaryPathForFile(path, archive);
+            contentCopy = archive;
             QFile out(archive);
             if (!header.GetContent(content)) {
                 log += QStringLiteral("[GetContent fail=%1],").arg(path);
@@ -100,7 +122,6 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
             }
         }
     }
-    QString scratch;
     GetTemporaryFilePath(path, scratch);
     bool wasGzip = false;
     FILE* stream = OpenFileMaybeGzip(archive, scratch, wasGzip);

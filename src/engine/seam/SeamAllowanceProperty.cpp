@@ -87,14 +87,21 @@ bool SeamAllowanceProperty::LoadFromFile(const QString& path)
         QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset. Unzip error."),
         {QStringLiteral(".sap.tmp")}, QStringLiteral("The SAP file was made on the higher version of the software"),
         [&](FILE* data, const QString& folder, qint32 version) {
-            // Read aside, so that a record cut short leaves the preset as it was.
+            // Read aside, so that a record cut short leaves the preset as it was. The user's file is
+            // refused in words: the library's list goes on without it.
             SeamAllowanceProperty loaded;
             if (m_Puckering == nullptr) {
                 delete loaded.m_Puckering;
                 loaded.m_Puckering = nullptr;
             }
-            if (!loaded.Read(data, folder, unsigned(version)))
+            if (!loaded.Read(data, folder, unsigned(version))) {
+                ShowMessage(
+                    QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset %1.")
+                        .arg(QFileInfo(path).fileName()) +
+                    QLatin1Char('\n') +
+                    QCoreApplication::translate("SeamAllowanceProperty", "Its record is cut short or damaged."));
                 return false;
+            }
             TakeRecord(loaded);
             m_Name = GetLastPathSection(RemoveFileSuffix(path));
             return true;

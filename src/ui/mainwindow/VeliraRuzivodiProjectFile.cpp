@@ -257,6 +257,10 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
 
     QString garmentPath = kNull;
     PatternEditor* editor = Library::GetPatternEditor();
+    // A project names no garment without pieces, and a garment file keeps only the fabrics its
+    // pieces are cut from: fabrics, colorways and styles made before any piece stay out of the
+    // file. Said once the project is saved, so that the save is not taken for one that kept them.
+    const bool garmentLeftOut = editor != nullptr && editor->GetPatterns().empty() && IsModified();
     // The garment member's write counts the garment as saved: a project that is not saved in the
     // end leaves the work to be saved, as it was.
     const int savedPosition = editor != nullptr ? editor->savedStackPos : -1;
@@ -378,6 +382,10 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     if (!missing.isEmpty())
         ShowMessage(tr("These files could not be found and were left out of the saved project:") + QLatin1Char('\n') +
                     missing.join(QLatin1Char('\n')));
+    if (garmentLeftOut)
+        ShowMessage(tr("The garment has no pattern pieces, so it was left out of the saved project: its fabrics, "
+                       "colorways and styles are not in the file. A project keeps the garment once it has a "
+                       "pattern piece."));
 
     QString pictureCause;
     if (view3DWidget != nullptr &&

@@ -170,7 +170,14 @@ TEST(SeamAllowancePreset, ARecordCutShortLeavesThePresetAsItWas)
     };
     const auto before = values(preset);
     ASSERT_EQ(std::get<0>(before), "Jeans");
+    // The user's file is refused in words, once; it was refused without a word, so the preset
+    // seemed never to have been there.
+    VeliraTest::RecordingMessageBoxService boxes;
     EXPECT_FALSE(preset.LoadFromFile(cut));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              "Failed to read the Seam Allowance preset Cut.SAP.\nIts record is cut short or damaged.");
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
     EXPECT_TRUE(values(preset) == before) << "nothing of the file that is cut short";
     EXPECT_EQ(preset.m_Face, 2);
     EXPECT_EQ(preset.m_ExtraText, "extra");

@@ -7,6 +7,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -174,16 +175,31 @@ TEST(TopStitchStylePreset, APresetWrittenBySavingLoadsUnderItsFileName)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(saved.stitchDefinition->m_Preview->width(), 36); // the list preview is given back
 
-    QDirIterator files(GetTemporaryFolderPath(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        EXPECT_FALSE(files.next().endsWith(".sst.tmp", Qt::CaseInsensitive));
+    // Neither the data file nor a copy of the container (the save reads its preset back) stays in
+    // the temporary folder once the preset is saved, nor the copy once it is opened: they were
+    // left there until the program ended.
+    const auto leftInTemporaryFolder = [] {
+        QStringList left;
+        QDirIterator files(GetTemporaryFolderPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (file.endsWith(".sst.tmp", Qt::CaseInsensitive) || file.endsWith(".sst", Qt::CaseInsensitive))
+                left.append(file);
+        }
+        return left.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(leftInTemporaryFolder(), "");
 
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.read(16), QByteArray(" SEW        BRE "));
 
     TopStitchStyleProperty loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(path));
+    PresetArchive archive;
+    ASSERT_TRUE(loaded.LoadFromFile(path, archive));
+    ASSERT_FALSE(archive.folder.isEmpty());
+    RemovePath(archive.folder); // the unpacked members are the style's until it goes
+    EXPECT_EQ(leftInTemporaryFolder(), "");
     EXPECT_EQ(loaded.name, "Jeans");
     EXPECT_TRUE(loaded.stitchDefinition->IsEqual(*saved.stitchDefinition));
     EXPECT_EQ(loaded.CountStitchesInUse(), 1);

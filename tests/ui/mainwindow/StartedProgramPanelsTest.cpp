@@ -683,6 +683,68 @@ TEST_F(StartedProgramPanels, TheColorwayEditorsSwatchShowsTheFabricsPictureAfter
     ChooseMode(frame->GetTitleBar()->GetSimulationAction());
 }
 
+// A project keeps the garment only once it has a pattern piece, and a garment keeps only the fabrics
+// its pieces are cut from: a project saved with fabrics and colorways made but no piece says that
+// they were left out. The save said only "Saved to", and the project opened without them. A new
+// garment left as it started has nothing to leave out and is saved without a word more.
+TEST_F(StartedProgramPanels, AProjectSavedWithFabricsAndColorwaysButNoPiecesSaysTheyWereLeftOut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // File > Save As > Project, its dialog answered: the texts of the boxes shown.
+    const auto saveProject = [&](const QString& name) {
+        const QString project = folder.filePath(name);
+        boxes.shown.clear();
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(project, QStringLiteral("fabrics_only_project_dialog"), dialog);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionSave_Project);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(project); }, 20000));
+        QTest::qWait(200);
+        EXPECT_FALSE(dialog.isNull()) << "the project's file dialog showed";
+        QStringList said;
+        for (const auto& shown : boxes.shown)
+            said.push_back(shown.request.text);
+        boxes.shown.clear();
+        return said.join(QStringLiteral(" | ")).toStdString();
+    };
+    const std::string savedTo = "Saved to " + QDir::toNativeSeparators(folder.filePath("%1")).toStdString() + ".";
+    const auto saved = [&](const char* name) { return QString::fromStdString(savedTo).arg(name).toStdString(); };
+    EXPECT_EQ(saveProject(QStringLiteral("new.ZPrj")), saved("new.ZPrj"));
+
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(220, 20, 20));
+    const QString red = folder.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(image.save(red));
+    Fabric* first = nullptr;
+    Fabric* second = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(first), nullptr);
+    ASSERT_NE(AddFabricAndShowItsFrontPage(second), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(second, red));
+    ChooseMode(frame->GetTitleBar()->GetColorwayAction());
+    DialogColorwayList* panel = window->colorwayPanel;
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }));
+    for (const char* name : {"Navy", "Sand"}) {
+        bool named = false;
+        VeliraTest::WhenShownLater<DialogInsertString>(
+            [name](DialogInsertString& dialog) {
+                dialog.lineEdit->setText(QLatin1String(name));
+                QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+            },
+            named);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("pushButtonNew")), Qt::LeftButton);
+        ASSERT_TRUE(named) << "the new colorway's name was asked";
+    }
+    ASSERT_EQ(Library::GetMaterialStore().GetColorways().m_Coordinations.size(), 3u);
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+    ASSERT_TRUE(Library::GetPatternEditor()->GetPatterns().empty());
+
+    EXPECT_EQ(saveProject(QStringLiteral("x.ZPrj")),
+              "The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways "
+              "and styles are not in the file. A project keeps the garment once it has a pattern piece. | " +
+                  saved("x.ZPrj"));
+    EXPECT_TRUE(window->IsModified()) << "the garment is still to be saved";
+}
+
 // A file in the library's folder named like a picture that does not decode shows its file's icon,
 // and browsing the folder tells nothing: not at the first listing, a refresh or the other view.
 // Once the file is a picture, its thumbnail shows.
