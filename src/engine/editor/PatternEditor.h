@@ -1034,8 +1034,9 @@ public:
     bool ToolKey(QKeyEvent& event, int* cursorCode);
     int m_ModeBeforePaste = EditMode::PatternEdit;
     // What the pattern drawing shows: the seam-line pairs, the stitches; the UV guides were shown
-    // by entering EditUVGuide.
-    bool m_Show2DSeamLine = true;
+    // by entering EditUVGuide. A new editor starts in pattern editing with that mode's switches, as
+    // every later garment does: the first garment opened showed its seams, the ones after did not.
+    bool m_Show2DSeamLine = false;
     bool m_ShowStitchLines = false;
     bool m_UVGuideShownByMode = false;
     // Options handed to the pattern drawing: 4 outline points, 8 curve control points, 0x100 the

@@ -1183,8 +1183,9 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind, bool saved)
 
 void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
 {
-    // An exported mesh or outline is no file of the work: the windows keep their names.
-    if (kind == 12 || kind == 15)
+    // An exported mesh or outline, or the pieces written out for another program (PacX), is no file
+    // of the work: the garment is still the file it was, and the windows keep their names.
+    if (kind == 12 || kind == 15 || kind == 31)
         return;
     if (kind == 27)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));

@@ -1166,4 +1166,49 @@ TEST_F(ReopenedKinds, EveryKindOfFileOpenedSavesAsAGarmentAndAProjectThatOpenAga
     }
 }
 
+// The seams of an opened garment are drawn as the tool in use has them, whichever garment the session
+// opens first: with the selection tool none is drawn and "Show 2D Sewing" is off, after the first open
+// as after another garment and the same one again; Edit Sewing draws them in colour. The first open of
+// a session drew them, the later ones did not.
+TEST_F(ReopenedGarment, AnOpenedGarmentsSeamsShowTheSameOnTheFirstOpenAsLater)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    const QString skirt =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"));
+    const QString other =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/button-saved-after-reopening.zpac"));
+    // The pixels of the seam colour in the 2D window: the red of the first seam.
+    const auto seamPixels = [this] {
+        QTest::qWait(200);
+        const QImage shown = WidgetShots::FromScreen(sheet, QStringLiteral("opened-garment-seams"));
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 90 && c.blue() < 120 ? 1 : 0;
+            }
+        return count;
+    };
+    const struct
+    {
+        const char* what;
+        QString path;
+    } opens[] = {{"the first open", skirt}, {"another garment", other}, {"the first one again", skirt}};
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.what);
+        Open(open.path, false);
+        ASSERT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, open.path);
+        ASSERT_TRUE(window->ui.action_PatternEdit->isChecked());
+        if (open.path != skirt)
+            continue;
+        ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+        EXPECT_FALSE(window->ui.action_Show2DSeamLine->isChecked()) << "Show 2D Sewing is off";
+        EXPECT_EQ(seamPixels(), 0) << "the selection tool draws no seam";
+        Tool(window->ui.action_SeamModify);
+        EXPECT_GT(seamPixels(), 20) << "Edit Sewing draws the seams in colour";
+        Tool(window->ui.action_PatternEdit);
+    }
+    boxes.shown.clear();
+}
+
 } // namespace reopened_garment_test

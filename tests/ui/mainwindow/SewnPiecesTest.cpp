@@ -850,6 +850,63 @@ TEST_F(SewnPieces, WhatTheDeleteKeyTakesAwayLeavesTheSceneTreeAndCtrlZBringsItBa
     ExpectNoBox();
 }
 
+// Once the seam's menu has been shown, its "Delete Sewing" entry stays enabled and names the Delete
+// key: the key still deletes what is selected, the seam or a piece, instead of being claimed by two
+// entries at once and running neither.
+TEST_F(SewnPieces, TheDeleteKeyDeletesTheSelectionAfterTheSeamsMenuWasShown)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const auto onRowOf = [tree](Element* element) {
+        QTreeWidgetItem* row = tree->FindItem(element);
+        if (row == nullptr)
+            return QPoint(-1, -1);
+        tree->scrollToItem(row);
+        return tree->visualItemRect(row).center();
+    };
+    ASSERT_NE(onRowOf(seam), QPoint(-1, -1)) << "the seam has its row";
+    bool offered = false;
+    VeliraTest::RightClickMenus(tree->viewport(), onRowOf(seam), [&offered](QMenu* menu) {
+        for (QAction* entry : menu->actions())
+            offered = offered || (entry->isVisible() && entry->text() == QStringLiteral("Delete Sewing"));
+    });
+    ASSERT_TRUE(offered) << "the seam's menu was shown with Delete Sewing";
+    ASSERT_TRUE(window->ui.action_Delete_SeamLine->isEnabled());
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> pick;
+        std::function<bool()> there;
+    } cases[] = {
+        {"the seam",
+         [&] {
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onRowOf(seam));
+             QTest::qWait(50);
+             ASSERT_TRUE(seam->IsSelected());
+         },
+         [&] { return editor->seamLinePairs.Contains(seam); }},
+        {"the left piece",
+         [&] {
+             ClickOnSheet(OnSheet(Inside(*left)), Qt::NoModifier);
+             ASSERT_TRUE(left->IsSelected());
+         },
+         [&] { return std::find(editor->patterns.begin(), editor->patterns.end(), left) != editor->patterns.end(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.pick());
+        PressKey(Qt::Key_Delete);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !c.there(); }, 1000)) << "Delete deletes it";
+    }
+    ExpectNoBox();
+}
+
 // The seam picked on its row of the scene tree shows its page; "Delete Sewing" from the row's own
 // menu takes the seam away and its page with it: the deleted seam stayed selected, and the page
 // went on showing it.

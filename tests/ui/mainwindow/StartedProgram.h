@@ -138,6 +138,9 @@ protected:
     // active (unless the new-features window is expected to keep the focus).
     void Start(const QStringList& arguments)
     {
+        // One program at a time, as one process runs one: a second start over a running one leaves
+        // the first window alive and holding the library's elements until the process ends.
+        ASSERT_TRUE(start.isNull()) << "the program is already running: Restart ends it first";
         for (const QString& argument : QStringList{QStringLiteral("/opt/velira/velira")} + arguments)
             commandLine.push_back(argument.toLocal8Bit());
         for (QByteArray& argument : commandLine)
@@ -226,12 +229,13 @@ protected:
     // Clicks the tool button that shows the action, wherever the frame shows it; false when no
     // button shows it.
     bool ClickTool(QAction* action) const { return VeliraTest::ClickToolButton(frame, action); }
-    // Starts the program with a new garment of its own and nothing to save, since the tests before
-    // may have left theirs; the work's save question is answered NO. Gives the pattern editor, and
-    // the 2D window once it shows.
+    // Starts the program, unless the fixture already did, with a new garment of its own and nothing
+    // to save, since the tests before may have left theirs; the work's save question is answered NO.
+    // Gives the pattern editor, and the 2D window once it shows.
     void StartWithNewGarment(Velira::PatternEditor*& editor, View2DWidget*& sheet)
     {
-        Start({});
+        if (start.isNull())
+            ASSERT_NO_FATAL_FAILURE(Start({}));
         boxes.shown.clear();
         boxes.answer = MessageBoxResult::No;
         editor = Velira::Library::GetPatternEditor();

@@ -909,4 +909,22 @@ TEST_F(StartedProgramPanels, TheLibraryListsAFileSavedIntoItsFolder)
     boxes.shown.clear();
 }
 
+// A new garment asked of the program the fixture started is made in that program's window: no second
+// program starts beside it, whose window would keep the library's simulation properties referenced
+// until the process ends and report them then.
+TEST_F(StartedProgramPanels, ANewGarmentOfTheRunningProgramIsMadeInItsOneWindow)
+{
+    VeliraRuzivodi* running = window;
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    EXPECT_EQ(window, running) << "the window the fixture started";
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    int frames = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        frames += qobject_cast<TitleFrame*>(widget) != nullptr ? 1 : 0;
+    EXPECT_EQ(frames, 1) << "one program's frame";
+    ExpectNoBox();
+}
+
 } // namespace started_program_panels_test

@@ -194,6 +194,47 @@ TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
     boxes.shown.clear();
 }
 
+// The work saved as a garment, then its pieces saved for another program (File > Save As > Pattern):
+// the work is still the garment, so both windows keep its name; the 2D window took the PacX file's.
+// A DXF imported in place of the garment then names the 2D window, which shows its pieces, while the
+// 3D window shows no file any more.
+TEST_F(WindowTitles, APatternFileWrittenForAnotherProgramLeavesTheWindowsNamedAfterTheGarment)
+{
+    DrawRectangle(QPoint(60, 60), QPoint(180, 220));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Tool(window->ui.action_PatternEdit);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString garment = folder.filePath(QStringLiteral("g1.zpac"));
+    const QString pattern = folder.filePath(QStringLiteral("p1.pacx"));
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(garment, QStringLiteral("window-titles-garment-file"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(garment); }));
+    ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("g1.zpac"));
+
+    MainWindowScreen::AnswerFileDialog(pattern, QStringLiteral("window-titles-pacx-file"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Save);
+    QTest::qWait(200);
+    ASSERT_FALSE(shot.isNull()) << "the PacX save asked for its file";
+    {
+        SCOPED_TRACE("after File > Save As > Pattern");
+        ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("g1.zpac"));
+    }
+
+    const QString dxf = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->patterns.empty(); }));
+    QTest::qWait(200);
+    {
+        SCOPED_TRACE("after File > Import > DXF-AAMA");
+        ExpectTitles(QStringLiteral("graded_curves_aama.dxf"), QStringLiteral("Untitled"));
+    }
+    ScreenShot(frame, QStringLiteral("window-titles-pacx-frame"));
+    boxes.shown.clear();
+}
+
 // File > Export > OBJ and FBX ask for their options in a dialog called, in the window list as on its
 // title bar, by what it exports.
 TEST_F(WindowTitles, TheExportOptionDialogsAreCalledByWhatTheyExport)

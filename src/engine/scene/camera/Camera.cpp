@@ -510,9 +510,17 @@ void Camera::DrawByType(int pass, glShader* /*shader*/)
 {
     if (!drawEnabled || isActive || pass == 1)
         return;
+    // The icon is lines in its own colour: the scene's lighting, texture and shader program, still
+    // set up for the meshes drawn before it, would shade it black.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glUseProgram(0);
     glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
     DrawAlternate(0, false);
     glPopAttrib();
+    glUseProgram(GLuint(program));
 }
 
 void Camera::DrawAlternate(int /*mode*/, bool /*pickNames*/)

@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -269,6 +271,15 @@ TEST_F(CameraImportRoad, TheImportedCameraIsShownPickedInTheWindowAndLookedThrou
         for (int dx = -15; dx <= 15; ++dx)
             differing += ColourDistance(shown.pixel(at + QPoint(dx, dy)), hidden.pixel(at + QPoint(dx, dy))) > 8;
     EXPECT_GT(differing, 20) << "the icon shows as more than a dot about " << at.x() << "," << at.y();
+    // In its own white, not shaded black by the scene's lighting.
+    int light = 0;
+    for (int dy = -15; dy <= 15; ++dy)
+        for (int dx = -15; dx <= 15; ++dx) {
+            const QColor drawn = shown.pixelColor(at + QPoint(dx, dy));
+            light += ColourDistance(shown.pixel(at + QPoint(dx, dy)), hidden.pixel(at + QPoint(dx, dy))) > 8 &&
+                     std::min({drawn.red(), drawn.green(), drawn.blue()}) > 200;
+        }
+    EXPECT_GT(light, 10) << "the icon's lines are drawn white";
 
     // The 3D window's Select/Move tool, which the skirt's placement left on.
     ASSERT_TRUE(window->ui.actionMove_Pattern->isChecked() ||
