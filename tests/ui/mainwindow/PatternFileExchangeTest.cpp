@@ -308,7 +308,11 @@ protected:
         boxes.answer = MessageBoxResult::Yes;
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
         ASSERT_FALSE(boxes.shown.empty()) << "the refresh asks first";
-        EXPECT_TRUE(boxes.shown.back().request.text.contains(QStringLiteral("The DXF file is incompatible")));
+        QStringList texts;
+        for (const auto& box : boxes.shown)
+            texts << box.request.text;
+        EXPECT_TRUE(boxes.shown.back().request.text.contains(QStringLiteral("The DXF file is incompatible")))
+            << "boxes shown: " << texts.join(QStringLiteral(" | ")).toStdString();
         boxes.shown.clear();
         QTest::qWait(100);
     }
