@@ -808,6 +808,46 @@ TEST_F(StartedProgramEditing, TheTextureAngleBoxTakesAnyAngleAndShowsItInOneTurn
     }
 }
 
+// A picture wider than the program keeps is shrunk to 4096 columns and keeps the rows its sides'
+// ratio gives: 5280 x 165 at 2835 dots per metre is 4096 x 128 at 2199 (2835 x 4096 / 5280, cut),
+// so the Texture Transformation shows a height of 128 / 2.199 = 58.21 mm beside 1862.66 mm. The
+// shrink lost the last row, and the page showed 57.75.
+TEST_F(StartedProgramEditing, AShrunkWidePicturesHeightKeepsAllItsRows)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("wide.png"));
+    QImage pixels(5280, 165, QImage::Format_RGB32);
+    pixels.fill(QColor(90, 120, 60));
+    pixels.setDotsPerMeterX(2835);
+    pixels.setDotsPerMeterY(2835);
+    ASSERT_TRUE(pixels.save(picture));
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(added, picture));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_NE(added->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr) << "the fabric wears the picture";
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->GetFirstMaterial() == added->GetMaterial(0))
+                front = page;
+        return front != nullptr;
+    })) << "the fabric page shows the fabric";
+    ASSERT_TRUE(front->textureTransform != nullptr && front->textureTransformRow != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->textureTransformRow->isVisible(); }));
+    if (!front->textureTransform->isVisible()) {
+        QLabel* arrow = front->textureTransformRow->ui.lbClose;
+        ScrollTo(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->textureTransform->isVisible(); }));
+    ASSERT_TRUE(front->textureTransform->GetWidthControl(0) != nullptr &&
+                front->textureTransform->GetHeightControl(0) != nullptr);
+    EXPECT_EQ(front->textureTransform->GetWidthControl(0)->spinBox->text().toStdString(), "1862.66");
+    EXPECT_EQ(front->textureTransform->GetHeightControl(0)->spinBox->text().toStdString(), "58.21");
+}
+
 TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
 {
     // The colour dialog keeps its custom colours in the asset folder's palettes.

@@ -92,9 +92,21 @@ FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter)
     if (width <= kMaxImageSide && height <= kMaxImageSide)
         return bitmap;
 
-    scale = static_cast<float>(kMaxImageSide) / static_cast<float>(std::max(width, height));
-    const int newWidth = width >= height ? int(kMaxImageSide) : static_cast<int>(static_cast<float>(width) * scale);
-    const int newHeight = height > width ? int(kMaxImageSide) : static_cast<int>(static_cast<float>(height) * scale);
+    // The short side comes from the ratio of the sides, height / width, not from the short side
+    // times the factor: 165 x (4096 / 5280) in floats is 127.99.., one row short of the 128 that the
+    // ratio 1/32 gives exactly. Single precision throughout: 4096 through the ratio of 15 x 5120 is
+    // 12 columns in floats and 11 in doubles.
+    const float ratio = static_cast<float>(height) / static_cast<float>(width);
+    const auto side = static_cast<float>(kMaxImageSide);
+    int newWidth = int(kMaxImageSide);
+    int newHeight = int(kMaxImageSide);
+    if (width < height) {
+        scale = side / static_cast<float>(height);
+        newWidth = static_cast<int>(side / ratio);
+    } else {
+        scale = side / static_cast<float>(width);
+        newHeight = static_cast<int>(ratio * side);
+    }
     // A sliver thinner than the scale step would round to nothing; keep it one pixel wide.
     FIBITMAP* scaled = FreeImage_Rescale(bitmap, std::max(newWidth, 1), std::max(newHeight, 1),
                                          static_cast<FREE_IMAGE_FILTER>(filter));

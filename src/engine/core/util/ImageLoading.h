@@ -40,10 +40,11 @@ bool LoadImageToImage(QImage& image, const QString& path, QString* refusal = nul
 bool IsKnownImageFile(const QString& path);
 
 // When the bitmap is larger than kMaxImageSide on either side, rescales it with the given
-// FreeImage filter so that its longer side becomes kMaxImageSide (the shorter side keeps the
-// aspect ratio, cut to a whole number), frees the old bitmap, sets scale to the factor applied
-// and returns the new one; nullptr when the rescale fails (the old bitmap is freed then too).
-// Smaller bitmaps come back as they are with scale 1.
+// FreeImage filter so that its longer side becomes kMaxImageSide. The shorter side is
+// kMaxImageSide times height / width for a wide picture and kMaxImageSide divided by it for a tall
+// one, in single precision, cut to a whole number and at least 1. Frees the old bitmap, sets scale
+// to kMaxImageSide over the longer side and returns the new one; nullptr when the rescale fails
+// (the old bitmap is freed then too). Smaller bitmaps come back as they are with scale 1.
 FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter);
 
 // ---- Decoding a picture file for the image library ----------------------------------------------

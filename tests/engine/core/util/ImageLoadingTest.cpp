@@ -16,6 +16,7 @@
 
 #include <FreeImage.h>
 #include <cerrno>
+#include <string>
 #include <zlib.h>
 
 using namespace Velira;
@@ -172,6 +173,42 @@ TEST_F(UtilImageLoading, LimitImageSizeReportsItsFactor)
     EXPECT_EQ(LimitImageSize(small, scale, FILTER_BICUBIC), small);
     EXPECT_EQ(scale, 1.f);
     FreeImage_Unload(small);
+}
+
+// The short side is the long side's 4096 through the ratio of the sides, height / width in single
+// precision. Sides that do not divide 4096 evenly are where a row or column goes astray: 5280 x 165
+// has the ratio 1/32 exactly, so 128 rows, where the short side times the factor comes out at
+// 127.99.. and loses one; the ratio 36.571430 of 126 x 4608 lies above 4608 / 126, so 4096 over it
+// is just under 112; for 15 x 5120 the single-precision quotient rounds up to 12 where a
+// double-precision one of the same ratio stays just under.
+TEST_F(UtilImageLoading, LimitImageSizeTakesTheShortSideFromTheRatioOfTheSides)
+{
+    struct Case
+    {
+        unsigned width, height;
+        unsigned limitedWidth, limitedHeight;
+        float scale;
+    };
+    const Case cases[] = {
+        {5280, 165, 4096, 128, 4096.f / 5280.f},
+        {126, 4608, 111, 4096, 4096.f / 4608.f},
+        {15, 5120, 12, 4096, 0.8f},
+        {5000, 2500, 4096, 2048, 0.8192f},
+        {3000, 6000, 2048, 4096, 4096.f / 6000.f},
+        {4097, 4097, 4096, 4096, 4096.f / 4097.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        FIBITMAP* bitmap = FreeImage_Allocate(int(c.width), int(c.height), 24);
+        ASSERT_NE(bitmap, nullptr);
+        float scale = 0.f;
+        FIBITMAP* limited = LimitImageSize(bitmap, scale, FILTER_BILINEAR);
+        ASSERT_NE(limited, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(limited), c.limitedWidth);
+        EXPECT_EQ(FreeImage_GetHeight(limited), c.limitedHeight);
+        EXPECT_FLOAT_EQ(scale, c.scale);
+        FreeImage_Unload(limited);
+    }
 }
 
 TEST_F(UtilImageLoading, UnreadableFilesAreReportedAndLeaveTheImageAlone)

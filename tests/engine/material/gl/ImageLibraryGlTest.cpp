@@ -207,7 +207,12 @@ TEST_F(ImageLibraryGl, LargePicturesAreShrunkAndTransparentPalettesKeepAlpha)
         quint32 loadedWidth, loadedHeight;
         float scale;
     };
-    const Case cases[] = {{5000, 2500, 4096, 2048, 0.8192f}, {3000, 6000, 2048, 4096, 4096.f / 6000.f}};
+    // 5280 x 165 keeps its 128 rows (ratio 1/32); 126 x 4608 gets the 111 columns that 4096 through
+    // the single-precision ratio 36.571430 gives.
+    const Case cases[] = {{5000, 2500, 4096, 2048, 0.8192f},
+                          {3000, 6000, 2048, 4096, 4096.f / 6000.f},
+                          {5280, 165, 4096, 128, 4096.f / 5280.f},
+                          {126, 4608, 111, 4096, 4096.f / 4608.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         const QString large = folder.filePath(QStringLiteral("large.png"));
