@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja">
 <context>
     <name>AmxLoader</name>
@@ -506,7 +505,7 @@
         <translation>このキャッシュはポイントキャッシュではありません。</translation>
     </message>
     <message>
-        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
         <translation>ポイントキャッシュのフレームがMayaキャッシュで扱える範囲を超えています。</translation>
     </message>
     <message>
@@ -545,7 +544,7 @@
         <translation>ファイルで宣言された配列がデータの大きさを超えています。</translation>
     </message>
     <message>
-        <source>The file&apos;s records are nested too deeply.</source>
+        <source>The file's records are nested too deeply.</source>
         <translation>ファイルのレコードの入れ子が深すぎます。</translation>
     </message>
     <message>
@@ -579,7 +578,7 @@
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <source>The file's unit is no length a scene is measured in.</source>
         <translation>ファイルの単位はシーンの計測に使える長さの単位ではありません。</translation>
     </message>
     <message>
@@ -622,7 +621,7 @@
         <translation>内容を読み込めませんでした: %1</translation>
     </message>
     <message>
-        <source>The file&apos;s header could not be written.</source>
+        <source>The file's header could not be written.</source>
         <translation>ファイルのヘッダーを書き込めませんでした。</translation>
     </message>
     <message>
@@ -703,7 +702,7 @@
         <translation>サンプルがヘッダーより前にあります</translation>
     </message>
     <message>
-        <source>a channel&apos;s size is not a count</source>
+        <source>a channel's size is not a count</source>
         <translation>チャンネルのサイズが個数ではありません</translation>
     </message>
     <message>
@@ -711,7 +710,7 @@
         <translation>名前、サイズ、時間のないチャンネルデータ</translation>
     </message>
     <message>
-        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <source>channel "%1" holds fewer values than its size</source>
         <translation>チャンネル「%1」の値がサイズより少なくなっています</translation>
     </message>
     <message>
@@ -928,11 +927,11 @@
         <translation>内部線はパターンの境界と重ねられません。</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>パターン「%1」のサイズは %2 mm で、布の頂点数が %3 あり、1つのパターンの上限である %4 を超えています。</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
         <translation>パターン「%1」のサイズは %2 mm です。粒子間距離 %3 mm でメッシュ化すると布の頂点数が最大 %4 になり、1つのパターンの上限である %5 を超えます。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
     <message>
@@ -1113,7 +1112,7 @@
         <translation>AMXファイルの読み込みに失敗しました。作成できるパターンが含まれていません。</translation>
     </message>
     <message>
-        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>この操作はガーメントの布を作り直すため、録画したアニメーションが削除されます。元に戻すでは録画は戻りません。続行しますか？</translation>
     </message>
     <message>
@@ -1192,7 +1191,7 @@
         <translation>ポイントキャッシュファイルのバージョンは %1 です。読み込めるのはバージョン1のみです。</translation>
     </message>
     <message>
-        <source>The point cache file&apos;s header is damaged.</source>
+        <source>The point cache file's header is damaged.</source>
         <translation>ポイントキャッシュファイルのヘッダーが破損しています。</translation>
     </message>
     <message>
@@ -1462,7 +1461,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ファイルが破損しています。</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
         <translation>このファイルはごく初期のバージョンで作成されています。ポケットやボタンなどの内部形状を含む場合は、安全のため「パターン配置の初期化」機能でパターンを再度ドレープしてください。</translation>
     </message>
     <message>
@@ -1470,7 +1469,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ガーメントをアバターに合わせられません。アバターサイズのデータが見つかりません。アバターサイズのデータを読み込んでください。</translation>
     </message>
     <message>
-        <source>The garment&apos;s pieces could not be written.</source>
+        <source>The garment's pieces could not be written.</source>
         <translation>ガーメントのパターンを書き込めませんでした。</translation>
     </message>
     <message>
@@ -1584,11 +1583,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。これはガーメントファイルではありません: アーカイブにガーメントが含まれていません。</translation>
     </message>
     <message>
-        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <source>The garment's first record is cut short or damaged.</source>
         <translation>ガーメントの最初のレコードが途中で切れているか、破損しています。</translation>
     </message>
     <message>
-        <source>The garment&apos;s save history is damaged.</source>
+        <source>The garment's save history is damaged.</source>
         <translation>ガーメントの保存履歴が破損しています。</translation>
     </message>
     <message>
@@ -1625,6 +1624,14 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
         <translation>縫い代のプリセットを読み込めませんでした。解凍エラー。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Seam Allowance preset %1.</source>
+        <translation>縫い代プリセット %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Its record is cut short or damaged.</source>
+        <translation>そのレコードが途中で切れているか、壊れています。</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1725,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。STLファイルに3つの異なる頂点を持つファセットがありません。</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
         <translation>読み込みに失敗しました。ファイルが破損しています。STLファイルがファセットの途中で終わっています: 「endloop」で閉じられていないループがあります。</translation>
     </message>
     <message>
@@ -1738,7 +1745,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。このインポートスケールではメッシュが10 kmを超えます。</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
         <translation>読み込みに失敗しました。STLファイルが途中で切れています:「endsolid」行の前で終わっています。</translation>
     </message>
     <message>
@@ -1845,7 +1852,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>内容を展開するには、ディスクの空き容量が足りません。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <source>Its content could not be written to the program's temporary folder.</source>
         <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
@@ -1918,7 +1925,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <source>Its content could not be written to the program's temporary folder.</source>
         <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
@@ -1966,7 +1973,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ENTITIESセクション</translation>
     </message>
     <message>
-        <source>the block &quot;%1&quot;</source>
+        <source>the block "%1"</source>
         <translation>ブロック「%1」</translation>
     </message>
     <message>
@@ -1974,15 +1981,15 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>読み込みに失敗しました。%1 でファイルが破損しています: %2。</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>サンプルサイズ %1 はファイルのどのサイズでもないため、代わりに %2 を使用します。</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
         <translation>読み込みに失敗しました。このインポートスケールでは、パターンが図面の原点から %1 m に達し、ガーメントが収まる 10 km の範囲を超えます。</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
         <translation>読み込みに失敗しました。パターンが図面の原点から %1 m に達しており、ガーメントが収まる 10 km の範囲を超えています。ファイルの単位がミリメートル以外になっていませんか？</translation>
     </message>
 </context>
@@ -2017,7 +2024,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>パターン %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: %2.</source>
+        <source>"%1": %2.</source>
         <translation>「%1」: %2。</translation>
     </message>
     <message>
@@ -2032,15 +2039,15 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
         <translation>「%1」にはサイズ %2 がないため、そこではサンプルサイズの形状を保持します。</translation>
     </message>
     <message>
-        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
         <translation>「%2」のサイズ %1: 外形がサンプルサイズと対応していないため、そこではサンプルサイズの形状を保持します。</translation>
     </message>
     <message>
-        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
         <translation>「%2」のサイズ %1: 一部の内部線がサンプルサイズと対応していないため、そこでは形状を保持します。</translation>
     </message>
 </context>
@@ -2051,11 +2058,11 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>名前のないパターン %1</translation>
     </message>
     <message>
-        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <source>A piece without a name is named "%1".</source>
         <translation>名前のないパターンには「%1」という名前を付けます。</translation>
     </message>
     <message>
-        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <source>The %1 "%2..." is cut to its first %3 characters.</source>
         <translation>%1「%2...」は先頭の %3 文字に切り詰められます。</translation>
     </message>
 </context>
@@ -2120,7 +2127,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>画像を書き込めませんでした。</translation>
     </message>
     <message>
-        <source>Failed to load the picture &quot;%1&quot;.
+        <source>Failed to load the picture "%1".
 It is damaged or cut short, or larger than the program takes.</source>
         <translation>画像「%1」を読み込めませんでした。
 破損しているか途中で切れているか、プログラムが扱えるサイズを超えています。</translation>
@@ -2210,13 +2217,13 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture &quot;%1&quot;.
+        <source>Failed to load the picture "%1".
 File not found.</source>
         <translation>画像「%1」を読み込めませんでした。
 ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>The picture&apos;s colour is left as it was.</source>
+        <source>The picture's colour is left as it was.</source>
         <translation>画像の色は元のままです。</translation>
     </message>
     <message>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it">
 <context>
     <name>AmxLoader</name>
@@ -70,11 +69,11 @@
     <name>Avatar</name>
     <message>
         <source>There is no avatar to play the motion on.</source>
-        <translation>Non c&apos;è alcun avatar su cui riprodurre il movimento.</translation>
+        <translation>Non c'è alcun avatar su cui riprodurre il movimento.</translation>
     </message>
     <message>
         <source>No joint of the motion has the name of a joint of the avatar.</source>
-        <translation>Nessun giunto del movimento ha il nome di un giunto dell&apos;avatar.</translation>
+        <translation>Nessun giunto del movimento ha il nome di un giunto dell'avatar.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -94,7 +93,7 @@
     </message>
     <message>
         <source>No Avatar Motion data found.</source>
-        <translation>Nessun dato di movimento dell&apos;avatar trovato.</translation>
+        <translation>Nessun dato di movimento dell'avatar trovato.</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -193,7 +192,7 @@
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+        <translation>Il file presente viene mantenuto così com'era.</translation>
     </message>
     <message>
         <source>Failed to save the style file</source>
@@ -205,7 +204,7 @@
     </message>
     <message>
         <source>Failed to read the Buttonhole file.</source>
-        <translation>Impossibile leggere il file dell&apos;asola.</translation>
+        <translation>Impossibile leggere il file dell'asola.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +258,7 @@
     </message>
     <message>
         <source>Its XML is cut short or not well formed: the file is damaged.</source>
-        <translation>L&apos;XML è troncato o non ben formato: il file è danneggiato.</translation>
+        <translation>L'XML è troncato o non ben formato: il file è danneggiato.</translation>
     </message>
     <message>
         <source>It holds no scene.</source>
@@ -289,22 +288,22 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+        <translation>Impossibile leggere l'immagine %1.</translation>
     </message>
     <message>
         <source>The picture %1 could not be made.</source>
-        <translation>Impossibile creare l&apos;immagine %1.</translation>
+        <translation>Impossibile creare l'immagine %1.</translation>
     </message>
 </context>
 <context>
     <name>FBXLoader</name>
     <message>
         <source>Create FBX Importer</source>
-        <translation>Creazione dell&apos;importatore FBX</translation>
+        <translation>Creazione dell'importatore FBX</translation>
     </message>
     <message>
         <source>Failed FBX Importer Initialization</source>
-        <translation>Inizializzazione dell&apos;importatore FBX non riuscita</translation>
+        <translation>Inizializzazione dell'importatore FBX non riuscita</translation>
     </message>
     <message>
         <source>Create FBX Scene</source>
@@ -379,7 +378,7 @@
     </message>
     <message>
         <source>Export Avatar Skin</source>
-        <translation>Esporta pelle dell&apos;avatar</translation>
+        <translation>Esporta pelle dell'avatar</translation>
     </message>
     <message>
         <source>Export Mesh Vertex Point</source>
@@ -495,7 +494,7 @@
     </message>
     <message>
         <source>There is no temporary folder to convert the cache into.</source>
-        <translation>Non c&apos;è una cartella temporanea in cui convertire la cache.</translation>
+        <translation>Non c'è una cartella temporanea in cui convertire la cache.</translation>
     </message>
     <message>
         <source>The frame rate %1 cannot be converted to.</source>
@@ -506,7 +505,7 @@
         <translation>La cache non è una cache di punti.</translation>
     </message>
     <message>
-        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <source>The point cache's frames lie beyond what a Maya cache can hold.</source>
         <translation>I fotogrammi della cache di punti vanno oltre ciò che una cache Maya può contenere.</translation>
     </message>
     <message>
@@ -545,7 +544,7 @@
         <translation>Il file dichiara un array più grande di quanto i suoi dati possano contenere.</translation>
     </message>
     <message>
-        <source>The file&apos;s records are nested too deeply.</source>
+        <source>The file's records are nested too deeply.</source>
         <translation>I record del file sono annidati troppo in profondità.</translation>
     </message>
     <message>
@@ -565,7 +564,7 @@
     </message>
     <message>
         <source>The exporter was not initialised with a file.</source>
-        <translation>L&apos;esportatore non è stato inizializzato con un file.</translation>
+        <translation>L'esportatore non è stato inizializzato con un file.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -573,14 +572,14 @@
     </message>
     <message>
         <source>The picture %1 could not be read.</source>
-        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+        <translation>Impossibile leggere l'immagine %1.</translation>
     </message>
 </context>
 <context>
     <name>FbxImporter</name>
     <message>
-        <source>The file&apos;s unit is no length a scene is measured in.</source>
-        <translation>L&apos;unità del file non è una lunghezza con cui si misura una scena.</translation>
+        <source>The file's unit is no length a scene is measured in.</source>
+        <translation>L'unità del file non è una lunghezza con cui si misura una scena.</translation>
     </message>
     <message>
         <source>Unknown file format.</source>
@@ -592,7 +591,7 @@
     </message>
     <message>
         <source>The importer was not initialised with a file.</source>
-        <translation>L&apos;importatore non è stato inizializzato con un file.</translation>
+        <translation>L'importatore non è stato inizializzato con un file.</translation>
     </message>
     <message>
         <source>The file could not be read.</source>
@@ -622,8 +621,8 @@
         <translation>Impossibile leggere il contenuto: %1</translation>
     </message>
     <message>
-        <source>The file&apos;s header could not be written.</source>
-        <translation>Impossibile scrivere l&apos;intestazione del file.</translation>
+        <source>The file's header could not be written.</source>
+        <translation>Impossibile scrivere l'intestazione del file.</translation>
     </message>
     <message>
         <source>The content is too long for the file.</source>
@@ -700,10 +699,10 @@
     </message>
     <message>
         <source>samples come before the header</source>
-        <translation>ci sono campioni prima dell&apos;intestazione</translation>
+        <translation>ci sono campioni prima dell'intestazione</translation>
     </message>
     <message>
-        <source>a channel&apos;s size is not a count</source>
+        <source>a channel's size is not a count</source>
         <translation>la dimensione di un canale non è un numero</translation>
     </message>
     <message>
@@ -711,7 +710,7 @@
         <translation>dati di canale senza nome, dimensione o tempo</translation>
     </message>
     <message>
-        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <source>channel "%1" holds fewer values than its size</source>
         <translation>il canale «%1» contiene meno valori della sua dimensione</translation>
     </message>
     <message>
@@ -778,7 +777,7 @@
     </message>
     <message>
         <source>The picture %1 could not be copied beside it: %2</source>
-        <translation>Impossibile copiare l&apos;immagine %1 accanto: %2</translation>
+        <translation>Impossibile copiare l'immagine %1 accanto: %2</translation>
     </message>
 </context>
 <context>
@@ -793,11 +792,11 @@
     </message>
     <message>
         <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
-        <translation>Caricamento non riuscito. Il file OBJ è troncato: l&apos;ultima riga è incompleta.</translation>
+        <translation>Caricamento non riuscito. Il file OBJ è troncato: l'ultima riga è incompleta.</translation>
     </message>
     <message>
         <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
-        <translation>Il file OBJ potrebbe essere troncato: l&apos;ultima riga non ha un fine riga. Verificare che la mesh sia completa.</translation>
+        <translation>Il file OBJ potrebbe essere troncato: l'ultima riga non ha un fine riga. Verificare che la mesh sia completa.</translation>
     </message>
     <message>
         <source>No Object data found. Please check the OBJ file.</source>
@@ -821,7 +820,7 @@
     </message>
     <message>
         <source>Failed to load the OBJ file. It cannot be opened, or the archive holds no OBJ file.</source>
-        <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l&apos;archivio non contiene alcun file OBJ.</translation>
+        <translation>Impossibile caricare il file OBJ. Non può essere aperto, oppure l'archivio non contiene alcun file OBJ.</translation>
     </message>
     <message>
         <source>Import what it holds?</source>
@@ -858,7 +857,7 @@
     </message>
     <message>
         <source>Invalid Line Element Data - Line GID : </source>
-        <translation>Dati dell&apos;elemento linea non validi - GID linea: </translation>
+        <translation>Dati dell'elemento linea non validi - GID linea: </translation>
     </message>
     <message>
         <source>. Patterns including points will not be loaded.</source>
@@ -913,11 +912,11 @@
     </message>
     <message>
         <source>Hole shapes should be inside a pattern.</source>
-        <translation>I fori devono trovarsi all&apos;interno di un cartamodello.</translation>
+        <translation>I fori devono trovarsi all'interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Graphics must be placed inside a pattern.</source>
-        <translation>Le grafiche devono trovarsi all&apos;interno di un cartamodello.</translation>
+        <translation>Le grafiche devono trovarsi all'interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Pattern outlines and/or holes are intersecting.</source>
@@ -928,16 +927,16 @@
         <translation>Le linee interne non possono sovrapporsi al bordo del cartamodello.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
+        <source>The piece "%1" measures %2 mm and its cloth has %3 vertices, more than the %4 one piece can have.</source>
         <translation>Il pezzo «%1» misura %2 mm e il suo tessuto ha %3 vertici, più dei %4 che un pezzo può avere.</translation>
     </message>
     <message>
-        <source>The piece &quot;%1&quot; measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
-        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto potrebbe avere fino a %4 vertici, più dei %5 che un pezzo può avere. Il file è in un&apos;unità diversa dal millimetro?</translation>
+        <source>The piece "%1" measures %2 mm: meshed at a particle distance of %3 mm its cloth could have up to %4 vertices, more than the %5 one piece can have. Is the file in another unit than millimetres?</source>
+        <translation>Il pezzo «%1» misura %2 mm: con una mesh a distanza tra particelle di %3 mm, il suo tessuto potrebbe avere fino a %4 vertici, più dei %5 che un pezzo può avere. Il file è in un'unità diversa dal millimetro?</translation>
     </message>
     <message>
         <source>Together the %1 pieces of the file could have up to %2 vertices in their cloth at a particle distance of %3 mm, more than the %4 the pieces of one file can have. Is the file in another unit than millimetres?</source>
-        <translation>Insieme, i %1 pezzi del file potrebbero avere fino a %2 vertici nel loro tessuto a una distanza tra particelle di %3 mm, più dei %4 che possono avere i pezzi di un file. Il file è in un&apos;unità diversa dal millimetro?</translation>
+        <translation>Insieme, i %1 pezzi del file potrebbero avere fino a %2 vertici nel loro tessuto a una distanza tra particelle di %3 mm, più dei %4 che possono avere i pezzi di un file. Il file è in un'unità diversa dal millimetro?</translation>
     </message>
 </context>
 <context>
@@ -976,11 +975,11 @@
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation>L&apos;uso della funzione Taglia rimuoverà automaticamente la simmetria. Continuare?</translation>
+        <translation>L'uso della funzione Taglia rimuoverà automaticamente la simmetria. Continuare?</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation>Fare clic all&apos;interno di un cartamodello.</translation>
+        <translation>Fare clic all'interno di un cartamodello.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
@@ -1040,7 +1039,7 @@
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation>Collocare su un&apos;asola 3D.</translation>
+        <translation>Collocare su un'asola 3D.</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
@@ -1113,7 +1112,7 @@
         <translation>Impossibile caricare il file AMX. Non contiene alcun pezzo che possa essere creato.</translation>
     </message>
     <message>
-        <source>This step makes the garment&apos;s cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
+        <source>This step makes the garment's cloth anew, which deletes its recorded animation; Undo does not bring the recording back. Do you want to continue?</source>
         <translation>Questo passaggio ricrea il tessuto del capo, il che elimina la sua animazione registrata; Annulla non recupera la registrazione. Continuare?</translation>
     </message>
     <message>
@@ -1192,8 +1191,8 @@
         <translation>Il file cache di punti ha la versione %1; si legge solo la versione 1.</translation>
     </message>
     <message>
-        <source>The point cache file&apos;s header is damaged.</source>
-        <translation>L&apos;intestazione del file cache di punti è danneggiata.</translation>
+        <source>The point cache file's header is damaged.</source>
+        <translation>L'intestazione del file cache di punti è danneggiata.</translation>
     </message>
     <message>
         <source>The point cache file ends before its last sample.</source>
@@ -1301,7 +1300,7 @@
     </message>
     <message>
         <source>Failed to load Accessory.</source>
-        <translation>Impossibile caricare l&apos;accessorio.</translation>
+        <translation>Impossibile caricare l'accessorio.</translation>
     </message>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -1333,15 +1332,15 @@
     </message>
     <message>
         <source>Invalid Avatar Hair file path.</source>
-        <translation>Percorso del file capelli dell&apos;avatar non valido.</translation>
+        <translation>Percorso del file capelli dell'avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Left Shoe file path.</source>
-        <translation>Percorso del file scarpa sinistra dell&apos;avatar non valido.</translation>
+        <translation>Percorso del file scarpa sinistra dell'avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Right Shoe file path.</source>
-        <translation>Percorso del file scarpa destra dell&apos;avatar non valido.</translation>
+        <translation>Percorso del file scarpa destra dell'avatar non valido.</translation>
     </message>
     <message>
         <source>Invalid Avatar Size file path.</source>
@@ -1361,7 +1360,7 @@
     </message>
     <message>
         <source>Failed to read the Avatar meta file - avatarModelPath</source>
-        <translation>Impossibile leggere il meta file dell&apos;avatar - avatarModelPath</translation>
+        <translation>Impossibile leggere il meta file dell'avatar - avatarModelPath</translation>
     </message>
     <message>
         <source>No Avatar found.</source>
@@ -1381,11 +1380,11 @@
     </message>
     <message>
         <source>Failed to Load Avatar - No Body Skin Controller.</source>
-        <translation>Impossibile caricare l&apos;avatar - nessun controller della pelle del corpo.</translation>
+        <translation>Impossibile caricare l'avatar - nessun controller della pelle del corpo.</translation>
     </message>
     <message>
         <source>Failed to Load Avatar.</source>
-        <translation>Impossibile caricare l&apos;avatar.</translation>
+        <translation>Impossibile caricare l'avatar.</translation>
     </message>
     <message>
         <source>Load FBX file</source>
@@ -1401,7 +1400,7 @@
     </message>
     <message>
         <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
-        <translation>Impossibile caricare il file. Numero di vertici diverso. Verificare che l&apos;oggetto e la cache dei vertici abbiano lo stesso numero di vertici.</translation>
+        <translation>Impossibile caricare il file. Numero di vertici diverso. Verificare che l'oggetto e la cache dei vertici abbiano lo stesso numero di vertici.</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
@@ -1423,7 +1422,7 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Il tempo iniziale o finale contiene un valore negativo.
 Per questi tempi sono ammessi solo valori non negativi.
 Per spostare i valori su valori non negativi, premere SÌ.
-Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
+Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load XML file. The input data is invalid.</source>
@@ -1462,15 +1461,15 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>File danneggiato.</translation>
     </message>
     <message>
-        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <source>This file was created in very initial version. For safety drape again patterns using "Initilalize Pattern Arrangement" function if they include inner shapes like pockets or buttons.</source>
         <translation>Questo file è stato creato con una versione molto vecchia. Per sicurezza, drappeggiare di nuovo i cartamodelli con la funzione «Inizializza posizionamento cartamodelli» se includono forme interne come tasche o bottoni.</translation>
     </message>
     <message>
         <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
-        <translation>Impossibile adattare il capo all&apos;avatar. Dati taglia avatar non trovati. Caricare i dati taglia avatar.</translation>
+        <translation>Impossibile adattare il capo all'avatar. Dati taglia avatar non trovati. Caricare i dati taglia avatar.</translation>
     </message>
     <message>
-        <source>The garment&apos;s pieces could not be written.</source>
+        <source>The garment's pieces could not be written.</source>
         <translation>Non è stato possibile scrivere i pezzi del capo.</translation>
     </message>
     <message>
@@ -1491,7 +1490,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to save ZPAC file on Header Creation</source>
-        <translation>Impossibile salvare il file ZPAC durante la creazione dell&apos;intestazione</translation>
+        <translation>Impossibile salvare il file ZPAC durante la creazione dell'intestazione</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved garment:</source>
@@ -1521,7 +1520,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Incompatible with the current Avatar.</source>
-        <translation>Non compatibile con l&apos;avatar attuale.</translation>
+        <translation>Non compatibile con l'avatar attuale.</translation>
     </message>
     <message>
         <source>Some buttons or buttonholes of this file named a style the file does not hold: they have the default style.</source>
@@ -1561,7 +1560,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a picture (%1).</source>
-        <translation>Caricamento non riuscito. Non è un file di capo: è un&apos;immagine (%1).</translation>
+        <translation>Caricamento non riuscito. Non è un file di capo: è un'immagine (%1).</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: it is a text file.</source>
@@ -1581,14 +1580,14 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load. This is not a garment file: its archive holds no garment.</source>
-        <translation>Caricamento non riuscito. Non è un file di capo: l&apos;archivio non contiene alcun capo.</translation>
+        <translation>Caricamento non riuscito. Non è un file di capo: l'archivio non contiene alcun capo.</translation>
     </message>
     <message>
-        <source>The garment&apos;s first record is cut short or damaged.</source>
+        <source>The garment's first record is cut short or damaged.</source>
         <translation>Il primo record del capo è troncato o danneggiato.</translation>
     </message>
     <message>
-        <source>The garment&apos;s save history is damaged.</source>
+        <source>The garment's save history is damaged.</source>
         <translation>La cronologia dei salvataggi del capo è danneggiata.</translation>
     </message>
     <message>
@@ -1605,7 +1604,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+        <translation>Il file presente viene mantenuto così com'era.</translation>
     </message>
     <message>
         <source>Failed to read the Project file - %1</source>
@@ -1613,11 +1612,11 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Failed to load the scene prop.</source>
-        <translation>Impossibile caricare l&apos;oggetto di scena.</translation>
+        <translation>Impossibile caricare l'oggetto di scena.</translation>
     </message>
     <message>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
-        <translation>Il file è troncato: termina prima dell&apos;ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
+        <translation>Il file è troncato: termina prima dell'ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1624,14 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
         <translation>Impossibile leggere la preimpostazione del margine di cucitura. Errore di decompressione.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Seam Allowance preset %1.</source>
+        <translation>Impossibile leggere il preset di margine di cucitura %1.</translation>
+    </message>
+    <message>
+        <source>Its record is cut short or damaged.</source>
+        <translation>Il suo record è troncato o danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -1642,7 +1649,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation>Le linee interne selezionate devono formare un&apos;unica linea continua.</translation>
+        <translation>Le linee interne selezionate devono formare un'unica linea continua.</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
@@ -1718,8 +1725,8 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. File danneggiato. Nessuna faccetta del file STL ha tre vertici distinti.</translation>
     </message>
     <message>
-        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
-        <translation>Caricamento non riuscito. File danneggiato. Il file STL termina all&apos;interno di una faccetta: nessun ciclo è chiuso da «endloop».</translation>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by "endloop".</source>
+        <translation>Caricamento non riuscito. File danneggiato. Il file STL termina all'interno di una faccetta: nessun ciclo è chiuso da «endloop».</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>
@@ -1738,7 +1745,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. Con questa scala di importazione la mesh supererebbe i 10 km.</translation>
     </message>
     <message>
-        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <source>Failed to load. The STL file is cut short: it ends before its "endsolid" line.</source>
         <translation>Caricamento non riuscito. Il file STL è troncato: termina prima della riga «endsolid».</translation>
     </message>
     <message>
@@ -1773,7 +1780,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The file there is kept as it was.</source>
-        <translation>Il file presente viene mantenuto così com&apos;era.</translation>
+        <translation>Il file presente viene mantenuto così com'era.</translation>
     </message>
     <message>
         <source>Failed to read the Sewing Style preset.</source>
@@ -1811,7 +1818,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation>Il programma ha riscontrato un errore imprevisto e deve chiudersi. Ci scusiamo per l&apos;inconveniente. Inviare la segnalazione di errore all&apos;assistenza per risolvere il problema (E11000).</translation>
+        <translation>Il programma ha riscontrato un errore imprevisto e deve chiudersi. Ci scusiamo per l'inconveniente. Inviare la segnalazione di errore all'assistenza per risolvere il problema (E11000).</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +1829,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The archive could not be started.</source>
-        <translation>Impossibile creare l&apos;archivio.</translation>
+        <translation>Impossibile creare l'archivio.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
@@ -1834,50 +1841,50 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation>Impossibile aggiungere %1 all&apos;archivio.</translation>
+        <translation>Impossibile aggiungere %1 all'archivio.</translation>
     </message>
     <message>
         <source>The archive could not be finished.</source>
-        <translation>Impossibile completare l&apos;archivio.</translation>
+        <translation>Impossibile completare l'archivio.</translation>
     </message>
     <message>
         <source>Its content would take more room than the disk has free.</source>
         <translation>Il contenuto occuperebbe più spazio di quello libero sul disco.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <source>Its content could not be written to the program's temporary folder.</source>
         <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
         <source>Its archive names no file the program may take out of it.</source>
-        <translation>L&apos;archivio non indica alcun file che il programma possa estrarre.</translation>
+        <translation>L'archivio non indica alcun file che il programma possa estrarre.</translation>
     </message>
     <message>
         <source>Its archive cannot be read: the file is cut short or damaged.</source>
-        <translation>Impossibile leggere l&apos;archivio: il file è troncato o danneggiato.</translation>
+        <translation>Impossibile leggere l'archivio: il file è troncato o danneggiato.</translation>
     </message>
     <message>
         <source>A part of its archive is damaged.</source>
-        <translation>Una parte dell&apos;archivio è danneggiata.</translation>
+        <translation>Una parte dell'archivio è danneggiata.</translation>
     </message>
     <message>
         <source>Its archive holds more than %1 files, more than the program takes from one file.</source>
-        <translation>L&apos;archivio contiene più di %1 file, più di quanti il programma ne prenda da un solo file.</translation>
+        <translation>L'archivio contiene più di %1 file, più di quanti il programma ne prenda da un solo file.</translation>
     </message>
     <message>
         <source>Its archive unpacks to more than %1, more than the program takes from one file.</source>
-        <translation>L&apos;archivio si decomprime in più di %1, più di quanto il programma prenda da un solo file.</translation>
+        <translation>L'archivio si decomprime in più di %1, più di quanto il programma prenda da un solo file.</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation>L&apos;indice del giunto 0 è minore di zero.</translation>
+        <translation>L'indice del giunto 0 è minore di zero.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation>L&apos;indice del giunto 1 è minore di zero.</translation>
+        <translation>L'indice del giunto 1 è minore di zero.</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1925,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Il file è troncato: termina prima del suo contenuto.</translation>
     </message>
     <message>
-        <source>Its content could not be written to the program&apos;s temporary folder.</source>
+        <source>Its content could not be written to the program's temporary folder.</source>
         <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
@@ -1967,7 +1974,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>la sezione ENTITIES</translation>
     </message>
     <message>
-        <source>the block &quot;%1&quot;</source>
+        <source>the block "%1"</source>
         <translation>il blocco «%1»</translation>
     </message>
     <message>
@@ -1975,16 +1982,16 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Caricamento non riuscito. Il file è danneggiato in %1: %2.</translation>
     </message>
     <message>
-        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>La taglia base %1 non è tra le taglie del file; viene presa %2 al suo posto.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within.</source>
-        <translation>Caricamento non riuscito. Con questa scala di importazione il cartamodello arriverebbe a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
+        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>Caricamento non riuscito. Con questa scala di importazione il cartamodello arriverebbe a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing&apos;s origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Caricamento non riuscito. Il cartamodello arriva a %1 m dall&apos;origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un&apos;unità diversa dal millimetro?</translation>
+        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Caricamento non riuscito. Il cartamodello arriva a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un'unità diversa dal millimetro?</translation>
     </message>
 </context>
 <context>
@@ -2018,7 +2025,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Pezzo %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;: %2.</source>
+        <source>"%1": %2.</source>
         <translation>«%1»: %2.</translation>
     </message>
     <message>
@@ -2033,15 +2040,15 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
-        <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
+        <source>"%1" has no size %2: it keeps the sample size's shape there.</source>
         <translation>«%1» non ha la taglia %2: lì mantiene la forma della taglia base.</translation>
     </message>
     <message>
-        <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
+        <source>Size %1 of "%2": its outline does not correspond to the sample size's; the piece keeps the sample size's shape there.</source>
         <translation>Taglia %1 di «%2»: il contorno non corrisponde a quello della taglia base; lì il pezzo mantiene la forma della taglia base.</translation>
     </message>
     <message>
-        <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
+        <source>Size %1 of "%2": some internal lines do not correspond to the sample size's; they keep their shape there.</source>
         <translation>Taglia %1 di «%2»: alcune linee interne non corrispondono a quelle della taglia base; lì mantengono la loro forma.</translation>
     </message>
 </context>
@@ -2052,11 +2059,11 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
         <translation>Pezzo senza nome %1</translation>
     </message>
     <message>
-        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <source>A piece without a name is named "%1".</source>
         <translation>Un pezzo senza nome viene chiamato «%1».</translation>
     </message>
     <message>
-        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <source>The %1 "%2..." is cut to its first %3 characters.</source>
         <translation>Il %1 «%2...» viene troncato ai primi %3 caratteri.</translation>
     </message>
 </context>
@@ -2095,11 +2102,11 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: errore di caricamento dell&apos;immagine!</translation>
+        <translation>ImageLibrary::GenerateStitchImage: errore di caricamento dell'immagine!</translation>
     </message>
     <message>
         <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: impossibile creare l&apos;immagine di destinazione ridimensionata!</translation>
+        <translation>ImageLibrary::GenerateStitchImage: impossibile creare l'immagine di destinazione ridimensionata!</translation>
     </message>
     <message>
         <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
@@ -2107,7 +2114,7 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: impossibile salvare l&apos;immagine generata!</translation>
+        <translation>ImageLibrary::GenerateStitchImage: impossibile salvare l'immagine generata!</translation>
     </message>
 </context>
 <context>
@@ -2118,12 +2125,12 @@ Altrimenti premere NO e l&apos;importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation>Impossibile scrivere l&apos;immagine.</translation>
+        <translation>Impossibile scrivere l'immagine.</translation>
     </message>
     <message>
-        <source>Failed to load the picture &quot;%1&quot;.
+        <source>Failed to load the picture "%1".
 It is damaged or cut short, or larger than the program takes.</source>
-        <translation>Impossibile caricare l&apos;immagine «%1».
+        <translation>Impossibile caricare l'immagine «%1».
 È danneggiata o troncata, oppure più grande di quanto il programma accetti.</translation>
     </message>
 </context>
@@ -2189,11 +2196,11 @@ It is damaged or cut short, or larger than the program takes.</source>
     <name>Velira::TemporaryFolders</name>
     <message>
         <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Non c&apos;è più spazio nella cartella temporanea. Liberare spazio o selezionare un&apos;altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
+        <translation>Non c'è più spazio nella cartella temporanea. Liberare spazio o selezionare un'altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
     </message>
     <message>
         <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
-        <translation>Accesso negato alla cartella temporanea. Selezionare un&apos;altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
+        <translation>Accesso negato alla cartella temporanea. Selezionare un'altra cartella per salvare i file temporanei.  Il programma richiede una cartella temporanea per funzionare correttamente.</translation>
     </message>
     <message>
         <source>Temp Folder</source>
@@ -2211,14 +2218,14 @@ It is damaged or cut short, or larger than the program takes.</source>
 <context>
     <name>Velira::Texture</name>
     <message>
-        <source>Failed to load the picture &quot;%1&quot;.
+        <source>Failed to load the picture "%1".
 File not found.</source>
-        <translation>Impossibile caricare l&apos;immagine «%1».
+        <translation>Impossibile caricare l'immagine «%1».
 File non trovato.</translation>
     </message>
     <message>
-        <source>The picture&apos;s colour is left as it was.</source>
-        <translation>Il colore dell&apos;immagine resta com&apos;era.</translation>
+        <source>The picture's colour is left as it was.</source>
+        <translation>Il colore dell'immagine resta com'era.</translation>
     </message>
     <message>
         <source>No relief is made from it.</source>
