@@ -5,6 +5,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 
+#include <array>
 #include <cmath>
 
 namespace Velira {
@@ -159,8 +160,10 @@ void ClothController::JoinSeamPartners(const VertexKey& a, const VertexKey& b)
 void ClothController::MergeSeamVertices(bool withCollapsedEdges)
 {
     for (Pattern* pattern : patterns) {
-        if (pattern != nullptr)
-            pattern->SeamWeldGroups.assign(pattern->GetVertexCount(), {});
+        if (pattern == nullptr)
+            continue;
+        pattern->SeamWeldGroups.assign(pattern->GetVertexCount(), {});
+        pattern->FlatTriangles.assign(pattern->GetTriangleCount(), false);
     }
     patterns.UpdatePatternIndices();
     for (std::size_t p = 0; p < patterns.size(); ++p) {
@@ -173,9 +176,17 @@ void ClothController::MergeSeamVertices(bool withCollapsedEdges)
         for (std::size_t t = 0; t < count; ++t) {
             const auto triangle = static_cast<qint32>(t);
             if (pattern->IsDegenerate2DTriangle(triangle)) {
-                const auto c0 = static_cast<qint32>(corners[3 * t]);
-                JoinWeldedVertices({index, c0}, {index, static_cast<qint32>(corners[3 * t + 1])});
-                JoinWeldedVertices({index, c0}, {index, static_cast<qint32>(corners[3 * t + 2])});
+                // Only the corners that lie together are welded: a sliver whose corners lie apart
+                // along one line would tear the cloth around it if they were, so it stays out of
+                // the solver instead.
+                std::array<std::pair<qint32, qint32>, 3> edges;
+                const int shortEdges = pattern->FindShortTriangleEdges(triangle, edges);
+                for (int k = 0; k < shortEdges; ++k) {
+                    const auto& [a, b] = edges[static_cast<std::size_t>(k)];
+                    JoinWeldedVertices({index, a}, {index, b});
+                }
+                if (shortEdges == 0 && t < pattern->FlatTriangles.size())
+                    pattern->FlatTriangles[t] = true;
                 continue;
             }
             qint32 a = 0;

@@ -173,6 +173,73 @@ TEST(ClothControllerWelding, CollapsedAndShortEdgedTrianglesWeldTheirCorners)
     }
 }
 
+// A triangle without area reaches the solver neither as a triangle nor by tearing the cloth around
+// it: the corners that lie together are welded and collapse it, a sliver whose corners lie apart
+// along one line keeps them apart and is left out.
+TEST(ClothControllerSetup, FlatTrianglesNeitherReachTheSolverNorTearTheCloth)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> points;
+        std::vector<quint32> triangles;
+        std::vector<std::pair<qint32, qint32>> together; // pattern vertices that become one particle
+        std::vector<std::pair<qint32, qint32>> apart;    // pattern vertices that stay apart
+        uint32_t solverTriangles;
+    };
+    const Case cases[] = {
+        // Vertex 2 lies halfway along the edge 0-1 that the sliver (0, 2, 1) spans; above the edge
+        // one triangle, below it two that meet at vertex 2.
+        {"sliver with its corners apart",
+         {{0.f, 0.f}, {10.f, 0.f}, {5.f, 0.f}, {5.f, -5.f}, {5.f, 5.f}},
+         {0, 1, 4, 0, 3, 2, 2, 3, 1, 0, 2, 1},
+         {},
+         {{0, 1}, {0, 2}, {1, 2}},
+         3},
+        // The sliver (0, 1, 2) has its corners 1 and 2 together, 10 from corner 0.
+        {"sliver with two corners together and the third far off",
+         {{10.f, 0.f}, {0.f, 0.f}, {0.005f, 0.f}, {5.f, -5.f}, {5.f, 5.f}},
+         {0, 4, 1, 2, 3, 0, 0, 1, 2},
+         {{1, 2}},
+         {{0, 1}, {0, 2}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garment garment;
+        Pattern& piece = garment.Add(GridPiece(2, 2, 10.f, 10.f));
+        piece.positions = c.points;
+        piece.vertexCount = static_cast<quint32>(c.points.size());
+        piece.positions3D.clear();
+        for (const vec2& p : c.points)
+            piece.positions3D.insert(piece.positions3D.end(), {p.x, p.y, 0.f});
+        piece.triangles = c.triangles;
+        piece.triangleCount = static_cast<quint32>(c.triangles.size() / 3);
+        ClothController& cloth = garment.Build();
+        cloth.SetUpSimulation();
+        ASSERT_TRUE(cloth.IsSolverReady());
+        EXPECT_EQ(cloth.triangleCount, c.solverTriangles);
+        for (uint32_t t = 0; t < cloth.triangleCount; ++t) {
+            const uint32_t* k = &cloth.triangleIndices[3 * static_cast<std::size_t>(t)];
+            const vec3 p0 = cloth.positions[k[0]];
+            const float area = 0.5f * Length(Cross(cloth.positions[k[1]] - p0, cloth.positions[k[2]] - p0));
+            EXPECT_GT(area, 1.f) << "solver triangle " << t;
+            EXPECT_GT(cloth.elements.triangleRecords[t].restArea, 1.f) << "solver triangle " << t;
+        }
+        // Welded corners meet halfway, so the others keep their distances to within half a weld.
+        const auto particle = [&](qint32 v) { return cloth.patterns.LookupIndex({0, v}); };
+        for (const auto& [u, v] : c.together)
+            EXPECT_EQ(particle(u), particle(v)) << u << " and " << v;
+        for (const auto& [u, v] : c.apart) {
+            EXPECT_NE(particle(u), particle(v)) << u << " and " << v;
+            EXPECT_NEAR(Length(cloth.positions[static_cast<std::size_t>(particle(u))] -
+                               cloth.positions[static_cast<std::size_t>(particle(v))]),
+                        Length(c.points[static_cast<std::size_t>(u)] - c.points[static_cast<std::size_t>(v)]), 0.01f)
+                << u << " and " << v;
+        }
+    }
+}
+
 TEST(ClothControllerWelding, SeamPartnersNearOnlyJoinSidesAtMostOneApart)
 {
     TwoPanels garment(false);

@@ -345,6 +345,8 @@ bool Pattern::IsTriangleCollapsed(qint32 triangle) const
     const auto at = 3 * static_cast<std::size_t>(triangle);
     if (triangle < 0 || at + 2 >= indices.size())
         return false;
+    if (static_cast<std::size_t>(triangle) < FlatTriangles.size() && FlatTriangles[static_cast<std::size_t>(triangle)])
+        return true;
     const qint32 a = GetWeldRepresentative(static_cast<qint32>(indices[at]));
     const qint32 b = GetWeldRepresentative(static_cast<qint32>(indices[at + 1]));
     const qint32 c = GetWeldRepresentative(static_cast<qint32>(indices[at + 2]));

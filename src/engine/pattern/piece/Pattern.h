@@ -25,6 +25,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -409,7 +410,8 @@ public:
     // ---- Welding -----------------------------------------------------------------------------
     // The lowest vertex of the weld group of vertex, or vertex itself.
     qint32 GetWeldRepresentative(qint32 vertex) const;
-    // Two corners of the 3D triangle fall together after welding.
+    // Two corners of the 3D triangle fall together after welding, or the triangle is flat with its
+    // corners apart (FlatTriangles): either way it gets no solver triangle.
     bool IsTriangleCollapsed(qint32 triangle) const;
 
     // ---- Outline validation (PatternOutlineValidation.cpp) ----------------------------------------
@@ -454,10 +456,13 @@ public:
     void BuildEdgeTable(HashTable& table, std::vector<std::vector<qint32>>& edgeTriangles, bool welded);
     // The triangles sharing an edge, from EdgeTriangles.
     void BuildTriangleNeighbours();
-    // The 2D triangle has (almost) no area.
+    // The 2D triangle has (almost) no area, however long its edges.
     bool IsDegenerate2DTriangle(qint32 triangle) const;
     // The first 2D edge (AB, BC, CA) shorter than 0.1: AB gives (b, a), BC (b, c), CA (a, c).
     bool FindShortTriangleEdge(qint32 triangle, qint32& a, qint32& b) const;
+    // Every 2D edge shorter than 0.1, in the order and with the ends of FindShortTriangleEdge; the
+    // count of edges written.
+    int FindShortTriangleEdges(qint32 triangle, std::array<std::pair<qint32, qint32>, 3>& edges) const;
     void GetSharedTriangleVertices(qint32 t1, qint32 t2, qint32& first, qint32& second) const;
     qint32 GetOppositeVertex2D(qint32 triangle, qint32 a, qint32 b) const;
     qint32 GetOppositeWeldedVertex(qint32 triangle, qint32 a, qint32 b) const;
@@ -1015,6 +1020,10 @@ public:
     std::vector<std::set<std::pair<qint32, qint32>>> SeamContactGroups;
     // Per 3D vertex, its weld group within the piece (the representative keeps the whole group).
     std::vector<std::set<qint32>> WeldGroups;
+    // Per triangle, set by the cloth controller's welding: the triangle has no area although its
+    // corners lie apart (a sliver along one line). Welding its corners would tear the cloth around
+    // it, so they stay apart and the solver leaves the triangle out instead.
+    std::vector<bool> FlatTriangles;
     std::vector<std::vector<qint32>> VertexTriangles;
     PatternVertexFlags FixedVertexFlags{*this, PatternVertexFlags::Kind::Held};
     PatternVertexFlags InactiveVertexFlags{*this, PatternVertexFlags::Kind::Inactive};

@@ -269,7 +269,8 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
     };
     if (readBlock() && placeButtons()) {
         // Files up to version 57 kept the texture origin relative to the bounds and the grain angle
-        // in the 2D window's frame, for pieces and graphics with a base texture.
+        // in the 2D window's frame, for pieces and graphics with a base texture; the texture
+        // coordinates their records gave follow the converted frame.
         if (v <= 57) {
             for (std::size_t i = before; i < size(); ++i) {
                 Pattern* piece = (*this)[i];
@@ -282,6 +283,8 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
                         continue;
                     shape->ConvertLegacyTextureOrigin();
                     shape->ConvertLegacyGrainAngle();
+                    int face = 0;
+                    shape->UpdateTextureCoordinates(face);
                 }
             }
         }

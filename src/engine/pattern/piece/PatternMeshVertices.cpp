@@ -214,35 +214,41 @@ bool Pattern::IsDegenerate2DTriangle(qint32 triangle) const
     const vec2& a = positions[triangles[at]];
     const vec2& b = positions[triangles[at + 1]];
     const vec2& c = positions[triangles[at + 2]];
+    // The area alone: corners on one line far apart are as flat as corners on one point.
     const float k = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return 0.5f * std::sqrt((c.x - b.x) * (c.x - b.x) + (b.y - c.y) * (b.y - c.y) + k * k) < 0.005f;
+    return 0.5f * std::fabs(k) < 0.005f;
 }
 
 bool Pattern::FindShortTriangleEdge(qint32 triangle, qint32& a, qint32& b) const
 {
+    std::array<std::pair<qint32, qint32>, 3> edges;
+    if (FindShortTriangleEdges(triangle, edges) == 0)
+        return false;
+    a = edges[0].first;
+    b = edges[0].second;
+    return true;
+}
+
+int Pattern::FindShortTriangleEdges(qint32 triangle, std::array<std::pair<qint32, qint32>, 3>& edges) const
+{
     const auto at = 3 * static_cast<std::size_t>(triangle);
     const std::vector<quint32>& corners3D = GetTriangleIndices();
     if (!vlAssert(triangle >= 0 && at + 2 < triangles.size() && at + 2 < corners3D.size(), __FILE__, __LINE__))
-        return false;
+        return 0;
     const vec2& pa = positions[triangles[at]];
     const vec2& pb = positions[triangles[at + 1]];
     const vec2& pc = positions[triangles[at + 2]];
     const auto va = static_cast<qint32>(corners3D[at]);
     const auto vb = static_cast<qint32>(corners3D[at + 1]);
     const auto vc = static_cast<qint32>(corners3D[at + 2]);
-    if (Length(pb - pa) < 0.1f) {
-        a = vb;
-        b = va;
-    } else if (Length(pc - pb) < 0.1f) {
-        a = vb;
-        b = vc;
-    } else if (Length(pa - pc) < 0.1f) {
-        a = va;
-        b = vc;
-    } else {
-        return false;
-    }
-    return true;
+    int count = 0;
+    if (Length(pb - pa) < 0.1f)
+        edges[static_cast<std::size_t>(count++)] = {vb, va};
+    if (Length(pc - pb) < 0.1f)
+        edges[static_cast<std::size_t>(count++)] = {vb, vc};
+    if (Length(pa - pc) < 0.1f)
+        edges[static_cast<std::size_t>(count++)] = {va, vc};
+    return count;
 }
 
 void Pattern::GetSharedTriangleVertices(qint32 t1, qint32 t2, qint32& first, qint32& second) const

@@ -4,6 +4,8 @@
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/shape/MatShape.h"
 
 #include <QtCore/QFileInfo>
+#include <cmath>
 #include <memory>
 
 namespace Velira {
@@ -251,7 +254,8 @@ bool ReadRegions(Pattern& pattern, FILE* stream)
     return true;
 }
 
-bool ReadBinaryRecord(Pattern& pattern, FILE* stream, unsigned int v, const RecordBases& bases)
+bool ReadBinaryRecord(Pattern& pattern, FILE* stream, unsigned int v, const RecordBases& bases,
+                      vec2& initialTextureSize)
 {
     if (v >= 202) {
         qint32 fabricIndex = -1;
@@ -280,9 +284,8 @@ bool ReadBinaryRecord(Pattern& pattern, FILE* stream, unsigned int v, const Reco
     if (v < 214 && !ReadOldNotches(pattern, stream))
         return false;
     // The texture size at creation only matters for files up to version 57, whose base texture it
-    // scaled; fabrics keep no face materials, so there is no base texture to scale.
-    float initialTextureSize[2];
-    if (std::fread(initialTextureSize, sizeof(float), 2, stream) != 2)
+    // scales once the record is read.
+    if (!Read(stream, initialTextureSize))
         return false;
     if (v <= 58) {
         quint32 obsolete = 0;
@@ -325,7 +328,7 @@ bool ReadBinaryRecord(Pattern& pattern, FILE* stream, unsigned int v, const Reco
 }
 
 // The text record of files before version 50.
-bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const RecordBases& bases)
+bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const RecordBases& bases, vec2& initialTextureSize)
 {
     if (!pattern.PatternDynamicsProperties::Read(stream, v, pattern.fabric))
         return false;
@@ -359,7 +362,6 @@ bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const Record
         }
         Shape2D::ReattachNotches(points, pattern.m_LineList);
     }
-    vec2 initialTextureSize;
     if (std::fscanf(stream, "InitTextureSize: %f %f\n", &initialTextureSize.x, &initialTextureSize.y) != 2 ||
         !ScanCount(stream, "BoundaryPointCount: %d\n", count, 6))
         return false;
@@ -409,6 +411,33 @@ bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const Record
         }
     }
     return true;
+}
+
+// Records before version 202 keep no grain of their own: the piece's grain and texture origin were
+// those of the base texture of its fabric's front face.
+void TakeGrainFromBaseTexture(Pattern& pattern)
+{
+    const Texture* base = pattern.FaceTexture(Material2D::kFront, Texture::kBaseTexture);
+    if (base == nullptr)
+        return;
+    pattern.grainAngle = FabricShape2D::NormalizeAngle(base->m_Angle);
+    pattern.textureOrigin = vec2(base->m_OffsetU, base->m_OffsetV);
+}
+
+// Files up to version 57 stored the front's base texture as repeats of the texture's size at
+// creation: its size in mm is that size divided by the stored one. A size that would not be a size
+// (a stored size of 0, a size at creation of 0) is left as read.
+void ScaleBaseTextureFromInitialSize(Pattern& pattern, const vec2& initialTextureSize)
+{
+    Texture* base = pattern.FaceTexture(Material2D::kFront, Texture::kBaseTexture);
+    if (base == nullptr)
+        return;
+    const float width = initialTextureSize.x / base->m_Width;
+    const float height = initialTextureSize.y / base->m_Height;
+    if (std::isfinite(width) && width > 0.f && std::isfinite(height) && height > 0.f) {
+        base->m_Width = width;
+        base->m_Height = height;
+    }
 }
 
 } // namespace detail_pattern_record
@@ -464,8 +493,9 @@ bool Pattern::Read(FILE* stream, unsigned int fileVersion, const QString& filePa
     bases.fabricBase = fabricBase;
     bases.buttonHoleStyleBase = buttonHoleStyleBase;
     bases.redundantFabricAnswer = redundantFabricAnswer;
-    const bool read = fileVersion >= 50 ? ReadBinaryRecord(*this, stream, fileVersion, bases)
-                                        : ReadTextRecord(*this, stream, fileVersion, bases);
+    vec2 initialTextureSize;
+    const bool read = fileVersion >= 50 ? ReadBinaryRecord(*this, stream, fileVersion, bases, initialTextureSize)
+                                        : ReadTextRecord(*this, stream, fileVersion, bases, initialTextureSize);
 
     // What was read belongs to the piece also when the record broke off, so that the piece deletes
     // it with itself.
@@ -478,8 +508,10 @@ bool Pattern::Read(FILE* stream, unsigned int fileVersion, const QString& filePa
     if (!read)
         return false;
 
-    // Fabrics keep no face materials yet: the base texture that old files take their grain, texture
-    // origin and texture size from does not exist, and those values stay as read.
+    if (fileVersion < 202)
+        TakeGrainFromBaseTexture(*this);
+    if (fileVersion <= 57)
+        ScaleBaseTextureFromInitialSize(*this, initialTextureSize);
     int face = 0;
     UpdateTextureCoordinates(face);
     if (matShape != nullptr)

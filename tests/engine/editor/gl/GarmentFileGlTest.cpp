@@ -8,7 +8,9 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/material/Image.h"
+#include "support/FileBytes.h"
 #include "support/GarmentMembers.h"
+#include "support/OldGarmentStream.h"
 
 #include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
@@ -267,5 +269,60 @@ TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheStyleTheFileGive
             EXPECT_TRUE(boxes.shown.front().request.text.contains(QStringLiteral("default style")))
                 << boxes.shown.front().request.text.toStdString();
         }
+    }
+}
+
+// Files before version 202 keep no grain of their own: a piece opened from one takes its grain angle
+// and texture origin from the base texture of its front material. Files up to version 57 stored
+// that texture's size as repeats of its size when the piece was made, and it gets its size in mm
+// back; from version 58 the stored size is the size.
+TEST(GarmentFileGl, OldGarmentsTakeTheGrainAndTheTextureSizeFromTheirBaseTexture)
+{
+    using namespace garment_file_gl_test;
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    QTemporaryDir folder;
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    const QString picturePath = folder.filePath(QStringLiteral("weave.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 20));
+    ASSERT_TRUE(picture.save(picturePath, "PNG"));
+    VeliraTest::OldTexture base;
+    base.path = picturePath.toStdString();
+    base.offset = vec2(10.f, 20.f);
+    base.size = vec2(50.f, 40.f);
+    base.angle = 30.f;
+    const vec2 sizeAtCreation(200.f, 120.f);
+    struct Case
+    {
+        unsigned version;
+        vec2 size;
+        // Up to version 57 the origin was kept from the outline's lower corner, which the piece of
+        // these streams (an outline without points) does not have.
+        bool originAsStored;
+    };
+    const Case cases[] = {{199, {50.f, 40.f}, true}, {58, {50.f, 40.f}, true}, {57, {4.f, 3.f}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes(garment));
+        boxes.shown.clear();
+        const QString path = folder.filePath(QStringLiteral("old%1.pac").arg(c.version));
+        ASSERT_TRUE(
+            VeliraTest::WriteAll(path, VeliraTest::OldGarmentStream(c.version, {}, -1, 0.f, {base}, sizeAtCreation)));
+        SceneGraphTest::WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString id;
+        ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, id, false, false, false, true));
+        ASSERT_EQ(garment.editor.patterns.size(), 1u);
+        const Pattern& piece = *garment.editor.patterns.front();
+        const Texture* texture = piece.FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(texture, nullptr) << "the front material's base texture";
+        EXPECT_FLOAT_EQ(piece.grainAngle, 30.f);
+        if (c.originAsStored) {
+            EXPECT_EQ(piece.textureOrigin, vec2(10.f, 20.f));
+        }
+        EXPECT_FLOAT_EQ(texture->m_Width, c.size.x);
+        EXPECT_FLOAT_EQ(texture->m_Height, c.size.y);
     }
 }

@@ -189,10 +189,13 @@ TEST(PatternMeshVertices, DegenerateAndShortEdgeTests)
     };
     const Case cases[] = {
         {"proper triangle", {{0, 0}, {10, 0}, {0, 10}}, false, false, -1, -1},
-        {"AB and BC short: AB wins", {{0, 0}, {0.05f, 0}, {0.1f, 0.02f}}, false, true, 1, 0},
+        {"AB and BC short: AB wins", {{0, 0}, {0.05f, 0}, {0.1f, 0.02f}}, true, true, 1, 0},
         {"BC short", {{0, 0}, {10, 0}, {10, 0.05f}}, false, true, 1, 2},
-        {"CA short", {{0, 0}, {10, 0}, {0.05f, 0}}, false, true, 0, 2},
+        {"CA short, on one line", {{0, 0}, {10, 0}, {0.05f, 0}}, true, true, 0, 2},
         {"B and C on one point, on a line with A", {{0, 0}, {5, 5}, {5, 5}}, true, true, 1, 2},
+        {"corners on one line far apart", {{5, 0}, {0, 0}, {10, 0}}, true, false, -1, -1},
+        {"long and thin, area below 0.005", {{0, 0}, {10, 0}, {5, 0.0008f}}, true, false, -1, -1},
+        {"long and thin, area above 0.005", {{0, 0}, {10, 0}, {5, 0.0012f}}, false, false, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

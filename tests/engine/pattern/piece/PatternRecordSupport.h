@@ -342,7 +342,7 @@ struct OldBlock
         r << qint32(0) << qint32(0) << qint32(0); // internal shapes, placeholders, graphics
         if (v < 214)
             r << quint32(0);
-        r << 0.f << 0.f; // texture size at creation
+        r << initialTextureSize.x << initialTextureSize.y; // texture size at creation
         if (v <= 58)
             r << quint32(1) << vec3();
         if (v <= 204)
@@ -406,6 +406,8 @@ struct OldBlock
     // The front material record of files before version 202: the one byte the tests' material
     // reader takes by default; the program's own reader needs a whole material record.
     std::vector<unsigned char> frontMaterial{'M'};
+    // The base texture's size when the piece was made, which files up to version 57 scale it by.
+    vec2 initialTextureSize;
 };
 
 // The text block of the earliest files (version 49): one piece over a triangle moved to (100, 0),
