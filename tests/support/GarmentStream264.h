@@ -20,11 +20,14 @@
 // laid them out.
 namespace VeliraTest {
 
-// A note as those files keep it: its text and its place relative to the piece's translation.
+// A note as those files keep it: its text, its place relative to the piece's translation, and the
+// triangle of the piece's mesh that holds it with the weights of its second and third corner.
 struct OldPieceText
 {
     QString text;
     Velira::vec2 position;
+    Velira::vec2 weights{0.f, 0.f};
+    qint32 triangle = -1;
 };
 
 // The bytes a writer puts into a stream.
@@ -76,7 +79,7 @@ inline QByteArray GarmentStreamOfVersion264(QByteArray stream, const std::vector
         block << quint32(texts[i].size());
         for (const OldPieceText& text : texts[i]) {
             const QByteArray bytes = text.text.toLocal8Bit();
-            block.String(bytes.constData()) << text.position << Velira::vec2(0.f, 0.f) << qint32(-1);
+            block.String(bytes.constData()) << text.position << text.weights << text.triangle;
         }
         QByteArray old = record;
         // The tail: category, quantity, the region count and the memo count, both 0.

@@ -155,6 +155,10 @@ bool PatternEditor::WritePacxContent(QXmlStreamWriter& writer, QStringList* repl
     PacxWriting writing(m_SizeNames, m_CurrentSize);
     writing.Number(written);
     writer.writeAttribute(QStringLiteral("CurrentSize"), writing.Text(writing.CurrentSizeName()));
+    // An attribute of this program's own: the plain form's one "M" list reads as the size "M"
+    // otherwise, and the garment opened again would have a size it never had.
+    if (!writing.Graded())
+        writer.writeAttribute(QStringLiteral("Graded"), QStringLiteral("false"));
 
     const QString body = QFileInfo(Library::GetCurrentFile(Library::CurrentFile::Avatar).path).fileName();
     const Avatar& avatar = Library::GetAvatar();

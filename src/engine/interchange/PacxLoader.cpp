@@ -364,9 +364,12 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
         refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "It holds no piece that can be made."));
         return false;
     }
-    // A single point list without a size name is a garment without sizes.
+    // A single point list is a garment without sizes when it names none (as this program wrote it
+    // before) or when the root says the garment is not graded (this program's plain form, whose one
+    // list is "M").
     const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
-    const bool sized = !(lists.size() == 1 && lists.front().size.isEmpty());
+    const bool plain = root.attribute(QStringLiteral("Graded")) == QLatin1String("false");
+    const bool sized = !(lists.size() == 1 && (lists.front().size.isEmpty() || plain));
     if (IsVersion2() && sized) {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             document.sizeNames << lists[i].size;

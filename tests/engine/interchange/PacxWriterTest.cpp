@@ -116,8 +116,9 @@ TEST(PacxWriter, AnEmptyEditorWritesTheFrameAndAnEmptyFabricList)
     const QDomElement root = scene.Root(scene.Save());
     EXPECT_EQ(root.tagName(), QStringLiteral("Pacx"));
     EXPECT_EQ(root.attribute(QStringLiteral("Version")), QStringLiteral("2"));
-    EXPECT_TRUE(root.hasAttribute(QStringLiteral("CurrentSize")));
-    EXPECT_EQ(root.attribute(QStringLiteral("CurrentSize")), QString()) << "a garment without sizes names none";
+    // A garment without sizes shows the plain size, and says it is not graded.
+    EXPECT_EQ(root.attribute(QStringLiteral("CurrentSize")), QStringLiteral("M"));
+    EXPECT_EQ(root.attribute(QStringLiteral("Graded")), QStringLiteral("false"));
     EXPECT_EQ(ChildTags(root), (QStringList{QStringLiteral("FabricList"), QStringLiteral("FileInfo")}));
     EXPECT_TRUE(root.firstChildElement(QStringLiteral("FabricList")).firstChild().isNull());
 }

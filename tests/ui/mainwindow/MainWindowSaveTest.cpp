@@ -787,9 +787,15 @@ TEST_F(MainWindowSave, ThePacxSaveWritesThePiecesAsAPacxFile)
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))})
         << "the save's confirmation, as an export gives its own";
 
-    EXPECT_TRUE(ReadAll(path).contains("<Pacx Version=\"2\" CurrentSize=\"\">")) << "a garment without sizes";
+    // A garment without sizes: the plain size "M", which this program's own attribute tells apart
+    // from a garment graded in the one size "M".
+    const QByteArray written = ReadAll(path);
+    EXPECT_TRUE(written.contains("<Pacx Version=\"2\" CurrentSize=\"M\" Graded=\"false\">")) << written.toStdString();
+    EXPECT_EQ(written.count("<PointList Size=\"M\">"), 1) << written.toStdString();
+    EXPECT_EQ(written.count("<PointList "), 1);
     PacxLoader reader(nullptr, false);
     ASSERT_TRUE(reader.Load(path, QStringLiteral("read")));
+    EXPECT_TRUE(reader.document.sizeNames.isEmpty()) << "read back without sizes";
     ASSERT_EQ(reader.document.patterns.size(), 1u);
     const InstanceElement& instance = reader.document.patterns[0].instances.at(0);
     EXPECT_EQ(instance.patternName, QStringLiteral("Front"));

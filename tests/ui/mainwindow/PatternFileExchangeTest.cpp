@@ -18,11 +18,14 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/FileBytes.h"
+#include "support/ModalDialogs.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogSelectSize.h"
@@ -792,6 +795,102 @@ TEST_F(PatternFileExchange, ALineOfAKindTheProgramDoesNotDrawLeavesNoLonePointBe
     EXPECT_GT(darkAround(OnSheet(vec2(200.f, 200.f))), 0) << "the corners are drawn";
     for (const auto& box : boxes.shown)
         EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// A piece of a garment without sizes, drawn with the polygon tool, with a graphic placed on it
+// (Graphic > Graphic, a picture, a click on the piece, OK) and an internal rectangle: Save As >
+// Pattern writes the outline, the internal shape and the graphic each in one point list of the size
+// "M", under a root whose current size is "M"; File > New and File > Open > Pattern bring the piece
+// back with its outline and internal shape, asking for no size and giving the garment none. The
+// lists named no size, nor did the root.
+TEST_F(PatternFileExchange, APieceWithoutSizesWritesThePlainSizeAndOpensAgainWithoutSizes)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString picture = Picture();
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 120, 150);
+    ASSERT_NE(piece, nullptr);
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("pattern_exchange_graphic_picture"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onPiece = middle + QPoint(-60, 90);
+    QTest::mouseMove(sheet, onPiece);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the click placed the graphic";
+    DrawInternalRectangle(middle + QPoint(-60, -100), middle + QPoint(0, -40));
+    QTest::qWait(100);
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the rectangle is drawn inside the piece";
+    ASSERT_TRUE(editor->m_SizeNames.isEmpty());
+    const auto localPoints = [](const Shape2D& shape) {
+        std::vector<vec2> points;
+        for (const Point* point : shape.m_PointList)
+            points.push_back(point->position);
+        return points;
+    };
+    const std::vector<vec2> outline = localPoints(*piece);
+    const std::vector<vec2> internal = localPoints(*piece->InternalShapes.front());
+    boxes.shown.clear();
+
+    const QString pacx = SaveAsPattern(QStringLiteral("plain.pacx"));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(VeliraTest::ReadAll(pacx)));
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("CurrentSize")), QStringLiteral("M"));
+    for (const char* holder : {"BoundaryShape", "InternalShape", "OverlayTexture"}) {
+        SCOPED_TRACE(holder);
+        const QDomNodeList found = document.elementsByTagName(QLatin1String(holder));
+        ASSERT_EQ(found.size(), 1);
+        int lists = 0;
+        for (QDomElement list = found.at(0).firstChildElement(QStringLiteral("PointList")); !list.isNull();
+             list = list.nextSiblingElement(QStringLiteral("PointList"))) {
+            ++lists;
+            EXPECT_EQ(list.attribute(QStringLiteral("Size")), QStringLiteral("M"));
+            EXPECT_EQ(list.elementsByTagName(QStringLiteral("Point")).size(), 4);
+        }
+        EXPECT_EQ(lists, 1);
+    }
+
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    // A size choice, should one show, is answered with Load and noted.
+    bool asked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&asked] {
+        if (auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+            dialog != nullptr && dialog->isVisible()) {
+            asked = true;
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        }
+    });
+    poll.start(20);
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_plain"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    EXPECT_FALSE(asked) << "a file without sizes asks for none";
+    EXPECT_TRUE(editor->m_SizeNames.isEmpty()) << editor->m_SizeNames.join(' ').toStdString();
+    const Pattern& opened = *editor->patterns.front();
+    ASSERT_EQ(opened.InternalShapes.size(), 1u);
+    const std::vector<vec2> openedOutline = localPoints(opened);
+    const std::vector<vec2> openedInternal = localPoints(*opened.InternalShapes.front());
+    ASSERT_EQ(openedOutline.size(), outline.size());
+    ASSERT_EQ(openedInternal.size(), internal.size());
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        EXPECT_NEAR(openedOutline[i].x, outline[i].x, 0.01f) << i;
+        EXPECT_NEAR(openedOutline[i].y, outline[i].y, 0.01f) << i;
+    }
+    for (std::size_t i = 0; i < internal.size(); ++i) {
+        EXPECT_NEAR(openedInternal[i].x, internal[i].x, 0.01f) << i;
+        EXPECT_NEAR(openedInternal[i].y, internal[i].y, 0.01f) << i;
+    }
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
 // A piece moved on its fabric with the Transform 2D Texture tool, then Save As > Pattern, File > New

@@ -34,6 +34,7 @@
 #include "support/GarmentStream264.h"
 #include "support/ImageShots.h"
 #include "support/InstalledMessageBoxService.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/RoundTripGarment.h"
 #include "support/RowDrag.h"
@@ -45,6 +46,7 @@
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -68,6 +70,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -260,8 +263,10 @@ TEST_F(ReopenedGarment, ASaveAfterAnOpenKeepsEveryPictureAndOpensAgain)
 
 // A garment of version 264, whose piece keeps its text in its outline record as such files do (made
 // from this piece's stream as the program writes it), opened through File > Open, saved as a
-// garment and opened again: after each open the piece carries the text where it was, and Display >
-// 2D Pattern > Show Annotation shows it there in blue.
+// garment and opened again: after each open the piece carries the text where it was, on the
+// triangle of the piece's mesh and with the weights the file gave, and Display > 2D Pattern > Show
+// Annotation shows it there in blue. The open looked for the triangle before the piece had its mesh,
+// lost it, and the save wrote the text on no triangle.
 TEST_F(ReopenedGarment, TheTextOfAnOlderGarmentsPieceSurvivesASaveAndShowsAfterEachOpen)
 {
     StartWithNewGarment(editor, sheet);
@@ -276,12 +281,16 @@ TEST_F(ReopenedGarment, TheTextOfAnOlderGarmentsPieceSurvivesASaveAndShowsAfterE
     const vec2 at = low + vec2(30.f, 120.f);
     const vec2 local = piece->GetInverseGlobalMatrix().TransformPoint(at);
     const QString text = QStringLiteral("CUT 2 ON FOLD");
+    qint32 triangle = -1;
+    vec2 weights;
+    ASSERT_TRUE(Memo::FindTriangleAt(at, piece->positions, piece->triangleCount, piece->triangles, triangle, weights))
+        << "the text lies on the piece's mesh";
 
     const QString stream = folder.filePath(QStringLiteral("stream.pac"));
     std::set<QString> styleFiles;
     ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(stream, styleFiles));
-    const QByteArray old =
-        VeliraTest::GarmentStreamOfVersion264(VeliraTest::ReadAll(stream), {piece}, {{{text, local}}});
+    const QByteArray old = VeliraTest::GarmentStreamOfVersion264(VeliraTest::ReadAll(stream), {piece},
+                                                                 {{{text, local, weights, triangle}}});
     ASSERT_FALSE(old.isEmpty()) << "the piece's record in the stream";
     const QString oldFile = folder.filePath(QStringLiteral("old.pac"));
     ASSERT_TRUE(VeliraTest::WriteAll(oldFile, old));
@@ -308,6 +317,8 @@ TEST_F(ReopenedGarment, TheTextOfAnOlderGarmentsPieceSurvivesASaveAndShowsAfterE
             EXPECT_EQ(memo->text, text);
             EXPECT_NEAR(memo->position.x, local.x, 1e-3f);
             EXPECT_NEAR(memo->position.y, local.y, 1e-3f);
+            EXPECT_EQ(memo->triangle, triangle);
+            EXPECT_EQ(memo->weights, weights);
         }
         if (file == oldFile)
             SaveAs(saved);
@@ -315,6 +326,57 @@ TEST_F(ReopenedGarment, TheTextOfAnOlderGarmentsPieceSurvivesASaveAndShowsAfterE
     // The display switch is the editor's, which outlives this start.
     UseCommand(window->ui.actionShow_Annotation);
     EXPECT_FALSE(editor->m_ShowAnnotation);
+}
+
+// A memo put on a rectangle with the memo tool (a click on the piece, the text typed into the memo
+// box, OK), Save As A, Open A, Save As B, Open B: after each open the memo lies on the triangle of the
+// piece's mesh it was put on, with the same weights. The open looked for the triangle before the
+// piece had its mesh again, lost it, and the next save wrote the memo on no triangle.
+TEST_F(ReopenedGarment, AMemoKeepsItsTriangleAndWeightsThroughTwoSavesAndOpens)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    // No menu or tool bar holds the memo tool: its action is triggered as one of them would.
+    window->ui.action_Insert_Memo->trigger();
+    ASSERT_EQ(editor->GetEditMode(), EditMode::InsertMemo);
+    bool asked = false;
+    VeliraTest::WhenShownLater<InsertMemoDlg>(
+        [](InsertMemoDlg& box) {
+            QTest::keyClicks(box.plainTextEdit, QStringLiteral("CUT 2"));
+            QTest::mouseClick(box.okButton, Qt::LeftButton);
+        },
+        asked);
+    const QPoint at = OnSheet(Inside(*piece));
+    VeliraTest::PointAt(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked && piece->Memos.size() == 1u; })) << "the memo box";
+    const Memo& put = *piece->Memos.front();
+    const struct
+    {
+        vec2 position, weights;
+        qint32 triangle;
+    } placed{put.position, put.weights, put.triangle};
+    ASSERT_GE(placed.triangle, 0) << "the memo lies on the piece's mesh";
+    ClickTool(window->ui.action_PatternEdit);
+
+    for (const char* name : {"a.zpac", "b.zpac"}) {
+        SCOPED_TRACE(name);
+        const QString file = folder.filePath(QLatin1String(name));
+        SaveAs(file);
+        Open(file, false);
+        ExpectNoBox();
+        ASSERT_EQ(Pieces().size(), 1u);
+        const Pattern& opened = *Pieces().front();
+        ASSERT_EQ(opened.Memos.size(), 1u);
+        const Memo& memo = *opened.Memos.front();
+        EXPECT_EQ(memo.text, QStringLiteral("CUT 2"));
+        EXPECT_EQ(memo.position, placed.position);
+        EXPECT_EQ(memo.triangle, placed.triangle);
+        EXPECT_EQ(memo.weights, placed.weights);
+        EXPECT_EQ(memo.pattern, &opened);
+    }
 }
 
 // Reads each program box that shows as a person does: its text and a picture of it go to texts and

@@ -31,15 +31,14 @@ bool MemoList::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern)
     if (!Read(stream, count) || !BinaryRecord::Fits(stream, count, kSmallestRecord))
         return false;
     for (quint32 i = 0; i < count; ++i) {
+        // The note is bound to its piece first; the record's triangle and weights then stand as
+        // written: the piece's mesh may not be built yet at this point of the read, and a search in
+        // it now would lose them.
         auto memo = std::make_unique<Memo>();
+        memo->pattern = pattern;
         if (!ReadString(stream, memo->text) || !Read(stream, memo->position) || !Read(stream, memo->weights) ||
             !Read(stream, memo->triangle))
             return false;
-        memo->pattern = pattern;
-        memo->triangle = -1;
-        if (pattern != nullptr)
-            Memo::FindTriangleAt(pattern->GetGlobalMatrix().TransformPoint(memo->position), pattern->positions,
-                                 pattern->triangleCount, pattern->triangles, memo->triangle, memo->weights);
         push_back(memo.release());
     }
     return true;

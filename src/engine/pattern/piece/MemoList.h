@@ -25,9 +25,9 @@ public:
     // ---- The memo list of the pattern record (and of the outline record before version 265) -------
     // A count, then per note its text, position, weights and triangle.
     void Write(FILE* stream) const;
-    // Nothing before file version 53. Appends the notes read, each with pattern as owner and placed
-    // on the first triangle of its 2D mesh that holds it (-1 for none). False for a damaged block;
-    // the notes read before stay in the list.
+    // Nothing before file version 53. Appends the notes read, each with pattern as owner and the
+    // triangle and weights its record holds. False for a damaged block; the notes read before stay
+    // in the list.
     bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern);
     // ---------------------------------------------------------------------------------------------
 };

@@ -46,7 +46,7 @@ PacxWriting::PacxWriting(const QStringList& names, int current) : sizeNames(name
 QString PacxWriting::CurrentSizeName() const
 {
     if (sizeNames.isEmpty())
-        return QString();
+        return kPlainSize;
     return sizeNames[std::clamp<qsizetype>(currentSize, 0, sizeNames.size() - 1)];
 }
 

@@ -27,10 +27,16 @@ public:
     // sizeNames: the garment's sizes (none for a garment without sizes); currentSize: the one shown.
     PacxWriting(const QStringList& sizeNames, int currentSize);
 
-    // The point lists a shape writes: one per size, or one without a size name.
+    // The point lists a shape writes. The file's plain form is one list of the size "M", which a
+    // garment without sizes writes; a graded garment writes one list per size under its name, in the
+    // garment's order, for the reader takes the garment's sizes from them and the one shown from
+    // the root's "CurrentSize".
     int SizeCount() const { return sizeNames.isEmpty() ? 1 : int(sizeNames.size()); }
-    QString SizeName(int k) const { return sizeNames.isEmpty() ? QString() : sizeNames[k]; }
+    QString SizeName(int k) const { return sizeNames.isEmpty() ? kPlainSize : sizeNames[k]; }
     QString CurrentSizeName() const;
+    // False for a garment without sizes, whose single "M" list the reader must not take for a size.
+    bool Graded() const { return !sizeNames.isEmpty(); }
+    static inline const QString kPlainSize = QStringLiteral("M");
     // The point positions of written size k (Point::PositionInSize): where the points are shown, for
     // a garment without sizes.
     int PointSizeIndex(int k) const { return sizeNames.isEmpty() ? -1 : k; }

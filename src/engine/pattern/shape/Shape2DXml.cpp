@@ -65,8 +65,9 @@ void Shape2D::WriteXml(QXmlStreamWriter& writer, bool asInternalShape)
         writer.writeAttribute(QStringLiteral("Hole"), Flag(m_IsHole));
         WritePacxMatrix(writer);
     }
-    PacxWriting inNoSize;
-    WritePacxShape(writer, inNoSize);
+    // A shape on its own is written in the file's plain form: one point list of the size "M".
+    PacxWriting plain;
+    WritePacxShape(writer, plain);
     if (asInternalShape)
         writer.writeEndElement();
 }

@@ -473,9 +473,8 @@ TEST(PrintTextureRecord, OverlayTextureElementOfTheExport)
 
     ASSERT_TRUE(reader.readNextStartElement());
     ASSERT_EQ(reader.name(), QStringLiteral("PointList"));
-    // A graphic has no sizes of its own.
-    EXPECT_TRUE(reader.attributes().hasAttribute(QStringLiteral("Size")));
-    EXPECT_EQ(reader.attributes().value("Size"), QString());
+    // A graphic has no sizes of its own: its points are in the plain size.
+    EXPECT_EQ(reader.attributes().value("Size"), QStringLiteral("M"));
     int points = 0;
     while (reader.readNextStartElement()) {
         EXPECT_EQ(reader.name(), QStringLiteral("Point"));

@@ -310,8 +310,11 @@ struct OldBlock
     void EmptyOutline()
     {
         r.Flag(false).Flag(true) << 1.f << 0.f << quint32(0) << Matrix3::Identity() << quint32(0) << quint32(0);
-        if (v >= 53 && v <= 264)
-            r << quint32(0);
+        if (v >= 53 && v <= 264) {
+            r << quint32(texts.size());
+            for (const OldText& text : texts)
+                r.String(text.text) << text.position << text.weights << text.triangle;
+        }
         if (v >= 76)
             r << qint32(0);
         if (v >= 228)
@@ -401,7 +404,16 @@ struct OldBlock
     }
     static std::vector<vec2> Square() { return {{0, 0}, {10, 0}, {10, 10}, {0, 10}}; }
 
+    // The texts the outline record kept from version 53 to 264.
+    struct OldText
+    {
+        const char* text;
+        vec2 position, weights;
+        qint32 triangle;
+    };
+
     unsigned int v;
+    std::vector<OldText> texts;
     RecordBytes r;
     // The front material record of files before version 202: the one byte the tests' material
     // reader takes by default; the program's own reader needs a whole material record.

@@ -173,6 +173,40 @@ TEST(PatternRecord, OlderBlocksByVersion)
     }
 }
 
+// A text of an older file's outline record comes in as the piece's memo on the triangle and with
+// the weights its record gives, whether the piece's mesh comes before the outline record (from
+// version 202) or after it, and the piece written again keeps them. They were looked up in the mesh
+// as the read found it, and lost where the mesh came later.
+TEST(PatternRecord, TextsOfOlderBlocksKeepTheirTriangleAndWeights)
+{
+    for (const unsigned int v : {264u, 202u, 201u, 90u, 53u}) {
+        SCOPED_TRACE(v);
+        Garment garment;
+        OldBlock block(v);
+        block.texts = {{"Cut twice", vec2(8.f, 2.f), vec2(0.25f, 0.5f), 1}};
+        ReadList read;
+        ASSERT_TRUE(garment.Read(read, block.Block(1), v));
+        ASSERT_EQ(read.size(), 1u);
+        for (const bool again : {false, true}) {
+            SCOPED_TRACE(again ? "written again and read" : "read");
+            ReadList second;
+            const Pattern* piece = read[0];
+            if (again) {
+                ASSERT_TRUE(garment.Read(second, Written(read), kVersion));
+                ASSERT_EQ(second.size(), 1u);
+                piece = second[0];
+            }
+            ASSERT_EQ(piece->Memos.size(), 1u);
+            const Memo& memo = *piece->Memos[0];
+            EXPECT_EQ(memo.text, QStringLiteral("Cut twice"));
+            EXPECT_EQ(memo.position, vec2(8.f, 2.f));
+            EXPECT_EQ(memo.triangle, 1);
+            EXPECT_EQ(memo.weights, vec2(0.25f, 0.5f));
+            EXPECT_EQ(memo.pattern, piece);
+        }
+    }
+}
+
 TEST(PatternRecord, OldFilesAskWhetherEqualFabricsAreShared)
 {
     struct Case

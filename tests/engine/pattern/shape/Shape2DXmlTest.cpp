@@ -37,8 +37,9 @@ TEST(Shape2DXml, OutlinePointsThenControlPointsAndTheLinesIndexingThem)
     BuildCurvedOutline(shape, nullptr);
     ASSERT_EQ(shape.m_PointList.size(), 4u);
     const QString outline = Xml([&](QXmlStreamWriter& w) { shape.WriteXml(w, false); });
-    // A shape in no size names none.
-    EXPECT_TRUE(outline.startsWith(QStringLiteral("<PointList Size=\"\">"))) << outline.toStdString();
+    // A shape on its own writes its points in the plain size.
+    EXPECT_TRUE(outline.startsWith(QStringLiteral("<PointList Size=\"M\">"))) << outline.toStdString();
+    EXPECT_EQ(outline.count(QStringLiteral("<PointList ")), 1);
     EXPECT_EQ(outline.count(QStringLiteral("<Point ")), 6);
     EXPECT_EQ(outline.count(QStringLiteral("<Line ")), 4);
     // The curve runs from corner 1 through the control points 4 and 5 to corner 2.

@@ -176,7 +176,8 @@ TEST(MemoList, RecordsFromVersion53)
     const std::vector<unsigned char> bytes = BytesOf(out.get());
     ASSERT_EQ(bytes.size(), 4u + 4u + 5u + 20u);
 
-    // Read onto a piece without a mesh: the note lies on no triangle there.
+    // Read onto a piece without a mesh (as a read meets it before the mesh is built): the note
+    // keeps the triangle and weights of its record.
     Pattern pattern;
     MemoList read(true);
     auto f = StreamOf(bytes);
@@ -185,7 +186,7 @@ TEST(MemoList, RecordsFromVersion53)
     EXPECT_EQ(read[0]->text, QStringLiteral("Front"));
     EXPECT_EQ(read[0]->position, vec2(1, 2));
     EXPECT_EQ(read[0]->weights, vec2(0.25f, 0.5f));
-    EXPECT_EQ(read[0]->triangle, -1);
+    EXPECT_EQ(read[0]->triangle, 7);
     EXPECT_EQ(read[0]->pattern, &pattern);
 
     // A version-52 record has no notes.

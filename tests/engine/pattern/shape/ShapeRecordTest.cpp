@@ -301,13 +301,13 @@ TEST(ShapeRecord, PatternTextsOfVersions53To264BecomeThePatternsMemos)
     PatternTest::File in = StreamOf(bytes);
     ASSERT_TRUE(read.Read(in.get(), 264, &piece, QString(), 0));
     EXPECT_EQ(std::ftell(in.get()), static_cast<long>(bytes.size()));
-    // The note is the piece's memo, placed on its mesh as it is now: this piece has none.
+    // The note is the piece's memo, on the triangle of the record: the piece has no mesh yet.
     ASSERT_EQ(piece.Memos.size(), 1u);
     EXPECT_EQ(piece.Memos[0]->text, "ab");
     EXPECT_EQ(piece.Memos[0]->pattern, &piece);
     EXPECT_EQ(piece.Memos[0]->position, vec2(1, 2));
     EXPECT_EQ(piece.Memos[0]->weights, vec2(0.25f, 0.5f));
-    EXPECT_EQ(piece.Memos[0]->triangle, -1);
+    EXPECT_EQ(piece.Memos[0]->triangle, 3);
 }
 
 TEST(ShapeRecord, CorruptedRecordsFailWithoutCrashing)
