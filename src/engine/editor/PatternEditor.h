@@ -554,8 +554,9 @@ public:
     void ClearSegmentSets(const std::vector<Pattern*>& patternList);
     // One segment set per segment of the patterns (outlines first, then the internal shapes).
     void CreateSegmentSets(const std::vector<Pattern*>& patternList);
-    // Seam-line pairs between segments of different shapes of one pattern that run between the same
-    // boundary points (curved patterns left out), appended to joining (the caller deletes them).
+    // Seam-line pairs joining the straight edges that shapes of one pattern share (curved patterns
+    // left out): each side of such an edge asks for its own pair, appended to joining (the caller
+    // deletes them).
     void CreateJoiningSeamPairs(const std::vector<Pattern*>& patternList, SeamLinePairList& joining);
     // The segment positions of the patterns refreshed (boundary lengths, point positions, the lines'
     // segment lists and spans), then the ends of the seam lines of the valid pairs put on their

@@ -209,14 +209,32 @@ void PatternEditor::CreateJoiningSeamPairs(const std::vector<Pattern*>& patternL
     for (Pattern* pattern : patternList) {
         if (pattern == nullptr || pattern->IsCurved())
             continue;
-        Shape2D::SegmentEndMap ends;
+        // Both indexes span the whole piece before any shape looks for its shared edges, so that
+        // each side of an edge finds the other whichever shape comes first.
+        Shape2D::SegmentPointsByRoot byRoot;
+        Shape2D::SegmentOfPoint owners;
         const std::vector<Shape2D*> shapes = ShapesOf(*pattern);
-        for (Shape2D* shape : shapes)
-            shape->GatherSegmentPoints(ends);
-        std::vector<SeamLinePair*> made;
-        for (Shape2D* shape : shapes)
-            shape->CreateJoiningSeamPairs(ends, made);
-        joining.insert(joining.end(), made.begin(), made.end());
+        for (const Shape2D* shape : shapes)
+            shape->IndexSegmentPoints(byRoot, owners);
+        SeamLinePairList found;
+        for (const Shape2D* shape : shapes)
+            shape->PairSharedEdges(byRoot, owners, found);
+        // The sides of a joining pair are tied boundary point for boundary point. A straight path
+        // through a point the edge lacks, off the edge (a curve's point beside a chord), cannot be
+        // tied there: that pair is left out.
+        const auto pointCount = [](SeamLine& side) {
+            side.UpdateSegments(true);
+            std::size_t count = 0;
+            for (const Segment* segment : side.segments)
+                count += segment->points.size();
+            return std::pair{side.segments.size(), count};
+        };
+        for (SeamLinePair* pair : found) {
+            if (pointCount(pair->first) == pointCount(pair->second))
+                joining.push_back(pair);
+            else
+                delete pair;
+        }
     }
 }
 
@@ -453,8 +471,10 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     }
     for (SeamLinePair* pair : result) {
         if (pair->IsValidPair(true, true)) {
-            pair->first.UpdateSegments(false);
-            pair->second.UpdateSegments(false);
+            // The sides of a virtual pair are known by the boundary stretches they share (their
+            // line ends need not describe the stretch), those of a drawn seam by its lines.
+            pair->first.UpdateSegments(pair->first.isVirtualPair);
+            pair->second.UpdateSegments(pair->second.isVirtualPair);
         } else {
             pair->first.segments.clear();
             pair->second.segments.clear();

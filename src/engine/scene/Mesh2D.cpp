@@ -383,7 +383,11 @@ QStringList Mesh2D::GetMeshTypeChoices()
 
 int Mesh2D::GetMeshType() const
 {
-    return quadCount >= 1 ? 1 : 0;
+    // The mode, not the faces of the mesh made last: a new mode is meshed only when the garment is
+    // brought up to date after the edit, so the faces still showed the old kind when the edit's undo
+    // record read the value its redo gives back (redo then gave back the old kind). Once meshed, the
+    // mode is the mesh's own, and a mesh read from a file takes the mode of the quads it holds.
+    return quadMode ? 1 : 0;
 }
 
 void Mesh2D::SetMeshTypeForSelection(int value)

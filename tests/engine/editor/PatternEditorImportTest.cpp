@@ -292,6 +292,51 @@ TEST(PatternEditorImport, TheCurvesOfADxfGradedByRulesKeepTheirShapeInEverySize)
     }
 }
 
+// The waist's corners of the graded front move sideways in opposite slants (rules 2 and 4: the
+// right corner by (10, 2) in L, the left one by (10, -2)): the curve between them moves sideways
+// too, each point turned between its ends' slants the shorter way round, through straight right in
+// L and straight left in S, never up or down further than its ends.
+TEST(PatternEditorImport, ACurveWhoseEndsGradeSidewaysMovesSidewaysInEverySize)
+{
+    QByteArray drawing = VeliraTest::ReadAll(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
+    const QByteArray leftCorner = "  0\r\nTEXT\r\n  8\r\n1\r\n 10\r\n0\r\n 20\r\n100\r\n 40\r\n2.5\r\n  1\r\n# ";
+    ASSERT_EQ(drawing.count(leftCorner + "2\r\n"), 1);
+    drawing.replace(leftCorner + "2\r\n", leftCorner + "4\r\n");
+    ImportBoard board;
+    const QString path = board.Write(QStringLiteral("front.dxf"), drawing);
+    board.Write(
+        QStringLiteral("front.rul"),
+        "UNITS: METRIC\nNUMBER OF SIZES: 3\nSIZE LIST: S M L\nSAMPLE SIZE: M\nRULE: DELTA 1\n0,0, 0,0, 0,0\n"
+        "RULE: DELTA 2\n-10,-2, 0,0, 10,2\nRULE: DELTA 3\n0,-5, 0,0, 0,5\nRULE: DELTA 4\n-10,2, 0,0, 10,-2\nEND\n");
+    board.Load(PatternImportOption::Dxf, path);
+    EXPECT_TRUE(board.messages.shown.empty());
+    ASSERT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Line* waist = CurvedLine(*board.editor.patterns[0]);
+    ASSERT_NE(waist, nullptr);
+    ASSERT_GT(waist->m_ControlPoints.size(), 2u);
+    // The points the curve runs through, in the sample size and after a change of size: the file
+    // grades its ends only, so each of them moves by the offset its grading gave it.
+    const auto points = [&] {
+        std::vector<vec2> out;
+        for (std::size_t k = 0; k < waist->m_ControlPoints.size(); ++k)
+            out.push_back(waist->m_ControlPoints[k]->position);
+        return out;
+    };
+    const std::vector<vec2> inM = points();
+    for (const auto& [size, sideways] : {std::pair{2, 10.f}, std::pair{0, -10.f}, std::pair{1, 0.f}}) {
+        SCOPED_TRACE(board.editor.m_SizeNames[size].toStdString());
+        board.editor.ChangeSize(size, false);
+        const std::vector<vec2> now = points();
+        ASSERT_EQ(now.size(), inM.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(now[i].x - inM[i].x, sideways, 0.3f);
+            EXPECT_LE(std::abs(now[i].y - inM[i].y), 2.05f) << "the slant lies between its ends' slants";
+        }
+    }
+}
+
 // A pattern system of another platform names its files in any letter case: the rule file beside the
 // drawing is found whatever case its name is written in, and grades the piece into its sizes.
 TEST(PatternEditorImport, TheRuleFileBesideADxfIsFoundInAnyLetterCase)

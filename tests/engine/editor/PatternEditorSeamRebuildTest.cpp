@@ -386,22 +386,121 @@ TEST(PatternEditorSeamRebuild, InternalLineOnTheOutlineSharesItsSegmentSet)
     }
     EXPECT_NEAR(covered, 40.f, 0.01f);
 
-    // Each two pieces get one joining pair, from the outline to the line.
+    // Each two pieces get a joining pair from each side: first from the outline to the line, then
+    // from the line to the outline.
     SeamLinePairList joining;
     editor.CreateJoiningSeamPairs(editor.patterns, joining);
-    ASSERT_EQ(joining.size(), fold.m_SegmentList.size());
+    ASSERT_EQ(joining.size(), 2 * fold.m_SegmentList.size());
     float joined = 0.f;
-    for (const SeamLinePair* pair : joining) {
-        EXPECT_EQ(pair->first.shape, &panel);
-        EXPECT_EQ(pair->second.shape, &fold);
-        EXPECT_NEAR(PatternEditor::GetCoveredLength(pair->first), PatternEditor::GetCoveredLength(pair->second), 0.01f);
-        joined += PatternEditor::GetCoveredLength(pair->first);
+    for (std::size_t k = 0; k < joining.size(); ++k) {
+        SCOPED_TRACE(k);
+        SeamLinePair& pair = *joining[k];
+        const bool fromOutline = k < fold.m_SegmentList.size();
+        EXPECT_EQ(pair.first.shape, fromOutline ? static_cast<Shape2D*>(&panel) : &fold);
+        EXPECT_EQ(pair.second.shape, fromOutline ? static_cast<Shape2D*>(&fold) : &panel);
+        pair.first.UpdateSegments(true);
+        pair.second.UpdateSegments(true);
+        ASSERT_EQ(pair.first.segments.size(), 1u);
+        ASSERT_EQ(pair.second.segments.size(), 1u);
+        EXPECT_NEAR(pair.first.segments[0]->GetLength(), pair.second.segments[0]->GetLength(), 0.01f);
+        joined += pair.first.segments[0]->GetLength();
     }
-    EXPECT_NEAR(joined, 40.f, 0.01f);
+    EXPECT_NEAR(joined, 80.f, 0.01f);
     for (SeamLinePair* pair : joining)
         delete pair;
     editor.patterns.clear();
     fold.DetachFromParent();
+}
+
+// Shapes of one piece that share a straight side: after the rebuild each of the two sides asks for
+// its own joining pair of every piece of the side between two shared points, running the other
+// side the way that matches its length.
+TEST(PatternEditorSeamRebuild, SharedStraightSidesGetAJoiningPairFromEachSide)
+{
+    struct Expected
+    {
+        int here;  // shape of the first seam line: -1 the outline, else the internal shape
+        int there; // shape of the second seam line
+        bool thereForward;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::vector<vec2>> shapes;
+        std::vector<Expected> pairs;
+    };
+    // The left rectangle runs up its right side, the right one down its left side: each match goes
+    // backward on the other shape. A 30 mm side holds a mesh point at the 20 mm particle distance,
+    // which both sides share.
+    const std::vector<Case> cases = {
+        {"two rectangles side by side",
+         {{{20, 20}, {50, 20}, {50, 35}, {20, 35}}, {{50, 20}, {80, 20}, {80, 35}, {50, 35}}},
+         {{0, 1, false}, {1, 0, false}}},
+        {"the second rectangle drawn the other way round",
+         {{{20, 20}, {50, 20}, {50, 35}, {20, 35}}, {{50, 35}, {80, 35}, {80, 20}, {50, 20}}},
+         {{0, 1, true}, {1, 0, true}}},
+        {"a longer side, cut at the mesh point both sides share",
+         {{{20, 20}, {50, 20}, {50, 50}, {20, 50}}, {{50, 20}, {80, 20}, {80, 50}, {50, 50}}},
+         {{0, 1, false}, {0, 1, false}, {1, 0, false}, {1, 0, false}}},
+        {"a rectangle in the corner of the piece",
+         {{{0, 0}, {15, 0}, {15, 12}, {0, 12}}},
+         {{-1, 0, true}, {-1, 0, true}, {0, -1, true}, {0, -1, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageBoxService messages;
+        PatternEditor editor;
+        Pattern panel;
+        PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+        std::vector<std::unique_ptr<Shape2D>> inner;
+        for (const std::vector<vec2>& corners : c.shapes) {
+            inner.push_back(std::make_unique<Shape2D>());
+            PatternTest::BuildStraightOutline(*inner.back(), corners, true);
+            panel.InternalShapes.push_back(inner.back().get());
+            panel.AddChild(inner.back().get());
+        }
+        editor.patterns = {&panel};
+        SeamLinePairList none;
+        ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
+        EXPECT_TRUE(messages.shown.empty());
+        const auto shapeOf = [&](int k) -> const Shape2D* { return k < 0 ? &panel : inner[std::size_t(k)].get(); };
+
+        SeamLinePairList joining;
+        editor.CreateJoiningSeamPairs(editor.patterns, joining);
+        ASSERT_EQ(joining.size(), c.pairs.size());
+        for (std::size_t k = 0; k < joining.size(); ++k) {
+            SCOPED_TRACE(k);
+            SeamLinePair& pair = *joining[k];
+            const Expected& expected = c.pairs[k];
+            // As the rebuild reads them: by the boundary stretches they share.
+            pair.first.UpdateSegments(true);
+            pair.second.UpdateSegments(true);
+            EXPECT_EQ(pair.sewingKind, 0);
+            EXPECT_EQ(pair.first.shape, shapeOf(expected.here));
+            EXPECT_EQ(pair.second.shape, shapeOf(expected.there));
+            EXPECT_TRUE(pair.first.isForward);
+            EXPECT_EQ(pair.second.isForward, expected.thereForward);
+            EXPECT_TRUE(pair.first.isVirtualPair);
+            EXPECT_TRUE(pair.second.isVirtualPair);
+            // Both sides cover the same stretch: one segment of two points here, the same two
+            // points there.
+            ASSERT_EQ(pair.first.segments.size(), 1u);
+            ASSERT_EQ(pair.second.segments.size(), 1u);
+            const Segment& here = *pair.first.segments[0];
+            const Segment& there = *pair.second.segments[0];
+            ASSERT_EQ(here.points.size(), 2u);
+            ASSERT_EQ(there.points.size(), 2u);
+            const UBP* thereFrom = there.points[expected.thereForward ? 0 : 1]->GetRoot();
+            const UBP* thereTo = there.points[expected.thereForward ? 1 : 0]->GetRoot();
+            EXPECT_EQ(here.points[0]->GetRoot(), thereFrom);
+            EXPECT_EQ(here.points[1]->GetRoot(), thereTo);
+        }
+        for (SeamLinePair* pair : joining)
+            delete pair;
+        editor.patterns.clear();
+        for (const std::unique_ptr<Shape2D>& shape : inner)
+            shape->DetachFromParent();
+    }
 }
 
 // A curve that runs within half a millimetre of another line without crossing it: only its sample

@@ -86,13 +86,14 @@ TEST(Mesh2D, RecordRoundTripsInItsCurrentForm)
     std::rewind(file.get());
 
     Mesh2D read;
-    read.quadMode = true;
+    read.quadMode = false; // a mesh read with quads is a quad mesh whatever it was before
     ASSERT_TRUE(read.ReadTriangles(file.get(), 300));
     ASSERT_TRUE(read.ReadVertices(file.get(), 300));
     EXPECT_EQ(read.vertexCount, 4u);
     EXPECT_EQ(read.triangles, mesh.triangles);
     EXPECT_EQ(read.quads, mesh.quads);
     EXPECT_TRUE(read.quadMode);
+    EXPECT_EQ(read.GetMeshType(), 1);
     EXPECT_EQ(read.quadEdges.size(), 8u);
     EXPECT_EQ(read.textureCoordinates, mesh.textureCoordinates);
     EXPECT_EQ(read.positions, mesh.positions);
@@ -305,8 +306,6 @@ TEST(Mesh2D, QuadEdgesAndTriangleFaces)
     EXPECT_EQ(mesh.quadEdges, (std::vector<quint32>{4, 7, 7, 9, 9, 4, 9, 4, 1, 2, 2, 3, 3, 4, 4, 1}));
     EXPECT_EQ(mesh.triangleFaceCount, 1u);
     EXPECT_EQ(mesh.triangleFaces, (std::vector<quint32>{4, 7, 9}));
-    EXPECT_EQ(mesh.GetMeshType(), 1);
-    EXPECT_EQ(Mesh2D().GetMeshType(), 0);
 }
 
 TEST(Mesh2D, CopyFromMovesOrMirrors)

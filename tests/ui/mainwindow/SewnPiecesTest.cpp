@@ -304,6 +304,7 @@ protected:
     }
     // The Edit menu's Undo, with the mouse.
     void Undo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); }
+    void Redo() { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo); }
     // The Mesh Type chooser of the pattern page.
     static QComboBox* MeshTypeChooser(const QWidget& page)
     {
@@ -490,7 +491,8 @@ TEST_F(SewnPieces, APageOfSeveralPiecesEditsEachOfThem)
 }
 
 // The pattern page's Mesh Type changed, or its Particle Distance typed: its Face Count and Vertex
-// Count rows show the pieces' mesh after the change, and after its undo. The pieces are picked in
+// Count rows show the pieces' mesh after the change, after its undo and after its redo, and the
+// changed row its value again after the redo. The pieces are picked in
 // both windows and an arrangement edit is undone first, which leaves the page bound to the pieces'
 // 3D meshes too: the change makes those anew, and the page shows the pieces again without them.
 TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeOrParticleDistanceChange)
@@ -548,10 +550,22 @@ TEST_F(SewnPieces, TheCountRowsShowTheMeshAfterAMeshTypeOrParticleDistanceChange
         EXPECT_EQ(faces->text().toStdString(), first->GetFaceCountText().toStdString());
         EXPECT_EQ(vertices->text().toStdString(), first->GetVertexCountText().toStdString());
 
+        const QString facesChanged = faces->text();
+        const QString typeChanged = type->currentText();
+        const QString distanceChanged = page->GetParticleDistance()->spinBox->text();
+
         Undo();
         EXPECT_EQ(first->GetFaceCountText().toStdString(), facesBefore.toStdString());
         EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
         EXPECT_EQ(vertices->text().toStdString(), verticesBefore.toStdString());
+
+        Redo();
+        EXPECT_EQ(first->GetFaceCountText().toStdString(), facesChanged.toStdString());
+        EXPECT_EQ(faces->text().toStdString(), facesChanged.toStdString());
+        EXPECT_EQ(type->currentText().toStdString(), typeChanged.toStdString());
+        EXPECT_EQ(page->GetParticleDistance()->spinBox->text().toStdString(), distanceChanged.toStdString());
+        Undo();
+        EXPECT_EQ(faces->text().toStdString(), facesBefore.toStdString());
     }
     ExpectNoBox();
 }

@@ -26,7 +26,15 @@ vec2 BlendGradedPosition(const Point& s, const Point& p, const Point& q, std::si
     const float angleP = GetAngle2D(o1.x, o1.y);
     const float angleQ = GetAngle2D(o2.x, o2.y);
     const float turn = std::min(GetAngleBetween2D(o1, o2), GetAngleBetween2D(o2, o1));
-    const float angle = angleP > angleQ ? angleP - turn * v : angleP + turn * v;
+    // The direction turns from p's offset towards q's the shorter way round. Which of the two
+    // angles is the greater does not say which way that is once the turn crosses 0 degrees (350
+    // towards 10 runs through 0, not down through 340), so the way is that of the signed difference.
+    float difference = angleQ - angleP;
+    if (difference > 180.f)
+        difference -= 360.f;
+    else if (difference < -180.f)
+        difference += 360.f;
+    const float angle = difference < 0.f ? angleP - turn * v : angleP + turn * v;
     const float length = lengthP > lengthQ ? lengthP - (lengthP - lengthQ) * v : lengthP + (lengthQ - lengthP) * v;
     if (turn > 170.f)
         return s.position;

@@ -315,16 +315,6 @@ public:
     // False when a segment has fewer than two points or two consecutive points that coincide
     // (within 0.00001); a pattern's internal shapes too.
     bool HasValidSegments();
-    // ---- Segments that run between the same points -------------------------------------------
-    // Where each root boundary point lies: the segments (in order of entry) that start or end at it.
-    using SegmentEndMap = std::map<UBP*, std::vector<Segment*>>;
-    // Enters the two end roots of every segment of the shape.
-    void GatherSegmentPoints(SegmentEndMap& ends) const;
-    // Every segment of this shape and a segment of another shape of the pattern that start and end
-    // at the same two roots (either way round) get a seam-line pair of their own, appended to
-    // pairs (the caller deletes them); each such two segments once, from the earlier shape.
-    void CreateJoiningSeamPairs(const SegmentEndMap& ends, std::vector<class SeamLinePair*>& pairs) const;
-
     // ---- Outline segments and triangulation input -----------------------------------------
     void CountOutlineVerticesAndSegments(int& vertices, int& segments, bool holesOnly) const;
     // Global vertex coordinates (x, y), segments as index pairs and one origin per vertex; the

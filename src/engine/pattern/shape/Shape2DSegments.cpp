@@ -1,8 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
-#include "engine/core/Services.h"
-#include "engine/pattern/line/ISeamLinePairMaker.h"
-#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -562,107 +560,6 @@ void Shape2D::CollectStraightOutlineVertices(qint32 vertex, std::set<qint32>& ve
         for (qint32 v : {previous, next}) {
             if (v >= 0 && vertices.count(v) == 0)
                 queue.push_back(v);
-        }
-    }
-}
-
-} // namespace Velira
-
-namespace Velira {
-
-namespace {
-
-// A seam line over the whole segment, in outline order or against it.
-bool PlaceOnSegment(const Segment& segment, bool forward, SeamLine& seam)
-{
-    if (segment.shape == nullptr)
-        return false;
-    const LineList& lines = segment.shape->m_LineList;
-    float from = 0.f;
-    float to = 0.f;
-    Line* first = lines.FindLineAt(segment.start, from);
-    Line* last = lines.FindLineAt(segment.end, to);
-    if (first == nullptr || last == nullptr)
-        return false;
-    seam.Reset();
-    if (forward)
-        seam.Set(segment.shape, first, last, from, to, true);
-    else
-        seam.Set(segment.shape, last, first, to, from, false);
-    seam.m_Color = vec3(0.f, 0.f, 0.f);
-    return seam.IsValid(false);
-}
-
-// Two segments with the same ends run along each other only when they pass through the same
-// points: a chord and the arc over it share their ends but not their way, and a seam between
-// them would tie sides of different point counts.
-bool RunAlong(const Segment& one, const Segment& other, bool along)
-{
-    std::vector<UBP*> a;
-    std::vector<UBP*> b;
-    for (const UBPOnSegment* entry : one.points) {
-        if (!entry->isInserted)
-            a.push_back(entry->GetRoot());
-    }
-    for (const UBPOnSegment* entry : other.points) {
-        if (!entry->isInserted)
-            b.push_back(entry->GetRoot());
-    }
-    if (!along)
-        std::reverse(b.begin(), b.end());
-    return a == b;
-}
-
-} // namespace
-
-void Shape2D::GatherSegmentPoints(SegmentEndMap& ends) const
-{
-    for (Segment* segment : m_SegmentList) {
-        if (segment == nullptr || segment->points.size() < 2)
-            continue;
-        UBP* first = segment->points.front()->GetRoot();
-        UBP* last = segment->points.back()->GetRoot();
-        ends[first].push_back(segment);
-        if (last != first)
-            ends[last].push_back(segment);
-    }
-}
-
-void Shape2D::CreateJoiningSeamPairs(const SegmentEndMap& ends, std::vector<SeamLinePair*>& pairs) const
-{
-    ISeamLinePairMaker* maker = Services::Get<ISeamLinePairMaker>();
-    if (maker == nullptr)
-        return;
-    for (Segment* segment : m_SegmentList) {
-        if (segment == nullptr || segment->points.size() < 2)
-            continue;
-        UBP* first = segment->points.front()->GetRoot();
-        UBP* last = segment->points.back()->GetRoot();
-        const auto at = ends.find(first);
-        if (first == last || at == ends.end())
-            continue;
-        const std::vector<Segment*>& listed = at->second;
-        const auto self = std::find(listed.begin(), listed.end(), segment);
-        if (self == listed.end())
-            continue;
-        // Shapes enter their segments in order: those listed after this one belong to later shapes.
-        for (auto other = self + 1; other != listed.end(); ++other) {
-            const Segment& there = **other;
-            if (there.shape == this || there.points.size() < 2)
-                continue;
-            UBP* otherFirst = there.points.front()->GetRoot();
-            UBP* otherLast = there.points.back()->GetRoot();
-            const bool along = otherFirst == first && otherLast == last;
-            if (!along && !(otherFirst == last && otherLast == first))
-                continue;
-            if (!RunAlong(*segment, there, along))
-                continue;
-            SeamLine a;
-            SeamLine b;
-            if (!PlaceOnSegment(*segment, true, a) || !PlaceOnSegment(there, along, b))
-                continue;
-            if (SeamLinePair* pair = maker->MakeSeamLinePair(a, b, 0))
-                pairs.push_back(pair);
         }
     }
 }

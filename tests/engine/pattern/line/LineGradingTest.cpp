@@ -27,14 +27,8 @@ struct GradedCurve
     Line line;
 };
 
-float DirectionDegrees(const vec2& v)
-{
-    return GetAngle2D(v.x, v.y);
-}
-
 } // namespace LineGradingTestDetail
 
-using LineGradingTestDetail::DirectionDegrees;
 using LineGradingTestDetail::GradedCurve;
 
 // The control point sits in the middle of the curve (parameter 0.5) between the two ends (0 and
@@ -67,18 +61,30 @@ TEST(LineGrading, ControlPointFollowsItsGradedNeighbours)
     }
 }
 
-TEST(LineGrading, TurnTakesTheShorterWayFromTheGreaterAngle)
+TEST(LineGrading, TheDirectionTurnsTheShorterWayRound)
 {
-    // Offsets at 350 and 10 degrees are 20 degrees apart; 350 is the greater angle, so the blended
-    // direction turns from it towards 10 through 0: 350 - 20 x 0.5 = 340 degrees.
+    // The control point lies halfway (weight 0.5) between ends whose offsets are 20 degrees apart:
+    // its offset points halfway between theirs, also where the shorter way crosses 0 degrees.
+    struct Case
+    {
+        float startDegrees;
+        float endDegrees;
+        float expectedDegrees;
+    };
     const float rad = 3.1415927f / 180.f;
-    const vec2 at350(std::cos(350.f * rad) * 10.f, std::sin(350.f * rad) * 10.f);
-    const vec2 at10(std::cos(10.f * rad) * 10.f, std::sin(10.f * rad) * 10.f);
-    GradedCurve curve({at350, at350}, {at10, at10});
-    curve.line.GradeControlPoints(1);
-    ASSERT_EQ(curve.Control().size(), 3u);
-    EXPECT_NEAR(DirectionDegrees(curve.Control()[0] - vec2(50, 50)), 340.f, 0.05f);
-    EXPECT_NEAR(Length(curve.Control()[0] - vec2(50, 50)), 10.f, 1e-3f);
+    for (const Case& c : {Case{350.f, 10.f, 0.f}, Case{10.f, 350.f, 0.f}, Case{30.f, 10.f, 20.f},
+                          Case{10.f, 30.f, 20.f}, Case{170.f, 190.f, 180.f}, Case{340.f, 0.f, 350.f}}) {
+        SCOPED_TRACE(testing::Message() << c.startDegrees << " to " << c.endDegrees);
+        const vec2 from(std::cos(c.startDegrees * rad) * 10.f, std::sin(c.startDegrees * rad) * 10.f);
+        const vec2 to(std::cos(c.endDegrees * rad) * 10.f, std::sin(c.endDegrees * rad) * 10.f);
+        GradedCurve curve({from, from}, {to, to});
+        curve.line.GradeControlPoints(1);
+        ASSERT_EQ(curve.Control().size(), 3u);
+        const vec2 offset = curve.Control()[0] - vec2(50, 50);
+        const vec2 expected(std::cos(c.expectedDegrees * rad) * 10.f, std::sin(c.expectedDegrees * rad) * 10.f);
+        EXPECT_NEAR(offset.x, expected.x, 0.01f);
+        EXPECT_NEAR(offset.y, expected.y, 0.01f);
+    }
 }
 
 TEST(LineGrading, LeftAloneWithoutGradedEndsOrWhenAlreadyGraded)
