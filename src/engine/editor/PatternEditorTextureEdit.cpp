@@ -42,7 +42,8 @@ void PatternEditor::DragTextureHandle(Shape2D* picked, const vec2& point, const 
 {
     TextureDragState& state = m_TextureDragState;
     std::vector<FabricShape2D*> selected;
-    FabricShape2D::GetSelectedFabricShapes(&Library::GetEditorRoot(), selected);
+    if (const auto* pickedShape = dynamic_cast<const FabricShape2D*>(picked))
+        FabricShape2D::GetSelectedSiblings(*pickedShape, selected);
     if (handle == 9) {
         state.lastPosition = point;
         for (FabricShape2D* shape : selected)

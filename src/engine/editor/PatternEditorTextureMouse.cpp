@@ -173,10 +173,12 @@ void PatternEditor::TexturePress(const vec2& point, int& cursorCode)
 void PatternEditor::CollectTextureEditShapes(Shape2D* pattern, int handle, std::vector<FabricShape2D*>& out) const
 {
     out.clear();
+    // A turn or a move takes the selected shapes beside the picked one: the pieces beside a piece,
+    // the graphics on its piece beside a graphic.
     if (handle != 8 && handle != 9)
         Library::CollectShapesSharingSelectedFabrics(pattern, out);
-    else
-        FabricShape2D::GetSelectedFabricShapes(&Library::GetEditorRoot(), out);
+    else if (const auto* picked = dynamic_cast<const FabricShape2D*>(pattern))
+        FabricShape2D::GetSelectedSiblings(*picked, out);
 }
 
 bool PatternEditor::TextureMove(const vec2& point, bool buttonHeld, int& cursorCode)

@@ -3,7 +3,9 @@
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
@@ -14,12 +16,12 @@ namespace Velira {
 
 namespace detail_stitch_style_library {
 
-// Calls mark on the style of every band line of the 2D editor's pieces (only the selected lines
-// when selectedOnly is set).
-template <typename Mark>
-void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
+// Calls mark on the style of every band line of the pieces (only the selected lines when
+// selectedOnly is set).
+template <typename Pieces, typename Mark>
+void MarkStylesOfLines(const Pieces& pieces, bool selectedOnly, Mark mark)
 {
-    for (const Transformer* piece : PatternEditorPieces::Current()) {
+    for (const auto* piece : pieces) {
         const auto* pattern = dynamic_cast<const Pattern*>(piece);
         if (pattern == nullptr)
             continue;
@@ -42,13 +44,18 @@ void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
     }
 }
 
-// The stitch lines sewn along the 2D editor's seams, with their stitch pairs; none without an editor.
-std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> EditorSeamStitches()
+// The stitch lines sewn along the seams, with their stitch pairs; none without seams.
+std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> SeamStitchesOf(const SeamLinePairList* pairs)
 {
-    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
     return pairs != nullptr ? CollectSeamLineStitches(*pairs)
                             : std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>>();
+}
+
+// The 2D editor's seams; none without an editor.
+SeamLinePairList* EditorSeams()
+{
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    return editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
 }
 
 } // namespace detail_stitch_style_library
@@ -61,10 +68,11 @@ void TopStitchStylePropertyLibrary::UpdateUsedFlags()
         if (style != nullptr)
             style->SetUsed(false);
     }
-    detail_stitch_style_library::MarkStylesOfEditorLines(true,
-                                                         [](TopStitchStyleProperty* style) { style->SetUsed(true); });
+    using namespace detail_stitch_style_library;
+    MarkStylesOfLines(PatternEditorPieces::Current(), true,
+                      [](TopStitchStyleProperty* style) { style->SetUsed(true); });
     // The stitches sewn along the seams: the selected lines of the selected stitch pairs.
-    for (const auto& [stitch, line] : detail_stitch_style_library::EditorSeamStitches()) {
+    for (const auto& [stitch, line] : SeamStitchesOf(EditorSeams())) {
         if (stitch->IsSelected() && line->IsSelected() && line->style != nullptr)
             line->style->SetUsed(true);
     }
@@ -76,12 +84,24 @@ void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
         if (style != nullptr)
             style->SetUsed2(false);
     }
+    using namespace detail_stitch_style_library;
     const auto mark = [](TopStitchStyleProperty* style) { style->SetUsed2(true); };
-    detail_stitch_style_library::MarkStylesOfEditorLines(false, mark);
     // The stitches sewn along the seams are saved with their styles too.
-    for (const auto& stitchLine : detail_stitch_style_library::EditorSeamStitches()) {
-        if (stitchLine.second->style != nullptr)
-            mark(stitchLine.second->style);
+    const auto markSeams = [&mark](const SeamLinePairList* seams) {
+        for (const auto& stitchLine : SeamStitchesOf(seams)) {
+            if (stitchLine.second->style != nullptr)
+                mark(stitchLine.second->style);
+        }
+    };
+    MarkStylesOfLines(PatternEditorPieces::Current(), false, mark);
+    markSeams(EditorSeams());
+    // The cloth holds lists of its own of the garment's pieces and seams, which the 2D editor's
+    // need not match (the cloth is made anew only when the garment is synchronised): a style still
+    // on the cloth stays in use, as the button styles on its pieces do.
+    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
+        if (const PatternList* pieces = cloth->GetPatternList())
+            MarkStylesOfLines(*pieces, false, mark);
+        markSeams(cloth->GetSeamLinePairs());
     }
 }
 

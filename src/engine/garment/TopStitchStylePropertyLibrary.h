@@ -22,7 +22,7 @@ public:
     // stitches sewn along its seams. Nothing without a store.
     void UpdateUsedFlags() override;
     // Clears the in-use mark of every style of this list, then marks the styles of every band line
-    // of the 2D editor's pieces and of every stitch sewn along its seams.
+    // of the pieces and of every stitch sewn along the seams of the 2D editor and of the cloth.
     void UpdateUsed2Flags() override;
 
     // The style at index among the visible ones, in list order (as the style list shows them), or

@@ -131,8 +131,7 @@ bool AvatarWindowEditTextureAction::HasBaseTexture(const FabricShape2D& shape)
 std::vector<FabricShape2D*> AvatarWindowEditTextureAction::SelectedSiblings(const FabricShape2D& shape)
 {
     std::vector<FabricShape2D*> out;
-    if (shape.parent != nullptr)
-        FabricShape2D::GetSelectedFabricShapes(shape.parent, out);
+    FabricShape2D::GetSelectedSiblings(shape, out);
     return out;
 }
 

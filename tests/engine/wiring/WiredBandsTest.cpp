@@ -20,6 +20,7 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -294,6 +295,96 @@ TEST(WiredBands, ATopstitchKeepsItsStyleThroughTheGarmentFile)
     EXPECT_EQ(KindsAndRows(*front.m_ThickLineList[1]), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}))
         << "the opened line has its bands again (without shaders, no puckering band)";
     DropLinesAndStyles(garment);
+}
+
+// The cloth keeps its own lists of the garment's pieces and seams until the garment is
+// synchronised again: a style that only a line of the cloth's lists still uses is saved with the
+// garment, and opening the garment brings it back into the style list.
+TEST(WiredBands, AStyleOnlyTheClothStillUsesIsSavedWithTheGarment)
+{
+    enum class Left
+    {
+        Seam,
+        Piece
+    };
+    struct Case
+    {
+        const char* what;
+        Left left;
+    };
+    const Case cases[] = {
+        {"a stitch along a seam the 2D editor no longer lists", Left::Seam},
+        {"a topstitch of a piece the 2D editor no longer lists", Left::Piece},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService boxes;
+        VeliraTest::GarmentFileScene garment;
+        const ShaderOption shader(false);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cloth.zpac"));
+        Pattern* pocket = nullptr;
+        SeamLinePair* seam = nullptr;
+        {
+            SceneGraphTest::WindowlessScene scene;
+            garment.MakeGarment(scene);
+            std::vector<TopStitchStyleProperty*> made;
+            for (const char* name : {"Plain", "OnCloth", "Unused"}) {
+                auto* style = new TopStitchStyleProperty;
+                style->Initialize(QString::fromLatin1(name));
+                garment.styleStore.push_back(style);
+                garment.styles.push_back(style);
+                made.push_back(style);
+            }
+            Pattern& front = *garment.editor.patterns[0];
+            Pattern& back = *garment.editor.patterns[1];
+            front.m_OwnedThickLineList.owning = true;
+            DrawLine(front, 3).SetStyle(made[0]);
+            if (c.left == Left::Seam) {
+                seam = garment.AddSeamLinePair(&front, 0, &back, 0);
+                auto* stitch = new SeamLineStitchPair;
+                stitch->PlaceOnSeam(seam);
+                stitch->SetStitchProperty(made[1], false);
+                seam->stitches.push_back(stitch);
+                seam->ownedStitches.push_back(stitch);
+            } else {
+                pocket = garment.AddPiece("Pocket", garment.editor.patterns[0]->fabric);
+                pocket->m_OwnedThickLineList.owning = true;
+                DrawLine(*pocket, 3).SetStyle(made[1]);
+            }
+            ASSERT_NE(scene.BuildGarmentCloth(garment.editor, {}, false), nullptr);
+            // The 2D editor lets go of the item; the cloth still holds it.
+            if (c.left == Left::Seam)
+                garment.editor.seamLinePairs.clear();
+            else
+                garment.editor.patterns.pop_back();
+            ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+        }
+        Library::RemoveClothController(Library::GetClothController());
+        // The pocket goes with the garment's pieces, the seam (and its stitch) before its style.
+        if (pocket != nullptr)
+            garment.editor.patterns.push_back(pocket);
+        if (seam != nullptr) {
+            auto& pairs = Library::SeamLinePairs();
+            pairs.erase(std::find(pairs.begin(), pairs.end(), seam));
+            seam->MinusRefer();
+            delete seam;
+        }
+        DropLinesAndStyles(garment);
+        garment.ClearGarment();
+
+        SceneGraphTest::WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString garmentId;
+        ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << shown.request.text.toStdString();
+        std::vector<QString> names;
+        for (const TopStitchStyleProperty* style : garment.styles)
+            names.push_back(style->name);
+        EXPECT_EQ(names, (std::vector<QString>{"Plain", "OnCloth"}));
+        DropLinesAndStyles(garment);
+    }
 }
 
 // A garment file from before seams held their own stitches stands for one stitch along the whole

@@ -46,6 +46,7 @@
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PageTextureTransform.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/ShapeValueCollectors.h"
 #include "ui/properties/SketchPropertyWidget.h"
@@ -2007,6 +2008,134 @@ TEST_F(StartedProgramEditing, UndoTakesBackAGraphicPlacedIn2DAndItsPagesEditAtOn
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
     QTest::qWait(100);
     EXPECT_TRUE(piece->PrintTextures.empty()) << "the next Undo takes the graphic back";
+    ExpectNoBox();
+}
+
+// The texture tool's frame on a graphic turns the graphic's image: a drag along the ring by half a
+// turn shows the picture upside down in the 2D window, and Undo and Redo give back each state; a
+// drag of the top handle stretches the picture, which the graphic's page shows as its height.
+TEST_F(StartedProgramEditing, TheTextureFrameTurnsAndStretchesAGraphicsPictureAndUndoGivesItBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Red on the left, blue on the right: a half turn swaps the sides.
+    const QString picture = folder.filePath(QStringLiteral("halves.png"));
+    QImage halves(300, 150, QImage::Format_RGB32);
+    halves.fill(QColor(30, 30, 230));
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = 0; x < halves.width() / 2; ++x)
+            halves.setPixelColor(x, y, QColor(230, 30, 30));
+    ASSERT_TRUE(halves.save(picture));
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 160, 150);
+    ASSERT_NE(piece, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("editing-graphic-frame"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseRelease(&shown, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    QTest::mouseMove(window->view2DWidget, middle);
+    QTest::mousePress(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(piece->PrintTextures.size(), 1u);
+    auto* graphic = dynamic_cast<PrintTexture*>(piece->PrintTextures.front());
+    ASSERT_NE(graphic, nullptr);
+    Texture* image = graphic->GetBaseTexture();
+    ASSERT_NE(image, nullptr) << "the graphic wears the picture";
+    graphic->UpdateBounds();
+    const vec2 centre = graphic->m_BoundingRectangle.GetCentre();
+    const vec2 extent = graphic->m_BoundingRectangle.m_Max - graphic->m_BoundingRectangle.m_Min;
+    // A point of the upper left quarter of the graphic, away from the frame's lines.
+    const QPoint upperLeft = OnSheet(centre + vec2(-extent.x / 4.f, extent.y / 4.f));
+    const auto shownRed = [&](const char* name) {
+        // The frame is drawn only while the texture tool is on.
+        ClickTool(window->ui.action_PatternEdit);
+        const QImage shot = ScreenShot(window->view2DWidget, QString::fromLatin1(name));
+        int red = 0;
+        int blue = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c(shot.pixel(upperLeft + QPoint(dx, dy)));
+                red += c.red();
+                blue += c.blue();
+            }
+        return red > blue;
+    };
+    ASSERT_TRUE(shownRed("graphic-frame-before")) << "the picture's left half is red";
+
+    // The Height row of the graphic's page.
+    auto* page = ShownPage<PrintTexturePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    VLDoubleSpinboxT<Fabric, float>* heightRow = nullptr;
+    for (VLSubPropertyItemT* control : page->GetFabricControls())
+        if (auto* row = dynamic_cast<VLDoubleSpinboxT<Fabric, float>*>(control);
+            row != nullptr && row->label->text().startsWith(QStringLiteral("Height")))
+            heightRow = row;
+    ASSERT_NE(heightRow, nullptr) << "the page has the picture's Height row";
+    const auto heightShown = [&](float millimetres) {
+        const double shown = Library::MillimetersToUnit(millimetres);
+        return QTest::qWaitFor([&] { return std::fabs(heightRow->spinBox->value() - shown) < 0.01; }, 2000);
+    };
+
+    // The texture tool, a click on the middle of the graphic puts the frame there.
+    const QPoint frameCentre = OnSheet(centre);
+    const auto pickGraphic = [&] {
+        UseCommand(window->ui.action_EditTexture);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::EditTexture);
+        QTest::mouseMove(window->view2DWidget, frameCentre);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, frameCentre);
+        QTest::qWait(50);
+        ASSERT_TRUE(graphic->IsSelected());
+    };
+    const float radius = 90.f;
+    const auto onRing = [&](float degrees) {
+        const float a = degrees * 3.1415927f / 180.f;
+        return frameCentre + QPoint(int(std::lround(radius * std::cos(a))), -int(std::lround(radius * std::sin(a))));
+    };
+    ASSERT_NO_FATAL_FAILURE(pickGraphic());
+    const int before = editor->curStackPos;
+    // Half a turn along the ring, between the handles, in steps as the hand makes it.
+    QTest::mouseMove(window->view2DWidget, onRing(22.5f));
+    QTest::mousePress(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onRing(22.5f));
+    for (float a = 37.5f; a <= 202.6f; a += 15.f) {
+        QTest::mouseMove(window->view2DWidget, onRing(a));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, onRing(202.5f));
+    QTest::qWait(50);
+    EXPECT_NEAR(graphic->grainAngle, 180.f, 2.f) << "the picture turned by half a turn";
+    EXPECT_EQ(editor->curStackPos, before + 1) << "the turn is one step";
+    EXPECT_FALSE(shownRed("graphic-frame-turned")) << "the turned picture shows blue where it was red";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_FLOAT_EQ(graphic->grainAngle, 0.f) << "Undo gives the angle back";
+    EXPECT_TRUE(shownRed("graphic-frame-undone"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    QTest::qWait(100);
+    EXPECT_NEAR(graphic->grainAngle, 180.f, 2.f) << "Redo turns it again";
+    EXPECT_FALSE(shownRed("graphic-frame-redone"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+
+    // The top handle dragged out to twice the ring's radius doubles the picture's height.
+    const float heightBefore = image->m_Height;
+    const float widthBefore = image->m_Width;
+    ASSERT_NO_FATAL_FAILURE(pickGraphic());
+    DragOnSheet(onRing(90.f), frameCentre + QPoint(0, -int(2 * radius)));
+    EXPECT_NEAR(image->m_Height, 2.f * heightBefore, 0.05f * heightBefore) << "the picture is twice as high";
+    EXPECT_FLOAT_EQ(image->m_Width, widthBefore);
+    EXPECT_TRUE(heightShown(image->m_Height)) << "the page shows the new height";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_FLOAT_EQ(image->m_Height, heightBefore) << "Undo gives the height back";
+    EXPECT_TRUE(heightShown(heightBefore));
     ExpectNoBox();
 }
 

@@ -529,6 +529,13 @@ void FabricShape2D::GetSelectedFabricShapes(const Transformer* editorRoot, std::
     }
 }
 
+void FabricShape2D::GetSelectedSiblings(const FabricShape2D& shape, std::vector<FabricShape2D*>& out)
+{
+    out.clear();
+    if (shape.parent != nullptr)
+        GetSelectedFabricShapes(shape.parent, out);
+}
+
 float FabricShape2D::NormalizeAngle(float degrees)
 {
     float a = degrees;

@@ -123,8 +123,12 @@ public:
     bool ReadFabricPart(FILE* stream, unsigned int fileVersion, const QString& folder, qint32& fabricIndex,
                         bool readFabricIndex);
 
-    // Every selected fabric-carrying child of the 2D editor's root node, in child order.
+    // Every selected fabric-carrying child of the node (the 2D editor's root for its pieces, a piece
+    // for its graphics), in child order.
     static void GetSelectedFabricShapes(const Transformer* editorRoot, std::vector<FabricShape2D*>& out);
+    // The selected fabric shapes beside the shape, itself included when selected: the children of
+    // its parent node that GetSelectedFabricShapes lists; none without a parent.
+    static void GetSelectedSiblings(const FabricShape2D& shape, std::vector<FabricShape2D*>& out);
 
     // An angle in degrees brought into [0, 360): 360 is added once to a negative angle, then whole
     // turns of its integer part are taken off.
