@@ -24,6 +24,8 @@
 #include "engine/material/Image.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
@@ -77,6 +79,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -595,6 +598,75 @@ TEST_F(ReopenedGarment, FilesAnEarlierReleaseRefusedOpenWithWhatTheyHold)
         // Nothing to keep: the next open asks nothing.
         window->garmentModified = false;
         editor->savedStackPos = editor->curStackPos;
+    }
+}
+
+// A skirt imported with File > Import > DXF-AAMA, then 2D Pattern > Refresh Patterns (YES, the file
+// as it was), File > Save As > Garment and File > Open > Garment: the save writes the garment and
+// it opens with every piece and every drawn line where the refresh left them. The refresh rebuilt
+// the drawn lines with points the garment reader does not take for theirs: the save refused the
+// garment as one that does not read back, and wrote nothing.
+TEST_F(ReopenedGarment, APatternRefreshedFromItsDxfFileSavesAndOpensAgainWhole)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    const QString dxf = folder.filePath(QStringLiteral("skirt.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12.dxf"), dxf));
+    ASSERT_TRUE(QFile::setPermissions(dxf, QFile::ReadOwner | QFile::WriteOwner));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Pieces().size() == 3u; }));
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Yes;
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    ASSERT_FALSE(boxes.shown.empty()) << "the refresh asks first";
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::No;
+    QTest::qWait(100);
+
+    // Each piece's name, its outline and its drawn lines' points where they lie on the sheet.
+    using Drawing = std::map<QString, std::vector<std::vector<vec2>>>;
+    const auto onSheet = [](const Shape2D& shape) {
+        std::vector<vec2> points;
+        for (const Point* point : shape.m_PointList)
+            points.push_back(shape.GetGlobalMatrix().TransformPoint(point->position));
+        return points;
+    };
+    const auto drawing = [&] {
+        Drawing pieces;
+        for (const Pattern* piece : Pieces()) {
+            std::vector<std::vector<vec2>>& shapes = pieces[piece->GetName()];
+            shapes.push_back(onSheet(*piece));
+            for (const DummyShape2D* line : piece->DummyShapes)
+                shapes.push_back(onSheet(*line));
+        }
+        return pieces;
+    };
+    const Drawing refreshed = drawing();
+    for (const auto& [name, shapes] : refreshed) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_GT(shapes.size(), 1u) << "the piece has drawn lines";
+    }
+
+    const QString garment = folder.filePath(QStringLiteral("skirt.zpac"));
+    SaveAs(garment);
+    ASSERT_TRUE(QFileInfo::exists(garment));
+    Open(garment, false);
+    ExpectNoBox();
+    const Drawing opened = drawing();
+    ASSERT_EQ(opened.size(), refreshed.size());
+    for (const auto& [name, shapes] : refreshed) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(opened.count(name), 1u) << "the piece opened";
+        const std::vector<std::vector<vec2>>& again = opened.at(name);
+        ASSERT_EQ(again.size(), shapes.size()) << "its outline and every drawn line";
+        for (std::size_t k = 0; k < shapes.size(); ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_EQ(again[k].size(), shapes[k].size());
+            for (std::size_t i = 0; i < shapes[k].size(); ++i) {
+                EXPECT_NEAR(again[k][i].x, shapes[k][i].x, 1e-2f) << "point " << i;
+                EXPECT_NEAR(again[k][i].y, shapes[k][i].y, 1e-2f) << "point " << i;
+            }
+        }
     }
 }
 

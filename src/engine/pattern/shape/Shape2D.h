@@ -154,6 +154,9 @@ public:
                       bool closed, bool hole, bool centring);
     // Every point a corner, no hole, centred.
     void BuildOutline(const std::vector<vec2>& coordinates, Transformer2D* owner, bool closed);
+    // A new unselected point of the kind this shape holds: a drawn line's points are chalk points on
+    // its pattern, since its record is read back as such.
+    Point* NewOutlinePoint(const vec2& position, qint32 kind, const std::vector<vec2>& sizes) const;
     // As BuildOutline with each point's size positions; centred.
     void BuildOutlineWithRecords(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds,
                                  Transformer2D* owner, bool closed, bool hole,

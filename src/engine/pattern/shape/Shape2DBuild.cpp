@@ -197,11 +197,7 @@ void MakePoints(Shape2D& shape, const std::vector<vec2>& coordinates, const std:
     for (std::size_t i = 0; i < coordinates.size(); ++i) {
         const qint32 kind = i < kinds.size() ? kinds[i] : 0;
         const std::vector<vec2> sizes = i < sizePositions.size() ? sizePositions[i] : std::vector<vec2>();
-        if (shape.type == ElementType::DummyShape2D)
-            shape.m_PointList.push_back(
-                new ParametricChalkPoint(shape.m_Pattern, coordinates[i], -1, vec3(), kind, sizes));
-        else
-            shape.m_PointList.push_back(new Point(coordinates[i], false, kind, sizes));
+        shape.m_PointList.push_back(shape.NewOutlinePoint(coordinates[i], kind, sizes));
     }
 }
 
@@ -211,6 +207,13 @@ JoinRules PlainRules()
 }
 
 } // namespace detail_shape2dbuild
+
+Point* Shape2D::NewOutlinePoint(const vec2& position, qint32 kind, const std::vector<vec2>& sizes) const
+{
+    if (type == ElementType::DummyShape2D)
+        return new ParametricChalkPoint(m_Pattern, position, -1, vec3(), kind, sizes);
+    return new Point(position, false, kind, sizes);
+}
 
 void Shape2D::BuildOutline(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Transformer2D* owner,
                            bool closed, bool hole, bool centring)
@@ -388,7 +391,7 @@ void Shape2D::BuildFromImport(const std::vector<vec2>& coordinates, const std::v
     m_IsHole = hole;
     for (std::size_t i = 0; i < coordinates.size(); ++i) {
         const bool control = i < importKinds.size() && importKinds[i] > 0;
-        m_PointList.push_back(new Point(coordinates[i], false, control ? 1 : 0));
+        m_PointList.push_back(NewOutlinePoint(coordinates[i], control ? 1 : 0, {}));
     }
     m_PointList.Renumber();
     m_LineList.pointLink = &m_PointList;

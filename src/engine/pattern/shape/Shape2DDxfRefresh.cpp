@@ -33,7 +33,7 @@ void Shape2D::RefreshFromOutlineRecord(const DxfOutlineRecords& records, int rec
     m_PointList.clear();
     const auto addPoint = [&](const vec2& filePosition) {
         const vec2 position = toLocal.TransformPoint(filePosition);
-        auto* point = new Point(position, false, 0, std::vector<vec2>{position});
+        Point* point = NewOutlinePoint(position, 0, std::vector<vec2>{position});
         m_PointList.push_back(point);
         snapshot.m_CreatedPoints->push_back(point);
     };

@@ -159,8 +159,12 @@ void Shape2D::SplitPickedLine(PointList& newPoints, LineList& newLines, bool isU
     m_LineList.UpdateParameters(GetGlobalMatrix());
 
     PointList corners;
-    for (const vec2& position : m_SplitPositions)
-        corners.push_back(new Point(position, isUserShape, 0));
+    for (const vec2& position : m_SplitPositions) {
+        Point* corner = NewOutlinePoint(position, 0, {});
+        if (isUserShape)
+            corner->Select();
+        corners.push_back(corner);
+    }
     LineList pieces;
     BuildSplitLines(picked, corners, pieces);
     newPoints.insert(newPoints.end(), corners.begin(), corners.end());
