@@ -61,6 +61,8 @@ void VeliraRuzivodi::OnRefreshFile()
             editor->RefreshPatternsFromDxf(source);
         Redraw2DView();
         Redraw3DView();
+        // The pieces the file gained join the Scene tree as those of any other refresh do.
+        RefreshAllObjectTrees(nullptr);
         return;
     }
     QString converted;

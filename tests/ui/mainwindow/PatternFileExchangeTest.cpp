@@ -1623,6 +1623,40 @@ TEST_F(PatternFileExchange, ALineDrawnInARefreshedPatternGoesWithItWhenAnotherGa
     EXPECT_TRUE(boxes.shown.front().request.text.startsWith(QLatin1String("File not saved")));
 }
 
+// A skirt imported with File > Import > DXF-AAMA, its waistband then renamed Belt in the file by
+// the pattern program, and 2D Pattern > Refresh Patterns (YES): the Belt the file gained comes in,
+// and the Object Browser's Scene tab lists it as a row of its own. The tree kept the pieces it had.
+TEST_F(PatternFileExchange, APieceARefreshFromADxfFileAddsIsListedInTheSceneTree)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString dxf = WritableCopy(QStringLiteral("dxf/skirt_M_aama_r12.dxf"), QStringLiteral("skirt.dxf"));
+    ImportDxfThroughFileMenu(dxf);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    boxes.shown.clear();
+
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("Piece Name: Waistband"));
+    text.replace("Piece Name: Waistband", "Piece Name: Belt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+
+    ASSERT_NO_FATAL_FAILURE(RefreshThroughMenu());
+    Pattern* belt = Piece(QStringLiteral("Belt"));
+    ASSERT_NE(belt, nullptr) << "the piece the file gained";
+    const QList<QTreeWidgetItem*> rows =
+        window->objectBrowserTree->findItems(QStringLiteral("Belt"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1) << "the Scene tab lists the Belt";
+    EXPECT_EQ(window->objectBrowserTree->FindItem(belt), rows.front());
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        EXPECT_NE(window->objectBrowserTree->FindItem(piece), nullptr) << "every piece has its row";
+    }
+}
+
 // A DXF file that names no unit, imported with File > Import > DXF-AAMA in centimetres (the unit
 // chosen with the mouse), then 2D Pattern > Refresh Patterns with the file unchanged: the piece keeps
 // the size the import gave it, and the 2D window draws it as before. The refresh read the file in
