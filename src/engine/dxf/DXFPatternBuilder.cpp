@@ -49,6 +49,9 @@ PatternOutline OutlineOf(const DXFLine& line, bool closed)
     return outline;
 }
 
+// The dummy kind of a drill hole's marker circle, as the DXF writer knows it.
+constexpr qint32 kDrillHoleMark = 3;
+
 // A drawn line on the piece: an internal line drawn rather than shaping the cloth (kind 1), or the
 // marker circle of a drill hole (kind 3).
 DummyShape2D* AddDrawnLine(Pattern& pattern, const PatternOutline& outline, qint32 kind, bool closed)
@@ -287,7 +290,7 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
         PatternOutline circle;
         circle.points = points;
         circle.kinds.assign(kinds.begin(), kinds.end());
-        AddDrawnLine(*pattern, circle, 3, true);
+        AddDrawnLine(*pattern, circle, kDrillHoleMark, true);
     }
     for (const DXFAnnotation& annotation : block.annotations)
         pattern->AddMemo(annotation.text, toLocal.TransformPoint(annotation.position));
@@ -318,16 +321,21 @@ void DXFPatternBuilder::GiveIdentities(Pattern& pattern, const QString& path, in
     };
     std::stable_sort(shapes.begin(), shapes.end(),
                      [&](const Shape2D* a, const Shape2D* b) { return line(a) < line(b); });
+    qint32 hole = 0;
     for (Shape2D* shape : shapes) {
         const qint32 k = shape->gid.patternGID;
         if (k > 0)
             shape->gid.text = path;
-        // A line of a shape takes the internal line's number, except a drawn line of a file read line by
-        // line and a drill hole's mark, whose lines are numbered within it.
+        // A line of a shape takes the internal line's number and a line of a drill hole's mark the
+        // hole's number (from 0, in the block's order); a drawn line of a file read line by line
+        // numbers its lines within it.
+        const bool drillHole =
+            k <= 0 && shape->m_IsDummy && static_cast<DummyShape2D*>(shape)->dummyType == kDrillHoleMark;
         const bool byLine = k > 0 && (detailed || !shape->m_IsDummy);
+        const qint32 source = drillHole ? hole++ : k;
         qint32 index = 0;
         for (Line* each : shape->m_LineList)
-            each->m_LineGID = ElementGID(path, byLine ? k : index++, counter++);
+            each->m_LineGID = ElementGID(path, byLine || drillHole ? source : index++, counter++);
     }
 }
 

@@ -449,6 +449,10 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
             "This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. "
             "All lines will be loaded as base lines."));
     const bool insertPositions = loader.UsesInsertPositions();
+    // The pieces of a plain drawing are built all the same, although the words above speak of base
+    // lines: the reader makes a piece of each outermost closed outline of a drawing without AAMA
+    // layers (its closed lines inside become internal lines, its open ones base lines), so that a
+    // plain file still brings its pieces.
     // A piece that cannot be built is named with its reason; the others come in.
     DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;

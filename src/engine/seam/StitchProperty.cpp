@@ -726,7 +726,9 @@ bool StitchProperty::LoadFromFile(const QString& path)
     const bool result = archive.ReadDataFiles(
         {QStringLiteral(".ss")}, QStringLiteral("The STP file was made on the higher version of the software"),
         [&](FILE* data, qint32 version) {
-            m_ImagePath = archive.folder + imageInfo.completeBaseName() + QLatin1Char('.') + imageInfo.suffix();
+            // The name up to its first dot: a thickness variant named with a dot (Zigzag.thin.png)
+            // stands for its plain image, whose variants the thread thickness then chooses from.
+            m_ImagePath = archive.folder + imageInfo.baseName() + QLatin1Char('.') + imageInfo.suffix();
             m_InUse = true;
             // What a band is made of stays as it was when the preset gives what none can be made of:
             // the library keeps its presets whatever their files held.

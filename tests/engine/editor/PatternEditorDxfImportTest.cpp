@@ -623,11 +623,15 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
     // pieces (the two left out count), one running count from 1 over the whole import, the pattern
     // sharing its count with its first line, and the shape or drawn line named by its record. Read in
     // detail (the shapes option) the internal line is a shape whose lines carry its record; read as
-    // the file of another program it is drawn, its lines numbered within it.
+    // the file of another program it is drawn, its lines numbered within it. Every line of a drill
+    // hole's mark carries the hole's place among the block's holes, counted from 0.
+    const QByteArray holes = VeliraTest::DxfPairs({{0, "POINT"}, {8, "13"}, {10, "80"}, {20, "20"}}) +
+                             VeliraTest::DxfPairs({{0, "POINT"}, {8, "13"}, {10, "80"}, {20, "60"}});
     for (const bool shapes : {true, false}) {
         SCOPED_TRACE(shapes ? "the shapes option" : "drawn");
-        const QByteArray inner = block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
-                                                    polyline("8", {{20, 20}, {60, 20}, {60, 50}, {20, 50}}, true));
+        const QByteArray inner =
+            block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
+                               polyline("8", {{20, 20}, {60, 20}, {60, 50}, {20, 50}}, true) + holes);
         DxfBoard board;
         const QString path = board.Write(QStringLiteral("identities.dxf"), file(back + pocket + inner));
         board.Load(path, false, shapes);
@@ -649,6 +653,14 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
         for (const Line* line : shape.m_LineList)
             EXPECT_TRUE(same(line->m_LineGID, shapes ? 1 : index++, count++));
         EXPECT_EQ(count, 9);
+        const std::vector<const DummyShape2D*> marks = DrawnLines(made, 3);
+        ASSERT_EQ(marks.size(), 2u) << "one mark per drill hole";
+        for (qint32 hole = 0; hole < 2; ++hole) {
+            SCOPED_TRACE(hole);
+            ASSERT_FALSE(marks[std::size_t(hole)]->m_LineList.empty());
+            for (const Line* line : marks[std::size_t(hole)]->m_LineList)
+                EXPECT_TRUE(same(line->m_LineGID, hole, count++));
+        }
     }
 
     // The front's cut line runs up its fold from the hem to the closing vertex at the waist: a hundred

@@ -369,6 +369,47 @@ QString WritePreset(const QTemporaryDir& dir, const QString& name, qint32 versio
 
 } // namespace stitch_preset_test
 
+// A preset whose first picture is a thickness variant written with a dot stands for the plain
+// image: the thread thickness chooses among the plain image's variants from then on, rather than
+// looking for variants of the variant (Zigzag.thin_thick.png) and keeping the thin picture.
+TEST(StitchPreset, ADottedThicknessVariantAsFirstPictureStandsForThePlainImage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::set<QString> members;
+    for (const char* name : {"Zigzag.thin.png", "Zigzag_thick.png"}) {
+        ASSERT_TRUE(WritePicture(dir.filePath(name)));
+        members.insert(dir.filePath(name));
+    }
+    StitchProperty stitch;
+    stitch.m_TypeName = "Zigzag";
+    const QString path = dir.filePath("Zigzag.STP");
+    ASSERT_EQ(PresetArchive::Save(
+                  path, FileKindNumber::STP, "ss",
+                  [&](FILE* f) {
+                      Put(f, qint32(265));
+                      stitch.Write(f);
+                  },
+                  members, nullptr),
+              PresetArchive::Saved);
+
+    StitchProperty loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_EQ(QFileInfo(loaded.m_ImagePath).fileName(), "Zigzag.png");
+    const struct
+    {
+        float thickness;
+        const char* chosen;
+    } cases[] = {{0.8f, "Zigzag_thick.png"}, {0.3f, "Zigzag.thin.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        loaded.SetThreadThickness(c.thickness);
+        const QFileInfo chosen(loaded.ChooseStitchSourceImage());
+        EXPECT_EQ(chosen.fileName(), c.chosen);
+        EXPECT_TRUE(chosen.exists());
+    }
+}
+
 TEST(StitchPreset, PresetsThatLoadNothingOrAreNewerLeaveThePropertyAsItWas)
 {
     QTemporaryDir dir;
