@@ -1118,8 +1118,10 @@ void DeletePieceOf(Session& s, Pattern* piece)
     ASSERT_TRUE(piece->IsSelected()) << "the click picks " << piece->GetName().toStdString();
     const std::size_t before = GarmentPieces(s.Editor()).size();
     s.Note(piece->GetName().toStdString());
+    // Deleting a piece makes the cloth anew: with a recording kept, the program asks first.
+    s.MayAskForTheRecording();
     s.Key(Qt::Key_Delete);
-    EXPECT_EQ(GarmentPieces(s.Editor()).size(), before - 1) << "Del takes the picked piece away";
+    EXPECT_EQ(GarmentPieces(s.Editor()).size(), before - (s.TakenBack() ? 0 : 1)) << "Del takes the picked piece away";
 }
 void DeletePiece(Session& s)
 {
