@@ -390,7 +390,7 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
                                                                 TotalAngle(position), rotationAxis, vertexMode);
                 KeepClothOfPress(record->draggedCloth);
                 editor->PushBackUndoStack(std::move(record));
-                JoinPressSelection();
+                JoinPickSelection();
             } else if (gizmo.IsMoveHandle() && HasMoved())
                 RecordClothMove(*element);
         } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
@@ -398,7 +398,7 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
             if (gizmo.IsRing()) {
                 editor->PushBackUndoStack(std::make_unique<UnReRotateTransformer3D>(
                     targets, rotationAxis, TotalAngle(position), previousCenter));
-                JoinPressSelection();
+                JoinPickSelection();
             } else if (gizmo.IsMoveHandle())
                 RecordTransformerMove(*element);
         }

@@ -408,24 +408,30 @@ void AvatarWindowPickingAction::RecordClothMove(Element& element)
                                                        displacement, moveCloth);
     KeepClothOfPress(record->draggedCloth);
     PushRecord(std::move(record));
-    JoinPressSelection();
+    JoinPickSelection();
 }
 
 void AvatarWindowPickingAction::JoinPressSelection()
 {
-    Editor2D* editor = UndoEditor();
-    int step = pressSelectionStep;
-    // A drag on the gizmo, or on what a click picked before, follows the click's own step: that
-    // step is still the one the click made when it lies just below the drag's.
-    if (editor != nullptr && step < 0 && pickSelectionRecord != nullptr && pickSelectionStep >= 0 &&
-        pickSelectionStep < int(editor->undoStack.size()) &&
-        editor->undoStack[std::size_t(pickSelectionStep)].get() == pickSelectionRecord)
-        step = pickSelectionStep;
-    if (editor != nullptr && step >= 0)
-        editor->JoinSelectionStepWithCurrent(step);
+    // A gesture that works on what its own press found (a pinning box) owes nothing to an earlier
+    // click: joining that click's step would let one undo take back a selection made before it.
+    if (Editor2D* editor = UndoEditor(); editor != nullptr && pressSelectionStep >= 0)
+        editor->JoinSelectionStepWithCurrent(pressSelectionStep);
     pressSelectionStep = -1;
     pickSelectionStep = -1;
     pickSelectionRecord = nullptr;
+}
+
+void AvatarWindowPickingAction::JoinPickSelection()
+{
+    // A drag on the gizmo, or on what a click picked before, follows the click's own step: that
+    // step is still the one the click made when it lies just below the drag's.
+    Editor2D* editor = UndoEditor();
+    if (editor != nullptr && pressSelectionStep < 0 && pickSelectionRecord != nullptr && pickSelectionStep >= 0 &&
+        pickSelectionStep < int(editor->undoStack.size()) &&
+        editor->undoStack[std::size_t(pickSelectionStep)].get() == pickSelectionRecord)
+        pressSelectionStep = pickSelectionStep;
+    JoinPressSelection();
 }
 
 void AvatarWindowPickingAction::KeepClothOfPress(DraggedClothStates& states)
@@ -445,7 +451,7 @@ void AvatarWindowPickingAction::RecordTransformerMove(Element& element)
         ids.push_back(part->id);
     PushRecord(std::make_unique<UnReTransformTransformer3D>(std::move(ids),
                                                             Matrix4::Translation(pickCenter - previousCenter)));
-    JoinPressSelection();
+    JoinPickSelection();
     // Moved joints and avatar parts change the skinned body.
     if (element.type == 4 || element.type == 12 || element.type == 23)
         Library::GetAvatar().RefreshSkinning();

@@ -41,10 +41,13 @@ public:
     // A drag that ran in the simulation: its record keeps the cloth of the press and of now.
     void KeepClothOfPress(DraggedClothStates& states);
     // The step the gesture's release made (the current one) takes in the selection step its press
-    // made, when it made one, or else the one the click that picked the element made, when that
-    // step lies just below: one undo gives back both, and none is left that changes nothing of
+    // made, when it made one: one undo gives back both, and none is left that changes nothing of
     // what the release did.
     void JoinPressSelection();
+    // The same for a drag of what a click picked before (the gizmo, the picked element itself):
+    // without a step of its press it takes in the step of the click that picked the element, when
+    // that step lies just below.
+    void JoinPickSelection();
     // The right-click menus of the picked element (the cloth-vertex tools' own, or the element's);
     // true when a menu was asked for.
     bool ShowWindowToolMenu(const vec2& screenPosition);

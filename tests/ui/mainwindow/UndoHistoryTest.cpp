@@ -265,13 +265,14 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
         QTest::qWait(150);
     }
-    // Pins over the middle of the piece with Pin (Box) in the 3D window.
-    void PinBox(const Pattern& piece)
+    // Pins over the middle of the piece with Pin (Box) in the 3D window, or with the box that many
+    // pixels away from it.
+    void PinBox(const Pattern& piece, QPoint away = {})
     {
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionBox_Pinning_Tool);
         QTest::qWait(200);
         QWidget* stage = window->view3DWidget;
-        const QPoint centre = OnStage(piece.GetMeshCentre3D());
+        const QPoint centre = OnStage(piece.GetMeshCentre3D()) + away;
         QTest::mouseMove(stage, centre - QPoint(30, 30));
         QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, centre - QPoint(30, 30));
         for (int step = 1; step <= 6; ++step) {
@@ -962,6 +963,120 @@ TEST_F(UndoHistory, PinBoxOverASelectedPieceIsOneStepThatUndoTakesBackWithTheSel
     EXPECT_EQ(piece.Pins->size(), pins) << "Ctrl+Y puts them back";
     EXPECT_FALSE(piece.IsSelected());
     ExpectNoBox();
+}
+
+// Of the pins given, those the 3D window's shot draws in the orange of selected pins about their
+// vertex, and those it draws in the red of the others; the markers lie over the cloth half seen
+// through, so that their colours come out lighter.
+std::pair<int, int> PinsLitUp(const QImage& shot, const Pattern& piece, const std::vector<const Pin*>& pins,
+                              const std::function<QPoint(const vec3&)>& onStage)
+{
+    int orange = 0;
+    int red = 0;
+    for (const Pin* pin : pins) {
+        const std::size_t at = 3 * std::size_t(pin->vertexIndex);
+        if (pin->vertexIndex < 0 || at + 2 >= piece.positions3D.size())
+            continue;
+        const QPoint centre =
+            onStage(vec3(piece.positions3D[at], piece.positions3D[at + 1], piece.positions3D[at + 2]));
+        bool lit = false;
+        bool plain = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p = centre + QPoint(dx, dy);
+                if (!shot.rect().contains(p))
+                    continue;
+                const QColor c = shot.pixelColor(p);
+                lit = lit || (c.red() - c.green() > 20 && c.green() - c.blue() > 25);
+                plain = plain || (c.red() - c.green() > 40 && std::abs(c.green() - c.blue()) < 15);
+            }
+        orange += lit ? 1 : 0;
+        red += plain && !lit ? 1 : 0;
+    }
+    return {orange, red};
+}
+
+// One piece drawn in the 2D window, Pin (Box) over its top in the 3D window (pins A, selected), a click on
+// the empty background there (pins A let go of), Pin (Box) lower on the piece (pins B, selected).
+// Each of the three is a step of its own: Ctrl+Z takes pins B away and leaves pins A drawn red, as
+// the click left them; the next Ctrl+Z is the click's, drawing pins A orange again; the one after
+// takes pins A away. The second box took in the click's step, so that its Ctrl+Z selected pins A
+// again and no step was left for the click.
+TEST_F(UndoHistory, APinBoxAfterAClickOnTheBackgroundLeavesTheClickItsOwnStep)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    QWidget* stage = window->view3DWidget;
+    const auto onStage = [this](const vec3& at) { return OnStage(at); };
+    const auto pins = [&] {
+        std::vector<const Pin*> all;
+        if (piece->Pins != nullptr)
+            all.assign(piece->Pins->begin(), piece->Pins->end());
+        for (const Line* line : piece->m_LineList)
+            if (line != nullptr)
+                all.insert(all.end(), line->m_Pins.begin(), line->m_Pins.end());
+        return all;
+    };
+    const auto selected = [](const std::vector<const Pin*>& some) {
+        return int(std::count_if(some.begin(), some.end(), [](const Pin* pin) { return pin->IsSelected(); }));
+    };
+    // Waits until the 3D window draws nine in ten of the pins or more in the colour of selected pins
+    // (orange) or of the others (red), and none of them in the other colour.
+    const auto expectDrawn = [&](const std::vector<const Pin*>& some, bool lit, const char* when) {
+        std::pair<int, int> drawn;
+        const int most = int(some.size()) * 9 / 10;
+        const auto shown = [&] {
+            return lit ? drawn.first >= most && drawn.second == 0 : drawn.second >= most && drawn.first == 0;
+        };
+        QTest::mouseMove(sheet, sheet->rect().center());
+        (void)QTest::qWaitFor(
+            [&] {
+                drawn = PinsLitUp(WidgetShots::FromScreen(stage, QStringLiteral("pin_box_after_click")), *piece, some,
+                                  onStage);
+                return shown();
+            },
+            5000);
+        EXPECT_TRUE(shown()) << when << ": of " << some.size() << " pins " << drawn.first << " drawn orange, "
+                             << drawn.second << " red";
+    };
+    const int start = editor->curStackPos;
+
+    PinBox(*piece, QPoint(0, -45));
+    const std::vector<const Pin*> first = pins();
+    ASSERT_FALSE(first.empty()) << "pins A";
+    const int a = int(first.size());
+    ASSERT_EQ(selected(first), a);
+    expectDrawn(first, true, "after the first box");
+
+    ClickStage(QPoint(20, stage->height() - 20));
+    ASSERT_EQ(selected(first), 0) << "the click on the background lets go of pins A";
+    expectDrawn(first, false, "after the click on the background");
+
+    PinBox(*piece, QPoint(0, 45));
+    std::vector<const Pin*> second;
+    for (const Pin* pin : pins())
+        if (std::find(first.begin(), first.end(), pin) == first.end())
+            second.push_back(pin);
+    ASSERT_FALSE(second.empty()) << "pins B";
+    EXPECT_EQ(selected(second), int(second.size()));
+    EXPECT_EQ(selected(first), 0);
+    EXPECT_EQ(editor->curStackPos, start + 3) << "the boxes and the click are three steps";
+
+    Key(Qt::Key_Z);
+    EXPECT_EQ(pins().size(), first.size()) << "Ctrl+Z takes pins B away";
+    EXPECT_EQ(selected(first), 0) << "and leaves pins A as the click left them";
+    expectDrawn(first, false, "after the first Ctrl+Z");
+    EXPECT_EQ(editor->curStackPos, start + 2);
+
+    Key(Qt::Key_Z);
+    EXPECT_EQ(pins().size(), first.size()) << "the second Ctrl+Z is the click's";
+    EXPECT_EQ(selected(first), a);
+    expectDrawn(first, true, "after the second Ctrl+Z");
+
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(pins().empty()) << "the third Ctrl+Z takes pins A away";
+    EXPECT_EQ(editor->curStackPos, start);
 }
 
 // The road of an opened tube, two pieces sewn at both sides: Pin (Box) on its front in the 3D window,
