@@ -287,7 +287,9 @@ void AvatarRoot::DrawAvatarTapes()
 {
     const Avatar& avatar = Avatar::Instance();
     const Transformer3D* avatarNode = avatar.GetAvatarNode();
-    if (!avatar.avatarTapesShown || (avatarNode != nullptr && !avatarNode->displayed))
+    // The tapes lie on this avatar's body: they go with it when Show Avatar hides this root, not
+    // only when the whole avatar node is hidden.
+    if (!avatar.avatarTapesShown || (avatarNode != nullptr && !avatarNode->displayed) || IsSubtreeHidden())
         return;
     // The clicked points show while the 3D window's current tool is the avatar tape tool.
     constexpr int kAvatarTapeTool = 29;

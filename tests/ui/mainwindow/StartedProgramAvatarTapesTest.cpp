@@ -251,6 +251,38 @@ TEST_F(StartedProgramAvatarTapes, ADeletedTapeLeavesTheWindowAtOnce)
     ExpectNoBox();
 }
 
+// A tape laid on the body, the select tool taken, then Show Avatar unticked: the avatar goes and its
+// tape with it, the window showing there what it shows with the tapes switched off as well; Show
+// Avatar ticked again brings the body and the tape back as they were. The tape stayed drawn in the
+// air: only a hidden avatar node took the tapes away, while Show Avatar hides the avatar itself.
+TEST_F(StartedProgramAvatarTapes, ATapeGoesAndComesBackWithItsAvatar)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* tape = LayTapeAcross(0.62f);
+    ASSERT_NE(tape, nullptr);
+    UseCommand(window->ui.actionMove_Pattern);
+    ASSERT_TRUE(window->ui.actionMove_Pattern->isChecked()) << "the select tool, not the tape tool";
+    const QRect area = AreaOf(*tape);
+    const QImage laid = StageShot(QStringLiteral("started_program_tape_of_the_shown_avatar"));
+
+    const auto entry = [&](QAction* action, bool checked) {
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, action);
+        ASSERT_EQ(action->isChecked(), checked) << action->text().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(entry(window->ui.action_AvatarHide, false));
+    const QImage hidden = StageShot(QStringLiteral("started_program_tape_of_the_hidden_avatar"));
+    ASSERT_GT(Differing(laid, hidden, area), 50) << "the avatar hidden";
+    ASSERT_NO_FATAL_FAILURE(entry(window->ui.action_Show_Avatar_Tape, false));
+    const QImage neither = StageShot(QStringLiteral("started_program_hidden_avatar_without_tapes"));
+    EXPECT_LE(Differing(hidden, neither, area), 5) << "the hidden avatar's tape is not drawn";
+
+    ASSERT_NO_FATAL_FAILURE(entry(window->ui.action_Show_Avatar_Tape, true));
+    ASSERT_NO_FATAL_FAILURE(entry(window->ui.action_AvatarHide, true));
+    EXPECT_LE(Differing(laid, StageShot(QStringLiteral("started_program_tape_of_the_avatar_shown_again")), area), 5)
+        << "the avatar and its tape back";
+    ExpectNoBox();
+}
+
 // Circumference Avatar Tape in the 3D window alone, from the front: three clicks across the body,
 // level at the chest, the waist and the lower belly, and along a slanting line. The tape is the
 // body's cut by the plane of the clicks (the level one through level clicks, the slanting one
