@@ -562,14 +562,15 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     const QString picture = Picture();
     ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(picture));
     const std::map<QString, float> grains = Grains();
+    const QString fabricName = editor->patterns.front()->fabric->GetName();
     const QString pacx = SaveAsPattern(QStringLiteral("skirt.pacx"));
     ASSERT_TRUE(VeliraTest::ReadAll(pacx).contains("Path=\"" + picture.toUtf8() + "\""))
         << VeliraTest::ReadAll(pacx).right(800).toStdString();
 
-    // A new garment, then the file opened: the fabric its pieces come with is one the file made.
+    // A new garment, then the file opened: its pieces come on the fabric of the name the file
+    // gives, which the new garment's fabric of that name takes, picture and all.
     ChooseFromFileMenu(window->ui.action_NewFile);
     ASSERT_TRUE(editor->patterns.empty());
-    const std::vector<Fabric*> fabricsBefore(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
     AnswerSizeChoice();
     QImage shot;
     MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
@@ -578,8 +579,9 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     ExpectSameGrains(Grains(), grains);
     const Fabric* shared = editor->patterns.front()->fabric;
     ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(std::find(fabricsBefore.begin(), fabricsBefore.end(), shared), fabricsBefore.end())
-        << "the fabric the file gives";
+    EXPECT_EQ(shared->GetName(), fabricName) << "the fabric the file names";
+    const QStringList listed = ListedRows(window->fabricList);
+    EXPECT_EQ(listed.count(fabricName), 1) << listed.join(QStringLiteral(", ")).toStdString();
     for (const Pattern* piece : editor->patterns) {
         SCOPED_TRACE(piece->GetName().toStdString());
         EXPECT_EQ(piece->fabric, shared) << "one fabric, as before";
