@@ -369,6 +369,32 @@ void View3DBase::SetClothDisplayMode(int mode)
     Redraw(false);
 }
 
+void View3DBase::SetThinClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    // Only the thick layout needs the shapes built anew; from any other mode the mode alone changes.
+    if (cloth->displayMode == 0)
+        SetClothDisplayMode(1);
+    cloth->displayMode = 1;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}
+
+void View3DBase::SetThickClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    SetClothDisplayMode(0);
+    cloth->displayMode = 0;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}
+
 void View3DBase::RevalidatePick()
 {
     ClothController* cloth = Library::GetClothController();
