@@ -395,11 +395,11 @@ void View3DBase::SetSimulation(bool on)
             currentTool->OnSimulationStart();
         return;
     }
-    UpdateToolPickCenter(false);
     StopSettling(cloth);
     // At rest the garment shows thick again, built on the shape the drape left.
     if (switching && cloth->displayMode != 0)
         SetThickClothDisplay();
+    UpdateToolPickCenter(false);
 }
 
 void View3DBase::StopSettling(ClothController* cloth)

@@ -149,8 +149,10 @@ public:
     // Escape cancels the current tools. True when the event is taken.
     bool OnKeyPress(QKeyEvent& event);
     void OnKeyRelease(QKeyEvent& event);
-    // 0 to 10 as the cloth controller defines them; the render shapes follow.
+    // 0 to 10 as the cloth controller defines them; the render shapes follow. The current tool's
+    // operation is cancelled first; RebuildClothDisplay leaves the tool as it is.
     void SetClothDisplayMode(int mode);
+    void RebuildClothDisplay(int mode);
     // The garment drawn thin (the textured surface, mode 1), as it simulates, or thick (mode 0), as
     // it shows at rest; nothing without a cloth controller. SetSimulation switches between them as
     // the simulation starts and stops.
