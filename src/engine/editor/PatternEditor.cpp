@@ -332,6 +332,9 @@ bool PatternEditor::SynchronizeWith3D(bool full)
                 if (cloth->patterns.Contains(pattern))
                     shown.push_back(pattern);
             }
+            // With the render folds applied: an edit at this level (a graphic added, a colour) leaves
+            // an internal line's fold as it was, and a crease whose Fold Rendering box stays ticked
+            // must not be smoothed away by it.
             if (cloth->clothNode != nullptr)
                 cloth->SyncRenderShapes(true, shown, cloth->clothNode);
             if (frame != nullptr)

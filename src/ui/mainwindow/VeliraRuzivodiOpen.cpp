@@ -1101,12 +1101,14 @@ int VeliraRuzivodi::FileTypeFromFilter(const QString& filter)
 int VeliraRuzivodi::FileTypeFromPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    // A measure file too: the library lists it and a drop takes it as it takes the others, and it
+    // opens onto the avatar as the measure tab's OPEN opens it.
     static const std::pair<const char*, int> kSuffixes[] = {
-        {"pac", 0},  {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},   {"dae", 7},   {"anm", 8},   {"pan", 9},
-        {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15}, {"amx", 16},
-        {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},  {"cmp", 36},
-        {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56}, {"stp", 46},  {"sap", 48},  {"sew", 49},
-        {"btn", 52}, {"bth", 53}, {"sst", 57}, {"lxo", 54},
+        {"pac", 0},  {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},  {"dae", 7},   {"anm", 8},   {"pan", 9},
+        {"arr", 10}, {"mea", 11}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15},
+        {"amx", 16}, {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},
+        {"cmp", 36}, {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56}, {"stp", 46},  {"sap", 48},
+        {"sew", 49}, {"btn", 52}, {"bth", 53}, {"sst", 57}, {"lxo", 54},
     };
     // A Gerber pattern archive is a zip too: it holds a file ending in "tmp".
     if (suffix == QLatin1String("zip") && IsGerberZipFile(path))

@@ -9,7 +9,10 @@
 
 #include <QtCore/QFile>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace Velira;
@@ -244,6 +247,74 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     ASSERT_TRUE(avatar.LoadBVH(path, false, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_FALSE(avatar.motionImportTransition);
     ASSERT_EQ(timeLine.instances.size(), 1u);
+}
+
+// A capture of three frames a 25th of a second apart lasts 0.12 s, its last frame included: saved
+// as a motion or as the time line and read back, it lasts as long, and its last frame time holds
+// the last frame.
+TEST_F(AvatarFiles, ABvhMotionKeepsItsLastFrameTimeThroughItsFiles)
+{
+    hips->name = "Hips";
+    spine->name = "Spine";
+    WriteFile("bend.bvh", "HIERARCHY\nROOT Hips\n{\n\tOFFSET 0 100 0\n\tCHANNELS 6 Xposition Yposition "
+                          "Zposition Zrotation Xrotation Yrotation\n\tJOINT Spine\n\t{\n\t\tOFFSET 0 100 0\n"
+                          "\t\tCHANNELS 3 Zrotation Xrotation Yrotation\n\t\tEnd Site\n\t\t{\n\t\t\t"
+                          "OFFSET 0 100 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 3\nFrame Time: 0.04\n"
+                          "0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 10 0 0\n0 0 0 0 0 0 20 0 0\n");
+    const float end = float(3 * 0.04);
+    std::map<QString, Transformer3D*> nodes;
+    avatarNode->CollectByName(nodes);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> saveAndReload;
+    };
+    const std::vector<Case> cases = {
+        {"motion file",
+         [&] {
+             avatar.SaveMotion(PathOf("bend.mtn"), root, true);
+             LoadTypeMainFrame asked(0, false, 30);
+             ASSERT_TRUE(avatar.LoadMotion(PathOf("bend.mtn"), root));
+         }},
+        {"time-line file",
+         [&] {
+             timeLine.SaveTimeLine(PathOf("bend.anm"), true);
+             timeLine.ClearAnimations();
+             timeLine.ResetTimeLine();
+             ASSERT_TRUE(timeLine.LoadTimeLine(PathOf("bend.anm"), nodes));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(avatar.LoadBVH(PathOf("bend.bvh"), false, 1.0f, 0, 1, 2, false, false, false));
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        EXPECT_FLOAT_EQ(timeLine.instances[0].animation->endTime, end) << "imported";
+        EXPECT_FLOAT_EQ(timeLine.rangeEnd, end) << "imported";
+        ASSERT_NO_FATAL_FAILURE(c.saveAndReload());
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        const auto* motion = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[0].animation);
+        ASSERT_NE(motion, nullptr);
+        EXPECT_FLOAT_EQ(motion->startTime, 0.0f) << "read back";
+        EXPECT_FLOAT_EQ(motion->endTime, end) << "read back";
+        EXPECT_FLOAT_EQ(timeLine.rangeEnd, end) << "read back";
+        bool bent = false;
+        for (const auto& channel : motion->channels) {
+            if (channel->target != spine)
+                continue;
+            bent = true;
+            Matrix4 last, held;
+            int32_t level = 0;
+            float distance = 0.f;
+            ASSERT_TRUE(channel->Evaluate(0.08f, last, level, distance));
+            ASSERT_TRUE(channel->Evaluate(0.11f, held, level, distance));
+            ExpectMatrixNear(held, last);
+            Matrix4 first;
+            ASSERT_TRUE(channel->Evaluate(0.0f, first, level, distance));
+            EXPECT_GT(std::fabs(last.m[1] - first.m[1]), 0.1f) << "the spine bends by its last frame";
+        }
+        EXPECT_TRUE(bent) << "the spine's channel read back";
+    }
 }
 
 TEST_F(AvatarFiles, ABvhMotionOfOtherJointsIsRefusedAndChangesNothing)

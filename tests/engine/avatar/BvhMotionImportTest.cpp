@@ -224,6 +224,13 @@ TEST_F(CapturedSkeleton, AnIdleMotionIsPlayedToItsLastFrame)
     EXPECT_NEAR(forearm->world.GetTranslation().x, expected[size_t(captured.index)].t[0] + across.x, 1e-3);
     EXPECT_NEAR(forearm->world.GetTranslation().y, expected[size_t(captured.index)].t[1], 1e-3);
     EXPECT_NEAR(forearm->world.GetTranslation().z, expected[size_t(captured.index)].t[2] + across.z, 1e-3);
+    // The last frame lasts to the range's end.
+    const vec3 atLast = forearm->world.GetTranslation();
+    AnimationController::GetMainTimeLine().SetTime(AnimationController::AllAnimations, timeLine.rangeEnd, 0.0f);
+    avatarNode->UpdateWorldRecursive(Matrix4::Identity());
+    EXPECT_NEAR(forearm->world.GetTranslation().x, atLast.x, 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().y, atLast.y, 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().z, atLast.z, 1e-3);
 }
 
 // Opened without options, a capture takes the size of the avatar's legs, whatever its file's unit:
@@ -299,9 +306,12 @@ TEST(MotionCaptureConversion, AxesFlipsAndScalePickAndTurnTheColumns)
         EXPECT_EQ(walk.channels[0]->target, &hips);
         EXPECT_EQ(walk.channels[1]->target, nullptr);
         for (const auto& channel : walk.channels) {
-            ASSERT_EQ(channel->keys.size(), 2u);
+            // A key per frame, and one at the end holding the last frame.
+            ASSERT_EQ(channel->keys.size(), 3u);
             EXPECT_EQ(channel->keys[0].time, 0.0f);
             EXPECT_EQ(channel->keys[1].time, float(motion.frameTime));
+            EXPECT_EQ(channel->keys[2].time, walk.endTime);
+            EXPECT_EQ(channel->keys[2].matrix, channel->keys[1].matrix);
             const Matrix4& key = channel->keys[1].matrix;
             for (int i = 0; i < 3; ++i) {
                 EXPECT_NEAR(key.GetColumn(i).x, c.columns[i].x, 1e-6) << "column " << i;
@@ -343,7 +353,7 @@ TEST(MotionCaptureConversion, ChannelsOfUnknownNamesMoveNothing)
     const ArticulatedBodyAnimation walk(QStringLiteral("scaled.bvh"), motion, 1.0f, 0, 1, 2, false, false, false,
                                         {{QStringLiteral("Hips"), &hips}});
     ASSERT_EQ(walk.channels.size(), 1u);
-    ASSERT_EQ(walk.channels[0]->keys.size(), 1u);
+    ASSERT_EQ(walk.channels[0]->keys.size(), 2u);
     const Matrix4& key = walk.channels[0]->keys[0].matrix;
     const vec3 columns[3] = {vec3(0, 1, 0), vec3(-1, 0, 0), vec3(0, 0, 1)};
     for (int i = 0; i < 3; ++i) {

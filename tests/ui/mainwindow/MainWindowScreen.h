@@ -205,7 +205,14 @@ inline QMenu* OpenMenuTo(QMenuBar* bar, QAction* entry)
     // Qt has moved on; the moment between leaves the program without an active window, which
     // closes every open menu. A menu closed so, with the mouse still on its way, is opened again.
     for (int attempt = 0;; ++attempt) {
-        QTest::qWaitForWindowActive(bar->window());
+        // The tests' X server has no window manager, so nothing gives the window back its
+        // activation once a dialog has gone: the wait ran to its end, five seconds, for every menu
+        // opened after a dialog. A window manager activates it, and so does this. A window of the
+        // program's own that is active (the avatar editor) keeps the keys it has, as before.
+        if (QApplication::activeWindow() == nullptr) {
+            bar->window()->activateWindow();
+            QTest::qWaitForWindowActive(bar->window());
+        }
         QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
         ClickTitle(bar, path.front());
         qsizetype opened = 1;

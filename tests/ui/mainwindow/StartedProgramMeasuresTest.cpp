@@ -11,10 +11,15 @@
 #include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/TapeMeasure.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/librarybrowser/FinderFavoriteList.h"
+#include "ui/librarybrowser/FinderView.h"
+#include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/VLEditorT.h"
@@ -22,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -98,6 +105,42 @@ protected:
             QTest::mouseMove(stage, from + (to - from) * step / 8);
         QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(100);
+    }
+    // Object Browser > Measure: the tabs scrolled with the bar's arrow until "Measure" shows, and
+    // clicked.
+    void ShowMeasureTab()
+    {
+        auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+        ASSERT_NE(dock, nullptr);
+        QTabWidget* tabs = dock->tabWidgetSelection;
+        QTabBar* bar = tabs->tabBar();
+        const int index = tabs->indexOf(dock->tabMeasure);
+        ASSERT_GE(index, 0);
+        for (int turn = 0; turn < 10 && !bar->rect().contains(bar->tabRect(index)); ++turn) {
+            QToolButton* right = nullptr;
+            for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+                if (arrow->isVisible() && (right == nullptr || arrow->x() > right->x()))
+                    right = arrow;
+            ASSERT_NE(right, nullptr) << "the tab bar's scroll arrow";
+            QTest::mouseClick(right, Qt::LeftButton);
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        ASSERT_EQ(tabs->currentWidget(), dock->tabMeasure);
+    }
+    // The rows the measure list shows under its root, top to bottom.
+    QStringList MeasureRows() const
+    {
+        QStringList names;
+        if (QTreeWidgetItem* root = window->measureTree->topLevelItem(0))
+            for (int i = 0; i < root->childCount(); ++i)
+                names << root->child(i)->text(0);
+        return names;
+    }
+    // The button of the measure tab of the given object name.
+    QPushButton* MeasureButton(const char* name) const
+    {
+        auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+        return dock->tabMeasure->findChild<QPushButton*>(QLatin1String(name));
     }
     // The "Length" the measure's page shows.
     std::string ShownLength() const
@@ -255,42 +298,34 @@ TEST_F(StartedProgramMeasures, TheEditToolLetsGoOfAMeasureTheMouseLeavesOrDelete
 
 // Object Browser > Measure: a click on "Waist", then its DEL button. "Waist" leaves the list and
 // the property page at once and stays out of the list after a tab switch; it was one undo step,
-// Edit > Undo lists it again and Redo takes it out again.
-TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheList)
+// Edit > Undo lists it again and Redo takes it out again. The measures saved with the tab's SAVE
+// button before, among the library's avatars, bring it back, opened with a double-click in the
+// library as with the tab's OPEN button.
+TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheListAndItsFileBringsItBack)
 {
+    ASSERT_NO_FATAL_FAILURE(ShowMeasureTab());
     auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
-    ASSERT_NE(dock, nullptr);
     QTabWidget* tabs = dock->tabWidgetSelection;
     QTabBar* bar = tabs->tabBar();
     const int index = tabs->indexOf(dock->tabMeasure);
-    ASSERT_GE(index, 0);
-    // The tabs scrolled with the bar's arrow until "Measure" shows, and clicked.
-    for (int turn = 0; turn < 10 && !bar->rect().contains(bar->tabRect(index)); ++turn) {
-        QToolButton* right = nullptr;
-        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
-            if (arrow->isVisible() && (right == nullptr || arrow->x() > right->x()))
-                right = arrow;
-        ASSERT_NE(right, nullptr) << "the tab bar's scroll arrow";
-        QTest::mouseClick(right, Qt::LeftButton);
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    ASSERT_EQ(tabs->currentWidget(), dock->tabMeasure);
 
     SelectTreeCtrl* tree = window->measureTree;
     ASSERT_NE(tree, nullptr);
-    // The rows the list shows under its root, top to bottom.
-    const auto rows = [&] {
-        QStringList names;
-        if (QTreeWidgetItem* root = tree->topLevelItem(0))
-            for (int i = 0; i < root->childCount(); ++i)
-                names << root->child(i)->text(0);
-        return names;
-    };
+    const auto rows = [&] { return MeasureRows(); };
     const auto text = [](const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); };
     const auto listed = [&] { return text(rows()); };
     const QStringList shown = rows();
     ASSERT_TRUE(shown.contains(QStringLiteral("Waist"))) << text(shown);
     const std::string before = text(shown);
+    const QString file = GetAssetFolderPath() + QStringLiteral("Avatar/Body/measures of the start.mea");
+    QFile::remove(file);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_measures_save"), dialog);
+    QTest::mouseClick(MeasureButton("saveButton2"), Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo(file).size() > 0) << "SAVE writes the measures";
+    // The window the dialog closed over takes the keys again, as a window manager gives it back.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QTreeWidgetItem* waistRow = tree->topLevelItem(0)->child(int(shown.indexOf(QStringLiteral("Waist"))));
     Measure* waist = nullptr;
     for (Measure* measure : Measures())
@@ -308,7 +343,7 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
 
     PatternEditor* editor = Library::GetPatternEditor();
     const int steps = editor->curStackPos;
-    auto* del = dock->tabMeasure->findChild<QPushButton*>(QStringLiteral("delButton"));
+    QPushButton* del = MeasureButton("delButton");
     ASSERT_NE(del, nullptr);
     QTest::mouseClick(del, Qt::LeftButton);
     QStringList without = shown;
@@ -333,6 +368,50 @@ TEST_F(StartedProgramMeasures, TheMeasureTabsDelButtonTakesTheMeasureOutOfTheLis
     PressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(listed(), after) << "redo takes it out again";
     ExpectNoBox();
+
+    // The library's "Avatar" folder, where the file lies, and a double-click on it.
+    Finder* finder = window->libraryBrowser;
+    window->ShowLibrary();
+    if (!window->libraryDock->isVisible())
+        window->ShowLibrary();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->libraryDock->isVisible() && !finder->IsViewBusy(); }, 3000));
+    FinderFavoriteList* favourites = finder->GetFavoriteList();
+    int avatars = -1;
+    for (int i = 0; i < favourites->ItemCount(); ++i)
+        if (favourites->ItemAt(i)->GetRecord().name == QLatin1String("Avatar"))
+            avatars = i;
+    ASSERT_GE(avatars, 0);
+    QTest::mouseClick(favourites->ItemAt(avatars), Qt::LeftButton);
+    const QString name = QFileInfo(file).fileName();
+    FinderViewFileProvider* entry = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            entry = nullptr;
+            if (!finder->IsViewBusy())
+                for (auto* item : finder->GetFolderView()->GetIconItems())
+                    if (item->GetRecord().name == name)
+                        entry = item;
+            return entry != nullptr;
+        },
+        3000))
+        << finder->GetCurrentFolderPath().toStdString();
+    QTest::mouseDClick(entry->GetPictureLabel(), Qt::LeftButton);
+    EXPECT_EQ(listed(), before) << "the file opened from the library lists the measure again";
+    ExpectNoBox();
+
+    // Out again, then the tab's OPEN button and the file named in its dialog.
+    const QStringList reopened = rows();
+    ASSERT_TRUE(reopened.contains(QStringLiteral("Waist"))) << text(reopened);
+    QTreeWidgetItem* row = tree->topLevelItem(0)->child(int(reopened.indexOf(QStringLiteral("Waist"))));
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+    QTest::mouseClick(del, Qt::LeftButton);
+    ASSERT_EQ(listed(), after);
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_measures_open"), dialog);
+    QTest::mouseClick(MeasureButton("openButton2"), Qt::LeftButton);
+    EXPECT_EQ(listed(), before) << "OPEN lists the measure again";
+    ExpectNoBox();
+    QFile::remove(file);
 }
 
 // Height Measurement: a click on the thigh stores a height measure from the point down to the floor,

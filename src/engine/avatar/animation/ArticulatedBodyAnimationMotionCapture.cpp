@@ -17,6 +17,20 @@ constexpr size_t kMatrixChannels = 16;
 constexpr int32_t kFirstMatrixChannel = 6;
 constexpr double kDegreesToRadians = 3.1415927410125732 / 180.0;
 
+// The motion's end: its last frame lasts a frame time like every other.
+float EndTime(const BvhMotion& motion)
+{
+    return static_cast<float>(static_cast<double>(motion.frameCount) * motion.frameTime);
+}
+
+// The keys of a channel: one per frame, then one at the motion's end holding the last frame. The
+// range a motion has is the one its keys give once it is read back, shifted or held: without a key
+// at the end, a reopened capture would lose its last frame time.
+size_t KeyCount(const BvhMotion& motion)
+{
+    return motion.frameCount > 0 ? static_cast<size_t>(motion.frameCount) + 1 : 0;
+}
+
 // The source axis for slot, the slot itself when the setting names no axis.
 int SourceAxis(int axis, int slot)
 {
@@ -178,7 +192,7 @@ TransformerAnimation::TransformerAnimation(const BvhMotion& motion, const BvhJoi
     target = D::NodeOf(joint, nodes);
     const int axes[3] = {D::SourceAxis(axisX, 0), D::SourceAxis(axisY, 1), D::SourceAxis(axisZ, 2)};
     const float signs[3] = {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, flipZ ? -1.0f : 1.0f};
-    keys.reserve(static_cast<size_t>(motion.frameCount));
+    keys.reserve(D::KeyCount(motion));
     for (int64_t k = 0; k < motion.frameCount; ++k) {
         Matrix4 m;
         double t[3];
@@ -192,6 +206,10 @@ TransformerAnimation::TransformerAnimation(const BvhMotion& motion, const BvhJoi
         }
         keys.emplace_back(static_cast<float>(static_cast<double>(k) * motion.frameTime), key);
     }
+    if (!keys.empty()) {
+        const Matrix4 last = keys.back().matrix;
+        keys.emplace_back(D::EndTime(motion), last);
+    }
 }
 
 ArticulatedBodyAnimation::ArticulatedBodyAnimation(const QString& animationName, const BvhMotion& motion, float scale,
@@ -200,7 +218,7 @@ ArticulatedBodyAnimation::ArticulatedBodyAnimation(const QString& animationName,
 {
     name = animationName;
     startTime = 0.0f;
-    endTime = static_cast<float>(static_cast<double>(motion.frameCount) * motion.frameTime);
+    endTime = motion_capture::EndTime(motion);
     // Only a whole record holds a value for every frame and channel.
     if (!motion.loaded || motion.frameCount < 0 ||
         motion.values.size() != static_cast<size_t>(motion.frameCount) * motion.channelCount)
@@ -221,7 +239,7 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
     const Transformer3D* highest = nullptr;
     for (size_t j = 0; j < channels.size(); ++j) {
         const Transformer3D* target = channels[j]->target;
-        if (target == nullptr || channels[j]->keys.size() != static_cast<size_t>(motion.frameCount))
+        if (target == nullptr || channels[j]->keys.size() != D::KeyCount(motion))
             continue;
         driven[target] = motion.joints[j].get();
         if (highest == nullptr)
@@ -296,12 +314,16 @@ void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scal
         for (size_t j = 0; j < channels.size(); ++j) {
             const Transformer3D* target = channels[j]->target;
             if (target == nullptr || driven.at(target) != motion.joints[j].get() ||
-                channels[j]->keys.size() != static_cast<size_t>(motion.frameCount))
+                channels[j]->keys.size() != D::KeyCount(motion))
                 continue;
             channels[j]->keys[static_cast<size_t>(k)].matrix =
                 Matrix4Inverse(posedWorld(parentOf(*target))) * posedWorld(target);
         }
     }
+    // The key at the end holds the last frame as it now stands.
+    for (const std::unique_ptr<TransformerAnimation>& channel : channels)
+        if (channel->keys.size() >= 2 && channel->keys.size() == D::KeyCount(motion))
+            channel->keys.back().matrix = channel->keys[channel->keys.size() - 2].matrix;
 }
 
 float ArticulatedBodyAnimation::LegFittingScale(const BvhMotion& motion, const std::map<QString, Transformer3D*>& nodes,

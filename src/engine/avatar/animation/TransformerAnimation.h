@@ -81,11 +81,12 @@ public:
     // A whole-matrix channel holding a copy of the keys, without target.
     explicit TransformerAnimation(const std::vector<KeyPose>& keyList) : keys(keyList), kind(WholeMatrix) {}
     // A whole-matrix channel of one joint of a motion capture, one key per frame at frame x frame
-    // time. A key turns by the joint's rotation channels in their order and stands at the joint's
-    // offset plus its position channels (a joint of sixteen channels gives the matrix row by row
-    // instead); the translation is scaled, then the key's column i and translation component i are
-    // taken from the source axis given for i (0, 1 or 2; any other value keeps i) and negated when
-    // i's flip is set. The target is the node of the joint's name, or none.
+    // time and a last one at frame count x frame time holding the last frame. A key turns by the
+    // joint's rotation channels in their order and stands at the joint's offset plus its position
+    // channels (a joint of sixteen channels gives the matrix row by row instead); the translation
+    // is scaled, then the key's column i and translation component i are taken from the source
+    // axis given for i (0, 1 or 2; any other value keeps i) and negated when i's flip is set. The
+    // target is the node of the joint's name, or none.
     TransformerAnimation(const BvhMotion& motion, const BvhJoint& joint, float scale, int axisX, int axisY, int axisZ,
                          bool flipX, bool flipY, bool flipZ, const std::map<QString, Transformer3D*>& nodes);
     virtual ~TransformerAnimation() = default;
