@@ -184,6 +184,8 @@ void VeliraRuzivodi::CloseAllAvatars()
     for (AvatarRoot* root : roots)
         view->DeleteAvatar(root);
     Library::ResetAvatarState();
+    // The reset put the avatar display back to the textured surface without the X-ray joints.
+    CheckAvatarDisplay();
     RefreshPanTree();
     RefreshArrangementTree(nullptr);
     RefreshMeasureTree(nullptr);

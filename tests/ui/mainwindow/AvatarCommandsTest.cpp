@@ -798,9 +798,10 @@ TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser
 }
 
 // The avatar drawn as a mesh with its X-ray joints, chosen in the Display menu; Avatar > Delete All
-// Avatars, then File > Open > Avatar: the avatar that comes is drawn with the textured surface and
-// no joints, as that menu ticks, just as when the person chooses them for it. It came in as a mesh
-// with the skeleton over it, in the display of the avatars that had gone.
+// Avatars, then File > Open > Avatar (Ctrl+Shift+A): the avatar that comes is drawn with the textured
+// surface and no joints, as that menu ticks and the 3D window's avatar style icon shows, just as when
+// the person chooses them for it. It came in as a mesh with the skeleton over it, in the display of
+// the avatars that had gone.
 TEST_F(StartedAvatarCommands, AnAvatarOpenedAfterDeletingAllAvatarsIsDrawnAsANewOne)
 {
     const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
@@ -840,22 +841,24 @@ TEST_F(StartedAvatarCommands, AnAvatarOpenedAfterDeletingAllAvatarsIsDrawnAsANew
     ASSERT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
     QImage dialog;
     MainWindowScreen::AnswerFileDialog(male, QStringLiteral("open-avatar-after-deleting-all"), dialog);
-    MainWindowScreen::ClickMenuEntry(bar, window->ui.action_LoadAvatar);
+    // File > Open > Avatar by its keys: no menu opens on the way that would bring its checks in line.
+    PressKey(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }))
         << "the avatar came";
+    // The 3D window as it comes, its avatar style icons with it, before a menu is opened.
+    const QImage opened = StageShot(QStringLiteral("avatar-opened-after-deleting-all"));
     // The window is the person's again once the file dialog has gone.
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     EXPECT_TRUE(ticked(window->ui.action_AvatarFill));
     EXPECT_FALSE(ticked(window->ui.actionX_Ray));
-    const QImage opened = StageShot(QStringLiteral("avatar-opened-after-deleting-all"));
 
     ASSERT_NO_FATAL_FAILURE(display(true));
     const QImage mesh = StageShot(QStringLiteral("avatar-opened-after-deleting-all-mesh"));
     ASSERT_NO_FATAL_FAILURE(display(false));
     const QImage textured = StageShot(QStringLiteral("avatar-opened-after-deleting-all-textured"));
     ASSERT_GT(differing(mesh, textured), 2000) << "the two displays look apart";
-    EXPECT_LT(differing(opened, textured), 100) << "the avatar came textured, without joints";
+    EXPECT_LT(differing(opened, textured), 40) << "the avatar came textured, without joints, as its icons show";
     ExpectNoBox();
 }
 
