@@ -508,36 +508,43 @@ void Material::SetDesaturationValue(bool on)
 
 void Material::SetShadowIntensity(int intensity)
 {
-    m_ShadowIntensity = intensity;
     if (m_Desaturation && FindTexture(Texture::kBaseTexture) != nullptr)
-        SetDesaturation(m_ShadowIntensity, m_ShadowBrightness);
+        SetDesaturation(intensity, m_ShadowBrightness);
+    else
+        m_ShadowIntensity = intensity;
 }
 
 void Material::SetShadowBrightness(int brightness)
 {
-    m_ShadowBrightness = brightness;
     if (m_Desaturation && FindTexture(Texture::kBaseTexture) != nullptr)
-        SetDesaturation(m_ShadowIntensity, m_ShadowBrightness);
+        SetDesaturation(m_ShadowIntensity, brightness);
+    else
+        m_ShadowBrightness = brightness;
 }
 
 // ---- Effects ----------------------------------------------------------------------------------------
 
-void Material::SetDesaturation(int intensity, int brightness)
+// The values stay those of the picture shown: a change the picture could not take (its file gone or
+// damaged since) is not kept, so the page, the undo history and a saved file tell what is drawn.
+bool Material::SetDesaturation(int intensity, int brightness)
 {
-    if (Texture* base = FindTexture(Texture::kBaseTexture))
-        base->SetTextureColor(intensity, brightness);
+    if (Texture* base = FindTexture(Texture::kBaseTexture);
+        base != nullptr && !base->SetTextureColor(intensity, brightness))
+        return false;
     m_ShadowIntensity = intensity;
     m_ShadowBrightness = brightness;
     m_Desaturation = true;
+    return true;
 }
 
-void Material::ClearDesaturation(int intensity, int brightness)
+bool Material::ClearDesaturation(int intensity, int brightness)
 {
-    if (Texture* base = FindTexture(Texture::kBaseTexture))
-        base->RestoreImage();
+    if (Texture* base = FindTexture(Texture::kBaseTexture); base != nullptr && !base->RestoreImage())
+        return false;
     m_ShadowIntensity = intensity;
     m_ShadowBrightness = brightness;
     m_Desaturation = false;
+    return true;
 }
 
 void Material::SetBumpIntensity(int intensity)

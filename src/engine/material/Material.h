@@ -150,8 +150,9 @@ public:
     void SetDiffuseColor(const QColor& colour);
 
     // ---- Effects ----------------------------------------------------------------------------------
-    void SetDesaturation(int intensity, int brightness);
-    void ClearDesaturation(int intensity, int brightness);
+    // False, with everything as it was, when the base texture could not show the change.
+    bool SetDesaturation(int intensity, int brightness);
+    bool ClearDesaturation(int intensity, int brightness);
     // The normal map derived from the base texture at an intensity (0 removes it).
     void SetBumpIntensity(int intensity);
     void UseDerivedNormalMap();

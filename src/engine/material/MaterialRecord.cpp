@@ -93,9 +93,11 @@ bool Material::ReadEffects(FILE* stream, bool latest)
     if (!Read(stream, desaturation) || !Read(stream, m_BumpIntensity) || !Read(stream, m_ShadowIntensity) ||
         !Read(stream, m_ShadowBrightness) || !Read(stream, normalMapMode))
         return false;
-    if (desaturation == 1.f)
-        SetDesaturation(m_ShadowIntensity, m_ShadowBrightness);
-    else
+    // A picture that cannot show the change now (told in a box) keeps the file's setting, so that
+    // saving again does not lose it.
+    if (desaturation == 1.f && !SetDesaturation(m_ShadowIntensity, m_ShadowBrightness))
+        m_Desaturation = true;
+    else if (desaturation != 1.f)
         m_Desaturation = false;
     if (normalMapMode == 0.f) {
         m_NormalMapMode = kDerivedNormalMap;

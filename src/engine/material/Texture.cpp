@@ -282,36 +282,49 @@ void Texture::SetAngle(float degrees)
     m_Angle = NormalizeAngle(degrees);
 }
 
-void Texture::SetTextureColor(int intensity, int grayAdjust)
+bool Texture::SetTextureColor(int intensity, int grayAdjust)
 {
     if (intensity < -50 || intensity > 50 || grayAdjust < -50 || grayAdjust > 50) {
         std::fprintf(stderr, "Error. SetTextureColor in Texture. out of bounds: [-50, 50]\n");
-        return;
+        return false;
     }
+    // Already shown: nothing to make, even when the file has gone since.
+    if (m_Image != nullptr && m_Image->m_IsColorChanged && m_Image->m_ColorIntensity == intensity &&
+        m_Image->m_GrayAdjust == grayAdjust)
+        return true;
     const QString path = GetImagePath();
     ImageLibrary& library = ImageLibrary::Instance();
     const int index = library.Find(path, Image::kColorChanged, intensity, grayAdjust);
     if (index >= 0) {
         SetImageElement(library[std::size_t(index)]);
-        return;
+        return true;
     }
     auto* changed = new Image(path, Image::kColorChanged, intensity, grayAdjust);
     if (changed->m_TextureId == 0) {
         delete changed;
         detail_texture::ShowVariantRefusal(
             QT_TRANSLATE_NOOP("Velira::Texture", "The picture's colour is left as it was."), path);
-        return;
+        return false;
     }
     library.push_back(changed);
     SetImageElement(changed);
+    return true;
 }
 
-void Texture::RestoreImage()
+bool Texture::RestoreImage()
 {
+    if (m_Image == nullptr || !m_Image->m_IsColorChanged)
+        return true;
+    const QString path = GetImagePath();
     ImageLibrary& library = ImageLibrary::Instance();
-    const int index = library.Find(GetImagePath(), false);
-    if (index >= 0)
-        SetImageElement(library[std::size_t(index)]);
+    const int index = library.Find(path, false);
+    if (index < 0) {
+        detail_texture::ShowVariantRefusal(
+            QT_TRANSLATE_NOOP("Velira::Texture", "The picture's colour is left as it was."), path);
+        return false;
+    }
+    SetImageElement(library[std::size_t(index)]);
+    return true;
 }
 
 bool Texture::SetNormalMap(int intensity)

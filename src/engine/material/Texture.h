@@ -74,10 +74,12 @@ public:
     // Type, wrap modes, filters, border colour, offsets, angle and size; not the image.
     void CopyParameters(const Texture& source);
     void SetAngle(float degrees);
-    // Shows the colour-changed variant of the file (intensity and grey adjustment -50..50).
-    void SetTextureColor(int intensity, int grayAdjust);
-    // Shows the plain image of the file again; keeps the current one when the file is gone.
-    void RestoreImage();
+    // Shows the colour-changed variant of the file (intensity and grey adjustment -50..50). False
+    // when the variant could not be had: the texture keeps its image, and a person was told why.
+    bool SetTextureColor(int intensity, int grayAdjust);
+    // Shows the plain image of the file again. False when the file is gone: the texture keeps the
+    // colour-changed image, and a person was told why.
+    bool RestoreImage();
     // Turns a normal-map texture into the normal map generated from its file (intensity -20..20).
     bool SetNormalMap(int intensity);
 

@@ -193,8 +193,9 @@ std::optional<float> Real(const QXmlStreamAttributes& attributes, const char* na
     return ok && std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
 }
 
-// Stores what converts; an attribute that is missing or does not convert leaves its part of the
-// value alone and is logged.
+// Stores every attribute of the key's kind: one that is missing or does not convert stores 0, so
+// a file gives the same values whatever the store held before it (a colour written without "A" is
+// transparent). Such an attribute is logged for whoever edits the file.
 class SettingReader
 {
 public:
@@ -254,12 +255,10 @@ private:
     template <typename T>
     void Store(const std::optional<T>& read, const char* attribute, T& stored) const
     {
-        if (read) {
-            stored = *read;
-            return;
-        }
-        qCWarning(appearanceLog, "line %lld: %s: attribute \"%s\" is missing or not a valid number; the value is kept",
-                  static_cast<long long>(setting.line), setting.key->name, attribute);
+        stored = read.value_or(T{});
+        if (!read)
+            qCWarning(appearanceLog, "line %lld: %s: attribute \"%s\" is missing or not a valid number; 0 is taken",
+                      static_cast<long long>(setting.line), setting.key->name, attribute);
     }
 
     const Setting& setting;

@@ -62,7 +62,7 @@ public:
     // and case-sensitively, sets that key from its attributes; a key given twice keeps its last
     // occurrence; anything else is skipped. Only the keys present change. An attribute that is
     // missing or does not convert (not a whole number where one is asked for, not a finite real)
-    // keeps the value the key had. False, with no value changed, for an empty path, a file that
+    // counts as 0; nothing is clamped. False, with no value changed, for an empty path, a file that
     // cannot be opened, one larger than kMaxFileSize or one that is not well-formed XML; the reason
     // is kept for GetLoadError and logged.
     static bool LoadFromFile(const QString& path);

@@ -153,6 +153,13 @@ void VLSubPropertyItemT::PushUndoRecord(std::unique_ptr<UnReFunction> record)
         editor->PushBackUndoStack(std::move(record));
 }
 
+void VLSubPropertyItemT::ShowKeptValues()
+{
+    // A copy: binding replaces the list.
+    const std::vector<Element*> bound = targetElements;
+    SetTargetElements(bound);
+}
+
 void VLSubPropertyItemT::RedrawViews()
 {
     RedrawBothViews(Services::Get<MainFrameBase>());

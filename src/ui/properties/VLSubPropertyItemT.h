@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,7 +107,9 @@ public:
     // redraws both views. With recordUndo it first brings the stitch data that depends on the
     // edited property up to date and pushes one undo record on the pattern editor's stack, which
     // synchronises the 3D cloth at syncLevel. The value is written even when it equals the old
-    // one: a control that must not record an unchanged value compares first.
+    // one: a control that must not record an unchanged value compares first. A value the setters
+    // refuse (every element keeps its old one) is not recorded, and the control shows the kept
+    // values again.
     // valuesBefore, when given, are the bound elements' values before the edit, one per bound
     // element of class T in binding order (each twin takes the value of the element it mirrors):
     // the values to record when something wrote the elements before this call.
@@ -186,6 +189,14 @@ protected:
     static void PushLineRecord(const std::vector<T*>& targets, std::vector<std::vector<V>> oldVectors,
                                const LineAccessors<T, V>& accessors, int syncLevel);
     static void PushUndoRecord(std::unique_ptr<Velira::UnReFunction> record);
+    // True when every target still holds its old value although another was asked: the setters
+    // refused it (a picture that can no longer take the change tells why itself). Nothing was
+    // done, so nothing is recorded.
+    template <typename T, typename V, typename Getter>
+    static bool SetterRefused(const std::vector<T*>& targets, const std::vector<V>& oldValues, const Getter& getter,
+                              const V& asked);
+    // The control shows its elements' values again, in place of the refused one it was given.
+    void ShowKeptValues();
 
 public:
     // The 2D view and, without forcing, the 3D view, when there is a main window.
@@ -303,6 +314,24 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
     }
 }
 
+template <typename T, typename V, typename Getter>
+bool VLSubPropertyItemT::SetterRefused(const std::vector<T*>& targets, const std::vector<V>& oldValues,
+                                       const Getter& getter, const V& asked)
+{
+    // Values that cannot be compared (whole property sets) are always taken as written.
+    if constexpr (!std::equality_comparable<V>) {
+        return false;
+    } else {
+        bool askedChange = false;
+        for (std::size_t i = 0; i < targets.size() && i < oldValues.size(); ++i) {
+            if (!VLPropertyValues::Same(V(std::invoke(getter, std::as_const(*targets[i]))), oldValues[i]))
+                return false;
+            askedChange = askedChange || !VLPropertyValues::Same(oldValues[i], asked);
+        }
+        return askedChange;
+    }
+}
+
 template <typename T, typename V, typename Getter, typename Setter>
 void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo,
                                         int syncLevel, const std::vector<V>* valuesBefore)
@@ -326,6 +355,11 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
         return;
     for (T* target : targets)
         std::invoke(setter, *target, value);
+    if (recordUndo && SetterRefused(targets, oldValues, getter, value)) {
+        ShowKeptValues();
+        RedrawViews();
+        return;
+    }
 
     if (recordUndo && !bound.empty()) {
         RefreshStitchData(bound);
@@ -366,6 +400,11 @@ void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const
         return;
     for (T* target : targets)
         std::invoke(setter, *target, value);
+    if (recordUndo && SetterRefused(targets, oldValues, getter, value)) {
+        ShowKeptValues();
+        RedrawViews();
+        return;
+    }
     if (recordUndo) {
         auto record = std::make_unique<Velira::UnReSetParameter<T, V>>(
             GetUndoEditor(), targets, std::move(oldValues),

@@ -137,34 +137,43 @@ TEST_F(ColorAndStyleTest, FileValuesAreConvertedByTheKeysKind)
     RunLoadCases(cases);
 }
 
-// A value that is missing or does not convert keeps what the key had instead of turning to 0, so a
-// mistyped attribute never blacks out a colour or zeroes a line width.
-TEST_F(ColorAndStyleTest, MissingOrBadValuesKeepWhatTheKeyHad)
+// A value that is missing or does not convert counts as 0, whatever the key held: every attribute
+// of the kind is stored.
+TEST_F(ColorAndStyleTest, MissingOrBadValuesCountAsZero)
 {
     const LoadCase cases[] = {
         {"colour with R only", R"(<SelectingColor R="255"/>)",
-         [] { ExpectColour(Store::SelectingColor, 1.f, 187 / 255.f, 1.f, 1.f); }},
-        {"fractional level", R"(<SelectedColor R="127.5" G="0" B="0" A="255"/>)",
-         [] { ExpectColour(Store::SelectedColor, 1.f, 0.f, 0.f, 1.f); }},
+         [] { ExpectColour(Store::SelectingColor, 1.f, 0.f, 0.f, 0.f); }},
+        {"fractional level", R"(<SelectedColor R="127.5" G="255" B="255" A="255"/>)",
+         [] { ExpectColour(Store::SelectedColor, 0.f, 1.f, 1.f, 1.f); }},
         {"level beyond 32 bits", R"(<SelectedColor R="99999999999" G="0" B="0" A="255"/>)",
-         [] { EXPECT_EQ(Store::SelectedColor.x, 1.f); }},
+         [] { ExpectColour(Store::SelectedColor, 0.f, 0.f, 0.f, 1.f); }},
+        {"real colour without A", R"(<VL_LIGHT_SHADOW_COLOR R="0.5" G="x" B="1"/>)",
+         [] { ExpectColour(Store::VL_LIGHT_SHADOW_COLOR, 0.5f, 0.f, 1.f, 0.f); }},
         {"percentage with a fraction", R"(<PrintLayoutInsideAlpha Value="0.5"/>)",
-         [] { EXPECT_EQ(Store::PrintLayoutInsideAlpha, 0.5f); }},
+         [] { EXPECT_EQ(Store::PrintLayoutInsideAlpha, 0.f); }},
+        {"whole number with a fraction", R"(<VL_SMART_PANNING_SPEED Value="12.5"/>)",
+         [] { EXPECT_EQ(Store::VL_SMART_PANNING_SPEED, 0); }},
         {"flag not a whole number", R"(<PipingUITransparent Value="yes"/>)",
-         [] { EXPECT_TRUE(Store::PipingUITransparent); }},
+         [] { EXPECT_FALSE(Store::PipingUITransparent); }},
+        {"flag with a fraction", R"(<PipingUITransparent Value="1.5"/>)",
+         [] { EXPECT_FALSE(Store::PipingUITransparent); }},
+        {"flag without a value", R"(<PipingUITransparent/>)", [] { EXPECT_FALSE(Store::PipingUITransparent); }},
         {"size with width only", R"(<ColorwaySnapShotSize Width="640"/>)",
          [] {
              EXPECT_EQ(Store::ColorwaySnapShotSize.x, 640.f);
-             EXPECT_EQ(Store::ColorwaySnapShotSize.y, 400.f);
+             EXPECT_EQ(Store::ColorwaySnapShotSize.y, 0.f);
          }},
-        {"real with a comma", R"(<FieldOfView Value="45,5"/>)", [] { EXPECT_EQ(Store::FieldOfView, 40.f); }},
+        {"real with a comma", R"(<FieldOfView Value="45,5"/>)", [] { EXPECT_EQ(Store::FieldOfView, 0.f); }},
         {"real not finite", R"(<FieldOfView Value="inf"/><TraceThreshold Value="nan"/>)",
          [] {
-             EXPECT_EQ(Store::FieldOfView, 40.f);
-             EXPECT_EQ(Store::TraceThreshold, 0.5f);
+             EXPECT_EQ(Store::FieldOfView, 0.f);
+             EXPECT_EQ(Store::TraceThreshold, 0.f);
          }},
         {"real too large for a float", R"(<InternalLineWidth3D Value="1e60"/>)",
-         [] { EXPECT_EQ(Store::InternalLineWidth3D, 4.f); }},
+         [] { EXPECT_EQ(Store::InternalLineWidth3D, 0.f); }},
+        {"a later bad value replaces a good one", R"(<FieldOfView Value="20"/><FieldOfView Value="twenty"/>)",
+         [] { EXPECT_EQ(Store::FieldOfView, 0.f); }},
     };
     RunLoadCases(cases);
 }

@@ -1,17 +1,22 @@
 // Settings > Language used with the mouse: a language other than the one in effect is stored for
 // the next start (2 for it, 0 for the others) and the user is told to restart; the one in effect
-// changes nothing. F5 (Refresh Textures) reads a texture file changed on disk again.
+// changes nothing. F5 (Refresh Textures) reads a texture file changed on disk again, and the
+// appearance file with it.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/WidgetShots.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +25,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -46,6 +54,20 @@ QMap<QString, int> LanguageChecks()
         if (key != QLatin1String("type"))
             checks[key] = store.value(key).toInt();
     return checks;
+}
+
+// The colour most pixels of the shot have: the background of a window that shows little else.
+QRgb MostCommonColour(const QImage& shot)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            ++counts[shot.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return most;
 }
 
 class LanguageAndTextures : public ::testing::Test
@@ -147,6 +169,25 @@ TEST_F(LanguageAndTextures, RefreshTexturesReadsAChangedPictureAgain)
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->m_Width, 8u);
 
+    // The appearance file gives the 2D window's background red alone: the colour's other
+    // attributes are missing and count as 0, whatever the background was before.
+    const QString stylePath = GetAssetFolderPath() + QStringLiteral("Preferences/style.xml");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stylePath).path()));
+    QFile style(stylePath);
+    const bool hadStyle = style.open(QIODevice::ReadOnly);
+    const QByteArray shippedStyle = hadStyle ? style.readAll() : QByteArray();
+    style.close();
+    const auto putStyleBack = qScopeGuard([&] {
+        if (hadStyle && style.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            style.write(shippedStyle);
+        else
+            QFile::remove(stylePath);
+        ColorAndStyle reset;
+    });
+    ASSERT_TRUE(style.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    style.write(R"(<Style><PatternEditorColor R="255"/></Style>)");
+    style.close();
+
     // The file is replaced by a larger picture, and its time is a later save's, unlike the one
     // recorded (however coarse the file system's clock); F5 in the 3D window reads it again.
     const QDateTime recorded = QFileInfo(path).lastModified();
@@ -163,6 +204,12 @@ TEST_F(LanguageAndTextures, RefreshTexturesReadsAChangedPictureAgain)
     EXPECT_EQ(image->m_Width, 16u);
     EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImage(), image);
     EXPECT_TRUE(boxes.shown.empty());
+    QRgb background = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        background = MostCommonColour(WidgetShots::FromScreen(window->view2DWidget, QStringLiteral("refreshed-style")));
+        return background == qRgb(255, 0, 0);
+    })) << "the 2D window's background is "
+        << qPrintable(QColor(background).name());
     window->view3DWidget->makeCurrent();
     front->RemoveTexture(Texture::kBaseTexture);
 }

@@ -20,6 +20,7 @@
 #include "ui/properties/VLEditImageT.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -276,6 +277,105 @@ TEST_F(RefusedMaterialFiles, APalettePictureOfFewBitsIsDesaturatedWithoutAWord)
         EXPECT_TRUE(base->GetImage()->m_IsColorChanged) << "the texture shows the desaturated picture";
         boxes.shown.clear();
     }
+}
+
+// The fabric's Texture row given a picture of a folder of one's own, Desaturation ticked and Shadow
+// Intensity typed; then the picture's file is moved away and each colour row is changed as a person
+// does: one box says the colour is left as it was, and the row shows the value of the picture drawn
+// again, the material keeps it and no undo step is added. With the file back, an edit takes as
+// usual.
+TEST_F(RefusedMaterialFiles, AColourChangeThePictureCanNoLongerTakeLeavesTheRowAndThePictureAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(32, 16, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x * 8, y * 16, 255 - x * 8));
+    const QString file = folder.filePath(QStringLiteral("cloth.png"));
+    const QString away = folder.filePath(QStringLiteral("moved.png"));
+    ASSERT_TRUE(picture.save(file));
+    Fabric* fabric = Library::GetCurrentFabric();
+    ASSERT_NE(fabric, nullptr);
+    FabricPropertyWidget* page = ShowFabricPage(fabric);
+    ASSERT_NE(page, nullptr);
+    PageMaterial* front = page->GetMaterialPage(0);
+    ScrollTo(front->textureControl);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("gone-texture-picture"), dialog);
+    QTest::mouseClick(front->textureControl->ui.btModif, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+    Material* face = fabric->GetMaterial(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Texture* base = face->FindTexture(Texture::kBaseTexture);
+        return base != nullptr && base->GetImagePath() == file;
+    })) << "the picture is the fabric's texture";
+    QCheckBox* desaturation = front->desaturationControl->checkBox;
+    ScrollTo(desaturation);
+    QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+    ASSERT_TRUE(face->IsDesaturated());
+    QSpinBox* intensity = front->shadowIntensityControl->spinBox;
+    QSpinBox* brightness = front->shadowBrightnessControl->spinBox;
+    const auto type = [](QSpinBox* box, int value) {
+        ScrollTo(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    type(intensity, 30);
+    const Texture* base = face->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr);
+    const Image* shown = base->GetImage();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->m_IsColorChanged);
+    ASSERT_EQ(shown->m_ColorIntensity, 30) << "the picture took the typed intensity";
+    boxes.shown.clear();
+
+    ASSERT_TRUE(QFile::rename(file, away));
+    const struct Case
+    {
+        const char* row;
+        std::function<void()> change;
+    } cases[] = {
+        {"Shadow Intensity", [&] { type(intensity, 20); }},
+        {"Shadow Brightness", [&] { type(brightness, 15); }},
+        {"Desaturation",
+         [&] {
+             ScrollTo(desaturation);
+             QTest::mouseClick(desaturation, Qt::LeftButton, Qt::NoModifier, QPoint(4, desaturation->height() / 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::size_t steps = editor->undoStack.size();
+        const int position = editor->curStackPos;
+        ASSERT_NO_FATAL_FAILURE(c.change());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the refusal is told";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(
+            boxes.shown.front().request.text.endsWith(QStringLiteral("The picture's colour is left as it was.")))
+            << boxes.shown.front().request.text.toStdString();
+        boxes.shown.clear();
+        EXPECT_EQ(intensity->value(), 30) << "the row shows the intensity of the picture drawn";
+        EXPECT_EQ(brightness->value(), 0);
+        EXPECT_TRUE(desaturation->isChecked());
+        EXPECT_EQ(face->GetShadowIntensity(), 30);
+        EXPECT_EQ(face->GetShadowBrightness(), 0);
+        EXPECT_TRUE(face->IsDesaturated());
+        EXPECT_EQ(base->GetImage(), shown) << "the picture drawn stays";
+        EXPECT_EQ(editor->undoStack.size(), steps) << "no undo step for a change not made";
+        EXPECT_EQ(editor->curStackPos, position);
+    }
+
+    ASSERT_TRUE(QFile::rename(away, file));
+    type(intensity, 10);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(intensity->value(), 10);
+    EXPECT_EQ(face->GetShadowIntensity(), 10);
+    ASSERT_NE(base->GetImage(), nullptr);
+    EXPECT_EQ(base->GetImage()->m_ColorIntensity, 10) << "with its file back the picture takes an edit";
 }
 
 // A text file named as a picture chosen as the 3D window's background image (its tool bar button):

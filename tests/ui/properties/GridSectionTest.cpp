@@ -129,11 +129,12 @@ TEST_F(GridSectionTest, ThePatternEditorShowsItsOptionsAndEachClickIsOneStep)
     EXPECT_FLOAT_EQ(editor->m_ArrowKeyStep, 0.1f);
     page->SetTargetElements({editor});
     EXPECT_EQ(page->arrowKeyStep->spinBox->text(), QStringLiteral("0.10"));
+    // Kept at 0.1 mm already: nothing changes, so the box shows the kept step and no step is added.
     TypeAndCommit(page->arrowKeyStep->spinBox, QStringLiteral("-3"));
     EXPECT_FLOAT_EQ(editor->m_ArrowKeyStep, 0.1f);
-    EXPECT_EQ(Steps(), 4);
+    EXPECT_EQ(page->arrowKeyStep->spinBox->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(Steps(), 3);
 
-    editor->Undo();
     editor->Undo();
     editor->Undo();
     EXPECT_FLOAT_EQ(editor->m_GridDistance, 10.f);
