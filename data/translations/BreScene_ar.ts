@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>تعذّرت كتابة محتواه في المجلد المؤقت للبرنامج.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>لا يحوي أرشيفه أي ملف.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>لا يذكر أرشيفه أي ملف يمكن للبرنامج استخراجه منه.</translation>
     </message>

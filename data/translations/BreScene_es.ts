@@ -1856,6 +1856,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>No se pudo escribir su contenido en la carpeta temporal del programa.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>Su archivo comprimido no contiene ningún archivo.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>Su archivo comprimido no nombra ningún archivo que el programa pueda extraer.</translation>
     </message>

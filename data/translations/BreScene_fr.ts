@@ -1856,6 +1856,10 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>Son contenu n'a pas pu être écrit dans le dossier temporaire du programme.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>Son archive ne contient aucun fichier.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>Son archive ne désigne aucun fichier que le programme puisse en extraire.</translation>
     </message>

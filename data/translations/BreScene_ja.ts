@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>内容をプログラムの一時フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>アーカイブにファイルが一つもありません。</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>アーカイブに、プログラムが取り出せるファイルがありません。</translation>
     </message>

@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>내용을 프로그램의 임시 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>아카이브에 파일이 하나도 없습니다.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>아카이브에 프로그램이 꺼낼 수 있는 파일이 없습니다.</translation>
     </message>

@@ -1856,6 +1856,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>Não foi possível gravar o conteúdo na pasta temporária do programa.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>O arquivo compactado não contém nenhum arquivo.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>O arquivo compactado não indica nenhum arquivo que o programa possa extrair.</translation>
     </message>

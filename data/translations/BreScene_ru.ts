@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>Не удалось записать его содержимое во временную папку программы.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>В его архиве нет ни одного файла.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>В его архиве нет ни одного файла, который программа может извлечь.</translation>
     </message>

@@ -1856,6 +1856,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>İçeriği programın geçici klasörüne yazılamadı.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>Arşivinde hiç dosya yok.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>Arşivi, programın içinden çıkarabileceği hiçbir dosya belirtmiyor.</translation>
     </message>

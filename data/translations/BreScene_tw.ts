@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>無法將其內容寫入程式的臨時資料夾。</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>其壓縮檔中沒有任何檔案。</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>其壓縮檔中沒有程式可以擷取的檔案。</translation>
     </message>

@@ -1856,6 +1856,10 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>无法将其内容写入程序的临时文件夹。</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>其压缩包中没有任何文件。</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>其压缩包中没有程序可以提取的文件。</translation>
     </message>

@@ -1856,6 +1856,10 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>Impossibile scrivere il contenuto nella cartella temporanea del programma.</translation>
     </message>
     <message>
+        <source>Its archive holds no file.</source>
+        <translation>L&apos;archivio non contiene alcun file.</translation>
+    </message>
+    <message>
         <source>Its archive names no file the program may take out of it.</source>
         <translation>L'archivio non indica alcun file che il programma possa estrarre.</translation>
     </message>

@@ -35,6 +35,8 @@
 #include "engine/pattern/shape/UndoShapePointLine.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UnReMultipleOperations.h"
+#include "engine/undo/UnReShapeFlags.h"
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 #include "engine/view/View3DBase.h"
 
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Velira {
 
@@ -156,12 +159,41 @@ public:
         Library::CollectSelectedElements(selectionAfter);
         const FabricLibrary fabricsAfter = Library::GetShownFabrics();
         const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
-        editor.PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        auto record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
             &editor, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
             std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added,
             removed, fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
             TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
-            PrintTextureList(), linked, SymmetricPairList()));
+            PrintTextureList(), linked, SymmetricPairList());
+        if (holesTurned.empty()) {
+            editor.PushBackUndoStack(std::move(record));
+            return;
+        }
+        // The shape snapshots keep outlines, not the hole flag: the shapes the file turned into holes
+        // or back go with the pieces in one step, as the hole conversion records them.
+        auto step = std::make_unique<UnReMultipleOperations>(&editor);
+        step->Append(std::move(record));
+        step->Append(std::make_unique<UnReConvertToHole>(&editor, std::move(holesTurned)));
+        editor.PushBackUndoStack(std::move(step));
+    }
+
+    // Notes the hole flag of the piece's internal shapes before the refresh updates them.
+    void NoteHoles(const Pattern& pattern)
+    {
+        for (Shape2D* shape : pattern.InternalShapes)
+            if (shape != nullptr)
+                holesBefore.emplace_back(shape, shape->m_IsHole);
+    }
+    // After the update: the noted shapes the piece still holds whose hole flag the file changed.
+    void CollectTurnedHoles(const Pattern& pattern)
+    {
+        for (const auto& [shape, wasHole] : holesBefore)
+            if (shape->m_IsHole != wasHole &&
+                std::find(pattern.InternalShapes.begin(), pattern.InternalShapes.end(), shape) !=
+                    pattern.InternalShapes.end() &&
+                std::find(holesTurned.begin(), holesTurned.end(), shape) == holesTurned.end())
+                holesTurned.push_back(shape);
+        holesBefore.clear();
     }
 
     SelectionList selectionBefore;
@@ -174,6 +206,8 @@ private:
     FabricLibrary fabricsBefore;
     std::vector<ParametricLineForUndo> seamLinesBefore;
     std::unique_ptr<HierarchyDeposit> hierarchyBefore;
+    std::vector<std::pair<Shape2D*, bool>> holesBefore;
+    std::vector<Shape2D*> holesTurned;
 };
 
 } // namespace detail_editor_refresh
@@ -264,8 +298,10 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
                     pattern->name = instance.patternName;
                 host.seamLinePairs.assign(seamLinePairs.begin(), seamLinePairs.end());
                 std::vector<UndoShapePointLine> internalUndo;
+                step.NoteHoles(*pattern);
                 pattern->UpdateFromPacx(element, instance, &host, changed, linesCarryGIDs, outlineUndo, internalUndo,
                                         m_CurrentSize);
+                step.CollectTurnedHoles(*pattern);
                 step.shapeSnapshots.push_back(std::move(outlineUndo));
                 for (UndoShapePointLine& snapshot : internalUndo)
                     step.shapeSnapshots.push_back(std::move(snapshot));

@@ -287,8 +287,11 @@ void SketchEditor::Select()
     if (camera != nullptr && frame != nullptr && frame->GetPlayMode() == 2 &&
         !(camera->GetViewMatrix() == m_ViewMatrix3D))
         camera->SetLocalTransform(m_ViewMatrix3D);
-    for (Comment* comment : m_Comments.comments)
-        comment->m_Visible = true;
+    // The balloons belong to sketch mode, whose drawing keeps them shown: a sketch made current in
+    // another mode (a garment opened there) leaves them hidden over the 3D window.
+    if (Library::GetState().applicationMode == 2)
+        for (Comment* comment : m_Comments.comments)
+            comment->m_Visible = true;
 }
 
 void SketchEditor::Deselect()

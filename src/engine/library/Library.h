@@ -455,6 +455,9 @@ public:
     static void DrawArrangements();
     // The library as the volumes and points see it; registered while the library lives.
     static ArrangementLibrary& GetArrangementLink();
+    // Empties the current and the avatar's lists of volumes and points, once the avatars they were
+    // placed on are gone; a volume or point an undo step still holds stays for it.
+    static void ForgetArrangements();
     // The teardown's share: forgets both pairs of lists and deletes every volume and point.
     static void ReleaseArrangements();
     // ---------------------------------------------------------------------------------------------
@@ -725,8 +728,10 @@ public:
     // has a reference) and then the record.
     static void RemoveAllSceneProps();
     // Forgets what depended on the previous avatar: its body and camera animations on the main time
-    // line, the avatars' poses, the view's avatar-dependent object and imported cameras, and the
-    // avatar-side undo records of the pattern editor.
+    // line, the avatars themselves with the avatar node, their cut lines and display settings, the
+    // records of the files they came from, the arrangement volumes and points, the view's
+    // avatar-dependent object and imported cameras, and the avatar-side undo records of the pattern
+    // editor.
     static void ResetAvatarState();
     // The active camera of the 3D view's scene. The scene keeps exactly one camera active: none is
     // a failed check (and none is answered), as is asking without a 3D view.

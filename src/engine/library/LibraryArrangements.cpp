@@ -494,6 +494,23 @@ ArrangementLibrary& Library::GetArrangementLink()
     return link;
 }
 
+void Library::ForgetArrangements()
+{
+    // Nothing goes on showing and editing what leaves: the selection lets go of it, as a file's
+    // load does.
+    for (Pan* pan : arr::Pans().current)
+        if (pan != nullptr && pan->IsSelected())
+            pan->Deselect();
+    for (Arrangement* point : arr::Points().current)
+        if (point != nullptr && point->IsSelected())
+            point->Deselect();
+    arr::Lists<Pan>::Replace(arr::Pans().current, {});
+    arr::Lists<Pan>::Replace(arr::Pans().avatar, {});
+    arr::Lists<Arrangement>::Replace(arr::Points().current, {});
+    arr::Lists<Arrangement>::Replace(arr::Points().avatar, {});
+    PurgeArrangementElements();
+}
+
 void Library::ReleaseArrangements()
 {
     arr::Pans().Release();

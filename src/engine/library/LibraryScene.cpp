@@ -119,6 +119,16 @@ void Library::ResetAvatarState()
         scene->ReleaseAvatarDependents();
         scene->RemoveImportedCameras();
     }
+    // What the avatars leave goes after them: the avatar node with the skeleton display it carries,
+    // the cut lines, and the display settings, which the next avatar starts from afresh. The files
+    // they came from are forgotten, so that the same file loads again; the volumes and points were
+    // placed on the bodies that went.
+    GetAvatar().ResetAvatar();
+    for (const CurrentFile kind : {CurrentFile::ArrangementVolumes, CurrentFile::ArrangementPoints, CurrentFile::Avatar,
+                                   CurrentFile::AvatarModelMesh, CurrentFile::AvatarSize, CurrentFile::HairAccessory,
+                                   CurrentFile::LeftShoeAccessory, CurrentFile::RightShoeAccessory, CurrentFile::Pose})
+        GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+    ForgetArrangements();
     if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
         editor->RemoveAvatarUndoRecords();
 }

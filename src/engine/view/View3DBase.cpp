@@ -383,15 +383,23 @@ void View3DBase::SetSimulation(bool on)
         SynchronizeWith3D(1);
         cloth = Library::GetClothController();
     }
+    const bool switching = cloth != nullptr && cloth->IsActive() != on;
     if (cloth != nullptr)
         cloth->SetSimulating(on);
     if (on) {
+        // The thick layout's back faces and rim would be refitted after every step: the cloth
+        // simulates thin.
+        if (switching && cloth->displayMode != 1)
+            SetThinClothDisplay();
         if (currentTool)
             currentTool->OnSimulationStart();
         return;
     }
-    UpdateToolPickCenter(false);
     StopSettling(cloth);
+    // At rest the garment shows thick again, built on the shape the drape left.
+    if (switching && cloth->displayMode != 0)
+        SetThickClothDisplay();
+    UpdateToolPickCenter(false);
 }
 
 void View3DBase::StopSettling(ClothController* cloth)

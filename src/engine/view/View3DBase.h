@@ -107,7 +107,7 @@ public:
     // Needs the cloth controller.
     void StepSimulation(float& target);
     // Switches the simulation on or off; switching on may ask about buttons with negative thread
-    // lengths and stays off when the user declines.
+    // lengths and stays off when the user declines. A start draws the garment thin, a stop thick.
     void SetSimulation(bool on);
     // Switches the simulation off as the user's command does; the window's view also shows the
     // garment as it now stands.
@@ -149,8 +149,15 @@ public:
     // Escape cancels the current tools. True when the event is taken.
     bool OnKeyPress(QKeyEvent& event);
     void OnKeyRelease(QKeyEvent& event);
-    // 0 to 10 as the cloth controller defines them; the render shapes follow.
+    // 0 to 10 as the cloth controller defines them; the render shapes follow. The current tool's
+    // operation is cancelled first; RebuildClothDisplay leaves the tool as it is.
     void SetClothDisplayMode(int mode);
+    void RebuildClothDisplay(int mode);
+    // The garment drawn thin (the textured surface, mode 1), as it simulates, or thick (mode 0), as
+    // it shows at rest; nothing without a cloth controller. SetSimulation switches between them as
+    // the simulation starts and stops.
+    void SetThinClothDisplay();
+    void SetThickClothDisplay();
     // After the cloth changed: a picking tool keeps its pick when it is still one of the cloth's
     // patterns, else takes the first selected pattern that is not a piping; when there is none and
     // it had picked a pattern, the tool hears that the pattern is gone.

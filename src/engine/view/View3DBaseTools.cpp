@@ -358,6 +358,11 @@ void View3DBase::SetClothDisplayMode(int mode)
     buttonsPressed = {};
     if (currentTool)
         currentTool->CancelOperation();
+    RebuildClothDisplay(mode);
+}
+
+void View3DBase::RebuildClothDisplay(int mode)
+{
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
         return;
@@ -366,6 +371,33 @@ void View3DBase::SetClothDisplayMode(int mode)
     MainFrameBase* frame = mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
     if (frame != nullptr)
         frame->RefreshObjectTreeSelection();
+    Redraw(false);
+}
+
+void View3DBase::SetThinClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    // Only the thick layout needs the shapes built anew; from any other mode the mode alone changes.
+    // The person's pick and gizmo stay: the program changes the display, not the person.
+    if (cloth->displayMode == 0)
+        RebuildClothDisplay(1);
+    cloth->displayMode = 1;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}
+
+void View3DBase::SetThickClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    RebuildClothDisplay(0);
+    cloth->displayMode = 0;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
     Redraw(false);
 }
 

@@ -175,10 +175,13 @@ DialogImportOBJ::DialogImportOBJ(QWidget* parent, int dialogMode, Transformer3D*
         radioButtonThick->click();
     UpdateFrameObjectInnerState();
     // OK and CANCEL alike: the export reads the garment where the drape left it.
-    connect(this, &QDialog::finished, this, &DialogImportOBJ::StopOwnSimulation);
+    connect(this, &QDialog::finished, this, &DialogImportOBJ::HoldOwnSimulation);
 }
 
-DialogImportOBJ::~DialogImportOBJ() = default;
+DialogImportOBJ::~DialogImportOBJ()
+{
+    StopOwnSimulation();
+}
 
 void DialogImportOBJ::SetUpFrame()
 {

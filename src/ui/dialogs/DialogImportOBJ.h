@@ -151,7 +151,12 @@ private:
     // keeping the tick it had and each section's box following its rows.
     void SwitchSimulation(bool on);
     // A simulation that Thin started for the dialog ends with it: the person asked for a choice of
-    // the export, not for a drape that goes on after it.
+    // the export, not for a drape that goes on after it. When the dialog finishes the drape holds
+    // still (the 3D window's clock stops), so that the export reads the garment where the drape left
+    // it and in the display chosen; it stops when the dialog goes, after the export, and the garment
+    // then shows thick as every stopped drape does. Stopping at once would rebuild the garment's
+    // shapes thick under the export's choice.
+    void HoldOwnSimulation();
     void StopOwnSimulation();
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
@@ -163,6 +168,7 @@ private:
     // The simulation ran when the dialog opened; Thin started the one that runs now.
     bool simulatingAtOpen = false;
     bool startedSimulation = false;
+    bool heldClock = false;
 };
 
 } // namespace Velira

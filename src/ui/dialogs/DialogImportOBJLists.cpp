@@ -379,13 +379,26 @@ void DialogImportOBJ::OnClickedThickRadioButton()
     startedSimulation = false;
 }
 
+void DialogImportOBJ::HoldOwnSimulation()
+{
+    if (!startedSimulation || heldClock || MainFrame() == nullptr)
+        return;
+    MainFrame()->StopView3DTimer();
+    heldClock = true;
+}
+
 void DialogImportOBJ::StopOwnSimulation()
 {
     if (!std::exchange(startedSimulation, false))
         return;
+    MainFrameBase* frame = MainFrame();
+    if (frame == nullptr)
+        return;
     const ClothController* cloth = Library::GetClothController();
-    if (cloth != nullptr && cloth->IsActive() && MainFrame() != nullptr)
-        MainFrame()->StopSimulation();
+    if (cloth != nullptr && cloth->IsActive())
+        frame->StopSimulation();
+    if (std::exchange(heldClock, false))
+        frame->StartView3DTimer();
 }
 
 void DialogImportOBJ::SwitchSimulation(bool on)

@@ -1772,6 +1772,9 @@ private:
     void UpdatePatternCaptions();
     // The sketch tools are checked as the sketch editor's tool, in sketch mode only.
     void CheckSketchTools();
+    // The avatar's X-ray switch and surface style as the avatar stands: the menus' checks and the
+    // heads of the 3D window's avatar icons.
+    void CheckAvatarDisplay();
     // The mode menus' entries: "Animation" in animation mode only, "Comment" in sketch mode only.
     void UpdateModeMenus();
     // Steps 5.13 of the tool-bar state: the pattern tools follow the editor's locks.

@@ -11,8 +11,6 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
-#include "engine/scene/arrange/Arrangement.h"
-#include "engine/scene/arrange/Pan.h"
 #include "engine/undo/UnReActivateAvatar.h"
 #include "engine/undo/UnReJointReset.h"
 #include "engine/undo/UnReShowHideAvatar.h"
@@ -164,13 +162,7 @@ void VeliraRuzivodi::OnClearAvatar()
     CloseAllAvatars();
     // The rest is the menu command's only: an avatar import clears the scene through
     // CloseAllAvatars too, after the avatar editor has stored the style it is loading, and keeps
-    // the volumes, points and window titles that come with the new avatar.
-    for (Pan* pan : Library::CurrentPans())
-        if (pan != nullptr)
-            pan->displayed = false;
-    for (Arrangement* point : Library::CurrentArrangements())
-        if (point != nullptr)
-            point->shown = false;
+    // the window titles that come with the new avatar.
     ForgetAvatarStyle();
     const QString untitled = tr("Untitled");
     SetTitleText(untitled);
@@ -192,6 +184,8 @@ void VeliraRuzivodi::CloseAllAvatars()
     for (AvatarRoot* root : roots)
         view->DeleteAvatar(root);
     Library::ResetAvatarState();
+    // The reset put the avatar display back to the textured surface without the X-ray joints.
+    CheckAvatarDisplay();
     RefreshPanTree();
     RefreshArrangementTree(nullptr);
     RefreshMeasureTree(nullptr);

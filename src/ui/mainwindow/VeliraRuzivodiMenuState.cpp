@@ -280,14 +280,9 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(ui.action_ShowButton, editor->buttonsShown);
         SetActionChecked(ui.actionShow_SeamAllowance, editor->m_ShowSeamAllowance);
     }
-    const Transformer3D* avatarNode = avatar.GetAvatarNode();
-    SetActionChecked(FindAction("actionX_Ray"), avatarNode != nullptr && avatarNode->jointMarker);
+    CheckAvatarDisplay();
 
-    // The avatar's surface and the garment's display mode each check one action of their group.
-    SetActionChecked(FindAction(avatar.displayMode == 1   ? "action_AvatarFill"
-                                : avatar.displayMode == 2 ? "action_AvatarOnlyFill"
-                                                          : "action_AvatarWireFrame"),
-                     true);
+    // The garment's display mode checks one action of its group.
     if (cloth != nullptr) {
         const int displayMode = cloth->displayMode == 10 ? cloth->secondDisplayMode : cloth->displayMode;
         const char* shown = ClothDisplayModeAction(displayMode);
@@ -630,6 +625,18 @@ void VeliraRuzivodi::CheckLockEntries()
     const PatternEditor* editor = Library::GetPatternEditor();
     SetActionChecked(ui.action_PatternLock, editor != nullptr && editor->HasLockedPattern());
     SetActionChecked(ui.action_InnerShapeLock, editor != nullptr && editor->HasLockedInternalShape());
+}
+
+void VeliraRuzivodi::CheckAvatarDisplay()
+{
+    const Avatar& avatar = Library::GetAvatar();
+    const Transformer3D* avatarNode = avatar.GetAvatarNode();
+    SetActionChecked(FindAction("actionX_Ray"), avatarNode != nullptr && avatarNode->jointMarker);
+    // The avatar's surface checks one action of its group.
+    SetActionChecked(FindAction(avatar.displayMode == 1   ? "action_AvatarFill"
+                                : avatar.displayMode == 2 ? "action_AvatarOnlyFill"
+                                                          : "action_AvatarWireFrame"),
+                     true);
 }
 
 void VeliraRuzivodi::UpdateMenusAndToolBars()

@@ -867,40 +867,13 @@ void QtView3D::OnSegmentSewingIn3D()
                    true, 5, 9);
 }
 
-void QtView3D::SetThinClothDisplay()
-{
-    ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr)
-        return;
-    if (cloth->displayMode == 0)
-        SetClothDisplayMode(1);
-    cloth->displayMode = 1;
-    if (cloth->HasRenderShapes())
-        cloth->ApplyDisplayMode();
-    Redraw(false);
-}
-
-void QtView3D::SetThickClothDisplay()
-{
-    ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr)
-        return;
-    SetClothDisplayMode(0);
-    cloth->displayMode = 0;
-    if (cloth->HasRenderShapes())
-        cloth->ApplyDisplayMode();
-    Redraw(false);
-}
-
 void QtView3D::StartSimulation()
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr || cloth->IsActive())
         return;
     cloth->SetSimulating(true);
-    if (cloth->HasRenderShapes())
-        cloth->ApplyDisplayMode();
-    Redraw(false);
+    SetThinClothDisplay();
 }
 
 void QtView3D::StopSimulation()

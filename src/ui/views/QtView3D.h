@@ -76,11 +76,8 @@ public:
 
     QTimer* GetTimer() const { return timer; }
 
-    // The cloth's thin (textured) or thick display.
-    void SetThinClothDisplay();
-    void SetThickClothDisplay();
     // Switches the garment's simulation on (nothing without a cloth controller or while it
-    // simulates) or off, the render shapes following, and redraws.
+    // simulates) or off, the garment drawn thin while it runs and thick when it stops, and redraws.
     void StartSimulation();
     void StopSimulation() override;
 

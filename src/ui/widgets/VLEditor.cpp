@@ -9,7 +9,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace Ui {
 
@@ -58,11 +62,16 @@ void VLEditor::setupUi(QWidget* form)
     horizontalLayout->addItem(horizontalSpacer);
     lineEdit = new QLineEdit(form);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setFixedSize(83, 22);
+    // 83 pixels at least, and as wide as its text where the row has room (VLEditor::FitToText):
+    // a name longer than the box was cut off with no way to read it but editing it.
+    lineEdit->setFixedHeight(22);
+    lineEdit->setMinimumWidth(kLeastTextWidth);
+    lineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lineEdit->setFocusPolicy(Qt::StrongFocus);
     lineEdit->setAutoFillBackground(false);
     lineEdit->setFrame(true);
-    horizontalLayout->addWidget(lineEdit);
+    // The text takes the room of the row before the spacer does.
+    horizontalLayout->addWidget(lineEdit, 1);
     VerticalNotifier = new QVBoxLayout();
     VerticalNotifier->setObjectName(QStringLiteral("VerticalNotifier"));
     VerticalNotifier->setSpacing(0);
@@ -97,7 +106,9 @@ VLEditor::VLEditor(const QString& caption, QWidget* parent) : QWidget(parent)
     ui.lineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     ui.labelNone->installEventFilter(this);
     ConnectLineEdit(true);
+    connect(ui.lineEdit, &QLineEdit::textChanged, this, &VLEditor::FitToText);
     ui.label->setText(caption);
+    FitToText();
 }
 
 VLEditor::~VLEditor() = default;
@@ -139,8 +150,31 @@ void VLEditor::SetReadOnly()
     ConnectLineEdit(true);
 }
 
+void VLEditor::FitToText()
+{
+    QLineEdit& edit = *ui.lineEdit;
+    // The room the text takes inside the box as the line edit lays it out: 2 pixels of its own
+    // on either side, the text margins and the cursor; the style adds the frame and padding.
+    constexpr int kInnerMargin = 2;
+    constexpr int kCursor = 1;
+    const QMargins margins = edit.textMargins();
+    const QSize text(edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * kInnerMargin + margins.left() +
+                         margins.right() + kCursor,
+                     edit.fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize box = edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit);
+    edit.setMaximumWidth(std::max(Ui::kLeastTextWidth, box.width()));
+}
+
 bool VLEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new style sheet or font changes the room the text takes.
+    if (watched == ui.lineEdit && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange))
+        FitToText();
     if (ui.lineEdit->isReadOnly())
         return false;
     switch (event->type()) {

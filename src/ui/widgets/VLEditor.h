@@ -10,6 +10,9 @@ class QVBoxLayout;
 
 namespace Ui {
 
+// The narrowest the text box of the line gets, whatever its text.
+inline constexpr int kLeastTextWidth = 83;
+
 // The form of the caption-and-text line.
 class VLEditor
 {
@@ -56,6 +59,9 @@ public slots:
     virtual void OnEditingFinished();
 
 protected:
+    // The text box as wide as its text (never below Ui::kLeastTextWidth); the row's layout gives it
+    // that width where the row has room.
+    void FitToText();
     // Connects (or disconnects) the line edit's editingFinished() to OnEditingFinished.
     void ConnectLineEdit(bool connectIt);
 

@@ -560,7 +560,9 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
     EXPECT_FALSE(dialog->frameWeldingType->isEnabled());
     EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"-Back", "+Front"}));
 
-    // The simulation Thin started ends with the dialog, by CANCEL as by OK.
+    // The simulation Thin started ends with the dialog, by CANCEL as by OK: it holds still, thin as
+    // chosen, for the export that reads it once the dialog has finished, and stops when the dialog
+    // goes, the garment thick again.
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "OK" : "CANCEL");
         if (dialog == nullptr)
@@ -568,9 +570,13 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
         EXPECT_TRUE(dialog->radioButtonThick->isChecked());
         Click(dialog->radioButtonThin);
         EXPECT_TRUE(cloth->IsActive());
+        EXPECT_NE(cloth->displayMode, 0);
         Click(accept ? dialog->okButton : dialog->cancelButton);
-        EXPECT_FALSE(cloth->IsActive());
+        EXPECT_FALSE(view->IsTimerActive()) << "no step moves the garment the export reads";
+        EXPECT_NE(cloth->displayMode, 0) << "the garment stays thin for the export";
         dialog.reset();
+        EXPECT_FALSE(cloth->IsActive());
+        EXPECT_EQ(cloth->displayMode, 0);
     }
 
     // A simulation running before the dialog goes on after it.

@@ -797,6 +797,71 @@ TEST_F(StartedAvatarCommands, SavingTheAvatarAfterDeletingAllAvatarsTellsTheUser
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+// The avatar drawn as a mesh with its X-ray joints, chosen in the Display menu; Avatar > Delete All
+// Avatars, then File > Open > Avatar (Ctrl+Shift+A): the avatar that comes is drawn with the textured
+// surface and no joints, as that menu ticks and the 3D window's avatar style icon shows, just as when
+// the person chooses them for it. It came in as a mesh with the skeleton over it, in the display of
+// the avatars that had gone.
+TEST_F(StartedAvatarCommands, AnAvatarOpenedAfterDeletingAllAvatarsIsDrawnAsANewOne)
+{
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_A_V0_1_8.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    QMenuBar* bar = window->ui.myMenuBar;
+    // The entry's check mark as its menu shows it, opened with the mouse.
+    const auto ticked = [bar](QAction* entry) {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(bar, entry);
+        const bool checked = menu != nullptr && entry->isChecked();
+        MainWindowScreen::ClosePopups();
+        return checked;
+    };
+    // The avatar drawn as a mesh with its joints, or with the textured surface alone.
+    const auto display = [&](bool mesh) {
+        MainWindowScreen::ClickMenuEntry(bar, mesh ? window->ui.action_AvatarWireFrame : window->ui.action_AvatarFill);
+        if (ticked(window->ui.actionX_Ray) != mesh)
+            MainWindowScreen::ClickMenuEntry(bar, window->ui.actionX_Ray);
+        ASSERT_EQ(ticked(window->ui.actionX_Ray), mesh);
+    };
+    // The pixels in which two pictures of the 3D window differ clearly.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p(a.pixel(x, y));
+                const QColor q(b.pixel(x, y));
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 60
+                        ? 1
+                        : 0;
+            }
+        return count;
+    };
+    ASSERT_NO_FATAL_FAILURE(display(true));
+    ASSERT_TRUE(ticked(window->ui.action_AvatarWireFrame));
+    MainWindowScreen::ClickMenuEntry(bar, window->ui.actionClear_Avatar);
+    ASSERT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(male, QStringLiteral("open-avatar-after-deleting-all"), dialog);
+    // File > Open > Avatar by its keys: no menu opens on the way that would bring its checks in line.
+    PressKey(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }))
+        << "the avatar came";
+    // The 3D window as it comes, its avatar style icons with it, before a menu is opened.
+    const QImage opened = StageShot(QStringLiteral("avatar-opened-after-deleting-all"));
+    // The window is the person's again once the file dialog has gone.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    EXPECT_TRUE(ticked(window->ui.action_AvatarFill));
+    EXPECT_FALSE(ticked(window->ui.actionX_Ray));
+
+    ASSERT_NO_FATAL_FAILURE(display(true));
+    const QImage mesh = StageShot(QStringLiteral("avatar-opened-after-deleting-all-mesh"));
+    ASSERT_NO_FATAL_FAILURE(display(false));
+    const QImage textured = StageShot(QStringLiteral("avatar-opened-after-deleting-all-textured"));
+    ASSERT_GT(differing(mesh, textured), 2000) << "the two displays look apart";
+    EXPECT_LT(differing(opened, textured), 40) << "the avatar came textured, without joints, as its icons show";
+    ExpectNoBox();
+}
+
 // An avatar that came from a file shows in the avatar editor as what it is. The person picks a
 // thumbnail, then File > Import > OBJ replaces the avatar by a cube, none of the thumbnails, or File >
 // Open > Project brings back a project saved with the man: the editor picks no avatar, or the man,

@@ -562,14 +562,15 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     const QString picture = Picture();
     ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(picture));
     const std::map<QString, float> grains = Grains();
+    const QString fabricName = editor->patterns.front()->fabric->GetName();
     const QString pacx = SaveAsPattern(QStringLiteral("skirt.pacx"));
     ASSERT_TRUE(VeliraTest::ReadAll(pacx).contains("Path=\"" + picture.toUtf8() + "\""))
         << VeliraTest::ReadAll(pacx).right(800).toStdString();
 
-    // A new garment, then the file opened: the fabric its pieces come with is one the file made.
+    // A new garment, then the file opened: its pieces come on the fabric of the name the file
+    // gives, which the new garment's fabric of that name takes, picture and all.
     ChooseFromFileMenu(window->ui.action_NewFile);
     ASSERT_TRUE(editor->patterns.empty());
-    const std::vector<Fabric*> fabricsBefore(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
     AnswerSizeChoice();
     QImage shot;
     MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
@@ -578,8 +579,9 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     ExpectSameGrains(Grains(), grains);
     const Fabric* shared = editor->patterns.front()->fabric;
     ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(std::find(fabricsBefore.begin(), fabricsBefore.end(), shared), fabricsBefore.end())
-        << "the fabric the file gives";
+    EXPECT_EQ(shared->GetName(), fabricName) << "the fabric the file names";
+    const QStringList listed = ListedRows(window->fabricList);
+    EXPECT_EQ(listed.count(fabricName), 1) << listed.join(QStringLiteral(", ")).toStdString();
     for (const Pattern* piece : editor->patterns) {
         SCOPED_TRACE(piece->GetName().toStdString());
         EXPECT_EQ(piece->fabric, shared) << "one fabric, as before";
@@ -1790,6 +1792,112 @@ TEST_F(PatternFileExchange, ARefreshFromAnUnchangedTrzFileKeepsAPieceDraggedSinc
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     ExpectSamePoints(GlobalPoints(*square), opened);
+    ExpectNoBox();
+}
+
+// A square with a hole opened with File > Open > Pattern (size M), the file then changed by the
+// pattern program to make the hole a plain internal shape, and 2D Pattern > Refresh Patterns: the 2D
+// window fills the piece there and draws the shape in the internal shapes' red, and the cloth covers
+// it. Ctrl+Z gives the hole back in both windows with its blue, Ctrl+Y takes it away again; the file
+// changed back makes it a hole once more, which Ctrl+Z undoes too. The undo gave the points back but
+// left the shape as the file had made it.
+TEST_F(PatternFileExchange, UndoingARefreshGivesAShapeBackTheHoleItWasOrWasNot)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/square-with-a-hole-and-a-curve.pacx"), QStringLiteral("square.pacx"));
+    const QByteArray asHole = VeliraTest::ReadAll(pacx);
+    QByteArray asPlain = asHole;
+    asPlain.replace("<InternalShape GID=\"2\" Hole=\"true\"", "<InternalShape GID=\"2\" Hole=\"false\"");
+    ASSERT_NE(asPlain, asHole);
+    AnswerSizeChoice();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_refresh_hole_open"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }));
+    Pattern* square = editor->patterns.front();
+    const auto found = std::find_if(square->InternalShapes.begin(), square->InternalShapes.end(),
+                                    [](const Shape2D* shape) { return shape->m_IsHole; });
+    ASSERT_NE(found, square->InternalShapes.end()) << "the square's hole";
+    Shape2D* shape = *found;
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+
+    // The shape's square, -100 to 0 across and 0 to 100 up, in the sheet's frame.
+    const std::vector<vec2> corners = GlobalPoints(*shape);
+    ASSERT_EQ(corners.size(), 4u);
+    vec2 low = corners.front(), high = corners.front();
+    for (const vec2& corner : corners) {
+        low = vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    const QPoint within = OnSheet(0.5f * (low + high));
+    const QPoint cloth = OnSheet(square->GetGlobalMatrix().TransformPoint(vec2(120.f, 120.f)));
+    const QPoint edge = OnSheet(vec2(low.x, 0.5f * (low.y + high.y)));
+    // The piece's cloth that lies inside the shape's square, square millimetres.
+    const auto clothWithin = [&] {
+        double area = 0.;
+        for (std::size_t t = 0; t + 2 < square->triangles.size(); t += 3) {
+            const vec2 a = square->positions[square->triangles[t]];
+            const vec2 b = square->positions[square->triangles[t + 1]];
+            const vec2 c = square->positions[square->triangles[t + 2]];
+            const vec2 middle = (a + b + c) * (1.f / 3.f);
+            if (middle.x > low.x && middle.x < high.x && middle.y > low.y && middle.y < high.y)
+                area += 0.5 * std::abs(double((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+        }
+        return area;
+    };
+    // How near the outline around the middle of the shape's left side comes to a colour.
+    const auto nearest = [&edge](const QImage& shot, QRgb colour) {
+        int best = 3 * 255;
+        for (int y = edge.y() - 3; y <= edge.y() + 3; ++y)
+            for (int x = edge.x() - 3; x <= edge.x() + 3; ++x)
+                if (shot.rect().contains(x, y))
+                    best = std::min(best, ColourDistance(shot.pixel(x, y), colour));
+        return best;
+    };
+    const QRgb holeBlue = qRgb(51, 51, 140);
+    const QRgb internalRed = qRgb(140, 51, 51);
+
+    const auto refreshFrom = [&](const QByteArray& text) {
+        ASSERT_TRUE(VeliraTest::WriteAll(pacx, text));
+        boxes.answer = MessageBoxResult::Yes;
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionRefresh_Pattern);
+    };
+    const auto key = [&](Qt::Key which) {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        PressKey(which, Qt::ControlModifier);
+    };
+    const struct
+    {
+        const char* shot;
+        std::function<void()> step;
+        bool hole;
+    } steps[] = {
+        {"pattern_refresh_hole_made_plain", [&] { refreshFrom(asPlain); }, false},
+        {"pattern_refresh_hole_undone", [&] { key(Qt::Key_Z); }, true},
+        {"pattern_refresh_hole_redone", [&] { key(Qt::Key_Y); }, false},
+        {"pattern_refresh_hole_made_hole", [&] { refreshFrom(asHole); }, true},
+        {"pattern_refresh_hole_made_hole_undone", [&] { key(Qt::Key_Z); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        ASSERT_NO_FATAL_FAILURE(step.step());
+        ASSERT_NE(std::find(square->InternalShapes.begin(), square->InternalShapes.end(), shape),
+                  square->InternalShapes.end())
+            << "the piece keeps the shape";
+        EXPECT_EQ(shape->m_IsHole, step.hole);
+        const double whole = double(high.x - low.x) * double(high.y - low.y);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return step.hole ? clothWithin() < whole * 0.02 : clothWithin() > whole * 0.98;
+        })) << "the cloth inside the shape: "
+            << clothWithin() << " of " << whole << " mm2";
+        const QImage shot = ScreenShot(sheet, QLatin1String(step.shot));
+        EXPECT_EQ(ColourDistance(shot.pixel(within), shot.pixel(cloth)) > 24, step.hole)
+            << "the 2D window leaves a hole unfilled and fills a plain shape";
+        EXPECT_EQ(nearest(shot, holeBlue) < nearest(shot, internalRed), step.hole)
+            << "a hole's outline in blue, a plain shape's in red";
+    }
     ExpectNoBox();
 }
 

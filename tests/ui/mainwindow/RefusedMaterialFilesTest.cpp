@@ -6,6 +6,7 @@
 #include "StartedProgram.h"
 
 #include "MainWindowScreen.h"
+#include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include <cstdio>
 #include <functional>
 
 namespace refused_material_files_test {
@@ -68,6 +70,12 @@ TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
     const QString fabricFile = folder.filePath(QStringLiteral("damaged.zfab"));
     ASSERT_TRUE(VeliraTest::WriteAll(words, QByteArray("just some words\n")));
     ASSERT_TRUE(VeliraTest::WriteAll(fabricFile, QByteArray("no fabric here\n")));
+    // A fabric file whose archive is whole but holds nothing: the end record of a zip alone.
+    const QString emptyFabricFile = folder.filePath(QStringLiteral("empty.zfab"));
+    ASSERT_TRUE(FileInfoHeader::WriteContentStream(emptyFabricFile, FileKindNumber::FAB, [](FILE* stream) {
+        const QByteArray end = QByteArray("PK\x05\x06") + QByteArray(18, '\0');
+        std::fwrite(end.constData(), 1, std::size_t(end.size()), stream);
+    }));
     Fabric* fabric = Library::GetCurrentFabric();
     ASSERT_NE(fabric, nullptr);
 
@@ -76,6 +84,19 @@ TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
     FabricPropertyWidget* page = nullptr;
     // Each road: what brings the chooser within reach (a click that selects or draws is an undo step
     // of its own), then the file chosen.
+    const auto showFabricPage = [&] {
+        page = ShowFabricPage(fabric);
+        ASSERT_NE(page, nullptr);
+    };
+    const auto openOnFabricPage = [&](const QString& file) {
+        auto* open = page->findChild<QPushButton*>(QStringLiteral("btnFabricOpen"));
+        ASSERT_NE(open, nullptr);
+        ScrollTo(open);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(file, QStringLiteral("refused-fabric-open"), dialog);
+        QTest::mouseClick(open, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the Open button asked for a file";
+    };
     const struct Case
     {
         const char* road;
@@ -83,20 +104,12 @@ TEST_F(RefusedMaterialFiles, AFileThatGivesNothingIsToldAndChangesNothing)
         std::function<void()> prepare;
         std::function<void()> choose;
     } cases[] = {
-        {"fabric page Open", QStringLiteral("Failed to read the Fabric file."),
-         [&] {
-             page = ShowFabricPage(fabric);
-             ASSERT_NE(page, nullptr);
-         },
-         [&] {
-             auto* open = page->findChild<QPushButton*>(QStringLiteral("btnFabricOpen"));
-             ASSERT_NE(open, nullptr);
-             ScrollTo(open);
-             QImage dialog;
-             MainWindowScreen::AnswerFileDialog(fabricFile, QStringLiteral("refused-fabric-open"), dialog);
-             QTest::mouseClick(open, Qt::LeftButton);
-             ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the Open button asked for a file";
-         }},
+        {"fabric page Open", QStringLiteral("Failed to read the Fabric file."), showFabricPage,
+         [&] { openOnFabricPage(fabricFile); }},
+        // Told as what it is, not as a file cut short or damaged.
+        {"fabric page Open, an archive holding nothing",
+         QStringLiteral("Failed to read the Fabric file.\nIts archive holds no file."), showFabricPage,
+         [&] { openOnFabricPage(emptyFabricFile); }},
         {"fabric page Texture row", UnsupportedImageText(words),
          [&] {
              page = ShowFabricPage(fabric);

@@ -19,6 +19,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
@@ -27,6 +28,7 @@
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/shape/Comment.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -49,12 +51,17 @@
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/InsertMemoDlg.h"
+#include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/views/CommentBalloon.h"
+#include "ui/widgets/DialogComment.h"
+#include "ui/widgets/DialogEditComment.h"
+#include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLTabWidget.h"
 
@@ -75,6 +82,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextBrowser>
 
 #include <algorithm>
 #include <cerrno>
@@ -1343,6 +1351,73 @@ TEST_F(ReopenedGarment, AnOpenedGarmentsSeamsShowTheSameOnTheFirstOpenAsLater)
         Tool(window->ui.action_PatternEdit);
     }
     boxes.shown.clear();
+}
+
+// A rectangle drawn, a balloon placed on a sketch page in Comment mode with its text typed, Simulation mode chosen
+// (the balloon goes), the garment saved and opened again in Simulation mode: the 3D window shows no
+// balloon; Comment mode brings it back with its text. The opened page was made current, which showed
+// its balloons over the 3D window whatever the mode.
+TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    // A garment is saved with a piece.
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    UseCommand(window->ui.actionComment);
+    bool typed = false;
+    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("note one"));
+        QTest::mouseClick(edit.okButton, Qt::LeftButton);
+        typed = true;
+    });
+    QWidget* stage = window->View3DWindow();
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_TRUE(typed);
+
+    // The balloon of the current page.
+    const auto balloon = [] {
+        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+        return sketch != nullptr && sketch->m_Comments.comments.size() == 1u
+                   ? CommentBalloon::Of(sketch->m_Comments.comments.front())
+                   : nullptr;
+    };
+    // Whether the 3D window shows the balloon's dark text where its box lies, over the window's
+    // light background.
+    const auto boxShows = [&](const QString& shotName) {
+        window->GetView3D()->Redraw(false);
+        const QImage shot = ScreenShot(stage, shotName);
+        CommentBalloon* shown = balloon();
+        if (shown == nullptr)
+            return false;
+        const QRect text = QRect(shown->mapToScene(QPointF(0., 0.)).toPoint(), QSize(120, 30)) & shot.rect();
+        int dark = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                dark += QColor(shot.pixel(x, y)).lightness() < 100 ? 1 : 0;
+        EXPECT_EQ(dark > 20, shown->isVisible()) << "the balloon shows as its item is shown";
+        return dark > 20;
+    };
+    ASSERT_NE(balloon(), nullptr);
+    ASSERT_TRUE(boxShows(QStringLiteral("reopened_balloon_placed"))) << "the balloon shows in Comment mode";
+    ChooseMode(frame->GetTitleBar()->GetSimulationAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    EXPECT_FALSE(boxShows(QStringLiteral("reopened_balloon_simulation"))) << "Simulation mode hides it";
+
+    const QString garment = folder.filePath(QStringLiteral("noted.zpac"));
+    SaveAs(garment);
+    Open(garment, false);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    ASSERT_NE(balloon(), nullptr) << "the page comes back with its comment";
+    EXPECT_FALSE(boxShows(QStringLiteral("reopened_balloon_opened"))) << "no balloon in Simulation mode";
+
+    ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    EXPECT_TRUE(boxShows(QStringLiteral("reopened_balloon_comment_mode"))) << "Comment mode shows it again";
+    EXPECT_TRUE(balloon()->Dialog()->textBrowser->toPlainText().contains(QStringLiteral("note one")));
+    ExpectNoBox();
 }
 
 } // namespace reopened_garment_test

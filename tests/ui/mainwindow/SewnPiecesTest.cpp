@@ -58,6 +58,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidgetItemIterator>
@@ -946,6 +948,55 @@ TEST_F(SewnPieces, DeleteSewingTakesTheDeletedSeamsPageAway)
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor->seamLinePairs.empty(); })) << "the seam is deleted";
     QTest::qWait(100);
     EXPECT_FALSE(pageOfTheSeam()) << "the deleted seam's page is gone";
+    ExpectNoBox();
+}
+
+// The Name row of the page an element picked in the 2D window shows gives the whole name, from its
+// first letter to its last: the seam's "SeamLinePair_" and its number, picked with Edit Sewing, and
+// a piece's long name, picked with Edit Pattern. The row's box kept 83 pixels whatever the name, and
+// cut off what did not fit.
+TEST_F(SewnPieces, TheNameRowShowsTheWholeNameOfWhatIsPicked)
+{
+    left->SetName(QStringLiteral("Front_Left_Skirt_Panel"));
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const struct
+    {
+        const char* what;
+        QAction* tool;
+        Element* element;
+    } cases[] = {{"the seam", window->ui.action_SeamModify, seam}, {"the piece", window->ui.action_PatternEdit, left}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tool(c.tool);
+        ClickOnSheet(Beside());
+        ClickOnSheet(RightEdge(*left) + QPoint(c.element == left ? -20 : 0, 0));
+        ASSERT_TRUE(c.element->IsSelected()) << "the click picks it";
+        const QString name = c.element->GetName();
+        QLineEdit* line = nullptr;
+        const auto shownRow = [this, &line, &name] {
+            for (QWidget* widget : window->propertyEditorDock->findChildren<QWidget*>())
+                if (auto* row = dynamic_cast<VLEditorT<Element, QString>*>(widget);
+                    row != nullptr && row->isVisible() && row->ui.label->text() == QStringLiteral("Name") &&
+                    row->ui.lineEdit->text() == name)
+                    line = row->ui.lineEdit;
+            return line != nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(shownRow)) << "the page shows the name " << name.toStdString();
+        ScrollTo(line);
+        QTest::qWait(50);
+        // The room the line edit draws its text in: its contents less the text margins and its own
+        // 2 pixels on either side; the text and the cursor after it fit there, or it scrolls.
+        QStyleOptionFrame option;
+        option.initFrom(line);
+        option.lineWidth = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line);
+        const QRect contents = line->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                                   .marginsRemoved(line->textMargins());
+        const int room = contents.width() - 2 * 2;
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(name) + 1, room)
+            << "the box is " << line->width() << " pixels wide";
+        EXPECT_TRUE(line->visibleRegion().boundingRect().contains(contents)) << "the whole box shows";
+    }
     ExpectNoBox();
 }
 

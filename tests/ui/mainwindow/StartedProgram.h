@@ -10,6 +10,7 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
@@ -107,6 +108,9 @@ protected:
         Store("Beta Preview Notice").setValue(QStringLiteral("show"), false);
         Store("AvatarEditor").setValue(QStringLiteral("dialogOpenCheckBox"), true);
         Store("Status").clear();
+        // The DXF import's choices an earlier test made (a unit for files that name none, a turn)
+        // would read this test's files: each test starts with the choices of a first start.
+        Store("preference").remove(QStringLiteral("DXF"));
         Velira::View3DBase::startUpPending = true;
         QApplication::setQuitOnLastWindowClosed(false);
     }
@@ -121,6 +125,22 @@ protected:
             delete start;
         }
         peer.reset();
+        // The default fabric the test's start made (the new garments make it anew) goes with it, so
+        // that the next start in this process finds the library as a new process does: one default
+        // fabric, not a second beside the one of the start before.
+        if (startedOnce) {
+            const auto& fabrics = Velira::Library::Fabrics();
+            std::vector<Velira::Fabric*> made;
+            for (Velira::Fabric* fabric : fabrics)
+                if (fabric != nullptr && fabric->isDefaultFabric &&
+                    std::find(fabricsBeforeStart.begin(), fabricsBeforeStart.end(), fabric) == fabricsBeforeStart.end())
+                    made.push_back(fabric);
+            for (Velira::Fabric* fabric : made)
+                fabric->MinusRefer();
+            Velira::Library::PurgeFabricsAndMaterials();
+            if (std::find(fabrics.begin(), fabrics.end(), Velira::Library::GetCurrentFabric()) == fabrics.end())
+                Velira::Library::SetCurrentFabric(nullptr);
+        }
         // A normal quit takes the autosave away, or the next start would offer this test's garment
         // back (a long run of tests reaches the autosave's interval).
         Velira::DeleteAutosaveFiles();
@@ -147,6 +167,10 @@ protected:
             argumentPointers.push_back(argument.data());
         argumentPointers.push_back(nullptr);
         peer = std::make_unique<LocalPeer>(QStringLiteral("velira-started-program-%1").arg(++starts));
+        if (!startedOnce) {
+            fabricsBeforeStart.assign(Velira::Library::Fabrics().begin(), Velira::Library::Fabrics().end());
+            startedOnce = true;
+        }
         start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
         start->endEventLoop = [] {};
         start->Start();
@@ -646,6 +670,9 @@ protected:
     std::vector<char*> argumentPointers;
     std::unique_ptr<LocalPeer> peer;
     QPointer<InitializeApplication> start;
+    // The fabrics of the library before the test's first start, whose default fabrics are not its own.
+    bool startedOnce = false;
+    std::vector<Velira::Fabric*> fabricsBeforeStart;
     VeliraRuzivodi* window = nullptr;
     QPointer<TitleFrame> frame;
     bool noticeExpected = false;

@@ -308,6 +308,83 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     ExpectNoBox();
 }
 
+// The pixels across the band of the cloth at the pixel, along the row (horizontal) or the column:
+// those that stand out from the background at both ends of the span.
+int ClothAcross(const QImage& shot, const QPoint& at, bool horizontal, int half)
+{
+    const auto pixel = [&](int d) {
+        const QPoint p = horizontal ? at + QPoint(d, 0) : at + QPoint(0, d);
+        return shot.rect().contains(p) ? QColor(shot.pixel(p)) : QColor();
+    };
+    const QColor background = pixel(-half);
+    int count = 0;
+    for (int d = -half; d <= half; ++d) {
+        const QColor p = pixel(d);
+        count += std::abs(p.red() - background.red()) + std::abs(p.green() - background.green()) +
+                             std::abs(p.blue() - background.blue()) >
+                         40
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+// A black piece drawn 20 mm thick, seen edge on in the 3D window, Simulate clicked with the 3D
+// window's clock held: the drape draws the cloth thin, the Display menu ticking "Textured Surface",
+// from the thick surface and from the mesh alike; Stop draws it thick again and ticks "Thick
+// Textured Surface". The simulation kept the style chosen before it, the thick layout with it.
+TEST_F(StartedProgramDrawing, SimulateDrawsTheClothThinAndStopDrawsItThick)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.30, 0.20, 0.50, 0.50);
+    ASSERT_NE(piece, nullptr);
+    piece->SetRenderingThickness(20.f);
+    piece->GetFabric()->GetMaterial(0)->SetColor(QColor(Qt::black));
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    camera->StartFlyTo(piece->GetMeshCentre3D(), vec3(1.f, 0.f, 0.f), 120.f);
+    camera->FinishFlyTo();
+    window->GetView3D()->Redraw(true);
+    // The width of the cloth's edge in the window, across the middle of the piece.
+    const auto edge = [&](const QString& name) {
+        return ClothAcross(ScreenShot(window->view3DWidget, name), OnStage(piece->GetMeshCentre3D()), true, 120);
+    };
+    // The entry's check mark as its menu shows it, opened with the mouse.
+    const auto ticked = [&](QAction* entry) {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        const bool checked = menu != nullptr && entry->isChecked();
+        MainWindowScreen::ClosePopups();
+        return checked;
+    };
+    struct Case
+    {
+        const char* name;
+        QAction* style;
+    };
+    const Case cases[] = {
+        {"from the thick surface", window->ui.action_ClothThick},
+        {"from the mesh", window->ui.action_ClothWireFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, c.style);
+        ASSERT_TRUE(ticked(c.style));
+        if (c.style == window->ui.action_ClothThick)
+            ASSERT_GT(edge(QStringLiteral("simulate-thin-at-rest")), 30) << "the thick cloth shows its edge";
+        ASSERT_TRUE(ClickTool(window->ui.action_SimStop));
+        // No step moves the piece while the window is looked at.
+        window->StopView3DTimer();
+        ASSERT_TRUE(window->ui.action_SimStop->isChecked()) << "the garment simulates";
+        EXPECT_TRUE(ticked(window->ui.action_ClothTexture));
+        EXPECT_LT(edge(QStringLiteral("simulate-thin-simulating")), 5) << "the drape draws the cloth thin";
+        ASSERT_TRUE(ClickTool(window->ui.action_SimStop));
+        ASSERT_FALSE(window->ui.action_SimStop->isChecked());
+        EXPECT_TRUE(ticked(window->ui.action_ClothThick));
+        EXPECT_GT(edge(QStringLiteral("simulate-thin-stopped")), 30) << "the stopped cloth is drawn thick";
+        window->StartView3DTimer();
+    }
+    ExpectNoBox();
+}
+
 // A rectangle unfolded on its right side, picked with a click: 2D Pattern > Unfold mirrors the piece
 // across the side, which leaves the outline. The side leaves the selection with it: the pattern
 // page shows the rows of no selected line.

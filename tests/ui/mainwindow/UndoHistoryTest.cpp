@@ -1473,8 +1473,9 @@ TEST_F(UndoHistory, EveryActionIsOneStepThatUndoTakesBackAndRedoDoesAgain)
     ExpectNoBox();
 }
 
-// Undo right after a drape shown in a map of the cloth gives the 3D window back its picture from
-// before the drape: the map is of the cloth the undo gave back, not of the draped one.
+// Undo right after a drape, the map of the cloth chosen again once the drape stopped (the drape
+// draws the cloth textured and stops on the thick surface), gives the 3D window back its picture
+// from before the drape: the map is of the cloth the undo gave back, not of the draped one.
 TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrape)
 {
     StartWithNewGarment(editor, sheet);
@@ -1503,6 +1504,9 @@ TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrap
         ASSERT_NO_FATAL_FAILURE(Drape(60));
         const std::vector<std::vector<float>> draped = Cloth();
         EXPECT_GT(Apart(draped, cloth), 20.f) << "the drape moved the cloth";
+        UseCommand(map);
+        ASSERT_TRUE(map->isChecked());
+        QTest::mouseMove(sheet, sheet->rect().center());
         const QImage after = ScreenShot(stage, QStringLiteral("map_draped"));
         Key(Qt::Key_Z);
         EXPECT_LT(Apart(Cloth(), cloth), 0.1f) << "the undo gave the cloth back";

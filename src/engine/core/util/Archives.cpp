@@ -88,6 +88,23 @@ FILE* DecompressToScratch(const QString& path, const QString& scratchPath)
 
 // Entry names come from the archive: anything that could place a file outside the target folder
 // is refused. Both separators count, so a name written on another system cannot slip through.
+// Whether the file is an archive of no entry written as its end record alone (at the file's first
+// byte, with its comment after it): minizip looks for the end record everywhere but there, and so
+// opens no such archive.
+bool IsEndRecordAlone(const QString& path)
+{
+    constexpr qint64 kEndRecordSize = 22;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray end = file.read(kEndRecordSize);
+    if (end.size() != kEndRecordSize || !end.startsWith(QByteArrayLiteral("PK\x05\x06")))
+        return false;
+    const auto field = [&end](int at) { return quint16(quint8(end[at]) | quint16(quint8(end[at + 1])) << 8); };
+    // The entries on this disk, the entries in all, the comment's length.
+    return field(8) == 0 && field(10) == 0 && file.size() == kEndRecordSize + field(20);
+}
+
 bool IsUnsafeEntryName(const QString& normalizedName)
 {
     if (normalizedName.startsWith(QLatin1Char('/')))
@@ -495,6 +512,8 @@ QString DescribeUnzipFailure(const QString& log)
     if (says("[!fout]") || says("[fwrite len=") || says("temporary folder"))
         return Translate(QT_TRANSLATE_NOOP("Velira::Archives",
                                            "Its content could not be written to the program's temporary folder."));
+    if (says("[no entry]"))
+        return Translate(QT_TRANSLATE_NOOP("Velira::Archives", "Its archive holds no file."));
     if (says("[every entry refused]"))
         return Translate(
             QT_TRANSLATE_NOOP("Velira::Archives", "Its archive names no file the program may take out of it."));
@@ -534,19 +553,24 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     using namespace ArchivesDetail;
     unzFile archive = unzOpen(archivePath.toLocal8Bit().constData());
     if (!archive) {
-        log += QStringLiteral("[uf==0],");
+        log += IsEndRecordAlone(archivePath) ? QStringLiteral("[no entry],") : QStringLiteral("[uf==0],");
         return false;
     }
     // An archive that names more entries than the limit is refused before anything is written; the
     // walk counts them again, since a count of 0xffff lets minizip walk on to the directory's end.
     const int entryLimit = GetExtractionEntryLimit();
     unz_global_info64 global{};
-    if (unzGetGlobalInfo64(archive, &global) == UNZ_OK && global.number_entry > quint64(entryLimit)) {
+    const bool counted = unzGetGlobalInfo64(archive, &global) == UNZ_OK;
+    if (counted && global.number_entry > quint64(entryLimit)) {
         log += QStringLiteral("[entry limit=%1],").arg(entryLimit);
         unzClose(archive);
         return false;
     }
     if (unzGoToFirstFile(archive) != UNZ_OK) {
+        // A whole archive that lists no entry holds nothing: the reader is told that, not that the
+        // file is damaged.
+        if (counted && global.number_entry == 0)
+            log += QStringLiteral("[no entry],");
         unzClose(archive);
         return false;
     }

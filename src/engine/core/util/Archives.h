@@ -67,9 +67,10 @@ int GetExtractionEntryLimit();
 // itself are refused. Every extracted target is appended to files; each failure appends a token to
 // log. An entry whose stream ends before its declared size, or runs past it, fails the extraction;
 // so does an archive that would write more than GetExtractionLimit or that has more entries than
-// GetExtractionEntryLimit. An archive whose every entry was refused fails too. A failed extraction
-// leaves nothing: the files it wrote are removed from the folder and from files, and a new
-// temporary folder goes with its content.
+// GetExtractionEntryLimit. An archive whose every entry was refused fails too, and so does one that
+// holds no entry at all (its log says "[no entry],"). A failed extraction leaves nothing: the files
+// it wrote are removed from the folder and from files, and a new temporary folder goes with its
+// content.
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder);
 

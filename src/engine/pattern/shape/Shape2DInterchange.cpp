@@ -141,6 +141,8 @@ void Shape2D::UpdateFromInterchange(const ElementGID& shapeGid, const std::vecto
     if (updateHole) {
         if (m_IsHole != hole) {
             m_IsHole = hole;
+            // A hole is drawn in the hole colour, a plain internal shape in its own.
+            ResetColorToDefault();
             changed = true;
         }
         gid = shapeGid;

@@ -212,6 +212,37 @@ TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtAnEntryInASubFolder)
     log.clear();
     EXPECT_FALSE(UnzipToTemporaryFolder(root + "not.zip", files, folder, log, false));
     EXPECT_EQ(log, "[uf==0],");
+
+    // A whole archive that lists no entry gives nothing, and its log says so rather than that the
+    // file is no archive or a damaged one: its end record alone, with a comment, or after bytes of
+    // another kind (as self-extracting archives begin).
+    const QByteArray end = QByteArray("PK\x05\x06") + QByteArray(16, '\0');
+    const QByteArray noComment = end + QByteArray(2, '\0');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } empty[] = {{"the end record alone", noComment},
+                 {"with a comment", end + QByteArray("\x05\x00hello", 7)},
+                 {"after other bytes", QByteArray("stub") + noComment}};
+    for (const auto& c : empty) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile(root + "empty.zip", c.bytes));
+        files.clear();
+        log.clear();
+        EXPECT_FALSE(UnzipToTemporaryFolder(root + "empty.zip", files, folder, log, false));
+        EXPECT_TRUE(files.isEmpty());
+        EXPECT_EQ(log, "[no entry],");
+        EXPECT_EQ(DescribeUnzipFailure(log), "Its archive holds no file.");
+    }
+    // An end record that counts entries, with none before it, is a damaged archive.
+    QByteArray counting = noComment;
+    counting[8] = 1;
+    counting[10] = 1;
+    ASSERT_TRUE(WriteFile(root + "empty.zip", counting));
+    log.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "empty.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[uf==0],");
 }
 
 TEST_F(UtilArchives, ArchiveWhoseEveryEntryIsRefusedFails)

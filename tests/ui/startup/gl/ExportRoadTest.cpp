@@ -873,15 +873,18 @@ TEST_F(CachedBodyObjSequenceRoad, EachFileHoldsTheBodyWhereItsVertexAnimationPut
     ASSERT_EQ(recorded.size(), 1u);
     std::vector<vec3> garment;
     ASSERT_TRUE(recorded.front()->ReadFrame(0, garment));
-    // The middle of the points each file writes after the garment's: the body's.
+    // The middle of the points each file writes after the garment's, the body's: its last n (the
+    // garment comes first, thin or thick as the window draws it).
     const auto bodyMiddle = [&](int k) {
         char name[32];
         std::snprintf(name, sizeof name, "cached_%07d.obj", k + 1);
         const std::vector<vec3> all = ObjVertices(Path(name));
         vec3 sum;
-        for (std::size_t v = garment.size(); v < all.size(); ++v)
-            sum += all[v] / float(all.size() - garment.size());
         EXPECT_GE(all.size(), garment.size() + n) << name << ": the garment and the body";
+        if (all.size() < n)
+            return sum;
+        for (std::size_t v = all.size() - n; v < all.size(); ++v)
+            sum += all[v] / float(n);
         return sum;
     };
     const vec3 first = bodyMiddle(0);
