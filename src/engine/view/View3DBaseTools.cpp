@@ -374,31 +374,35 @@ void View3DBase::RebuildClothDisplay(int mode)
     Redraw(false);
 }
 
+namespace {
+
+// The garment drawn in the mode, its shapes built anew when rebuild says so. The person's pick and
+// gizmo stay: the program changes the display, not the person.
+void ShowClothIn(View3DBase& view, ClothController& cloth, int mode, bool rebuild)
+{
+    if (rebuild)
+        view.RebuildClothDisplay(mode);
+    cloth.displayMode = mode;
+    if (cloth.HasRenderShapes())
+        cloth.ApplyDisplayMode();
+    view.Redraw(false);
+}
+
+} // namespace
+
 void View3DBase::SetThinClothDisplay()
 {
     ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr)
-        return;
     // Only the thick layout needs the shapes built anew; from any other mode the mode alone changes.
-    // The person's pick and gizmo stay: the program changes the display, not the person.
-    if (cloth->displayMode == 0)
-        RebuildClothDisplay(1);
-    cloth->displayMode = 1;
-    if (cloth->HasRenderShapes())
-        cloth->ApplyDisplayMode();
-    Redraw(false);
+    if (cloth != nullptr)
+        ShowClothIn(*this, *cloth, 1, cloth->displayMode == 0);
 }
 
 void View3DBase::SetThickClothDisplay()
 {
     ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr)
-        return;
-    RebuildClothDisplay(0);
-    cloth->displayMode = 0;
-    if (cloth->HasRenderShapes())
-        cloth->ApplyDisplayMode();
-    Redraw(false);
+    if (cloth != nullptr)
+        ShowClothIn(*this, *cloth, 0, true);
 }
 
 void View3DBase::RevalidatePick()
