@@ -177,6 +177,8 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     AvatarRoot* candidate = nullptr;
     // The user declined a file that may be cut short: nothing failed, nothing changes.
     bool declined = false;
+    // The STL reader refused a binary file and has said so itself: its words are the refusal.
+    bool binaryRefused = false;
     // Why a file that was read gave no body, where the reader did not say.
     const char* reason = nullptr;
     // A COLLADA body's motion goes on the time line only with the body, once the avatars it
@@ -222,7 +224,6 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     } else if (suffix == QLatin1String(".stl")) {
         // The import's auto-scale keeps the file's units: STL files name none to detect.
         IModelFileReaders* readers = Services::Get<IModelFileReaders>();
-        bool binaryRefused = false;
         std::unique_ptr<MatShape> shape = readers != nullptr
                                               ? readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                       invertX, invertY, invertZ, binaryRefused)
@@ -298,6 +299,8 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         if (currentCamera != nullptr)
             currentCamera->SetFrontView(kFrontViewDistance);
         added = true;
+    } else if (binaryRefused) {
+        gathered.ShowAsOne();
     } else if (!declined) {
         refuse(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."), reason);
     }

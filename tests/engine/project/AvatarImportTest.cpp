@@ -463,8 +463,7 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     binary[80] = 1;
     EXPECT_FALSE(Import(Write("body.stl", binary), false));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text,
-              QString("Failed to Load Avatar.\nFailed to load. Binary STL not supported - W14004"));
+    EXPECT_EQ(boxes.shown[0].request.text, QString("Failed to load. Binary STL not supported - W14004"));
     EXPECT_TRUE(Roots().empty());
 }
 
