@@ -30,15 +30,19 @@ constexpr float kMorphFramesPerSecond = 30.0f;
 
 // A material shape of the OBJ (or zipped OBJ) or ASCII STL file, by the path's last four characters
 // in any case; none for any other suffix or after the reader told the user. Without withMaterials
-// an OBJ file's materials are not read.
+// an OBJ file's materials are not read. A ".zip" path is read as an OBJ archive only with
+// zipSuffixReadAsObj: a scene prop comes from one, as an avatar does, while a morph target is an
+// ".obj" path (which the OBJ reader unpacks when it is an archive) or an ".stl" one, and any other
+// path has no mesh to match against the avatar.
 std::unique_ptr<MatShape> ReadPropOrMorphShape(const QString& path, float scale, bool autoScale, int xSource,
                                                int ySource, int zSource, bool invertX, bool invertY, bool invertZ,
-                                               bool withMaterials, bool& otherSuffix)
+                                               bool withMaterials, bool zipSuffixReadAsObj, bool& otherSuffix)
 {
     const QString suffix = path.right(4).toLower();
     IModelFileReaders* readers = Services::Get<IModelFileReaders>();
     otherSuffix = false;
-    if (readers != nullptr && (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")))
+    const bool objPath = suffix == QLatin1String(".obj") || (zipSuffixReadAsObj && suffix == QLatin1String(".zip"));
+    if (readers != nullptr && objPath)
         return readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ,
                                      nullptr, withMaterials);
     if (readers != nullptr && suffix == QLatin1String(".stl")) {
@@ -61,7 +65,7 @@ bool SceneGraph::LoadMorphTarget(const QString& path, float scale, int frameCoun
     // A morph target gives its positions only: its materials would be made for nothing and stay in
     // the library.
     std::unique_ptr<MatShape> read = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource, invertX,
-                                                          invertY, invertZ, false, otherSuffix);
+                                                          invertY, invertZ, false, false, otherSuffix);
     if (read == nullptr && !otherSuffix)
         return false; // the reader has told the user
     // The avatar import numbers a mesh's vertices once every vertex has one index: the target is
@@ -141,7 +145,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
     } else {
         bool otherSuffix = false;
         std::unique_ptr<MatShape> shape = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource,
-                                                               invertX, invertY, invertZ, true, otherSuffix);
+                                                               invertX, invertY, invertZ, true, true, otherSuffix);
         if (shape == nullptr)
             return refuse();
         node = newNode();

@@ -146,6 +146,23 @@ TEST_F(PropImport, PropsHangUnderTheRootWithTheirOptionsAndPlacement)
     EXPECT_NE(std::find(listed.begin(), listed.end(), shapes.begin()->second), listed.end());
 }
 
+// A zipped OBJ file comes in as a prop from an archive named ".zip", and as a morph target from
+// one named ".obj".
+TEST_F(PropImport, ZippedObjFilesComeInAsPropsAndMorphTargets)
+{
+    const QString props = dir.filePath("chair.zip");
+    ASSERT_TRUE(ZipFiles(props, std::set<QString>{Write("chair.obj", kTriangle)}));
+    EXPECT_NE(scene.LoadSceneProp(props, 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()), nullptr);
+    EXPECT_EQ(Library::GetScenePropCount(), 1u);
+
+    const QString target = dir.filePath("lean-archive.obj");
+    ASSERT_TRUE(ZipFiles(target, std::set<QString>{Write("inner.OBJ", kLeaningSquare)}));
+    ASSERT_TRUE(scene.LoadMorphTarget(target, 1.f, 30, false, 0, 1, 2, false, false, false));
+    ASSERT_NE(Only(), nullptr);
+    EXPECT_FLOAT_EQ(skin->positions[2].x, 150.f);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(PropImport, UnreadablePropAddsNothing)
 {
     const std::size_t before = scene.rootNode->children.size();
@@ -283,29 +300,28 @@ TEST_F(PropImport, MorphTargetMovesTheAvatarMeshAtOnceWithoutAGarment)
     EXPECT_FLOAT_EQ(skin->positions[2].z, 10.f);
 }
 
+// A target of another vertex count, or a path that names no OBJ or STL file (an archive named
+// ".zip" too, though it holds a target that fits), matches no avatar mesh.
 TEST_F(PropImport, MorphTargetOfAnotherVertexCountIsRefused)
 {
-    struct Case
-    {
-        const char* name;
-        const char* text;
-    };
-    for (const Case& c : {Case{"three.obj", kTriangle}, Case{"lean.ply", kLeaningSquare}}) {
-        SCOPED_TRACE(c.name);
+    const QString archive = dir.filePath("lean.zip");
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>{Write("inner.OBJ", kLeaningSquare)}));
+    for (const QString& path : {Write("three.obj", kTriangle), Write("lean.ply", kLeaningSquare), archive}) {
+        SCOPED_TRACE(path.toStdString());
         boxes.shown.clear();
-        EXPECT_FALSE(scene.LoadMorphTarget(Write(c.name, c.text), 1.f, 30, false, 0, 1, 2, false, false, false));
+        EXPECT_FALSE(scene.LoadMorphTarget(path, 1.f, 30, false, 0, 1, 2, false, false, false));
         EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Incompatible with the current Avatar.")});
         EXPECT_TRUE(Instances().empty());
     }
 }
 
-// A file the OBJ reader cannot open, or an archive without an OBJ file, says so, and the morph
-// that plays stays on the time line.
+// A file the OBJ reader cannot open, or an archive named ".obj" without an OBJ file, says so, and
+// the morph that plays stays on the time line.
 TEST_F(PropImport, MorphTargetThatDoesNotOpenIsToldAndKeepsTheTimeLine)
 {
     Library::GetMainTimeLine().AddAnimation(new DeformableBodyAnimation(QStringLiteral("old"), skin), 0.f, true);
     const QString notes = Write("notes.txt", "not a model\n");
-    const QString archive = dir.filePath("notes.zip");
+    const QString archive = dir.filePath("notes.obj");
     ASSERT_TRUE(ZipFiles(archive, std::set<QString>{notes}));
     for (const QString& path : {archive, dir.filePath("gone.obj")}) {
         SCOPED_TRACE(path.toStdString());
