@@ -189,7 +189,12 @@ QString ForeignContent(const QString& path)
         return QString();
     const QByteArray start = file.read(512);
     file.close();
-    if (const QByteArray format = QImageReader::imageFormat(path); !format.isEmpty())
+    QByteArray format = QImageReader::imageFormat(path);
+    // The picture readers take any XML text for a vector picture: only one whose start names an
+    // "svg" element is one (a PacX pattern file, say, is an XML text and no picture).
+    if (format == "svg" && !start.contains("<svg"))
+        format.clear();
+    if (!format.isEmpty())
         return Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. This is not a garment file: it is a picture (%1)."))
             .arg(QString::fromLatin1(format).toUpper());
     // Letters, digits, punctuation and line ends only: a text, which no garment stream is.

@@ -87,6 +87,9 @@ struct BatchValues
 {
     QString avatarPath;
     QString clothPath;
+    // The PacX file "-o" has already brought in as the garment: the garment reader is not asked to
+    // open it again (it would refuse a pattern file, which is no garment file).
+    QString importedPatternPath;
     QString textileCoordinationPath;
     QString imagePath;
     QString posePath;
@@ -428,6 +431,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
                 batch.clothPath = next;
                 if (EndsWithNoCase(next, "pacx") && view3D != nullptr) {
                     view3D->LoadPatternFile(next, false, 0, next);
+                    batch.importedPatternPath = next;
                     SetTitleText(Library::GetCurrentFile(Library::CurrentFile::Garment).fileName);
                 }
                 RefreshObjectBrowserForSelection();
@@ -512,7 +516,7 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
         else if (clothName.endsWith(QLatin1String(".pac")))
             clothName.chop(4);
     }
-    if (!batch.clothPath.isEmpty() &&
+    if (!batch.clothPath.isEmpty() && batch.clothPath != batch.importedPatternPath &&
         QFileInfo(batch.clothPath).fileName() != Library::GetCurrentFile(Library::CurrentFile::Garment).fileName)
         OpenBatchGarment(batch.clothPath);
     Redraw2DView();

@@ -419,6 +419,10 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Texture must be placed on patterns."},
         {"a text named as a garment", WriteFile(folder, "notes.zpac", "a shopping list, not a garment\n"),
          "Failed to load. This is not a garment file: it is a text file.", garmentEntry},
+        // An XML text is no vector picture unless it holds an "svg" element.
+        {"an XML text named as a garment",
+         WriteFile(folder, "pattern.zpac", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Pattern/>\n"),
+         "Failed to load. This is not a garment file: it is a text file.", garmentEntry},
         {"a text named as a project", WriteFile(folder, "notes.ZPrj", "no project\n"),
          "Failed to read the Project file.\nThis is not a project file.", projectEntry},
         {"a garment named as a project", WriteFile(folder, "garment.ZPrj", container),

@@ -11,7 +11,9 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/view/View3DBase.h"
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
@@ -167,6 +169,26 @@ TEST_F(HandOver, TheGarmentOptionsOpenAndClear)
         EXPECT_EQ(garment().path, c.garment);
         EXPECT_TRUE(window->isVisible());
     }
+}
+
+// A PacX file given with "-o" comes in once, as the garment's patterns, and nothing refuses it
+// afterwards as a garment file of another kind.
+TEST_F(HandOver, APacxFileGivenWithOComesInOnceWithoutARefusal)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    const QString pacx =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/pacx/square-with-a-hole-and-a-curve.pacx"));
+    ASSERT_FALSE(pacx.isEmpty());
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    window->AppMessage(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-o"), pacx}));
+    std::vector<QString> texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    EXPECT_EQ(texts, std::vector<QString>{});
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns.front()->InternalShapes.size(), 2u) << "the hole and the curve";
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(HandOver, AnAvatarLoadsAndItsPictureIsSaved)
