@@ -230,7 +230,7 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
         }
         return answer;
     }
-    Library::DeselectAll();
+    LetGoOfSelection();
     if (tapeKind == LinearTape) {
         const bool nearLast =
             !linear.controlPoints.empty() && PixelsTo(linear.controlPoints.back().position, position) < 5.f;

@@ -357,6 +357,16 @@ void AvatarWindowMeasureAction::HoverCircumference(CircumMeasure& measure, const
     }
 }
 
+void AvatarWindowMeasureAction::LetGoOfSelection()
+{
+    const bool anySelected = Library::IsAnySelected();
+    Library::DeselectAll();
+    // The measure list and the property page stop showing what the press let go of.
+    if (anySelected)
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->RefreshSelectedMeasures();
+}
+
 void AvatarWindowMeasureAction::HoverTape(TapeMeasure& measure, const vec2& position)
 {
     hoverValid = false;
@@ -747,7 +757,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         return answer;
     switch (kind) {
     case Circumference:
-        Library::DeselectAll();
+        LetGoOfSelection();
         PickMeasurePoint(position, false, true);
         if (circumference.pickCount >= 3) {
             if (vlAssert(measureMesh != nullptr, __FILE__, __LINE__)) {
@@ -759,7 +769,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         }
         break;
     case Tape: {
-        Library::DeselectAll();
+        LetGoOfSelection();
         bool finish = doubleClick;
         if (!finish && !tape.controlPoints.empty()) {
             const vec2 last = WindowOf(tape.controlPoints.back().position);

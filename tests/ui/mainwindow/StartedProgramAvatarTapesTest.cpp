@@ -17,11 +17,14 @@
 #include "support/ImageShots.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/VLEditorT.h"
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -102,6 +105,14 @@ protected:
                     ++count;
             }
         return count;
+    }
+    // The "Surface Length" the property page shows; "no length row" while no measure's page shows.
+    std::string ShownSurfaceLength() const
+    {
+        const PropertyEditorWidget* page = window->propertyEditorWidget;
+        const QLineEdit* field =
+            page != nullptr && page->surfaceLength != nullptr ? page->surfaceLength->findChild<QLineEdit*>() : nullptr;
+        return field != nullptr && field->isVisible() ? field->text().toStdString() : std::string("no length row");
     }
     // The 3D window as the screen shows it with the mouse where it is, once it shows what the check
     // looks for (the screen follows the window's drawing a little later), or after two seconds.
@@ -693,6 +704,30 @@ TEST_F(StartedProgramAvatarTapes, TheTapeBeingLaidShowsItsLength)
     ASSERT_TRUE(looped(looping)) << "the window shows the loop";
     EXPECT_EQ(InColour(bare, aboutTheMiddle, label), 0);
     EXPECT_GT(InColour(looping, aboutTheMiddle, label), 15) << "the length in the middle of the loop";
+    ExpectNoBox();
+}
+
+// A tape picked with Edit Avatar Tape shows its page; the first click of a new linear tape on the
+// body lets go of it, and the page goes with it. The page stayed on the tape no longer selected.
+TEST_F(StartedProgramAvatarTapes, TheFirstPointOfATapeTakesThePageOfTheSelectedOneAway)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* chest = LayTapeAcross(0.72f);
+    ASSERT_NE(chest, nullptr);
+    Measure* waist = LayTapeAcross(0.62f);
+    ASSERT_NE(waist, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    Click(MiddleOf(*chest));
+    ASSERT_TRUE(chest->IsSelected());
+    ASSERT_EQ(ShownSurfaceLength(), chest->GetSurfaceLengthText().toStdString()) << "the chest tape's page";
+
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Click(OnBody(0.5f));
+    auto* tool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->linear.controlPoints.size(), 1u) << "the click begins a tape";
+    EXPECT_FALSE(chest->IsSelected());
+    EXPECT_EQ(ShownSurfaceLength(), std::string("no length row")) << "no tape's page";
     ExpectNoBox();
 }
 

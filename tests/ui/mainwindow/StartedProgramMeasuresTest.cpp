@@ -489,4 +489,23 @@ TEST_F(StartedProgramMeasures, OneUndoTakesAHeightsDraggedLevelBack)
     ExpectNoBox();
 }
 
+// A height measure made with a click on the thigh shows its page; the first click of a tape measure
+// on the body begins a new measure and lets go of the height, its page with it.
+TEST_F(StartedProgramMeasures, TheFirstPointOfAMeasureTakesThePageOfTheSelectedOneAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    HeightMeasure* height = ClickHeightOnThigh();
+    ASSERT_NE(height, nullptr);
+    ASSERT_EQ(ShownLength(), height->GetSurfaceLengthText().toStdString()) << "the height's page";
+    UseCommand(window->ui.actionSurface_Tape_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 3) << "the tape measure";
+    Click(OnBody(0.6f));
+    auto* tool = dynamic_cast<AvatarWindowMeasureAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->tape.controlPoints.size(), 1u) << "the click begins a tape";
+    EXPECT_FALSE(height->IsSelected());
+    EXPECT_EQ(ShownLength(), std::string("no length row")) << "no measure's page";
+    ExpectNoBox();
+}
+
 } // namespace started_program_measures_test
