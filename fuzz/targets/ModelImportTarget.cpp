@@ -201,17 +201,18 @@ bool RunProp(const std::uint8_t* data, std::size_t size)
 const QByteArray kMorphBody = "v 0 0 0\nv 100 0 0\nv 0 100 0\nv 100 100 0\nv 0 200 0\nv 100 200 0\n"
                               "f 1 2 4 3\nf 3 4 6 5\n";
 
-// Morph targets: kind 0 an OBJ file, 1 an ASCII STL file, 2 a zip archive holding an OBJ file (3 as
-// 0), loaded onto an avatar (SceneGraph::LoadMorphTarget with the dialog's options over 30
-// frames). An accepted target puts one morph on the main time line and keeps the avatar's skin
-// inside the scene as it plays; a refused one leaves the time line empty and was told.
+// Morph targets: kind 0 an OBJ file, 1 an ASCII STL file, 2 a zip archive holding an OBJ file under
+// an ".obj" name, as a morph target comes zipped (3 as 0), loaded onto an avatar
+// (SceneGraph::LoadMorphTarget with the dialog's options over 30 frames). An accepted target puts
+// one morph on the main time line and keeps the avatar's skin inside the scene as it plays; a
+// refused one leaves the time line empty and was told.
 bool RunMorph(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return false;
     const QuietMessages quiet(kMorph);
     const Options options(data[0]);
-    const char* const suffixes[] = {"obj", "stl", "zip", "obj"};
+    const char* const suffixes[] = {"obj", "stl", "obj", "obj"};
     const QString folder = FreshWorkFolder();
     const QString path = WriteModel(data, size, suffixes[options.Kind()], folder);
     const QString bodyPath = QDir(folder).filePath(QStringLiteral("body.obj"));
