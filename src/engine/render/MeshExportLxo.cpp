@@ -125,13 +125,10 @@ std::uint32_t AppendLxoVertexNormals(const MatShape& shape, std::vector<float>& 
         const Source* source = head->GetSource(head->normalSource);
         if (source == nullptr || source->GetData() == nullptr)
             return Entries(normals, 3);
-        const Matrix4& m = button->PlacementMatrix;
+        const Matrix3 turn = button->GetPlacementNormalMatrix();
         const float* n = source->GetData();
-        for (std::uint32_t i = 0; i < source->GetCount(); ++i) {
-            const float x = n[3 * i], y = n[3 * i + 1], z = n[3 * i + 2];
-            AppendPoint(normals, Normalised(vec3(m[0] * x + m[4] * y + m[8] * z, m[1] * x + m[5] * y + m[9] * z,
-                                                 m[2] * x + m[6] * y + m[10] * z)));
-        }
+        for (std::uint32_t i = 0; i < source->GetCount(); ++i)
+            AppendPoint(normals, Normalised(turn.Transform(vec3(n[3 * i], n[3 * i + 1], n[3 * i + 2]))));
         return Entries(normals, 3);
     }
     const Source* positions = shape.shape->GetSource(shape.shape->positionSource);

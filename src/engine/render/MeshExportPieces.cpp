@@ -350,14 +350,14 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
     const float* source = nullptr;
-    // A button's normals turn with its placement (its linear part; the result is normalised).
-    Matrix4 turn;
+    // A button's normals turn with its placed head (the result is normalised).
+    Matrix3 turn;
     if (button != nullptr) {
         const Shape* head = button->StyleHead();
         if (const Source* normals = head != nullptr ? head->GetSource(head->normalSource) : nullptr) {
             count = normals->GetCount();
             source = normals->GetData();
-            turn = button->PlacementMatrix;
+            turn = button->GetPlacementNormalMatrix();
         }
     } else if (thin) {
         count = pattern->GetVertexCount();
@@ -372,9 +372,7 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
             source = normals->GetData();
     }
     return MapWrittenVertices(shape, thin, vertexWritten, source, count, written, [&](float x, float y, float z) {
-        const vec3 turned(turn[0] * x + turn[4] * y + turn[8] * z, turn[1] * x + turn[5] * y + turn[9] * z,
-                          turn[2] * x + turn[6] * y + turn[10] * z);
-        return D::Normalised(D::Normalised(turned));
+        return D::Normalised(D::Normalised(turn.Transform(vec3(x, y, z))));
     });
 }
 

@@ -26,10 +26,13 @@
 #include <QtCore/QXmlStreamWriter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Velira;
 
@@ -534,6 +537,64 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
     options.weldType = 2;
     EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
               "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
+}
+
+// Three floats from each line of text that begins with tag and a space.
+std::vector<vec3> Triples(const std::string& text, const char* tag)
+{
+    std::vector<vec3> out;
+    std::size_t at = 0;
+    const std::string head = std::string(tag) + " %f %f %f";
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        vec3 v;
+        if (std::sscanf(text.substr(at, end - at).c_str(), head.c_str(), &v.x, &v.y, &v.z) == 3)
+            out.push_back(v);
+        at = end + 1;
+    }
+    return out;
+}
+
+// A button whose style is placed twice as wide across its axis (x and z): its head's slanted face
+// leans as the widened face does, so the written normals stand on the written triangle, in the OBJ
+// records and in the renderer's parts alike, as the 3D window shades the placed head.
+TEST_F(GarmentExportTest, AWidenedButtonsNormalsStandOnItsPlacedFace)
+{
+    HeadedButton headed(material, fabric);
+    headed.button.style = &headed.style;
+    const float corners[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::copy(std::begin(corners), std::end(corners), headed.head.GetSourceData(headed.head.positionSource));
+    float* styleNormals = headed.head.GetSourceData(headed.head.normalSource);
+    std::fill(styleNormals, styleNormals + 9, 1.f / std::sqrt(3.f));
+    // The quarter turn about z with x and z scaled by 2.
+    headed.button.PlacementMatrix[1] = 2.f;
+    headed.button.PlacementMatrix[10] = 2.f;
+    const MatShape& buttonShape = *headed.shape;
+
+    const MeshExportOption options;
+    const std::vector<vec3> placed = Triples(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 3u); }), "v");
+    ASSERT_EQ(placed.size(), 3u);
+    const vec3 a = placed[1] - placed[0];
+    const vec3 b = placed[2] - placed[0];
+    vec3 face(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    face = face * (1.f / std::sqrt(face.x * face.x + face.y * face.y + face.z * face.z));
+    const std::vector<vec3> obj =
+        Triples(Written([&](FILE* f) {
+                    EXPECT_EQ(MeshExport::WriteObjNormals(buttonShape, f, normals, written, options), 3u);
+                }),
+                "vn");
+    std::vector<float> lxo;
+    EXPECT_EQ(MeshExport::AppendLxoVertexNormals(buttonShape, lxo, 1), 3u);
+    ASSERT_EQ(obj.size(), 3u);
+    ASSERT_EQ(lxo.size(), 9u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(obj[i][axis], face[axis], 1e-5f);
+            EXPECT_NEAR(lxo[3 * i + axis], face[axis], 1e-5f);
+        }
+    }
 }
 
 // A graphic's overlay shape: the graphic behind it.
