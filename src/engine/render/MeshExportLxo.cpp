@@ -159,15 +159,9 @@ std::uint32_t AppendLxoVertexTexCoords(const MatShape& shape, std::vector<float>
     } else if (geometry == 1) {
         const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
         const std::uint32_t count = positions != nullptr ? positions->GetCount() : 0;
-        const float* local = shape.shape->GetExtraSourceData(0);
-        const bool complete = local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
-        const Matrix3 placement = pattern->GetTextureMatrix(0);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const float x = complete ? local[2 * i] : 0.f;
-            const float y = complete ? local[2 * i + 1] : 0.f;
-            texCoords.insert(texCoords.end(), {placement[0] * x + placement[3] * y + placement[6],
-                                               placement[1] * x + placement[4] * y + placement[7]});
-        }
+        const std::size_t at = texCoords.size();
+        texCoords.resize(at + std::size_t(count) * 2);
+        RenderTexCoords(*shape.shape, *pattern, count, texCoords.data() + at);
     } else {
         const std::vector<vec2> own = pattern->ComputeTextureCoordinates(0);
         for (std::uint32_t i = 0; i < pattern->GetVertexCount(); ++i) {

@@ -13,6 +13,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -381,6 +382,74 @@ TEST_F(GarmentExportTest, UnifiedCoordinatesFitTheSquareOverThePiecesAloneWhenNo
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(selected[2 * i], (corners[i].x - 10.f + 15.f) / 40.f) << i;
         EXPECT_FLOAT_EQ(selected[2 * i + 1], (corners[i].y + 15.f) / 40.f) << i;
+    }
+}
+
+// A piece turned and moved in the 2D window, shown thick: its render shape holds its four vertices,
+// back copies of vertices 2 and 3 and a rim column on vertex 1, and keeps their texture
+// coordinates in the piece's unrotated frame as the cloth controller copies them (the rim's own,
+// spread along the border). The texture records, placed or in the unified square, are the thin
+// piece's for the same 2D vertices, and the renderer's parts of the render geometry take the same.
+TEST_F(GarmentExportTest, ThickTextureRecordsAreThoseOfThePiecesOwnVertices)
+{
+    Pattern& piece = pieces[1];
+    piece.m_Matrix = MakeTranslation2D(vec2(40.f, -25.f)) * MakeRotation2D(30.f);
+    piece.grainAngle = 10.f;
+    piece.textureOrigin = vec2(2.f, 3.f);
+    int side = 0;
+    piece.UpdateTextureCoordinates(side);
+    ASSERT_EQ(piece.textureCoordinates.size(), 4u);
+    const std::vector<unsigned int> origins = {0, 1, 2, 3, 2, 3, 1};
+    const auto count = static_cast<unsigned int>(origins.size());
+    auto* stored = new float[2 * origins.size()];
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        stored[2 * i] = i < 6 ? piece.textureCoordinates[origins[i]].x : 3.5f;
+        stored[2 * i + 1] = i < 6 ? piece.textureCoordinates[origins[i]].y : -0.5f;
+    }
+    PieceShape render;
+    render.sources.push_back(new Source(3, count, new float[3 * origins.size()]()));
+    render.SetPositionSource(0);
+    render.sources.push_back(new Source(2, count, stored));
+    std::copy(origins.begin(), origins.end(), render.clothVertexMap.get());
+    const unsigned int corner[] = {0, 1, 2};
+    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, true));
+    render.pattern = &piece;
+    const MatShape matShape(&render, {&material});
+    cloth.displayMode = 0;
+
+    // Placed: the thin piece's own coordinates, by 2D vertex.
+    const std::vector<vec2> own = piece.ComputeTextureCoordinates(0);
+    ASSERT_EQ(own.size(), 4u);
+    MeshExportOption options;
+    std::uint32_t counter = 0;
+    std::uint32_t written = 0;
+    const auto placed = MeshExport::GetExportVertexTexCoords(matShape, options, counter, written);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(written, count);
+    std::vector<float> lxo;
+    EXPECT_EQ(MeshExport::AppendLxoVertexTexCoords(matShape, lxo, 1), count);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(placed[2 * i], own[origins[i]].x, 1e-4f);
+        EXPECT_NEAR(placed[2 * i + 1], own[origins[i]].y, 1e-4f);
+        EXPECT_NEAR(lxo[2 * i], own[origins[i]].x, 1e-4f);
+        EXPECT_NEAR(lxo[2 * i + 1], own[origins[i]].y, 1e-4f);
+    }
+
+    // Unified: every render vertex where its 2D vertex lies in the square, the rim's too.
+    PatternTest::TestEditorContext editor;
+    editor.uvGuideBox.m_Min = vec2(0.f, -10.f);
+    editor.uvGuideBox.m_Max = vec2(30.f, 20.f);
+    const ScopedService<IPatternEditorContext> slot(&editor);
+    options.unifiedUV = true;
+    const auto unified = MeshExport::GetExportVertexTexCoords(matShape, options, counter, written);
+    ASSERT_NE(unified, nullptr);
+    ASSERT_EQ(written, count);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        SCOPED_TRACE(i);
+        const vec2 at = piece.positions[origins[i]];
+        EXPECT_NEAR(unified[2 * i], (at.x + 15.f) / 60.f, 1e-6f);
+        EXPECT_NEAR(unified[2 * i + 1], (at.y + 25.f) / 60.f, 1e-6f);
     }
 }
 
