@@ -3,20 +3,31 @@
 // taken again on the body of the new size.
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
+#include "PatternFileTexts.h"
 
 #include "engine/avatar/Body.h"
+#include "engine/avatar/BodySegment.h"
 #include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/Joint.h"
 #include "engine/avatar/Measure.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogAvatarSizingLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleOptionSlider>
@@ -240,6 +251,65 @@ TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
             << "the old body's length again";
     }
     ExpectNoBox();
+}
+
+// A size file whose first segment ("Hips") names no joints, as a damaged file does, opened with the
+// AVATAR SIZE page's OPEN: the program says why it refuses the file, and the avatar keeps its
+// shape (no part of the body drops to the floor), its sizes and its segments; the page shows the
+// height it showed, and there is nothing to undo.
+TEST_F(StartedProgramAvatarSize, ASizeFileWithASegmentOfNoJointsIsRefusedAndTheAvatarKeepsItsShape)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    ASSERT_FALSE(avatar->segments.empty());
+    const BodySegment hips = avatar->segments[0];
+    ASSERT_GE(hips.joint0, 0);
+    ASSERT_FALSE(hips.vertices.empty());
+    const QString file = QDir::temp().filePath(QStringLiteral("segment-of-no-joints.avs"));
+    avatar->segments[0].joint0 = -1;
+    avatar->segments[0].joint1 = -1;
+    avatar->SaveAvatarSize(file);
+    avatar->segments[0] = hips;
+    ASSERT_GT(QFile(file).size(), 0);
+
+    const Body before = avatar->body;
+    const std::vector<vec3> skinBefore = Skin();
+    const int position = editor->curStackPos;
+    const int hipsRow = OnBody(0.5f).y();
+    const auto runsBefore =
+        BodyRuns(StageShot(QStringLiteral("started_program_size_file_before")), hipsRow, 0, stage->width() - 1);
+    ASSERT_FALSE(runsBefore.empty()) << "the hips on the screen";
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    const double heightShown = sizes->doubleSpinBoxHeight->value();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_file_open"), dialog);
+    QTest::mouseClick(sizes->avatarSizeOpenButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 3; }, 5000)) << boxes.shown.size();
+    std::vector<QString> texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    boxes.shown.clear();
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Joint Index 0 is less than zero."),
+                                           QStringLiteral("Joint Index 1 is less than zero."),
+                                           QStringLiteral("Invalid Avatar Size data.")}));
+    EXPECT_EQ(avatar->segments[0].joint0, hips.joint0) << "the avatar keeps its segments";
+    EXPECT_EQ(avatar->segments[0].joint1, hips.joint1);
+    EXPECT_TRUE(SameSizes(avatar->body, before));
+    const std::vector<vec3> skinAfter = Skin();
+    ASSERT_EQ(skinAfter.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::uint32_t vertex : hips.vertices)
+        furthest = std::max(furthest, Length(skinAfter[vertex] - skinBefore[vertex]));
+    EXPECT_LT(furthest, 0.01f) << "the hips stay where they were";
+    EXPECT_DOUBLE_EQ(sizes->doubleSpinBoxHeight->value(), heightShown);
+    EXPECT_EQ(editor->curStackPos, position) << "nothing to undo";
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
+    const auto runsAfter =
+        BodyRuns(StageShot(QStringLiteral("started_program_size_file_after")), hipsRow, 0, stage->width() - 1);
+    EXPECT_EQ(runsAfter, runsBefore) << "the window shows the hips as before";
+    ExpectNoBox();
+    QFile::remove(file);
 }
 
 } // namespace started_program_avatar_size_test
