@@ -312,4 +312,27 @@ TEST_F(StartedProgramAvatarSize, ASizeFileWithASegmentOfNoJointsIsRefusedAndTheA
     QFile::remove(file);
 }
 
+// A size request a later start hands over while the work has no garment: the avatar grows to the
+// asked height and waist over the asked frames, the body on the screen with it, and the open AVATAR
+// SIZE page shows the sizes it grew to. There is no drape to wait for.
+TEST_F(StartedProgramAvatarSize, ASizeRequestWithoutAGarmentGrowsTheAvatarAndThePageFollows)
+{
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth == nullptr || cloth->patterns.empty()) << "the work has no garment";
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    const float heightBefore = on_the_avatar::BodyBox::Of(*avatar).height;
+    window->LaterStartMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("-View_Shadow"),
+                               QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"), QStringLiteral("18500800"),
+                               QStringLiteral("-Morph_Frame_Count"), QStringLiteral("20")});
+    ASSERT_TRUE(avatar->sizeMorphActive) << "the request starts the morph";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !avatar->sizeMorphActive; }, 30000)) << "the morph runs to its end";
+    EXPECT_NEAR(avatar->body.GetTotalHeight(), 1850.f, 15.f);
+    EXPECT_NEAR(avatar->body.GetWaistWidth(), 800.f, 5.f);
+    EXPECT_GT(on_the_avatar::BodyBox::Of(*avatar).height, heightBefore + 250.f) << "the body grew";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), avatar->body.GetTotalHeight() / 10.f, 0.01)
+        << "the page shows the height the avatar grew to";
+    EXPECT_NEAR(sizes->doubleSpinBoxFatness->value(), avatar->body.GetWaistWidth() / 10.f, 0.01);
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_size_test
