@@ -335,4 +335,46 @@ TEST_F(StartedProgramAvatarSize, ASizeRequestWithoutAGarmentGrowsTheAvatarAndThe
     ExpectNoBox();
 }
 
+// A joint picked in the 3D window with the joints shown (Shift+X) has the gizmo at its place; after
+// the avatar is made 185 cm tall in the AVATAR SIZE page the joint stands higher, and the gizmo
+// stands where the joint now is, not where it was.
+TEST_F(StartedProgramAvatarSize, TheGizmoOfAPickedJointFollowsTheJointToTheNewSize)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_X, Qt::ShiftModifier);
+    ASSERT_TRUE(window->ui.actionX_Ray->isChecked()) << "the joints show";
+    Joint* upLeg = nullptr;
+    Joint* leg = nullptr;
+    std::vector<Transformer3D*> nodes;
+    avatar->CollectOwnNodes(nodes);
+    for (Transformer3D* node : nodes) {
+        if (node->name == QLatin1String("RightUpLeg"))
+            upLeg = dynamic_cast<Joint*>(node);
+        else if (node->name == QLatin1String("RightLeg"))
+            leg = dynamic_cast<Joint*>(node);
+    }
+    ASSERT_NE(upLeg, nullptr);
+    ASSERT_NE(leg, nullptr);
+    // The thigh bone, a third of the way down from the hip.
+    const vec3 hip = upLeg->world.GetTranslation();
+    Click(OnStage(hip + (leg->world.GetTranslation() - hip) * (1.f / 3.f)));
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    auto* picked = dynamic_cast<Joint*>(tool->GetPickedElement());
+    ASSERT_NE(picked, nullptr) << "the click picks a joint";
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "and shows the gizmo on it";
+    EXPECT_LT(Length(tool->GizmoFrame().GetTranslation() - picked->world.GetTranslation()), 0.5f);
+    const vec3 before = picked->world.GetTranslation();
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    on_the_avatar::TypeInto(sizes->doubleSpinBoxHeight, QStringLiteral("185"));
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
+    const vec3 after = picked->world.GetTranslation();
+    ASSERT_GT(Length(after - before), 20.f) << "the joint stands elsewhere on the taller body";
+    EXPECT_EQ(tool->GetPickedElement(), picked) << "the joint stays picked";
+    EXPECT_LT(Length(tool->GizmoFrame().GetTranslation() - after), 0.5f) << "the gizmo is where the joint is";
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_size_test
