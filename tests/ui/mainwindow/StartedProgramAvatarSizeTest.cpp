@@ -377,4 +377,34 @@ TEST_F(StartedProgramAvatarSize, TheGizmoOfAPickedJointFollowsTheJointToTheNewSi
     ExpectNoBox();
 }
 
+// A pattern file that carries the avatar's sizes, opened with File > Open > Pattern while the AVATAR
+// SIZE page is open: the avatar takes the waist and arm length of the file, and the page shows the
+// waist the avatar now has without being opened again.
+TEST_F(StartedProgramAvatarSize, APatternFileWithAvatarSizesShowsThemOnTheOpenSizePage)
+{
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    ASSERT_GT(std::abs(sizes->doubleSpinBoxFatness->value() - 70.0), 1.0) << "the waist is not 70 cm yet";
+    QTemporaryDir folder;
+    QByteArray text(PatternFileTexts::kPacxFront);
+    const QByteArray start("<PacX Version=\"2.0\" CurrentSize=\"S\">");
+    ASSERT_TRUE(text.startsWith(start));
+    text.insert(start.size(), "<Avatar AvatarName=\"woman_east\" Path=\"\" WaistWidth=\"70\" ArmLength=\"61.5\"/>");
+    const QString file = PatternFileTexts::WriteFile(folder, QStringLiteral("front-with-sizes.pacx"), text);
+
+    QImage dialog;
+    PatternFileTexts::AnswerSizeChoice();
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_pacx_open"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    // The file names the shipped avatar of the asset folder, which may stand in for the one shown.
+    const auto current = [] { return Avatar::Instance().GetCurrentAvatarRoot(); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return current() != nullptr && std::abs(current()->body.GetWaistWidth() - 700.f) < 0.01f; }, 5000))
+        << "the avatar takes the file's waist";
+    EXPECT_NEAR(current()->body.lengths[Body::kLeftArmLength], 615.f, 0.01f);
+    EXPECT_TRUE(sizes->isVisible());
+    EXPECT_NEAR(sizes->doubleSpinBoxFatness->value(), 70.0, 0.005) << "the page shows the waist";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), current()->body.GetTotalHeight() / 10.f, 0.01);
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_size_test
