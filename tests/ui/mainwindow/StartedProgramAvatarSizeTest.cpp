@@ -407,4 +407,63 @@ TEST_F(StartedProgramAvatarSize, APatternFileWithAvatarSizesShowsThemOnTheOpenSi
     ExpectNoBox();
 }
 
+// Avatar > Avatar Size Loader, its Segment List: a size file whose second segment has no joints and
+// no width yet, as the loader's segment file leaves them, opens there (the loader does not refit
+// the avatar, whose shape stays). Clicked after the first segment, that segment shows its indices
+// and no names: the names the first segment showed are not its own.
+TEST_F(StartedProgramAvatarSize, TheSizeLoaderShowsNoNamesForASegmentWhoseJointsAreNotSet)
+{
+    ASSERT_GE(avatar->segments.size(), 2u);
+    const BodySegment second = avatar->segments[1];
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("second-segment-unset.avs"));
+    avatar->segments[1].joint0 = -1;
+    avatar->segments[1].joint1 = -1;
+    avatar->segments[1].widthIndex = 99;
+    avatar->SaveAvatarSize(file);
+    avatar->segments[1] = second;
+    const std::vector<vec3> skinBefore = Skin();
+
+    DialogAvatarSizingLoader* loader = window->avatarSizingLoader;
+    ASSERT_NE(loader, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionAvatar_Sizing_Loader);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    QTabBar* tabs = loader->tabWidget_2->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_EQ(loader->tabWidget_2->currentIndex(), 1);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_loader_open"), dialog);
+    QTest::mouseClick(loader->openButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->segments[1].joint0 == -1; }, 5000)) << "the file opens";
+    boxes.shown.clear();
+
+    QListWidget* list = loader->listWidgetBodySegment;
+    ASSERT_GE(list->count(), 2);
+    const auto clickRow = [list](int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(0);
+    ASSERT_EQ(loader->lineEditJointName0->text(), avatar->segments[0].name) << "the first segment's own joint";
+    ASSERT_FALSE(loader->lineEditJointName1->text().isEmpty());
+    ASSERT_FALSE(loader->lineEditFatnessName->text().isEmpty());
+    clickRow(1);
+    EXPECT_EQ(loader->lineEditJointIndex0->text(), QStringLiteral("-1"));
+    EXPECT_EQ(loader->lineEditJointIndex1->text(), QStringLiteral("-1"));
+    EXPECT_EQ(loader->lineEditFatnessIndex->text(), QStringLiteral("99"));
+    EXPECT_EQ(loader->lineEditJointName0->text(), QString());
+    EXPECT_EQ(loader->lineEditJointName1->text(), QString());
+    EXPECT_EQ(loader->lineEditFatnessName->text(), QString());
+
+    const std::vector<vec3> skinAfter = Skin();
+    ASSERT_EQ(skinAfter.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::size_t i = 0; i < skinBefore.size(); ++i)
+        furthest = std::max(furthest, Length(skinAfter[i] - skinBefore[i]));
+    EXPECT_LT(furthest, 0.01f) << "the loader does not refit the avatar";
+    loader->close();
+    ExpectNoBox();
+}
+
 } // namespace started_program_avatar_size_test
