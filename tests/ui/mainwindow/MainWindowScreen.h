@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -130,6 +131,20 @@ inline void ClickOnNextBox(const QString& text, QStringList& seen)
     AnswerBoxes({text}, seen);
 }
 
+// On a loaded machine a Return now and then does not reach the file dialog's default button: the
+// dialog stays up with the typed name. As a person would, Return is pressed again while the same
+// dialog still shows that name and nothing came up over it (a dialog that took it is hidden at once).
+inline void PressReturnAgainWhileStillUp(QFileDialog* dialog, QLineEdit* name, const QString& typed, int tries = 40)
+{
+    QTimer::singleShot(500, [shown = QPointer<QFileDialog>(dialog), field = QPointer<QLineEdit>(name), typed, tries] {
+        if (shown == nullptr || field == nullptr || !shown->isVisible() || field->text() != typed || tries == 0 ||
+            QApplication::activeModalWidget() != shown)
+            return;
+        QTest::keyClick(field, Qt::Key_Return);
+        PressReturnAgainWhileStillUp(shown, field, typed, tries - 1);
+    });
+}
+
 // Waits for the next file dialog, lets whileShown look at it, keeps a picture of it (saved as
 // shotName), then types the text into its file name field and presses Return. The field is
 // clicked first when the dialog has not given it the focus yet: on a busy machine the window's
@@ -163,6 +178,7 @@ inline void AnswerFileDialog(const QString& typed, const QString& shotName, QIma
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, typed);
         QTest::keyClick(name, Qt::Key_Return);
+        PressReturnAgainWhileStillUp(dialog, name, typed);
     });
 }
 

@@ -9,17 +9,14 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "support/BlenderRead.h"
+#include "support/FileDialogAnswer.h"
 #include "support/ModalDialogs.h"
 #include "support/ObjReader.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/widgets/VLFrame.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 
@@ -34,8 +31,12 @@ namespace obj_export_choices_test {
 using namespace Velira;
 using on_the_avatar::ProgramOnTheAvatar;
 
+// A click on a box where it stands once the dialog has laid itself out after the last click (a
+// choice shows or hides parts of it): a person clicks where they see the box. Else, on a loaded
+// machine, the layout came between the press and the release, which then fell beside the box.
 void ClickBox(QAbstractButton* button)
 {
+    QApplication::processEvents();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
@@ -181,40 +182,18 @@ TEST_F(ObjExportChoices, ANameInAFolderThatDoesNotExistIsToldAsSuch)
     const QString nowhere = missingFolder + QStringLiteral("/shirt.obj");
     const QString there = folder.filePath(QStringLiteral("shirt.obj"));
     boxes.answer = MessageBoxResult::No;
-    // Each save dialog that comes gets the next name, typed and confirmed with Return.
-    QStringList names{nowhere, there};
-    QList<QPointer<QFileDialog>> answered;
-    QTimer answering;
-    answering.setInterval(20);
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible() || answered.contains(dialog) || names.isEmpty())
-            return;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name == nullptr)
-            return;
-        answered << dialog;
-        // As a person types: once the dialog stands on the screen.
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        if (!name->hasFocus())
-            QTest::mouseClick(name, Qt::LeftButton);
-        name->setCompleter(nullptr);
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, names.takeFirst());
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    answering.start();
+    // Each save dialog that comes gets the next name, confirmed with Return.
+    VeliraTest::FileDialogAnswer answering(QStringList{nowhere, there}, 60000);
     bool asked = false;
     VeliraTest::WhenShownLater<DialogImportOBJ>(
         [&](DialogImportOBJ& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }, asked);
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(there); })) << "the second name is written";
-    answering.stop();
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("The folder %1 does not exist. Are you going to move on User Folder - %2 ?")
                   .arg(missingFolder, GetHomeFolderPath()));
-    EXPECT_EQ(answered.size(), 2) << "the dialog came again";
+    EXPECT_EQ(answering.dialogs, 2) << "the dialog came again";
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
     boxes.shown.clear();
 }

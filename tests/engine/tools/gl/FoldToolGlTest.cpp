@@ -242,6 +242,10 @@ protected:
     {
         view->SetTool(0);
         Library::SetClothController(nullptr);
+        // The controller's render shapes hang in the view's scene: it gives them back before the
+        // view and its scene go.
+        garment.current.Set(nullptr);
+        garment.controller.reset();
         FoldToolTest::TearDown();
     }
 
