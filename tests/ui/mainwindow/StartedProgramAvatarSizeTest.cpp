@@ -341,6 +341,7 @@ TEST_F(StartedProgramAvatarSize, ASizeRequestWithoutAGarmentGrowsTheAvatarAndThe
 TEST_F(StartedProgramAvatarSize, TheGizmoOfAPickedJointFollowsTheJointToTheNewSize)
 {
     ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionMove_Pattern);
     ASSERT_NO_FATAL_FAILURE(FocusStage());
     PressKey(Qt::Key_X, Qt::ShiftModifier);
     ASSERT_TRUE(window->ui.actionX_Ray->isChecked()) << "the joints show";
