@@ -785,6 +785,7 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     // A project whose container ends before its content does, and a topstitch style that is no archive.
     QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
     ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    const QString projectAsAccessory = WriteFile(folder, "scene.zacs", VeliraTest::ReadAll(project));
     project = WriteFile(folder, "cut.ZPrj", VeliraTest::ReadAll(project).chopped(200));
     const QString style = WriteFile(folder, "damaged.sst", "not a style, not an archive");
     // A topstitch style whose container ends before its content does.
@@ -810,6 +811,8 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          "Failed to load Accessory.\nA part of its archive is damaged."},
         {"a project, File, Open Project", [&] { OpenWithDialog(window->ui.actionOpen_Project, project); },
          "Failed to read the Project file.\nThe file is cut short: it ends before its content does."},
+        {"a project named as an accessory, by its path", [&] { window->OpenFileByPath(projectAsAccessory); },
+         "Failed to load Accessory.\nThis is not an accessory file: it is a .zprj file."},
         {"a fabric file dropped on a piece", [&] { DropOnSheet(fabric, onPiece); },
          "Failed to read the Fabric file.\nIts archive cannot be read: the file is cut short or damaged."},
         {"a button style by its path", [&] { window->OpenFileByPath(button); },
