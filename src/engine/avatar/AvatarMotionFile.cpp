@@ -140,17 +140,26 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
     namespace D = AvatarMotionFileDetail;
     if (avatarNode == nullptr || root == nullptr)
         return false;
+    // A file that is no motion file, or one cut short before its motion, is refused in words; one
+    // that has gone since it was chosen stays quiet.
+    const auto damaged = [&path] {
+        if (QFileInfo::exists(path))
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
+        return false;
+    };
     D::MotionSource source;
     if (!source.Open(path))
-        return false;
+        return damaged();
     FILE* stream = source.stream;
     const int version = source.version;
     if (version < D::kFirstBinaryVersion) {
         if (!StreamText::Literal(stream, version == 1 ? "\n" : "|^^|"))
-            return false;
+            return damaged();
     } else if (version >= static_cast<int>(D::kMotionFileVersion)) {
         QString name;
-        if (!ReadString(stream, name) || name != root->GetAvatarId()) {
+        if (!ReadString(stream, name))
+            return damaged();
+        if (name != root->GetAvatarId()) {
             ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No matching Avatar.")));
             return false;
         }

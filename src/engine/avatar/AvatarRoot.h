@@ -136,7 +136,7 @@ public:
     // The sizes part of the avatar size file, after the avatar has read and accepted the header;
     // with rebuild the avatar is refitted to them. False, with nothing changed, for a damaged file
     // ("Invalid Avatar Size data."); the sizes are read into temporaries and taken only when the
-    // body space they form is valid.
+    // body space they form is valid and, with rebuild, when every segment can be placed on it.
     bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
     // ---- Avatar size file (AvatarRootSizeFile.cpp) --------------------------------------------------
     // Writes the current body, the definitions, the body space and the segments; refuses, with a
@@ -197,6 +197,11 @@ public:
     // sample with exactly as many joints as that controller. The grid must also be rectangular
     // and every sample's tables sized to the (standard) definitions.
     bool HasValidBodySpace(const std::vector<std::vector<Body>>& grid) const;
+    // Every segment with vertices can be placed on the body: its joint0 is a joint of the main skin
+    // controller, its joint1 (when set) too, its width one of the width definitions, and every
+    // sample of grid has a point for each of its vertices. A segment that cannot be placed would
+    // leave its vertices out of the rest shape, at the origin.
+    bool SegmentsFitBodySpace(const std::vector<BodySegment>& list, const std::vector<std::vector<Body>>& grid) const;
 
     // The sample lookups; the body space must pass HasValidBodySpace.
     SampleBlend FindSamplesByNeckAndShoulder(float neckHeight, float shoulderWidth) const;
@@ -288,8 +293,9 @@ public:
     // rebuilds the skin's rest positions from the body segments, renews the bind matrices and puts
     // the user's pose back on the refitted skeleton; the avatar tapes and the measures follow the
     // new body. False, with nothing changed, when the body
-    // space is not valid or the current body does not fit it (tables sized to the definitions and
-    // a joint for every joint of the main skin controller).
+    // space is not valid, the current body does not fit it (tables sized to the definitions and
+    // a joint for every joint of the main skin controller) or a segment cannot be placed on it
+    // (SegmentsFitBodySpace).
     bool RebuildBody();
     // Replaces restSkeleton by a fresh copy of the avatar's own nodes (attached accessories left out).
     void SnapshotRestSkeleton();

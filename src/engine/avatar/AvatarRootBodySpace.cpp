@@ -116,6 +116,27 @@ bool AvatarRoot::HasValidBodySpace(const std::vector<std::vector<Body>>& grid) c
     return true;
 }
 
+bool AvatarRoot::SegmentsFitBodySpace(const std::vector<BodySegment>& list,
+                                      const std::vector<std::vector<Body>>& grid) const
+{
+    if (mainSkinController == nullptr)
+        return false;
+    size_t fewestPoints = SIZE_MAX;
+    for (const std::vector<Body>& row : grid) {
+        for (const Body& sample : row)
+            fewestPoints = std::min(fewestPoints, sample.points.size());
+    }
+    const auto jointCount = static_cast<std::int64_t>(mainSkinController->GetJointCount());
+    return std::all_of(list.begin(), list.end(), [&](const BodySegment& segment) {
+        // A segment of no vertices places nothing; the size loader leaves its joints unset.
+        if (segment.vertices.empty())
+            return true;
+        return segment.joint0 >= 0 && segment.joint0 < jointCount && segment.joint1 < jointCount &&
+               segment.widthIndex < widthDefinitions.size() &&
+               *std::max_element(segment.vertices.begin(), segment.vertices.end()) < fewestPoints;
+    });
+}
+
 AvatarRoot::SampleBlend AvatarRoot::FindSamplesByNeckAndShoulder(float neckHeight, float shoulderWidth) const
 {
     return FindSamples(

@@ -35,29 +35,6 @@ bool BodyFitsSkin(const Body& body, const AvatarRoot& root)
            body.joints.size() >= root.mainSkinController->GetJointCount();
 }
 
-// The fewest points any sample of the body space holds.
-size_t FewestSamplePoints(const std::vector<std::vector<Body>>& grid)
-{
-    size_t fewest = SIZE_MAX;
-    for (const std::vector<Body>& row : grid) {
-        for (const Body& sample : row)
-            fewest = std::min(fewest, sample.points.size());
-    }
-    return fewest;
-}
-
-// A segment read from a file may name a joint or width the body does not have, or vertices the
-// samples have no points for; such a segment cannot be blended and is left out of the rest shape.
-bool SegmentFits(const BodySegment& segment, const AvatarRoot& root, size_t fewestPoints)
-{
-    const auto jointCount = static_cast<std::int32_t>(root.mainSkinController->GetJointCount());
-    if (segment.joint0 < 0 || segment.joint0 >= jointCount || segment.joint1 >= jointCount ||
-        segment.widthIndex >= root.widthDefinitions.size())
-        return false;
-    return segment.vertices.empty() ||
-           *std::max_element(segment.vertices.begin(), segment.vertices.end()) < fewestPoints;
-}
-
 // The own nodes of the avatar and of its rest skeleton, in the same pre-order walk.
 void CollectOwnNodePairs(AvatarRoot& root, Transformer3D& restSkeleton, std::vector<Transformer3D*>& own,
                          std::vector<Transformer3D*>& rest)
@@ -72,7 +49,9 @@ using namespace AvatarRootRebuildDetail;
 
 bool AvatarRoot::RebuildBody()
 {
-    if (!HasValidBodySpace(bodySpace) || !BodyFitsSkin(body, *this))
+    // A segment that cannot be placed would leave its vertices at the origin: the avatar keeps its
+    // shape instead.
+    if (!HasValidBodySpace(bodySpace) || !BodyFitsSkin(body, *this) || !SegmentsFitBodySpace(segments, bodySpace))
         return false;
     CapturePoseOffsets();
 
@@ -86,11 +65,10 @@ bool AvatarRoot::RebuildBody()
     // The rest shape: each segment's blended vertices carried by its joint, weighted.
     SkinController* skin = mainSkinController;
     skin->restPositions.assign(skin->vertexCount, vec3());
-    const size_t fewestPoints = FewestSamplePoints(bodySpace);
     std::vector<vec3> blended;
     for (size_t s = 0; s < segments.size(); ++s) {
         const BodySegment& segment = segments[s];
-        if (!SegmentFits(segment, *this, fewestPoints))
+        if (segment.vertices.empty())
             continue;
         blended.clear();
         BlendSegmentVertices(static_cast<int>(s), blended);

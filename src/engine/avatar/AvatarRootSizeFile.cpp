@@ -210,7 +210,10 @@ bool AvatarRoot::ReadAvatarSize(FILE* stream, int version, bool rebuild)
     // The validity test reads the definitions it is to judge the grid with.
     std::swap(lengthDefinitions, lengths);
     std::swap(widthDefinitions, widths);
-    const bool valid = HasValidBodySpace(grid);
+    // A file read to refit the avatar must place every segment: one that cannot be placed would leave
+    // its part of the body at the origin. The size loader reads without refitting, and its segments
+    // get their joints there.
+    const bool valid = HasValidBodySpace(grid) && (!rebuild || SegmentsFitBodySpace(readSegments, grid));
     std::swap(lengthDefinitions, lengths);
     std::swap(widthDefinitions, widths);
     if (!valid)

@@ -61,7 +61,7 @@ int SolverThreadCount()
 
 bool SkinController::Update(float /*timeStep*/)
 {
-    if (!active || !skinReady || vertexAnimated != 0)
+    if (!active || !skinReady || IsVertexAnimated())
         return false;
     UpdateSkinning(false);
     return true;

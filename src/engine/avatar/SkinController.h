@@ -140,6 +140,11 @@ public:
     // Per vertex, its position in the attach joint's frame.
     std::vector<vec3> jointLocalPositions;
 
+protected:
+    // The vertices the last vertex animation left are the skin's to set again, at the next step
+    // even when no joint moves.
+    void OnVertexAnimationsReleased() override { dirty = true; }
+
 private:
     bool IsAttachedToParent() const { return attached && parentSkin != nullptr; }
     // The node of the parent avatar whose id is attachJointId, or none.

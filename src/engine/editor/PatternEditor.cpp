@@ -181,8 +181,11 @@ void PatternEditor::RefreshAvatarDisplay()
         avatar.SetSkeletonVisible(false);
         avatar.SetSkeletonVisible(true);
     }
-    if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && frame->GetView2D() != nullptr)
+    MainFrameBase* frame = GetMainFrame();
+    if (frame != nullptr && frame->GetView2D() != nullptr)
         frame->GetView2D()->Redraw();
+    // The joints moved with the avatar: a gizmo on a picked joint goes where the joint now is.
+    FollowSelectionIn3D(frame);
 }
 
 void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)

@@ -59,6 +59,9 @@ void PatternEditor::TakeOverPacxAvatar(const AvatarElement& element)
         root->ApplyAvatarElement(measures);
     }
     Library::ReattachPansByName();
+    // The avatar editor's size page shows the sizes the file brought.
+    if (frame != nullptr)
+        frame->RefreshAvatarEditor();
 }
 
 namespace {

@@ -339,7 +339,11 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         std::map<quint32, MatShape*> shapes;
         node->CollectMatShapes(shapes, false);
         if (loaded.mapping && !BindToBody(*node, shapes, mappingFile.get(), textMapping, chosenAvatar)) {
-            // An unreadable block: the nodes attached so far stay, the rest of the model goes.
+            // An unreadable block, or one that names no skin of the avatar: the nodes attached so
+            // far stay, the rest of the model goes, and the user learns why it is not worn.
+            ShowMessage(failed + QLatin1Char('\n') +
+                        SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Its mapping file %1 does not fit the avatar."))
+                            .arg(QFileInfo(loaded.mappingPath).fileName()));
             mappingFile.reset();
             DeleteModelTree(loaded.model);
             cleanUp();

@@ -7,6 +7,7 @@
 #include "engine/scene/shape/Shape.h"
 
 #include <cmath>
+#include <cstdint>
 
 // What the mesh export writers share about material shapes.
 namespace Velira::MeshExport::MeshExportDetail {
@@ -26,6 +27,12 @@ inline Pattern* OwningPattern(const MatShape& shape)
 {
     return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
 }
+
+// The texture coordinates of a piece's render shape, count pairs into out (zeros where the shape
+// has none). The shape keeps them in the piece's unrotated frame, where the 3D window lays the
+// fabric over them; they are taken back into the 2D window's frame and through the piece's texture
+// placement of face 0, as the piece's own vertices are.
+void RenderTexCoords(const Shape& shape, const Pattern& pattern, std::uint32_t count, float* out);
 
 inline vec3 Normalised(const vec3& v)
 {

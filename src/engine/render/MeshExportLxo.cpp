@@ -125,13 +125,10 @@ std::uint32_t AppendLxoVertexNormals(const MatShape& shape, std::vector<float>& 
         const Source* source = head->GetSource(head->normalSource);
         if (source == nullptr || source->GetData() == nullptr)
             return Entries(normals, 3);
-        const Matrix4& m = button->PlacementMatrix;
+        const Matrix3 turn = button->GetPlacementNormalMatrix();
         const float* n = source->GetData();
-        for (std::uint32_t i = 0; i < source->GetCount(); ++i) {
-            const float x = n[3 * i], y = n[3 * i + 1], z = n[3 * i + 2];
-            AppendPoint(normals, Normalised(vec3(m[0] * x + m[4] * y + m[8] * z, m[1] * x + m[5] * y + m[9] * z,
-                                                 m[2] * x + m[6] * y + m[10] * z)));
-        }
+        for (std::uint32_t i = 0; i < source->GetCount(); ++i)
+            AppendPoint(normals, Normalised(turn.Transform(vec3(n[3 * i], n[3 * i + 1], n[3 * i + 2]))));
         return Entries(normals, 3);
     }
     const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
@@ -162,15 +159,9 @@ std::uint32_t AppendLxoVertexTexCoords(const MatShape& shape, std::vector<float>
     } else if (geometry == 1) {
         const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
         const std::uint32_t count = positions != nullptr ? positions->GetCount() : 0;
-        const float* local = shape.shape->GetExtraSourceData(0);
-        const bool complete = local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
-        const Matrix3 placement = pattern->GetTextureMatrix(0);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const float x = complete ? local[2 * i] : 0.f;
-            const float y = complete ? local[2 * i + 1] : 0.f;
-            texCoords.insert(texCoords.end(), {placement[0] * x + placement[3] * y + placement[6],
-                                               placement[1] * x + placement[4] * y + placement[7]});
-        }
+        const std::size_t at = texCoords.size();
+        texCoords.resize(at + std::size_t(count) * 2);
+        RenderTexCoords(*shape.shape, *pattern, count, texCoords.data() + at);
     } else {
         const std::vector<vec2> own = pattern->ComputeTextureCoordinates(0);
         for (std::uint32_t i = 0; i < pattern->GetVertexCount(); ++i) {

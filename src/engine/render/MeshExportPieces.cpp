@@ -81,19 +81,33 @@ std::unique_ptr<float[]> ArrangementTexCoords(const MatShape& shape, const Patte
         UpdatePatternTransformBox(box, options.selectedOnly);
     constexpr float kMargin = 15.f;
     const float side = box.m_Max.x - box.m_Min.x + 2.f * kMargin;
-    const float* local = thin ? nullptr : shape.shape->GetExtraSourceData(0);
-    const bool fromRender = !thin && local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
+    // A render vertex lies where the piece's vertex it copies lies in the 2D window: the front and
+    // back copies and the rim's columns alike.
+    const unsigned int* origins = thin ? nullptr : shape.shape->clothVertexMap.get();
     auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
     for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t vertex = origins != nullptr ? origins[i] : i;
         vec2 point;
-        if (fromRender)
-            point = vec2(local[2 * i], local[2 * i + 1]);
-        else if (thin && i < pattern.positions.size())
-            point = pattern.positions[i];
+        if ((thin || origins != nullptr) && vertex < pattern.positions.size())
+            point = pattern.positions[vertex];
         out[2 * i] = (point.x - (box.m_Min.x - kMargin)) / side;
         out[2 * i + 1] = (point.y - (box.m_Min.y - kMargin)) / side;
     }
     return out;
+}
+
+void RenderTexCoords(const Shape& shape, const Pattern& pattern, std::uint32_t count, float* out)
+{
+    const float* stored = shape.GetExtraSourceData(0);
+    const bool complete = stored != nullptr && shape.GetExtraSourceCount(0) >= count;
+    // The rotation matrix takes the 2D window's frame into the piece's unrotated one.
+    const Matrix3 placement = pattern.GetTextureMatrix(0) * Matrix3Inverse(pattern.GetGlobalRotationMatrix());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const vec2 point = complete ? vec2(stored[2 * i], stored[2 * i + 1]) : vec2();
+        const vec2 uv = placement.TransformPoint(point);
+        out[2 * i] = uv.x;
+        out[2 * i + 1] = uv.y;
+    }
 }
 
 } // namespace MeshExportDetail
@@ -350,14 +364,14 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
     const float* source = nullptr;
-    // A button's normals turn with its placement (its linear part; the result is normalised).
-    Matrix4 turn;
+    // A button's normals turn with its placed head (the result is normalised).
+    Matrix3 turn;
     if (button != nullptr) {
         const Shape* head = button->StyleHead();
         if (const Source* normals = head != nullptr ? head->GetSource(head->normalSource) : nullptr) {
             count = normals->GetCount();
             source = normals->GetData();
-            turn = button->PlacementMatrix;
+            turn = button->GetPlacementNormalMatrix();
         }
     } else if (thin) {
         count = pattern->GetVertexCount();
@@ -372,9 +386,7 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
             source = normals->GetData();
     }
     return MapWrittenVertices(shape, thin, vertexWritten, source, count, written, [&](float x, float y, float z) {
-        const vec3 turned(turn[0] * x + turn[4] * y + turn[8] * z, turn[1] * x + turn[5] * y + turn[9] * z,
-                          turn[2] * x + turn[6] * y + turn[10] * z);
-        return D::Normalised(D::Normalised(turned));
+        return D::Normalised(D::Normalised(turn.Transform(vec3(x, y, z))));
     });
 }
 
@@ -415,18 +427,10 @@ std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const M
     const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
     count = positions != nullptr ? positions->GetCount() : 0;
     counter += count;
-    const float* local = shape.shape->GetExtraSourceData(0);
     if (count == 0)
         return nullptr;
-    const Matrix3 placement = pattern->GetTextureMatrix(0);
     auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
-    const bool complete = local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const float x = complete ? local[2 * i] : 0.f;
-        const float y = complete ? local[2 * i + 1] : 0.f;
-        out[2 * i] = placement[0] * x + placement[3] * y + placement[6];
-        out[2 * i + 1] = placement[1] * x + placement[4] * y + placement[7];
-    }
+    D::RenderTexCoords(*shape.shape, *pattern, count, out.get());
     return out;
 }
 

@@ -17,11 +17,14 @@ struct RenderOptions
 
     bool ShadowsOn() const { return shaders && shadows; }
     bool StitchPassOn() const { return shaders && stitchPass; }
-    // Shader drawing and the normal-map pass as the program's graphic options have them now.
+    // Shader drawing, shadows, the normal-map pass and the multisample count as the program's
+    // graphic options have them now.
     void FollowGraphicOptions(const GraphicOptions& options)
     {
+        shadows = options.viewShadow;
         shaders = options.useShader;
         stitchPass = options.useNormalBump;
+        multisampleCount = options.samples;
     }
 
     static RenderOptions& Get()

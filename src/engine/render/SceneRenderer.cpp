@@ -110,7 +110,8 @@ void SceneRenderer::DrawStitchPass()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     camera->ApplyView(false, false, false);
-    stitchBuffer->Bind();
+    // The stitches are added into the buffer: it starts each frame cleared.
+    stitchBuffer->BindAndClear();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
     glShader* program = RenderOptions::Get().shaders ? window->GetStitchProgram() : nullptr;

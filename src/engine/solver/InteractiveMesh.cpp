@@ -330,6 +330,12 @@ void InteractiveMesh::OnAnimationApplied(int matchClass, float distance)
     animationMatchDistance = distance;
 }
 
+void InteractiveMesh::ReleaseVertexAnimation()
+{
+    if (vertexAnimated > 0 && --vertexAnimated == 0)
+        OnVertexAnimationsReleased();
+}
+
 void InteractiveMesh::SetVertexLerp(uint32_t vertex, const vec3& a, const vec3& b, float t)
 {
     positions[vertex] = a + (b - a) * t;

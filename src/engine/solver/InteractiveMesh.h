@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,13 @@ public:
     // Stores the priority (level and time distance) of the vertex animation that moved the mesh in
     // this pass; owners also refresh what depends on the positions.
     virtual void OnAnimationApplied(int matchClass, float distance);
+    // Vertex animations bind to the mesh and let go of it: while one is bound, it, not the mesh's
+    // owner, moves the vertices. The last one to let go hands them back (OnVertexAnimationsReleased).
+    void BindVertexAnimation() { ++vertexAnimated; }
+    void ReleaseVertexAnimation();
+    bool IsVertexAnimated() const { return vertexAnimated != 0; }
+    // Expires with the mesh: an animation that outlives its target has nothing left to let go of.
+    std::weak_ptr<const void> GetLifetime() const { return lifetime; }
     virtual void SetVertexLerp(uint32_t vertex, const vec3& a, const vec3& b, float t);
     uint32_t OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) const;
 
@@ -270,8 +278,7 @@ public:
     SolverTeamSlot loopTeam;
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();
-    // Set to 1 by every vertex animation that takes the mesh as its target: the animation, not
-    // the mesh's owner, moves the vertices while it plays.
+    // How many vertex animations are bound to the mesh (BindVertexAnimation).
     int32_t vertexAnimated = 0;
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
@@ -345,6 +352,8 @@ public:
     int SearchTeam(int64_t items) const { return ThreadsForWork(items, kSearchItemsPerThread, SearchTeam()); }
 
 protected:
+    // The last vertex animation let go of the mesh: its owner moves the vertices again.
+    virtual void OnVertexAnimationsReleased() {}
     // Resets the members to their constructed values without freeing the grids' storage.
     void ResetCollisionMembers();
     // Empties the elements' records and motion, and the lists of those the searches gave records.
@@ -403,6 +412,7 @@ protected:
     }
 
 private:
+    std::shared_ptr<const char> lifetime = std::make_shared<const char>('\0');
     // What each triangle owns and the hierarchy of the vertices of no triangle, when the mesh
     // changed; the swept triangles' hierarchy with them.
     void EnsureOwnedElements();

@@ -67,7 +67,7 @@ AvatarWindowCreateChalkShapeAction::AvatarWindowCreateChalkShapeAction(Camera* c
                                                                        std::vector<Transformer3D*>* sceneObjects)
     : AvatarWindowCameraAction(camera), AvatarWindowPickingBase(sceneObjects)
 {
-    shadowsBefore = RenderOptions::Get().shadows;
+    shadowsBefore = GraphicOptions::Get().viewShadow;
     ResetState();
     ApplyToolDisplayMode();
     InitTabTarget();
@@ -76,6 +76,7 @@ AvatarWindowCreateChalkShapeAction::AvatarWindowCreateChalkShapeAction(Camera* c
 AvatarWindowCreateChalkShapeAction::~AvatarWindowCreateChalkShapeAction()
 {
     // The shadow comes back as the user had it, so that the menu's check still tells the truth.
+    GraphicOptions::Get().viewShadow = shadowsBefore;
     RenderOptions::Get().shadows = shadowsBefore;
 }
 
@@ -90,6 +91,8 @@ void AvatarWindowCreateChalkShapeAction::ApplyToolDisplayMode()
         if (cloth->HasRenderShapes())
             cloth->ApplyDisplayMode();
     }
+    // The graphic options hold the switch that every frame and the menu's check mark follow.
+    GraphicOptions::Get().viewShadow = false;
     RenderOptions::Get().shadows = false;
 }
 

@@ -21,6 +21,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
 
+#include <algorithm>
+
 namespace Velira {
 
 namespace View3DBaseDetail {
@@ -36,6 +38,18 @@ constexpr int kMostOpenSettles = 5;
 QString Translate(const char* text)
 {
     return QCoreApplication::translate("View3DBase", text);
+}
+
+// Whether an avatar of the scene has a size morph still to run.
+bool SizeMorphPending()
+{
+    Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
+    if (avatarNode == nullptr)
+        return false;
+    return std::any_of(avatarNode->children.begin(), avatarNode->children.end(), [](Transformer* child) {
+        const auto* root = dynamic_cast<const AvatarRoot*>(child);
+        return root != nullptr && root->sizeMorphActive;
+    });
 }
 
 } // namespace View3DBaseDetail
@@ -92,21 +106,27 @@ void View3DBase::Tick()
     const bool simulating = cloth != nullptr && cloth->IsActive();
     const float timeStep = SimulationProperties::GetActive().timeStep;
     if (Library::GetState().applicationMode == 1) {
-        busy = busy || simulating;
-        if (simulating) {
-            const std::int64_t start = PerformanceTimer::ReadCounter();
-            const float timeBefore = timeLine.currentTime;
-            float target = 0.f;
-            StepSimulation(target);
-            if (timeLine.currentTime != timeBefore && mainFrame != nullptr)
-                mainFrame->UpdateTimeline();
-            stepTime = static_cast<double>(PerformanceTimer::ReadCounter() - start) /
-                       static_cast<double>(PerformanceTimer::ReadFrequency());
-            forceTime = cloth->times.assemblyTime;
-            integrationTime = cloth->times.solveTime;
-            proximityTime = cloth->times.proximityTime;
-            selfCollisionTime = cloth->times.finishTime;
-            avatarCollisionTime = cloth->times.collisionTime;
+        // A size morph grows with the drape, one frame after each simulation step. Without a garment
+        // there is no drape to wait for, and the avatar grows a frame a tick on its own.
+        const bool morphAlone =
+            !simulating && (cloth == nullptr || cloth->patterns.empty()) && View3DBaseDetail::SizeMorphPending();
+        busy = busy || simulating || morphAlone;
+        if (simulating || morphAlone) {
+            if (simulating) {
+                const std::int64_t start = PerformanceTimer::ReadCounter();
+                const float timeBefore = timeLine.currentTime;
+                float target = 0.f;
+                StepSimulation(target);
+                if (timeLine.currentTime != timeBefore && mainFrame != nullptr)
+                    mainFrame->UpdateTimeline();
+                stepTime = static_cast<double>(PerformanceTimer::ReadCounter() - start) /
+                           static_cast<double>(PerformanceTimer::ReadFrequency());
+                forceTime = cloth->times.assemblyTime;
+                integrationTime = cloth->times.solveTime;
+                proximityTime = cloth->times.proximityTime;
+                selfCollisionTime = cloth->times.finishTime;
+                avatarCollisionTime = cloth->times.collisionTime;
+            }
             const bool morphRunning = StepSizeMorphs();
             if (batchImagePending && timeLine.currentTime >= timeLine.rangeEnd && !morphRunning) {
                 SetSimulation(false);
@@ -247,6 +267,9 @@ bool View3DBase::StepSizeMorphs()
             root->sizeMorphActive = false;
             if (!timeLine.instances.empty())
                 timeLine.SetActive(true);
+            // The avatar editor's size page shows the sizes the avatar grew to.
+            if (mainFrame != nullptr)
+                mainFrame->RefreshAvatarEditor();
         }
     }
     return running;

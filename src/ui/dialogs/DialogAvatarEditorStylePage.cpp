@@ -311,11 +311,23 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
     const QString rightPath = leftPath.isEmpty() ? QString() : ExistingAsset(rightItem);
     if (rightPath.isEmpty())
         return;
+    // The shoes worn until now: a pair that does not load leaves them worn and chosen.
+    const QSettings chosen = Store();
+    const QVariant wornRow = chosen.value(kStyleGroup + QStringLiteral("/VL_Shoes_Index"));
+    const QVariant wornPath = chosen.value(kStyleGroup + QStringLiteral("/VL_Current_Shoes_Path"));
     StoreSelection(*shoesList, QStringLiteral("VL_Shoes_Index"), QStringLiteral("VL_Current_Shoes_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
         // A left shoe that does not load is the one refusal: the right one is not tried.
-        if (!LoadAccessory(*mainWindow, scene, leftPath))
+        if (!LoadAccessory(*mainWindow, scene, leftPath)) {
+            shoesList->clearSelection();
+            SelectRow(*shoesList, wornRow.isValid() ? wornRow.toInt() : -1);
+            QSettings store = Store();
+            store.beginGroup(kStyleGroup);
+            store.setValue(QStringLiteral("VL_Shoes_Index"), wornRow.isValid() ? wornRow : QVariant(-1));
+            store.setValue(QStringLiteral("VL_Current_Shoes_Path"), wornPath.isValid() ? wornPath : QVariant(kNull));
+            store.endGroup();
             return;
+        }
         RememberAccessory(leftPath, Library::CurrentFile::LeftShoeAccessory, &Velira::AvatarRoot::leftShoePath);
         if (LoadAccessory(*mainWindow, scene, rightPath))
             RememberAccessory(rightPath, Library::CurrentFile::RightShoeAccessory, &Velira::AvatarRoot::rightShoePath);

@@ -399,16 +399,19 @@ void DialogAvatarSizingLoader::OnUpdateBodySegment()
     lineEditJointIndex0->setText(QString::number(segment->joint0));
     lineEditJointIndex1->setText(QString::number(segment->joint1));
     lineEditFatnessIndex->setText(QString::number(segment->widthIndex));
-    // A name stays as it was where the index names nothing.
-    if (const SkinController* skin = root->GetMainSkinController()) {
-        const int64_t jointCount = skin->GetJointCount();
-        if (segment->joint0 >= 0 && segment->joint0 < jointCount)
-            lineEditJointName0->setText(L::JointName(*skin, static_cast<uint32_t>(segment->joint0)));
-        if (segment->joint1 >= 0 && segment->joint1 < jointCount)
-            lineEditJointName1->setText(L::JointName(*skin, static_cast<uint32_t>(segment->joint1)));
-    }
-    if (segment->widthIndex < root->widthDefinitions.size())
-        lineEditFatnessName->setText(root->widthDefinitions[segment->widthIndex].name);
+    // An index that names nothing (a joint not chosen yet is -1) shows no name: the name of the
+    // segment shown before would belong to another segment.
+    const SkinController* skin = root->GetMainSkinController();
+    const auto jointName = [skin](std::int32_t joint) {
+        if (skin == nullptr || joint < 0 || joint >= static_cast<int64_t>(skin->GetJointCount()))
+            return QString();
+        return L::JointName(*skin, static_cast<uint32_t>(joint));
+    };
+    lineEditJointName0->setText(jointName(segment->joint0));
+    lineEditJointName1->setText(jointName(segment->joint1));
+    lineEditFatnessName->setText(segment->widthIndex < root->widthDefinitions.size()
+                                     ? root->widthDefinitions[segment->widthIndex].name
+                                     : QString());
 }
 
 // ---- Editing ----------------------------------------------------------------------------------------------

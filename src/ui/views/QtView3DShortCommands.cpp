@@ -568,7 +568,9 @@ void QtView3D::OnShowPatternName()
 
 void QtView3D::OnShowShadow()
 {
-    RenderOptions::Get().shadows = IsHostActionOn("action_ShowShadow");
+    // The graphic options hold the switch: the frame and the menu's check mark both follow it.
+    GraphicOptions::Get().viewShadow = IsHostActionOn("action_ShowShadow");
+    RenderOptions::Get().shadows = GraphicOptions::Get().viewShadow;
     Redraw(false);
 }
 

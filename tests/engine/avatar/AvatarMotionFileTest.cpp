@@ -183,12 +183,51 @@ TEST_F(AvatarFiles, OldTextMotionFilesWarnAndFilesWithoutMotionSaySo)
     EXPECT_FALSE(avatar.LoadMotion(PathOf("v2.mtn"), root));
     EXPECT_EQ(Messages(), (QStringList{"Lower file version. File may not be compatible in this version.",
                                        "No Avatar Motion data found."}));
-    // Files that are no motion files are refused without a word.
+    // A file that has gone since it was chosen is refused without a word.
     boxes.shown.clear();
-    WriteFile("junk.mtn", "Some other file");
-    EXPECT_FALSE(avatar.LoadMotion(PathOf("junk.mtn"), root));
     EXPECT_FALSE(avatar.LoadMotion(PathOf("missing.mtn"), root));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A file that is no motion file, or a saved motion cut short anywhere before its motion (in the
+// container's header, in the version, in the avatar's name), is refused in words and asks nothing;
+// the time line keeps its motion. They were refused without a word.
+TEST_F(AvatarFiles, AFileCutShortOrOfNoMotionIsRefusedAsCorrupted)
+{
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("walk", moved, {Turned(spine->local, 1.f)}, 2.0f), 0.0f, true);
+    avatar.SaveMotion(PathOf("walk.mtn"), root, true);
+    QFile saved(PathOf("walk.mtn"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray whole = saved.readAll();
+    FileInfoHeader container(PathOf("walk.mtn"), FileInfoHeader::AccessQtFile, FileKindNumber::MTN, "r");
+    QByteArray content;
+    ASSERT_TRUE(container.GetContent(content));
+    // The content (version, name "Anna", ...) ends the file.
+    const qsizetype contentStart = whole.size() - content.size();
+    ASSERT_GT(contentStart, 16);
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"no motion file", QByteArrayLiteral("Some other file")},
+        {"cut in the container's header", whole.left(contentStart / 2)},
+        {"cut in the version", whole.left(contentStart + 2)},
+        {"cut in the avatar's name", whole.left(contentStart + 4 + 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("cut.mtn", c.bytes);
+        LoadTypeMainFrame asked(0, false, 30);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadMotion(PathOf("cut.mtn"), root));
+        EXPECT_EQ(Messages(), QStringList{"Failed to load. Corrupted file."});
+        EXPECT_TRUE(asked.titles.isEmpty()) << "nothing is asked of a refused file";
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        EXPECT_EQ(timeLine.instances[0].animation->name, "walk");
+    }
 }
 
 } // namespace avatar_files_test

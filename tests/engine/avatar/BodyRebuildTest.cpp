@@ -154,37 +154,65 @@ TEST_F(BodyRebuild, RefusesWhatCannotBeFittedAndChangesNothing)
     }
 }
 
-// Segments read from a file may name joints or widths the body does not have: they are left out
-// of the rest shape instead of failing a check, and the rest of the body is still refitted.
-TEST_F(BodyRebuild, LeavesOutSegmentsThatCannotBeBlended)
+// Segments read from a file, or loaded in the size loader before their joints are chosen, may name
+// joints or widths the body does not have, or vertices the samples have no points for. Such a
+// segment cannot be placed: the rebuild refuses, and the avatar keeps its rest shape, joints and
+// pose, rather than leaving that part of the body at the origin. A segment without vertices places
+// nothing and does not stand in the way.
+TEST_F(BodyRebuild, RefusesSegmentsThatCannotBePlacedAndChangesNothing)
 {
     RecordingMessageBoxService boxes;
-    BodySegment* armSegment = &root.segments[1];
-    ASSERT_EQ(armSegment->name, QStringLiteral("Arm"));
+    ASSERT_EQ(root.segments[1].name, QStringLiteral("Arm"));
     struct Case
     {
         const char* name;
         std::int32_t joint0;
         std::int32_t joint1;
         std::uint32_t widthIndex;
+        std::uint32_t vertex;
     };
     const Case cases[] = {
-        {"no joint", -1, 2, 7},
-        {"a joint past the skeleton", 3, 2, 7},
-        {"a second joint past the skeleton", 1, 5, 7},
-        {"a width past the table", 1, 2, 17},
+        {"no joint", -1, 2, 7, 1},
+        {"no joints at all", -1, -1, 7, 1},
+        {"a joint past the skeleton", 3, 2, 7, 1},
+        {"a second joint past the skeleton", 1, 5, 7, 1},
+        {"a width past the table", 1, 2, 17, 1},
+        {"a vertex past the samples' points", 1, 2, 7, 4},
     };
     root.body.lengths[Body::kToNeck] = 1500.0f;
+    arm->SetLocalTransform(QuarterTurn(vec3(100, 400, 0)));
+    root.UpdateWorldTransform();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        armSegment->joint0 = c.joint0;
-        armSegment->joint1 = c.joint1;
-        armSegment->widthIndex = c.widthIndex;
-        ASSERT_TRUE(root.RebuildBody());
-        ExpectNear(skin.restPositions[0], vec3(0, 950, 0), 1e-3f);
-        ExpectNear(skin.restPositions[1], vec3(0, 0, 0));
-        ExpectNear(skin.restPositions[2], vec3(0, 300, 3), 1e-3f);
+        const BodySegment kept = root.segments[1];
+        BodySegment& armSegment = root.segments[1];
+        armSegment.joint0 = c.joint0;
+        armSegment.joint1 = c.joint1;
+        armSegment.widthIndex = c.widthIndex;
+        armSegment.vertices.back() = c.vertex;
+        const std::vector<vec3> rest = skin.restPositions;
+        const std::vector<BodyJoint> joints = root.body.joints;
+
+        EXPECT_FALSE(root.RebuildBody());
+        ASSERT_EQ(skin.restPositions.size(), rest.size());
+        for (size_t v = 0; v < rest.size(); ++v)
+            ExpectNear(skin.restPositions[v], rest[v], 0.0f);
+        for (size_t j = 0; j < joints.size(); ++j)
+            ExpectNear(root.body.joints[j].matrix, joints[j].matrix, 0.0f);
+        ExpectNear(arm->local, QuarterTurn(vec3(100, 400, 0)), 0.0f);
+        root.segments[1] = kept;
     }
+
+    // The size loader's segment of a joint that weighs nothing: no vertices, joints unset. The rest
+    // shape does not hang on the pose.
+    BodySegment unset;
+    unset.name = QStringLiteral("Hand");
+    root.segments.push_back(unset);
+    ASSERT_TRUE(root.RebuildBody());
+    ExpectNear(skin.restPositions[0], vec3(0, 950, 0), 1e-3f);
+    ExpectNear(skin.restPositions[1], vec3(150, 1500, 0), 1e-3f);
+    ExpectNear(skin.restPositions[2], vec3(0, 1070, 10), 1e-3f);
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(boxes.programEndRequests, 0);
 }
 

@@ -295,6 +295,55 @@ TEST(Skinning, VertexAnimationDrivesTheSkin)
     VectorExpectations::ExpectNear(skin.boundsMax, vec3(0, 2, 0), 1e-4f);
 }
 
+// A skinned body under two caches (a pair of vertex animations): while either is left the caches
+// move the vertices; once the last one goes, the next step skins the body from its joints again,
+// though no joint moved since. The body stayed on the last cache frame for good. A cache that
+// outlives its body (the avatars close before the time line drops their caches) goes quietly.
+TEST(Skinning, TheSkinFollowsItsJointsAgainOnceItsLastVertexAnimationIsGone)
+{
+    std::unique_ptr<Shape> shape = MakeSquare();
+    Transformer3D joint("joint");
+    JointSkin s;
+    s.Bind(shape.get(), {&joint});
+    for (uint32_t v = 0; v < 4; ++v)
+        s.Weigh(v, {0}, {1.0f});
+    SkinController& skin = s.skin;
+    skin.skinReady = true;
+    skin.active = true;
+    joint.local = Matrix4::Translation(vec3(0, 0, 50));
+    skin.UpdateSkinning(true);
+    skin.ClearJointChangeFlags();
+    skin.dirty = false;
+    const vec3 skinned = skin.positions[1];
+
+    const float collapsed[12] = {};
+    const float* frames[] = {collapsed, collapsed};
+    const float times[] = {0.0f, 1.0f};
+    auto first = std::make_unique<DeformableBodyAnimation>("cache", &skin, frames, times, 2, 4);
+    auto second = std::make_unique<DeformableBodyAnimation>("cache", &skin, frames, times, 2, 4);
+    AnimationPass pass;
+    first->ApplyAtTime(0.5f, 0.1f, pass);
+    ASSERT_TRUE(pass.frameApplied);
+    VectorExpectations::ExpectNear(skin.positions[1], vec3(), 1e-4f);
+
+    first.reset();
+    EXPECT_FALSE(skin.Update(0.1f)) << "the other cache still drives the body";
+    VectorExpectations::ExpectNear(skin.positions[1], vec3(), 1e-4f);
+    second.reset();
+    EXPECT_TRUE(skin.Update(0.1f));
+    VectorExpectations::ExpectNear(skin.positions[1], skinned, 1e-4f);
+    VectorExpectations::ExpectNear(ShapePosition(*shape, 1), skinned, 1e-4f);
+
+    auto outliving = std::make_unique<DeformableBodyAnimation>("cache", &skin, frames, times, 2, 4);
+    {
+        auto body = std::make_unique<SkinController>();
+        ASSERT_TRUE(body->SetShape(shape.get()));
+        auto late = std::make_unique<DeformableBodyAnimation>("cache", body.get(), frames, times, 2, 4);
+        body.reset();
+    }
+    EXPECT_FALSE(skin.Update(0.1f)) << "the first body's cache still drives it";
+}
+
 // Change detection looks at the watched node, its ancestors and its descendants; clearing takes
 // the marks off all three and a new collision offset asks for one more skinning.
 TEST(Skinning, SkeletonChangesAreSeenAroundTheWatchedNodes)

@@ -395,11 +395,15 @@ TEST_F(SceneGraphAccessory, AShoesMappingBindsItsVerticesToTheBodyAndItsFarVerti
         Matrix4::Translation(Matrix4Inverse(avatar->world).TransformPoint(foot + vec3(0.f, 0.f, 50.f))));
     avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
 
-    // A mapping cut short loads no shoe.
+    // A mapping cut short loads no shoe, and says why.
     Write(QStringLiteral("cut.acc"), mapping(2));
     scene.LoadAccessory(Write(QStringLiteral("cut.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false, false,
                         false);
     EXPECT_TRUE(Attached(avatar).empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to load Accessory.\nIts mapping file cut.acc does not fit the avatar."));
+    boxes.shown.clear();
 
     Write(QStringLiteral("shoes.acc"), mapping(3));
     scene.LoadAccessory(Write(QStringLiteral("shoes.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false,

@@ -13,6 +13,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -26,10 +27,13 @@
 #include <QtCore/QXmlStreamWriter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Velira;
 
@@ -381,6 +385,74 @@ TEST_F(GarmentExportTest, UnifiedCoordinatesFitTheSquareOverThePiecesAloneWhenNo
     }
 }
 
+// A piece turned and moved in the 2D window, shown thick: its render shape holds its four vertices,
+// back copies of vertices 2 and 3 and a rim column on vertex 1, and keeps their texture
+// coordinates in the piece's unrotated frame as the cloth controller copies them (the rim's own,
+// spread along the border). The texture records, placed or in the unified square, are the thin
+// piece's for the same 2D vertices, and the renderer's parts of the render geometry take the same.
+TEST_F(GarmentExportTest, ThickTextureRecordsAreThoseOfThePiecesOwnVertices)
+{
+    Pattern& piece = pieces[1];
+    piece.m_Matrix = MakeTranslation2D(vec2(40.f, -25.f)) * MakeRotation2D(30.f);
+    piece.grainAngle = 10.f;
+    piece.textureOrigin = vec2(2.f, 3.f);
+    int side = 0;
+    piece.UpdateTextureCoordinates(side);
+    ASSERT_EQ(piece.textureCoordinates.size(), 4u);
+    const std::vector<unsigned int> origins = {0, 1, 2, 3, 2, 3, 1};
+    const auto count = static_cast<unsigned int>(origins.size());
+    auto* stored = new float[2 * origins.size()];
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        stored[2 * i] = i < 6 ? piece.textureCoordinates[origins[i]].x : 3.5f;
+        stored[2 * i + 1] = i < 6 ? piece.textureCoordinates[origins[i]].y : -0.5f;
+    }
+    PieceShape render;
+    render.sources.push_back(new Source(3, count, new float[3 * origins.size()]()));
+    render.SetPositionSource(0);
+    render.sources.push_back(new Source(2, count, stored));
+    std::copy(origins.begin(), origins.end(), render.clothVertexMap.get());
+    const unsigned int corner[] = {0, 1, 2};
+    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, true));
+    render.pattern = &piece;
+    const MatShape matShape(&render, {&material});
+    cloth.displayMode = 0;
+
+    // Placed: the thin piece's own coordinates, by 2D vertex.
+    const std::vector<vec2> own = piece.ComputeTextureCoordinates(0);
+    ASSERT_EQ(own.size(), 4u);
+    MeshExportOption options;
+    std::uint32_t counter = 0;
+    std::uint32_t written = 0;
+    const auto placed = MeshExport::GetExportVertexTexCoords(matShape, options, counter, written);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(written, count);
+    std::vector<float> lxo;
+    EXPECT_EQ(MeshExport::AppendLxoVertexTexCoords(matShape, lxo, 1), count);
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(placed[2 * i], own[origins[i]].x, 1e-4f);
+        EXPECT_NEAR(placed[2 * i + 1], own[origins[i]].y, 1e-4f);
+        EXPECT_NEAR(lxo[2 * i], own[origins[i]].x, 1e-4f);
+        EXPECT_NEAR(lxo[2 * i + 1], own[origins[i]].y, 1e-4f);
+    }
+
+    // Unified: every render vertex where its 2D vertex lies in the square, the rim's too.
+    PatternTest::TestEditorContext editor;
+    editor.uvGuideBox.m_Min = vec2(0.f, -10.f);
+    editor.uvGuideBox.m_Max = vec2(30.f, 20.f);
+    const ScopedService<IPatternEditorContext> slot(&editor);
+    options.unifiedUV = true;
+    const auto unified = MeshExport::GetExportVertexTexCoords(matShape, options, counter, written);
+    ASSERT_NE(unified, nullptr);
+    ASSERT_EQ(written, count);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        SCOPED_TRACE(i);
+        const vec2 at = piece.positions[origins[i]];
+        EXPECT_NEAR(unified[2 * i], (at.x + 15.f) / 60.f, 1e-6f);
+        EXPECT_NEAR(unified[2 * i + 1], (at.y + 25.f) / 60.f, 1e-6f);
+    }
+}
+
 TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPatternNothing)
 {
     cloth.displayMode = 0;
@@ -534,6 +606,64 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
     options.weldType = 2;
     EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
               "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
+}
+
+// Three floats from each line of text that begins with tag and a space.
+std::vector<vec3> Triples(const std::string& text, const char* tag)
+{
+    std::vector<vec3> out;
+    std::size_t at = 0;
+    const std::string head = std::string(tag) + " %f %f %f";
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        vec3 v;
+        if (std::sscanf(text.substr(at, end - at).c_str(), head.c_str(), &v.x, &v.y, &v.z) == 3)
+            out.push_back(v);
+        at = end + 1;
+    }
+    return out;
+}
+
+// A button whose style is placed twice as wide across its axis (x and z): its head's slanted face
+// leans as the widened face does, so the written normals stand on the written triangle, in the OBJ
+// records and in the renderer's parts alike, as the 3D window shades the placed head.
+TEST_F(GarmentExportTest, AWidenedButtonsNormalsStandOnItsPlacedFace)
+{
+    HeadedButton headed(material, fabric);
+    headed.button.style = &headed.style;
+    const float corners[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::copy(std::begin(corners), std::end(corners), headed.head.GetSourceData(headed.head.positionSource));
+    float* styleNormals = headed.head.GetSourceData(headed.head.normalSource);
+    std::fill(styleNormals, styleNormals + 9, 1.f / std::sqrt(3.f));
+    // The quarter turn about z with x and z scaled by 2.
+    headed.button.PlacementMatrix[1] = 2.f;
+    headed.button.PlacementMatrix[10] = 2.f;
+    const MatShape& buttonShape = *headed.shape;
+
+    const MeshExportOption options;
+    const std::vector<vec3> placed = Triples(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 3u); }), "v");
+    ASSERT_EQ(placed.size(), 3u);
+    const vec3 a = placed[1] - placed[0];
+    const vec3 b = placed[2] - placed[0];
+    vec3 face(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    face = face * (1.f / std::sqrt(face.x * face.x + face.y * face.y + face.z * face.z));
+    const std::vector<vec3> obj =
+        Triples(Written([&](FILE* f) {
+                    EXPECT_EQ(MeshExport::WriteObjNormals(buttonShape, f, normals, written, options), 3u);
+                }),
+                "vn");
+    std::vector<float> lxo;
+    EXPECT_EQ(MeshExport::AppendLxoVertexNormals(buttonShape, lxo, 1), 3u);
+    ASSERT_EQ(obj.size(), 3u);
+    ASSERT_EQ(lxo.size(), 9u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(obj[i][axis], face[axis], 1e-5f);
+            EXPECT_NEAR(lxo[3 * i + axis], face[axis], 1e-5f);
+        }
+    }
 }
 
 // A graphic's overlay shape: the graphic behind it.

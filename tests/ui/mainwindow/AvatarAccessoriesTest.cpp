@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QListWidget>
@@ -251,6 +253,67 @@ TEST_F(AvatarAccessories, AProjectSavedWithHairAndShoesBringsThemBack)
             << "and the " << (left ? "left" : "right") << " shoe";
     for (const auto& shown : boxes.shown)
         ADD_FAILURE() << "the open said: " << shown.request.text.toStdString();
+}
+
+// The left shoe of W04 whose mapping file names no skin of the avatar (its first record names
+// another body), as a user's edited file may: choosing W04 after W01 says why W04 is not worn, and
+// the W01 shoes stay on her feet and stay the ones chosen in the list.
+TEST_F(AvatarAccessories, ShoesWhoseMappingNamesNoSkinOfTheAvatarAreRefusedInWords)
+{
+    DialogAvatarEditor* editor = OpenStylePage();
+    ASSERT_NE(editor, nullptr);
+    QListWidget& shoes = *editor->shoesList;
+    ASSERT_TRUE(shoes.item(5)->whatsThis().contains(QLatin1String("Female_Open_Toe_Pump"))) << "W01";
+    Pick(shoes, 5);
+    ASSERT_EQ(Worn(), (std::vector<std::string>{"shoes_l", "shoes_r"})) << "W01 on her feet";
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
+    std::vector<Transformer3D*> nodes;
+    avatar->CollectAttachedRoots(nodes);
+    std::vector<quint32> worn;
+    for (const Transformer3D* node : nodes)
+        worn.push_back(node->id);
+
+    const QString mapping = GetAssetFolderPath() + QStringLiteral("Avatar/Shoes/Female_Shoes/"
+                                                                  "Female_Open_Toe_Heeled_Bootie/"
+                                                                  "Female_Open_Toe_Heeled_Bootie_L.acc");
+    QFile file(mapping);
+    ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray shipped = file.readAll();
+    file.close();
+    const auto putBack = qScopeGuard([&] {
+        QFile out(mapping);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(shipped);
+    });
+    QByteArray edited = shipped;
+    const qsizetype first = edited.indexOf("bodyShape_skin");
+    ASSERT_GT(first, 0);
+    edited.insert(first, "no");
+    {
+        QFile out(mapping);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(edited), edited.size());
+    }
+
+    OpenStylePage();
+    ASSERT_TRUE(shoes.item(9)->whatsThis().contains(QLatin1String("Bootie")));
+    Pick(shoes, 9);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to load Accessory.\nIts mapping file Female_Open_Toe_Heeled_Bootie_L.acc does not "
+                             "fit the avatar."));
+    boxes.shown.clear();
+    nodes.clear();
+    avatar->CollectAttachedRoots(nodes);
+    std::vector<quint32> still;
+    for (const Transformer3D* node : nodes)
+        still.push_back(node->id);
+    EXPECT_EQ(still, worn) << "the W01 shoes stay on her feet";
+    const QList<QListWidgetItem*> chosen = shoes.selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(shoes.row(chosen.front()), 5) << "W01 stays chosen";
+    ExpectNoBox();
 }
 
 } // namespace avatar_accessories_test

@@ -13,10 +13,15 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/CameraAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/solver/InteractiveMesh.h"
 #include "engine/view/View3DBase.h"
 #include "support/ModalDialogs.h"
 #include "support/TestData.h"
@@ -32,6 +37,7 @@
 #include "ui/dialogs/SaveOption.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/views/TimeLineCell.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/DialogSelectionComboBox.h"
 #include "ui/widgets/NoticeProgressWidget.h"
@@ -660,6 +666,163 @@ TEST_F(StartedAvatarCommands, TheMotionQuestionsStandWithNoProgressBarBehindThem
         ASSERT_TRUE(QFileInfo::exists(motion));
     }
     boxes.shown.clear();
+}
+
+// File > Open > Joint Motion answered as a person answers it: the path typed into the file dialog,
+// then OK on "Load Motion Type" when it asks.
+void OpenJointMotion(VeliraRuzivodi& window, const QString& path)
+{
+    QTimer answer;
+    answer.setInterval(30);
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+        if (how == nullptr || !how->isVisible())
+            return;
+        answer.stop();
+        QTest::mouseClick(how->okButton, Qt::LeftButton);
+    });
+    answer.start();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("joint_motion_file_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window.ui.myMenuBar, window.ui.action_LoadMotion);
+    answer.stop();
+}
+
+// File > Open > Joint Motion of a motion file cut short says "Failed to load. Corrupted file." and
+// leaves the time line as it was; of an animation file whose garment recording has other vertex
+// counts than the garment and whose camera motion moves a camera the scene lacks, it puts the
+// file's motion on the time line, which the animation editor draws as its motion bar, with the
+// garment's words alone. The cut motion file was refused without a word; the animation file was
+// refused as corrupted, its motion lost with it.
+TEST_F(StartedAvatarCommands, OpenedMotionFilesKeepWhatTheyCanAndSayWhatTheyCannot)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    // A motion on the time line: the transition into the avatar's own pose.
+    const QString pose = folder.filePath(QStringLiteral("rest.pos"));
+    Avatar::Instance().SavePose(pose, avatar);
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    const QString motion = folder.filePath(QStringLiteral("rest.mtn"));
+    Avatar::Instance().SaveMotion(motion, avatar, true);
+    QFile whole(motion);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString cut = folder.filePath(QStringLiteral("cut.mtn"));
+    QFile shortened(cut);
+    ASSERT_TRUE(shortened.open(QIODevice::WriteOnly));
+    ASSERT_EQ(shortened.write(whole.read(300)), 300);
+    shortened.close();
+
+    // The animation file: the motion, a recording of a garment of three vertices, a camera motion;
+    // the garment in the scene is one drawn piece.
+    View2DWidget* sheet = window->view2DWidget;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 300, 200), nullptr);
+    ClothController* garment = Library::GetClothController();
+    ASSERT_NE(garment, nullptr);
+    ASSERT_NE(garment->GetVertexCount(), 3u);
+    InteractiveMesh recorded;
+    const std::vector<vec3> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    recorded.Build(3, corners.data(), 1, indices.data(), 1);
+    auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), &recorded);
+    for (const float t : {0.0f, 0.5f})
+        recording->RecordFrame(t);
+    Transformer3D elsewhere(QStringLiteral("Elsewhere"));
+    auto channel = std::make_unique<TransformerAnimation>(&elsewhere);
+    channel->keys.emplace_back(0.0f, Matrix4::Identity());
+    channel->keys.emplace_back(1.0f, Matrix4::Identity());
+    timeLine.AddAnimation(recording, 0.0f, false);
+    timeLine.AddAnimation(new CameraAnimation(QStringLiteral("fly"), std::move(channel)), 0.0f, false);
+    const QString animation = folder.filePath(QStringLiteral("scene.anm"));
+    timeLine.SaveTimeLine(animation, true);
+    ASSERT_TRUE(QFileInfo::exists(animation));
+    timeLine.RemoveClothAnimations();
+    timeLine.RemoveCameraAnimations();
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    Animation* playing = timeLine.instances.front().animation;
+
+    boxes.shown.clear();
+    OpenJointMotion(*window, cut);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    EXPECT_EQ(timeLine.instances.front().animation, playing) << "the time line is as it was";
+
+    timeLine.ClearAnimations();
+    boxes.shown.clear();
+    OpenJointMotion(*window, animation);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to load Animation file. The garment has different vertex counts."));
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    EXPECT_TRUE(timeLine.HasJointMotion());
+    EXPECT_FALSE(timeLine.HasClothAnimation());
+
+    // The animation editor's one row: the motion's bar, half way along it.
+    ChooseMode(frame->GetTitleBar()->GetAnimationAction());
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }));
+    editor->RepaintPanes();
+    const AnimationInstance& shown = timeLine.instances.front();
+    const float middle = shown.startTime + 0.5f * (shown.animation->endTime + shown.animation->startTime);
+    const QImage track = WidgetShots::FromScreen(editor->GetTrackCell(), QStringLiteral("opened_motion_track"));
+    EXPECT_EQ(QColor(track.pixel(int(std::lround(middle * editor->pixelsPerSecond)), 30)), QColor(120, 120, 235));
+}
+
+// A body under a cache that collapses it (every vertex at the origin), then File > Open > Joint
+// Motion: the motion replaces the cache on the time line and the 3D window shows the body standing
+// again. It stayed collapsed for the rest of the session: the cache's mark on the body outlived the
+// cache.
+TEST_F(StartedAvatarCommands, AfterItsCacheGivesWayToAMotionTheBodyFollowsItsJointsAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    const QString pose = folder.filePath(QStringLiteral("rest.pos"));
+    Avatar::Instance().SavePose(pose, avatar);
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    const QString motion = folder.filePath(QStringLiteral("rest.mtn"));
+    Avatar::Instance().SaveMotion(motion, avatar, true);
+    ASSERT_TRUE(QFileInfo::exists(motion));
+    timeLine.ClearAnimations();
+
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    ASSERT_NO_FATAL_FAILURE(FindBody());
+    const QPoint waist = OnBody(0.55f);
+    // The white body's pixels on the waist's row (the backdrop is a grey gradient).
+    const auto bodyAtWaist = [&](const char* name) {
+        window->GetView3D()->Redraw(true);
+        const QImage shot = StageShot(QString::fromLatin1(name));
+        int white = 0;
+        for (int x = std::max(0, waist.x() - 150); x <= std::min(shot.width() - 1, waist.x() + 150); ++x) {
+            const QColor p = shot.pixelColor(x, waist.y());
+            white += std::min({p.red(), p.green(), p.blue()}) > 200 ? 1 : 0;
+        }
+        return white > 20;
+    };
+    ASSERT_TRUE(bodyAtWaist("standing_body"));
+
+    // The cache, as the point-cache import puts one on every skin of the avatar.
+    std::vector<SkinController*> skins;
+    avatar->CollectControllers(skins);
+    ASSERT_FALSE(skins.empty());
+    for (SkinController* skin : skins) {
+        const std::vector<float> origin(std::size_t(skin->GetVertexCount()) * 3, 0.0f);
+        const float* frames[] = {origin.data(), origin.data()};
+        const float times[] = {0.0f, 1.0f};
+        timeLine.AddAnimation(
+            new DeformableBodyAnimation(QStringLiteral("cache"), skin, frames, times, 2, skin->GetVertexCount()), 0.0f,
+            true);
+    }
+    Library::SeekMainTimeLine(0.5f);
+    ASSERT_FALSE(bodyAtWaist("collapsed_body")) << "the cache collapses the body";
+
+    OpenJointMotion(*window, motion);
+    ASSERT_TRUE(timeLine.HasJointMotion());
+    for (const AnimationInstance& instance : timeLine.instances)
+        EXPECT_EQ(dynamic_cast<DeformableBodyAnimation*>(instance.animation), nullptr) << "the cache gave way";
+    EXPECT_TRUE(bodyAtWaist("body_after_the_cache")) << "the body stands again";
 }
 
 // Avatar > Deactivate Avatar acts on the avatar picked in the 3D window. With none picked it says

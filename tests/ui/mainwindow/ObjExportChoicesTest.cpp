@@ -106,6 +106,53 @@ FaceTurns CountFacesAgainstTheirNormals(const QString& path)
     return turns;
 }
 
+// The first shape's faces of an OBJ file (its "s" groups count 1, 2, ... until the next shape's
+// start again at 1): the highest vertex number they name and the texture records they name.
+struct FirstShapeFaces
+{
+    long highestVertex = 0;
+    std::vector<vec2> texCoords;
+};
+
+FirstShapeFaces ReadFirstShapeFaces(const QString& path)
+{
+    FirstShapeFaces first;
+    std::ifstream in(QFile::encodeName(path).toStdString());
+    std::vector<vec2> texCoords;
+    std::vector<bool> named;
+    int groupsStarted = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        if (tag == "vt") {
+            vec2 uv;
+            words >> uv.x >> uv.y;
+            texCoords.push_back(uv);
+        } else if (tag == "s") {
+            int group = 0;
+            words >> group;
+            if (group == 1 && ++groupsStarted > 1)
+                break;
+        } else if (tag == "f" && groupsStarted == 1) {
+            named.resize(texCoords.size(), false);
+            std::string corner;
+            while (words >> corner) {
+                const std::size_t slash = corner.find('/');
+                first.highestVertex = std::max(first.highestVertex, std::stol(corner.substr(0, slash)));
+                const long t = slash == std::string::npos ? 0 : std::stol(corner.substr(slash + 1));
+                if (t >= 1 && t <= long(named.size()))
+                    named[std::size_t(t - 1)] = true;
+            }
+        }
+    }
+    for (std::size_t t = 0; t < named.size(); ++t)
+        if (named[t])
+            first.texCoords.push_back(texCoords[t]);
+    return first;
+}
+
 // "Select All Avatars" unticked, then Thick and Thin: the avatar's rows stay unticked as their box
 // shows, the file holds the piece alone, and the simulation is stopped again after the export.
 TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
@@ -199,10 +246,16 @@ TEST_F(ObjExportChoices, ANameInAFolderThatDoesNotExistIsToldAsSuch)
 }
 
 // "Invert X" mirrors what the file holds: the avatar and the piece (Thick, as the window draws it)
-// keep their outsides out, so the corners of every face turn the way its normals point.
+// keep their outsides out, so the corners of every face turn the way its normals point. The piece,
+// shown as its thick textured surface, is written thick, with its back and rim; with Unified UV
+// Coordinates its front, back and rim all lie in the square over the piece in the 2D window, with
+// the margin of 15.
 TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
 {
-    ASSERT_NE(DrawPiece(UpperSheet(), 80, 100), nullptr);
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    PressKey(Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(Library::GetClothController()->displayMode, 0) << "Alt+1 shows the thick textured surface";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("mirrored.obj"));
@@ -215,6 +268,9 @@ TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
             ClickBox(dialog.radioButtonThick);
             ClickBox(dialog.checkBoxInvertX);
             EXPECT_TRUE(dialog.checkBoxInvertX->isChecked());
+            if (!dialog.ui_MatchingUVLayOut->isChecked())
+                ClickBox(dialog.ui_MatchingUVLayOut);
+            EXPECT_TRUE(dialog.ui_MatchingUVLayOut->isChecked());
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         },
         asked);
@@ -231,6 +287,29 @@ TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
     const qsizetype objText = told.indexOf(QStringLiteral("Exporting OBJ"));
     EXPECT_GE(objText, 0) << told.join(QLatin1String(", ")).toStdString();
     EXPECT_GT(told.indexOf(QStringLiteral("Exporting MTL")), objText) << told.join(QLatin1String(", ")).toStdString();
+
+    const FirstShapeFaces pieceFaces = ReadFirstShapeFaces(path);
+    EXPECT_GT(pieceFaces.highestVertex, long(piece->GetVertexCount()))
+        << "the piece's faces name more vertices than its single layer has";
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    ASSERT_FALSE(outline.empty());
+    vec2 low = outline.front(), high = outline.front();
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    const float side = std::max(high.x - low.x, high.y - low.y) + 30.f;
+    ASSERT_FALSE(pieceFaces.texCoords.empty());
+    vec2 lowUV = pieceFaces.texCoords.front(), highUV = lowUV;
+    for (const vec2& uv : pieceFaces.texCoords) {
+        lowUV = vec2(std::min(lowUV.x, uv.x), std::min(lowUV.y, uv.y));
+        highUV = vec2(std::max(highUV.x, uv.x), std::max(highUV.y, uv.y));
+    }
+    EXPECT_NEAR(lowUV.x, 15.f / side, 2e-3f);
+    EXPECT_NEAR(lowUV.y, 15.f / side, 2e-3f);
+    EXPECT_NEAR(highUV.x, (high.x - low.x + 15.f) / side, 2e-3f);
+    EXPECT_NEAR(highUV.y, (high.y - low.y + 15.f) / side, 2e-3f);
 
     const FaceTurns turns = CountFacesAgainstTheirNormals(path);
     ASSERT_GT(turns.faces, 1000) << "the avatar's faces and the piece's";

@@ -3,20 +3,31 @@
 // taken again on the body of the new size.
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
+#include "PatternFileTexts.h"
 
 #include "engine/avatar/Body.h"
+#include "engine/avatar/BodySegment.h"
 #include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/Joint.h"
 #include "engine/avatar/Measure.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogAvatarSizingLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleOptionSlider>
@@ -239,6 +250,220 @@ TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
         EXPECT_NEAR(avatar->measures[i]->lengths[Measure::kSurface], lengthsBefore[i][Measure::kSurface], 0.5f)
             << "the old body's length again";
     }
+    ExpectNoBox();
+}
+
+// A size file whose first segment ("Hips") names no joints, as a damaged file does, opened with the
+// AVATAR SIZE page's OPEN: the program says why it refuses the file, and the avatar keeps its
+// shape (no part of the body drops to the floor), its sizes and its segments; the page shows the
+// height it showed, and there is nothing to undo.
+TEST_F(StartedProgramAvatarSize, ASizeFileWithASegmentOfNoJointsIsRefusedAndTheAvatarKeepsItsShape)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    ASSERT_FALSE(avatar->segments.empty());
+    const BodySegment hips = avatar->segments[0];
+    ASSERT_GE(hips.joint0, 0);
+    ASSERT_FALSE(hips.vertices.empty());
+    const QString file = QDir::temp().filePath(QStringLiteral("segment-of-no-joints.avs"));
+    avatar->segments[0].joint0 = -1;
+    avatar->segments[0].joint1 = -1;
+    avatar->SaveAvatarSize(file);
+    avatar->segments[0] = hips;
+    ASSERT_GT(QFile(file).size(), 0);
+
+    const Body before = avatar->body;
+    const std::vector<vec3> skinBefore = Skin();
+    const int position = editor->curStackPos;
+    const int hipsRow = OnBody(0.5f).y();
+    const auto runsBefore =
+        BodyRuns(StageShot(QStringLiteral("started_program_size_file_before")), hipsRow, 0, stage->width() - 1);
+    ASSERT_FALSE(runsBefore.empty()) << "the hips on the screen";
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    const double heightShown = sizes->doubleSpinBoxHeight->value();
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_file_open"), dialog);
+    QTest::mouseClick(sizes->avatarSizeOpenButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= 3; }, 5000)) << boxes.shown.size();
+    std::vector<QString> texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    boxes.shown.clear();
+    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Joint Index 0 is less than zero."),
+                                           QStringLiteral("Joint Index 1 is less than zero."),
+                                           QStringLiteral("Invalid Avatar Size data.")}));
+    EXPECT_EQ(avatar->segments[0].joint0, hips.joint0) << "the avatar keeps its segments";
+    EXPECT_EQ(avatar->segments[0].joint1, hips.joint1);
+    EXPECT_TRUE(SameSizes(avatar->body, before));
+    const std::vector<vec3> skinAfter = Skin();
+    ASSERT_EQ(skinAfter.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::uint32_t vertex : hips.vertices)
+        furthest = std::max(furthest, Length(skinAfter[vertex] - skinBefore[vertex]));
+    EXPECT_LT(furthest, 0.01f) << "the hips stay where they were";
+    EXPECT_DOUBLE_EQ(sizes->doubleSpinBoxHeight->value(), heightShown);
+    EXPECT_EQ(editor->curStackPos, position) << "nothing to undo";
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
+    const auto runsAfter =
+        BodyRuns(StageShot(QStringLiteral("started_program_size_file_after")), hipsRow, 0, stage->width() - 1);
+    EXPECT_EQ(runsAfter, runsBefore) << "the window shows the hips as before";
+    ExpectNoBox();
+    QFile::remove(file);
+}
+
+// A size request a later start hands over while the work has no garment: the avatar grows to the
+// asked height and waist over the asked frames, the body on the screen with it, and the open AVATAR
+// SIZE page shows the sizes it grew to. There is no drape to wait for.
+TEST_F(StartedProgramAvatarSize, ASizeRequestWithoutAGarmentGrowsTheAvatarAndThePageFollows)
+{
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth == nullptr || cloth->patterns.empty()) << "the work has no garment";
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    const float heightBefore = on_the_avatar::BodyBox::Of(*avatar).height;
+    window->LaterStartMessage({QStringLiteral("/opt/velira/velira"), QStringLiteral("-View_Shadow"),
+                               QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"), QStringLiteral("18500800"),
+                               QStringLiteral("-Morph_Frame_Count"), QStringLiteral("20")});
+    ASSERT_TRUE(avatar->sizeMorphActive) << "the request starts the morph";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !avatar->sizeMorphActive; }, 30000)) << "the morph runs to its end";
+    EXPECT_NEAR(avatar->body.GetTotalHeight(), 1850.f, 15.f);
+    EXPECT_NEAR(avatar->body.GetWaistWidth(), 800.f, 5.f);
+    EXPECT_GT(on_the_avatar::BodyBox::Of(*avatar).height, heightBefore + 250.f) << "the body grew";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), avatar->body.GetTotalHeight() / 10.f, 0.01)
+        << "the page shows the height the avatar grew to";
+    EXPECT_NEAR(sizes->doubleSpinBoxFatness->value(), avatar->body.GetWaistWidth() / 10.f, 0.01);
+    ExpectNoBox();
+}
+
+// A joint picked in the 3D window with the joints shown (Shift+X) has the gizmo at its place; after
+// the avatar is made 185 cm tall in the AVATAR SIZE page the joint stands higher, and the gizmo
+// stands where the joint now is, not where it was.
+TEST_F(StartedProgramAvatarSize, TheGizmoOfAPickedJointFollowsTheJointToTheNewSize)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.actionMove_Pattern);
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_X, Qt::ShiftModifier);
+    ASSERT_TRUE(window->ui.actionX_Ray->isChecked()) << "the joints show";
+    Joint* upLeg = nullptr;
+    Joint* leg = nullptr;
+    std::vector<Transformer3D*> nodes;
+    avatar->CollectOwnNodes(nodes);
+    for (Transformer3D* node : nodes) {
+        if (node->name == QLatin1String("RightUpLeg"))
+            upLeg = dynamic_cast<Joint*>(node);
+        else if (node->name == QLatin1String("RightLeg"))
+            leg = dynamic_cast<Joint*>(node);
+    }
+    ASSERT_NE(upLeg, nullptr);
+    ASSERT_NE(leg, nullptr);
+    // The thigh bone, a third of the way down from the hip.
+    const vec3 hip = upLeg->world.GetTranslation();
+    Click(OnStage(hip + (leg->world.GetTranslation() - hip) * (1.f / 3.f)));
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    auto* picked = dynamic_cast<Joint*>(tool->GetPickedElement());
+    ASSERT_NE(picked, nullptr) << "the click picks a joint";
+    ASSERT_TRUE(tool->gizmoShown && tool->CanShowGizmo()) << "and shows the gizmo on it";
+    EXPECT_LT(Length(tool->GizmoFrame().GetTranslation() - picked->world.GetTranslation()), 0.5f);
+    const vec3 before = picked->world.GetTranslation();
+
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    on_the_avatar::TypeInto(sizes->doubleSpinBoxHeight, QStringLiteral("185"));
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::CloseAvatarEditor(*sizes));
+    const vec3 after = picked->world.GetTranslation();
+    ASSERT_GT(Length(after - before), 20.f) << "the joint stands elsewhere on the taller body";
+    EXPECT_EQ(tool->GetPickedElement(), picked) << "the joint stays picked";
+    EXPECT_LT(Length(tool->GizmoFrame().GetTranslation() - after), 0.5f) << "the gizmo is where the joint is";
+    ExpectNoBox();
+}
+
+// A pattern file that carries the avatar's sizes, opened with File > Open > Pattern while the AVATAR
+// SIZE page is open: the avatar takes the waist and arm length of the file, and the page shows the
+// waist the avatar now has without being opened again.
+TEST_F(StartedProgramAvatarSize, APatternFileWithAvatarSizesShowsThemOnTheOpenSizePage)
+{
+    ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
+    ASSERT_GT(std::abs(sizes->doubleSpinBoxFatness->value() - 70.0), 1.0) << "the waist is not 70 cm yet";
+    QTemporaryDir folder;
+    QByteArray text(PatternFileTexts::kPacxFront);
+    const QByteArray start("<PacX Version=\"2.0\" CurrentSize=\"S\">");
+    ASSERT_TRUE(text.startsWith(start));
+    text.insert(start.size(), "<Avatar AvatarName=\"woman_east\" Path=\"\" WaistWidth=\"70\" ArmLength=\"61.5\"/>");
+    const QString file = PatternFileTexts::WriteFile(folder, QStringLiteral("front-with-sizes.pacx"), text);
+
+    QImage dialog;
+    PatternFileTexts::AnswerSizeChoice();
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_pacx_open"), dialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    // The file names the shipped avatar of the asset folder, which may stand in for the one shown.
+    const auto current = [] { return Avatar::Instance().GetCurrentAvatarRoot(); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return current() != nullptr && std::abs(current()->body.GetWaistWidth() - 700.f) < 0.01f; }, 5000))
+        << "the avatar takes the file's waist";
+    EXPECT_NEAR(current()->body.lengths[Body::kLeftArmLength], 615.f, 0.01f);
+    EXPECT_TRUE(sizes->isVisible());
+    EXPECT_NEAR(sizes->doubleSpinBoxFatness->value(), 70.0, 0.005) << "the page shows the waist";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), current()->body.GetTotalHeight() / 10.f, 0.01);
+    ExpectNoBox();
+}
+
+// Avatar > Avatar Size Loader, its Segment List: a size file whose second segment has no joints and
+// no width yet, as the loader's segment file leaves them, opens there (the loader does not refit
+// the avatar, whose shape stays). Clicked after the first segment, that segment shows its indices
+// and no names: the names the first segment showed are not its own.
+TEST_F(StartedProgramAvatarSize, TheSizeLoaderShowsNoNamesForASegmentWhoseJointsAreNotSet)
+{
+    ASSERT_GE(avatar->segments.size(), 2u);
+    const BodySegment second = avatar->segments[1];
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("second-segment-unset.avs"));
+    avatar->segments[1].joint0 = -1;
+    avatar->segments[1].joint1 = -1;
+    avatar->segments[1].widthIndex = 99;
+    avatar->SaveAvatarSize(file);
+    avatar->segments[1] = second;
+    const std::vector<vec3> skinBefore = Skin();
+
+    DialogAvatarSizingLoader* loader = window->avatarSizingLoader;
+    ASSERT_NE(loader, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionAvatar_Sizing_Loader);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    QTabBar* tabs = loader->tabWidget_2->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_EQ(loader->tabWidget_2->currentIndex(), 1);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_size_loader_open"), dialog);
+    QTest::mouseClick(loader->openButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->segments[1].joint0 == -1; }, 5000)) << "the file opens";
+    boxes.shown.clear();
+
+    QListWidget* list = loader->listWidgetBodySegment;
+    ASSERT_GE(list->count(), 2);
+    const auto clickRow = [list](int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(0);
+    ASSERT_EQ(loader->lineEditJointName0->text(), avatar->segments[0].name) << "the first segment's own joint";
+    ASSERT_FALSE(loader->lineEditJointName1->text().isEmpty());
+    ASSERT_FALSE(loader->lineEditFatnessName->text().isEmpty());
+    clickRow(1);
+    EXPECT_EQ(loader->lineEditJointIndex0->text(), QStringLiteral("-1"));
+    EXPECT_EQ(loader->lineEditJointIndex1->text(), QStringLiteral("-1"));
+    EXPECT_EQ(loader->lineEditFatnessIndex->text(), QStringLiteral("99"));
+    EXPECT_EQ(loader->lineEditJointName0->text(), QString());
+    EXPECT_EQ(loader->lineEditJointName1->text(), QString());
+    EXPECT_EQ(loader->lineEditFatnessName->text(), QString());
+
+    const std::vector<vec3> skinAfter = Skin();
+    ASSERT_EQ(skinAfter.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::size_t i = 0; i < skinBefore.size(); ++i)
+        furthest = std::max(furthest, Length(skinAfter[i] - skinBefore[i]));
+    EXPECT_LT(furthest, 0.01f) << "the loader does not refit the avatar";
+    loader->close();
     ExpectNoBox();
 }
 

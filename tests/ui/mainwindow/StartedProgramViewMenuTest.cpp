@@ -6,10 +6,14 @@
 
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/light/Light.h"
 #include "engine/view/View3DBase.h"
+#include "support/DrawnIn3D.h"
 #include "support/FileDialogAnswer.h"
 #include "support/ModalDialogs.h"
 #include "ui/dialogs/DialogFormatBackground.h"
@@ -18,6 +22,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -137,6 +142,90 @@ TEST_F(StartedProgramViewMenu, CancellingTheBackgroundDialogKeepsTheFolderOfTheL
               QDir(folder.path()).canonicalPath().toStdString())
         << "the folder the user chose from";
     ExpectNoBox();
+}
+
+// The program started with the first start's box answered with Use Shader and Show Shadow ticked.
+class ShadowedProgramOnTheAvatar : public on_the_avatar::ProgramOnTheAvatar
+{
+protected:
+    void SetUp() override
+    {
+        // The store is named after the program's version.
+        Velira::FillProgramVersion();
+        {
+            QSettings graphic = started_program::Store("Graphic Option");
+            graphic.setValue(QStringLiteral("useShader"), true);
+            graphic.setValue(QStringLiteral("viewShadow"), true);
+        }
+        ProgramOnTheAvatar::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramOnTheAvatar::TearDown();
+        QSettings graphic = started_program::Store("Graphic Option");
+        graphic.remove(QStringLiteral("useShader"));
+        graphic.remove(QStringLiteral("viewShadow"));
+    }
+};
+
+// The avatar throws its shadow on the ground: where the shadow light throws the body, from the hips
+// to the chest, the ground is darker than with Display > Show 3D Shadow unchecked; the entry's check
+// mark follows what the window draws when it is chosen off and on again.
+TEST_F(ShadowedProgramOnTheAvatar, TheAvatarsShadowDarkensTheGroundWhileShowShadowIsChecked)
+{
+    if (!Library::IsShaderSupported() || !Library::IsShadowMapSupported())
+        GTEST_SKIP() << "the graphics device draws without shaders or shadow maps";
+    ASSERT_TRUE(GraphicOptions::Get().useShader && GraphicOptions::Get().viewShadow);
+    View3DBase* view = window->GetView3D();
+    const Light* light = view->FindShadowLight();
+    ASSERT_NE(light, nullptr) << "the start's lights throw a shadow";
+    const vec3 toLight = Normalized3(light->local.GetTranslation());
+    ASSERT_GT(toLight.y, 0.f);
+    const float ground = view->groundHeight;
+    std::vector<QPoint> shaded;
+    for (float share = 0.5f; share <= 0.75f; share += 0.05f) {
+        const vec3 onBody = body.At(share);
+        const QPoint at = VeliraTest::Frame3DPixel(*window, onBody - toLight * ((onBody.y - ground) / toLight.y));
+        if (QRect(QPoint(3, 3), QSize(view->viewportWidth - 6, view->viewportHeight - 6)).contains(at))
+            shaded.push_back(at);
+    }
+    ASSERT_GE(shaded.size(), 3u) << "the shadow lies in the view";
+    // The mean brightness around those points.
+    const auto brightness = [&](const QImage& frame) {
+        double sum = 0.;
+        int count = 0;
+        for (const QPoint& at : shaded)
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QColor c(frame.pixel(at + QPoint(dx, dy)));
+                    sum += (c.red() + c.green() + c.blue()) / 3.;
+                    ++count;
+                }
+        return sum / count;
+    };
+    // The entry's check mark as its menu shows it, opened with the mouse.
+    QAction* entry = window->ui.action_ShowShadow;
+    const auto ticked = [&] {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        const bool checked = menu != nullptr && entry->isChecked();
+        MainWindowScreen::ClosePopups();
+        return checked;
+    };
+    const auto frame = [&](const char* name) {
+        const QImage shown = VeliraTest::Frame3D(*window);
+        WidgetShots::SaveImage(shown, QString::fromLatin1(name));
+        return shown;
+    };
+
+    EXPECT_TRUE(ticked());
+    const double shadowed = brightness(frame("avatar-shadow-on"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_FALSE(ticked());
+    const double plain = brightness(frame("avatar-shadow-off"));
+    EXPECT_LT(shadowed, plain - 12.) << "the shadow darkens the ground";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    EXPECT_TRUE(ticked());
+    EXPECT_LT(brightness(frame("avatar-shadow-on-again")), plain - 12.) << "the shadow is back";
 }
 
 } // namespace started_program_view_menu_test

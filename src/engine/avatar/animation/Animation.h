@@ -55,7 +55,9 @@ public:
     // the motion file; the base writes nothing.
     virtual void Save(std::FILE* stream, float from, float to);
     virtual void SaveMotion(std::FILE* stream, float from, float to, bool whole);
-    // Reads the record; false on failure. The base reads nothing and succeeds.
+    // Reads the record; false when the animation is not to be kept: the record is damaged (then
+    // damagedRecord is set), or it was read whole but has nothing to play in this scene. The base
+    // reads nothing and succeeds.
     virtual bool Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodeMap);
 
     // How many animations the program has made; a vertex animation names its frame file after it.
@@ -66,6 +68,8 @@ public:
     bool enabled = true;
     float startTime = -1.0f;
     float endTime = -1.0f;
+    // Set by Load on a record cut short or malformed: nothing after it in the file can be read.
+    bool damagedRecord = false;
 
 private:
     static inline int animationCounter = 0;

@@ -195,31 +195,32 @@ bool AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString
             break;
         }
         const bool fit = version == 1;
+        std::unique_ptr<Animation> animation;
         switch (classCode) {
-        case D::kJointMotion: {
-            auto animation = std::make_unique<ArticulatedBodyAnimation>(QString());
-            if (animation->Load(stream, static_cast<int>(version), nodeMap))
-                AddAnimation(animation.release(), startTime, fit);
+        case D::kJointMotion:
+            animation = std::make_unique<ArticulatedBodyAnimation>(QString());
             break;
-        }
-        case D::kVertexAnimation: {
-            auto animation = std::make_unique<DeformableBodyAnimation>(QString());
-            if (!animation->Load(stream, static_cast<int>(version), nodeMap))
-                failed = true;
-            else if (animation->target != nullptr)
-                AddAnimation(animation.release(), startTime, fit);
+        case D::kVertexAnimation:
+            animation = std::make_unique<DeformableBodyAnimation>(QString());
             break;
-        }
-        case D::kCameraMotion: {
-            auto animation = std::make_unique<CameraAnimation>(QString());
-            if (!animation->Load(stream, static_cast<int>(version), nodeMap))
-                failed = true;
-            else
-                AddAnimation(animation.release(), startTime, fit);
+        case D::kCameraMotion:
+            animation = std::make_unique<CameraAnimation>(QString());
             break;
-        }
         default:
             break;
+        }
+        if (animation != nullptr) {
+            // A record read whole that has nothing to play here (a garment of other vertex
+            // counts, a camera or joints the scene lacks) is dropped alone; a damaged one leaves
+            // nothing after it to read.
+            const bool kept = animation->Load(stream, static_cast<int>(version), nodeMap);
+            if (animation->damagedRecord) {
+                failed = true;
+                break;
+            }
+            const auto* vertices = dynamic_cast<const DeformableBodyAnimation*>(animation.get());
+            if (kept && (vertices == nullptr || vertices->target != nullptr))
+                AddAnimation(animation.release(), startTime, fit);
         }
         VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Loading Animation")),
                                        static_cast<int>(float(r) / float(count) * 85.0f + 5.0f));

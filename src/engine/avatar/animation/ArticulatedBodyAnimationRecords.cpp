@@ -37,16 +37,17 @@ void ArticulatedBodyAnimation::SaveMotion(std::FILE* stream, float a, float b, b
 
 bool ArticulatedBodyAnimation::Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes)
 {
-    if (version >= 6 && !ReadString(stream, name))
-        return false;
     uint32_t count = 0;
-    if (!BinaryRecord::Read(stream, count))
+    if ((version >= 6 && !ReadString(stream, name)) || !BinaryRecord::Read(stream, count)) {
+        damagedRecord = true;
         return false;
+    }
     bool corrupt = false;
     for (uint32_t i = 0; i < count && !corrupt; ++i) {
         auto channel = std::make_unique<TransformerAnimation>();
         const ChannelReadResult result = channel->Read(stream, version, nodes);
         corrupt = result == ChannelReadResult::Corrupt;
+        damagedRecord = corrupt;
         if (result == ChannelReadResult::TargetFound)
             channels.push_back(std::move(channel));
         VLProgressManager::SetProgress(QStringLiteral("Loading Motion"),

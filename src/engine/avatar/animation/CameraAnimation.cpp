@@ -92,11 +92,15 @@ void CameraAnimation::Save(std::FILE* stream, float a, float b)
 bool CameraAnimation::Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes)
 {
     uint32_t count = 0;
-    if (!ReadString(stream, name) || !BinaryRecord::Read(stream, count))
+    if (!ReadString(stream, name) || !BinaryRecord::Read(stream, count)) {
+        damagedRecord = true;
         return false;
+    }
     if (count == 1) {
         auto read = std::make_unique<TransformerAnimation>();
-        if (read->Read(stream, version, nodes) == ChannelReadResult::TargetFound)
+        const ChannelReadResult result = read->Read(stream, version, nodes);
+        damagedRecord = result == ChannelReadResult::Corrupt;
+        if (result == ChannelReadResult::TargetFound)
             channel = std::move(read);
         VLProgressManager::SetProgress(QStringLiteral("Loading Motion"), 90);
     }

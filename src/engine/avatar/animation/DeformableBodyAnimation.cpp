@@ -105,14 +105,28 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
 
 DeformableBodyAnimation::~DeformableBodyAnimation()
 {
+    // A body whose cache is gone follows its joints again.
+    ReleaseTarget();
     CloseFrameFile();
 }
 
 void DeformableBodyAnimation::SetTarget(InteractiveMesh* mesh)
 {
+    ReleaseTarget();
     target = mesh;
-    if (target != nullptr)
-        target->vertexAnimated = 1;
+    if (target != nullptr) {
+        target->BindVertexAnimation();
+        targetLifetime = target->GetLifetime();
+    }
+}
+
+void DeformableBodyAnimation::ReleaseTarget()
+{
+    // Closing the avatars deletes their skins before the time line drops their caches.
+    if (target != nullptr && !targetLifetime.expired())
+        target->ReleaseVertexAnimation();
+    target = nullptr;
+    targetLifetime.reset();
 }
 
 // ---- Frame file ----------------------------------------------------------------------------------
@@ -344,7 +358,7 @@ void DeformableBodyAnimation::RecordFrame(float t)
 
 void DeformableBodyAnimation::ApplyAtTime(float t, float /*step*/, AnimationPass& pass)
 {
-    if (!enabled || target == nullptr || target->vertexAnimated == 0 || frameTimes.size() < 2)
+    if (!enabled || target == nullptr || !target->IsVertexAnimated() || frameTimes.size() < 2)
         return;
     // A garment being simulated is not played back.
     if (const auto* cloth = dynamic_cast<const ClothController*>(target); cloth != nullptr && cloth->IsActive())

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -94,7 +95,8 @@ public:
     bool Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes) override;
 
     int32_t kind = kRecordedCloth;
-    // The animated mesh (not owned), or none.
+    // The animated mesh (not owned), or none. The animation is bound to it from the moment it
+    // takes it as its target until it goes.
     InteractiveMesh* target = nullptr;
     std::vector<float> frameTimes;
     uint32_t vertexCount = 0;
@@ -105,7 +107,9 @@ public:
     bool perPatternLayout = true;
 
 private:
+    // Lets go of the target it had, then binds to mesh.
     void SetTarget(InteractiveMesh* mesh);
+    void ReleaseTarget();
     // Appends one frame of vertexCount positions to the frame file.
     void AppendFrame(const float* positions);
     // Writes the times (what 0) or the positions (what 2) of the frames of [a, b].
@@ -121,6 +125,8 @@ private:
     // A holds frame i and B frame i + 1 (else the reverse).
     bool bufferOrder = true;
     bool pairLoaded = false;
+    // Expired once the target went before the animation.
+    std::weak_ptr<const void> targetLifetime;
 };
 
 } // namespace Velira

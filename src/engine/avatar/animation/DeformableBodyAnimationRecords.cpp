@@ -65,7 +65,8 @@ void DeformableBodyAnimation::Save(std::FILE* stream, float a, float b)
 
 bool DeformableBodyAnimation::Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& /*nodes*/)
 {
-    auto corrupt = [stream]() {
+    auto corrupt = [this, stream]() {
+        damagedRecord = true;
         std::fseek(stream, 0, SEEK_END);
         return false;
     };

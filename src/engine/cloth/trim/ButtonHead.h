@@ -149,6 +149,10 @@ public:
     void ScaleBy(float f);
     // The rotation part of the placement matrix (the style's scale taken out of x and z).
     Matrix3 GetPlacementRotation() const;
+    // What turns the style's normals onto the placed head: the inverse transpose of the placement's
+    // linear part. The placement scales x and z only, so a rim normal leans as the scaled rim does,
+    // as the 3D window shades it; the result still wants normalising.
+    Matrix3 GetPlacementNormalMatrix() const;
     // One flat triangle per 3D triangle, each of its true shape, as the solver's rest shape.
     void UnfoldMeshTo2D();
     // Turn about the button axis, whole degrees; the button turns by the change.

@@ -477,6 +477,26 @@ Matrix3 ButtonHead::GetPlacementRotation() const
     return rotation;
 }
 
+Matrix3 ButtonHead::GetPlacementNormalMatrix() const
+{
+    Matrix3 linear;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            linear(r, c) = PlacementMatrix(r, c);
+    const float det = linear(0, 0) * (linear(1, 1) * linear(2, 2) - linear(1, 2) * linear(2, 1)) -
+                      linear(0, 1) * (linear(1, 0) * linear(2, 2) - linear(1, 2) * linear(2, 0)) +
+                      linear(0, 2) * (linear(1, 0) * linear(2, 1) - linear(1, 1) * linear(2, 0));
+    // A placement flattened to no volume has no inverse: its normals turn as its points do.
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12f)
+        return linear;
+    const Matrix3 inverse = Matrix3Inverse(linear);
+    Matrix3 normals;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            normals(r, c) = inverse(c, r);
+    return normals;
+}
+
 void ButtonHead::UnfoldMeshTo2D()
 {
     const quint32 count = GetTriangleCount();

@@ -204,6 +204,13 @@ void MatShape::DrawByType(int drawType, glShader* shader)
         }
         glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     } else if (polygonMode == GL_FILL) {
+        // A cloth with its back layer is a closed volume: the faces turned away from the viewer
+        // (the inside of either layer) stay hidden, so that the layer behind never shows through
+        // the one in front where the two lie close together.
+        if (IsClothShape() && shape->HasBackLayer()) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     } else if (IsClothShape() && !shape->HasBackLayer()) {
         // Lines or points of a single layer of cloth: both of its sides are the piece, and a piece
@@ -356,7 +363,13 @@ void MatShape::DrawShaded(const Matrix4& matrix)
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         shape->CopyVertices(3, 4, 0, static_cast<int>(shape->GetVertexCount()), shape->GetPositionData());
         glEnableClientState(GL_VERTEX_ARRAY);
-        glNormal3f(0.f, 0.f, 1.f);
+        // Lit by the shape's own normals, so that the preview shows the form of what it stands for.
+        if (shape->GetNormalData() != nullptr) {
+            shape->CopyNormals(4, 0, static_cast<int>(shape->GetNormalCount()), shape->GetNormalData());
+            glEnableClientState(GL_NORMAL_ARRAY);
+        } else {
+            glNormal3f(0.f, 0.f, 1.f);
+        }
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
         glDisable(GL_CULL_FACE);
         for (IndexedMesh* mesh : shape->meshes) {

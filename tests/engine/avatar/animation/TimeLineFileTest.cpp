@@ -3,8 +3,12 @@
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/CameraAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/solver/InteractiveMesh.h"
+#include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +195,60 @@ TEST(TimeLineFile, NewerAndDamagedContentChangesNothing)
     EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. The file was created in a higher version.");
     EXPECT_EQ(boxes.shown[1].request.text, "Failed to load. Corrupted file.");
     EXPECT_EQ(boxes.shown[2].request.text, "Failed to load. Corrupted file.");
+}
+
+// A file of a walk, a garment recording, a camera motion and a second walk, read where the garment
+// has other vertex counts and the scene has no such camera: the recording and the camera motion
+// are read whole and dropped alone, the walks load, and the only words are the garment's. The
+// whole file was refused as corrupted and the walks were taken back. A record cut short still
+// refuses the file.
+TEST(TimeLineFile, ARecordWithNothingToPlayHereIsDroppedAloneAndADamagedOneRefusesTheFile)
+{
+    InteractiveMesh recorded;
+    const std::vector<vec3> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    recorded.Build(3, corners.data(), 1, indices.data(), 1);
+    AnimationController saved;
+    saved.AddAnimation(Motion(1.0f), 0.0f, false);
+    auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), &recorded);
+    for (const float t : {0.0f, 0.5f})
+        recording->RecordFrame(t);
+    saved.AddAnimation(recording, 0.0f, false);
+    Transformer3D elsewhere(QStringLiteral("Elsewhere"));
+    auto channel = std::make_unique<TransformerAnimation>(&elsewhere);
+    channel->keys.emplace_back(0.0f, Matrix4::Identity());
+    channel->keys.emplace_back(1.0f, Matrix4::Identity());
+    saved.AddAnimation(new CameraAnimation(QStringLiteral("fly"), std::move(channel)), 0.0f, false);
+    saved.AddAnimation(Motion(2.0f), 3.0f, false);
+    const QByteArray bytes = Written([&](FILE* s) { saved.WriteTimeLine(s, true); });
+
+    ClothController otherGarment;
+    const VeliraTest::ScopedCurrentCloth current(&otherGarment);
+    VeliraTest::RecordingMessageBoxService boxes;
+    AnimationController timeLine;
+    ReadContent(timeLine, bytes);
+    ASSERT_EQ(timeLine.instances.size(), 2u);
+    EXPECT_FALSE(timeLine.HasClothAnimation());
+    for (const AnimationInstance& instance : timeLine.instances)
+        EXPECT_NE(dynamic_cast<ArticulatedBodyAnimation*>(instance.animation), nullptr);
+    EXPECT_FLOAT_EQ(timeLine.instances[1].startTime, 3.0f);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to load Animation file. The garment has different vertex counts.");
+
+    // Cut inside the second walk's channel, and inside the camera's: nothing of the file stays.
+    const QByteArray withoutLastWalk = Written([&](FILE* s) {
+        delete saved.instances.back().animation;
+        saved.instances.pop_back();
+        saved.WriteTimeLine(s, true);
+    });
+    for (const QByteArray& cut : {bytes.left(bytes.size() - 20), withoutLastWalk.left(withoutLastWalk.size() - 20)}) {
+        boxes.shown.clear();
+        AnimationController refused;
+        ReadContent(refused, cut);
+        EXPECT_TRUE(refused.instances.empty());
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().request.text, "Failed to load. Corrupted file.");
+    }
 }
 
 TEST(TimeLineFile, ASavedFileLoadsIntoTheTimeLineAndBecomesTheCurrentMotionFile)

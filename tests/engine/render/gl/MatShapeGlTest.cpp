@@ -382,3 +382,63 @@ TEST_F(MatShapeTest, GraphicsShowOnTheirFacesAndOnlyOutsideInTheThickDisplay)
         shape.owner = nullptr;
     }
 }
+
+// A filled cloth with its back layer is a closed volume: a layer seen from inside (its back faces)
+// is not drawn in the draw passes, while a single layer of cloth shows from both sides.
+TEST_F(MatShapeTest, AClothsLayersAreNotDrawnFromInsideTheirVolume)
+{
+    Element controller;
+    controller.type = ElementType::ClothController;
+    struct Case
+    {
+        const char* name;
+        bool backLayer;
+        bool seenFromBack;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"with its back layer, seen from the front", true, false, true},
+        {"with its back layer, seen from inside", true, true, false},
+        {"a single layer, seen from its back", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        square_shapes::GarmentShape shape;
+        shape.displayMode = 0;
+        shape.backLayer = c.backLayer;
+        shape.owner = &controller;
+        square_shapes::AddSquare(shape, static_cast<float>(kSize), false, c.seenFromBack);
+        Transformer3D node;
+        {
+            MatShape matShape(&shape, {&material});
+            matShape.parent = &node;
+            for (const int pass : {3, 4}) {
+                SCOPED_TRACE(pass);
+                matShape.DrawByType(pass, nullptr);
+                EXPECT_EQ(Covered(), c.drawn);
+            }
+            matShape.parent = nullptr;
+        }
+        shape.owner = nullptr;
+    }
+}
+
+// The grey preview of gluing and moving is lit by the shape's normals: a square whose normals lie
+// across the light is drawn darker than one whose normals face it.
+TEST_F(MatShapeTest, TheShadedPreviewIsLitByTheShapesNormals)
+{
+    const auto shade = [&](const std::vector<float>& normal) {
+        auto shape = FullSquare();
+        for (int i = 0; i < 4; ++i)
+            std::copy(normal.begin(), normal.end(), shape->GetNormalData() + 3 * i);
+        MatShape matShape(shape.get(), {&material});
+        matShape.DrawShaded(Matrix4::Identity());
+        const std::vector<int> shown = Pixel(kSize / 2, kSize / 2);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return shown[0];
+    };
+    const int facing = shade({0.f, 0.f, 1.f});
+    const int across = shade({1.f, 0.f, 0.f});
+    EXPECT_GT(facing, 100) << "lit in full";
+    EXPECT_LT(across, facing - 50) << "only the ambient light";
+}

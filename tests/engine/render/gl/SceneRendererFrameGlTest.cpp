@@ -55,7 +55,7 @@ public:
         glUseProgram(program != nullptr ? static_cast<VeliraTest::TestProgram*>(program)->program : 0);
     }
     Framebuffer* GetShadowFramebuffer() override { return shadowFramebuffer.get(); }
-    PartialPhysicalPropertyHelper* GetStitchBuffer() override { return nullptr; }
+    PartialPhysicalPropertyHelper* GetStitchBuffer() override { return stitchBuffer; }
     Light* FindShadowLight() override { return shadowLight; }
     vec3 GetShadowCentre() const override { return vec3(0.f, 0.f, 0.f); }
     void DrawGround() override { ++groundDraws; }
@@ -80,6 +80,7 @@ public:
     std::array<float, 4> background = {0.f, 0.f, 0.f, 1.f};
     glShader* mainProgram = nullptr;
     std::unique_ptr<Framebuffer> shadowFramebuffer;
+    PartialPhysicalPropertyHelper* stitchBuffer = nullptr;
     Light* shadowLight = nullptr;
     int groundDraws = 0;
     int shadowTexGenSetUps = 0;
@@ -381,4 +382,27 @@ TEST_F(SceneFrameTest, AChangedSampleCountRecreatesTheOffscreenBufferAtTheWindow
         }
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The stitch pass adds the stitches of this frame into a cleared buffer: whatever the buffer held
+// from the frame before is gone, so that the normal map does not grow brighter frame by frame.
+TEST_F(SceneFrameTest, TheStitchPassStartsEachFrameFromAClearedBuffer)
+{
+    PartialPhysicalPropertyHelper stitch(kSize, kSize, 0);
+    ASSERT_TRUE(stitch.IsValid());
+    window.stitchBuffer = &stitch;
+    RenderOptions::Get().shaders = true;
+    RenderOptions::Get().stitchPass = true;
+    // What a frame before left in the buffer.
+    stitch.Bind();
+    glClearColor(1.f, 1.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    renderer.DrawFrame();
+    const std::vector<render_targets::Rgba> pixels =
+        render_targets::ReadTexture(GetRenderTargetName(stitch.GetColorTexture(0)), kSize, kSize);
+    const render_targets::Rgba cleared{0, 0, 0, 255};
+    EXPECT_EQ(pixels[static_cast<std::size_t>(kSize / 2 * kSize + kSize / 2)], cleared);
+    window.stitchBuffer = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo->handle());
 }

@@ -51,6 +51,7 @@ public:
     void CollectStitchBands(std::vector<Velira::StitchBand>& out) const override { out = bands; }
     bool IsHostPatternShown() const override { return hostShown; }
     int GetGraphicFace() const override { return face; }
+    bool HasBackLayer() const override { return backLayer; }
 
     Velira::Element* pattern = nullptr;
     std::vector<Velira::StitchBand> bands;
@@ -58,6 +59,7 @@ public:
     int displayMode = 1;
     bool hostShown = true;
     int face = 0;
+    bool backLayer = false;
 };
 
 } // namespace square_shapes

@@ -86,10 +86,12 @@ TEST_F(ChalkToolTest, AStrokeFromOnePieceToTheOtherAndBackMakesAShapePerStretchA
     ASSERT_EQ(draped.size(), 2u);
     Pattern* a = draped[0];
     Pattern* b = draped[1];
+    GraphicOptions::Get().viewShadow = true;
     RenderOptions::Get().shadows = true;
     view->SetTool(27);
     auto* tool = dynamic_cast<AvatarWindowCreateChalkShapeAction*>(view->currentTool.get());
     ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(GraphicOptions::Get().viewShadow) << "the menu's check mark goes";
     EXPECT_FALSE(RenderOptions::Get().shadows);
     EXPECT_EQ(tool->tabTarget, 0);
     const int steps = editor->curStackPos;
@@ -143,7 +145,9 @@ TEST_F(ChalkToolTest, AStrokeFromOnePieceToTheOtherAndBackMakesAShapePerStretchA
 
     // Leaving the tool gives the shadow back as it was.
     view->SetTool(0);
+    EXPECT_TRUE(GraphicOptions::Get().viewShadow);
     EXPECT_TRUE(RenderOptions::Get().shadows);
+    GraphicOptions::Get().viewShadow = false;
     RenderOptions::Get().shadows = false;
 }
 
