@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>الملف مقطوع: ينتهي قبل آخر الإطارات الـ %1 التي يعدّها رأسه.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>هذا ليس ملف إكسسوار: إنه ملف .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>El archivo está truncado: termina antes del último de los %1 fotogramas que cuenta su encabezado.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>No es un archivo de accesorio: es un archivo .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>Le fichier est tronqué : il se termine avant la dernière des %1 images que compte son en-tête.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>Ce n'est pas un fichier d'accessoire : c'est un fichier .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>ファイルが途中で切れています: ヘッダーが示す %1 フレームの最後より前で終わっています。</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>これはアクセサリーファイルではありません: .%1 ファイルです。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

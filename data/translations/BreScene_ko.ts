@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>파일이 잘려 있습니다: 헤더가 나타내는 %1개 프레임 중 마지막 프레임 전에 끝납니다.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>액세서리 파일이 아닙니다: .%1 파일입니다.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>O arquivo está truncado: termina antes do último dos %1 quadros que seu cabeçalho conta.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>Este não é um arquivo de acessório: é um arquivo .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

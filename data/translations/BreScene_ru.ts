@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>Файл обрезан: он заканчивается раньше последнего из %1 кадров, указанных в его заголовке.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>Это не файл аксессуара: это файл .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

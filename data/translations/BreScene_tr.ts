@@ -1618,6 +1618,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>Dosya kesik: başlığının saydığı %1 karenin sonuncusundan önce bitiyor.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>Bu bir aksesuar dosyası değil: bu bir .%1 dosyası.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>檔案被截斷：它在檔頭所記的 %1 個影格中的最後一個之前就結束了。</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>這不是配飾檔案：這是 .%1 檔案。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1618,6 +1618,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>文件被截断：它在文件头所记的 %1 帧中的最后一帧之前就结束了。</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>这不是配饰文件：这是 .%1 文件。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

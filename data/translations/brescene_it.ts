@@ -1618,6 +1618,10 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <source>The file is cut short: it ends before the last of the %1 frames its header counts.</source>
         <translation>Il file è troncato: termina prima dell'ultimo dei %1 fotogrammi indicati dalla sua intestazione.</translation>
     </message>
+    <message>
+        <source>This is not an accessory file: it is a .%1 file.</source>
+        <translation>Non è un file di accessorio: è un file .%1.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
@@ -1857,7 +1861,7 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     </message>
     <message>
         <source>Its archive holds no file.</source>
-        <translation>L&apos;archivio non contiene alcun file.</translation>
+        <translation>L'archivio non contiene alcun file.</translation>
     </message>
     <message>
         <source>Its archive names no file the program may take out of it.</source>

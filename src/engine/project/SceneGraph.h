@@ -185,10 +185,10 @@ public:
     // false (the user keeps the work) the project is not taken and nothing is said.
     bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, const std::function<bool()>& beforeLoad = {});
-    // Reads the project file beside the work, only to see whether it opens: what OpenProject does
-    // before anything of the work is replaced (the container, the archive, the manifest and every
-    // member it would load). False, with refusal holding what the readers said, when it would not
-    // open. Nothing is shown.
+    // Reads the project file beside the work, only to see whether it reads whole: what OpenProject
+    // does before anything of the work is replaced (the container, the archive, the manifest and
+    // every member it would load). False, with refusal holding what the readers said, when it would
+    // not open or a member of it would not load. Nothing is shown.
     bool CheckProjectFile(const QString& projectPath, QString& refusal);
     // Set while CheckProjectFile runs: the project reader stops once every member was read beside
     // the work.
@@ -201,10 +201,11 @@ public:
     // the garment ID go to the garment loader with garmentReadOption; fitRange and spare go to the
     // animation loader; createFolder extracts into a new temporary folder. False, with a message and
     // the scene as it was, when the archive cannot be extracted or the manifest is missing, newer,
-    // damaged or names a member by anything but a bare file name, and when a member it would load
-    // (an avatar, the garment, a scene prop, the animation) does not open when read beside the work:
-    // the message names the member and says why. beforeLoad, when given, runs after the checks and
-    // before the first change to the scene; false from it leaves the scene as it was.
+    // damaged or names a member by anything but a bare file name. A member it would load (an
+    // avatar, the garment, a scene prop, the animation) that does not open when read beside the
+    // work is left out when its turn comes, with a message naming it and saying why, and the rest
+    // loads; the answer is then true. beforeLoad, when given, runs after the checks and before the
+    // first change to the scene; false from it leaves the scene as it was.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, bool fitRange, bool spare, bool createFolder, bool garmentReadOption,
                      const std::function<bool()>& beforeLoad = {});

@@ -226,6 +226,14 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         }
     } else if (suffix.compare(QLatin1String("zacs"), Qt::CaseInsensitive) == 0) {
         loaded.fromAccessoryFile = true;
+        // A file of the program that is of another kind says so before anything is unpacked.
+        if (const FileInfoHeader probe(path); probe.valid && probe.kind != FileKindNumber::ZACS) {
+            ShowMessage(
+                failed + QLatin1Char('\n') +
+                SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "This is not an accessory file: it is a .%1 file."))
+                    .arg(FileInfoHeader::KindWord(probe.kind).toLower()));
+            return false;
+        }
         QString log;
         // A file that does not read is the user's: told in words, with no bug report.
         if (!MakeContentToFile(path, FileKindNumber::ZACS, contentPath, temporaryContent, log)) {

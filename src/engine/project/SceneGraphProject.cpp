@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace Velira {
 
@@ -297,15 +298,27 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         }
     }
 
-    // Every member the project would load is read beside the work first: a project with a member
-    // that does not open is refused whole, saying which and why, and nothing of the work changes.
-    QString refusal;
-    const auto refuse = [&refusal](const QString& member) {
-        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file - %1"))
-                        .arg(QFileInfo(member).fileName()) +
-                    QLatin1Char('\n') + refusal);
-        return false;
+    // Every member the project would load is read beside the work first. One that does not open is
+    // told when its turn to load comes, naming it and why, and is left out: the user's other avatars,
+    // garment and props in the file still load. A check of the whole file (a saved project read
+    // back) refuses it instead.
+    std::map<QString, QString> unread;
+    const auto note = [&unread](const QString& member, bool read, const QString& refusal) {
+        if (!read && unread.find(member) == unread.end())
+            unread.emplace(member,
+                           SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file - %1"))
+                                   .arg(QFileInfo(member).fileName()) +
+                               QLatin1Char('\n') + refusal);
     };
+    // True, with its message shown, for a member that did not read.
+    const auto leftOut = [&unread](const QString& member) {
+        const auto found = unread.find(member);
+        if (found == unread.end())
+            return false;
+        ShowMessage(found->second);
+        return true;
+    };
+    QString refusal;
     for (const QString& path : avatars) {
         const ModelParameter& model = manifest.avatarModelParameter;
         const bool read =
@@ -314,23 +327,28 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
                       CheckModelFile(path, model.GetScale(), model.IsAutoScale(), model.GetXAxis(), model.GetYAxis(),
                                      model.GetZAxis(), model.IsInvertX(), model.IsInvertY(), model.IsInvertZ(), refusal)
                 : !IsExistingFile(path) || CheckAvatarFile(path, refusal);
-        if (!read)
-            return refuse(path);
+        note(path, read, refusal);
     }
     // The garment is read only into a pattern editor.
-    if (patternEditor != nullptr && IsExistingDifferentFile(garment, Library::CurrentFile::Garment) &&
-        !CheckGarmentFile(garment, refusal))
-        return refuse(garment);
+    if (patternEditor != nullptr && IsExistingDifferentFile(garment, Library::CurrentFile::Garment))
+        note(garment, CheckGarmentFile(garment, refusal), refusal);
     for (const ProjectManifest::SceneProp& prop : props) {
         const ModelParameter& p = prop.parameter;
-        if (IsExistingFile(prop.path) &&
-            !CheckModelFile(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(),
-                            p.IsInvertX(), p.IsInvertY(), p.IsInvertZ(), refusal))
-            return refuse(prop.path);
+        if (IsExistingFile(prop.path))
+            note(prop.path,
+                 CheckModelFile(prop.path, p.GetScale(), p.IsAutoScale(), p.GetXAxis(), p.GetYAxis(), p.GetZAxis(),
+                                p.IsInvertX(), p.IsInvertY(), p.IsInvertZ(), refusal),
+                 refusal);
     }
-    if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation) && HasSuffix(animation, "anm") &&
-        !CheckAnimationFile(animation, refusal))
-        return refuse(animation);
+    if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation) && HasSuffix(animation, "anm"))
+        note(animation, CheckAnimationFile(animation, refusal), refusal);
+    if (checkingProject && !unread.empty()) {
+        for (const auto& [member, message] : unread)
+            ShowMessage(message);
+        if (createFolder)
+            RemovePath(folder);
+        return false;
+    }
     // A check ends here: the project opens. So does an open whose user keeps the work after all.
     if (checkingProject || (beforeLoad && !beforeLoad())) {
         if (createFolder)
@@ -344,7 +362,7 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     if (version < 6) {
         const ModelParameter& model = manifest.avatarModelParameter;
         for (const QString& path : avatars) {
-            if (IsExistingDifferentFile(path, Library::CurrentFile::AvatarModelMesh))
+            if (IsExistingDifferentFile(path, Library::CurrentFile::AvatarModelMesh) && !leftOut(path))
                 ImportAvatar(path, model.GetScale(), model.IsAutoScale(), model.GetXAxis(), model.GetYAxis(),
                              model.GetZAxis(), model.IsInvertX(), model.IsInvertY(), model.IsInvertZ(), 3.0f, 0.8f,
                              0.05f, false, QString(), true, true);
@@ -368,20 +386,21 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     } else {
         bool add = false;
         for (const QString& path : avatars) {
-            if (!IsExistingFile(path))
+            // The first avatar that loads replaces those of the scene.
+            if (!IsExistingFile(path) || leftOut(path))
                 continue;
             LoadAvatar(path, add);
             add = true;
         }
     }
 
-    if (IsExistingDifferentFile(garment, Library::CurrentFile::Garment))
+    if (IsExistingDifferentFile(garment, Library::CurrentFile::Garment) && !leftOut(garment))
         // The garment's save history and ID go where the garment writer takes them from.
         LoadGarment(garment, patternEditor, false, &garmentFileInfos, Library::GetState().garmentId, false, false, true,
                     garmentReadOption);
 
     for (const ProjectManifest::SceneProp& prop : props) {
-        if (!IsExistingFile(prop.path))
+        if (!IsExistingFile(prop.path) || leftOut(prop.path))
             continue;
         const ModelParameter& p = prop.parameter;
         // A saved prop's matrix is its node's whole transform, the one its file gives the node
@@ -394,6 +413,9 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
             loaded->SetLocalMatrix(prop.placement);
     }
 
+    // An animation that did not read is no record of the time line: the next open reads it again.
+    if (leftOut(animation))
+        animation = QStringLiteral("NULL");
     if (IsExistingDifferentFile(animation, Library::CurrentFile::Animation)) {
         const ProjectManifest::AnimationSettings& s = manifest.animationSettings;
         LoadAnimationByType(animation, manifest.pointCacheShapeName, s.scale, s.axes[0], s.axes[1], s.axes[2],

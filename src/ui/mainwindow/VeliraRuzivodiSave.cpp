@@ -1239,10 +1239,11 @@ bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbn
     // The undo position of the saved garment: undoing back to it leaves nothing to save.
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->savedStackPos = editor->curStackPos;
-    // The picture beside the file only shows it in the file browser: the garment is saved without.
-    constexpr int kPictureSide = 256;
+    // The picture beside the file is the 3D view as it stands, at its size, as beside a project;
+    // the library browser and the open dialog make their small pictures from it.
     QString cause;
-    if (!thumbnailPath.isEmpty() && !SaveViewThumbnail(thumbnailPath, kPictureSide, kPictureSide, &cause))
+    if (!thumbnailPath.isEmpty() && view3DWidget != nullptr &&
+        !SaveViewThumbnail(thumbnailPath, view3DWidget->width(), view3DWidget->height(), &cause))
         ShowMessage(WithCause(tr("Failed to save thumbnail image file"), cause));
     return true;
 }

@@ -445,7 +445,7 @@ class AccessoryFile : public SceneGraphAccessory
 {
 protected:
     QString Pack(const AccessoryMetaFile& meta, const QByteArray& model, const QString& name = "hair.zacs",
-                 const QByteArray& mapping = QByteArray())
+                 const QByteArray& mapping = QByteArray(), int kind = FileKindNumber::ZACS)
     {
         QTemporaryDir members;
         std::set<QString> files;
@@ -471,7 +471,7 @@ protected:
         const QString zipPath = dir.filePath(name + ".zip");
         EXPECT_TRUE(ZipFiles(zipPath, files));
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(SceneGraphTest::WriteContainer(path, FileKindNumber::ZACS, zipPath));
+        EXPECT_TRUE(SceneGraphTest::WriteContainer(path, kind, zipPath));
         return path;
     }
 };
@@ -534,6 +534,31 @@ TEST_F(AccessoryFile, ANewerOrUnsafeMetaFileOrNoMatchingAvatarLoadsNothing)
     EXPECT_EQ(boxes.shown[0].request.text,
               "Failed to load Accessory.\nIts archive cannot be read: the file is cut short or damaged.");
     EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+}
+
+// The accessory's members framed as a saved file of another kind (a garment's, an avatar's) and
+// named .zacs: refused in words naming the kind it is, and nothing attaches. It was taken for an
+// accessory and its hair went onto the avatar.
+TEST_F(AccessoryFile, AFileOfAnotherKindNamedAsAnAccessoryIsRefusedInWords)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    Transformer3D* head = Find(avatar, QStringLiteral("Head"));
+    ASSERT_NE(head, nullptr);
+    const std::pair<int, const char*> kinds[] = {{FileKindNumber::ZPAC, "zpac"}, {FileKindNumber::AVT, "avt"}};
+    for (const auto& [kind, word] : kinds) {
+        SCOPED_TRACE(word);
+        boxes.shown.clear();
+        const QString path = Pack(HairMeta(), AccessoryModel("VL_Hair"), QStringLiteral("other.zacs"), {}, kind);
+        scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("Failed to load Accessory.\nThis is not an accessory file: it is a .%1 file.")
+                      .arg(QLatin1String(word)));
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information);
+        EXPECT_TRUE(Attached(head).empty());
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::HairAccessory).path, QStringLiteral("NULL"));
+    }
 }
 
 namespace {

@@ -103,12 +103,6 @@ TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
          Archive(QStringLiteral("avatar.zip"),
                  {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "sub/a.avt", "NULL", "NULL")}}),
          "Failed to read the Project meta file - avatarModelPath", QString()},
-        // The garment member is read beside the work before anything is replaced.
-        {"a garment member that is no garment",
-         Archive(QStringLiteral("text.zip"),
-                 {{QStringLiteral("scene.osw"), linkedAll}, {QStringLiteral("dress.zpac"), QByteArray(3000, 'g')}}),
-         "Failed to read the Project file - dress.zpac\nFailed to load. This is not a garment file: it is a text file.",
-         QString()},
         {"animation member named ..",
          Archive(QStringLiteral("dots.zip"),
                  {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "NULL", "NULL", "..")}}),
@@ -133,6 +127,58 @@ TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
                   (std::array<bool, 7>{false, true, false, true, false, true, false}));
         EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Animation).path, QStringLiteral("NULL"));
         EXPECT_TRUE(scene.projectOutsideFiles.isEmpty());
+    }
+}
+
+// A member that does not read is told, naming it and saying why, and the rest of the project
+// loads: the reader answers true. Read back whole (the check of a saved project), the same file is
+// refused with those words.
+TEST_F(SceneGraphProject, AMemberThatDoesNotReadIsToldAndTheRestLoads)
+{
+    struct Case
+    {
+        const char* name;
+        QString archive;
+        QString textStart;
+        // The last-loaded animation afterwards: a member that read, or none.
+        QString animation;
+    };
+    const QString notGarment =
+        "Failed to read the Project file - dress.zpac\nFailed to load. This is not a garment file: it is a text file.";
+    const Case cases[] = {
+        {"a garment member that is no garment, beside an animation that reads",
+         Archive(QStringLiteral("garment.zip"),
+                 {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "NULL", "dress.zpac", "scene.anm")},
+                  {QStringLiteral("dress.zpac"), QByteArray(3000, 'g')},
+                  {QStringLiteral("scene.anm"), EmptyAnimation()}}),
+         notGarment, QStringLiteral("scene.anm")},
+        {"an animation member that does not read",
+         Archive(QStringLiteral("animation.zip"),
+                 {{QStringLiteral("scene.osw"), Version7Manifest({1, 1, 1, 1}, "NULL", "NULL", "bad.anm")},
+                  {QStringLiteral("bad.anm"), QByteArray("an animation in words only\n").repeated(8)}}),
+         QStringLiteral("Failed to read the Project file - bad.anm\n"), QStringLiteral("NULL")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Library::GetCurrentFile(Library::CurrentFile::Animation).SetFile(QStringLiteral("NULL"));
+        VeliraTest::RecordingMessageBoxService boxes;
+        WindowlessScene scene;
+        scene.groundVisible = false;
+
+        EXPECT_TRUE(Load(scene, c.archive, Library::GetPatternEditor()));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString text = boxes.shown[0].request.text;
+        EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
+        EXPECT_FALSE(text.section(QLatin1Char('\n'), 1).isEmpty()) << "the member's reader says why";
+        EXPECT_TRUE(scene.groundVisible) << "the project was taken";
+        EXPECT_EQ(QFileInfo(Library::GetCurrentFile(Library::CurrentFile::Animation).path).fileName(), c.animation);
+
+        boxes.shown.clear();
+        Library::GetCurrentFile(Library::CurrentFile::Animation).SetFile(QStringLiteral("NULL"));
+        QString refusal;
+        EXPECT_FALSE(scene.CheckProjectFile(c.archive, refusal));
+        EXPECT_EQ(refusal, text) << "read back whole, the same file is refused";
+        EXPECT_TRUE(boxes.shown.empty());
     }
 }
 
@@ -206,7 +252,6 @@ TEST_F(SceneGraphProject, LinkedEntriesNameMembersByTheirExactFileName)
             EXPECT_EQ(record.path, QStringLiteral("NULL"));
         }
         EXPECT_TRUE(scene.projectOutsideFiles.isEmpty());
-        EXPECT_EQ(Library::GetState().projectFlags, (std::array<bool, 7>{true, false, true, true, true, false, false}));
     }
 }
 

@@ -459,17 +459,6 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
     // free where the test runs.
     QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"))
         .setValue(QStringLiteral("Etc/MaxExtractedBytes"), qint64(64) << 20);
-    // A project whose garment member does not read: the project is refused whole.
-    {
-        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("members"))));
-        VeliraTest::ProjectManifestText manifest;
-        manifest.garment = QStringLiteral("dress.zpac");
-        ASSERT_TRUE(VeliraTest::WriteProjectArchive(
-            folder.filePath(QStringLiteral("member.ZPrj")), folder.filePath(QStringLiteral("members")),
-            {{QStringLiteral("scene.osw"), manifest.Text()},
-             {QStringLiteral("dress.zpac"), pieces.left(pieces.size() * 6 / 10)}}));
-    }
-
     // The work goes on: a second piece and a fabric of its own, not saved.
     DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
     window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
@@ -510,19 +499,104 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
             EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
             ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
         }
-        SCOPED_TRACE(std::string(entry.entry) + ": a project whose garment does not read");
-        boxes.shown.clear();
-        entry.open(folder.filePath(QStringLiteral("member.ZPrj")), projectEntry);
-        EXPECT_EQ(SaveQuestions(), 0);
-        const QStringList reasons = ReasonBoxes();
-        ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(reasons[0].startsWith(QStringLiteral("Failed to read the Project file - dress.zpac\n") + corrupted))
-            << reasons[0].toStdString();
-        ExpectSame(before, Seen(QStringLiteral("failed_opens_%1").arg(++shots)));
     }
     EXPECT_TRUE(VeliraRuzivodi::RecentFiles().filter(QStringLiteral("cut.pac")).isEmpty() ||
                 VeliraRuzivodi::RecentFiles().size() == 1)
         << "a file that did not open is not added to the recent list";
+}
+
+// A project one of whose members does not read, opened from the File menu and from a second start:
+// the one box names the member and says what is wrong with it, and the rest of the project comes in,
+// the avatar, the garment's pieces and the scene tree's rows of them, with both windows named after
+// the project. Opened again, it says so again.
+TEST_F(FailedOpens, AProjectMemberThatDoesNotReadIsToldAndTheRestOfTheProjectOpens)
+{
+    StartWithAvatar();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    const QString saved = folder.filePath(QStringLiteral("dress-saved.zpac"));
+    ASSERT_TRUE(window->SaveGarment(saved, 0, true));
+    const QByteArray garment = VeliraTest::ReadAll(saved);
+    const QByteArray body =
+        VeliraTest::ReadAll(VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt")));
+    ASSERT_FALSE(body.isEmpty());
+    const QByteArray words = QByteArray("no animation, only words\n").repeated(9);
+
+    const struct
+    {
+        const char* what;
+        const char* name;
+        QStringList avatars;
+        QString animation;
+        std::vector<std::pair<QString, QByteArray>> members;
+        QString member;
+        std::size_t pieces;
+    } projects[] = {
+        {"an animation in words",
+         "animation.ZPrj",
+         {QStringLiteral("scene_0.avt")},
+         QStringLiteral("bad.anm"),
+         {{QStringLiteral("scene_0.avt"), body},
+          {QStringLiteral("dress.zpac"), garment},
+          {QStringLiteral("bad.anm"), words}},
+         QStringLiteral("bad.anm"),
+         1},
+        {"a garment cut short",
+         "garment.ZPrj",
+         {QStringLiteral("scene_0.avt")},
+         QStringLiteral("NULL"),
+         {{QStringLiteral("scene_0.avt"), body}, {QStringLiteral("dress.zpac"), garment.left(garment.size() - 80)}},
+         QStringLiteral("dress.zpac"),
+         0},
+        {"a first avatar in words before one that reads",
+         "avatar.ZPrj",
+         {QStringLiteral("scene_0.avt"), QStringLiteral("scene_1.avt")},
+         QStringLiteral("NULL"),
+         {{QStringLiteral("scene_0.avt"), words},
+          {QStringLiteral("scene_1.avt"), body},
+          {QStringLiteral("dress.zpac"), garment}},
+         QStringLiteral("scene_0.avt"),
+         1},
+    };
+    boxes.answer = MessageBoxResult::No;
+    int shots = 0;
+    const auto open = [&](const auto& project, bool handedOver) {
+        SCOPED_TRACE(std::string(project.what) + (handedOver ? ", handed over by a second start" : ", File > Open"));
+        const QString path = folder.filePath(QLatin1String(project.name));
+        boxes.shown.clear();
+        const VeliraTest::BugReportsSince reports;
+        if (handedOver)
+            HandOver(path);
+        else
+            OpenWithDialog(window->ui.actionOpen_Project, path);
+        const QStringList reasons = ReasonBoxes();
+        ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
+        const QString named = QStringLiteral("Failed to read the Project file - ") + project.member + QLatin1Char('\n');
+        EXPECT_TRUE(reasons[0].startsWith(named)) << reasons[0].toStdString();
+        EXPECT_GT(reasons[0].size(), named.size()) << "the member's reader says why";
+        EXPECT_FALSE(ReasonRequests().front().coded) << "no problem report for the user's file";
+        EXPECT_EQ(reports.New(), QStringList()) << "no bug report";
+        const WorkSeen seen = Seen(QStringLiteral("failed_opens_member_%1").arg(++shots));
+        EXPECT_EQ(seen.pieces.size(), project.pieces) << "the garment's pieces";
+        ASSERT_EQ(seen.avatars.size(), 1u) << "the project's avatar";
+        EXPECT_EQ(seen.avatarRows, 1) << "the scene tree's avatar row";
+        EXPECT_EQ(seen.title2D, QLatin1String(project.name));
+        EXPECT_EQ(seen.title3D, QLatin1String(project.name));
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, path);
+    };
+    for (const auto& project : projects) {
+        VeliraTest::ProjectManifestText manifest;
+        manifest.avatars = project.avatars;
+        manifest.garment = QStringLiteral("dress.zpac");
+        manifest.animation = project.animation;
+        const QString members = folder.filePath(QLatin1String(project.name) + QStringLiteral(".members"));
+        ASSERT_TRUE(QDir().mkpath(members));
+        std::vector<std::pair<QString, QByteArray>> files = project.members;
+        files.emplace_back(QStringLiteral("scene.osw"), manifest.Text());
+        ASSERT_TRUE(VeliraTest::WriteProjectArchive(folder.filePath(QLatin1String(project.name)), members, files));
+        open(project, false);
+    }
+    open(projects[0], true);
 }
 
 // Files that open, each over changed work, from its File menu entry's dialog and from a second
@@ -789,6 +863,7 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
     // A project whose container ends before its content does, and a topstitch style that is no archive.
     QString project = folder.filePath(QStringLiteral("scene.ZPrj"));
     ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    const QString projectAsAccessory = WriteFile(folder, "scene.zacs", VeliraTest::ReadAll(project));
     project = WriteFile(folder, "cut.ZPrj", VeliraTest::ReadAll(project).chopped(200));
     const QString style = WriteFile(folder, "damaged.sst", "not a style, not an archive");
     // A topstitch style whose container ends before its content does.
@@ -814,6 +889,8 @@ TEST_F(FailedOpens, ADamagedFileOfTheProgramIsToldInWordsWithoutABugReport)
          "Failed to load Accessory.\nA part of its archive is damaged."},
         {"a project, File, Open Project", [&] { OpenWithDialog(window->ui.actionOpen_Project, project); },
          "Failed to read the Project file.\nThe file is cut short: it ends before its content does."},
+        {"a project named as an accessory, by its path", [&] { window->OpenFileByPath(projectAsAccessory); },
+         "Failed to load Accessory.\nThis is not an accessory file: it is a .zprj file."},
         {"a fabric file dropped on a piece", [&] { DropOnSheet(fabric, onPiece); },
          "Failed to read the Fabric file.\nIts archive cannot be read: the file is cut short or damaged."},
         {"a button style by its path", [&] { window->OpenFileByPath(button); },

@@ -249,7 +249,7 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     EXPECT_TRUE(FileInfoHeader(garment).valid) << "the garment file has its container";
     const QImage picture(Path("shirt.png"));
     ASSERT_FALSE(picture.isNull()) << "the 3D view's picture beside the garment";
-    EXPECT_EQ(std::max(picture.width(), picture.height()), 256);
+    EXPECT_EQ(picture.size(), window->view3DWidget->size()) << "at the 3D view's size";
     EXPECT_GT(DistinctColours(picture, picture.rect()), 1) << "the view is drawn into the picture";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(), Folder());

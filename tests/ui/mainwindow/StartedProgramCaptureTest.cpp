@@ -725,7 +725,7 @@ TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
     const QImage beside(folder.filePath(QStringLiteral("hidden.png")));
     ASSERT_FALSE(beside.isNull()) << "the picture beside the file";
     SaveImage(beside, QStringLiteral("capture-2d-layout-picture"));
-    EXPECT_EQ(std::max(beside.width(), beside.height()), 256);
+    EXPECT_EQ(beside.size(), window->view3DWidget->size()) << "the 3D view's size, hidden as it is";
     EXPECT_GT(BrightPixels(beside), beside.width() * beside.height() / 100) << "the piece in the picture";
     EXPECT_FALSE(window->view3DWidget->isVisible()) << "the layout stays as the user chose it";
 }
