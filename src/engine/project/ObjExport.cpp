@@ -465,6 +465,7 @@ ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation,
             VLProgressManager::SetProgress((i - first) * 90 / std::max(1, last - first + 1));
             if (i >= 0 && std::size_t(i) < animation->frameTimes.size()) {
                 AnimationPass pass;
+                pass.evenWhileSimulated = true;
                 animation->ApplyAtTime(animation->frameTimes[std::size_t(i)], step, pass);
                 body.PoseAt(animation->frameTimes[std::size_t(i)], step);
                 if (sceneRoot != nullptr)

@@ -158,6 +158,7 @@ struct AnimatedPoints
     {
         if (i >= 0 && std::size_t(i) < animation.frameTimes.size()) {
             AnimationPass pass;
+            pass.evenWhileSimulated = true;
             animation.ApplyAtTime(animation.frameTimes[std::size_t(i)], 1.f / float(frameRate), pass);
         }
         CollectCachePoints(option, maps, negateZ, points);

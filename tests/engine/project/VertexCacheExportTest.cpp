@@ -2,6 +2,7 @@
 // cache file, point cache 2 and MDD, and the points of the recorded garment with its overlays,
 // which line up with the companion OBJ.
 #include "engine/project/VertexCacheExport.h"
+#include "engine/project/ObjExport.h"
 #include "engine/project/VertexCacheImport.h"
 
 #include "engine/avatar/animation/AnimationController.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -491,6 +493,43 @@ TEST_F(RecordedGarment, AFailedFileOfACacheExportKeepsTheOldFilesAndNamesTheCaus
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
     }
+}
+
+// A garment being simulated (the export dialog's "Thin" starts the simulation to show the thin
+// display) is still moved to each recorded frame before the frame is written: every frame of the
+// point cache and every file of the OBJ sequence holds the garment of its own frame.
+TEST_F(RecordedGarment, AGarmentBeingSimulatedIsWrittenAtEachRecordedFrame)
+{
+    cloth->SetSimulating(true);
+    ASSERT_TRUE(cloth->IsActive());
+    ASSERT_EQ(ExportPointCache2(Path("coat.pc2"), *recording, 0, 2, option), Result::Written);
+    const QByteArray b = Bytes(Path("coat.pc2"));
+    const int n = Int(b, 16, false);
+    ASSERT_EQ(b.size(), 32 + 3 * 12 * n);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const int at = 32 + frame * 12 * n;
+        EXPECT_FLOAT_EQ(Float(b, at + 0, false), 0.1f * rest[0][0]);
+        EXPECT_FLOAT_EQ(Float(b, at + 4, false), 0.1f * (rest[0][1] + 10.f * float(frame)));
+    }
+
+    const ExportOutcome sequence = ObjExport::ExportObj(Path("seq.obj"), recording.get(), 0, 2, option, nullptr);
+    ASSERT_FALSE(sequence.Failed()) << sequence.failure.toStdString();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        QFile obj(Path(ObjExport::SequenceFileName("seq.obj", frame).toLatin1().constData()));
+        ASSERT_TRUE(obj.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(obj.readAll()).split(QLatin1Char('\n'));
+        const auto first = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& line) { return line.startsWith(QLatin1String("v ")); });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->toStdString(), QStringLiteral("v %1 %2 %3")
+                                            .arg(double(0.1f * rest[0][0]), 0, 'f', 6)
+                                            .arg(double(0.1f * (rest[0][1] + 10.f * float(frame))), 0, 'f', 6)
+                                            .arg(double(0.1f * rest[0][2]), 0, 'f', 6)
+                                            .toStdString());
+    }
+    EXPECT_TRUE(cloth->IsActive()) << "the simulation goes on";
 }
 
 // A cache of no point moves nothing: with no shape and no graphic no file is written and the export
