@@ -22,6 +22,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -420,10 +421,16 @@ std::vector<GarmentCacheLayout> GarmentCacheLayouts()
 {
     std::vector<GarmentCacheLayout> layouts;
     ClothController* cloth = Cloth();
-    // The thick display's caches take the vertices of its two-sided render shapes, which no frame
-    // slot names.
-    if (cloth == nullptr || cloth->displayMode == 0)
+    if (cloth == nullptr)
         return layouts;
+    // The thin display's caches number the pieces' own vertices, which every display keeps: such a
+    // cache reads back whatever the garment shows when it comes in (the export dialog puts the
+    // display back when it closes). The thick display's caches take the vertices of its render
+    // shapes, which no frame slot names.
+    const qint32 shown = cloth->displayMode;
+    if (shown == 0)
+        cloth->displayMode = 1;
+    const auto showAgain = qScopeGuard([cloth, shown] { cloth->displayMode = shown; });
     const auto slotCount = std::uint32_t(std::max<qint32>(cloth->CountWeldedVertices(), 0));
     // What a cache export writes: every piece, its buttons among them, as the options list them.
     MeshExportOption option;

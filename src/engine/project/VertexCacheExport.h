@@ -102,10 +102,10 @@ struct GarmentCacheLayout
     std::uint32_t pointCount = 0;
     std::vector<std::uint32_t> pointOfSlot;
 };
-// The layouts of the caches the exports write of the garment as it stands, one per weld choice of
-// the export options that gives a point count of its own (welded along the seams first); none
-// without a garment, or in the thick display, whose caches take the vertices of the two-sided
-// render shapes, which no frame slot names.
+// The layouts of the caches the exports write of the garment in the thin display, one per weld
+// choice of the export options that gives a point count of its own (welded along the seams first),
+// whatever the garment shows now; none without a garment. The thick display's caches take the
+// vertices of its render shapes, which no frame slot names.
 std::vector<GarmentCacheLayout> GarmentCacheLayouts();
 
 // ---- Exports --------------------------------------------------------------------------------------
