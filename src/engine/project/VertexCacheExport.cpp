@@ -324,14 +324,12 @@ bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame
     ReplacingFile file(path);
     if (!file.Open())
         return Failed(failure, path, file.Error());
-    // One point set per time, as the frame count says: a reader that trusts the count (as every
-    // reader of the format may) sees each frame at its own time and ends on the last one. The rest
-    // frame is a frame of its own there, at the first frame's time.
+    // The frame count and the times are those of the frames; the rest frame (the first frame's
+    // points once more) leads the point sets without a count or a time of its own, as the readers
+    // of that form expect it.
     Bytes out(true);
-    out.Int(frames.last - frames.first + 1 + (restFrame ? 1 : 0));
+    out.Int(frames.last - frames.first + 1);
     out.Int(std::int32_t(frames.pointCount));
-    if (restFrame)
-        out.Float(TimeAt(frames, frames.first) * frames.timeScale);
     for (int i = frames.first; i <= frames.last; ++i)
         out.Float(TimeAt(frames, i) * frames.timeScale);
     out.WriteTo(file.Stream());

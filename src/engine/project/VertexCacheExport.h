@@ -76,7 +76,7 @@ bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
 bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
 // MDD points are written with z negated, one point set per frame the header counts. With restFrame
 // the first frame's points lead once more, as the rest frame that the Maya and 3ds Max readers
-// take the mesh's rest shape from: the header counts it and gives it the first frame's time.
+// take the mesh's rest shape from: the header neither counts it nor gives it a time.
 bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame, QString* failure = nullptr);
 
 // ---- Cache points -------------------------------------------------------------------------------

@@ -371,26 +371,26 @@ TEST_F(PropImport, PointCacheImportTimesAndSettings)
 }
 
 // An MDD file's frames keep their times; its Z is negated, and the rest-frame form drops its first
-// frame, whether its header counts it (as the Maya and 3ds Max export writes it) or not.
+// frame, whether its header leaves it out (as the Maya and 3ds Max export writes it) or counts it.
 TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
 {
     FourPointFrames frames(3, 0.f);
     const struct
     {
         const char* form;
-        bool written;
-        bool added;
-    } forms[] = {{"a rest frame the header leaves out", false, true},
-                 {"a rest frame the header counts", true, false},
+        bool rest;
+        bool countIt;
+    } forms[] = {{"a rest frame the header leaves out", true, false},
+                 {"a rest frame the header counts", true, true},
                  {"no rest frame", false, false}};
     for (const auto& form : forms) {
         SCOPED_TRACE(form.form);
-        const bool rest = form.written || form.added;
+        const bool rest = form.rest;
         Library::GetMainTimeLine().ClearAnimations();
         const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
-        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames, form.written));
-        if (form.added) {
-            ASSERT_TRUE(VeliraTest::AddMddRestFrame(path));
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames, form.rest));
+        if (form.countIt) {
+            ASSERT_TRUE(VeliraTest::CountMddRestFrame(path));
         }
         ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
         DeformableBodyAnimation* animation = Only();
@@ -440,7 +440,7 @@ TEST_F(PropImport, CachesCutShortAreRefusedWithTheirCount)
         {"a point cache of one sample its header counts 2^31 - 1 of", regression("pc2-huge-samples"), false, false,
          "2147483647"},
         {"an MDD file cut inside its last frame", standard.left(standard.size() - 5), true, false, "3"},
-        {"an MDD file with its rest frame cut inside its last frame", rested.left(rested.size() - 5), true, true, "4"},
+        {"an MDD file with its rest frame cut inside its last frame", rested.left(rested.size() - 5), true, true, "3"},
         {"an MDD file cut inside its times", standard.left(14), true, false, "3"},
     };
     for (const auto& c : cases) {

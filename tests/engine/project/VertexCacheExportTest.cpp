@@ -241,10 +241,10 @@ TEST(MddExport, TimesThenOnePointSetPerCountedFrameBigEndian)
 }
 
 // The Maya and 3ds Max form leads with the first frame's points once more, a rest frame that its
-// header counts at the first frame's time; the standard form holds the frames alone. Each file ends
-// where its header says, the points are asked once a frame, and the program's reader of each form
-// gives back the frames written at their times.
-TEST(MddExport, TheMayaAndMaxFormCountsItsRestFrameAndEachFormReadsBack)
+// header neither counts nor gives a time; the standard form holds the frames alone. Both forms count
+// the frames and give their times, each file ends after its point sets, the points are asked once a
+// frame, and the program's reader of each form gives back the frames written at their times.
+TEST(MddExport, TheMayaAndMaxFormLeadsWithAnUncountedRestFrameAndEachFormReadsBack)
 {
     QTemporaryDir folder;
     const struct
@@ -259,17 +259,16 @@ TEST(MddExport, TheMayaAndMaxFormCountsItsRestFrameAndEachFormReadsBack)
         SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
         ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames, f.restFrame));
         const QByteArray b = Bytes(folder.filePath("a.mdd"));
-        EXPECT_EQ(Int(b, 0, true), f.sets);
+        EXPECT_EQ(Int(b, 0, true), 5) << "the frames, without the rest frame";
         EXPECT_EQ(Int(b, 4, true), 2);
-        ASSERT_EQ(b.size(), 8 + f.sets * (4 + 24));
-        const int pointsAt = 8 + f.sets * 4;
-        EXPECT_FLOAT_EQ(Float(b, 8, true), 0.1f);
-        EXPECT_FLOAT_EQ(Float(b, pointsAt - 4, true), 0.5f);
+        ASSERT_EQ(b.size(), 8 + 5 * 4 + f.sets * 24);
+        const int pointsAt = 8 + 5 * 4;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_FLOAT_EQ(Float(b, 8 + 4 * k, true), 0.1f * float(k + 1)) << "time " << k;
         EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
-        if (f.restFrame) {
-            EXPECT_FLOAT_EQ(Float(b, 12, true), 0.1f) << "the rest frame's time is the first frame's";
+        if (f.restFrame)
             EXPECT_EQ(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24)) << "the rest frame is the first frame";
-        }
+        EXPECT_EQ(Float(b, pointsAt + (f.sets - 1) * 24, true), 5.5f) << "the last set is the last frame";
         EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
 
         const VertexCacheImport::MddFile back =

@@ -352,13 +352,14 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
     for (const auto& [entry, name, restFrame] : mddForms) {
         ExportFromMenu(*window, watcher, entry, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        // The header counts every point set the file holds, the Maya and 3ds Max form's leading rest
-        // frame among them, and the file ends there; the program's reader of the form, as its
-        // import of the same entry reads it, gives back every frame.
+        // The header counts the frames and gives their times; the Maya and 3ds Max form's leading
+        // rest frame is a point set more, and the file ends after the point sets; the program's
+        // reader of the form, as its import of the same entry reads it, gives back every frame.
         const QByteArray bytes = ReadAll(Path(name));
-        const int sets = kTicks + 1 + (restFrame ? 1 : 0);
-        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), sets) << name;
-        EXPECT_EQ(bytes.size(), 8 + sets * (4 + 12 * qsizetype(n))) << name;
+        const int counted = kTicks + 1;
+        const int sets = counted + (restFrame ? 1 : 0);
+        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), counted) << name;
+        EXPECT_EQ(bytes.size(), 8 + counted * 4 + sets * 12 * qsizetype(n)) << name;
         mddBytes << bytes;
         mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, restFrame, {}));
         EXPECT_FALSE(mdds.back().cutShort) << name;
@@ -797,7 +798,7 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
     const VertexCacheImport::MayaCacheBlocks maya =
         VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
     ASSERT_EQ(mdd.frames.size(), frames) << "both recordings' frames";
-    EXPECT_EQ(mdd.frameCount, int(frames) + 1) << "its header counts the rest frame";
+    EXPECT_EQ(mdd.frameCount, int(frames)) << "its header counts the frames, not the rest frame";
     ASSERT_EQ(pc2.samples.size(), frames);
     ASSERT_EQ(maya.points.size(), frames);
     for (std::size_t k = 0; k < frames; ++k) {
