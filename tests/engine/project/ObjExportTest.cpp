@@ -222,13 +222,16 @@ TEST_F(ObjFiles, NamesStayOnTheirLineAndTheUserIsToldOfAChangedOne)
         << boxes.shown[0].request.text.toStdString();
 }
 
-// A fabric's physical property takes its preset name, numbered by the times it was written before.
+// A fabric's physical property takes the fabric's name, numbered by the fabrics of that name
+// written before it, told apart without regard to case; the physical preset's name plays no part.
 TEST(ObjMetaData, PhysicalPropertiesAreNamedUniquelyWithShortNumbers)
 {
-    Fabric fabrics[3];
-    fabrics[0].physical.name = "Default";
-    fabrics[1].physical.name = "Silk";
-    fabrics[2].physical.name = "Default";
+    Fabric fabrics[4];
+    const char* fabricNames[] = {"Cotton", "cotton", "Silk", "COTTON"};
+    for (int i = 0; i < 4; ++i) {
+        fabrics[i].name = QString::fromLatin1(fabricNames[i]);
+        fabrics[i].physical.name = i == 2 ? "Cotton" : "Default";
+    }
     fabrics[0].physical.stretchWeft = 1200000.f;
     QString xml;
     QXmlStreamWriter writer(&xml);
@@ -236,12 +239,14 @@ TEST(ObjMetaData, PhysicalPropertiesAreNamedUniquelyWithShortNumbers)
     QStringList written;
     for (const Fabric& fabric : fabrics)
         fabric.WritePhysicalPropertyXml(writer, names, written);
-    EXPECT_EQ(names[&fabrics[0]], "Default_0");
-    EXPECT_EQ(names[&fabrics[1]], "Silk_0");
-    EXPECT_EQ(names[&fabrics[2]], "Default_1");
-    EXPECT_TRUE(xml.startsWith("<PhysicalProperty PhysicalPropertyName=\"Default_0\" Stretch-Weft=\"1.2e+06\" "
+    EXPECT_EQ(names[&fabrics[0]], "Cotton_0");
+    EXPECT_EQ(names[&fabrics[1]], "cotton_1");
+    EXPECT_EQ(names[&fabrics[2]], "Silk_0");
+    EXPECT_EQ(names[&fabrics[3]], "COTTON_2");
+    EXPECT_TRUE(xml.startsWith("<PhysicalProperty PhysicalPropertyName=\"Cotton_0\" Stretch-Weft=\"1.2e+06\" "
                                "Stretch-Warp=\"100000\""))
         << xml.toStdString();
+    EXPECT_TRUE(xml.contains("PhysicalPropertyName=\"cotton_1\"")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("Density=\"0.0003\" FrictionCoefficient=\"0.03\"/>")) << xml.toStdString();
 }
 
