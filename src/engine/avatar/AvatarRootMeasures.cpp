@@ -45,6 +45,17 @@ SelectionList TakeSelection()
     return selection;
 }
 
+// Measures that leave the avatar's lists (deleted, or replaced by a file's) are deselected: the
+// selection, and the page the main window shows for it, holds only what the avatar shows. An undo
+// selects them again from the selection it took before the change.
+template <class Iterator>
+void LetGoOf(Iterator first, Iterator last)
+{
+    for (Iterator at = first; at != last; ++at)
+        if (*at != nullptr)
+            (*at)->Deselect();
+}
+
 void Record(MeasureListChange change, bool avatarTape)
 {
     IAvatarMeasureUndo* undo = Services::Get<IAvatarMeasureUndo>();
@@ -256,11 +267,13 @@ void AvatarRoot::DeleteSelectedFromList(bool avatarTape)
     change.root = this;
     change.before = TakeSelection();
     change.oldList = list;
-    const auto kept = std::remove_if(
-        list.begin(), list.end(), [](const Measure* measure) { return measure != nullptr && measure->IsSelected(); });
+    // The selected ones go to the end, in their order, the others keep theirs.
+    const auto kept = std::stable_partition(
+        list.begin(), list.end(), [](const Measure* measure) { return measure == nullptr || !measure->IsSelected(); });
     // Nothing selected, nothing deleted: no step to undo (the Delete entry asks each list in turn).
     if (kept == list.end())
         return;
+    LetGoOf(kept, list.end());
     list.erase(kept, list.end());
     change.after = TakeSelection();
     Record(std::move(change), avatarTape);
@@ -318,6 +331,7 @@ bool AvatarRoot::ReadMeasures(FILE* stream, int version, bool recordUndo)
     change.root = this;
     change.before = TakeSelection();
     change.oldList = measures;
+    LetGoOf(measures.begin(), measures.end());
     measures.clear();
     change.after = TakeSelection();
     for (std::unique_ptr<Measure>& measure : read) {
@@ -344,6 +358,7 @@ bool AvatarRoot::ReadAvatarTapes(FILE* stream, int version)
         ShowCorrupted();
         return false;
     }
+    LetGoOf(avatarTapes.begin(), avatarTapes.end());
     avatarTapes.clear();
     for (std::unique_ptr<Measure>& tape : read) {
         avatarTapes.push_back(tape.get());

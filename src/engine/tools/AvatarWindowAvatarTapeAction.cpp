@@ -86,6 +86,9 @@ void AvatarWindowAvatarTapeAction::ResetTape()
     Reset();
     linear.Reset();
     linear.kind = Measure::KindLinearAvatarTape;
+    // The tape is laid along the surface, as it is stored: the band and its length while laying are
+    // those of the tape the last click keeps.
+    linear.measurementType = Measure::kSurface;
     circum.Reset();
     hoveredTapeId = 0;
 }
@@ -190,16 +193,7 @@ bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, b
         return answer || left;
     }
     if (tapeKind == LinearTape) {
-        hoverValid = false;
-        const bool hasPoint = !linear.controlPoints.empty();
-        const float d = hasPoint ? PixelsTo(linear.controlPoints.back().position, position) : 0.f;
-        PickMeasurePoint(position, true, true);
-        linear.AddPoint(measureMesh, hoverPoint, hoverLocation);
-        if (hasPoint && linear.currentPaths[Measure::kSurface].points.empty() && d >= 4.f) {
-            // The tape cannot be joined to this point: the next press picks the avatar again.
-            hoverValid = false;
-            measureMesh = hoverMesh = nullptr;
-        }
+        HoverTape(linear, position);
         if (cursorCode != nullptr)
             *cursorCode = 74;
     } else {
@@ -236,7 +230,7 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
         }
         return answer;
     }
-    Library::DeselectAll();
+    LetGoOfSelection();
     if (tapeKind == LinearTape) {
         const bool nearLast =
             !linear.controlPoints.empty() && PixelsTo(linear.controlPoints.back().position, position) < 5.f;
@@ -320,10 +314,12 @@ void AvatarWindowAvatarTapeAction::DrawOverlay()
         glColor3f(0.176f, 0.45f, 1.f);
         DrawHoverPoint();
     }
+    // The tape being laid draws as a measure does, with its length at the rubber band: the avatar
+    // tape's own drawing is for the finished tapes, which label only the selected one.
     if (tapeKind == LinearTape)
-        linear.DrawAsAvatarTape(DrawModeOf(linear), true);
+        linear.Draw(DrawModeOf(linear));
     else if (tapeKind == CircumferenceTape)
-        circum.DrawAsAvatarTape(DrawModeOf(circum), true);
+        circum.Draw(DrawModeOf(circum));
     else if (Measure* hovered = ListedTape(hoveredTapeId))
         hovered->Draw(3);
     guides.Draw();

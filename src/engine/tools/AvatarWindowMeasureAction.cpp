@@ -357,6 +357,38 @@ void AvatarWindowMeasureAction::HoverCircumference(CircumMeasure& measure, const
     }
 }
 
+void AvatarWindowMeasureAction::LetGoOfSelection()
+{
+    const bool anySelected = Library::IsAnySelected();
+    Library::DeselectAll();
+    // The measure list and the property page stop showing what the press let go of.
+    if (anySelected)
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->RefreshSelectedMeasures();
+}
+
+void AvatarWindowMeasureAction::HoverTape(TapeMeasure& measure, const vec2& position)
+{
+    hoverValid = false;
+    vec2 at = position;
+    bool nearLast = false;
+    if (!measure.controlPoints.empty()) {
+        const vec2 last = WindowOf(measure.controlPoints.back().position);
+        const vec2 lastScene(last.x, static_cast<float>(camera->viewportHeight) - last.y);
+        if (Distance2D(lastScene, position) < 4.f) {
+            at = lastScene;
+            nearLast = true;
+        }
+    }
+    // The body is chosen by the first point; the later moves keep to it, also after a stretch the
+    // cut could not reach, so that the band comes back once the mouse is on a point it reaches.
+    PickMeasurePoint(at, true, measureMesh == nullptr);
+    measure.AddPoint(measureMesh, hoverPoint, hoverLocation);
+    // A point the stretch cannot reach is no point to press on (the last point itself finishes).
+    if (!measure.controlPoints.empty() && measure.currentPaths[Measure::kSurface].points.empty() && !nearLast)
+        hoverValid = false;
+}
+
 bool AvatarWindowMeasureAction::RemoveLastPointOf(TapeMeasure* tapeMeasure, CircumMeasure* circumMeasure)
 {
     if (tapeMeasure != nullptr) {
@@ -663,24 +695,9 @@ bool AvatarWindowMeasureAction::MouseMove(const vec2& position, bool shift, bool
     case Circumference:
         HoverCircumference(circumference, position, true);
         break;
-    case Tape: {
-        hoverValid = false;
-        vec2 at = position;
-        bool nearLast = false;
-        if (!tape.controlPoints.empty()) {
-            const vec2 last = WindowOf(tape.controlPoints.back().position);
-            const vec2 lastScene(last.x, static_cast<float>(camera->viewportHeight) - last.y);
-            if (Distance2D(lastScene, position) < 4.f) {
-                at = lastScene;
-                nearLast = true;
-            }
-        }
-        PickMeasurePoint(at, true, measureMesh == nullptr);
-        tape.AddPoint(measureMesh, hoverPoint, hoverLocation);
-        if (!tape.controlPoints.empty() && tape.currentPaths[Measure::kSurface].points.empty() && !nearLast)
-            hoverValid = false;
+    case Tape:
+        HoverTape(tape, position);
         break;
-    }
     case Height:
         hoverValid = false;
         PickMeasurePoint(position, true, true);
@@ -740,7 +757,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         return answer;
     switch (kind) {
     case Circumference:
-        Library::DeselectAll();
+        LetGoOfSelection();
         PickMeasurePoint(position, false, true);
         if (circumference.pickCount >= 3) {
             if (vlAssert(measureMesh != nullptr, __FILE__, __LINE__)) {
@@ -752,7 +769,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         }
         break;
     case Tape: {
-        Library::DeselectAll();
+        LetGoOfSelection();
         bool finish = doubleClick;
         if (!finish && !tape.controlPoints.empty()) {
             const vec2 last = WindowOf(tape.controlPoints.back().position);

@@ -140,6 +140,12 @@ protected:
     void AddCircumferencePick(CircumMeasure& measure) const;
     // The hover point follows the mouse: after one pick it pulls the rubber line, after two the path.
     void HoverCircumference(CircumMeasure& measure, const vec2& position, bool pickAvatar);
+    // A press that places a point of a new measure or tape: everything selected is deselected.
+    void LetGoOfSelection();
+    // The hover point follows the mouse on the tape's body and pulls the tape's rubber band from its
+    // last point; a point the band cannot reach takes no press. Near the last point the mouse snaps
+    // to it, where a press finishes the tape.
+    void HoverTape(TapeMeasure& measure, const vec2& position);
     // Takes back the last point of the tape or circumference being built (the other one null); false
     // when there was none.
     bool RemoveLastPointOf(TapeMeasure* tapeMeasure, CircumMeasure* circumMeasure);

@@ -17,8 +17,7 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Mea
     : root(change.root), list(list), kept(std::move(change.oldList)), added(std::move(change.added)),
       before(std::move(change.before)), after(std::move(change.after))
 {
-    // The list first, then the page: a deleted measure stays selected (for undo to select it
-    // again), and the page of the selection would still show it.
+    // The list first, then the page: the page shows the first selected measure the list holds.
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->RefreshSelectedMeasures();
         mainFrame->RefreshMeasurePropertyPage();

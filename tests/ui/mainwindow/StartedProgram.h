@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
@@ -171,6 +172,12 @@ protected:
             fabricsBeforeStart.assign(Velira::Library::Fabrics().begin(), Velira::Library::Fabrics().end());
             startedOnce = true;
         }
+        // The autosave's interval counts from the start, as in a new process: else a start late in a
+        // long run wrote an autosave at its first undo step, and its own project start-up then
+        // offered to recover it.
+        QElapsedTimer sinceSystemStart;
+        sinceSystemStart.start();
+        Velira::Library::GetState().lastAutosaveTime = double(sinceSystemStart.msecsSinceReference());
         start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
         start->endEventLoop = [] {};
         start->Start();

@@ -17,11 +17,14 @@
 #include "support/ImageShots.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/VLEditorT.h"
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -102,6 +105,52 @@ protected:
                     ++count;
             }
         return count;
+    }
+    // The "Surface Length" the property page shows; "no length row" while no measure's page shows.
+    std::string ShownSurfaceLength() const
+    {
+        const PropertyEditorWidget* page = window->propertyEditorWidget;
+        const QLineEdit* field =
+            page != nullptr && page->surfaceLength != nullptr ? page->surfaceLength->findChild<QLineEdit*>() : nullptr;
+        return field != nullptr && field->isVisible() ? field->text().toStdString() : std::string("no length row");
+    }
+    // The 3D window as the screen shows it with the mouse where it is, once it shows what the check
+    // looks for (the screen follows the window's drawing a little later), or after two seconds.
+    template <class Check>
+    QImage ShotWithTheMouse(const QString& name, Check check)
+    {
+        QImage shot;
+        (void)QTest::qWaitFor(
+            [&] {
+                Tick();
+                shot = WidgetShots::FromScreen(stage, name);
+                return check(shot);
+            },
+            2000);
+        return shot;
+    }
+    // The pixels of the rectangle within a little of the colour.
+    static int InColour(const QImage& shot, const QRect& area, const vec4& colour)
+    {
+        int count = 0;
+        const QRect inside = area.intersected(shot.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                count += std::abs(p.red() - int(colour.x * 255)) + std::abs(p.green() - int(colour.y * 255)) +
+                             std::abs(p.blue() - int(colour.z * 255)) <
+                         60;
+            }
+        return count;
+    }
+    // The middle of the leg on the right of the window at the share of the body's height.
+    QPoint OnRightLeg(const QImage& shot, float share) const
+    {
+        const QPoint middle = OnBody(share);
+        for (const auto& run : BodyRuns(shot, middle.y(), middle.x() + 2, middle.x() + 150))
+            if (run.second - run.first >= 8)
+                return QPoint((run.first + run.second) / 2, middle.y());
+        return QPoint(-1, -1);
     }
     // The window's rectangle round the tape's path, its label beside it included.
     QRect AreaOf(const Measure& tape) const
@@ -519,6 +568,166 @@ TEST_F(StartedProgramAvatarTapes, TheTapeEntriesCheckOnlyTheToolInUse)
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(MatMesh::currentToolId, 30) << "and back";
     EXPECT_EQ(checked(), std::string("Circumference Avatar Tape"));
+    ExpectNoBox();
+}
+
+// Linear Avatar Tape from the front: a click on the chest, the mouse down to the thigh on the right
+// (the band runs there), then out along the arm to the hand, where the chest's cut does not reach and
+// the band goes, and back to the same place on the thigh. The band is back as it was, and the click
+// there adds the point. The tool had let go of the body at the hand and stayed without band and
+// without points until Escape.
+TEST_F(StartedProgramAvatarTapes, ALinearTapeGoesOnAfterAPointItsBandCouldNotReach)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    auto* tool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const QImage bare = StageShot(QStringLiteral("started_program_linear_tape_detour_bare"));
+    const QPoint chest = OnBody(0.72f);
+    const QPoint thigh = OnRightLeg(bare, 0.45f);
+    ASSERT_GE(thigh.x(), 0) << "the leg on the right shows";
+    // The hand on the right: the body's vertex furthest right in the window, a little inwards.
+    QPoint tip(-1, 0);
+    for (const vec3& p : avatar->mainSkinController->positions)
+        if (const QPoint at = OnStage(p); at.x() > tip.x())
+            tip = at;
+    ASSERT_TRUE(stage->rect().contains(tip)) << "the hand in the window";
+    const std::vector<MeasurePoint>& band = tool->linear.currentPaths[Measure::kSurface].points;
+    const auto moveAlong = [&](QPoint from, QPoint to) {
+        for (int step = 1; step <= 6; ++step)
+            VeliraTest::PointAt(stage, from + (to - from) * step / 6);
+    };
+
+    Click(chest);
+    ASSERT_EQ(tool->linear.controlPoints.size(), 1u) << "the click on the chest starts the tape";
+    moveAlong(chest, thigh);
+    ASSERT_FALSE(band.empty()) << "the band runs from the chest to the thigh";
+    QRect area(chest, thigh);
+    area = area.normalized().adjusted(-30, -30, 130, 30);
+    const QPoint middle = OnStage(band[band.size() / 2].position);
+    const auto showsTheBand = [&](const QImage& shot) {
+        return Differing(bare, shot, QRect(middle - QPoint(3, 3), QSize(7, 7))) > 3;
+    };
+    const QImage first = ShotWithTheMouse(QStringLiteral("started_program_linear_tape_to_the_thigh"), showsTheBand);
+    ASSERT_TRUE(showsTheBand(first)) << "the window shows the band";
+
+    // Out to the hand, until the band can no longer reach the mouse.
+    bool unreachable = false;
+    QPoint at = thigh;
+    for (int in = 3; in <= 30 && !unreachable; in += 3) {
+        const QPoint next = tip - QPoint(in, 0);
+        moveAlong(at, next);
+        at = next;
+        unreachable = band.empty();
+    }
+    ASSERT_TRUE(unreachable) << "on the hand the chest's cut does not reach the mouse";
+    EXPECT_FALSE(tool->hoverValid) << "no point to press on there";
+
+    moveAlong(at, thigh);
+    EXPECT_FALSE(band.empty()) << "the band is back on the thigh";
+    EXPECT_TRUE(tool->hoverValid);
+    const auto asFirst = [&](const QImage& shot) { return showsTheBand(shot) && Differing(first, shot, area) <= 5; };
+    EXPECT_TRUE(asFirst(ShotWithTheMouse(QStringLiteral("started_program_linear_tape_back_on_the_thigh"), asFirst)))
+        << "the window shows the band as before";
+    const std::size_t before = avatar->avatarTapes.size();
+    Click(thigh);
+    EXPECT_EQ(tool->linear.controlPoints.size(), 2u) << "the click on the thigh adds the point";
+    Click(thigh);
+    ASSERT_EQ(avatar->avatarTapes.size(), before + 1) << "the click on the last point stores the tape";
+    const auto* tape = dynamic_cast<const TapeMeasure*>(avatar->avatarTapes.back());
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->controlPoints.size(), 2u);
+    ExpectNoBox();
+}
+
+// While a tape is laid its length shows where the band ends, as a measure's does: the linear tape's
+// beside the mouse on the thigh, the circumference tape's in the middle of its loop once two points
+// are placed, both in the label colour of a measure along the surface. The tapes being laid were
+// drawn as finished ones, which label only the selected one: no length until the last click.
+TEST_F(StartedProgramAvatarTapes, TheTapeBeingLaidShowsItsLength)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    const vec4 label(1.f, 0.373f, 0.f, 1.f);
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    auto* tool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const QImage bare = StageShot(QStringLiteral("started_program_tape_length_bare"));
+    const QPoint thigh = OnRightLeg(bare, 0.45f);
+    ASSERT_GE(thigh.x(), 0);
+    Click(OnBody(0.72f));
+    VeliraTest::PointAt(stage, thigh + QPoint(0, -3));
+    VeliraTest::PointAt(stage, thigh);
+    const std::vector<MeasurePoint>& band = tool->linear.currentPaths[Measure::kSurface].points;
+    ASSERT_FALSE(band.empty()) << "the band runs to the thigh";
+    // The label stands at the band's last point: at the mouse, or at the point clicked where the
+    // shorter way round the cut runs from the mouse back to it.
+    const QPoint end = OnStage(band.back().position);
+    const QRect besideTheEnd(end.x() - 5, end.y() - 25, 130, 35);
+    const QPoint alongTheBand = OnStage(band[band.size() / 2].position);
+    const auto drawn = [&](const QImage& shot) {
+        return Differing(bare, shot, QRect(alongTheBand - QPoint(3, 3), QSize(7, 7))) > 3;
+    };
+    const QImage laying =
+        ShotWithTheMouse(QStringLiteral("started_program_linear_tape_length"),
+                         [&](const QImage& shot) { return drawn(shot) && InColour(shot, besideTheEnd, label) > 15; });
+    ASSERT_TRUE(drawn(laying)) << "the window shows the band";
+    EXPECT_EQ(InColour(bare, besideTheEnd, label), 0);
+    EXPECT_GT(InColour(laying, besideTheEnd, label), 15) << "the length beside the end of the band";
+    PressKey(Qt::Key_Escape);
+
+    UseCommand(window->ui.action_Circum_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 30);
+    auto* circumTool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(circumTool, nullptr);
+    const QPoint waist = OnBody(0.63f);
+    const int step = ClickStep(bare, waist);
+    ASSERT_GT(step, 10);
+    Click(waist - QPoint(step, 0));
+    Click(waist);
+    VeliraTest::PointAt(stage, waist + QPoint(step, 3));
+    VeliraTest::PointAt(stage, waist + QPoint(step, 0));
+    const std::vector<MeasurePoint>& loop = circumTool->circum.currentPaths[Measure::kSurface].points;
+    ASSERT_FALSE(loop.empty()) << "the loop through the two points and the mouse";
+    vec3 centre;
+    for (const MeasurePoint& point : loop)
+        centre = centre + point.position;
+    const QPoint middle = OnStage(centre * (1.f / float(loop.size())));
+    const QRect aboutTheMiddle(middle.x() - 10, middle.y() - 30, 140, 45);
+    const QPoint onTheLoop = OnStage(loop[loop.size() / 4].position);
+    const auto looped = [&](const QImage& shot) {
+        return Differing(bare, shot, QRect(onTheLoop - QPoint(3, 3), QSize(7, 7))) > 3;
+    };
+    const QImage looping =
+        ShotWithTheMouse(QStringLiteral("started_program_circumference_tape_length"), [&](const QImage& shot) {
+            return looped(shot) && InColour(shot, aboutTheMiddle, label) > 15;
+        });
+    ASSERT_TRUE(looped(looping)) << "the window shows the loop";
+    EXPECT_EQ(InColour(bare, aboutTheMiddle, label), 0);
+    EXPECT_GT(InColour(looping, aboutTheMiddle, label), 15) << "the length in the middle of the loop";
+    ExpectNoBox();
+}
+
+// A tape picked with Edit Avatar Tape shows its page; the first click of a new linear tape on the
+// body lets go of it, and the page goes with it. The page stayed on the tape no longer selected.
+TEST_F(StartedProgramAvatarTapes, TheFirstPointOfATapeTakesThePageOfTheSelectedOneAway)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Measure* chest = LayTapeAcross(0.72f);
+    ASSERT_NE(chest, nullptr);
+    Measure* waist = LayTapeAcross(0.62f);
+    ASSERT_NE(waist, nullptr);
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    Click(MiddleOf(*chest));
+    ASSERT_TRUE(chest->IsSelected());
+    ASSERT_EQ(ShownSurfaceLength(), chest->GetSurfaceLengthText().toStdString()) << "the chest tape's page";
+
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    Click(OnBody(0.5f));
+    auto* tool = dynamic_cast<AvatarWindowAvatarTapeAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->linear.controlPoints.size(), 1u) << "the click begins a tape";
+    EXPECT_FALSE(chest->IsSelected());
+    EXPECT_EQ(ShownSurfaceLength(), std::string("no length row")) << "no tape's page";
     ExpectNoBox();
 }
 

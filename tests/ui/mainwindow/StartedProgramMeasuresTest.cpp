@@ -142,6 +142,51 @@ protected:
         auto* dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
         return dock->tabMeasure->findChild<QPushButton*>(QLatin1String(name));
     }
+    // A click on the row of the measure list with the name; the measure of that name the avatar
+    // lists, or null.
+    Measure* ClickRow(const QString& name)
+    {
+        const QStringList names = MeasureRows();
+        if (!names.contains(name))
+            return nullptr;
+        SelectTreeCtrl* tree = window->measureTree;
+        QTreeWidgetItem* row = tree->topLevelItem(0)->child(int(names.indexOf(name)));
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+        for (Measure* measure : Measures())
+            if (measure->GetName() == name)
+                return measure;
+        return nullptr;
+    }
+    // The names of the measures whose page the property editor shows.
+    QStringList Paged() const
+    {
+        QStringList names;
+        for (Element* element : window->GetPropertyPageElements())
+            names << element->GetName();
+        return names;
+    }
+    // The measures of the start saved with the measure tab's SAVE button into the file; the window
+    // the dialog closed over takes the keys again.
+    void SaveMeasuresTo(const QString& file)
+    {
+        QFile::remove(file);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_measures_save"), dialog);
+        QTest::mouseClick(MeasureButton("saveButton2"), Qt::LeftButton);
+        ASSERT_TRUE(QFileInfo(file).size() > 0) << "SAVE writes the measures";
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    // The file opened with the measure tab's OPEN button.
+    void OpenMeasuresFrom(const QString& file)
+    {
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(file, QStringLiteral("started_program_measures_open"), dialog);
+        QTest::mouseClick(MeasureButton("openButton2"), Qt::LeftButton);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
     // The "Length" the measure's page shows.
     std::string ShownLength() const
     {
@@ -486,6 +531,99 @@ TEST_F(StartedProgramMeasures, OneUndoTakesAHeightsDraggedLevelBack)
     QTest::qWait(100);
     EXPECT_FLOAT_EQ(height->level, raisedLevel) << "Ctrl+Y takes it up again";
     EXPECT_EQ(ShownLength(), moved);
+    ExpectNoBox();
+}
+
+// Object Browser > Measure: "Waist" clicked, its page shows; the measures saved before opened with
+// OPEN replace the avatar's, and the page no longer shows the "Waist" they replaced (nothing is
+// selected). Edit > Undo brings the replaced measures back with "Waist" selected and its page; Redo
+// takes them away again with the page. The page stayed on the replaced measure.
+TEST_F(StartedProgramMeasures, OpeningAMeasureFileTakesThePageOfTheMeasuresItReplacesAway)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowMeasureTab());
+    const QString file = GetAssetFolderPath() + QStringLiteral("Avatar/Body/measures replacing the start.mea");
+    ASSERT_NO_FATAL_FAILURE(SaveMeasuresTo(file));
+    const QStringList listed = MeasureRows();
+    Measure* waist = ClickRow(QStringLiteral("Waist"));
+    ASSERT_NE(waist, nullptr);
+    ASSERT_TRUE(waist->IsSelected());
+    ASSERT_EQ(Paged(), QStringList{QStringLiteral("Waist")}) << "its page shows";
+    const std::string shown = ShownLength();
+
+    ASSERT_NO_FATAL_FAILURE(OpenMeasuresFrom(file));
+    ASSERT_EQ(MeasureRows(), listed) << "the file's measures, the same names";
+    std::vector<Measure*> measures = Measures();
+    ASSERT_EQ(std::count(measures.begin(), measures.end(), waist), 0) << "the file's measures replaced them";
+    EXPECT_FALSE(waist->IsSelected());
+    EXPECT_EQ(Paged(), QStringList()) << "no page of a measure the avatar no longer has";
+    EXPECT_EQ(ShownLength(), std::string("no length row"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    measures = Measures();
+    ASSERT_EQ(std::count(measures.begin(), measures.end(), waist), 1) << "undo brings the replaced measures back";
+    EXPECT_TRUE(waist->IsSelected()) << "as they were selected";
+    EXPECT_EQ(Paged(), QStringList{QStringLiteral("Waist")});
+    EXPECT_EQ(ShownLength(), shown);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    measures = Measures();
+    ASSERT_EQ(std::count(measures.begin(), measures.end(), waist), 0) << "redo replaces them again";
+    EXPECT_EQ(Paged(), QStringList());
+    ExpectNoBox();
+    QFile::remove(file);
+}
+
+// Object Browser > Measure: "Waist" clicked and deleted with DEL, then the measures saved before
+// opened with OPEN: "Waist" is listed again, the page shows none. Edit > Undo takes the load back:
+// "Waist" leaves the list, and no page shows it; a second Undo brings the deleted "Waist" back with
+// its page, Redo deletes it again and its page goes. The deleted measure stayed selected, and the
+// page showed it after the load, after its undo and after the redo.
+TEST_F(StartedProgramMeasures, AMeasureDeletedOrLoadedAwayLeavesThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowMeasureTab());
+    const QString file = GetAssetFolderPath() + QStringLiteral("Avatar/Body/measures before deleting.mea");
+    ASSERT_NO_FATAL_FAILURE(SaveMeasuresTo(file));
+    const QStringList listed = MeasureRows();
+    Measure* waist = ClickRow(QStringLiteral("Waist"));
+    ASSERT_NE(waist, nullptr);
+    ASSERT_EQ(Paged(), QStringList{QStringLiteral("Waist")});
+    QTest::mouseClick(MeasureButton("delButton"), Qt::LeftButton);
+    ASSERT_FALSE(MeasureRows().contains(QStringLiteral("Waist")));
+    EXPECT_FALSE(waist->IsSelected()) << "the deleted measure let go of";
+
+    ASSERT_NO_FATAL_FAILURE(OpenMeasuresFrom(file));
+    ASSERT_EQ(MeasureRows(), listed) << "the file lists Waist again";
+    EXPECT_EQ(Paged(), QStringList()) << "no page after the load";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_FALSE(MeasureRows().contains(QStringLiteral("Waist"))) << "undo takes the load back";
+    EXPECT_EQ(Paged(), QStringList()) << "no page of a measure no longer listed";
+    EXPECT_EQ(ShownLength(), std::string("no length row"));
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_EQ(MeasureRows(), listed) << "the second undo brings the deleted Waist back";
+    EXPECT_TRUE(waist->IsSelected());
+    EXPECT_EQ(Paged(), QStringList{QStringLiteral("Waist")}) << "with its page";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    EXPECT_FALSE(MeasureRows().contains(QStringLiteral("Waist"))) << "redo deletes it again";
+    EXPECT_EQ(Paged(), QStringList()) << "and its page goes";
+    ExpectNoBox();
+    QFile::remove(file);
+}
+
+// A height measure made with a click on the thigh shows its page; the first click of a tape measure
+// on the body begins a new measure and lets go of the height, its page with it.
+TEST_F(StartedProgramMeasures, TheFirstPointOfAMeasureTakesThePageOfTheSelectedOneAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OnlyThe3DWindowFromTheFront());
+    HeightMeasure* height = ClickHeightOnThigh();
+    ASSERT_NE(height, nullptr);
+    ASSERT_EQ(ShownLength(), height->GetSurfaceLengthText().toStdString()) << "the height's page";
+    UseCommand(window->ui.actionSurface_Tape_Measure);
+    ASSERT_EQ(MatMesh::currentToolId, 3) << "the tape measure";
+    Click(OnBody(0.6f));
+    auto* tool = dynamic_cast<AvatarWindowMeasureAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->tape.controlPoints.size(), 1u) << "the click begins a tape";
+    EXPECT_FALSE(height->IsSelected());
+    EXPECT_EQ(ShownLength(), std::string("no length row")) << "no measure's page";
     ExpectNoBox();
 }
 
