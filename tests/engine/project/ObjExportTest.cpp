@@ -409,9 +409,10 @@ TEST_F(ObjFiles, OnARealFullDiskTheOldExportStays)
 // the metadata file lies beside it, naming the OBJ the archive holds; nothing else is left there.
 TEST(ObjPackedExport, TheMetaDataLiesBesideTheArchiveThatHoldsTheObjAndItsMaterials)
 {
+    // The node outlives the garment, whose render shapes hang under it.
+    Transformer3D node;
     ClothGarmentTest::Garment garment;
     Pattern& piece = garment.Add(ClothGarmentTest::GridPiece(3, 2, 20.f, 10.f));
-    Transformer3D node;
     ClothController& cloth = garment.Build({}, false);
     cloth.clothNode = &node;
     cloth.displayMode = 1;
