@@ -677,40 +677,45 @@ using NothingToExportRoad = ExportRoad;
 // An MDD export into the folder of an earlier OBJ export of the same name writes its companion OBJ
 // and MTL over that export's files: it asks first, as the save dialog asks for the file it names.
 // NO writes nothing and keeps the earlier files byte for byte; YES writes, and the message names
-// every file written beside the cache. The OBJ export of one colorway writes one MTL file.
+// every file written beside the cache. The OBJ export of one colorway writes the MTL file the OBJ
+// names and the colorway's own.
 TEST_F(SideFileExportRoad, AnMddExportAsksBeforeItWritesOverAnObjBesideItAndNamesWhatItWrote)
 {
     ExportFromMenu(*window, watcher, window->ui.action_ExportOBJ, Path("skirt.obj"));
     ASSERT_TRUE(QFileInfo::exists(Path("skirt.obj")));
     ASSERT_TRUE(QFileInfo::exists(Path("skirt.mtl")));
-    EXPECT_FALSE(QFileInfo::exists(Path("skirt_0.mtl"))) << "no copy of the MTL file that nothing names";
+    EXPECT_TRUE(QFileInfo::exists(Path("skirt_0.mtl"))) << "the current colorway's own MTL file";
     ASSERT_FALSE(watcher.boxes.isEmpty());
-    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.mtl")
+    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.mtl, skirt_0.mtl")
                                         .arg(QDir::toNativeSeparators(Path("skirt.obj"))));
     const QByteArray obj = ReadAll(Path("skirt.obj"));
     const QByteArray mtl = ReadAll(Path("skirt.mtl"));
+    const QByteArray colorway = ReadAll(Path("skirt_0.mtl"));
+    EXPECT_EQ(colorway, mtl) << "the one colorway is the current one";
 
     watcher.boxes.clear();
     watcher.answers = {QStringLiteral("NO")};
     ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
     ASSERT_EQ(watcher.boxes.size(), 1u);
     EXPECT_EQ(watcher.boxes.front(), QStringLiteral("The export also writes these files beside skirt.mdd, and they "
-                                                    "already exist:\nskirt.obj\nskirt.mtl\nDo you want to replace "
-                                                    "them?"));
+                                                    "already exist:\nskirt.obj\nskirt.mtl\nskirt_0.mtl\nDo you want "
+                                                    "to replace them?"));
     EXPECT_FALSE(QFileInfo::exists(Path("skirt.mdd")));
     EXPECT_EQ(ReadAll(Path("skirt.obj")), obj);
     EXPECT_EQ(ReadAll(Path("skirt.mtl")), mtl);
+    EXPECT_EQ(ReadAll(Path("skirt_0.mtl")), colorway);
 
     watcher.boxes.clear();
     watcher.answers = {QStringLiteral("YES")};
     ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
     ASSERT_EQ(watcher.boxes.size(), 2u);
-    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.obj, skirt.mtl")
-                                        .arg(QDir::toNativeSeparators(Path("skirt.mdd"))));
+    EXPECT_EQ(watcher.boxes.back(),
+              QStringLiteral("Exported to %1.\nAlso written beside it: skirt.obj, skirt.mtl, skirt_0.mtl")
+                  .arg(QDir::toNativeSeparators(Path("skirt.mdd"))));
     EXPECT_TRUE(QFileInfo::exists(Path("skirt.mdd")));
     EXPECT_NE(ReadAll(Path("skirt.obj")), obj) << "the companion holds the garment alone";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj"}));
+              (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj", "skirt_0.mtl"}));
     watcher.boxes.removeFirst(); // the question, which TearDown does not know
 
     // An OBJ sequence named skirt.obj writes numbered frames beside that name: the skirt.obj that
