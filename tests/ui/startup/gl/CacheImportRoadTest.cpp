@@ -318,11 +318,11 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
     }
 
     // The point cache written in the thin display comes in just as well once the garment shows its
-    // thick textured surface (Alt+1): the cache numbers the pieces' vertices, which every display
-    // keeps.
-    if (!ClickToolButton(frame, window->ui.action_ClothThick))
-        QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(window->ui.action_ClothThick->isChecked());
+    // thick textured surface (Display > 3D Garment Rendering Style): the cache numbers the pieces'
+    // vertices, which every display keeps.
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothThick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothThick->isChecked(); }));
     ASSERT_EQ(cloth->displayMode, 0);
     watcher.boxes.clear();
     const std::size_t before = GarmentAnimations().size();
