@@ -25,4 +25,20 @@ inline bool AddMddRestFrame(const QString& path)
     return WriteAll(path, bytes);
 }
 
+// Turns an MDD file the program wrote with its rest frame (a point set the header leaves out) into
+// the form other tools write that counts it: the frame count one more and the first frame's time
+// once more before the times. False when the file is too short to be an MDD file.
+inline bool CountMddRestFrame(const QString& path)
+{
+    QByteArray bytes = ReadAll(path);
+    if (bytes.size() < 12)
+        return false;
+    const qint32 frames = qFromBigEndian<qint32>(bytes.constData());
+    if (frames < 1)
+        return false;
+    qToBigEndian<qint32>(frames + 1, bytes.data());
+    bytes.insert(8, bytes.mid(8, 4));
+    return WriteAll(path, bytes);
+}
+
 } // namespace VeliraTest

@@ -64,6 +64,7 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
     frames.points = [&](int frame, std::vector<float>& points) {
         animation.ResetTarget();
         AnimationPass pass;
+        pass.evenWhileSimulated = true;
         animation.ApplyAtTime(times[static_cast<std::size_t>(frame)], 1.0f / static_cast<float>(rate), pass);
         for (const FbxVector4& point : writer.MergedClothPoints(options))
             points.insert(points.end(),
@@ -101,6 +102,7 @@ std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<
             if (animation != nullptr)
                 animation->ResetTarget();
         AnimationPass pass;
+        pass.evenWhileSimulated = true;
         for (DeformableBodyAnimation* animation : animations)
             if (animation != nullptr)
                 animation->ApplyAtTime(t, step, pass);

@@ -49,9 +49,9 @@ public:
     void WriteBinary(FILE* stream) const;
     // Reads the record of a garment file version; false when it is damaged.
     bool ReadBinary(FILE* stream, const QString& textureFolder, unsigned int fileVersion);
-    // The "PhysicalProperty" element of a mesh export's metadata: the preset name made unique
-    // within the export ("<name>_<times written before>"), then the twelve parameters. The name
-    // goes into names under this fabric, the preset name onto written.
+    // The "PhysicalProperty" element of a mesh export's metadata: the fabric's name made unique
+    // within the export ("<name>_<fabrics of that name, in any case, written before>"), then the
+    // twelve parameters. The name goes into names under this fabric, the fabric's name onto written.
     void WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const Fabric*, QString>& names,
                                   QStringList& written) const;
 

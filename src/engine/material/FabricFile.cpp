@@ -18,6 +18,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 
 // Fabric files: ".fab" (a version and the fabric record) and ".zfab" (a container holding a zip of
@@ -230,9 +231,14 @@ bool Fabric::LoadFromFile(const QString& path)
 void Fabric::WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const Fabric*, QString>& names,
                                       QStringList& written) const
 {
-    // An XML attribute cannot hold every character a name may hold.
-    const QString unique =
-        XmlSafeText(physical.name) + QLatin1Char('_') + QString::number(written.count(physical.name));
+    // The fabric's own name, numbered by the fabrics of that name written before it, told apart
+    // without regard to case as the tools that read the file match names. An XML attribute cannot
+    // hold every character a name may hold.
+    const QString fabricName = GetName();
+    const auto before = std::count_if(written.begin(), written.end(), [&](const QString& other) {
+        return other.compare(fabricName, Qt::CaseInsensitive) == 0;
+    });
+    const QString unique = XmlSafeText(fabricName) + QLatin1Char('_') + QString::number(before);
     writer.writeStartElement(QStringLiteral("PhysicalProperty"));
     writer.writeAttribute(QStringLiteral("PhysicalPropertyName"), unique);
     const std::pair<const char*, float> values[] = {
@@ -253,7 +259,7 @@ void Fabric::WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const F
         writer.writeAttribute(QLatin1String(attribute), QString::number(double(value), 'g', 6));
     writer.writeEndElement();
     names[this] = unique;
-    written.append(physical.name);
+    written.append(fabricName);
 }
 
 } // namespace Velira

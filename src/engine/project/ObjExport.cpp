@@ -268,16 +268,13 @@ bool WriteMtlFile(const QString& path, const std::vector<Material*>& materials, 
 
 std::vector<std::pair<int, QString>> MtlFilePaths(const QString& mtlPath)
 {
-    // The current colorway's materials are those of the file the OBJ names: its own file would be
-    // a copy of that one.
+    // The file the OBJ names holds the current colorway's materials; each colorway has its own file
+    // as well, the current one among them, so that a reader going through "_0", "_1"... meets
+    // every colorway and finds no gap.
     std::vector<std::pair<int, QString>> paths{{-1, mtlPath}};
-    IMaterialLibrary& store = Library::GetMaterialStore();
-    const int current = store.GetCurrentColorwayIndex();
-    const int colorways = int(store.GetColorways().m_Coordinations.size());
-    for (int i = 0; i < colorways; ++i) {
-        if (i != current)
-            paths.emplace_back(i, BesideWithBase(mtlPath, QStringLiteral("_%1.mtl").arg(i)));
-    }
+    const int colorways = int(Library::GetMaterialStore().GetColorways().m_Coordinations.size());
+    for (int i = 0; i < colorways; ++i)
+        paths.emplace_back(i, BesideWithBase(mtlPath, QStringLiteral("_%1.mtl").arg(i)));
     return paths;
 }
 
@@ -310,7 +307,7 @@ bool WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringL
 }
 
 bool WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option, QString* failure,
-                  QStringList* written)
+                  QStringList* written, const QString& metaDataObjPath)
 {
     ReplacingFile file(path);
     if (!file.Open())
@@ -363,9 +360,10 @@ bool WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExp
     if (ok && written != nullptr)
         written->append(path);
     if (ok && option.saveMetaData && cloth != nullptr) {
-        ok = WriteObjMetaData(path, option.objects, maps, thick, failure);
+        const QString metaDataFor = metaDataObjPath.isEmpty() ? path : metaDataObjPath;
+        ok = WriteObjMetaData(metaDataFor, option.objects, maps, thick, failure);
         if (ok && written != nullptr)
-            written->append(MetaDataPath(path));
+            written->append(MetaDataPath(metaDataFor));
     }
     if (cloth != nullptr)
         cloth->UpdatePatternIndices();
@@ -383,9 +381,13 @@ QStringList PlannedFiles(const QString& path, DeformableBodyAnimation* animation
 {
     QStringList files;
     const QString mtlPath = ReplaceFileSuffix(path, QStringLiteral("mtl"));
-    if (animation == nullptr && option.zipWithTextures)
-        return {ReplaceFileSuffix(path, QStringLiteral("zip"))};
     const bool metaData = option.saveMetaData && ClothController::Current() != nullptr;
+    if (animation == nullptr && option.zipWithTextures) {
+        files << ReplaceFileSuffix(path, QStringLiteral("zip"));
+        if (metaData)
+            files << MetaDataPath(ReplaceFileSuffix(path, QStringLiteral("obj")));
+        return files;
+    }
     const auto add = [&](const QString& objPath) {
         files << objPath;
         if (metaData)
@@ -415,8 +417,9 @@ bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const 
         return WriteObjFile(objPath, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &outcome.written) &&
                materialsNext() && WriteMtlFiles(mtlPath, textures, outcome.written, option, &outcome.failure);
     }
-    // Packed: the files go into a scratch folder and only the archive beside the named file, so that
-    // nothing else in that folder is written or removed.
+    // Packed: the OBJ and MTL files go into a scratch folder and only the archive beside the named
+    // file, so that nothing else in that folder is written or removed; the archive holds the mesh
+    // and its materials, and the metadata file lies beside it, where a tool that reads it looks.
     const QString archivePath = ReplaceFileSuffix(objPath, QStringLiteral("zip"));
     QString folder;
     if (!GetNewTemporaryFolder(folder))
@@ -427,8 +430,10 @@ bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const 
     std::set<QString> textures;
     QStringList staged;
     QString zipFailure;
-    bool ok = WriteObjFile(stagedObj, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &staged) &&
-              materialsNext() && WriteMtlFiles(stagedMtl, textures, staged, option, &outcome.failure);
+    bool ok = WriteObjFile(stagedObj, QFileInfo(mtlPath).fileName(), option, &outcome.failure, &staged, objPath);
+    if (staged.removeOne(MetaDataPath(objPath)))
+        outcome.written.append(MetaDataPath(objPath));
+    ok = ok && materialsNext() && WriteMtlFiles(stagedMtl, textures, staged, option, &outcome.failure);
     if (ok) {
         staged.removeOne(stagedObj);
         ok = ZipExportFiles(archivePath, stagedObj, staged, textures, &zipFailure) ||
@@ -465,6 +470,7 @@ ExportOutcome ExportObj(const QString& path, DeformableBodyAnimation* animation,
             VLProgressManager::SetProgress((i - first) * 90 / std::max(1, last - first + 1));
             if (i >= 0 && std::size_t(i) < animation->frameTimes.size()) {
                 AnimationPass pass;
+                pass.evenWhileSimulated = true;
                 animation->ApplyAtTime(animation->frameTimes[std::size_t(i)], step, pass);
                 body.PoseAt(animation->frameTimes[std::size_t(i)], step);
                 if (sceneRoot != nullptr)

@@ -52,17 +52,20 @@ QStringList PlannedFiles(const QString& path, DeformableBodyAnimation* animation
 // Whether the option names any shape to write.
 bool HasSomethingToExport(const MeshExportOption& option);
 // The OBJ at objPath naming the MTL at mtlPath, its metadata and the MTL files; with the zip option
-// only the archive beside objPath (suffix "zip"). What was written is appended to the outcome.
+// the archive beside objPath (suffix "zip") holding the OBJ and MTL files, and the metadata file
+// beside it. What was written is appended to the outcome.
 bool WriteObjAndMaterials(const QString& objPath, const QString& mtlPath, const MeshExportOption& option,
                           ExportOutcome& outcome);
-// One OBJ file naming mtlFileName in its "mtllib" record, and its metadata file when asked; each
-// file written is appended to written. False with failure set when a file could not be written.
+// One OBJ file naming mtlFileName in its "mtllib" record, and its metadata file when asked: that of
+// metaDataObjPath when given (an OBJ written elsewhere first, to be packed), else that of path.
+// Each file written is appended to written. False with failure set when a file could not be written.
 bool WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option,
-                  QString* failure = nullptr, QStringList* written = nullptr);
+                  QString* failure = nullptr, QStringList* written = nullptr,
+                  const QString& metaDataObjPath = QString());
 // The distinct materials of the shapes (a button's those of its style's head), each once.
 void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Material*>& materials);
 // The MTL files of an export, with the colorway each holds (-1: the current one, at mtlPath; then
-// "<base>_<i>.mtl" for every other colorway i).
+// "<base>_<i>.mtl" for every colorway i, the current one too).
 std::vector<std::pair<int, QString>> MtlFilePaths(const QString& mtlPath);
 // Writes those files; each path written is appended to written, each texture image named to
 // textures. Unpacked, the pictures they name from the program's temporary folder are copied beside

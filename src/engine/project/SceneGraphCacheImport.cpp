@@ -33,8 +33,8 @@ const char* const kVertexCountMessage =
 // mesh readers refuse such numbers.
 const char* const kCorruptedMessage = QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.");
 
-// A cache that ends before the frames its header counts: played as far as it goes, it would pass
-// for a shorter animation.
+// An MDD file that ends before the frames its header counts: played as far as it goes, it would
+// pass for a shorter animation.
 QString CutShortMessage(std::int64_t counted)
 {
     return SceneGraphText(kCorruptedMessage) + QLatin1Char('\n') +
@@ -263,10 +263,10 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
                 VLProgressManager::SetProgress(
                     progressText, int(std::min<std::int64_t>(100, 5 + 85 * i / std::max<std::int64_t>(count, 1))));
             });
+        // A point cache cut short plays the whole samples before its end: its samples follow one
+        // another at one rate from its start, so the ones there keep their times.
         if (file.pointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
-        } else if (file.cutShort) {
-            ShowMessage(CutShortMessage(file.sampleCount));
         } else if (file.samples.empty()) {
             ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {

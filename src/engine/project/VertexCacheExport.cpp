@@ -22,6 +22,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,7 @@ struct AnimatedPoints
     {
         if (i >= 0 && std::size_t(i) < animation.frameTimes.size()) {
             AnimationPass pass;
+            pass.evenWhileSimulated = true;
             animation.ApplyAtTime(animation.frameTimes[std::size_t(i)], 1.f / float(frameRate), pass);
         }
         CollectCachePoints(option, maps, negateZ, points);
@@ -322,14 +324,12 @@ bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame
     ReplacingFile file(path);
     if (!file.Open())
         return Failed(failure, path, file.Error());
-    // One point set per time, as the frame count says: a reader that trusts the count (as every
-    // reader of the format may) sees each frame at its own time and ends on the last one. The rest
-    // frame is a frame of its own there, at the first frame's time.
+    // The frame count and the times are those of the frames; the rest frame (the first frame's
+    // points once more) leads the point sets without a count or a time of its own, as the readers
+    // of that form expect it.
     Bytes out(true);
-    out.Int(frames.last - frames.first + 1 + (restFrame ? 1 : 0));
+    out.Int(frames.last - frames.first + 1);
     out.Int(std::int32_t(frames.pointCount));
-    if (restFrame)
-        out.Float(TimeAt(frames, frames.first) * frames.timeScale);
     for (int i = frames.first; i <= frames.last; ++i)
         out.Float(TimeAt(frames, i) * frames.timeScale);
     out.WriteTo(file.Stream());
@@ -419,10 +419,16 @@ std::vector<GarmentCacheLayout> GarmentCacheLayouts()
 {
     std::vector<GarmentCacheLayout> layouts;
     ClothController* cloth = Cloth();
-    // The thick display's caches take the vertices of its two-sided render shapes, which no frame
-    // slot names.
-    if (cloth == nullptr || cloth->displayMode == 0)
+    if (cloth == nullptr)
         return layouts;
+    // The thin display's caches number the pieces' own vertices, which every display keeps: such a
+    // cache reads back whatever the garment shows when it comes in (the export dialog puts the
+    // display back when it closes). The thick display's caches take the vertices of its render
+    // shapes, which no frame slot names.
+    const qint32 shown = cloth->displayMode;
+    if (shown == 0)
+        cloth->displayMode = 1;
+    const auto showAgain = qScopeGuard([cloth, shown] { cloth->displayMode = shown; });
     const auto slotCount = std::uint32_t(std::max<qint32>(cloth->CountWeldedVertices(), 0));
     // What a cache export writes: every piece, its buttons among them, as the options list them.
     MeshExportOption option;

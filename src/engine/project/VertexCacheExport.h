@@ -76,7 +76,7 @@ bool WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const
 bool WritePointCache2File(const QString& path, const CacheFrames& frames, QString* failure = nullptr);
 // MDD points are written with z negated, one point set per frame the header counts. With restFrame
 // the first frame's points lead once more, as the rest frame that the Maya and 3ds Max readers
-// take the mesh's rest shape from: the header counts it and gives it the first frame's time.
+// take the mesh's rest shape from: the header neither counts it nor gives it a time.
 bool WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame, QString* failure = nullptr);
 
 // ---- Cache points -------------------------------------------------------------------------------
@@ -102,10 +102,10 @@ struct GarmentCacheLayout
     std::uint32_t pointCount = 0;
     std::vector<std::uint32_t> pointOfSlot;
 };
-// The layouts of the caches the exports write of the garment as it stands, one per weld choice of
-// the export options that gives a point count of its own (welded along the seams first); none
-// without a garment, or in the thick display, whose caches take the vertices of the two-sided
-// render shapes, which no frame slot names.
+// The layouts of the caches the exports write of the garment in the thin display, one per weld
+// choice of the export options that gives a point count of its own (welded along the seams first),
+// whatever the garment shows now; none without a garment. The thick display's caches take the
+// vertices of its render shapes, which no frame slot names.
 std::vector<GarmentCacheLayout> GarmentCacheLayouts();
 
 // ---- Exports --------------------------------------------------------------------------------------

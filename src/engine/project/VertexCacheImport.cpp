@@ -255,9 +255,9 @@ MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMa
         return file;
     const std::int64_t count = std::max(file.frameCount, 0);
     const std::int64_t setBytes = 12 * std::int64_t(file.pointCount);
-    // The rest frame comes in two layouts: counted by the header, which gives it the first time
-    // (the program's own and Blender's), or left out of the count, one point set more than the
-    // times. Only the counted layout ends right after the header's point sets.
+    // The rest frame comes in two layouts: left out of the count, one point set more than the
+    // times (the program's own), or counted by the header, which gives it the first time (as some
+    // other writers do). Only the counted layout ends right after the header's point sets.
     const bool counted = restFrame && !file.cutShort && in.Left() == count * setBytes;
     if (counted && !file.times.empty())
         file.times.erase(file.times.begin());

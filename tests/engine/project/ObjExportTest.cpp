@@ -2,12 +2,17 @@
 // colorway and the metadata XML beside the OBJ.
 #include "engine/project/ObjExport.h"
 
+#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
@@ -21,6 +26,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QImage>
@@ -146,30 +152,40 @@ TEST_F(ObjFiles, TheTwoLayoutsNumberFacesFromTheRecordsBeforeThem)
     EXPECT_EQ(sectioned.count("\nv "), 6);
 }
 
-// The MTL file the OBJ names holds the current colorway; every other colorway gets a file of its
-// own, and the current one none (it would be a copy that nothing names). The current colorway stays.
+// The MTL file the OBJ names holds the current colorway, and every colorway gets a file of its own
+// as well, the current one too: a reader going through "_0", "_1"... meets each. The colorway that
+// was current stays current, whichever it was.
 TEST_F(ObjFiles, MtlFilesAreWrittenOncePerColorway)
 {
     ColorWay& colorways = Library::GetMaterialStore().GetColorways();
     const std::vector<Coordination> before = colorways.m_Coordinations;
     const Coordination blank(QStringLiteral("A"), QImage(), {}, {}, {}, {}, {});
-    for (const int count : {1, 2}) {
-        SCOPED_TRACE(count);
-        colorways.m_Coordinations.assign(std::size_t(count), blank);
-        Library::SetCurrentColorway(0, false, false);
+    const struct
+    {
+        int count;
+        int current;
+    } cases[] = {{1, 0}, {2, 0}, {2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " colorways, current " + std::to_string(c.current));
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        colorways.m_Coordinations.assign(std::size_t(c.count), blank);
+        Library::SetCurrentColorway(c.current, false, false);
         std::set<QString> textures;
         QStringList written;
         ASSERT_TRUE(ObjExport::WriteMtlFiles(Path("coat.v2.mtl"), textures, written, option));
-        EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), 0);
-        EXPECT_FALSE(QFile::exists(Path("coat_0.mtl")));
-        if (count == 1) {
-            EXPECT_EQ(written, QStringList{Path("coat.v2.mtl")});
-        } else {
-            EXPECT_EQ(written, (QStringList{Path("coat.v2.mtl"), Path("coat_1.mtl")}));
-            const QString mtl = Text(Path("coat_1.mtl"));
-            EXPECT_EQ(mtl.count("newmtl "), 2);
+        EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), c.current);
+        QStringList expected{Path("coat.v2.mtl")};
+        for (int i = 0; i < c.count; ++i)
+            expected << Path(("coat_" + std::to_string(i) + ".mtl").c_str());
+        EXPECT_EQ(written, expected);
+        for (const QString& path : expected) {
+            const QString mtl = Text(path);
+            EXPECT_EQ(mtl.count("newmtl "), 2) << path.toStdString();
             EXPECT_TRUE(mtl.contains("newmtl Skin\n")) << mtl.toStdString();
         }
+        EXPECT_EQ(Text(expected[1 + c.current]), Text(Path("coat.v2.mtl")))
+            << "the current colorway's own file holds what the named one holds";
         QStringList planned;
         for (const auto& entry : ObjExport::MtlFilePaths(Path("coat.v2.mtl")))
             planned << entry.second;
@@ -206,13 +222,16 @@ TEST_F(ObjFiles, NamesStayOnTheirLineAndTheUserIsToldOfAChangedOne)
         << boxes.shown[0].request.text.toStdString();
 }
 
-// A fabric's physical property takes its preset name, numbered by the times it was written before.
+// A fabric's physical property takes the fabric's name, numbered by the fabrics of that name
+// written before it, told apart without regard to case; the physical preset's name plays no part.
 TEST(ObjMetaData, PhysicalPropertiesAreNamedUniquelyWithShortNumbers)
 {
-    Fabric fabrics[3];
-    fabrics[0].physical.name = "Default";
-    fabrics[1].physical.name = "Silk";
-    fabrics[2].physical.name = "Default";
+    Fabric fabrics[4];
+    const char* fabricNames[] = {"Cotton", "cotton", "Silk", "COTTON"};
+    for (int i = 0; i < 4; ++i) {
+        fabrics[i].name = QString::fromLatin1(fabricNames[i]);
+        fabrics[i].physical.name = i == 2 ? "Cotton" : "Default";
+    }
     fabrics[0].physical.stretchWeft = 1200000.f;
     QString xml;
     QXmlStreamWriter writer(&xml);
@@ -220,12 +239,14 @@ TEST(ObjMetaData, PhysicalPropertiesAreNamedUniquelyWithShortNumbers)
     QStringList written;
     for (const Fabric& fabric : fabrics)
         fabric.WritePhysicalPropertyXml(writer, names, written);
-    EXPECT_EQ(names[&fabrics[0]], "Default_0");
-    EXPECT_EQ(names[&fabrics[1]], "Silk_0");
-    EXPECT_EQ(names[&fabrics[2]], "Default_1");
-    EXPECT_TRUE(xml.startsWith("<PhysicalProperty PhysicalPropertyName=\"Default_0\" Stretch-Weft=\"1.2e+06\" "
+    EXPECT_EQ(names[&fabrics[0]], "Cotton_0");
+    EXPECT_EQ(names[&fabrics[1]], "cotton_1");
+    EXPECT_EQ(names[&fabrics[2]], "Silk_0");
+    EXPECT_EQ(names[&fabrics[3]], "COTTON_2");
+    EXPECT_TRUE(xml.startsWith("<PhysicalProperty PhysicalPropertyName=\"Cotton_0\" Stretch-Weft=\"1.2e+06\" "
                                "Stretch-Warp=\"100000\""))
         << xml.toStdString();
+    EXPECT_TRUE(xml.contains("PhysicalPropertyName=\"cotton_1\"")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("Density=\"0.0003\" FrictionCoefficient=\"0.03\"/>")) << xml.toStdString();
 }
 
@@ -382,4 +403,51 @@ TEST_F(ObjFiles, OnARealFullDiskTheOldExportStays)
     EXPECT_EQ(VeliraTest::ReadAll(disk.Path("big.obj")), QByteArray(16, 'o'));
     EXPECT_EQ(VeliraTest::ReadAll(disk.Path("big.mtl")), "newmtl Old\n");
     EXPECT_EQ(disk.Names(), (QStringList{"big.mtl", "big.obj"}));
+}
+
+// Packed with its textures and with its metadata: the archive holds the OBJ and its MTL files, and
+// the metadata file lies beside it, naming the OBJ the archive holds; nothing else is left there.
+TEST(ObjPackedExport, TheMetaDataLiesBesideTheArchiveThatHoldsTheObjAndItsMaterials)
+{
+    // The node outlives the garment, whose render shapes hang under it.
+    Transformer3D node;
+    ClothGarmentTest::Garment garment;
+    Pattern& piece = garment.Add(ClothGarmentTest::GridPiece(3, 2, 20.f, 10.f));
+    ClothController& cloth = garment.Build({}, false);
+    cloth.clothNode = &node;
+    cloth.displayMode = 1;
+    cloth.CreatePatternMatShape(piece);
+    MeshExportOption option;
+    option.objects = {piece.matShape};
+    option.zipWithTextures = true;
+    option.saveMetaData = true;
+    QTemporaryDir here;
+    QStringList planned = ObjExport::PlannedFiles(here.filePath("coat.obj"), nullptr, 0, 0, option);
+    const ExportOutcome outcome = ObjExport::ExportObj(here.filePath("coat.obj"), nullptr, 0, 0, option, nullptr);
+    ASSERT_FALSE(outcome.Failed()) << outcome.failure.toStdString();
+    EXPECT_EQ(Names(here.path()), (QStringList{"coat.zip", "coat_meta_data.xml"}));
+    QStringList written = outcome.written;
+    written.sort();
+    planned.sort();
+    EXPECT_EQ(written, (QStringList{here.filePath("coat.zip"), here.filePath("coat_meta_data.xml")}));
+    EXPECT_EQ(planned, written);
+    const QString xml = Text(here.filePath("coat_meta_data.xml"));
+    EXPECT_TRUE(xml.contains("<MetaData Version=\"1\" ObjFileName=\"coat.obj\">")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<Mesh MeshStartIndex=\"1\" ")) << xml.toStdString();
+
+    QStringList files;
+    QString unpacked;
+    QString log;
+    ASSERT_TRUE(UnzipToTemporaryFolder(here.filePath("coat.zip"), files, unpacked, log, true)) << log.toStdString();
+    QStringList entries;
+    for (const QString& file : files)
+        entries << QFileInfo(file).fileName();
+    EXPECT_TRUE(entries.contains("coat.obj")) << entries.join(' ').toStdString();
+    EXPECT_TRUE(entries.contains("coat.mtl")) << entries.join(' ').toStdString();
+    for (const QString& entry : entries)
+        EXPECT_TRUE(entry.endsWith(".obj") || entry.endsWith(".mtl")) << entry.toStdString();
+    const QString obj = Text(files.at(int(entries.indexOf("coat.obj"))));
+    EXPECT_TRUE(obj.contains("\nmtllib coat.mtl\n")) << obj.left(200).toStdString();
+    EXPECT_EQ(obj.count("\nv "), 6) << "the piece's 3 x 2 vertices";
+    RemovePath(unpacked);
 }

@@ -387,26 +387,26 @@ TEST_F(PropImport, PointCacheImportTimesAndSettings)
 }
 
 // An MDD file's frames keep their times; its Z is negated, and the rest-frame form drops its first
-// frame, whether its header counts it (as the Maya and 3ds Max export writes it) or not.
+// frame, whether its header leaves it out (as the Maya and 3ds Max export writes it) or counts it.
 TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
 {
     FourPointFrames frames(3, 0.f);
     const struct
     {
         const char* form;
-        bool written;
-        bool added;
-    } forms[] = {{"a rest frame the header leaves out", false, true},
-                 {"a rest frame the header counts", true, false},
+        bool rest;
+        bool countIt;
+    } forms[] = {{"a rest frame the header leaves out", true, false},
+                 {"a rest frame the header counts", true, true},
                  {"no rest frame", false, false}};
     for (const auto& form : forms) {
         SCOPED_TRACE(form.form);
-        const bool rest = form.written || form.added;
+        const bool rest = form.rest;
         Library::GetMainTimeLine().ClearAnimations();
         const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
-        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames, form.written));
-        if (form.added) {
-            ASSERT_TRUE(VeliraTest::AddMddRestFrame(path));
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(path, frames.frames, form.rest));
+        if (form.countIt) {
+            ASSERT_TRUE(VeliraTest::CountMddRestFrame(path));
         }
         ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
         DeformableBodyAnimation* animation = Only();
@@ -424,17 +424,59 @@ TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
     }
 }
 
-// A point cache or MDD file that ends before the frames its header counts is refused as cut short,
-// with the count its header gives, and leaves the time line as it was: the point caches that came
-// in as shorter animations (their header counting 100 samples of which 50 are there, and 2^31 - 1
-// of which one is), kept as the cache import's fuzz regression inputs behind its selector byte, and
-// MDD files of either form cut inside their frames or their times.
-TEST_F(PropImport, CachesCutShortAreRefusedWithTheirCount)
+// A point cache that ends before the samples its header counts plays the whole samples before its
+// end, at their times and without a word: one cut inside its fourth of five samples, and the
+// regression inputs of the cache import's fuzz target (behind its selector byte) whose headers count
+// 100 samples of which 50 are there, and 2^31 - 1 of which one is.
+TEST_F(PropImport, APointCacheCutShortPlaysTheSamplesBeforeItsEnd)
 {
     const auto regression = [](const char* name) {
         QFile file(QStringLiteral("tests/fixtures/fuzz/vertex_cache_import/") + QLatin1String(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll().mid(1) : QByteArray();
     };
+    FourPointFrames frames(5, 10.f / 30.f);
+    const QString whole = dir.filePath("whole.pc2");
+    ASSERT_TRUE(VertexCacheExport::WritePointCache2File(whole, frames.frames));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        std::size_t samples;
+    } cases[] = {
+        {"a point cache cut inside its fourth sample", written.left(32 + 3 * 48 + 20), 3},
+        {"a point cache of 50 samples its header counts 100 of", regression("pc2-cut-100-of-50"), 50},
+        {"a point cache of one sample its header counts 2^31 - 1 of", regression("pc2-huge-samples"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = Write("cut.pc2", c.bytes);
+        boxes.shown.clear();
+        Library::GetMainTimeLine().ClearAnimations();
+        EXPECT_TRUE(scene.ImportPointCache(path, skin, 1.f, 0, 1, 2, false, false, false, 30.f));
+        EXPECT_TRUE(boxes.shown.empty()) << (Texts().empty() ? std::string() : Texts()[0].toStdString());
+        DeformableBodyAnimation* animation = Only();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_EQ(animation->frameTimes.size(), c.samples);
+        if (c.samples == 3) {
+            EXPECT_NEAR(animation->frameTimes[0], 10.f / 30.f, 1e-5);
+            EXPECT_NEAR(animation->frameTimes[2], 12.f / 30.f, 1e-5);
+            std::vector<vec3> points;
+            ASSERT_TRUE(animation->ReadFrame(2, points));
+            EXPECT_FLOAT_EQ(points[3].x, 3.f) << "the last whole sample";
+            EXPECT_FLOAT_EQ(points[3].y, 5.f);
+        }
+    }
+}
+
+// An MDD file that ends before the frames its header counts is refused as cut short, with the count
+// its header gives, and leaves the time line as it was: files of either form cut inside their
+// frames or their times.
+TEST_F(PropImport, MddFilesCutShortAreRefusedWithTheirCount)
+{
     FourPointFrames frames(3, 0.f);
     const QString written = dir.filePath("whole.mdd");
     const auto mdd = [&](bool restFrame) {
@@ -448,33 +490,24 @@ TEST_F(PropImport, CachesCutShortAreRefusedWithTheirCount)
     {
         const char* what;
         QByteArray bytes;
-        bool isMdd;
         bool restFrame;
-        const char* count;
     } cases[] = {
-        {"a point cache of 50 samples its header counts 100 of", regression("pc2-cut-100-of-50"), false, false, "100"},
-        {"a point cache of one sample its header counts 2^31 - 1 of", regression("pc2-huge-samples"), false, false,
-         "2147483647"},
-        {"an MDD file cut inside its last frame", standard.left(standard.size() - 5), true, false, "3"},
-        {"an MDD file with its rest frame cut inside its last frame", rested.left(rested.size() - 5), true, true, "4"},
-        {"an MDD file cut inside its times", standard.left(14), true, false, "3"},
+        {"an MDD file cut inside its last frame", standard.left(standard.size() - 5), false},
+        {"an MDD file with its rest frame cut inside its last frame", rested.left(rested.size() - 5), true},
+        {"an MDD file cut inside its times", standard.left(14), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.bytes.isEmpty());
-        const QString path = Write(c.isMdd ? "cut.mdd" : "cut.pc2", c.bytes);
+        const QString path = Write("cut.mdd", c.bytes);
         boxes.shown.clear();
         AnimationController& timeLine = Library::GetMainTimeLine();
         timeLine.ClearAnimations();
         const float rangeEnd = timeLine.rangeEnd;
-        const bool imported =
-            c.isMdd ? scene.ImportMddCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f, c.restFrame)
-                    : scene.ImportPointCache(path, skin, 1.f, 0, 1, 2, false, false, false, 30.f);
-        EXPECT_FALSE(imported);
+        EXPECT_FALSE(scene.ImportMddCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f, c.restFrame));
         EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Failed to load. Corrupted file.\nThe file is cut "
-                                                               "short: it ends before the last of the %1 frames its "
-                                                               "header counts.")
-                                                    .arg(QLatin1String(c.count))});
+                                                               "short: it ends before the last of the 3 frames its "
+                                                               "header counts.")});
         EXPECT_TRUE(Instances().empty());
         EXPECT_EQ(timeLine.rangeEnd, rangeEnd);
     }

@@ -2,6 +2,7 @@
 // cache file, point cache 2 and MDD, and the points of the recorded garment with its overlays,
 // which line up with the companion OBJ.
 #include "engine/project/VertexCacheExport.h"
+#include "engine/project/ObjExport.h"
 #include "engine/project/VertexCacheImport.h"
 
 #include "engine/avatar/animation/AnimationController.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -239,10 +241,10 @@ TEST(MddExport, TimesThenOnePointSetPerCountedFrameBigEndian)
 }
 
 // The Maya and 3ds Max form leads with the first frame's points once more, a rest frame that its
-// header counts at the first frame's time; the standard form holds the frames alone. Each file ends
-// where its header says, the points are asked once a frame, and the program's reader of each form
-// gives back the frames written at their times.
-TEST(MddExport, TheMayaAndMaxFormCountsItsRestFrameAndEachFormReadsBack)
+// header neither counts nor gives a time; the standard form holds the frames alone. Both forms count
+// the frames and give their times, each file ends after its point sets, the points are asked once a
+// frame, and the program's reader of each form gives back the frames written at their times.
+TEST(MddExport, TheMayaAndMaxFormLeadsWithAnUncountedRestFrameAndEachFormReadsBack)
 {
     QTemporaryDir folder;
     const struct
@@ -257,17 +259,16 @@ TEST(MddExport, TheMayaAndMaxFormCountsItsRestFrameAndEachFormReadsBack)
         SyntheticFrames synthetic({0.f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, 1, 5, 2);
         ASSERT_TRUE(WriteMddFile(folder.filePath("a.mdd"), synthetic.frames, f.restFrame));
         const QByteArray b = Bytes(folder.filePath("a.mdd"));
-        EXPECT_EQ(Int(b, 0, true), f.sets);
+        EXPECT_EQ(Int(b, 0, true), 5) << "the frames, without the rest frame";
         EXPECT_EQ(Int(b, 4, true), 2);
-        ASSERT_EQ(b.size(), 8 + f.sets * (4 + 24));
-        const int pointsAt = 8 + f.sets * 4;
-        EXPECT_FLOAT_EQ(Float(b, 8, true), 0.1f);
-        EXPECT_FLOAT_EQ(Float(b, pointsAt - 4, true), 0.5f);
+        ASSERT_EQ(b.size(), 8 + 5 * 4 + f.sets * 24);
+        const int pointsAt = 8 + 5 * 4;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_FLOAT_EQ(Float(b, 8 + 4 * k, true), 0.1f * float(k + 1)) << "time " << k;
         EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
-        if (f.restFrame) {
-            EXPECT_FLOAT_EQ(Float(b, 12, true), 0.1f) << "the rest frame's time is the first frame's";
+        if (f.restFrame)
             EXPECT_EQ(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24)) << "the rest frame is the first frame";
-        }
+        EXPECT_EQ(Float(b, pointsAt + (f.sets - 1) * 24, true), 5.5f) << "the last set is the last frame";
         EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
 
         const VertexCacheImport::MddFile back =
@@ -491,6 +492,43 @@ TEST_F(RecordedGarment, AFailedFileOfACacheExportKeepsTheOldFilesAndNamesTheCaus
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
     }
+}
+
+// A garment being simulated (the export dialog's "Thin" starts the simulation to show the thin
+// display) is still moved to each recorded frame before the frame is written: every frame of the
+// point cache and every file of the OBJ sequence holds the garment of its own frame.
+TEST_F(RecordedGarment, AGarmentBeingSimulatedIsWrittenAtEachRecordedFrame)
+{
+    cloth->SetSimulating(true);
+    ASSERT_TRUE(cloth->IsActive());
+    ASSERT_EQ(ExportPointCache2(Path("coat.pc2"), *recording, 0, 2, option), Result::Written);
+    const QByteArray b = Bytes(Path("coat.pc2"));
+    const int n = Int(b, 16, false);
+    ASSERT_EQ(b.size(), 32 + 3 * 12 * n);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const int at = 32 + frame * 12 * n;
+        EXPECT_FLOAT_EQ(Float(b, at + 0, false), 0.1f * rest[0][0]);
+        EXPECT_FLOAT_EQ(Float(b, at + 4, false), 0.1f * (rest[0][1] + 10.f * float(frame)));
+    }
+
+    const ExportOutcome sequence = ObjExport::ExportObj(Path("seq.obj"), recording.get(), 0, 2, option, nullptr);
+    ASSERT_FALSE(sequence.Failed()) << sequence.failure.toStdString();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        QFile obj(Path(ObjExport::SequenceFileName("seq.obj", frame).toLatin1().constData()));
+        ASSERT_TRUE(obj.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(obj.readAll()).split(QLatin1Char('\n'));
+        const auto first = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& line) { return line.startsWith(QLatin1String("v ")); });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->toStdString(), QStringLiteral("v %1 %2 %3")
+                                            .arg(double(0.1f * rest[0][0]), 0, 'f', 6)
+                                            .arg(double(0.1f * (rest[0][1] + 10.f * float(frame))), 0, 'f', 6)
+                                            .arg(double(0.1f * rest[0][2]), 0, 'f', 6)
+                                            .toStdString());
+    }
+    EXPECT_TRUE(cloth->IsActive()) << "the simulation goes on";
 }
 
 // A cache of no point moves nothing: with no shape and no graphic no file is written and the export

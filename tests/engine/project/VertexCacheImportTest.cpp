@@ -156,25 +156,25 @@ TEST(VertexCacheImport, ReadsWhatTheExportWrites)
     EXPECT_EQ(pc2.samples[3], (std::vector<float>{3, 0, 10, 3, 1, 11, 3, 2, 12}));
 
     // MDD files hold the other handedness: the points the writer was handed come back with z negated.
-    // A rest frame comes counted by the header (as the writer's Maya and 3ds Max form has it) or
-    // left out of its count (as some other tools write it).
+    // A rest frame comes left out of the header's count (as the writer's Maya and 3ds Max form has
+    // it) or counted by it with a time of its own (as some other tools write it).
     PointMapping mdd;
     mdd.negateZ = true;
     const struct
     {
         const char* form;
-        bool written;
-        bool added;
+        bool rest;
+        bool countIt;
         int counted;
     } forms[] = {{"without rest frame", false, false, 4},
-                 {"with a rest frame the header counts", true, false, 5},
-                 {"with a rest frame the header leaves out", false, true, 4}};
+                 {"with a rest frame the header leaves out", true, false, 4},
+                 {"with a rest frame the header counts", true, true, 5}};
     for (const auto& form : forms) {
         SCOPED_TRACE(form.form);
-        const bool rest = form.written || form.added;
-        ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, form.written));
-        if (form.added) {
-            ASSERT_TRUE(VeliraTest::AddMddRestFrame(dir.filePath("c.mdd")));
+        const bool rest = form.rest;
+        ASSERT_TRUE(VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), exported.frames, form.rest));
+        if (form.countIt) {
+            ASSERT_TRUE(VeliraTest::CountMddRestFrame(dir.filePath("c.mdd")));
         }
         const MddFile file = ReadMdd(Bytes(dir.filePath("c.mdd")), 3, mdd, 2.f, rest, {});
         EXPECT_EQ(file.frameCount, form.counted);

@@ -724,11 +724,12 @@ TEST_F(GarmentExportTest, TheMetadataNamesEachPiecesRecordsFabricAndInternalLine
     const std::string head = "<Mesh MeshStartIndex=\"5\" MeshEndIndex=\"8\" PhysicalPropertyName=\"Cotton\">"
                              "<InternalShapeList><InternalShape FoldAngle=\"0\" Hole=\"false\" RenderFold=\"true\" "
                              "InnerBKScale=\"1\">";
-    // Thin display: the welded numbers of the vertices; thick: the piece's start plus the vertex.
-    EXPECT_EQ(metadata(*matShapes[1], false),
-              head + "<Line MeshPointIndexes=\"2/5/3\"/></InternalShape></InternalShapeList></Mesh>");
-    EXPECT_EQ(metadata(*matShapes[1], true),
-              head + "<Line MeshPointIndexes=\"5/6/8\"/></InternalShape></InternalShapeList></Mesh>");
+    // Thin display: the welded numbers of the vertices; thick: the piece's start plus the vertex. A
+    // line of one vertex is a line too.
+    EXPECT_EQ(metadata(*matShapes[1], false), head + "<Line MeshPointIndexes=\"2/5/3\"/><Line MeshPointIndexes=\"6\"/>"
+                                                     "</InternalShape></InternalShapeList></Mesh>");
+    EXPECT_EQ(metadata(*matShapes[1], true), head + "<Line MeshPointIndexes=\"5/6/8\"/><Line MeshPointIndexes=\"7\"/>"
+                                                    "</InternalShape></InternalShapeList></Mesh>");
 
     // A piece without internal shapes has no list; a shape of no garment piece writes nothing.
     piece.InternalShapes.clear();

@@ -1412,7 +1412,8 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
                                   "Coordinates in the file: inches", "Coordinates in the file: millimetres"}));
     ASSERT_FALSE(unitShot.isNull());
     EXPECT_GT(DistinctColours(unitShot, unitArea), 1) << "the unit's line is drawn in the Scale group";
-    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj"), QStringLiteral("scene.mtl")));
+    // The MTL file the OBJ names, then the current colorway's own.
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj"), QStringLiteral("scene.mtl, scene_0.mtl")));
     const QByteArray obj = ReadAll(Path("scene.obj"));
     EXPECT_TRUE(obj.contains("\nmtllib scene.mtl\n")) << obj.toStdString();
     EXPECT_TRUE(obj.contains("v 100.000000 100.000000 0.000000\n")) << obj.toStdString();

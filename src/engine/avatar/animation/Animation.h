@@ -19,6 +19,9 @@ struct AnimationPass
 {
     // Set by a vertex animation that applied a frame in this pass.
     bool frameApplied = false;
+    // Set by the exports, which move a recording through its frames to write each of them: the
+    // time line's playback leaves a garment being simulated to its solver, an export does not.
+    bool evenWhileSimulated = false;
 };
 
 // Something the time line plays: joint motion, a vertex animation or a camera motion, over its own

@@ -360,8 +360,9 @@ void DeformableBodyAnimation::ApplyAtTime(float t, float /*step*/, AnimationPass
 {
     if (!enabled || target == nullptr || !target->IsVertexAnimated() || frameTimes.size() < 2)
         return;
-    // A garment being simulated is not played back.
-    if (const auto* cloth = dynamic_cast<const ClothController*>(target); cloth != nullptr && cloth->IsActive())
+    // A garment being simulated is not played back, unless an export moves it to a frame.
+    if (const auto* cloth = dynamic_cast<const ClothController*>(target);
+        cloth != nullptr && cloth->IsActive() && !pass.evenWhileSimulated)
         return;
     int level = 3;
     float distance = FLT_MAX;

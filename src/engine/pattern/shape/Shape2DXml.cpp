@@ -84,7 +84,7 @@ void Shape2D::WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<qi
     const Pattern* pattern = GetPattern();
     const int patternIndex = pattern != nullptr ? pattern->patternIndex : -1;
     for (const Line* line : m_LineList) {
-        if (line->m_MeshPointIndexes.size() < 2)
+        if (line->m_MeshPointIndexes.empty())
             continue;
         QStringList numbers;
         for (const quint32 index : line->m_MeshPointIndexes) {

@@ -66,15 +66,20 @@ TEST(Shape2DXml, ExportedVertexNumbersAlongEachLine)
     BuildCurvedOutline(shape, &pattern);
     shape.m_FoldValue = 0.25f;
     shape.m_LineList[0]->m_MeshPointIndexes = {0, 1, 2};
-    shape.m_LineList[1]->m_MeshPointIndexes = {7}; // a single vertex names no line
+    shape.m_LineList[1]->m_MeshPointIndexes = {7}; // a single vertex is a line too
     shape.m_LineList[2]->m_MeshPointIndexes = {2, 5};
+    ASSERT_GT(shape.m_LineList.size(), 3u);
+    ASSERT_TRUE(shape.m_LineList[3]->m_MeshPointIndexes.empty()) << "a line of no vertex names none";
     const QString offsets = Xml([&](QXmlStreamWriter& w) { shape.WriteInternalShapesXml(w, {{3, 10}}, {}, true); });
     EXPECT_EQ(offsets, QStringLiteral("<InternalShape FoldAngle=\"0.25\" Hole=\"false\" RenderFold=\"true\" "
                                       "InnerBKScale=\"1\"><Line MeshPointIndexes=\"11/12/13\"/>"
-                                      "<Line MeshPointIndexes=\"13/16\"/></InternalShape>"));
+                                      "<Line MeshPointIndexes=\"18\"/><Line MeshPointIndexes=\"13/16\"/>"
+                                      "</InternalShape>"));
     const QString merged = Xml([&](QXmlStreamWriter& w) {
-        shape.WriteInternalShapesXml(w, {}, {{{3, 0}, 40}, {{3, 1}, 41}, {{3, 2}, 7}, {{3, 5}, 8}}, false);
+        shape.WriteInternalShapesXml(w, {}, {{{3, 0}, 40}, {{3, 1}, 41}, {{3, 2}, 7}, {{3, 5}, 8}, {{3, 7}, 12}},
+                                     false);
     });
-    EXPECT_TRUE(merged.contains(QStringLiteral("<Line MeshPointIndexes=\"41/42/8\"/><Line MeshPointIndexes=\"8/9\"/>")))
+    EXPECT_TRUE(merged.contains(QStringLiteral("<Line MeshPointIndexes=\"41/42/8\"/><Line MeshPointIndexes=\"13\"/>"
+                                               "<Line MeshPointIndexes=\"8/9\"/>")))
         << merged.toStdString();
 }

@@ -279,6 +279,7 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
          window->ui.actionImport_MDD_Cache_Standard_LightWave},
         {"maya.mc", window->ui.actionMaya_Cache_2010_Above, window->ui.actionMaya_Cache},
     };
+    DeformableBodyAnimation* pointCache = nullptr;
     for (const auto& cache : caches) {
         SCOPED_TRACE(cache.file);
         const QString path = folder.filePath(QLatin1String(cache.file));
@@ -293,6 +294,8 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
         DeformableBodyAnimation* imported = after.back();
         EXPECT_EQ(imported->name, QLatin1String(cache.file));
         ASSERT_EQ(imported->frameTimes.size(), frames);
+        if (cache.importEntry == window->ui.actionPoint_Cache_2)
+            pointCache = imported;
         std::size_t i = 0;
         for (const std::size_t k : {std::size_t(0), frames / 2, frames - 1}) {
             SCOPED_TRACE(k);
@@ -313,6 +316,25 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
             ++i;
         }
     }
+
+    // The point cache written in the thin display comes in just as well once the garment shows its
+    // thick textured surface (Display > 3D Garment Rendering Style): the cache numbers the pieces'
+    // vertices, which every display keeps.
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothThick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothThick->isChecked(); }));
+    ASSERT_EQ(cloth->displayMode, 0);
+    watcher.boxes.clear();
+    const std::size_t before = GarmentAnimations().size();
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2,
+                folder.filePath(QStringLiteral("skirt.pc2")), TickTheGarment);
+    EXPECT_EQ(watcher.boxes, QStringList()) << "the cache comes in without a word";
+    ASSERT_EQ(GarmentAnimations().size(), before + 1);
+    DeformableBodyAnimation* thick = GarmentAnimations().back();
+    ASSERT_EQ(thick->frameTimes.size(), frames);
+    ASSERT_NE(pointCache, nullptr);
+    EXPECT_EQ(ClothAtFrame(*thick, frames - 1), ClothAtFrame(*pointCache, frames - 1))
+        << "the last frame as the cache brought it in the thin display";
 }
 
 } // namespace cache_import_road_test

@@ -352,13 +352,14 @@ TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepThe
     for (const auto& [entry, name, restFrame] : mddForms) {
         ExportFromMenu(*window, watcher, entry, Path(name));
         ExpectTheWorkKept(before, WorkOf(*window, skirt));
-        // The header counts every point set the file holds, the Maya and 3ds Max form's leading rest
-        // frame among them, and the file ends there; the program's reader of the form, as its
-        // import of the same entry reads it, gives back every frame.
+        // The header counts the frames and gives their times; the Maya and 3ds Max form's leading
+        // rest frame is a point set more, and the file ends after the point sets; the program's
+        // reader of the form, as its import of the same entry reads it, gives back every frame.
         const QByteArray bytes = ReadAll(Path(name));
-        const int sets = kTicks + 1 + (restFrame ? 1 : 0);
-        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), sets) << name;
-        EXPECT_EQ(bytes.size(), 8 + sets * (4 + 12 * qsizetype(n))) << name;
+        const int counted = kTicks + 1;
+        const int sets = counted + (restFrame ? 1 : 0);
+        EXPECT_EQ(qFromBigEndian<qint32>(bytes.constData()), counted) << name;
+        EXPECT_EQ(bytes.size(), 8 + counted * 4 + sets * 12 * qsizetype(n)) << name;
         mddBytes << bytes;
         mdds.push_back(VertexCacheImport::ReadMdd(bytes, n, mddMapping, 1.f, restFrame, {}));
         EXPECT_FALSE(mdds.back().cutShort) << name;
@@ -676,40 +677,45 @@ using NothingToExportRoad = ExportRoad;
 // An MDD export into the folder of an earlier OBJ export of the same name writes its companion OBJ
 // and MTL over that export's files: it asks first, as the save dialog asks for the file it names.
 // NO writes nothing and keeps the earlier files byte for byte; YES writes, and the message names
-// every file written beside the cache. The OBJ export of one colorway writes one MTL file.
+// every file written beside the cache. The OBJ export of one colorway writes the MTL file the OBJ
+// names and the colorway's own.
 TEST_F(SideFileExportRoad, AnMddExportAsksBeforeItWritesOverAnObjBesideItAndNamesWhatItWrote)
 {
     ExportFromMenu(*window, watcher, window->ui.action_ExportOBJ, Path("skirt.obj"));
     ASSERT_TRUE(QFileInfo::exists(Path("skirt.obj")));
     ASSERT_TRUE(QFileInfo::exists(Path("skirt.mtl")));
-    EXPECT_FALSE(QFileInfo::exists(Path("skirt_0.mtl"))) << "no copy of the MTL file that nothing names";
+    EXPECT_TRUE(QFileInfo::exists(Path("skirt_0.mtl"))) << "the current colorway's own MTL file";
     ASSERT_FALSE(watcher.boxes.isEmpty());
-    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.mtl")
+    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.mtl, skirt_0.mtl")
                                         .arg(QDir::toNativeSeparators(Path("skirt.obj"))));
     const QByteArray obj = ReadAll(Path("skirt.obj"));
     const QByteArray mtl = ReadAll(Path("skirt.mtl"));
+    const QByteArray colorway = ReadAll(Path("skirt_0.mtl"));
+    EXPECT_EQ(colorway, mtl) << "the one colorway is the current one";
 
     watcher.boxes.clear();
     watcher.answers = {QStringLiteral("NO")};
     ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
     ASSERT_EQ(watcher.boxes.size(), 1u);
     EXPECT_EQ(watcher.boxes.front(), QStringLiteral("The export also writes these files beside skirt.mdd, and they "
-                                                    "already exist:\nskirt.obj\nskirt.mtl\nDo you want to replace "
-                                                    "them?"));
+                                                    "already exist:\nskirt.obj\nskirt.mtl\nskirt_0.mtl\nDo you want "
+                                                    "to replace them?"));
     EXPECT_FALSE(QFileInfo::exists(Path("skirt.mdd")));
     EXPECT_EQ(ReadAll(Path("skirt.obj")), obj);
     EXPECT_EQ(ReadAll(Path("skirt.mtl")), mtl);
+    EXPECT_EQ(ReadAll(Path("skirt_0.mtl")), colorway);
 
     watcher.boxes.clear();
     watcher.answers = {QStringLiteral("YES")};
     ExportFromMenu(*window, watcher, window->ui.actionMDD_Cache_File, Path("skirt.mdd"));
     ASSERT_EQ(watcher.boxes.size(), 2u);
-    EXPECT_EQ(watcher.boxes.back(), QStringLiteral("Exported to %1.\nAlso written beside it: skirt.obj, skirt.mtl")
-                                        .arg(QDir::toNativeSeparators(Path("skirt.mdd"))));
+    EXPECT_EQ(watcher.boxes.back(),
+              QStringLiteral("Exported to %1.\nAlso written beside it: skirt.obj, skirt.mtl, skirt_0.mtl")
+                  .arg(QDir::toNativeSeparators(Path("skirt.mdd"))));
     EXPECT_TRUE(QFileInfo::exists(Path("skirt.mdd")));
     EXPECT_NE(ReadAll(Path("skirt.obj")), obj) << "the companion holds the garment alone";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj"}));
+              (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj", "skirt_0.mtl"}));
     watcher.boxes.removeFirst(); // the question, which TearDown does not know
 
     // An OBJ sequence named skirt.obj writes numbered frames beside that name: the skirt.obj that
@@ -797,7 +803,7 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
     const VertexCacheImport::MayaCacheBlocks maya =
         VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
     ASSERT_EQ(mdd.frames.size(), frames) << "both recordings' frames";
-    EXPECT_EQ(mdd.frameCount, int(frames) + 1) << "its header counts the rest frame";
+    EXPECT_EQ(mdd.frameCount, int(frames)) << "its header counts the frames, not the rest frame";
     ASSERT_EQ(pc2.samples.size(), frames);
     ASSERT_EQ(maya.points.size(), frames);
     for (std::size_t k = 0; k < frames; ++k) {
