@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>هذا ليس ملف إكسسوار: إنه ملف .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>ملف الربط %1 لا يناسب الأفاتار.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>액세서리 파일이 아닙니다: .%1 파일입니다.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>매핑 파일 %1이(가) 아바타에 맞지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

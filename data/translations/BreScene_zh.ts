@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>这不是配饰文件：这是 .%1 文件。</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>其映射文件 %1 与虚拟模特不匹配。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
