@@ -1622,6 +1622,10 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>No es un archivo de accesorio: es un archivo .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>Su archivo de correspondencia %1 no se ajusta al avatar.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

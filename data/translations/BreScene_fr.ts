@@ -1622,6 +1622,10 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>Ce n'est pas un fichier d'accessoire : c'est un fichier .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>Son fichier de correspondance %1 ne convient pas à l'avatar.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

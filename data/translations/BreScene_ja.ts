@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>これはアクセサリーファイルではありません: .%1 ファイルです。</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>そのマッピングファイル %1 はアバターに合いません。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1622,6 +1622,10 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>Este não é um arquivo de acessório: é um arquivo .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>O arquivo de mapeamento %1 não se ajusta ao avatar.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>Это не файл аксессуара: это файл .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>Его файл сопоставления %1 не подходит к аватару.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

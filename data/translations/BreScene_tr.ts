@@ -1622,6 +1622,10 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>Bu bir aksesuar dosyası değil: bu bir .%1 dosyası.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>Eşleme dosyası %1 avatara uymuyor.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

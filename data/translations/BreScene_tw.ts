@@ -1622,6 +1622,10 @@ If not, press NO button and the import process will be aborted.</source>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>這不是配飾檔案：這是 .%1 檔案。</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>其對應檔案 %1 與虛擬模特不相符。</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>

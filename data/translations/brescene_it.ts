@@ -1622,6 +1622,10 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <source>This is not an accessory file: it is a .%1 file.</source>
         <translation>Non è un file di accessorio: è un file .%1.</translation>
     </message>
+    <message>
+        <source>Its mapping file %1 does not fit the avatar.</source>
+        <translation>Il suo file di mappatura %1 non si adatta all'avatar.</translation>
+    </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
