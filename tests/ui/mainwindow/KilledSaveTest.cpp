@@ -208,6 +208,8 @@ TEST_F(KilledSave, AsTheChildRunsUntilKilled)
     if (started.isEmpty())
         GTEST_SKIP() << "the program the next test kills while it runs";
     Start({});
+    // Only a program that started is a run for the test to kill: a start that failed tells nothing.
+    ASSERT_FALSE(HasFailure()) << "the child's program did not start";
     ASSERT_TRUE(VeliraTest::WriteAll(started, "started"));
     QElapsedTimer running;
     running.start();

@@ -167,7 +167,11 @@ protected:
         for (QByteArray& argument : commandLine)
             argumentPointers.push_back(argument.data());
         argumentPointers.push_back(nullptr);
-        peer = std::make_unique<LocalPeer>(QStringLiteral("velira-started-program-%1").arg(++starts));
+        // Each test process's programs are instances of their own: two test processes sharing a
+        // home would otherwise find each other's lock, and the later one would hand its command line
+        // over and quit instead of starting.
+        peer = std::make_unique<LocalPeer>(
+            QStringLiteral("velira-started-program-%1-%2").arg(QCoreApplication::applicationPid()).arg(++starts));
         if (!startedOnce) {
             fabricsBeforeStart.assign(Velira::Library::Fabrics().begin(), Velira::Library::Fabrics().end());
             startedOnce = true;
