@@ -2610,9 +2610,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
         {"cut.tco", "This program has no reader for TCO files."},
         {"cut.mdl", kCadMessage},
         {"cut.dsn", kCadMessage},
-        {"scene.lxo",
-         "LXO scenes are written for the external renderer: this program has no reader that brings one into the "
-         "scene."},
+        {"scene.lxo", "This program has no reader for files of this kind."},
         {"line.stp",
          "Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance."},
         {"notes.xyz", "This program has no reader for files of this kind."},
