@@ -709,7 +709,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember("CurrentDxfFilePath");
         ExportOutcome outcome;
         const bool exported = ExportDxfFile(path, false, outcome);
-        ReportExport(outcome, {path});
+        // The DXF file holds the garment's pattern pieces, all of them: nothing is chosen for it.
+        if (outcome.nothingToExport)
+            ShowMessage(tr("There is nothing to export: the garment has no pattern pieces. No file was written."));
+        else
+            ReportExport(outcome, {path});
         return exported;
     }
     case 31: {

@@ -2579,7 +2579,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     const std::vector<Pattern*> work = editor->patterns;
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load DXF file.\nThe file holds no DXF section."));
     EXPECT_EQ(editor->patterns, work);
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
     // One box: the import tells that the file did not load, and why.
@@ -2769,8 +2769,9 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     EXPECT_FALSE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text,
-              QStringLiteral("Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 "
-                             "but not 20."));
+              QStringLiteral(
+                  "Failed to load DXF file.\nThe file is damaged in the block \"BACK\": a point with group code 10 "
+                  "but not 20."));
     boxes.shown.clear();
     EXPECT_EQ(editor->patterns, pieces);
 
