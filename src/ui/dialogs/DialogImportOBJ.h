@@ -147,8 +147,9 @@ private:
     // The main window's 3D window scene, or none.
     Velira::MainFrameBase* MainFrame() const;
     Velira::View3DBase* MainView3D() const;
-    // Starts or stops the simulation through the 3D window and lists its scene again, each row
-    // keeping the tick it had and each section's box following its rows.
+    // Starts or stops the simulation through the 3D window (stopped, the garment is shown thick) and
+    // lists its scene again, each row keeping the tick it had and each section's box following its
+    // rows.
     void SwitchSimulation(bool on);
     // A simulation that Thin started for the dialog ends with it: the person asked for a choice of
     // the export, not for a drape that goes on after it. When the dialog finishes the drape holds

@@ -373,7 +373,12 @@ void DialogImportOBJ::OnClickedThinRadioButton()
 void DialogImportOBJ::OnClickedThickRadioButton()
 {
     const ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr || !cloth->IsActive())
+    if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr)
+        return;
+    // The export writes the garment as the 3D window shows it: a stopped garment shown some other way
+    // (the textured surface it opens with) would be written thin under the Thick choice. Dialogs that
+    // offer no such choice (the imports) leave the window as it is.
+    if (!cloth->IsActive() && (cloth->displayMode == 0 || !frameThickType->isVisibleTo(this)))
         return;
     SwitchSimulation(false);
     startedSimulation = false;
@@ -405,10 +410,15 @@ void DialogImportOBJ::SwitchSimulation(bool on)
 {
     // The main window switches the simulation through its 3D window.
     View3DBase* view = MainView3D();
-    if (on)
+    if (on) {
         MainFrame()->StartSimulation();
-    else
-        MainFrame()->StopSimulation();
+    } else {
+        if (const ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->IsActive())
+            MainFrame()->StopSimulation();
+        // A stopped drape shows thick again; a garment at rest in another display is shown thick.
+        if (const ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->displayMode != 0)
+            view->SetThickClothDisplay();
+    }
     // The modal dialog keeps the views from drawing their background; this repaint shows the cloth
     // in its new state all the same.
     const bool backgroundBefore = ViewBackgroundEnabled;
