@@ -29,7 +29,8 @@ class View3DBase;
 // with exec() and after OK reads the results: imports read the controls, cacheTarget and the axis
 // members directly, exports hand `option` to the exporter. The mode decides the title, the options
 // shown and the object type preset. Nothing reaches the scene from here except the Thin and Thick
-// choice, which starts or stops the cloth simulation at once (and is not undone by CANCEL).
+// choice, which starts or stops the cloth simulation at once and in the exports shows a garment at
+// rest thick under Thick (and is not undone by CANCEL).
 //
 // Object lists: the patterns, the graphics and stitch bands, and the scene's other displayed shapes
 // (in the cache imports: the avatars' skinned meshes) are offered as ticked rows; OK narrows

@@ -375,10 +375,10 @@ void DialogImportOBJ::OnClickedThickRadioButton()
     const ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr)
         return;
-    // The export writes the garment as the 3D window shows it: a stopped garment shown some other way
-    // (the textured surface it opens with) would be written thin under the Thick choice. Dialogs that
-    // offer no such choice (the imports) leave the window as it is.
-    if (!cloth->IsActive() && (cloth->displayMode == 0 || !frameThickType->isVisibleTo(this)))
+    // An export writes the garment as the 3D window shows it: a garment at rest shown some other way
+    // (the textured surface it opens with) would be written thin under the Thick choice. The imports
+    // read no display: there Thick only stops a drape, and the window stays as it is.
+    if (!cloth->IsActive() && (cloth->displayMode == 0 || isImport))
         return;
     SwitchSimulation(false);
     startedSimulation = false;
@@ -415,8 +415,10 @@ void DialogImportOBJ::SwitchSimulation(bool on)
     } else {
         if (const ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->IsActive())
             MainFrame()->StopSimulation();
-        // A stopped drape shows thick again; a garment at rest in another display is shown thick.
-        if (const ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->displayMode != 0)
+        // A stopped drape shows thick again; for an export, a garment at rest in another display is
+        // shown thick.
+        if (const ClothController* cloth = Library::GetClothController();
+            !isImport && cloth != nullptr && cloth->displayMode != 0)
             view->SetThickClothDisplay();
     }
     // The modal dialog keeps the views from drawing their background; this repaint shows the cloth

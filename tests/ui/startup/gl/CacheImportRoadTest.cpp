@@ -199,6 +199,18 @@ void TickTheGarment(DialogImportOBJ& options)
     EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
 }
 
+// The options dialog of a cache export with "Thin" chosen, as a person who means to bring the cache
+// back onto the garment does: the thick display's cache holds the two-sided surface, which the
+// pieces have no vertices for.
+void ChooseThin(DialogImportOBJ& options)
+{
+    ASSERT_TRUE(options.radioButtonThin->isVisible());
+    QApplication::processEvents();
+    QTest::mouseClick(options.radioButtonThin, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, options.radioButtonThin->height() / 2));
+    ASSERT_TRUE(options.radioButtonThin->isChecked());
+}
+
 // The garment's pieces as a frame of the animation leaves them: every position of every piece but
 // the buttons, which follow the cloth.
 std::vector<float> ClothAtFrame(DeformableBodyAnimation& animation, std::size_t frame)
@@ -231,7 +243,8 @@ protected:
 
 // A garment with a button (tests/fixtures/garment/skirt-saved-after-recording.zpac: two pieces sewn
 // and a button) opened with File > Open > Garment, recorded in the animation mode, and exported
-// with File > Export > Point Cache 2, both MDD caches and the Maya cache: each file, imported with
+// with File > Export > Point Cache 2, both MDD caches and the Maya cache, "Thin" chosen in the
+// options: each file, imported with
 // File > Import of its kind on the garment it came from (ticked in the options dialog), comes in
 // without a word as an animation of the garment whose frames are the recording's: a cache holds a
 // point for each vertex of the pieces welded along their seams, then the button's, where the garment
@@ -283,7 +296,7 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
     for (const auto& cache : caches) {
         SCOPED_TRACE(cache.file);
         const QString path = folder.filePath(QLatin1String(cache.file));
-        UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path);
+        UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path, ChooseThin);
         ASSERT_TRUE(QFileInfo::exists(path)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
         watcher.boxes.clear();
         const std::vector<DeformableBodyAnimation*> before = GarmentAnimations();
@@ -335,6 +348,27 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
     ASSERT_NE(pointCache, nullptr);
     EXPECT_EQ(ClothAtFrame(*thick, frames - 1), ClothAtFrame(*pointCache, frames - 1))
         << "the last frame as the cache brought it in the thin display";
+
+    // Shown as its textured surface again and exported under the Thick the dialog chooses for a
+    // garment at rest, the cache holds every vertex of the two-sided surface: more points than the
+    // garment has vertices, which the import refuses in words, leaving the time line as it was.
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothTexture->isChecked(); }));
+    ASSERT_EQ(cloth->displayMode, 1);
+    const QString twoSided = folder.filePath(QStringLiteral("thick.pc2"));
+    bool thickChosen = false;
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionPoint_Cache, twoSided,
+                [&](DialogImportOBJ& options) { thickChosen = options.radioButtonThick->isChecked(); });
+    ASSERT_TRUE(thickChosen) << "the dialog offers the garment at rest thick";
+    ASSERT_TRUE(QFileInfo::exists(twoSided));
+    watcher.boxes.clear();
+    const std::size_t beforeThick = GarmentAnimations().size();
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, twoSided, TickTheGarment);
+    EXPECT_EQ(watcher.boxes,
+              QStringList{QStringLiteral("Failed to load file. Difference in vertex count. Please check if the "
+                                         "vertex counts of Object and Vertex Cache are same.")});
+    EXPECT_EQ(GarmentAnimations().size(), beforeThick) << "nothing added";
 }
 
 } // namespace cache_import_road_test
