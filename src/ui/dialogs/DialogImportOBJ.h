@@ -55,10 +55,16 @@ public:
     // bands, and (FBX, OBJ and the selection's OBJ) the displayed shapes outside the garment; in the
     // imports the skinned meshes under the avatar node. Rows start ticked by the mode.
     void FillObjectLists(Transformer3D* root);
-    // Each section's title box to whether its list has rows and all of them are ticked.
+    // Each section's title box to whether its list has rows and all of them are ticked (in the cache
+    // imports: whether a row is chosen).
     void UpdateSelectAllBoxes();
-    // The cache imports: a click on a row makes it the only ticked row of its list.
+    // The cache imports: a click on a row makes it the only ticked row of its list, a click on the
+    // ticked row leaves none ticked.
     void ConnectSingleChoiceLists();
+    // The cache imports, whose lists offer one mesh to drive: at most one row ticked.
+    bool IsSingleChoice() const;
+    // What a section's title box shows of its list.
+    bool IsSectionTicked(const QListWidget* list) const;
     void SetObjectTypeChecks(bool avatar, bool props, bool morphTarget);
     // Some listed pattern piece is selected.
     bool HasSelectedListedPattern() const;
@@ -162,6 +168,9 @@ private:
     void StopOwnSimulation();
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
+    // A section's title box ticked or unticked by the person: every row of its list alike, or in the
+    // cache imports the first row as the one chosen, or none.
+    void TickSection(VLGroupBox* section, QListWidget* list, int state);
 
     // The remembered tick box of a control name and its key, or none.
     QCheckBox* RememberedCheckBox(const char* name, const char** key) const;

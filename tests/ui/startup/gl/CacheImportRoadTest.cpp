@@ -9,6 +9,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/VertexCacheExport.h"
+#include "support/ListRowClick.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
@@ -39,6 +41,16 @@ QStringList Rows(const QListWidget& list)
     for (int i = 0; i < list.count(); ++i)
         rows << list.item(i)->text();
     return rows;
+}
+
+// The rows of the options dialog's mesh list that are ticked.
+QList<int> TickedRows(const QListWidget& list)
+{
+    QList<int> ticked;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->checkState() == Qt::Checked)
+            ticked << i;
+    return ticked;
 }
 
 // The garment's animations on the main time line.
@@ -97,18 +109,62 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
     const QString cache = folder.filePath(QStringLiteral("skirt.pc2"));
     VertexCacheExport::WritePointCache2File(cache, frames);
 
-    // The options list: the avatar's meshes ticked, the garment after them with its welded count,
-    // unticked; the person unticks the avatar's meshes and ticks the garment.
+    // The options list offers one mesh to drive, the first avatar mesh ticked alone, which its
+    // section's box shows. A click on the ticked row, on its box or its text, takes the tick back,
+    // and the box with it; the section's box ticked chooses the first mesh again, unticked none. OK
+    // with no row ticked moves nothing. The options leave the garment shown as it was.
+    Library::GetMainTimeLine().ClearAnimations();
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothTexture->isChecked(); }));
+    ASSERT_EQ(cloth->displayMode, 1);
+    bool choseNone = false;
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, cache,
+                [&](DialogImportOBJ& options) {
+                    QListWidget& list = *options.ui_SelectAllAvatarsList;
+                    QCheckBox* box = options.frame_SelectAllAvatars->TitleCheckBox();
+                    ASSERT_GE(list.count(), 2);
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
+                    EXPECT_TRUE(box->isChecked()) << "the box shows the mesh chosen";
+                    auto* arrow = options.frame_SelectAllAvatars->findChild<QLabel*>(QStringLiteral("subLabel"),
+                                                                                     Qt::FindDirectChildrenOnly);
+                    ASSERT_NE(arrow, nullptr);
+                    QTest::mouseClick(arrow, Qt::LeftButton);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible(); }));
+                    for (const bool onTickBox : {true, false}) {
+                        SCOPED_TRACE(onTickBox ? "on the row's box" : "on the row's text");
+                        VeliraTest::ClickListRow(&list, 0, onTickBox);
+                        EXPECT_EQ(TickedRows(list), QList<int>{});
+                        EXPECT_FALSE(box->isChecked());
+                        VeliraTest::ClickListRow(&list, 0, onTickBox);
+                        EXPECT_EQ(TickedRows(list), QList<int>{0});
+                        EXPECT_TRUE(box->isChecked());
+                    }
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+                    EXPECT_EQ(TickedRows(list), QList<int>{});
+                    EXPECT_FALSE(box->isChecked());
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
+                    EXPECT_TRUE(box->isChecked());
+                    VeliraTest::ClickListRow(&list, 0, true);
+                    EXPECT_EQ(TickedRows(list), QList<int>{});
+                    choseNone = true;
+                });
+    ASSERT_TRUE(choseNone);
+    EXPECT_TRUE(Library::GetMainTimeLine().instances.empty()) << "no mesh chosen, nothing moved";
+    EXPECT_EQ(watcher.boxes, QStringList());
+    EXPECT_EQ(cloth->displayMode, 1) << "the garment shown as its textured surface still";
+
+    // The options list: the first avatar mesh ticked, the garment after the avatar's meshes with its
+    // welded count, unticked; a click on the garment's row ticks it alone.
     QStringList offered;
     QImage shot;
-    Library::GetMainTimeLine().ClearAnimations();
     UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, cache,
                 [&](DialogImportOBJ& options) {
                     QListWidget& list = *options.ui_SelectAllAvatarsList;
                     offered = Rows(list);
                     ASSERT_GE(list.count(), 2);
-                    EXPECT_EQ(list.item(0)->checkState(), Qt::Checked);
-                    EXPECT_EQ(list.item(list.count() - 1)->checkState(), Qt::Unchecked);
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
                     // The section opened by its arrow, then a click on the garment's row, which
                     // leaves it the only one ticked.
                     auto* arrow = options.frame_SelectAllAvatars->findChild<QLabel*>(QStringLiteral("subLabel"),
