@@ -1420,4 +1420,53 @@ TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
     ExpectNoBox();
 }
 
+// A piece given a fabric of its own with ASSIGN in the Fabric tab, saved, File > New, opened again:
+// the fabric, named as the list named it, is in the list once more and the piece wears it, beside
+// the one default fabric. The new fabric holds the default fabric's values, and the open took it
+// for the default fabric and left it out: the piece came back on "Default_Fabric".
+TEST_F(ReopenedGarment, APiecesOwnFabricWithTheDefaultValuesComesBackWithItsName)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    const QStringList rowsAtStart = ListedRows(window->fabricList);
+    ASSERT_EQ(rowsAtStart, QStringList{QStringLiteral("Default_Fabric")});
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint onPiece = OnSheet(Inside(*piece));
+    QTest::mouseMove(sheet, onPiece);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->IsSelected(); }, 2000));
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->fabricList->pushButtonAssign->isEnabled(); }, 2000));
+    QTest::mouseClick(window->fabricList->pushButtonAssign, Qt::LeftButton);
+    ASSERT_NE(piece->GetFabric(), nullptr);
+    const QString own = piece->GetFabric()->GetName();
+    ASSERT_NE(own, QStringLiteral("Default_Fabric"));
+    const QStringList rowsBefore = ListedRows(window->fabricList);
+    ASSERT_EQ(rowsBefore, (QStringList{QStringLiteral("Default_Fabric"), own}));
+
+    const QString garment = folder.filePath(QStringLiteral("g6.zpac"));
+    SaveAs(garment);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pieces().empty(); }, 3000)) << "File > New";
+    EXPECT_EQ(ListedRows(window->fabricList), rowsAtStart);
+    Open(garment, false);
+    ExpectNoBox();
+    EXPECT_EQ(ListedRows(window->fabricList), rowsBefore) << "the piece's fabric, and one default fabric";
+    ASSERT_EQ(Pieces().size(), 1u);
+    ASSERT_NE(Pieces().front()->GetFabric(), nullptr);
+    EXPECT_EQ(Pieces().front()->GetFabric()->GetName(), own);
+
+    // A second save and open keeps it so.
+    const QString again = folder.filePath(QStringLiteral("g7.zpac"));
+    SaveAs(again);
+    Open(again, false);
+    EXPECT_EQ(ListedRows(window->fabricList), rowsBefore);
+    ASSERT_EQ(Pieces().size(), 1u);
+    ASSERT_NE(Pieces().front()->GetFabric(), nullptr);
+    EXPECT_EQ(Pieces().front()->GetFabric()->GetName(), own);
+    ExpectNoBox();
+}
+
 } // namespace reopened_garment_test
