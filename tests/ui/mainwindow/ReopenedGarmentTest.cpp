@@ -1469,4 +1469,49 @@ TEST_F(ReopenedGarment, APiecesOwnFabricWithTheDefaultValuesComesBackWithItsName
     ExpectNoBox();
 }
 
+// Two pages added in Comment mode, the second clicked, the garment saved and opened again: the
+// panel shows its two pages with neither selected, in the list and on the screen, as an open leaves
+// the panel. The open rebuilt the list with the current page's item selected.
+TEST_F(ReopenedGarment, AnOpenedGarmentsSketchPagesShowNoneSelected)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    SketchWidget* panel = window->GetSketchWidget();
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchListWidget* list = panel->GetList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->count() == 2; }, 2000));
+    const auto itemArea = [list](int row) {
+        return list->visualItemRect(list->item(row)).translated(list->viewport()->mapTo(list, QPoint()));
+    };
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ASSERT_EQ(list->selectedItems().front(), list->item(1));
+    // A selected page's picture shows tinted in the list's selection colour; the blank page's
+    // picture is white where it is not drawn on.
+    const QImage chosen = ScreenShot(list, QStringLiteral("reopened_sketches_chosen"));
+    const QPoint blank = itemArea(1).topLeft() + QPoint(12, 12);
+    const QColor tint = chosen.pixel(blank);
+    ASSERT_LT(tint.lightness(), 235) << "the clicked page shows selected";
+    ASSERT_GT(WidgetShots::PixelsNear(chosen, itemArea(1), tint, 8), 1000);
+
+    const QString garment = folder.filePath(QStringLiteral("s.zpac"));
+    SaveAs(garment);
+    Open(garment, false);
+    ExpectNoBox();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    list->repaint();
+    const QImage opened = ScreenShot(list, QStringLiteral("reopened_sketches_opened"));
+    EXPECT_GT(QColor(opened.pixel(blank)).lightness(), 240) << "the second page shows its white picture";
+    EXPECT_LT(WidgetShots::PixelsNear(opened, itemArea(1), tint, 8), 50) << "no selection tint";
+    // The page the garment was saved on is still the one drawn on.
+    ASSERT_EQ(Library::SketchEditors().size(), 2u);
+    EXPECT_EQ(Library::GetCurrent2DEditor(), Library::SketchEditors()[1].get());
+}
+
 } // namespace reopened_garment_test
