@@ -182,6 +182,13 @@ public:
     // A change that no undo step records (a note added to a piece) still asks for saving.
     virtual void MarkGarmentModified() {}
     virtual void RefreshObjectBrowserItem(Element* /*element*/) {}
+    // Makes the element the current entry of the object browser (unless the person is working in
+    // the browser) and shows the property page of the selection that results; null shows the page
+    // of an empty selection.
+    virtual void RefreshElementEntry(Element* /*element*/) {}
+    // Rebuilds the object browser, so that elements an edit added or removed are listed as they are
+    // now, and makes the element (or nothing, for null) its current one.
+    virtual void RefreshObjectBrowser(Element* /*element*/) {}
     virtual void ShowPropertyPageFor(Element* /*element*/) {}
     virtual void SetCurrentElement(Element* /*element*/) {}
     virtual void UpdateObjectBrowserItem(Element* /*element*/) {}

@@ -33,7 +33,7 @@ UnReAddPrintTextureList::UnReAddPrintTextureList(Editor2D* editor, std::unique_p
         list.owning = false;
     if (editor != nullptr)
         editor->UpdateView3D();
-    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
+    RefreshBrowserOfSelection(editor, m_SelectionAfter);
 }
 
 UnReAddPrintTextureList::~UnReAddPrintTextureList()
@@ -91,7 +91,7 @@ void UnReAddPrintTextureList::OnAfterChange(Editor2D* editor, bool undo)
         frame->RefreshFabricList();
     if (editor != nullptr)
         editor->UpdateView3D();
-    RefreshBrowserItemOfSelection(editor, selection);
+    RefreshBrowserOfSelection(editor, selection);
 }
 
 } // namespace Velira

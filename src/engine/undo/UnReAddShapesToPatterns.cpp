@@ -21,7 +21,7 @@ void RefreshViewsAndBrowser(Editor2D* editor, const SelectionList& selection)
     if (editor == nullptr)
         return;
     editor->UpdateView3D();
-    RefreshBrowserItemOfSelection(editor, selection);
+    RefreshBrowserOfSelection(editor, selection);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
 
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     bool IsDone() const { return m_Done; }
 

@@ -8,8 +8,6 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
-#include "engine/undo/ShowSelection.h"
-#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,14 +67,18 @@ void Reselect(Editor2D* editor, const SelectionList& selection)
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
     editor->UpdateView3D();
-    RefreshBrowserItemOfSelection(editor, selection);
+    // The browser's entry and the page follow the selection put back (an empty page without one).
+    if (MainFrameBase* frame = editor->GetMainFrame())
+        frame->RefreshElementEntry(selection.empty() ? nullptr : selection.front().GetElement());
 }
 
+// The edited shape becomes the browser's current entry and the page shows the selection as the
+// edit left it.
 void RefreshFirstShape(Editor2D* editor, const std::vector<Shape2D*>& shapes)
 {
     MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
     if (frame != nullptr && !shapes.empty())
-        frame->RefreshObjectBrowserItem(shapes.front());
+        frame->RefreshElementEntry(shapes.front());
 }
 
 int MarkModified(const std::vector<Shape2D*>& shapes, int level)
@@ -218,7 +220,8 @@ UnReChangeToCurve::UnReChangeToCurve(Editor2D* editor, Shape2D* shape, Line* lin
     // The click that bends a straight line also picks it: the page shows the line, as a pick does.
     // The pass after the step only follows a selection the page was showing, and a page that showed
     // nothing (a garment just opened) stayed blank.
-    ShowSelectionOnPage(editor, m_SelectionAfter);
+    if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
+        frame->RefreshElementEntry(m_Shape);
 }
 
 UnReChangeToCurve::~UnReChangeToCurve()
@@ -368,7 +371,9 @@ UnReDeleteCubicControlPoint::UnReDeleteCubicControlPoint(Editor2D* editor, std::
                                                          std::vector<std::int32_t> kinds)
     : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_SavedControlPoints(std::move(saved)),
       m_LineIndices(std::move(lineIndices)), m_SavedKinds(std::move(kinds))
-{}
+{
+    RefreshFirstShape(editor, m_Shapes);
+}
 
 void UnReDeleteCubicControlPoint::Exchange(Editor2D* editor)
 {

@@ -44,6 +44,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
     int GetSyncLevel() const override { return 5; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
     int MarkShapesModified() override;
 
     std::vector<Shape2D*> m_Shapes;
@@ -82,6 +84,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
     int GetSyncLevel() const override { return 5; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
     int MarkShapesModified() override;
 
     Shape2D* m_Shape = nullptr;
@@ -119,6 +123,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
     int GetSyncLevel() const override { return 5; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
     int MarkShapesModified() override;
 
     std::vector<Shape2D*> m_Shapes;
@@ -151,6 +157,8 @@ public:
     void Undo(Editor2D* editor) override { Exchange(editor); }
     void Redo(Editor2D* editor) override { Exchange(editor); }
     int GetSyncLevel() const override { return 5; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
     int MarkShapesModified() override;
 
     std::vector<Shape2D*> m_Shapes;

@@ -21,6 +21,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override { Undo(editor); }
     int GetSyncLevel() const override { return 5; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
     int MarkShapesModified() override;
 
     std::vector<Shape2D*> m_Shapes;
@@ -37,6 +39,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override { Undo(editor); }
     int GetSyncLevel() const override { return 3; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     std::vector<SubLayer> m_SavedSubLayers;
 };
@@ -51,6 +55,8 @@ public:
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override { Undo(editor); }
     int GetSyncLevel() const override { return 3; }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     std::uint32_t m_SubLayerIndex = 0;
 };

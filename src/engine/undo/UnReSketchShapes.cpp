@@ -53,7 +53,7 @@ UnReDeleteSketch::UnReDeleteSketch(Editor2D* editor, std::unique_ptr<HierarchyDe
         }
     }
     SetGapLineOwnership(false);
-    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
+    RefreshBrowserOfSelection(editor, m_SelectionAfter);
 }
 
 UnReDeleteSketch::~UnReDeleteSketch()
@@ -110,7 +110,7 @@ void UnReDeleteSketch::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, cons
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshBrowserItemOfSelection(editor, selection);
+    RefreshBrowserOfSelection(editor, selection);
 }
 
 // ---- Adding sketch shapes -----------------------------------------------------------------------
@@ -127,7 +127,7 @@ UnReChangeShapeList::UnReChangeShapeList(Editor2D* editor, std::unique_ptr<Hiera
     vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr);
     // The record decides who frees the added shapes.
     m_CreatedShapes.owning = false;
-    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
+    RefreshBrowserOfSelection(editor, m_SelectionAfter);
 }
 
 UnReChangeShapeList::~UnReChangeShapeList()
@@ -150,7 +150,7 @@ void UnReChangeShapeList::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, c
     sketch->DeselectShapes();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshBrowserItemOfSelection(editor, selection);
+    RefreshBrowserOfSelection(editor, selection);
 }
 
 } // namespace Velira

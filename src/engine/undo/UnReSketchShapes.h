@@ -76,6 +76,8 @@ public:
 
     void Undo(Editor2D* editor) override { Apply(editor, *m_HierarchyBefore, m_SelectionBefore, false); }
     void Redo(Editor2D* editor) override { Apply(editor, *m_HierarchyAfter, m_SelectionAfter, true); }
+    // The undo-stack dump names the record alone, without the garment-side line.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     bool IsDone() const { return m_Done; }
 

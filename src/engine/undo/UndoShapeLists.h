@@ -22,11 +22,13 @@ void ExchangeOwningLists(List& a, List& b)
     std::swap(a.owning, b.owning);
 }
 
-// The object browser shows the first selected element again (nothing when nothing is selected).
-inline void RefreshBrowserItemOfSelection(Editor2D* editor, const SelectionList& selection)
+// After a record added or removed elements: the object browser is built again, so that it lists
+// them as they are now, with the selection's first element current (nothing when nothing is
+// selected, or when that element is gone).
+inline void RefreshBrowserOfSelection(Editor2D* editor, const SelectionList& selection)
 {
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
+        frame->RefreshObjectBrowser(selection.empty() ? nullptr : selection.front().GetElement());
 }
 
 // An addition record's created shapes (one list per pattern) leave it with the record: while the

@@ -340,7 +340,7 @@ public:
     // ---- Panel operations (VeliraRuzivodiPanels.cpp) ------------------------------------------------
     void RefreshObjectBrowserForSelection() override;
     void RefreshObjectBrowser() override { RefreshObjectBrowser(nullptr); }
-    void RefreshObjectBrowser(Velira::Element* element);
+    void RefreshObjectBrowser(Velira::Element* element) override;
     void RefreshAllObjectTrees() override { RefreshAllObjectTrees(nullptr); }
     void RefreshAllObjectTrees(Velira::Element* element) override;
     // What the style lists ask after they are rebuilt: the page of their selected styles, and both
@@ -1729,6 +1729,7 @@ private:
     void DeleteArrangementVolume(Velira::Element* volume) override;
     void DeleteArrangementPoint(Velira::Element* point) override;
     void RefreshObjectBrowserItem(Velira::Element* element) override;
+    void RefreshElementEntry(Velira::Element* element) override;
     void UpdateObjectBrowserItem(Velira::Element* element) override;
     void UpdateObjectBrowserItems() override;
     // The object browser's tab that fits the tool in use: the stitch styles for the 2D sewing and

@@ -271,6 +271,20 @@ void VeliraRuzivodi::RefreshObjectBrowserItem(Element* element)
         objectBrowserTree->RefreshItem(element);
 }
 
+void VeliraRuzivodi::RefreshElementEntry(Element* element)
+{
+    // The rows follow the elements' selection as the edit left it. The page shows the selection of
+    // the element's kind: for a shape that of the editor in use (a sketch's shapes in sketch mode),
+    // for another element what the browser collects with it.
+    std::vector<Element*> shown;
+    if (objectBrowserTree != nullptr)
+        shown = objectBrowserTree->SyncSelection(element);
+    if (shown.empty() || dynamic_cast<Shape2D*>(element) != nullptr)
+        ShowPropertyPageFor(element);
+    else
+        ShowPropertiesForElements(shown);
+}
+
 void VeliraRuzivodi::UpdateObjectBrowserItem(Element* element)
 {
     RefreshObjectBrowserItem(element);

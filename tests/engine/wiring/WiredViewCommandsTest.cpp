@@ -51,6 +51,7 @@ public:
 class Frame : public MainFrameBase
 {
 public:
+    using MainFrameBase::RefreshObjectBrowser;
     void RefreshObjectBrowser() override { ++browserRefreshes; }
     void RefreshObjectTreeSelection() override { ++treeRefreshes; }
     void SetCurrentElement(Element* element) override { current.push_back(element); }

@@ -154,7 +154,9 @@ UnReChangePatternAndRelatedToPattern::UnReChangePatternAndRelatedToPattern(
     m_CreatedPrintTextures.owning = false;
     MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
     if (frame != nullptr) {
-        frame->SetCurrentElement(FirstLive(m_SelectionAfter));
+        // The browser is built again: it lists the pieces the edit added and no longer those it
+        // removed.
+        frame->RefreshObjectBrowser(FirstLive(m_SelectionAfter));
         for (const UndoShapePointLine& snapshot : m_ShapeSnapshots)
             frame->RefreshObjectBrowserItem(snapshot.m_Shape);
     }
@@ -388,7 +390,7 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
     if (editor != nullptr)
         editor->UpdateView3D();
     if (frame != nullptr)
-        frame->SetCurrentElement(FirstLive(undo ? m_SelectionBefore : m_SelectionAfter));
+        frame->RefreshObjectBrowser(FirstLive(undo ? m_SelectionBefore : m_SelectionAfter));
     if (MainFrameBase* application = Services::Get<MainFrameBase>())
         application->RefreshColorwayPanel();
     if (frame != nullptr) {

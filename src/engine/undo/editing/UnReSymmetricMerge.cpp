@@ -37,10 +37,11 @@ void UnReSymmetricMerge::OnAfterChange(Editor2D* editor, bool undo)
             continue;
         ButtonPlacementPoint& placement = moved.owner->placements[moved.index];
         const ButtonPlacementPoint& kept = undo ? moved.before : moved.after;
+        // The piece and the place on it go back; the mesh triangle is looked up again, since the
+        // mesh the point lay on may be another one now.
         placement.point.pattern = kept.point.pattern;
-        placement.point.triangleIndex = kept.point.triangleIndex;
-        placement.point.weights = kept.point.weights;
         placement.point.position = kept.point.position;
+        placement.point.triangleIndex = -1;
     }
 
     if (m_MergedPattern == nullptr)

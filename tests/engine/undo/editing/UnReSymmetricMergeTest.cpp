@@ -66,6 +66,7 @@ TEST(UnReSymmetricMerge, PipingsPlacementsAndMeshGoBackAndForth)
     moved.owner = &hole;
     moved.index = 1;
     moved.before.point.pattern = &left;
+    moved.before.point.position = vec2(3.f, 4.f);
     moved.before.point.triangleIndex = 5;
     moved.after = hole.placements[1];
     MergedPatternMesh halves;
@@ -82,13 +83,17 @@ TEST(UnReSymmetricMerge, PipingsPlacementsAndMeshGoBackAndForth)
         record->Undo(&editor);
         EXPECT_EQ(editor.items.pipings, std::vector<Piping*>{&before});
         EXPECT_EQ(hole.placements[1].point.pattern, &left);
-        EXPECT_EQ(hole.placements[1].point.triangleIndex, 5);
+        EXPECT_EQ(hole.placements[1].point.position.x, 3.f);
+        EXPECT_EQ(hole.placements[1].point.position.y, 4.f);
+        // The triangle is looked up again on the mesh the point is on now.
+        EXPECT_EQ(hole.placements[1].point.triangleIndex, -1);
         EXPECT_EQ(merged.vertexCount, 4u);
         EXPECT_EQ(merged.triangles, halves.triangles);
         EXPECT_EQ(merged.positions3D, halves.positions3D);
         record->Redo(&editor);
         EXPECT_EQ(editor.items.pipings, std::vector<Piping*>{&after});
         EXPECT_EQ(hole.placements[1].point.pattern, &merged);
+        EXPECT_EQ(hole.placements[1].point.triangleIndex, -1);
         EXPECT_EQ(merged.vertexCount, 3u);
         EXPECT_EQ(merged.triangles, (std::vector<quint32>{0, 1, 2}));
     }
