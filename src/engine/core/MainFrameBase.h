@@ -182,6 +182,9 @@ public:
     // A change that no undo step records (a note added to a piece) still asks for saving.
     virtual void MarkGarmentModified() {}
     virtual void RefreshObjectBrowserItem(Element* /*element*/) {}
+    // The object browser selects the elements' rows, in their current look, and no other; the first
+    // becomes its current row. The property page is rebuilt for them only when asked.
+    virtual void SelectElementsInBrowser(const std::vector<Element*>& /*elements*/, bool /*rebuildPropertyPage*/) {}
     virtual void ShowPropertyPageFor(Element* /*element*/) {}
     virtual void SetCurrentElement(Element* /*element*/) {}
     virtual void UpdateObjectBrowserItem(Element* /*element*/) {}

@@ -271,6 +271,18 @@ void VeliraRuzivodi::RefreshObjectBrowserItem(Element* element)
         objectBrowserTree->RefreshItem(element);
 }
 
+void VeliraRuzivodi::SelectElementsInBrowser(const std::vector<Element*>& elements, bool rebuildPropertyPage)
+{
+    if (objectBrowserTree == nullptr)
+        return;
+    for (Element* element : elements)
+        objectBrowserTree->RefreshItem(element);
+    objectBrowserTree->SelectElements(elements);
+    browserRowsChosen = true;
+    if (rebuildPropertyPage)
+        ShowPage(elements);
+}
+
 void VeliraRuzivodi::UpdateObjectBrowserItem(Element* element)
 {
     RefreshObjectBrowserItem(element);
