@@ -189,6 +189,9 @@ public:
     // Rebuilds the object browser, so that elements an edit added or removed are listed as they are
     // now, and makes the element (or nothing, for null) its current one.
     virtual void RefreshObjectBrowser(Element* /*element*/) {}
+    // The object browser selects the elements' rows, in their current look, and no other; the first
+    // becomes its current row. The property page is rebuilt for them only when asked.
+    virtual void SelectElementsInBrowser(const std::vector<Element*>& /*elements*/, bool /*rebuildPropertyPage*/) {}
     virtual void ShowPropertyPageFor(Element* /*element*/) {}
     virtual void SetCurrentElement(Element* /*element*/) {}
     virtual void UpdateObjectBrowserItem(Element* /*element*/) {}

@@ -22,6 +22,7 @@
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/view/View3DBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -358,6 +359,37 @@ void AvatarWindowEditButtonAction::ShowGizmo(bool show)
         gizmo.dragging = false;
         gizmo.relocateHighlight = false;
     }
+}
+
+void AvatarWindowEditButtonAction::SetHandleState(bool grabbed)
+{
+    AvatarWindowNewGizmoAction::SetHandleState(grabbed);
+    if (grabbed || !gizmoShown || relocating)
+        return;
+    // The step undone or redone may have moved the target along the cloth or taken it away; the
+    // pointers are only compared until the garment is found to hold them.
+    if (!IsTargetHeld()) {
+        ResetState();
+        return;
+    }
+    gizmoFrame = ComputeGizmoFrame();
+}
+
+bool AvatarWindowEditButtonAction::IsTargetHeld() const
+{
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return false;
+    for (const Pattern* pattern : editor->patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (targetButton != nullptr && static_cast<const Pattern*>(targetButton) == pattern)
+            return true;
+        if (targetButtonHole != nullptr && std::find(pattern->PrintTextures.begin(), pattern->PrintTextures.end(),
+                                                     targetButtonHole) != pattern->PrintTextures.end())
+            return true;
+    }
+    return false;
 }
 
 void AvatarWindowEditButtonAction::ResetState()

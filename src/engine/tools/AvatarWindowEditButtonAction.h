@@ -38,6 +38,8 @@ public:
     void SelectAll() override;
     bool IsBusy() const override { return operationActive || relocating; }
     void ShowGizmo(bool show) override;
+    // After an undo or redo the gizmo stands where the target is now, or goes with the target.
+    void SetHandleState(bool grabbed) override;
     void ResetState() override;
     int DrawScene(View3DBase& view, int width, int height) override;
     void DrawOverlay() override;
@@ -105,6 +107,8 @@ public:
     bool creating = false;
 
 private:
+    // The target is still a button of the garment or a buttonhole on one of its pieces.
+    bool IsTargetHeld() const;
     // The whole degrees the ring turned since the press.
     int RingDegrees(const vec2& mouse) const;
     bool IsAddTool() const { return toolId == 23 || toolId == 24; }

@@ -18,8 +18,7 @@ void SelectPairsInBrowser(Editor2D* editor, const SeamLinePairList& pairs)
     MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
     if (frame == nullptr || pairs.empty())
         return;
-    for (SeamLinePair* pair : pairs)
-        frame->RefreshObjectBrowserItem(pair);
+    frame->SelectElementsInBrowser(std::vector<Element*>(pairs.begin(), pairs.end()), false);
 }
 
 } // namespace

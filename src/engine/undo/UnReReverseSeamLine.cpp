@@ -2,7 +2,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/View2DBase.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"
@@ -32,14 +31,13 @@ void MarkBothShapes(const SeamLinePairList& pairs, int level)
     }
 }
 
-// The pairs' items in the object browser.
+// The object browser selects the changed pairs; the property page stays as it is.
 void SelectInBrowser(Editor2D* editor, const SeamLinePairList& pairs)
 {
     MainFrameBase* frame = FrameOf(editor);
-    if (frame == nullptr)
+    if (frame == nullptr || pairs.empty())
         return;
-    for (SeamLinePair* pair : pairs)
-        frame->RefreshObjectBrowserItem(pair);
+    frame->SelectElementsInBrowser(std::vector<Element*>(pairs.begin(), pairs.end()), false);
 }
 
 } // namespace
@@ -75,8 +73,11 @@ UnReShowHideSeamLine::UnReShowHideSeamLine(Editor2D* editor, const SeamLinePairL
 {
     SelectInBrowser(editor, m_Pairs);
     if (editor != nullptr && editor->IsPatternEditor()) {
-        if (MainFrameBase* frame = FrameOf(editor); frame != nullptr && frame->GetView2D() != nullptr)
-            frame->GetView2D()->Redraw();
+        if (MainFrameBase* frame = FrameOf(editor); frame != nullptr) {
+            frame->Redraw2DView();
+            // The seam lines are drawn on the cloth as well.
+            frame->Redraw3DView();
+        }
     }
 }
 

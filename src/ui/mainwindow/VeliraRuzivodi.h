@@ -1730,6 +1730,7 @@ private:
     void DeleteArrangementPoint(Velira::Element* point) override;
     void RefreshObjectBrowserItem(Velira::Element* element) override;
     void RefreshElementEntry(Velira::Element* element) override;
+    void SelectElementsInBrowser(const std::vector<Velira::Element*>& elements, bool rebuildPropertyPage) override;
     void UpdateObjectBrowserItem(Velira::Element* element) override;
     void UpdateObjectBrowserItems() override;
     // The object browser's tab that fits the tool in use: the stitch styles for the 2D sewing and
@@ -1816,6 +1817,9 @@ private:
     std::vector<bool> propertyPageElementsSelected;
     // ShowTheWorkAsItIs is asked for and has not run yet.
     bool followingTheWork = false;
+    // An undo record chose the object browser's rows itself (SelectElementsInBrowser) during the
+    // undo or redo under way: the rows are not brought back in line with the selection after it.
+    bool browserRowsChosen = false;
     // The 3D window's title as it was before a scene file (an avatar, a prop, an FBX scene) named
     // the window, and the scene's nodes that file brought: once none of them is in the scene any
     // more, the window takes that title back.

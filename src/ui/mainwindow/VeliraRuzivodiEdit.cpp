@@ -232,6 +232,7 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
                 // away changes the scene tree's rows, which the records' own refreshes leave as they
                 // were.
                 const std::vector<const Element*> rowsBefore = EditorElementsWithRows(*editor);
+                browserRowsChosen = false;
                 if (undo)
                     editor->Undo();
                 else
@@ -240,9 +241,10 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
                     UpdateSelectionViews(nullptr);
                 // The records give the selection back to the elements, and select the rows of the
                 // first one, but leave the rows of the elements they deselect selected: a click on
-                // such a row changed no row's selection, so it selected nothing.
+                // such a row changed no row's selection, so it selected nothing. A record that chose
+                // the object browser's rows itself keeps them.
                 for (SelectTreeCtrl* tree : {objectBrowserTree, arrangementTree, boundingVolumeTree, measureTree})
-                    if (tree != nullptr)
+                    if (tree != nullptr && !(tree == objectBrowserTree && browserRowsChosen))
                         tree->SyncSelection(nullptr);
             }
         }

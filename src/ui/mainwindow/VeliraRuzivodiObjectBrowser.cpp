@@ -285,6 +285,18 @@ void VeliraRuzivodi::RefreshElementEntry(Element* element)
         ShowPropertiesForElements(shown);
 }
 
+void VeliraRuzivodi::SelectElementsInBrowser(const std::vector<Element*>& elements, bool rebuildPropertyPage)
+{
+    if (objectBrowserTree == nullptr)
+        return;
+    for (Element* element : elements)
+        objectBrowserTree->RefreshItem(element);
+    objectBrowserTree->SelectElements(elements);
+    browserRowsChosen = true;
+    if (rebuildPropertyPage)
+        ShowPage(elements);
+}
+
 void VeliraRuzivodi::UpdateObjectBrowserItem(Element* element)
 {
     RefreshObjectBrowserItem(element);

@@ -494,6 +494,28 @@ std::vector<Element*> SelectTreeCtrl::SelectElement(Element* element)
     return shown;
 }
 
+void SelectTreeCtrl::SelectElements(const std::vector<Element*>& elements)
+{
+    Connect(false);
+    clearSelection();
+    QTreeWidgetItem* first = nullptr;
+    for (Element* element : elements) {
+        QTreeWidgetItem* row = FindItem(element);
+        if (row == nullptr)
+            continue;
+        if (first == nullptr) {
+            first = row;
+            setCurrentItem(row, 0, QItemSelectionModel::Select);
+        }
+        row->setSelected(true);
+        if (selectionMode() == QAbstractItemView::SingleSelection)
+            break;
+    }
+    if (first != nullptr)
+        scrollToItem(first);
+    Connect(true);
+}
+
 std::vector<Element*> SelectTreeCtrl::SyncSelection(Element* element)
 {
     Connect(false);

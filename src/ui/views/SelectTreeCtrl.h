@@ -51,6 +51,9 @@ public:
     // element and what SyncSelection shows with it, whose rows are selected too (in a tree of single
     // selection the element's row alone); none when no row shows the element.
     std::vector<Velira::Element*> SelectElement(Velira::Element* element);
+    // Selects the rows of the elements and no other, the first element's row the current one; the
+    // elements' own selection is left as it is. Elements without a row are passed over.
+    void SelectElements(const std::vector<Velira::Element*>& elements);
     // Brings the rows in line with the elements' selection without rebuilding, and answers what the
     // property page of element shows: the 2D editor's selected shapes for a shape, else the selected
     // rows of element's kind beside its row. While the tree has the focus the user's rows stay where

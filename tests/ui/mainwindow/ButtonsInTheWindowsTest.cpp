@@ -11,6 +11,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/tools/AvatarWindowEditButtonAction.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
@@ -647,6 +648,71 @@ TEST_F(ButtonsInTheWindows, UndoingAButtonholesMoveTakesItsLockPointBack)
     const vec2 lockRedone = hole->topLockPoint.GetGlobalPosition();
     EXPECT_NEAR(lockRedone.x, lockMoved.x, 0.5f);
     EXPECT_NEAR(lockRedone.y, lockMoved.y, 0.5f);
+    ExpectNoBox();
+}
+
+// A buttonhole picked with Select/Move Button in the 3D window, dragged sideways there, then Ctrl+Z:
+// the buttonhole goes back and its gizmo with it, so that the 3D window shows what it showed after
+// the pick, the gizmo's ring and handle about the buttonhole and none where the drag took them. The
+// gizmo stayed where the drag had left it.
+TEST_F(ButtonsInTheWindows, UndoingAButtonholesDragIn3DTakesItsGizmoBack)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr);
+    UseCommand(window->ui.actionEdit_Button_Button_Hole);
+    QWidget* stage = window->view3DWidget;
+    const vec3 before = hole->placements.front().point.GetPosition3D();
+    const QPoint from = OnStage(before);
+    VeliraTest::PointAt(stage, from);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(200);
+    auto* tool = dynamic_cast<AvatarWindowEditButtonAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->gizmoShown && tool->targetButtonHole == hole) << "the click picks the buttonhole";
+    // The pointer out of the way, so that no hover lights anything up in the pictures.
+    const auto picture = [&](const char* name) {
+        QTest::mouseMove(stage, QPoint(4, 4));
+        QTest::qWait(100);
+        return ScreenShot(stage, QLatin1String(name));
+    };
+    const QImage picked = picture("buttonhole-gizmo-picked");
+
+    const QPoint to = from + QPoint(40, 0);
+    QTest::mouseMove(stage, from);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(stage, from + (to - from) * step / 6);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(100);
+    ASSERT_GT(Length(hole->placements.front().point.GetPosition3D() - before), 5.f) << "the drag moved it";
+    const QImage dragged = picture("buttonhole-gizmo-dragged");
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(200);
+    ASSERT_LT(Length(hole->placements.front().point.GetPosition3D() - before), 0.5f) << "the undo takes it back";
+    const QImage undone = picture("buttonhole-gizmo-undone");
+    // The pixels of two pictures that differ clearly.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p(a.pixel(x, y));
+                const QColor q(b.pixel(x, y));
+                count +=
+                    std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 120
+                        ? 1
+                        : 0;
+            }
+        return count;
+    };
+    ASSERT_GT(differing(dragged, picked), 200) << "the drag took the gizmo along";
+    EXPECT_LT(differing(undone, picked), 40) << "the window shows the gizmo where the buttonhole is again";
     ExpectNoBox();
 }
 
