@@ -10,6 +10,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "../properties/PropertyTestSupport.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/ThickRegion.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
@@ -32,7 +34,9 @@
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertySelectorWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
@@ -1211,6 +1215,96 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
         const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list-after"));
         const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, row()->Name);
         EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
+    }
+    ExpectNoBox();
+}
+
+// The stitch along the seam is rebuilt with its style's stitches each time they change: a stitch
+// length or a number of lines of its style changed on the stitch style page lays the stitch's bands
+// anew, and Ctrl+Z gives the stitch back the bands of the values before, not those of the undone
+// ones; Ctrl+Y the changed ones again.
+TEST_F(SewnPieces, AStitchAlongTheSeamFollowsItsStyleWhenAStitchChangeIsUndone)
+{
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    TopStitchStyleProperty* style = stitch->GetStyle();
+    ASSERT_NE(style, nullptr);
+    // What the stitch's bands lay along the seam: how many stitch rows, and how many repeats (the
+    // largest u of their pieces).
+    struct Bands
+    {
+        int rows = 0;
+        float repeats = 0.f;
+    };
+    const auto bands = [stitch] {
+        Bands laid;
+        for (const auto& line : stitch->lines) {
+            std::vector<IBandRegion*> regions;
+            if (line)
+                line->CollectStitchRegions(regions);
+            for (IBandRegion* region : regions)
+                if (auto* band = dynamic_cast<ThickRegion*>(region); band != nullptr && band->GetRegionKind() == 0) {
+                    ++laid.rows;
+                    for (const BandPiece& piece : band->pieces)
+                        for (const vec2& uv : piece.texCoords)
+                            laid.repeats = std::max(laid.repeats, uv.x);
+                }
+        }
+        return laid;
+    };
+    const auto expectBands = [&](const Bands& expected, const char* what) {
+        const Bands now = bands();
+        EXPECT_EQ(now.rows, expected.rows) << what;
+        EXPECT_NEAR(now.repeats, expected.repeats, expected.repeats * 0.02f) << what;
+    };
+
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    VLListItemWidget* row = StyleRow(style);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->Name, Qt::LeftButton);
+    auto* page = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    StitchPropertyWidget* linePage = page->GetLinePage(0);
+    ASSERT_NE(linePage, nullptr);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the stitch length doubled",
+         [&] {
+             VLPropertyItem* lengthRow = linePage->GetLengthRow();
+             ScrollTo(lengthRow);
+             if (lengthRow->ui.lbClose->isVisible())
+                 QTest::mouseClick(lengthRow->ui.lbClose, Qt::LeftButton);
+             QDoubleSpinBox* length = linePage->GetLengthValue()->spinBox;
+             ASSERT_TRUE(QTest::qWaitFor([length] { return length->isVisible(); })) << "the length row opened";
+             TypeInto(length, QString::number(length->value() * 2., 'f', 2));
+         }},
+        {"two lines",
+         [&] {
+             QComboBox* lines = linePage->GetNumberOfLinesCombo()->comboBox;
+             ScrollTo(lines);
+             ASSERT_NO_FATAL_FAILURE(ChooseComboItem(lines, lines->findText(QStringLiteral("2"))));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Bands before = bands();
+        ASSERT_EQ(before.rows, 1) << "the style's one line";
+        ASSERT_GT(before.repeats, 0.f) << "the stitch lays repeats";
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const Bands changed = bands();
+        ASSERT_TRUE(changed.rows != before.rows || changed.repeats < before.repeats * 0.75f)
+            << "the change laid the stitch anew";
+
+        Undo();
+        expectBands(before, "the bands of the values before");
+        Redo();
+        expectBands(changed, "the changed bands again");
+        Undo();
+        expectBands(before, "and before once more");
     }
     ExpectNoBox();
 }
