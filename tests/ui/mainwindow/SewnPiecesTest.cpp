@@ -1309,6 +1309,87 @@ TEST_F(SewnPieces, AStitchAlongTheSeamFollowsItsStyleWhenAStitchChangeIsUndone)
     ExpectNoBox();
 }
 
+// Assign To New Stitch Style done again with Ctrl+Y gives back what it gave: the new style's page,
+// with the lines it went to no longer picked, as for a topstitch line on a piece so for a stitch
+// along the seam (both keep which part of them is picked themselves).
+TEST_F(SewnPieces, RedoOfAssignToNewStitchStyleShowsTheNewStyleWithTheLinesUnpicked)
+{
+    SeamLineStitchPair* seamStitch = StitchTheSeam();
+    ASSERT_NE(seamStitch, nullptr);
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint onTop(box.center().x(), box.top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+
+    const struct
+    {
+        const char* picked;
+        QPoint at;
+        const Element* element;
+        std::function<TopStitchStyleProperty*()> style;
+        std::function<bool()> picked2D;
+    } cases[] = {
+        {"a topstitch line on a piece", onTop, topstitch, [&] { return topstitch->style; },
+         [&] { return topstitch->IsSelected(); }},
+        {"a stitch along the seam", RightEdge(*left) + QPoint(0, 20), seamStitch,
+         [&] { return seamStitch->GetStyle(); },
+         [&] {
+             bool any = seamStitch->IsSelected();
+             for (const auto& line : seamStitch->lines)
+                 any = any || (line && line->IsSelected());
+             return any;
+         }},
+    };
+    const TopStitchStylePropertyLibrary& styles = *Library::GetTopStitchStyleList();
+    ASSERT_GE(styles.size(), 2u);
+    // Whether the row of the style shows the current style's check mark.
+    const auto markedCurrent = [&](const TopStitchStyleProperty* style) {
+        VLListItemWidget* row = StyleRow(style);
+        return row != nullptr && !row->FixCheck->pixmap().isNull();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        // The second style made current with a click on its row.
+        TopStitchStyleProperty* current = styles[1];
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        ASSERT_NE(StyleRow(current), nullptr);
+        QTest::mouseClick(StyleRow(current)->Name, Qt::LeftButton);
+        ASSERT_TRUE(markedCurrent(current));
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ClickOnSheet(c.at, Qt::NoModifier);
+        ASSERT_TRUE(c.picked2D()) << "picked";
+        ASSERT_TRUE(markedCurrent(current));
+        TopStitchStyleProperty* styleBefore = c.style();
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionAssign_To_New_TopStitchStyle);
+        TopStitchStyleProperty* made = c.style();
+        ASSERT_NE(made, styleBefore) << "the line took a new style";
+        const auto showsTheNewStyle = [&] {
+            auto* page = ShownPage<TopStitchStylePropertyWidget>();
+            return page != nullptr && page->GetTargetElements() == std::vector<Element*>{made};
+        };
+        ASSERT_TRUE(showsTheNewStyle()) << "the new style's page";
+        ASSERT_FALSE(c.picked2D()) << "the line is not picked after the change";
+
+        EXPECT_TRUE(markedCurrent(made)) << "the new style is current";
+
+        Undo();
+        EXPECT_EQ(c.style(), styleBefore);
+        EXPECT_TRUE(markedCurrent(current)) << "the style current before is current again";
+        EXPECT_FALSE(markedCurrent(styles.front()));
+        Redo();
+        EXPECT_EQ(c.style(), made);
+        EXPECT_TRUE(markedCurrent(made));
+        EXPECT_FALSE(markedCurrent(current));
+        EXPECT_TRUE(showsTheNewStyle()) << "the new style's page again";
+        EXPECT_FALSE(c.picked2D()) << "the line is not picked again";
+        EXPECT_NE(StyleRow(made), nullptr) << "the new style is listed";
+    }
+    ExpectNoBox();
+}
+
 // The summed length of the selected lines stands beside them in the 2D window: the two pieces
 // selected, the pointer gone on over the window's empty space below them to the pattern page, their
 // Mesh Type changed there and the change undone and redone, the label is drawn by the right piece's
