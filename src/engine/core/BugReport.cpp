@@ -2,24 +2,19 @@
 #include "engine/core/Services.h"
 
 #include "platform/PrivateAppendFile.h"
-#include "platform/crash/CrashHandler.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 
 namespace Velira {
 
 QString WriteBugReport(const char* sourcePath, int line, bool* written)
 {
-    // Each report is a file of its own, named by its time (and a number after a report of the same
-    // second): a later check never lands in the file of an earlier, unrelated one.
-    const QString stem =
-        QDir::tempPath() + "/BugReport_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss");
-    QString path = stem + ".txt";
-    for (int number = 2; QFileInfo::exists(path) && number < 10000; ++number)
-        path = stem + QStringLiteral("_%1.txt").arg(number);
+    // Named by the second: the checks that fail together (one fault tripping the next) are read
+    // together, each appended after the one before.
+    const QString path = QDir::tempPath() + "/BugReport_" +
+                         QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss") + ".txt";
     const bool done = WriteBugReportTo(path, sourcePath, line);
     if (written != nullptr)
         *written = done;
@@ -37,8 +32,6 @@ bool WriteBugReportTo(const QString& path, const char* sourcePath, int line)
                            .toLocal8Bit();
     if (BugReportDetailsWriter writer = Services::Get<BugReportDetailsWriter>())
         writer(entry);
-    // Where the check failed, from the check outwards (this function left out).
-    entry += "Call stack:\n" + CrashHandler::CallStack(1).toLocal8Bit();
     const bool written = file.Write(entry);
     return file.Close() && written;
 }

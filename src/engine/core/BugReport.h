@@ -5,11 +5,11 @@
 
 namespace Velira {
 
-// Writes "vlAssert filePath = <sourcePath>, line = <line>", the registered details and the call
-// stack into a new bug-report file of its own in the system temporary folder
-// ("BugReport_yyyy_MM_dd_hh_mm_ss.txt", "_2", "_3"... before ".txt" after another report of the same
-// second) and returns its path. The path is returned also when the file could not be written;
-// written (when given) tells which.
+// Appends "vlAssert filePath = <sourcePath>, line = <line>" and the registered details to the
+// bug-report file of the current second in the system temporary folder
+// ("BugReport_yyyy_MM_dd_hh_mm_ss.txt"; a report of the same second before it stays whole ahead of
+// it) and returns its path. The path is returned also when the file could not be written; written
+// (when given) tells which.
 QString WriteBugReport(const char* sourcePath, int line, bool* written = nullptr);
 
 // The same report into the file at path: created for this user alone, never through a link, and

@@ -11,11 +11,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileDevice>
 #include <QtCore/QStandardPaths>
-
-#include <cstdio>
 
 namespace Velira {
 
@@ -38,12 +35,6 @@ enum Capability
 Editor2D* UndoStack()
 {
     return dynamic_cast<Editor2D*>(Services::Get<IFabricUndoStack>());
-}
-
-// Replaces target by source in one step (the old file stays until the new one is complete).
-bool ReplaceFile(const QString& source, const QString& target)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 bool KnownCapability(Capability which)
@@ -73,9 +64,6 @@ void Library::Autosave()
     const QString folder = GetAutosaveFolder();
     const QString path = folder + QStringLiteral("autosave.zpac");
     const QString thumbnailPath = ReplaceFileSuffix(path, QStringLiteral("png"));
-    // Written under other names first, so that a write that breaks off leaves the last autosave.
-    const QString partPath = folder + QStringLiteral("autosave-part.zpac");
-    const QString partThumbnailPath = ReplaceFileSuffix(partPath, QStringLiteral("png"));
 
     FileRecord& garmentFile = GetCurrentFile(CurrentFile::Garment);
     const QString garmentPath = garmentFile.path;
@@ -83,14 +71,9 @@ void Library::Autosave()
     Editor2D* stack = UndoStack();
     const int savedPosition = stack != nullptr ? stack->savedStackPos : -1;
 
-    if (frame->WriteGarmentFile(partPath, partThumbnailPath)) {
-        if (QFile::exists(partThumbnailPath))
-            ReplaceFile(partThumbnailPath, thumbnailPath);
-        ReplaceFile(partPath, path);
-    } else {
-        QFile::remove(partPath);
-        QFile::remove(partThumbnailPath);
-    }
+    // The garment's writers put a complete file in place of the last autosave or leave it as it
+    // was, as for every save; the members inside are named after the autosave file.
+    frame->WriteGarmentFile(path, thumbnailPath);
 
     if (stack != nullptr)
         stack->savedStackPos = savedPosition;

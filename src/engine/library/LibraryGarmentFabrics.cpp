@@ -58,10 +58,12 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (!merge && i == 0) {
             // A garment saved with the default fabric first does not bring a second copy of it: an
-            // equal one is left out, and one the user changed (a picture, other values) gives the
-            // new scene's default fabric, which holds its name, what it held when it was saved.
+            // equal one of the same name is left out, and one the user changed (a picture, other
+            // values) gives the new scene's default fabric, which holds its name, what it held when
+            // it was saved. A fabric of the user's own name is the user's even with the default
+            // values: left out, its pieces came back on the default fabric and the name was lost.
             Fabric* first = fabrics.empty() ? nullptr : dynamic_cast<Fabric*>(fabrics.front());
-            if (first != nullptr && first->IsEqual(*records[i]))
+            if (first != nullptr && first->GetName() == records[i]->GetName() && first->IsEqual(*records[i]))
                 continue;
             if (first != nullptr && first->isDefaultFabric && first->GetName() == records[i]->GetName()) {
                 first->CopyFrom(*records[i], 0);

@@ -7,7 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -259,20 +258,6 @@ bool CrashHandler::Init(const QString& reportFolder, const QString& product, con
         ::sigaction(number, &action, nullptr);
     state.installed = true;
     return true;
-}
-
-QString CrashHandler::CallStack(int skipFrames)
-{
-    using namespace detail_crash;
-    backward::StackTrace trace;
-    trace.load_here(kMaxFrames + 1 + static_cast<std::size_t>(std::max(skipFrames, 0)));
-    // This function's own frame and the callers asked to be left out.
-    trace.skip_n_firsts(1 + static_cast<std::size_t>(std::max(skipFrames, 0)));
-    const State& state = GetState();
-    std::string home = state.installed.load() ? state.home : QDir::cleanPath(QDir::homePath()).toStdString();
-    if (home == "/")
-        home.clear();
-    return QString::fromStdString(BacktraceText(trace, home));
 }
 
 QString CrashHandler::WriteReportNow()

@@ -34,12 +34,6 @@ public:
     // empty when none could be written (no handler installed, or the file could not be made).
     QString WriteReportNow();
 
-    // The calling thread's stack, symbolised as the reports show it: one frame a line, from the
-    // caller of this function outwards, the given number of further callers left out; paths below
-    // the home folder (the handler's, or the user's without a handler) begin with "~". Needs no
-    // installed handler; empty when no frame could be taken.
-    static QString CallStack(int skipFrames = 0);
-
     CrashHandler(const CrashHandler&) = delete;
     CrashHandler& operator=(const CrashHandler&) = delete;
 

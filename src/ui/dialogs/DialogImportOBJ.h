@@ -29,7 +29,8 @@ class View3DBase;
 // with exec() and after OK reads the results: imports read the controls, cacheTarget and the axis
 // members directly, exports hand `option` to the exporter. The mode decides the title, the options
 // shown and the object type preset. Nothing reaches the scene from here except the Thin and Thick
-// choice, which starts or stops the cloth simulation at once (and is not undone by CANCEL).
+// choice, which starts or stops the cloth simulation at once and in the exports shows a garment at
+// rest thick under Thick (and is not undone by CANCEL).
 //
 // Object lists: the patterns, the graphics and stitch bands, and the scene's other displayed shapes
 // (in the cache imports: the avatars' skinned meshes) are offered as ticked rows; OK narrows
@@ -54,10 +55,16 @@ public:
     // bands, and (FBX, OBJ and the selection's OBJ) the displayed shapes outside the garment; in the
     // imports the skinned meshes under the avatar node. Rows start ticked by the mode.
     void FillObjectLists(Transformer3D* root);
-    // Each section's title box to whether its list has rows and all of them are ticked.
+    // Each section's title box to whether its list has rows and all of them are ticked (in the cache
+    // imports: whether a row is chosen).
     void UpdateSelectAllBoxes();
-    // The cache imports: a click on a row makes it the only ticked row of its list.
+    // The cache imports: a click on a row makes it the only ticked row of its list, a click on the
+    // ticked row leaves none ticked.
     void ConnectSingleChoiceLists();
+    // The cache imports, whose lists offer one mesh to drive: at most one row ticked.
+    bool IsSingleChoice() const;
+    // What a section's title box shows of its list.
+    bool IsSectionTicked(const QListWidget* list) const;
     void SetObjectTypeChecks(bool avatar, bool props, bool morphTarget);
     // Some listed pattern piece is selected.
     bool HasSelectedListedPattern() const;
@@ -147,8 +154,9 @@ private:
     // The main window's 3D window scene, or none.
     Velira::MainFrameBase* MainFrame() const;
     Velira::View3DBase* MainView3D() const;
-    // Starts or stops the simulation through the 3D window and lists its scene again, each row
-    // keeping the tick it had and each section's box following its rows.
+    // Starts or stops the simulation through the 3D window (stopped, the garment is shown thick) and
+    // lists its scene again, each row keeping the tick it had and each section's box following its
+    // rows.
     void SwitchSimulation(bool on);
     // A simulation that Thin started for the dialog ends with it: the person asked for a choice of
     // the export, not for a drape that goes on after it. When the dialog finishes the drape holds
@@ -160,6 +168,9 @@ private:
     void StopOwnSimulation();
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
+    // A section's title box ticked or unticked by the person: every row of its list alike, or in the
+    // cache imports the first row as the one chosen, or none.
+    void TickSection(VLGroupBox* section, QListWidget* list, int state);
 
     // The remembered tick box of a control name and its key, or none.
     QCheckBox* RememberedCheckBox(const char* name, const char** key) const;

@@ -109,11 +109,15 @@ enum class Tick
     Ticked
 };
 
-void AddRow(QListWidget* list, const QString& text, Tick tick)
+// singleChoice: the row's tick follows the dialog's clicks alone (OnChangeShapeListWidgetItem), not
+// the list's own toggling of a click on the box, which would come before the dialog sees the click.
+void AddRow(QListWidget* list, const QString& text, Tick tick, bool singleChoice = false)
 {
     auto* item = new QListWidgetItem(text, list);
     if (tick != Tick::None)
         item->setCheckState(tick == Tick::Ticked ? Qt::Checked : Qt::Unchecked);
+    if (singleChoice)
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
 }
 
 Tick TickOf(bool ticked)
@@ -231,24 +235,29 @@ void DialogImportOBJ::FillObjectLists(Transformer3D* root)
     }
 
     if (isImport) {
+        // A cache drives one mesh: the rows offer one choice, the first mesh ticked, so that what the
+        // rows show ticked is what the import drives.
+        const bool singleChoice = IsSingleChoice();
         std::vector<SkinController*> skins;
         if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode())
             avatarNode->CollectControllers(skins);
         for (SkinController* skin : skins) {
+            const bool first = avatarMeshEntries.empty();
             avatarMeshEntries.push_back(skin);
             AddRow(ui_SelectAllAvatarsList,
-                   skin->GetName() + QStringLiteral("     ") + QString::number(skin->GetVertexCount()), Tick::Ticked);
+                   skin->GetName() + QStringLiteral("     ") + QString::number(skin->GetVertexCount()),
+                   TickOf(first || !singleChoice), singleChoice);
         }
         // A vertex cache moves the garment as well as an avatar mesh; unticked, so that the first
         // avatar mesh stays the choice it was.
         ClothController* garment = Library::GetClothController();
         const std::uint32_t garmentCount =
             garment != nullptr ? DeformableBodyAnimation::FrameVertexCount(*garment) : std::uint32_t{0};
-        if (mode >= IMPORT_MAYACACHE && mode <= IMPORT_MDDCACHE && garmentCount > 0) {
+        if (singleChoice && garmentCount > 0) {
             avatarMeshEntries.push_back(garment);
             AddRow(ui_SelectAllAvatarsList,
                    GarmentRowName(*garment) + QStringLiteral("     ") + QString::number(garmentCount),
-                   skins.empty() ? Tick::Ticked : Tick::Unticked);
+                   TickOf(skins.empty()), singleChoice);
         }
     }
 }
@@ -277,11 +286,44 @@ void DialogImportOBJ::SetAllItemsChecked(QListWidget* list, bool checked)
         list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+bool DialogImportOBJ::IsSingleChoice() const
+{
+    return mode >= IMPORT_MAYACACHE && mode <= IMPORT_MDDCACHE;
+}
+
+bool DialogImportOBJ::IsSectionTicked(const QListWidget* list) const
+{
+    if (!IsSingleChoice())
+        return AreAllItemsChecked(list);
+    // A list of one choice cannot have all its rows ticked: its box shows whether a row is chosen.
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->checkState() == Qt::Checked)
+            return true;
+    return false;
+}
+
+void DialogImportOBJ::TickSection(VLGroupBox* section, QListWidget* list, int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    if (!IsSingleChoice()) {
+        SetAllItemsChecked(list, state == Qt::Checked);
+        return;
+    }
+    // Unticked, the box takes the choice back; ticked, it chooses the first row, and stays unticked
+    // over a list without rows.
+    SetAllItemsChecked(list, false);
+    if (state == Qt::Checked && list->count() > 0)
+        list->item(0)->setCheckState(Qt::Checked);
+    const QSignalBlocker box(section->TitleCheckBox());
+    section->TitleCheckBox()->setChecked(IsSectionTicked(list));
+}
+
 void DialogImportOBJ::UpdateSelectAllBoxes()
 {
-    frame_SelectAllPatterns->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllPatternsList));
-    frame_SelectAllAvatars->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllAvatarsList));
-    frame_SelectAllStitchs->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllStitchsList));
+    frame_SelectAllPatterns->TitleCheckBox()->setChecked(IsSectionTicked(ui_SelectAllPatternsList));
+    frame_SelectAllAvatars->TitleCheckBox()->setChecked(IsSectionTicked(ui_SelectAllAvatarsList));
+    frame_SelectAllStitchs->TitleCheckBox()->setChecked(IsSectionTicked(ui_SelectAllStitchsList));
 }
 
 void DialogImportOBJ::ConnectSingleChoiceLists()
@@ -294,20 +336,17 @@ void DialogImportOBJ::ConnectSingleChoiceLists()
 
 void DialogImportOBJ::OnSelectAllPatterns(int state)
 {
-    if (state != Qt::PartiallyChecked)
-        SetAllItemsChecked(ui_SelectAllPatternsList, state == Qt::Checked);
+    TickSection(frame_SelectAllPatterns, ui_SelectAllPatternsList, state);
 }
 
 void DialogImportOBJ::OnSelectAllAvatars(int state)
 {
-    if (state != Qt::PartiallyChecked)
-        SetAllItemsChecked(ui_SelectAllAvatarsList, state == Qt::Checked);
+    TickSection(frame_SelectAllAvatars, ui_SelectAllAvatarsList, state);
 }
 
 void DialogImportOBJ::OnSelectAllStitchs(int state)
 {
-    if (state != Qt::PartiallyChecked)
-        SetAllItemsChecked(ui_SelectAllStitchsList, state == Qt::Checked);
+    TickSection(frame_SelectAllStitchs, ui_SelectAllStitchsList, state);
 }
 
 void DialogImportOBJ::OnChangeStateListWidgetItem(QListWidgetItem* item)
@@ -322,7 +361,7 @@ void DialogImportOBJ::OnChangeStateListWidgetItem(QListWidgetItem* item)
     DisconnectControls();
     for (const auto& [sectionList, section] : sections)
         if (sectionList == list)
-            section->TitleCheckBox()->setChecked(AreAllItemsChecked(list));
+            section->TitleCheckBox()->setChecked(IsSectionTicked(list));
     ConnectControls();
 }
 
@@ -343,8 +382,13 @@ void DialogImportOBJ::OnChangeShapeListWidgetItem(QListWidgetItem* item)
 {
     if (item == nullptr || item->listWidget() == nullptr)
         return;
+    // A click on the chosen row takes the choice back, so that a person can leave every row
+    // unticked (the import then drives nothing); a click on another row makes it the one chosen.
+    // The rows do not toggle themselves, so the tick is still the one from before the click.
+    const bool chosen = item->checkState() == Qt::Checked;
     SetAllItemsChecked(item->listWidget(), false);
-    item->setCheckState(Qt::Checked);
+    if (!chosen)
+        item->setCheckState(Qt::Checked);
 }
 
 // ---- Thin and thick -----------------------------------------------------------------------------------
@@ -373,7 +417,12 @@ void DialogImportOBJ::OnClickedThinRadioButton()
 void DialogImportOBJ::OnClickedThickRadioButton()
 {
     const ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr || !cloth->IsActive())
+    if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr)
+        return;
+    // An export writes the garment as the 3D window shows it: a garment at rest shown some other way
+    // (the textured surface it opens with) would be written thin under the Thick choice. The imports
+    // read no display: there Thick only stops a drape, and the window stays as it is.
+    if (!cloth->IsActive() && (cloth->displayMode == 0 || isImport))
         return;
     SwitchSimulation(false);
     startedSimulation = false;
@@ -405,10 +454,17 @@ void DialogImportOBJ::SwitchSimulation(bool on)
 {
     // The main window switches the simulation through its 3D window.
     View3DBase* view = MainView3D();
-    if (on)
+    if (on) {
         MainFrame()->StartSimulation();
-    else
-        MainFrame()->StopSimulation();
+    } else {
+        if (const ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->IsActive())
+            MainFrame()->StopSimulation();
+        // A stopped drape shows thick again; for an export, a garment at rest in another display is
+        // shown thick.
+        if (const ClothController* cloth = Library::GetClothController();
+            !isImport && cloth != nullptr && cloth->displayMode != 0)
+            view->SetThickClothDisplay();
+    }
     // The modal dialog keeps the views from drawing their background; this repaint shows the cloth
     // in its new state all the same.
     const bool backgroundBefore = ViewBackgroundEnabled;

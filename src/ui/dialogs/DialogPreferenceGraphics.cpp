@@ -86,12 +86,17 @@ void DialogPreference::ApplyGraphicsCapabilities()
         {Library::IsNormalMapSupported(), options.useNormalBump, UseNormalBump},
         {Library::IsVertexBufferSupported(), options.useVBOs, UseVBOs},
     };
+    // The page's slots are not connected yet: the unticked box leaves the stored choice as it was,
+    // for a later start on a device that has the feature.
     for (const auto& feature : features) {
         if (feature.supported)
             continue;
         feature.flag = false;
+        feature.box->setChecked(false);
         feature.box->setEnabled(false);
     }
+    // Shadows and normal maps follow the shader box as it now stands.
+    OnUseShader();
 }
 
 void DialogPreference::OnRegistryAntiAliasing(int id)
@@ -122,8 +127,8 @@ void DialogPreference::OnRegistryUseShader(int state)
             const auto restored = [&store](const char* key, const QCheckBox* box) {
                 return store.contains(QLatin1String(key)) ? StoredTrue(store, key) : box->isChecked();
             };
-            options.viewShadow = restored("viewShadow", ViewShadow);
-            options.useNormalBump = restored("useNormalBump", UseNormalBump);
+            options.viewShadow = Library::IsShadowMapSupported() && restored("viewShadow", ViewShadow);
+            options.useNormalBump = Library::IsNormalMapSupported() && restored("useNormalBump", UseNormalBump);
         } else {
             store.setValue(QStringLiteral("useShader"), false);
             options.useShader = false;
@@ -150,9 +155,10 @@ void DialogPreference::OnRegistryUseNormalBump(int state)
 
 void DialogPreference::OnUseShader()
 {
+    // A feature the graphics device lacks stays off whatever the shader box says.
     const bool shader = UseShader->isChecked();
-    ViewShadow->setEnabled(shader);
-    UseNormalBump->setEnabled(shader);
+    ViewShadow->setEnabled(shader && Library::IsShadowMapSupported());
+    UseNormalBump->setEnabled(shader && Library::IsNormalMapSupported());
 }
 
 void DialogPreference::RefreshViewsAfterGraphicChange()

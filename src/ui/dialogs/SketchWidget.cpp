@@ -259,6 +259,13 @@ void SketchWidget::RefreshSketchList()
     RedrawAndRefreshBrowser();
 }
 
+void SketchWidget::UnselectItems()
+{
+    // The selection slot would mark the current page's item again the moment none is selected.
+    const QSignalBlocker blocker(list);
+    list->clearSelection();
+}
+
 void SketchWidget::RefreshSketchThumbnail(SketchEditor* sketch)
 {
     if (sketch == nullptr || !HasView3D())

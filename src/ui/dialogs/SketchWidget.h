@@ -62,6 +62,8 @@ public:
 
     // The list again from the library's pages, the current one selected.
     void RefreshSketchList();
+    // Every item shown unselected; the library's current page stays current.
+    void UnselectItems();
     // A fresh picture of the 3D window as the page's thumbnail and its item's icon.
     void RefreshSketchThumbnail(SketchEditor* sketch);
     // Complete without the sketch-mode test (leaving sketch mode).

@@ -55,8 +55,12 @@ void VeliraRuzivodi::AddCommentToView(Comment* comment)
 
 void VeliraRuzivodi::UnselectAllSketches()
 {
-    if (sketchWidget != nullptr)
-        sketchWidget->RefreshSketchList();
+    if (sketchWidget == nullptr)
+        return;
+    // The list shows the library's pages as they now are (a garment read or cleared changes them),
+    // with none selected.
+    sketchWidget->RefreshSketchList();
+    sketchWidget->UnselectItems();
 }
 
 void VeliraRuzivodi::AddSketchPage()

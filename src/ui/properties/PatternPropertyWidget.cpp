@@ -670,8 +670,10 @@ bool PatternPropertyWidget::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             bool isNumber = false;
             const double typed = box->locale().toDouble(box->text().trimmed(), &isNumber);
-            if (isNumber)
-                ApplyParticleDistance(particleDistance, typed, current);
+            // A refused value has put the box back: the control must not take that for the shown
+            // value confirmed, which it would write into every bound pattern that holds another.
+            if (isNumber && ApplyParticleDistance(particleDistance, typed, current))
+                return true;
         }
         return false;
     }
@@ -730,16 +732,16 @@ bool PatternPropertyWidget::ApplyParticleDistance(VLDoubleSpinboxT<Pattern, floa
     if (value == 0.0) {
         ShowMessage(tr("Input a value higher than 0."));
         box->setValue(oldValue);
-        return false;
+        return true;
     }
     const int answer = ShowMessageBoxOnce(tr("Particle Distance is below 5mm. It slows down the simulation. Continue?"),
                                           MessageBoxType::YesNoOnce, QStringLiteral("ParticleDistance"));
-    if (answer == MessageBoxResult::Yes) {
-        box->setValue(value);
-        control->OnEditingFinished();
-    } else {
+    if (answer != MessageBoxResult::Yes) {
         box->setValue(oldValue);
+        return true;
     }
+    box->setValue(value);
+    control->OnEditingFinished();
     return false;
 }
 

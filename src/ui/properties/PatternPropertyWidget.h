@@ -51,7 +51,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The guarded particle distance: 0 is refused with a message, a value below 5 mm asks first
-    // (unless the user silenced the question), a larger one is left to the control. Always false.
+    // (unless the user silenced the question), a larger one is left to the control. True when the
+    // value was refused (0, or NO to the question): the box shows the old value again and nothing
+    // was written, so the key that confirmed the value must not reach the control.
     bool ApplyParticleDistance(VLDoubleSpinboxT<Velira::Pattern, float>* control, double value, double oldValue);
 
     VLPropertyItem* GetFoldSection() const { return foldSection; }

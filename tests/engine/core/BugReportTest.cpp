@@ -33,33 +33,22 @@ void WriteState(QByteArray& out)
 
 namespace bt = bug_report_test;
 
-// A report is its check line, the registered details, then the call stack from the check out.
-TEST(BugReport, EachReportIsItsLineThenTheRegisteredDetailsThenTheCallStack)
+// A report is its check line, then the registered details, and nothing else; a second report into
+// the same file follows the first, which stays whole.
+TEST(BugReport, EachReportIsItsLineThenTheRegisteredDetailsAppended)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString first = folder.filePath("First.txt");
-    const QString second = folder.filePath("Second.txt");
-    ASSERT_TRUE(WriteBugReportTo(first, "First.cpp", 1));
+    const QString path = folder.filePath("BugReport.txt");
+    ASSERT_TRUE(WriteBugReportTo(path, "First.cpp", 1));
+    EXPECT_EQ(bt::ReadAll(path).toStdString(), "vlAssert filePath = First.cpp, line = 1\n");
     {
         const ScopedService<BugReportDetailsWriter> details(&bt::WriteState);
-        ASSERT_TRUE(WriteBugReportTo(second, "Second.cpp", 2));
+        ASSERT_TRUE(WriteBugReportTo(path, "Second.cpp", 2));
     }
-    const struct
-    {
-        QString path;
-        QByteArray head;
-    } cases[] = {
-        {first, "vlAssert filePath = First.cpp, line = 1\n"},
-        {second, "vlAssert filePath = Second.cpp, line = 2\nstack size: 0, curStackPos: 0\n"},
-    };
-    for (const auto& c : cases) {
-        const QByteArray text = bt::ReadAll(c.path);
-        const qsizetype stack = text.indexOf("Call stack:\n#0 ");
-        ASSERT_GE(stack, 0) << text.toStdString();
-        EXPECT_EQ(text.left(stack), c.head);
-        EXPECT_TRUE(text.contains("EachReportIsItsLineThenTheRegisteredDetailsThenTheCallStack")) << text.toStdString();
-    }
+    EXPECT_EQ(bt::ReadAll(path).toStdString(), "vlAssert filePath = First.cpp, line = 1\n"
+                                               "vlAssert filePath = Second.cpp, line = 2\n"
+                                               "stack size: 0, curStackPos: 0\n");
 }
 
 // Another user can put a link where a report would go; the report is then not written through it,

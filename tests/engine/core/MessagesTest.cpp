@@ -7,6 +7,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -27,6 +28,12 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bug report a check failing now goes to: the temporary folder's file named by this second.
+QString ReportOfThisSecond()
+{
+    return QDir::tempPath() + "/BugReport_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss") + ".txt";
 }
 
 } // namespace messages_test
@@ -87,40 +94,31 @@ TEST(AssertTest, AFailedCheckNamesTheFileAndLineOfTheCheck)
     QFile::remove(boxes.shown[0].request.log);
 }
 
-// Each failed check writes a report of its own, even two in the same second, holding its check line
-// and the call stack from the check outwards, which names the function that made the check.
-TEST(AssertTest, EveryFailedCheckHasAReportOfItsOwnWithItsCallStack)
+// Two checks that fail within one second share that second's report: each appends its check line
+// after what the file held, which stays whole; without a pattern editor a report is that line alone.
+TEST(AssertTest, FailedChecksOfOneSecondAppendToItsReport)
 {
     RecordingMessageBoxService boxes;
     boxes.ExpectFatalErrors();
-    EXPECT_FALSE(vlAssert(false, "First.cpp", 1));
-    EXPECT_FALSE(vlAssert(false, "Second.cpp", 2));
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    const QString first = boxes.shown[0].request.log;
-    const QString second = boxes.shown[1].request.log;
-    EXPECT_NE(first, second);
-    const struct
-    {
-        QString path;
-        const char* check;
-        const char* other;
-    } reports[] = {{first, "vlAssert filePath = First.cpp, line = 1\n", "Second.cpp"},
-                   {second, "vlAssert filePath = Second.cpp, line = 2\n", "First.cpp"}};
-    for (const auto& report : reports) {
-        SCOPED_TRACE(report.path.toStdString());
-        const QByteArray text = mt::ReadAll(report.path);
-        EXPECT_TRUE(text.startsWith(report.check)) << text.toStdString();
-        EXPECT_FALSE(text.contains(report.other)) << "the other check has its own file";
-        const qsizetype stack = text.indexOf("Call stack:\n");
-        ASSERT_GE(stack, 0) << text.toStdString();
-        const QByteArray frames = text.mid(stack);
-        EXPECT_TRUE(frames.contains("\n#0 ")) << text.toStdString();
-        EXPECT_TRUE(frames.contains("\n#1 ")) << text.toStdString();
-        EXPECT_TRUE(frames.contains("vlAssert")) << "the check itself";
-        EXPECT_TRUE(frames.contains("EveryFailedCheckHasAReportOfItsOwnWithItsCallStack"))
-            << "the function that made the check: " << text.toStdString();
-        QFile::remove(report.path);
+    // Two checks take far less than a second; a pair across the turn of a second is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        boxes.shown.clear();
+        const QString path = mt::ReportOfThisSecond();
+        const QByteArray before = mt::ReadAll(path);
+        EXPECT_FALSE(vlAssert(false, "First.cpp", 1));
+        EXPECT_FALSE(vlAssert(false, "Second.cpp", 2));
+        if (mt::ReportOfThisSecond() != path)
+            continue;
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].request.log, path);
+        EXPECT_EQ(boxes.shown[1].request.log, path) << "the second check's box names the same report";
+        EXPECT_EQ(mt::ReadAll(path).toStdString(), (before + "vlAssert filePath = First.cpp, line = 1\n"
+                                                             "vlAssert filePath = Second.cpp, line = 2\n")
+                                                       .toStdString());
+        QFile::remove(path);
+        return;
     }
+    FAIL() << "no two checks within one second";
 }
 
 TEST(MessagesTest, ErrorWithLogIsNotFatal)

@@ -3,6 +3,7 @@
 #include "engine/library/Library.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/undo/Editor2D.h"
+#include "platform/ReplacingFile.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QDir>
@@ -27,10 +28,13 @@ public:
         ++writes;
         stack.savedStackPos = stack.curStackPos;
         if (failing) {
-            // A write that breaks off half-way leaves a partial file behind.
-            QFile partial(path);
-            partial.open(QIODevice::WriteOnly);
-            partial.write("broken");
+            // A write that breaks off half-way, through the program's file writer: what stood at
+            // the path stays as it was.
+            ReplacingFile partial(path);
+            if (partial.Open())
+                partial.Write("broken");
+            partial.Fail(QStringLiteral("the disk is full"));
+            partial.Commit();
             return false;
         }
         QFile garment(path);
@@ -97,7 +101,7 @@ TEST_F(LibraryAutosaveTest, WritesOncePerIntervalIntoTheUsersFolderAndKeepsTheGa
     EXPECT_EQ(frame.writes, 1);
     EXPECT_EQ(Contents(folder + "autosave.zpac"), "garment 1");
     EXPECT_EQ(Contents(folder + "autosave.png"), "png");
-    // Only the two files: the write went through names of its own that were renamed.
+    // Only the two files: nothing written on the way is left beside them.
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     // The title, the file "save" writes to and the modified state are untouched.
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, "/work/garments/shirt.zpac");

@@ -149,6 +149,31 @@ TEST_F(GarmentFabrics, ReplacingReadSharesAnEqualFirstFabric)
     EXPECT_EQ(At(2), second[0]);
 }
 
+// A first fabric with the default fabric's values but a name of its own is the user's: read to
+// replace the garment, it follows the default fabric and the first index points at it.
+TEST_F(GarmentFabrics, ReplacingReadKeepsAFirstFabricOfItsOwnNameWithTheDefaultValues)
+{
+    DefaultFabric()->used = false;
+    Fabric* own = Add("FABRIC_1", 0.0003f);
+    ASSERT_TRUE(own->IsEqual(*At(0))) << "the default fabric's values";
+    const QByteArray block = WrittenBlock();
+    for (Element* element : Library::Fabrics())
+        delete element;
+    Library::Fabrics().clear();
+    Library::GetShownFabrics().clear();
+    Fabric* standard = DefaultFabric();
+
+    FabricLibrary read;
+    int firstIndex = -7;
+    ASSERT_TRUE(Read(block, read, firstIndex, false));
+    EXPECT_EQ(firstIndex, 1);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->GetName(), QLatin1String("FABRIC_1"));
+    ASSERT_EQ(Library::Fabrics().size(), 2u);
+    EXPECT_EQ(At(0), standard);
+    EXPECT_EQ(At(1), read[0]);
+}
+
 // Without a visible fabric in use the block is a count of 0, which reads back as nothing.
 TEST_F(GarmentFabrics, NoFabricInUseWritesAnEmptyBlock)
 {

@@ -26,6 +26,7 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/ListRowClick.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -41,8 +42,6 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionViewItem>
 
 #include <memory>
 #include <string>
@@ -196,17 +195,7 @@ void ClickArrow(VLGroupBox* section)
 }
 
 // A click on a row's tick box, or on its text.
-void ClickRow(QListWidget* list, int row, bool onTickBox)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(list->item(row));
-    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = list->item(row)->text();
-    const QRect tickBox = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    const QPoint at = onTickBox ? tickBox.center() : QPoint(option.rect.right() - 10, option.rect.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+using VeliraTest::ClickListRow;
 
 class DialogImportOBJLists : public ::testing::Test
 {
@@ -250,20 +239,20 @@ TEST_F(DialogImportOBJLists, AnObjExportOffersTheGarmentAndTheSceneAllTicked)
     EXPECT_GT(DistinctColours(shot, AreaIn(dialog.get(), dialog->ui_SelectAllAvatarsList)), 3);
 
     // The section's box follows its rows, without changing a row.
-    ClickRow(dialog->ui_SelectAllAvatarsList, 1, true);
+    ClickListRow(dialog->ui_SelectAllAvatarsList, 1, true);
     EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body", "-Prop"}));
     EXPECT_FALSE(dialog->frame_SelectAllAvatars->TitleCheckBox()->isChecked());
-    ClickRow(dialog->ui_SelectAllAvatarsList, 1, true);
+    ClickListRow(dialog->ui_SelectAllAvatarsList, 1, true);
     EXPECT_TRUE(dialog->frame_SelectAllAvatars->TitleCheckBox()->isChecked());
     EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body", "+Prop"}));
-    ClickRow(dialog->ui_SelectAllAvatarsList, 1, true);
+    ClickListRow(dialog->ui_SelectAllAvatarsList, 1, true);
 
     // The section's box ticks or unticks every row.
     Click(dialog->frame_SelectAllStitchs->TitleCheckBox());
     EXPECT_EQ(Rows(dialog->ui_SelectAllStitchsList),
               (std::vector<std::string>{"-Graphic_3", "-Seam 1", "-Topstitch 2", "-Topstitch 12"}));
     ClickArrow(dialog->frame_SelectAllPatterns);
-    ClickRow(dialog->ui_SelectAllPatternsList, 1, true);
+    ClickListRow(dialog->ui_SelectAllPatternsList, 1, true);
     EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"+Back", "-Sleeve 2", "+Sleeve 10"}));
 
     // OK hands on what stays ticked, in the order the objects were listed.
@@ -369,23 +358,41 @@ TEST_F(AvatarMeshes, ACacheImportDrivesOneAvatarMesh)
         SCOPED_TRACE(mode);
         std::unique_ptr<DialogImportOBJ> dialog = Open(mode, &sceneRoot);
         ASSERT_NE(dialog, nullptr);
-        // Each skinned mesh with its vertex count.
-        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3", "+Hair     4"}));
+        // Each skinned mesh with its vertex count, the first the one chosen; the section's box shows
+        // that a mesh is chosen.
+        QCheckBox* box = dialog->frame_SelectAllAvatars->TitleCheckBox();
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3", "-Hair     4"}));
+        EXPECT_TRUE(box->isChecked());
         EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<InteractiveMesh*>{&skins[0], &skins[1]}));
         ClickArrow(dialog->frame_SelectAllAvatars);
-        // A click on a row, on its text or its box, leaves that row the only one ticked.
-        ClickRow(dialog->ui_SelectAllAvatarsList, 1, false);
+        // A click on a row, on its text or its box, leaves that row the only one ticked; a click on
+        // the ticked row, on its text or its box, leaves none ticked.
+        ClickListRow(dialog->ui_SelectAllAvatarsList, 1, false);
         EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "+Hair     4"}));
-        ClickRow(dialog->ui_SelectAllAvatarsList, 1, true);
+        EXPECT_TRUE(box->isChecked());
+        ClickListRow(dialog->ui_SelectAllAvatarsList, 1, true);
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "-Hair     4"}));
+        EXPECT_FALSE(box->isChecked());
+        ClickListRow(dialog->ui_SelectAllAvatarsList, 1, true);
         EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "+Hair     4"}));
-        EXPECT_FALSE(dialog->frame_SelectAllAvatars->TitleCheckBox()->isChecked());
+        ClickListRow(dialog->ui_SelectAllAvatarsList, 1, false);
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "-Hair     4"}));
+        ClickListRow(dialog->ui_SelectAllAvatarsList, 1, false);
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "+Hair     4"}));
+        EXPECT_TRUE(box->isChecked());
         Click(dialog->okButton);
         EXPECT_EQ(dialog->cacheTarget, &skins[1]);
     }
-    // Nothing ticked: no mesh to drive.
+    // The section's box unticked: nothing ticked, no mesh to drive; ticked again, it chooses the
+    // first mesh alone.
     std::unique_ptr<DialogImportOBJ> dialog = Open(IMPORT_MAYACACHE, &sceneRoot);
     Click(dialog->frame_SelectAllAvatars->TitleCheckBox());
     EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"-Body     3", "-Hair     4"}));
+    Click(dialog->frame_SelectAllAvatars->TitleCheckBox());
+    EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3", "-Hair     4"}));
+    EXPECT_TRUE(dialog->frame_SelectAllAvatars->TitleCheckBox()->isChecked());
+    Click(dialog->frame_SelectAllAvatars->TitleCheckBox());
+    EXPECT_FALSE(dialog->frame_SelectAllAvatars->TitleCheckBox()->isChecked());
     Click(dialog->okButton);
     EXPECT_EQ(dialog->cacheTarget, nullptr);
     // The avatar imports list nothing.
@@ -544,7 +551,7 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
     EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"+Back", "+Front"}));
 
     ClickArrow(dialog->frame_SelectAllPatterns);
-    ClickRow(dialog->ui_SelectAllPatternsList, 0, true);
+    ClickListRow(dialog->ui_SelectAllPatternsList, 0, true);
     ASSERT_FALSE(dialog->frame_SelectAllPatterns->TitleCheckBox()->isChecked());
     Click(dialog->radioButtonThin);
     EXPECT_TRUE(cloth->IsActive());

@@ -191,7 +191,7 @@ TEST_F(KilledSave, TheNextStartRemovesWhatASaveKilledFromTheFileMenuLeft)
 TEST_F(KilledSave, TheNextStartRemovesWhatAKilledAutosaveLeft)
 {
     const QString autosaves = GetAutosaveFolderPath();
-    ExpectTheNextStartRemovesWhatTheKillLeft(QStringLiteral("autosave"), autosaves, QStringLiteral(".autosave-part-"),
+    ExpectTheNextStartRemovesWhatTheKillLeft(QStringLiteral("autosave"), autosaves, QStringLiteral(".autosave-"),
                                              autosaves + QStringLiteral("autosave.zpac"));
 }
 

@@ -246,16 +246,16 @@ TEST_F(ObjExportChoices, ANameInAFolderThatDoesNotExistIsToldAsSuch)
 }
 
 // "Invert X" mirrors what the file holds: the avatar and the piece (Thick, as the window draws it)
-// keep their outsides out, so the corners of every face turn the way its normals point. The piece,
-// shown as its thick textured surface, is written thick, with its back and rim; with Unified UV
-// Coordinates its front, back and rim all lie in the square over the piece in the 2D window, with
-// the margin of 15.
+// keep their outsides out, so the corners of every face turn the way its normals point. The piece
+// is written thick, with its back and rim, though the window showed it as its textured surface;
+// with Unified UV Coordinates its front, back and rim all lie in the square over the piece in the
+// 2D window, with the margin of 15.
 TEST_F(ObjExportChoices, AMirroringAxisChoiceKeepsTheOutsidesOut)
 {
     Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
     ASSERT_NE(piece, nullptr);
-    PressKey(Qt::Key_1, Qt::AltModifier);
-    ASSERT_EQ(Library::GetClothController()->displayMode, 0) << "Alt+1 shows the thick textured surface";
+    PressKey(Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(Library::GetClothController()->displayMode, 1) << "Alt+2 shows the textured surface";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("mirrored.obj"));

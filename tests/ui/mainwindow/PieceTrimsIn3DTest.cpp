@@ -483,7 +483,9 @@ TEST_F(PieceTrimsIn3D, TheClothShowsBetweenTheStitchesOfATopstitch)
 
 // File > Export > OBJ and LXO with the topstitched piece: each file holds the band's vertices off the
 // cloth along its front, 0.63 mm in the OBJ file and 0.1 mm in the LXO scene, where graphics lie 0.33
-// and 0.1 mm off.
+// and 0.1 mm off. The export options' Thick, which they offer for a garment at rest, shows the piece
+// thick, and the files hold the band as the window then draws it: on the thick cloth's front, half
+// the piece's rendering thickness in front of the simulated cloth.
 TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
 {
     ASSERT_TRUE(DrawTopstitchedPiece());
@@ -529,12 +531,15 @@ TEST_F(PieceTrimsIn3D, TheExportsWriteATopstitchOffTheCloth)
         if (e.options) {
             ASSERT_EQ(scale, 100.) << "the file in millimetres";
         }
+        ASSERT_EQ(Library::GetClothController()->displayMode, 0) << "the window shows the piece thick";
+        const float front = piece->VisualThickness / 2.f;
+        ASSERT_GT(front, 0.f);
         const std::vector<vec3> written = e.read(path);
         ASSERT_FALSE(written.empty());
-        // Every vertex of the band, lifted off the cloth towards its front (the piece faces +z).
+        // Every vertex of the band, lifted off the thick cloth's front (the piece faces +z).
         int missing = 0;
         for (const vec3& p : onCloth) {
-            const vec3 lifted = p + vec3(0.f, 0.f, e.off);
+            const vec3 lifted = p + vec3(0.f, 0.f, front + e.off);
             const bool found = std::any_of(written.begin(), written.end(),
                                            [&lifted](const vec3& q) { return Length(q - lifted) < 2e-3f; });
             missing += found ? 0 : 1;

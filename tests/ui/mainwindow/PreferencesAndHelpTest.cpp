@@ -55,6 +55,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -570,6 +571,73 @@ void ShowPage(DialogPreference& dialog, int row)
 void ClickButton(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// On a graphics device that lacks a feature, the Graphic Options page shows its box unticked and
+// greyed out, whatever the user stored; the stored choice stays for a start on a device that has
+// it, and the feature stays off in the drawing. Turning shader drawing off and on again leaves a
+// missing shadow map or normal map off and greyed out. The page kept the stored tick on the greyed
+// box.
+TEST_F(UserSettings, AFeatureTheDeviceLacksShowsUntickedAndGreyedOutAndKeepsTheStoredChoice)
+{
+    GraphicOptions& options = GraphicOptions::Get();
+    const GraphicOptions before = options;
+    const auto capabilities = Library::GetState().graphicsCapabilities;
+    struct Case
+    {
+        const char* name;
+        // Shader, shadow map, normal map, vertex buffer.
+        std::array<bool, 4> supported;
+    };
+    const Case cases[] = {
+        {"no vertex buffers", {true, true, true, false}},
+        {"no shadow or normal maps", {true, false, false, true}},
+        {"nothing", {false, false, false, false}},
+    };
+    const char* keys[] = {"useShader", "viewShadow", "useNormalBump", "UseVBOs"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QSettings store = Store("Graphic Option");
+            for (const char* key : keys)
+                store.setValue(QLatin1String(key), true);
+        }
+        Library::GetState().graphicsCapabilities = {c.supported[0], c.supported[1], c.supported[2], c.supported[3],
+                                                    true};
+        OpenSettings([&](DialogPreference& dialog) {
+            ShowPage(dialog, 1);
+            const QCheckBox* boxes[] = {dialog.UseShader, dialog.ViewShadow, dialog.UseNormalBump, dialog.UseVBOs};
+            const bool* flags[] = {&options.useShader, &options.viewShadow, &options.useNormalBump, &options.useVBOs};
+            const auto expectShown = [&](const char* when) {
+                SCOPED_TRACE(when);
+                for (std::size_t i = 0; i < 4; ++i) {
+                    SCOPED_TRACE(keys[i]);
+                    const bool on = c.supported[i] && (i == 0 || i == 3 || c.supported[0]);
+                    EXPECT_EQ(boxes[i]->isChecked(), on);
+                    EXPECT_EQ(boxes[i]->isEnabled(), on);
+                    if (!c.supported[i])
+                        EXPECT_FALSE(*flags[i]) << "the feature stays off in the drawing";
+                    EXPECT_EQ(Store("Graphic Option").value(QLatin1String(keys[i])).toString(), QStringLiteral("true"))
+                        << "the stored choice stays";
+                }
+            };
+            expectShown("opened");
+            Grab(&dialog, QStringLiteral("user-settings-missing-feature"));
+            if (c.supported[0]) {
+                ClickButton(dialog.UseShader);
+                ASSERT_FALSE(dialog.UseShader->isChecked());
+                ClickButton(dialog.UseShader);
+                ASSERT_TRUE(dialog.UseShader->isChecked());
+                expectShown("shader drawing off and on again");
+            }
+            QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+        });
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Store("Graphic Option").value(QLatin1String(keys[i])).toString(), QStringLiteral("true"))
+                << "closed: " << keys[i];
+    }
+    Library::GetState().graphicsCapabilities = capabilities;
+    options = before;
 }
 
 // Types a value into a spin box as a person does: select what is there, type, Return.

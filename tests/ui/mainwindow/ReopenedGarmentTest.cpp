@@ -1420,4 +1420,98 @@ TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
     ExpectNoBox();
 }
 
+// A piece given a fabric of its own with ASSIGN in the Fabric tab, saved, File > New, opened again:
+// the fabric, named as the list named it, is in the list once more and the piece wears it, beside
+// the one default fabric. The new fabric holds the default fabric's values, and the open took it
+// for the default fabric and left it out: the piece came back on "Default_Fabric".
+TEST_F(ReopenedGarment, APiecesOwnFabricWithTheDefaultValuesComesBackWithItsName)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    const QStringList rowsAtStart = ListedRows(window->fabricList);
+    ASSERT_EQ(rowsAtStart, QStringList{QStringLiteral("Default_Fabric")});
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint onPiece = OnSheet(Inside(*piece));
+    QTest::mouseMove(sheet, onPiece);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->IsSelected(); }, 2000));
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->fabricList->pushButtonAssign->isEnabled(); }, 2000));
+    QTest::mouseClick(window->fabricList->pushButtonAssign, Qt::LeftButton);
+    ASSERT_NE(piece->GetFabric(), nullptr);
+    const QString own = piece->GetFabric()->GetName();
+    ASSERT_NE(own, QStringLiteral("Default_Fabric"));
+    const QStringList rowsBefore = ListedRows(window->fabricList);
+    ASSERT_EQ(rowsBefore, (QStringList{QStringLiteral("Default_Fabric"), own}));
+
+    const QString garment = folder.filePath(QStringLiteral("g6.zpac"));
+    SaveAs(garment);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pieces().empty(); }, 3000)) << "File > New";
+    EXPECT_EQ(ListedRows(window->fabricList), rowsAtStart);
+    Open(garment, false);
+    ExpectNoBox();
+    EXPECT_EQ(ListedRows(window->fabricList), rowsBefore) << "the piece's fabric, and one default fabric";
+    ASSERT_EQ(Pieces().size(), 1u);
+    ASSERT_NE(Pieces().front()->GetFabric(), nullptr);
+    EXPECT_EQ(Pieces().front()->GetFabric()->GetName(), own);
+
+    // A second save and open keeps it so.
+    const QString again = folder.filePath(QStringLiteral("g7.zpac"));
+    SaveAs(again);
+    Open(again, false);
+    EXPECT_EQ(ListedRows(window->fabricList), rowsBefore);
+    ASSERT_EQ(Pieces().size(), 1u);
+    ASSERT_NE(Pieces().front()->GetFabric(), nullptr);
+    EXPECT_EQ(Pieces().front()->GetFabric()->GetName(), own);
+    ExpectNoBox();
+}
+
+// Two pages added in Comment mode, the second clicked, the garment saved and opened again: the
+// panel shows its two pages with neither selected, in the list and on the screen, as an open leaves
+// the panel. The open rebuilt the list with the current page's item selected.
+TEST_F(ReopenedGarment, AnOpenedGarmentsSketchPagesShowNoneSelected)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    SketchWidget* panel = window->GetSketchWidget();
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchListWidget* list = panel->GetList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->count() == 2; }, 2000));
+    const auto itemArea = [list](int row) {
+        return list->visualItemRect(list->item(row)).translated(list->viewport()->mapTo(list, QPoint()));
+    };
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ASSERT_EQ(list->selectedItems().front(), list->item(1));
+    // A selected page's picture shows tinted in the list's selection colour; the blank page's
+    // picture is white where it is not drawn on.
+    const QImage chosen = ScreenShot(list, QStringLiteral("reopened_sketches_chosen"));
+    const QPoint blank = itemArea(1).topLeft() + QPoint(12, 12);
+    const QColor tint = chosen.pixel(blank);
+    ASSERT_LT(tint.lightness(), 235) << "the clicked page shows selected";
+    ASSERT_GT(WidgetShots::PixelsNear(chosen, itemArea(1), tint, 8), 1000);
+
+    const QString garment = folder.filePath(QStringLiteral("s.zpac"));
+    SaveAs(garment);
+    Open(garment, false);
+    ExpectNoBox();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    list->repaint();
+    const QImage opened = ScreenShot(list, QStringLiteral("reopened_sketches_opened"));
+    EXPECT_GT(QColor(opened.pixel(blank)).lightness(), 240) << "the second page shows its white picture";
+    EXPECT_LT(WidgetShots::PixelsNear(opened, itemArea(1), tint, 8), 50) << "no selection tint";
+    // The page the garment was saved on is still the one drawn on.
+    ASSERT_EQ(Library::SketchEditors().size(), 2u);
+    EXPECT_EQ(Library::GetCurrent2DEditor(), Library::SketchEditors()[1].get());
+}
+
 } // namespace reopened_garment_test

@@ -65,6 +65,7 @@
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/DialogComment.h"
 #include "ui/widgets/DialogEditComment.h"
@@ -1792,6 +1793,94 @@ TEST_F(StartedProgramEditing, OneCtrlZGivesBackANumberTypedIntoThePatternPage)
         EXPECT_FLOAT_EQ((first->*c.value)(), QString::fromLatin1(c.typed).toFloat()) << "Ctrl+Y does it again";
         Library::DeselectAll();
     }
+    ExpectNoBox();
+}
+
+// Two pieces of different particle distances picked with Ctrl+A, a refused value typed into the
+// pattern page's Particle Distance and Return: NO to the question about a slow value, or a 0, leaves
+// each piece its own distance and the row as it was (the first piece's value, the caption in the
+// colour of differing values), and records nothing: Edit > Undo then takes back the step before.
+TEST_F(StartedProgramEditing, ARefusedParticleDistanceLeavesEachPickedPieceItsOwn)
+{
+    const QRect area = window->view2DWidget->rect();
+    const QPoint left = area.center() - QPoint(area.width() / 5, 0);
+    const QPoint right = area.center() + QPoint(area.width() / 5, 0);
+    PatternEditor* editor = Library::GetPatternEditor();
+    DrawRectangle(left - QPoint(50, 70), left + QPoint(50, 70));
+    ASSERT_FALSE(editor->patterns.empty());
+    Pattern* first = editor->patterns.back();
+    DrawRectangle(right - QPoint(50, 70), right + QPoint(50, 70));
+    Pattern* second = editor->patterns.back();
+    ASSERT_NE(first, second) << "two rectangles";
+    const float firstBefore = first->GetMeshResolution();
+    const float secondDistance = second->GetMeshResolution();
+    ASSERT_NE(secondDistance, 15.f);
+
+    VLDoubleSpinboxT<Pattern, float>* row = window->patternPropertyWidget->GetParticleDistance();
+    QDoubleSpinBox* box = row->spinBox;
+    const auto typeAndReturn = [&](const char* typed) {
+        ScrollTo(row);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(100);
+    };
+    ClickPiece(left);
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); })) << "the pattern page of the first piece";
+    typeAndReturn("15");
+    ASSERT_FLOAT_EQ(first->GetMeshResolution(), 15.f);
+    const int fifteen = editor->curStackPos;
+
+    View2DWidget* sheet = window->view2DWidget;
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, sheet->rect().topLeft() + QPoint(8, 8));
+    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->hasFocus(); }));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->IsSelected() && second->IsSelected() && row->isVisible(); }))
+        << "Ctrl+A picked both pieces";
+    const QString differing = g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR;
+    const auto markedCaptionPixels = [&](const char* name) {
+        const QImage shot = WidgetShots::Grab(row->label, QString::fromLatin1(name));
+        return PixelsNear(shot, shot.rect(), QColor(differing), 40);
+    };
+    ScrollTo(row);
+    ASSERT_EQ(box->text(), QStringLiteral("15.0")) << "the first piece's value";
+    ASSERT_TRUE(row->label->styleSheet().contains(differing)) << "the values differ";
+    ASSERT_GT(markedCaptionPixels("particle-distance-differing"), 5);
+    const int stack = editor->curStackPos;
+
+    const struct
+    {
+        const char* typed;
+        int answer;
+        const char* box;
+    } cases[] = {
+        {"0.1", MessageBoxResult::No, "Particle Distance is below 5mm. It slows down the simulation. Continue?"},
+        {"0", MessageBoxResult::Ok, "Input a value higher than 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.shown.clear();
+        boxes.answer = c.answer;
+        typeAndReturn(c.typed);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(c.box));
+        EXPECT_FLOAT_EQ(first->GetMeshResolution(), 15.f);
+        EXPECT_FLOAT_EQ(second->GetMeshResolution(), secondDistance) << "the second piece keeps its own";
+        EXPECT_EQ(editor->curStackPos, stack) << "nothing recorded";
+        EXPECT_EQ(box->text(), QStringLiteral("15.0"));
+        EXPECT_TRUE(row->label->styleSheet().contains(differing)) << "the values still differ";
+        EXPECT_GT(markedCaptionPixels("particle-distance-refused"), 5);
+    }
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Ok;
+    // Back over the picking steps and the 15.
+    for (int step = stack; step >= fifteen; --step)
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    ASSERT_EQ(editor->curStackPos, fifteen - 1);
+    EXPECT_FLOAT_EQ(first->GetMeshResolution(), firstBefore) << "undo takes back the 15";
+    EXPECT_FLOAT_EQ(second->GetMeshResolution(), secondDistance);
+    Library::DeselectAll();
     ExpectNoBox();
 }
 

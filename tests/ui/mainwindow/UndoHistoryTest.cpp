@@ -22,6 +22,7 @@
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/view/View3DBase.h"
+#include "support/GarmentMembers.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/widgets/VLElementList.h"
@@ -29,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -1698,6 +1701,48 @@ TEST_F(UndoHistory, AnAutosaveThatFallsDueDuringAnEditLeavesTheGarmentAsTheEditM
     Key(Qt::Key_Y);
     ExpectSame(dragged, "done again after the autosave");
     ExpectNoBox();
+}
+
+// An autosave that cannot be written says so naming "autosave.zpac", the file the user knows; the
+// next one due writes that file, whose members are named after it as a garment's are. The autosave
+// was written under another name and renamed: its words named that file, a rename that failed said
+// nothing, and the file held members of the other name.
+TEST_F(UndoHistory, AnAutosaveNamesTheAutosaveFileInItsWordsAndItsMembers)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString autosave = Library::GetAutosaveFolder() + QStringLiteral("autosave.zpac");
+    QFile::remove(autosave);
+    QFile::remove(QFileInfo(autosave).path() + QStringLiteral("/autosave.png"));
+    // A folder where the autosave goes: no file can be written there.
+    ASSERT_TRUE(QDir().mkpath(autosave));
+    Library::GetState().lastAutosaveTime -= Library::kAutosaveInterval + 1000.0;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.request.text);
+    boxes.shown.clear();
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.front().contains(autosave)) << texts.front().toStdString();
+    EXPECT_FALSE(texts.front().contains(QStringLiteral("part"))) << texts.front().toStdString();
+    EXPECT_TRUE(QFileInfo(autosave).isDir()) << "what stood there stays";
+    EXPECT_EQ(QDir(QFileInfo(autosave).path())
+                  .entryList({QStringLiteral("autosave*"), QStringLiteral(".autosave*")}, QDir::Files | QDir::Hidden),
+              QStringList())
+        << "no file is left beside it";
+
+    ASSERT_TRUE(QDir(autosave).removeRecursively());
+    Library::GetState().lastAutosaveTime -= Library::kAutosaveInterval + 1000.0;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() * 2 / 3, sheet->height() / 2), 200, 300), nullptr);
+    ExpectNoBox();
+    ASSERT_TRUE(QFileInfo(autosave).isFile()) << "the edit brought the autosave";
+    const QStringList members = VeliraTest::GarmentMembers(autosave);
+    EXPECT_TRUE(members.contains(QStringLiteral("autosave.pac"))) << members.join(' ').toStdString();
+    EXPECT_EQ(members.contains(QStringLiteral("autosave.pos")), HasAvatar()) << members.join(' ').toStdString();
+    for (const QString& member : members)
+        EXPECT_FALSE(member.contains(QStringLiteral("part"))) << member.toStdString();
+    EXPECT_TRUE(QFile::exists(QFileInfo(autosave).path() + QStringLiteral("/autosave.png")));
+    QFile::remove(autosave);
+    QFile::remove(QFileInfo(autosave).path() + QStringLiteral("/autosave.png"));
 }
 
 } // namespace undo_history_test

@@ -43,11 +43,14 @@ PrintTexture::PrintTexture(bool sharedFabric) : FabricShape2D(true, false, false
 {
     Initialize();
     if (!sharedFabric && fabric != nullptr) {
-        // The graphic's own fabric keeps the image's proportions while it is resized.
+        // The graphic's own fabric keeps the image's proportions while it is resized, in every
+        // colorway: each colorway's page shows the graphic's own front face.
         fabric->lockAspectRatio = true;
-        // A fabric's faces are face materials.
-        if (auto* front = static_cast<FaceMaterial*>(fabric->GetMaterial(Material2D::kFront)))
-            front->m_LockAspectRatio = true;
+        for (int colorway = 0; colorway < fabric->GetColorwayEntryCount(); ++colorway) {
+            // A fabric's faces are face materials.
+            if (auto* front = static_cast<FaceMaterial*>(fabric->GetFaceMaterial(colorway, Material2D::kFront)))
+                front->m_LockAspectRatio = true;
+        }
     }
 }
 
@@ -216,9 +219,15 @@ void PrintTexture::ResetTextureTransform(int /*face*/, Texture* texture)
     vec2 size(width, height);
     if (size.x == 0.f && size.y == 0.f && texture != nullptr)
         texture->GetImageSize(size.x, size.y);
-    if (base != nullptr) {
-        base->m_Width = size.x;
-        base->m_Height = size.y;
+    // Every colorway has a texture of its own and one texture origin is shared by them all: each
+    // colorway's image spans the graphic, not only the current one's (a colorway chosen later
+    // would tile the image at its own size).
+    for (int colorway = 0; fabric != nullptr && colorway < fabric->GetColorwayEntryCount(); ++colorway) {
+        Material* front = fabric->GetFaceMaterial(colorway, Material2D::kFront);
+        if (Texture* own = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr) {
+            own->m_Width = size.x;
+            own->m_Height = size.y;
+        }
     }
     UpdateBounds(true);
     vec2 lo(FLT_MAX, FLT_MAX);

@@ -68,8 +68,9 @@ public:
     // The texture repeats of every vertex for a face: one repeat spans the texture size from the
     // texture origin, turned by the texture's angle. Empty without vertices.
     std::vector<vec2> ComputeTextureCoordinates(int face) const override;
-    // The image covers the graphic exactly: grain angle 0, texture size the graphic's size (the
-    // image's own size for a graphic of size 0), origin at the corner.
+    // The image covers the graphic exactly in every colorway: grain angle 0, the front texture size
+    // of each colorway the graphic's size (the image's own size for a graphic of size 0), origin at
+    // the corner.
     void ResetTextureTransform(int face, Texture* texture);
     // Hands the render mesh of that index the texture coordinates and the draw mode of the face.
     void UpdateMaterialMesh(int index);

@@ -9,6 +9,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/VertexCacheExport.h"
+#include "support/ListRowClick.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
@@ -39,6 +41,16 @@ QStringList Rows(const QListWidget& list)
     for (int i = 0; i < list.count(); ++i)
         rows << list.item(i)->text();
     return rows;
+}
+
+// The rows of the options dialog's mesh list that are ticked.
+QList<int> TickedRows(const QListWidget& list)
+{
+    QList<int> ticked;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->checkState() == Qt::Checked)
+            ticked << i;
+    return ticked;
 }
 
 // The garment's animations on the main time line.
@@ -97,18 +109,62 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
     const QString cache = folder.filePath(QStringLiteral("skirt.pc2"));
     VertexCacheExport::WritePointCache2File(cache, frames);
 
-    // The options list: the avatar's meshes ticked, the garment after them with its welded count,
-    // unticked; the person unticks the avatar's meshes and ticks the garment.
+    // The options list offers one mesh to drive, the first avatar mesh ticked alone, which its
+    // section's box shows. A click on the ticked row, on its box or its text, takes the tick back,
+    // and the box with it; the section's box ticked chooses the first mesh again, unticked none. OK
+    // with no row ticked moves nothing. The options leave the garment shown as it was.
+    Library::GetMainTimeLine().ClearAnimations();
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothTexture->isChecked(); }));
+    ASSERT_EQ(cloth->displayMode, 1);
+    bool choseNone = false;
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, cache,
+                [&](DialogImportOBJ& options) {
+                    QListWidget& list = *options.ui_SelectAllAvatarsList;
+                    QCheckBox* box = options.frame_SelectAllAvatars->TitleCheckBox();
+                    ASSERT_GE(list.count(), 2);
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
+                    EXPECT_TRUE(box->isChecked()) << "the box shows the mesh chosen";
+                    auto* arrow = options.frame_SelectAllAvatars->findChild<QLabel*>(QStringLiteral("subLabel"),
+                                                                                     Qt::FindDirectChildrenOnly);
+                    ASSERT_NE(arrow, nullptr);
+                    QTest::mouseClick(arrow, Qt::LeftButton);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible(); }));
+                    for (const bool onTickBox : {true, false}) {
+                        SCOPED_TRACE(onTickBox ? "on the row's box" : "on the row's text");
+                        VeliraTest::ClickListRow(&list, 0, onTickBox);
+                        EXPECT_EQ(TickedRows(list), QList<int>{});
+                        EXPECT_FALSE(box->isChecked());
+                        VeliraTest::ClickListRow(&list, 0, onTickBox);
+                        EXPECT_EQ(TickedRows(list), QList<int>{0});
+                        EXPECT_TRUE(box->isChecked());
+                    }
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+                    EXPECT_EQ(TickedRows(list), QList<int>{});
+                    EXPECT_FALSE(box->isChecked());
+                    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
+                    EXPECT_TRUE(box->isChecked());
+                    VeliraTest::ClickListRow(&list, 0, true);
+                    EXPECT_EQ(TickedRows(list), QList<int>{});
+                    choseNone = true;
+                });
+    ASSERT_TRUE(choseNone);
+    EXPECT_TRUE(Library::GetMainTimeLine().instances.empty()) << "no mesh chosen, nothing moved";
+    EXPECT_EQ(watcher.boxes, QStringList());
+    EXPECT_EQ(cloth->displayMode, 1) << "the garment shown as its textured surface still";
+
+    // The options list: the first avatar mesh ticked, the garment after the avatar's meshes with its
+    // welded count, unticked; a click on the garment's row ticks it alone.
     QStringList offered;
     QImage shot;
-    Library::GetMainTimeLine().ClearAnimations();
     UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, cache,
                 [&](DialogImportOBJ& options) {
                     QListWidget& list = *options.ui_SelectAllAvatarsList;
                     offered = Rows(list);
                     ASSERT_GE(list.count(), 2);
-                    EXPECT_EQ(list.item(0)->checkState(), Qt::Checked);
-                    EXPECT_EQ(list.item(list.count() - 1)->checkState(), Qt::Unchecked);
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
                     // The section opened by its arrow, then a click on the garment's row, which
                     // leaves it the only one ticked.
                     auto* arrow = options.frame_SelectAllAvatars->findChild<QLabel*>(QStringLiteral("subLabel"),
@@ -199,6 +255,18 @@ void TickTheGarment(DialogImportOBJ& options)
     EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
 }
 
+// The options dialog of a cache export with "Thin" chosen, as a person who means to bring the cache
+// back onto the garment does: the thick display's cache holds the two-sided surface, which the
+// pieces have no vertices for.
+void ChooseThin(DialogImportOBJ& options)
+{
+    ASSERT_TRUE(options.radioButtonThin->isVisible());
+    QApplication::processEvents();
+    QTest::mouseClick(options.radioButtonThin, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, options.radioButtonThin->height() / 2));
+    ASSERT_TRUE(options.radioButtonThin->isChecked());
+}
+
 // The garment's pieces as a frame of the animation leaves them: every position of every piece but
 // the buttons, which follow the cloth.
 std::vector<float> ClothAtFrame(DeformableBodyAnimation& animation, std::size_t frame)
@@ -231,7 +299,8 @@ protected:
 
 // A garment with a button (tests/fixtures/garment/skirt-saved-after-recording.zpac: two pieces sewn
 // and a button) opened with File > Open > Garment, recorded in the animation mode, and exported
-// with File > Export > Point Cache 2, both MDD caches and the Maya cache: each file, imported with
+// with File > Export > Point Cache 2, both MDD caches and the Maya cache, "Thin" chosen in the
+// options: each file, imported with
 // File > Import of its kind on the garment it came from (ticked in the options dialog), comes in
 // without a word as an animation of the garment whose frames are the recording's: a cache holds a
 // point for each vertex of the pieces welded along their seams, then the button's, where the garment
@@ -283,7 +352,7 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
     for (const auto& cache : caches) {
         SCOPED_TRACE(cache.file);
         const QString path = folder.filePath(QLatin1String(cache.file));
-        UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path);
+        UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path, ChooseThin);
         ASSERT_TRUE(QFileInfo::exists(path)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
         watcher.boxes.clear();
         const std::vector<DeformableBodyAnimation*> before = GarmentAnimations();
@@ -335,6 +404,27 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
     ASSERT_NE(pointCache, nullptr);
     EXPECT_EQ(ClothAtFrame(*thick, frames - 1), ClothAtFrame(*pointCache, frames - 1))
         << "the last frame as the cache brought it in the thin display";
+
+    // Shown as its textured surface again and exported under the Thick the dialog chooses for a
+    // garment at rest, the cache holds every vertex of the two-sided surface: more points than the
+    // garment has vertices, which the import refuses in words, leaving the time line as it was.
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothTexture->isChecked(); }));
+    ASSERT_EQ(cloth->displayMode, 1);
+    const QString twoSided = folder.filePath(QStringLiteral("thick.pc2"));
+    bool thickChosen = false;
+    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionPoint_Cache, twoSided,
+                [&](DialogImportOBJ& options) { thickChosen = options.radioButtonThick->isChecked(); });
+    ASSERT_TRUE(thickChosen) << "the dialog offers the garment at rest thick";
+    ASSERT_TRUE(QFileInfo::exists(twoSided));
+    watcher.boxes.clear();
+    const std::size_t beforeThick = GarmentAnimations().size();
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.actionPoint_Cache_2, twoSided, TickTheGarment);
+    EXPECT_EQ(watcher.boxes,
+              QStringList{QStringLiteral("Failed to load file. Difference in vertex count. Please check if the "
+                                         "vertex counts of Object and Vertex Cache are same.")});
+    EXPECT_EQ(GarmentAnimations().size(), beforeThick) << "nothing added";
 }
 
 } // namespace cache_import_road_test

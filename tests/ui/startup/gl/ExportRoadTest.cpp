@@ -1308,10 +1308,10 @@ std::map<QString, std::vector<vec3>> ObjVerticesByMaterial(const QString& path)
 // The skirt with a button on its front (a garment this program saved), opened with YES to its pose
 // and size, the walk opened from File > Open > Joint Motion, ANIMATION, the skirt recorded while the
 // body walks, the ruler clicked half way: the button sits on the skirt. File > Export > OBJ Sequence
-// and then File > Export > FBX (Animation and Cache Animation ticked) with the dialog's choices:
-// after each the 3D window shows the button where it sat, on the skirt of that frame; each OBJ file
-// holds the button on its frame's skirt, and so does the FBX file (as the program's reader, assimp
-// and Blender read it) and every frame of its cache. The export left the button where the last
+// and then File > Export > FBX (Animation and Cache Animation ticked) with the dialog's choices, the
+// skirt shown thick as their Thick shows it: after each the 3D window shows the button where it sat,
+// on the skirt of that frame; each OBJ file holds the button on its frame's skirt, and so does the
+// FBX file (as the program's reader, assimp and Blender read it) and every frame of its cache. The export left the button where the last
 // frame had it while the skirt went back to the frame shown: it floated off the skirt in the window,
 // and the FBX written after the OBJ sequence held it there, metres from the cloth.
 TEST(WalkedButtonExportRoad, AnExportPutsTheButtonBackOnTheSkirtAndEveryFrameHoldsItOnItsFramesSkirt)
@@ -1365,6 +1365,12 @@ TEST(WalkedButtonExportRoad, AnExportPutsTheButtonBackOnTheSkirtAndEveryFrameHol
     ASSERT_EQ(recorded.size(), 1u);
     ASSERT_EQ(recorded.front()->frameTimes.size(), std::size_t(kTicks + 1));
     ClickRuler(*window->animationEditor, recorded.front()->frameTimes[kShown]);
+    window->StopView3DTimer();
+    // The skirt shown thick (Display > 3D Garment Rendering Style), as the export options' Thick
+    // shows a garment at rest: the window is to differ by the button alone.
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_3DGarment_Rendering_Style},
+                   window->ui.action_ClothThick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ui.action_ClothThick->isChecked(); }));
     window->StopView3DTimer();
     // A button sits on its cloth: its middle lies within a few millimetres of the nearest point of
     // the panel it is sewn to. A frame of the walk carries the body some 40 mm on.
