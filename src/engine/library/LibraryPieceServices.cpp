@@ -110,6 +110,16 @@ void LibraryPieceServices::UpdateColorwayStitchMaterials()
     Library::UpdateColorwayStitchMaterials();
 }
 
+void LibraryPieceServices::DeselectAll()
+{
+    Library::DeselectAll();
+}
+
+void LibraryPieceServices::ReleaseElement(Element* element)
+{
+    Library::ReleaseElement(element);
+}
+
 SeamAllowanceProperty* LibraryPieceServices::GetDefaultSeamAllowance() const
 {
     const auto& presets = Library::SeamAllowancePresets();

@@ -29,6 +29,8 @@ public:
     void UpdateColorwayButtonMaterials() override;
     void UpdateColorwayButtonHoleMaterials() override;
     void UpdateColorwayStitchMaterials() override;
+    void DeselectAll() override;
+    void ReleaseElement(Element* element) override;
 
     SeamAllowanceProperty* GetDefaultSeamAllowance() const override;
     Texture* LoadTexture(const QString& path, const QString& folder) override;

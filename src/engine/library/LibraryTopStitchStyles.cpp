@@ -401,6 +401,7 @@ void Library::AssignSelectionToNewTopStitchStyle()
         }
     }
 
+    TopStitchStyleProperty* currentBefore = list->GetFixedElement();
     std::vector<TopStitchStyleProperty*> added;
     list->AddNewElement(added);
     SelectionList styleSelection;
@@ -427,11 +428,11 @@ void Library::AssignSelectionToNewTopStitchStyle()
     if (!lines.empty())
         editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
             dynamic_cast<Editor2D*>(editor), std::move(listBefore), style, std::move(oldPositions),
-            std::move(newPositions), std::move(lines), std::move(before), std::move(styleSelection)));
+            std::move(newPositions), std::move(lines), std::move(before), std::move(styleSelection), currentBefore));
     else if (!pairs.empty())
         editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
             dynamic_cast<Editor2D*>(editor), std::move(listBefore), style, std::move(oldPositions),
-            std::move(newPositions), std::move(pairs), std::move(before), std::move(styleSelection)));
+            std::move(newPositions), std::move(pairs), std::move(before), std::move(styleSelection), currentBefore));
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->ScrollTopStitchStyleListToEnd();
 }

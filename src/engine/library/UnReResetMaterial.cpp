@@ -39,7 +39,7 @@ UnReResetMaterial::UnReResetMaterial(std::vector<Fabric*> fabrics, std::vector<i
 
 UnReResetMaterial::~UnReResetMaterial() = default;
 
-void UnReResetMaterial::Exchange(const SelectionList& selection)
+void UnReResetMaterial::Exchange(const SelectionList& selection, bool facesOn)
 {
     if (!vlAssert(m_Fabrics.size() == m_Faces.size() && m_Fabrics.size() == m_KeptValues.size(), __FILE__, __LINE__))
         return;
@@ -52,6 +52,12 @@ void UnReResetMaterial::Exchange(const SelectionList& selection)
         // own: taken after, it would be the new material's copy of the front, and the values the
         // face had would be lost for the next pass.
         m_KeptValues.push_back(std::make_unique<Material>(*fabric->GetMaterial(face)));
+        if (face != 0 && !facesOn) {
+            fabric->SetFaceInUse(false, face);
+            fabric->UpdateMaterialNames();
+            fabric->UpdatePreview();
+            continue;
+        }
         if (face != 0)
             fabric->SetFaceInUse(true, face);
         Material* material = fabric->GetMaterial(face);

@@ -13,6 +13,7 @@
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/undo/Editor2D.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velira {
@@ -51,10 +52,11 @@ MainFrameBase* EditorFrame(const Editor2D* editor)
 UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
     Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
     std::vector<int> positionsBefore, std::vector<int> positionsAfter, std::vector<ThickParametricLine*> lines,
-    SelectionList selectionBefore, SelectionList selectionAfter)
+    SelectionList selectionBefore, SelectionList selectionAfter, TopStitchStyleProperty* currentBefore)
     : UnReFunctionCloth(editor), m_StyleList(std::move(styleList)), m_NewStyle(newStyle),
       m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter)),
-      m_Lines(std::move(lines)), m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter))
+      m_Lines(std::move(lines)), m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter)),
+      m_CurrentKept(currentBefore)
 {
     Init(editor);
 }
@@ -62,10 +64,11 @@ UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
 UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
     Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
     std::vector<int> positionsBefore, std::vector<int> positionsAfter, std::vector<SeamLineStitchPair*> pairs,
-    SelectionList selectionBefore, SelectionList selectionAfter)
+    SelectionList selectionBefore, SelectionList selectionAfter, TopStitchStyleProperty* currentBefore)
     : UnReFunctionCloth(editor), m_StyleList(std::move(styleList)), m_NewStyle(newStyle),
       m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter)),
-      m_StitchPairs(std::move(pairs)), m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter))
+      m_StitchPairs(std::move(pairs)), m_PositionsA(std::move(positionsBefore)),
+      m_PositionsB(std::move(positionsAfter)), m_CurrentKept(currentBefore)
 {
     Init(editor);
 }
@@ -93,9 +96,14 @@ UnReAssignToNewTopStitchStyle::~UnReAssignToNewTopStitchStyle()
 {
     if (m_NewStyle == nullptr)
         return;
-    m_NewStyle->MinusRefer();
-    // The store drops the styles nobody holds and the list is made again from it.
-    ElementLibraryFunction<TopStitchStyleProperty>().SyncFromLibrary();
+    // The library drops the styles nobody holds, with the materials, textures and images only they
+    // used, and makes the list again from its store.
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>()) {
+        library->ReleaseElement(m_NewStyle);
+    } else {
+        m_NewStyle->MinusRefer();
+        ElementLibraryFunction<TopStitchStyleProperty>().SyncFromLibrary();
+    }
 }
 
 int UnReAssignToNewTopStitchStyle::MarkShapesModified()
@@ -109,12 +117,25 @@ int UnReAssignToNewTopStitchStyle::MarkShapesModified()
 
 void UnReAssignToNewTopStitchStyle::Exchange(Editor2D* editor)
 {
-    if (TopStitchStylePropertyLibrary* list = TopStitchStylePropertyLibrary::GetProgramList())
+    if (TopStitchStylePropertyLibrary* list = TopStitchStylePropertyLibrary::GetProgramList()) {
+        // The current style goes with its list: the one current before the exchange is kept for
+        // the next, and the kept one is current again (when it is still listed).
+        TopStitchStyleProperty* current = list->GetFixedElement();
         std::swap(static_cast<std::vector<TopStitchStyleProperty*>&>(*list), m_StyleList);
+        if (m_CurrentKept != nullptr && std::find(list->begin(), list->end(), m_CurrentKept) != list->end()) {
+            list->UnfixAll();
+            m_CurrentKept->Fix();
+        }
+        m_CurrentKept = current;
+    }
     if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
         library->UpdateColorwayStitchMaterials();
     std::swap(m_PositionsA, m_PositionsB);
-    ElementIdMap::DeselectAll();
+    // A line keeps its selected part itself; the library clears that too.
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+        library->DeselectAll();
+    else
+        ElementIdMap::DeselectAll();
     std::swap(m_SelectionBefore, m_SelectionAfter);
     for (const SelectedElement& entry : m_SelectionAfter)
         RestoreSelection(entry);

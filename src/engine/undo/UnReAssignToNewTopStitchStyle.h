@@ -16,19 +16,22 @@ class TopStitchStyleProperty;
 // the program's topstitch style list that is not in effect (at first the list as it was before the
 // style was added), the new style (one reference held for the record's life), each object's style
 // position among the shown styles before and after (-1 for no style) and the selection before and
-// after. Undo and redo exchange the list in effect with the kept one, then give every object the
-// style at its position in the list now in effect.
+// after. Undo and redo exchange the list in effect with the kept one, and its current style with
+// the kept one's (the style that was current before the new one took its place), then give every
+// object the style at its position in the list now in effect.
 class UnReAssignToNewTopStitchStyle : public UnReFunctionCloth
 {
 public:
     UnReAssignToNewTopStitchStyle(Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList,
                                   TopStitchStyleProperty* newStyle, std::vector<int> positionsBefore,
                                   std::vector<int> positionsAfter, std::vector<ThickParametricLine*> lines,
-                                  SelectionList selectionBefore, SelectionList selectionAfter);
+                                  SelectionList selectionBefore, SelectionList selectionAfter,
+                                  TopStitchStyleProperty* currentBefore = nullptr);
     UnReAssignToNewTopStitchStyle(Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList,
                                   TopStitchStyleProperty* newStyle, std::vector<int> positionsBefore,
                                   std::vector<int> positionsAfter, std::vector<SeamLineStitchPair*> pairs,
-                                  SelectionList selectionBefore, SelectionList selectionAfter);
+                                  SelectionList selectionBefore, SelectionList selectionAfter,
+                                  TopStitchStyleProperty* currentBefore = nullptr);
     // Lets go of the new style; a style nobody holds any more is deleted and leaves the list.
     ~UnReAssignToNewTopStitchStyle() override;
 
@@ -59,6 +62,8 @@ private:
     std::vector<SeamLineStitchPair*> m_StitchPairs;
     std::vector<int> m_PositionsA;
     std::vector<int> m_PositionsB;
+    // The current style of the list that is not in effect.
+    TopStitchStyleProperty* m_CurrentKept = nullptr;
 };
 
 } // namespace Velira

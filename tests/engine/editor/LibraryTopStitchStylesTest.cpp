@@ -7,6 +7,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/IStitchPresetLibrary.h"
@@ -438,6 +439,37 @@ TEST_F(TopStitchFixture, NewStyleCommandFallsBackToTheSelectedStitchPairs)
     EXPECT_EQ(record->GetStitchPairs(), (std::vector<SeamLineStitchPair*>{&scene.stitched}));
     record->Undo(&editor);
     EXPECT_EQ(scene.stitched.GetStyle(), a);
+}
+
+// A new-style step that dies undone lets the purge take the style nobody holds any more, and with
+// it the materials nothing refers to: the style leaves the store and the list.
+TEST_F(TopStitchFixture, AnUndoneNewStyleStepThatDiesPurgesTheStyleAndUnheldMaterials)
+{
+    SelectionScene scene(editor);
+    TopStitchStyleProperty* a = Add("A");
+    scene.first.SetStyle(a, false);
+    scene.first.Select();
+    Library::AssignSelectionToNewTopStitchStyle();
+    ASSERT_EQ(list.size(), 2u);
+    TopStitchStyleProperty* added = list[1];
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    editor.undoStack.back()->Undo(&editor);
+    EXPECT_EQ(scene.first.style, a);
+    EXPECT_EQ(added->referCount, 1u) << "only the step holds the new style";
+
+    // A material the new style's stitches used, that nothing holds now.
+    auto* unheld = new Material;
+    Library::Materials().push_back(unheld);
+    editor.undoStack.clear();
+    EXPECT_EQ(std::find(store.begin(), store.end(), added), store.end()) << "the style was purged";
+    EXPECT_EQ(list, (std::vector<TopStitchStyleProperty*>{a}));
+    const auto& materials = Library::Materials();
+    const bool kept = std::find(materials.begin(), materials.end(), unheld) != materials.end();
+    EXPECT_FALSE(kept) << "the unheld material was purged";
+    if (kept) {
+        Library::Materials().erase(std::find(Library::Materials().begin(), Library::Materials().end(), unheld));
+        delete unheld;
+    }
 }
 
 // Applying a style of the list reaches both kinds, each with its own undo step; other element

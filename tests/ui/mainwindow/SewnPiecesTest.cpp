@@ -10,6 +10,7 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "../properties/PropertyTestSupport.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/ThickRegion.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
@@ -32,7 +34,9 @@
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertySelectorWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
@@ -1211,6 +1215,177 @@ TEST_F(SewnPieces, APickedStitchMarksItsStyleInTheStyleListAndOpensAssign)
         const QImage unmarked = ScreenShot(window->topStitchStyleList, QStringLiteral("sewn-pieces-style-list-after"));
         const QRect name = WidgetShots::AreaIn(window->topStitchStyleList, row()->Name);
         EXPECT_NE(marked.copy(name), unmarked.copy(name)) << "the mark shows on the style's name";
+    }
+    ExpectNoBox();
+}
+
+// The stitch along the seam is rebuilt with its style's stitches each time they change: a stitch
+// length or a number of lines of its style changed on the stitch style page lays the stitch's bands
+// anew, and Ctrl+Z gives the stitch back the bands of the values before, not those of the undone
+// ones; Ctrl+Y the changed ones again.
+TEST_F(SewnPieces, AStitchAlongTheSeamFollowsItsStyleWhenAStitchChangeIsUndone)
+{
+    SeamLineStitchPair* stitch = StitchTheSeam();
+    ASSERT_NE(stitch, nullptr);
+    TopStitchStyleProperty* style = stitch->GetStyle();
+    ASSERT_NE(style, nullptr);
+    // What the stitch's bands lay along the seam: how many stitch rows, and how many repeats (the
+    // largest u of their pieces).
+    struct Bands
+    {
+        int rows = 0;
+        float repeats = 0.f;
+    };
+    const auto bands = [stitch] {
+        Bands laid;
+        for (const auto& line : stitch->lines) {
+            std::vector<IBandRegion*> regions;
+            if (line)
+                line->CollectStitchRegions(regions);
+            for (IBandRegion* region : regions)
+                if (auto* band = dynamic_cast<ThickRegion*>(region); band != nullptr && band->GetRegionKind() == 0) {
+                    ++laid.rows;
+                    for (const BandPiece& piece : band->pieces)
+                        for (const vec2& uv : piece.texCoords)
+                            laid.repeats = std::max(laid.repeats, uv.x);
+                }
+        }
+        return laid;
+    };
+    const auto expectBands = [&](const Bands& expected, const char* what) {
+        const Bands now = bands();
+        EXPECT_EQ(now.rows, expected.rows) << what;
+        EXPECT_NEAR(now.repeats, expected.repeats, expected.repeats * 0.02f) << what;
+    };
+
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    VLListItemWidget* row = StyleRow(style);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->Name, Qt::LeftButton);
+    auto* page = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    StitchPropertyWidget* linePage = page->GetLinePage(0);
+    ASSERT_NE(linePage, nullptr);
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the stitch length doubled",
+         [&] {
+             VLPropertyItem* lengthRow = linePage->GetLengthRow();
+             ScrollTo(lengthRow);
+             if (lengthRow->ui.lbClose->isVisible())
+                 QTest::mouseClick(lengthRow->ui.lbClose, Qt::LeftButton);
+             QDoubleSpinBox* length = linePage->GetLengthValue()->spinBox;
+             ASSERT_TRUE(QTest::qWaitFor([length] { return length->isVisible(); })) << "the length row opened";
+             TypeInto(length, QString::number(length->value() * 2., 'f', 2));
+         }},
+        {"two lines",
+         [&] {
+             QComboBox* lines = linePage->GetNumberOfLinesCombo()->comboBox;
+             ScrollTo(lines);
+             ASSERT_NO_FATAL_FAILURE(ChooseComboItem(lines, lines->findText(QStringLiteral("2"))));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Bands before = bands();
+        ASSERT_EQ(before.rows, 1) << "the style's one line";
+        ASSERT_GT(before.repeats, 0.f) << "the stitch lays repeats";
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const Bands changed = bands();
+        ASSERT_TRUE(changed.rows != before.rows || changed.repeats < before.repeats * 0.75f)
+            << "the change laid the stitch anew";
+
+        Undo();
+        expectBands(before, "the bands of the values before");
+        Redo();
+        expectBands(changed, "the changed bands again");
+        Undo();
+        expectBands(before, "and before once more");
+    }
+    ExpectNoBox();
+}
+
+// Assign To New Stitch Style done again with Ctrl+Y gives back what it gave: the new style's page,
+// with the lines it went to no longer picked, as for a topstitch line on a piece so for a stitch
+// along the seam (both keep which part of them is picked themselves).
+TEST_F(SewnPieces, RedoOfAssignToNewStitchStyleShowsTheNewStyleWithTheLinesUnpicked)
+{
+    SeamLineStitchPair* seamStitch = StitchTheSeam();
+    ASSERT_NE(seamStitch, nullptr);
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    const QPoint onTop(box.center().x(), box.top());
+    ClickOnSheet(onTop);
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    ASSERT_TRUE(ClickTool(window->ui.actionEdit_Stitch));
+
+    const struct
+    {
+        const char* picked;
+        QPoint at;
+        const Element* element;
+        std::function<TopStitchStyleProperty*()> style;
+        std::function<bool()> picked2D;
+    } cases[] = {
+        {"a topstitch line on a piece", onTop, topstitch, [&] { return topstitch->style; },
+         [&] { return topstitch->IsSelected(); }},
+        {"a stitch along the seam", RightEdge(*left) + QPoint(0, 20), seamStitch,
+         [&] { return seamStitch->GetStyle(); },
+         [&] {
+             bool any = seamStitch->IsSelected();
+             for (const auto& line : seamStitch->lines)
+                 any = any || (line && line->IsSelected());
+             return any;
+         }},
+    };
+    const TopStitchStylePropertyLibrary& styles = *Library::GetTopStitchStyleList();
+    ASSERT_GE(styles.size(), 2u);
+    // Whether the row of the style shows the current style's check mark.
+    const auto markedCurrent = [&](const TopStitchStyleProperty* style) {
+        VLListItemWidget* row = StyleRow(style);
+        return row != nullptr && !row->FixCheck->pixmap().isNull();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        // The second style made current with a click on its row.
+        TopStitchStyleProperty* current = styles[1];
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        ASSERT_NE(StyleRow(current), nullptr);
+        QTest::mouseClick(StyleRow(current)->Name, Qt::LeftButton);
+        ASSERT_TRUE(markedCurrent(current));
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ClickOnSheet(c.at, Qt::NoModifier);
+        ASSERT_TRUE(c.picked2D()) << "picked";
+        ASSERT_TRUE(markedCurrent(current));
+        TopStitchStyleProperty* styleBefore = c.style();
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionAssign_To_New_TopStitchStyle);
+        TopStitchStyleProperty* made = c.style();
+        ASSERT_NE(made, styleBefore) << "the line took a new style";
+        const auto showsTheNewStyle = [&] {
+            auto* page = ShownPage<TopStitchStylePropertyWidget>();
+            return page != nullptr && page->GetTargetElements() == std::vector<Element*>{made};
+        };
+        ASSERT_TRUE(showsTheNewStyle()) << "the new style's page";
+        ASSERT_FALSE(c.picked2D()) << "the line is not picked after the change";
+
+        EXPECT_TRUE(markedCurrent(made)) << "the new style is current";
+
+        Undo();
+        EXPECT_EQ(c.style(), styleBefore);
+        EXPECT_TRUE(markedCurrent(current)) << "the style current before is current again";
+        EXPECT_FALSE(markedCurrent(styles.front()));
+        Redo();
+        EXPECT_EQ(c.style(), made);
+        EXPECT_TRUE(markedCurrent(made));
+        EXPECT_FALSE(markedCurrent(current));
+        EXPECT_TRUE(showsTheNewStyle()) << "the new style's page again";
+        EXPECT_FALSE(c.picked2D()) << "the line is not picked again";
+        EXPECT_NE(StyleRow(made), nullptr) << "the new style is listed";
     }
     ExpectNoBox();
 }

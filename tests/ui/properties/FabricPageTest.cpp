@@ -251,4 +251,27 @@ TEST_F(FabricPage, ResetPutsNonDefaultFacesBackWithOneStep)
     EXPECT_TRUE(fabric->useBackFace);
     EXPECT_EQ(fabric->GetMaterial(1)->GetColor(), QColor(10, 200, 10));
     EXPECT_EQ(fabric->GetMaterial(0)->GetColor(), QColor(10, 10, 200));
+
+    // Redo is the reset again: the back shows the front once more, on the page's Back tab too, and
+    // the next undo still gives the back its own colour.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "redo" : "redo after a second undo");
+        editor->Redo();
+        EXPECT_FALSE(fabric->useBackFace);
+        EXPECT_EQ(fabric->GetMaterial(1), fabric->GetMaterial(0));
+        EXPECT_TRUE(fabric->GetMaterial(0)->IsEqual(Material()));
+        Show({fabric});
+        QTabBar* bar = page->tabs->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        ASSERT_EQ(page->GetCurrentTab(), 1) << "the Back tab";
+        PageMaterial* backPage = page->GetMaterialPage(1);
+        ASSERT_NE(backPage->sameAsFrontControl, nullptr);
+        EXPECT_TRUE(backPage->sameAsFrontControl->checkBox->isChecked()) << "Use Same Material as Front: On";
+        editor->Undo();
+        EXPECT_TRUE(fabric->useBackFace);
+        EXPECT_NE(fabric->GetMaterial(1), fabric->GetMaterial(0));
+        EXPECT_EQ(fabric->GetMaterial(1)->GetColor(), QColor(10, 200, 10));
+        EXPECT_EQ(fabric->GetMaterial(0)->GetColor(), QColor(10, 10, 200));
+    }
 }

@@ -64,6 +64,15 @@ public:
     virtual void UpdateColorwayButtonHoleMaterials() {}
     virtual void UpdateColorwayStitchMaterials() {}
     // ---------------------------------------------------------------------------------------------
+
+    // ---- What undo records of library elements ask -------------------------------------------
+    // Deselects every element, a line's selected part included, and what the 3D tool and the cloth
+    // picked with it.
+    virtual void DeselectAll() {}
+    // Drops one reference on the element, deletes the styles, materials, textures and images
+    // nobody holds any more and refills the style list from its store.
+    virtual void ReleaseElement(Element* /*element*/) {}
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -10,6 +10,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 
+#include <utility>
+
 namespace Velira {
 
 void RefreshSelectedTopStitchStyles(Editor2D* /*editor*/)
@@ -39,10 +41,8 @@ void RefreshTopStitchLinesOfStyles(int elementType, const std::vector<Element*>&
         if (auto* style = dynamic_cast<TopStitchStyleProperty*>(element))
             styles.push_back(style);
     }
-    std::vector<ThickParametricLine*> lines;
-    Library::CollectLinesUsingTopStitchStyles(styles, lines);
-    for (ThickParametricLine* line : lines)
-        line->UpdateStitches(false, true);
+    // The library's refresh rebuilds the seam-line stitches of the styles too, not only the lines.
+    Library::RefreshLinesOfTopStitchStyles(std::move(styles), false);
 }
 
 void MarkAllPatternsModified(int level)
