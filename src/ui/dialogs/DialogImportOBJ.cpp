@@ -456,14 +456,7 @@ void DialogImportOBJ::OnSetValue()
     axisY = comboBoxFromYTo->currentIndex();
     axisZ = comboBoxFromZTo->currentIndex();
     if (isImport) {
-        cacheTarget = nullptr;
-        for (int row = 0; row < ui_SelectAllAvatarsList->count(); ++row) {
-            if (ui_SelectAllAvatarsList->item(row)->checkState() == Qt::Checked &&
-                static_cast<std::size_t>(row) < avatarMeshEntries.size()) {
-                cacheTarget = avatarMeshEntries[static_cast<std::size_t>(row)];
-                break;
-            }
-        }
+        cacheTarget = TickedCacheTarget();
     } else {
         // The FBX and vertex-cache exports hide their lists: what they write does not depend on ticks.
         if (mode == EXPORT_FBX) {
@@ -486,6 +479,17 @@ void DialogImportOBJ::OnSetValue()
         std::erase_if(listedObjects, [&ticked](const MatShape* shape) { return ticked.count(shape) == 0; });
     }
     FillOptionRecord();
+}
+
+InteractiveMesh* DialogImportOBJ::TickedCacheTarget() const
+{
+    if (!isImport)
+        return nullptr;
+    for (int row = 0; row < ui_SelectAllAvatarsList->count(); ++row)
+        if (ui_SelectAllAvatarsList->item(row)->checkState() == Qt::Checked &&
+            static_cast<std::size_t>(row) < avatarMeshEntries.size())
+            return avatarMeshEntries[static_cast<std::size_t>(row)];
+    return nullptr;
 }
 
 void DialogImportOBJ::FillOptionRecord()

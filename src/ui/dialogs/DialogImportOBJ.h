@@ -89,6 +89,9 @@ public:
     bool isImport = false;
     // Import modes: the mesh of the first ticked avatar or garment row, or none.
     InteractiveMesh* cacheTarget = nullptr;
+    // What cacheTarget becomes on OK with the rows as they are ticked now: a caller that does not
+    // show the dialog takes the default choice from here.
+    InteractiveMesh* TickedCacheTarget() const;
     // Every object offered in the lists (patterns, then graphics and stitches, then scene shapes);
     // after OK in the exports only those ticked, in the same order. Not owned.
     std::vector<MatShape*> listedObjects;
