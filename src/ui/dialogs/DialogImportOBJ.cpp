@@ -533,6 +533,20 @@ bool DialogImportOBJ::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
+    // The single-choice rows do not tick themselves (see FillObjectLists), so the list's own Space
+    // toggling is gone with it: Space on the current row stands for a click on it, reaching every
+    // handler a click reaches (the choice, then the section's box).
+    if (event->type() == QEvent::KeyPress && IsSingleChoice()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if ((key == Qt::Key_Space || key == Qt::Key_Select) &&
+            (list == ui_SelectAllPatternsList || list == ui_SelectAllAvatarsList || list == ui_SelectAllStitchsList)) {
+            QListWidgetItem* row = list->currentItem();
+            if (row != nullptr && (row->flags() & Qt::ItemIsEnabled))
+                emit list->itemClicked(row);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress && watched->parent() == scaleSpin) {
         if (auto* text = qobject_cast<QLineEdit*>(watched); text != nullptr && !text->hasSelectedText()) {
             text->selectAll();
