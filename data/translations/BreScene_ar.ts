@@ -287,12 +287,16 @@
         <translation>فشل تصدير %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>تعذرت قراءة الصورة %1.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>تعذّرت قراءة الصورة %1: لم يُكتب %2.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>تعذّر إنشاء الصورة %1.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>تعذّر إنشاء الصورة %1 من %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>تعذّرت كتابة الصورة %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1974,16 +1978,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>فشل التحميل. هذا ملف DXF ثنائي لا يمكن قراءته؛ احفظه كملف DXF نصي (ASCII) ثم استورده.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>هذا ملف DXF ثنائي لا يمكن قراءته؛ احفظه كملف DXF نصي (ASCII) ثم استورده.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>فشل تحميل ملف DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>فشل التحميل. الملف تالف.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1994,20 +1994,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>الكتلة "%1"</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>فشل التحميل. الملف تالف في %1: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>الملف تالف في %1: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>مقاس العينة %1 ليس من مقاسات الملف؛ سيُستخدم %2 بدلًا منه.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>فشل التحميل. بمقياس الاستيراد هذا سيصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>بمقياس الاستيراد هذا سيصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>فشل التحميل. يصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس. هل الملف بوحدة غير المليمتر؟</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>يصل الباترون إلى %1 م من أصل الرسم، متجاوزًا نطاق 10 كم الذي يقع ضمنه أي ملبس. هل الملف بوحدة غير المليمتر؟</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>لا يحتوي الملف على أي قسم DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>الملف تالف: أحد المواضع فيه ليس رقمًا.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>الملف مقطوع: ينتهي قبل أن ينتهي محتواه.</translation>
     </message>
 </context>
 <context>

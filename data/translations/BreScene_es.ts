@@ -287,12 +287,16 @@
         <translation>Error al exportar %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>No se pudo leer la imagen %1.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>No se pudo leer la imagen %1: no se escribió %2.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>No se pudo crear la imagen %1.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>No se pudo crear la imagen %1 a partir de %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>No se pudo escribir la imagen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1970,16 +1974,12 @@ Si no, pulse NO y se cancelará la importación.</translation>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Error al cargar. Es un archivo DXF binario, que no se puede leer; guárdelo como DXF ASCII e importe ese.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Es un archivo DXF binario, que no se puede leer; guárdelo como DXF ASCII e importe ese.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>Error al cargar el archivo DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Error al cargar. Archivo dañado.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1990,20 +1990,32 @@ Si no, pulse NO y se cancelará la importación.</translation>
         <translation>el bloque «%1»</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Error al cargar. El archivo está dañado en %1: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>El archivo está dañado en %1: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>La talla base %1 no es ninguna de las tallas del archivo; se toma %2 en su lugar.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Error al cargar. Con esta escala de importación, el patrón llegaría a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>Con esta escala de importación, el patrón llegaría a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Error al cargar. El patrón llega a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda. ¿Está el archivo en una unidad distinta del milímetro?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>El patrón llega a %1 m del origen del dibujo, más allá de los 10 km en los que cabe cualquier prenda. ¿Está el archivo en una unidad distinta del milímetro?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>El archivo no contiene ninguna sección DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>El archivo está dañado: una posición en él no es un número.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>El archivo está incompleto: termina antes que su contenido.</translation>
     </message>
 </context>
 <context>

@@ -287,12 +287,16 @@
         <translation>Échec de l'exportation de %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>L'image %1 n'a pas pu être lue.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>L'image %1 n'a pas pu être lue : %2 n'a pas été écrit.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>L'image %1 n'a pas pu être créée.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>L'image %1 n'a pas pu être créée à partir de %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>L'image %1 n'a pas pu être écrite : %2</translation>
     </message>
 </context>
 <context>
@@ -1970,16 +1974,12 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Échec du chargement. C'est un fichier DXF binaire, illisible ; enregistrez-le en DXF ASCII et importez celui-ci.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>C'est un fichier DXF binaire, illisible ; enregistrez-le en DXF ASCII et importez celui-ci.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>Échec du chargement du fichier DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1990,20 +1990,32 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
         <translation>le bloc « %1 »</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Échec du chargement. Le fichier est endommagé dans %1 : %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>Le fichier est endommagé dans %1 : %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>La taille de base %1 ne fait pas partie des tailles du fichier ; %2 est prise à la place.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Échec du chargement. À cette échelle d'importation, le patron s'étendrait jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>À cette échelle d'importation, le patron s'étendrait jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Échec du chargement. Le patron s'étend jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Le patron s'étend jusqu'à %1 m de l'origine du dessin, au-delà des 10 km dans lesquels tient tout vêtement. Le fichier est-il dans une autre unité que le millimètre ?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>Le fichier ne contient aucune section DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>Le fichier est endommagé : une position n'y est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Le fichier est tronqué : il se termine avant la fin de son contenu.</translation>
     </message>
 </context>
 <context>

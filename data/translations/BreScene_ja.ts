@@ -287,12 +287,16 @@
         <translation>%1 のエクスポートに失敗しました。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>画像 %1 を読み込めませんでした。</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>画像 %1 を読み込めませんでした: %2 は書き出されませんでした。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>画像 %1 を作成できませんでした。</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>画像 %1 を %2 から作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>画像 %1 を書き出せませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1969,16 +1973,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>読み込みに失敗しました。これはバイナリDXFファイルのため読み込めません。ASCII DXFファイルとして保存してからインポートしてください。</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>これはバイナリDXFファイルのため読み込めません。ASCII DXFファイルとして保存してからインポートしてください。</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>DXFファイルの読み込みに失敗しました。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>読み込みに失敗しました。ファイルが破損しています。</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1989,20 +1989,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>ブロック「%1」</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>読み込みに失敗しました。%1 でファイルが破損しています: %2。</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>%1 でファイルが破損しています: %2。</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>サンプルサイズ %1 はファイルのどのサイズでもないため、代わりに %2 を使用します。</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>読み込みに失敗しました。このインポートスケールでは、パターンが図面の原点から %1 m に達し、ガーメントが収まる 10 km の範囲を超えます。</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>このインポートスケールでは、パターンが図面の原点から %1 m に達し、ガーメントが収まる 10 km の範囲を超えます。</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>読み込みに失敗しました。パターンが図面の原点から %1 m に達しており、ガーメントが収まる 10 km の範囲を超えています。ファイルの単位がミリメートル以外になっていませんか？</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>パターンが図面の原点から %1 m に達しており、ガーメントが収まる 10 km の範囲を超えています。ファイルの単位がミリメートル以外になっていませんか？</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>ファイルに DXF セクションがありません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>ファイルが破損しています: 位置の一つが数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>ファイルが途中で切れています: 内容の終わりより前でファイルが終わっています。</translation>
     </message>
 </context>
 <context>

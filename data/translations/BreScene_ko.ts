@@ -287,12 +287,16 @@
         <translation>%1을(를) 내보내지 못했습니다.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>그림 %1을(를) 읽을 수 없습니다.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>그림 %1을(를) 읽을 수 없습니다: %2을(를) 기록하지 않았습니다.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>그림 %1을(를) 만들지 못했습니다.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>그림 %1을(를) %2에서 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>그림 %1을(를) 기록할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1969,16 +1973,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>불러오지 못했습니다. 바이너리 DXF 파일이라 읽을 수 없습니다. ASCII DXF 파일로 저장한 후 가져오십시오.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>바이너리 DXF 파일이라 읽을 수 없습니다. ASCII DXF 파일로 저장한 후 가져오십시오.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>DXF 파일을 불러오지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>불러오지 못했습니다. 파일이 손상되었습니다.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1989,20 +1989,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>블록 "%1"</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>불러오지 못했습니다. %1에서 파일이 손상되었습니다: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>%1에서 파일이 손상되었습니다: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>샘플 사이즈 %1은(는) 파일의 사이즈가 아니므로 대신 %2을(를) 사용합니다.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>불러오지 못했습니다. 이 가져오기 배율에서는 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>이 가져오기 배율에서는 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>불러오지 못했습니다. 패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>패턴이 도면 원점에서 %1m 떨어진 곳까지 이르러, 모든 의상이 놓이는 10km 범위를 넘습니다. 파일이 밀리미터가 아닌 다른 단위로 되어 있지 않습니까?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>파일에 DXF 섹션이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>파일이 손상되었습니다: 위치 하나가 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>파일이 잘렸습니다: 내용이 끝나기 전에 파일이 끝납니다.</translation>
     </message>
 </context>
 <context>

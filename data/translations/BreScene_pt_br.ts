@@ -287,12 +287,16 @@
         <translation>Falha ao exportar %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>Não foi possível ler a imagem %1.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>Não foi possível ler a imagem %1: %2 não foi gravado.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>Não foi possível criar a imagem %1.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>Não foi possível criar a imagem %1 a partir de %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>Não foi possível gravar a imagem %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1970,16 +1974,12 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Falha ao carregar. Este é um arquivo DXF binário, que não pode ser lido; salve-o como arquivo DXF ASCII e importe esse.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Este é um arquivo DXF binário, que não pode ser lido; salve-o como arquivo DXF ASCII e importe esse.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>Falha ao carregar o arquivo DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1990,20 +1990,32 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
         <translation>o bloco "%1"</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Falha ao carregar. O arquivo está danificado em %1: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>O arquivo está danificado em %1: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>O tamanho base %1 não é nenhum dos tamanhos do arquivo; %2 é usado no lugar.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Falha ao carregar. Nesta escala de importação o molde chegaria a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>Nesta escala de importação o molde chegaria a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Falha ao carregar. O molde chega a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa. O arquivo está em uma unidade diferente de milímetros?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>O molde chega a %1 m da origem do desenho, além dos 10 km dentro dos quais cabe qualquer roupa. O arquivo está em uma unidade diferente de milímetros?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>O arquivo não contém nenhuma seção DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>O arquivo está danificado: uma posição nele não é um número.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>O arquivo está truncado: termina antes do fim do seu conteúdo.</translation>
     </message>
 </context>
 <context>

@@ -287,12 +287,16 @@
         <translation>Не удалось экспортировать %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>Не удалось прочитать изображение %1.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>Не удалось прочитать изображение %1: %2 не записан.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>Не удалось создать изображение %1.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>Не удалось создать изображение %1 из %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>Не удалось записать изображение %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1971,16 +1975,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Не удалось загрузить. Это двоичный файл DXF, его нельзя прочитать; сохраните его как текстовый DXF (ASCII) и импортируйте.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Это двоичный файл DXF, его нельзя прочитать; сохраните его как текстовый DXF (ASCII) и импортируйте.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>Не удалось загрузить файл DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1991,20 +1991,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>блок «%1»</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Не удалось загрузить. Файл повреждён в %1: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>Файл повреждён в %1: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>Базовый размер %1 не входит в размеры файла; вместо него взят %2.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Не удалось загрузить. При таком масштабе импорта лекало простиралось бы на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>При таком масштабе импорта лекало простиралось бы на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Не удалось загрузить. Лекало простирается на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда. Возможно, файл задан не в миллиметрах?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Лекало простирается на %1 м от начала координат чертежа — дальше 10 км, в пределах которых лежит любая одежда. Возможно, файл задан не в миллиметрах?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>Файл не содержит ни одного раздела DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>Файл повреждён: одна из позиций в нём не является числом.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Файл обрезан: он заканчивается раньше, чем его содержимое.</translation>
     </message>
 </context>
 <context>

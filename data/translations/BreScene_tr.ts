@@ -287,12 +287,16 @@
         <translation>%1 dışa aktarılamadı.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>%1 resmi okunamadı.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>%1 resmi okunamadı: %2 yazılmadı.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>%1 resmi oluşturulamadı.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>%1 resmi %2 dosyasından oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>%1 resmi yazılamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -1969,16 +1973,12 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Yüklenemedi. Bu, okunamayan ikili bir DXF dosyası; dosyayı ASCII DXF olarak kaydedip onu içe aktarın.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Bu, okunamayan ikili bir DXF dosyası; dosyayı ASCII DXF olarak kaydedip onu içe aktarın.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>DXF dosyası yüklenemedi.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Yüklenemedi. Dosya bozuk.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1989,20 +1989,32 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
         <translation>"%1" bloğu</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Yüklenemedi. Dosya %1 içinde hasarlı: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>Dosya %1 içinde hasarlı: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>%1 örnek bedeni dosyanın bedenlerinden biri değil; yerine %2 alındı.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Yüklenemedi. Bu içe aktarma ölçeğinde kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanır.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>Bu içe aktarma ölçeğinde kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanır.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Yüklenemedi. Kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanıyor. Dosya milimetreden farklı bir birimde mi?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Kalıp, çizimin orijininden %1 m uzağa, her giysinin sığdığı 10 km'nin ötesine uzanıyor. Dosya milimetreden farklı bir birimde mi?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>Dosya hiçbir DXF bölümü içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>Dosya hasarlı: içindeki bir konum sayı değil.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Dosya yarıda kesilmiş: içeriği bitmeden sona eriyor.</translation>
     </message>
 </context>
 <context>

@@ -287,12 +287,16 @@
         <translation>匯出 %1 失敗。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>無法讀取圖片 %1。</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>無法讀取圖片 %1：未寫入 %2。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>無法產生圖片 %1。</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>無法從 %2 建立圖片 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>無法寫入圖片 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1969,16 +1973,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>載入失敗。這是二進位 DXF 檔案，無法讀取；請將其另存為 ASCII DXF 檔案後再匯入。</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>這是二進位 DXF 檔案，無法讀取；請將其另存為 ASCII DXF 檔案後再匯入。</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>載入 DXF 檔案失敗。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>載入失敗。檔案已損壞。</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1989,20 +1989,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>塊“%1”</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>載入失敗。檔案在 %1 中損壞：%2。</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>檔案在 %1 中損壞：%2。</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>樣板尺碼 %1 不是檔案中的任何尺碼；改用 %2。</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>載入失敗。在此匯入縮放下，版片將距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>在此匯入縮放下，版片將距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>載入失敗。版片距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。檔案是否使用了毫米以外的單位？</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>版片距圖面原點 %1 m，超出所有服裝所在的 10 km 範圍。檔案是否使用了毫米以外的單位？</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>檔案中沒有任何 DXF 區段。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>檔案已損壞：其中一個位置不是數字。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>檔案不完整：檔案在內容結束之前就結束了。</translation>
     </message>
 </context>
 <context>

@@ -287,12 +287,16 @@
         <translation>导出 %1 失败。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>无法读取图片 %1。</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>无法读取图片 %1：未写入 %2。</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>无法生成图片 %1。</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>无法从 %2 创建图片 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>无法写入图片 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1969,16 +1973,12 @@ If not, press NO button and the import process will be aborted.</source>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>加载失败。这是二进制 DXF 文件，无法读取；请将其另存为 ASCII DXF 文件后再导入。</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>这是二进制 DXF 文件，无法读取；请将其另存为 ASCII DXF 文件后再导入。</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>加载 DXF 文件失败。</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>加载失败。文件已损坏。</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1989,20 +1989,32 @@ If not, press NO button and the import process will be aborted.</source>
         <translation>块“%1”</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>加载失败。文件在 %1 中损坏：%2。</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>文件在 %1 中损坏：%2。</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>样板尺码 %1 不是文件中的任何尺码；改用 %2。</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>加载失败。在此导入缩放下，版片将距图纸原点 %1 m，超出所有服装所在的 10 km 范围。</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>在此导入缩放下，版片将距图纸原点 %1 m，超出所有服装所在的 10 km 范围。</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>加载失败。版片距图纸原点 %1 m，超出所有服装所在的 10 km 范围。文件是否使用了毫米以外的单位？</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>版片距图纸原点 %1 m，超出所有服装所在的 10 km 范围。文件是否使用了毫米以外的单位？</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>文件中没有任何 DXF 段。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>文件已损坏：其中一个位置不是数字。</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>文件不完整：文件在内容结束之前就结束了。</translation>
     </message>
 </context>
 <context>

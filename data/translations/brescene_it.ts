@@ -287,12 +287,16 @@
         <translation>Impossibile esportare %1.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be read.</source>
-        <translation>Impossibile leggere l'immagine %1.</translation>
+        <source>The picture %1 could not be read: %2 was not written.</source>
+        <translation>Impossibile leggere l'immagine %1: %2 non è stato scritto.</translation>
     </message>
     <message>
-        <source>The picture %1 could not be made.</source>
-        <translation>Impossibile creare l'immagine %1.</translation>
+        <source>The picture %1 could not be made from %2.</source>
+        <translation>Impossibile creare l'immagine %1 da %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be written: %2</source>
+        <translation>Impossibile scrivere l'immagine %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1970,16 +1974,12 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         </translation>
     </message>
     <message>
-        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
-        <translation>Caricamento non riuscito. È un file DXF binario, che non può essere letto; salvarlo come file DXF ASCII e importare quello.</translation>
+        <source>This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>È un file DXF binario, che non può essere letto; salvarlo come file DXF ASCII e importare quello.</translation>
     </message>
     <message>
         <source>Failed to load DXF file.</source>
         <translation>Impossibile caricare il file DXF.</translation>
-    </message>
-    <message>
-        <source>Failed to load. Corrupted file.</source>
-        <translation>Caricamento non riuscito. File danneggiato.</translation>
     </message>
     <message>
         <source>the ENTITIES section</source>
@@ -1990,20 +1990,32 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
         <translation>il blocco «%1»</translation>
     </message>
     <message>
-        <source>Failed to load. The file is damaged in %1: %2.</source>
-        <translation>Caricamento non riuscito. Il file è danneggiato in %1: %2.</translation>
+        <source>The file is damaged in %1: %2.</source>
+        <translation>Il file è danneggiato in %1: %2.</translation>
     </message>
     <message>
         <source>The sample size %1 is none of the file's sizes; %2 is taken instead.</source>
         <translation>La taglia base %1 non è tra le taglie del file; viene presa %2 al suo posto.</translation>
     </message>
     <message>
-        <source>Failed to load. At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
-        <translation>Caricamento non riuscito. Con questa scala di importazione il cartamodello arriverebbe a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
+        <source>At this import scale the pattern would reach %1 m from the drawing's origin, beyond the 10 km any garment lies within.</source>
+        <translation>Con questa scala di importazione il cartamodello arriverebbe a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo.</translation>
     </message>
     <message>
-        <source>Failed to load. The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
-        <translation>Caricamento non riuscito. Il cartamodello arriva a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un'unità diversa dal millimetro?</translation>
+        <source>The pattern reaches %1 m from the drawing's origin, beyond the 10 km any garment lies within. Is the file in another unit than millimetres?</source>
+        <translation>Il cartamodello arriva a %1 m dall'origine del disegno, oltre i 10 km entro cui sta qualsiasi capo. Il file è in un'unità diversa dal millimetro?</translation>
+    </message>
+    <message>
+        <source>The file holds no DXF section.</source>
+        <translation>Il file non contiene alcuna sezione DXF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: a position in it is no number.</source>
+        <translation>Il file è danneggiato: una posizione al suo interno non è un numero.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends before its content does.</source>
+        <translation>Il file è troncato: termina prima del suo contenuto.</translation>
     </message>
 </context>
 <context>

@@ -5478,6 +5478,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>لا يحتوي الثوب على قطع باترون، لذلك لم يُضمَّن في المشروع المحفوظ: أقمشته وتشكيلات ألوانه وأنماطه ليست في الملف. يحتفظ المشروع بالثوب متى كانت فيه قطعة باترون.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>لا يوجد ما يمكن تصديره: لا يحتوي الملبس على أي قطع باترون. لم تُكتب أي ملفات.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5466,6 +5466,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>La prenda no tiene piezas de patrón, por lo que se ha dejado fuera del proyecto guardado: sus tejidos, combinaciones de color y estilos no están en el archivo. Un proyecto guarda la prenda en cuanto tiene una pieza de patrón.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>No hay nada que exportar: la prenda no tiene piezas de patrón. No se escribió ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

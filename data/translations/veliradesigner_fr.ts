@@ -5466,6 +5466,10 @@ Voulez-vous les remplacer ?</translation>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>Le vêtement n'a aucune pièce de patron ; il n'a donc pas été inclus dans le projet enregistré : ses tissus, coloris et styles ne sont pas dans le fichier. Un projet conserve le vêtement dès qu'il a une pièce de patron.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>Il n'y a rien à exporter : le vêtement n'a aucune pièce de patron. Aucun fichier n'a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5466,6 +5466,10 @@ Sostituirli?</translation>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>Il capo non ha pezzi di cartamodello, quindi è stato escluso dal progetto salvato: i suoi tessuti, varianti colore e stili non sono nel file. Un progetto conserva il capo non appena ha un pezzo di cartamodello.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>Non c'è nulla da esportare: il capo non ha pezzi del cartamodello. Non è stato scritto alcun file.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

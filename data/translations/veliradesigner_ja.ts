@@ -5463,6 +5463,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>衣服にパターンピースがないため、保存したプロジェクトには含まれていません。その生地、カラーウェイ、スタイルはファイルにありません。パターンピースが一つでもあれば、プロジェクトは衣服を保持します。</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>エクスポートするものがありません。ガーメントにパターンがありません。ファイルは書き出されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5463,6 +5463,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>의상에 패턴 조각이 없어 저장된 프로젝트에서 제외되었습니다. 의상의 원단, 컬러웨이, 스타일은 파일에 없습니다. 패턴 조각이 하나라도 있으면 프로젝트에 의상이 저장됩니다.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>내보낼 항목이 없습니다. 의상에 패턴이 없습니다. 파일을 기록하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

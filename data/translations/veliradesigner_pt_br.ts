@@ -5466,6 +5466,10 @@ Deseja substituí-los?</translation>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>A peça de roupa não tem partes de molde, por isso ficou fora do projeto salvo: seus tecidos, variações de cor e estilos não estão no arquivo. Um projeto guarda a peça de roupa assim que ela tiver uma parte de molde.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>Não há nada para exportar: a roupa não tem peças de molde. Nenhum arquivo foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5469,6 +5469,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>В изделии нет деталей выкройки, поэтому оно не вошло в сохранённый проект: его ткани, цветовые варианты и стили в файл не попали. Проект сохраняет изделие, как только в нём есть деталь выкройки.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>Нечего экспортировать: у одежды нет деталей выкройки. Файлы не записаны.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5463,6 +5463,10 @@ Değiştirilsin mi?</translation>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>Giysinin kalıp parçası olmadığından kaydedilen projeye alınmadı: kumaşları, renk varyasyonları ve stilleri dosyada yok. Bir proje, kalıp parçası olduğu anda giysiyi saklar.</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>Dışa aktarılacak bir şey yok: giysinin hiç kalıp parçası yok. Hiçbir dosya yazılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

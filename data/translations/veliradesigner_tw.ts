@@ -5463,6 +5463,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>服裝沒有版片，因此未包含在儲存的專案中：其布料、配色與樣式不在檔案裡。服裝一有版片，專案就會保留它。</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>沒有可匯出的內容：服裝沒有任何版片。未寫入任何檔案。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

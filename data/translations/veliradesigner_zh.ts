@@ -5463,6 +5463,10 @@ Do you want to replace them?</source>
         <source>The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways and styles are not in the file. A project keeps the garment once it has a pattern piece.</source>
         <translation>服装没有版片，因此未包含在保存的项目中：其面料、配色和样式不在文件里。服装一有版片，项目就会保留它。</translation>
     </message>
+    <message>
+        <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
+        <translation>没有可导出的内容：服装没有任何版片。未写入任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -1,5 +1,6 @@
 #include "engine/dxf/DXFLoader.h"
 
+#include "engine/core/MessageGathering.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/TextHelpers.h"
@@ -53,6 +54,12 @@ vec2 Planar(const DXFPoint3& point)
 QString LoaderText(const char* text)
 {
     return QCoreApplication::translate("Velira::DXFLoader", text);
+}
+
+// Every failure of a DXF file is told as "Failed to load DXF file.", with why on a line of its own.
+QString LoadFailure(const QString& cause)
+{
+    return WithCause(LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load DXF file.")), cause);
 }
 
 // The points strictly between a and c of the arc that a polyline's bulge gives their segment: the
@@ -292,19 +299,23 @@ bool DXFLoader::Load()
     DXFLoadReport report;
     const bool loaded = LoadDXFDrawing(drawing.get(), sourcePath, &report);
     if (report.binary) {
-        loadFailure = LoaderText(QT_TRANSLATE_NOOP(
-            "Velira::DXFLoader", "Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII "
-                                 "DXF file and import that."));
+        loadFailure = LoadFailure(LoaderText(QT_TRANSLATE_NOOP(
+            "Velira::DXFLoader",
+            "This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.")));
         return false;
     }
     if (!loaded || !report.opened) {
-        loadFailure = LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load DXF file."));
+        loadFailure = LoadFailure(QString());
         return false;
     }
     // An empty file, or one cut short, would import a part of its pieces or none as if that were
     // all of them.
     if (report.sections == 0 || !report.complete) {
-        loadFailure = LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. Corrupted file."));
+        loadFailure =
+            LoadFailure(report.sections == 0
+                            ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "The file holds no DXF section."))
+                            : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                                           "The file is cut short: it ends before its content does.")));
         return false;
     }
     // A damaged entity would bring its piece in silently wrong (a vertex moved to the origin, a
@@ -314,9 +325,8 @@ bool DXFLoader::Load()
                                   ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "the ENTITIES section"))
                                   : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "the block \"%1\""))
                                         .arg(Utf8(drawing->damagedBlock.c_str()));
-        loadFailure =
-            LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. The file is damaged in %1: %2."))
-                .arg(where, QString::fromUtf8(drawing->damage.c_str()));
+        loadFailure = LoadFailure(LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "The file is damaged in %1: %2."))
+                                      .arg(where, QString::fromUtf8(drawing->damage.c_str())));
         return false;
     }
     // The drawing's own unit gives the millimetres per unit; a file that names none (or no length)
@@ -389,18 +399,18 @@ bool DXFLoader::BuildBlocks()
         return true;
     const bool byScale = !reachesNoNumber && scale != 0.f && reach / std::fabs(double(scale)) <= double(kMaxCoordinate);
     const QString metres = QString::number(reach / 1000.0, 'f', 0);
-    loadFailure =
-        reachesNoNumber ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. Corrupted file."))
-        : byScale
-            ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
-                                           "Failed to load. At this import scale the pattern would reach %1 m "
-                                           "from the drawing's origin, beyond the 10 km any garment lies within."))
-                  .arg(metres)
-            : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
-                                           "Failed to load. The pattern reaches %1 m from the drawing's origin, "
-                                           "beyond the 10 km any garment lies within. Is the file in another unit "
-                                           "than millimetres?"))
-                  .arg(metres);
+    loadFailure = LoadFailure(
+        reachesNoNumber
+            ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "The file is damaged: a position in it is no number."))
+        : byScale ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                                 "At this import scale the pattern would reach %1 m from the "
+                                                 "drawing's origin, beyond the 10 km any garment lies within."))
+                        .arg(metres)
+                  : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                                 "The pattern reaches %1 m from the drawing's origin, beyond the 10 "
+                                                 "km any garment lies within. Is the file in another unit than "
+                                                 "millimetres?"))
+                        .arg(metres));
     return false;
 }
 

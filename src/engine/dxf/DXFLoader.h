@@ -49,9 +49,9 @@ public:
     // false when it cannot be read, is binary DXF, is empty, ends before its end or holds a damaged
     // entity, with GetLoadFailure telling the user why (the damage with the block it lies in).
     bool Load();
-    // What to tell the user when Load failed: "Failed to load DXF file." for a file that cannot be
-    // opened, "Failed to load. Corrupted file." for one that is empty or cut short, and a word on
-    // binary DXF.
+    // What to tell the user when Load or BuildBlocks failed: "Failed to load DXF file.", and on a
+    // line of its own why, unless the file could not be opened: binary DXF, a file empty or cut
+    // short, the damage with where it lies, a pattern beyond the lengths the program works with.
     const QString& GetLoadFailure() const { return loadFailure; }
 
     // Builds a DXFBlock from every non-empty block of the drawing and groups them into pieces, then

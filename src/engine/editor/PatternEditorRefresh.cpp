@@ -387,7 +387,7 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     // The reader takes its parameter as a turn of the pieces; the refresh turns nothing.
     DXFLoader loader(option);
     if (!loader.Load()) {
-        ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load DXF file.")));
+        ShowMessage(loader.GetLoadFailure());
         return;
     }
     VLProgressManager::SetProgress(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Refresh DXF")), 1);

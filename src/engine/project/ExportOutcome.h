@@ -14,6 +14,9 @@ struct ExportOutcome
     // Why the export stopped, in a sentence for the user ("... : The file could not be written: No
     // space left on device"); empty when everything was written.
     QString failure;
+    // What the user should know of an export that was written all the same: a file it names beside
+    // itself that it could not write, in a sentence each.
+    QStringList notes;
     // The export had nothing to write (no shape chosen, no vertex), and wrote no file.
     bool nothingToExport = false;
 

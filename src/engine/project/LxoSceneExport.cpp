@@ -67,13 +67,24 @@ vec3 ColourOf(const QColor& colour)
     return vec3(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
 }
 
-// The shapes of a subtree in the order of their element ids.
+// The shapes the 3D window draws of a subtree, by element id: a hidden subtree adds none, be it a
+// node whose display flag is off or an avatar root while Show Avatar is off.
+void CollectShownShapes(Transformer3D* node, std::map<quint32, MatShape*>& found)
+{
+    if (node == nullptr || node->IsSubtreeHidden())
+        return;
+    for (SceneObject* object : node->sceneObjects)
+        if (auto* shape = dynamic_cast<MatShape*>(object))
+            found[shape->id] = shape;
+    for (Transformer* child : node->children)
+        CollectShownShapes(dynamic_cast<Transformer3D*>(child), found);
+}
+
+// The shown shapes of a subtree in the order of their element ids.
 void CollectShapes(Transformer3D* node, std::vector<MatShape*>& shapes)
 {
-    if (node == nullptr)
-        return;
     std::map<quint32, MatShape*> found;
-    node->CollectMatShapes(found, true);
+    CollectShownShapes(node, found);
     for (const auto& [id, shape] : found)
         if (shape != nullptr)
             shapes.push_back(shape);
@@ -173,14 +184,33 @@ bool PictureOf(const Material& material, const Texture& texture, const QString& 
     return true;
 }
 
-// Whether the picture is its image's file itself, lying in the scene folder under its own name.
-bool IsItself(const Picture& picture)
+// Whether file holds the bytes of the source already: the source itself lying there under its own
+// name, or a copy an earlier export put there. False when either cannot be read.
+bool HoldsPicture(const QString& file, const QString& source)
 {
-    return picture.making == Making::Copy && QFileInfo(picture.source) == QFileInfo(picture.file);
+    const QFileInfo target(file);
+    const QFileInfo from(source);
+    if (!target.isFile() || !from.isFile() || target.size() != from.size())
+        return false;
+    if (target == from)
+        return true;
+    QFile a(file);
+    QFile b(source);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!a.atEnd()) {
+        if (a.read(kBlock) != b.read(kBlock))
+            return false;
+    }
+    return true;
 }
 
-// The file the picture goes to: the one it was given before, else the file of its name unless
-// another picture took that name, then one of its own.
+// The file the picture goes to: the one it was given before, else the first of the file of its name
+// and those with "_1", "_2" ... before its suffix that no other picture of this export took. A copy
+// never goes over another file: it takes a name where nothing stands or where its bytes stand
+// already; a copy of a picture that cannot be read keeps the name of its own, where an earlier
+// export's copy may stand.
 QString FileFor(const Picture& picture, LxoMaterialRecords& made)
 {
     const auto given = made.pictureFiles.find(picture.key);
@@ -190,49 +220,67 @@ QString FileFor(const Picture& picture, LxoMaterialRecords& made)
         return std::any_of(made.pictureFiles.begin(), made.pictureFiles.end(),
                            [&file](const auto& entry) { return entry.second == file; });
     };
+    const bool copy = picture.making == Making::Copy;
+    const bool readable = copy && QFileInfo(picture.source).isReadable() && QFileInfo(picture.source).isFile();
     QString file = picture.file;
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot > file.lastIndexOf(QLatin1Char('/')) ? file.mid(dot) : QString();
-    for (int n = 1; !IsItself(picture) && taken(file); ++n)
+    for (int n = 1;; ++n) {
+        if (!taken(file)) {
+            if (!copy || !readable || !QFileInfo::exists(file))
+                break;
+            if (HoldsPicture(file, picture.source)) {
+                made.inPlace.append(file);
+                break;
+            }
+        }
         file = WithTail(picture.file, QStringLiteral("_%1").arg(n) + suffix);
+    }
     made.pictureFiles.emplace(picture.key, file);
     return file;
 }
 
-QString PictureText(const char* text, const QString& path)
+QString PictureText(const char* text, const QString& first, const QString& second)
 {
-    return QCoreApplication::translate("ExportLxo", text).arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("ExportLxo", text)
+        .arg(QDir::toNativeSeparators(first), QDir::toNativeSeparators(second));
 }
 
-// Writes the picture's file into the records' group; false, with the records' failure, when it
-// could not be read or made.
+// Writes the picture's file into the records' group; false, with a note for the user, when its image
+// could not be read or the picture not made or written: the scene then names the file all the same.
 bool WritePicture(Image& image, const Picture& picture, const QString& file, const Material& material,
                   LxoMaterialRecords& made)
 {
     ReplacingFile::Group& group = made.pictures;
+    const auto notWritten = [&] {
+        made.notes.append(PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be written: %2"), file,
+                                      group.Error()));
+        return false;
+    };
     switch (picture.making) {
     case Making::Copy: {
         QFile source(picture.source);
         if (!source.open(QIODevice::ReadOnly)) {
-            made.failure =
-                PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be read."), picture.source);
+            // What an earlier export put there serves the scene as well.
+            if (!QFileInfo::exists(file))
+                made.notes.append(
+                    PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be read: %2 was not written."),
+                                picture.source, file));
             return false;
         }
-        if (!group.AddFile(file, source.readAll())) {
-            made.failure = group.Error();
-            return false;
-        }
+        if (!group.AddFile(file, source.readAll()))
+            return notWritten();
         return true;
     }
     case Making::Desaturated: {
         ReplacingFile* out = group.Add(file, ReplacingFile::Face::ByName);
         const vec3 tint = ColourOf(material.GetDiffuseColor());
-        if (out == nullptr) {
-            made.failure = group.Error();
-            return false;
-        }
-        if (!image.SaveDesaturationImage(out->TemporaryPath(), tint.x, tint.y, tint.z))
+        if (out == nullptr)
+            return notWritten();
+        if (!image.SaveDesaturationImage(out->TemporaryPath(), tint.x, tint.y, tint.z)) {
+            group.Drop(file);
             break;
+        }
         return true;
     }
     case Making::NormalMap: {
@@ -246,16 +294,17 @@ bool WritePicture(Image& image, const Picture& picture, const QString& file, con
                                      QImage::Format_BGR888)
                                   .mirrored(false, true);
         ReplacingFile* out = group.Add(file);
-        if (out == nullptr) {
-            made.failure = group.Error();
-            return false;
-        }
-        if (!pixels.save(out->Device(), "PNG"))
+        if (out == nullptr)
+            return notWritten();
+        if (!pixels.save(out->Device(), "PNG")) {
+            group.Drop(file);
             break;
+        }
         return true;
     }
     }
-    made.failure = PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be made."), file);
+    made.notes.append(
+        PictureText(QT_TRANSLATE_NOOP("ExportLxo", "The picture %1 could not be made from %2."), file, picture.source));
     return false;
 }
 
@@ -268,9 +317,18 @@ LxoMaterialRecords::~LxoMaterialRecords() = default;
 
 void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shapes)
 {
+    // Without a window everything counts as shown; in a window the avatar as the window draws it.
     Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
-    if (view == nullptr || (avatarNode != nullptr && avatarNode->displayed))
+    if (view == nullptr) {
+        std::map<quint32, MatShape*> found;
+        if (avatarNode != nullptr)
+            avatarNode->CollectMatShapes(found, false);
+        for (const auto& [id, shape] : found)
+            if (shape != nullptr)
+                shapes.push_back(shape);
+    } else {
         CollectShapes(avatarNode, shapes);
+    }
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr || (view != nullptr && (cloth->clothNode == nullptr || !cloth->clothNode->displayed)))
         return;
@@ -296,8 +354,8 @@ void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shape
     }
 }
 
-QStringList PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
-                            LxoMaterialRecords& made)
+void PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
+                     LxoMaterialRecords& made)
 {
     std::vector<Picture> pictures;
     for (const Material* material : materials) {
@@ -309,15 +367,11 @@ QStringList PlanLxoPictures(const std::vector<const Material*>& materials, const
                 pictures.push_back(picture);
         }
     }
-    // An image that lies in the folder under its own name keeps it: no other picture replaces it.
-    std::stable_partition(pictures.begin(), pictures.end(), IsItself);
-    QStringList files;
-    for (const Picture& picture : pictures) {
-        const QString file = FileFor(picture, made);
-        if (!IsItself(picture) && !files.contains(file))
-            files.append(file);
-    }
-    return files;
+    // A copy keeps the name of its picture where it can: a picture made by the export never takes it.
+    std::stable_partition(pictures.begin(), pictures.end(),
+                          [](const Picture& picture) { return picture.making == Making::Copy; });
+    for (const Picture& picture : pictures)
+        FileFor(picture, made);
 }
 
 LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made)
@@ -389,11 +443,15 @@ LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneF
         default:
             continue;
         }
-        // Each file once an export; the layer names only a file the export writes, or the image itself.
+        // Each file once an export; a file that holds the picture already is named as it stands.
         const QString target = FileFor(picture, made);
-        if (!IsItself(picture) && !made.writtenPictures.contains(target) && made.failure.isEmpty() &&
-            WritePicture(image, picture, target, material, made))
-            made.writtenPictures.append(target);
+        if (!made.inPlace.contains(target) && !made.writtenPictures.contains(target) &&
+            !made.unwritten.contains(target)) {
+            if (WritePicture(image, picture, target, material, made))
+                made.writtenPictures.append(target);
+            else
+                made.unwritten.append(target);
+        }
         layer.imagePath = target.toLocal8Bit();
         layer.projection = kUvProjection;
         layer.opacity = 1.f;
@@ -463,8 +521,7 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 } // namespace
 
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes, ExportOutcome* outcome,
-               const std::function<bool(const QStringList&)>& mayReplace)
+               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes, ExportOutcome* outcome)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
@@ -492,8 +549,8 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (folder.isEmpty())
         folder = QStringLiteral("./");
-    // The pictures beside the scene are known before anything is written: a file of that name that
-    // stands there already is replaced only when the user agrees.
+    // The pictures beside the scene get their names before any is written, so that a copy keeps the
+    // name of its picture whichever material comes first.
     LxoMaterialRecords materials;
     {
         std::vector<const Material*> used;
@@ -502,9 +559,7 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
                 if (const Material* material = materialOf(*shape, z);
                     material != nullptr && std::find(used.begin(), used.end(), material) == used.end())
                     used.push_back(material);
-        const QStringList pictures = PlanLxoPictures(used, folder, materials);
-        if (mayReplace && !mayReplace(pictures))
-            return true;
+        PlanLxoPictures(used, folder, materials);
     }
 
     const bool ownProgress = !VLProgressManager::HasProgressBar() && VLProgressManager::GetDepth() == 0;
@@ -516,8 +571,8 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     bool written = false;
     const auto finish = [&] {
         // A scene cut short by a failed step replaces nothing, and neither do its pictures.
-        QString cause = materials.failure;
-        if (written && cause.isEmpty()) {
+        QString cause;
+        if (written) {
             written = writer.Close();
             cause = writer.Error();
             if (written && !materials.pictures.Commit()) {
@@ -534,8 +589,10 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
             outcome->failure =
                 QCoreApplication::translate("ExportLxo", "Failed to export %1.").arg(QDir::toNativeSeparators(path)) +
                 (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause);
-        if (written && outcome != nullptr)
+        if (written && outcome != nullptr) {
             outcome->written << path << materials.writtenPictures;
+            outcome->notes << materials.notes;
+        }
         if (ownProgress)
             VLProgressManager::EndProgress();
         return written;
@@ -569,8 +626,6 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
             LxoMaterialInfo* record = nullptr;
             if (material != nullptr) {
                 record = MakeLxoMaterial(*material, folder, materials);
-                if (!materials.failure.isEmpty())
-                    return finish();
             } else {
                 auto fallback = std::make_unique<LxoMaterialInfo>();
                 InitLxoMaterialInfo(*fallback,
@@ -666,6 +721,7 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     record.focalLength = 0.05f;
     record.apertureWidth = 0.036f;
     record.apertureHeight = 0.036f;
+    record.fStop = 4.f;
     std::uint32_t cameraId = 0;
     if (WriteLxoCamera(writer, record, camera.GetName().toLocal8Bit(), &cameraId) != 0)
         return finish();

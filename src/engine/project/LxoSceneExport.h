@@ -7,7 +7,6 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,15 +30,14 @@ struct LxoMaterialInfo;
 // material mesh's own triangles; with 0 as its simulated mesh with the piece's triangles, once per
 // material mesh. The texture files go into the scene file's folder (MakeLxoMaterial) and replace
 // what stands at their names together with the scene file: a failed export leaves every one of
-// them as it was. Before anything is written, mayReplace (when given) is asked with the files the
-// export writes beside the scene; when it answers false nothing is written and the result is true
-// with no file listed. False without a cloth controller, when the file cannot be made, a picture
-// cannot be read or a write fails; outcome (when given) then says why, or lists the scene file and
-// every texture file written beside it. The progress caption is shown while the scene is written,
-// with "Complete" at the end.
+// them as it was. A texture whose picture cannot be read, made or written leaves the export
+// written, its layer naming the file all the same, and outcome's notes saying so. False without a
+// cloth controller, when the file cannot be made or a write of the scene fails; outcome (when
+// given) then says why, or lists the scene file and every texture file written beside it. The
+// progress caption is shown while the scene is written, with "Complete" at the end.
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
                const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int renderShapes = 1,
-               ExportOutcome* outcome = nullptr, const std::function<bool(const QStringList&)>& mayReplace = {});
+               ExportOutcome* outcome = nullptr);
 
 // The scene's shapes of the export: the avatar's (those of its node and below, by element id) when
 // there is no window or the avatar is shown; when there is no window or the garment is shown, the
@@ -60,8 +58,13 @@ struct LxoMaterialRecords
     ReplacingFile::Group pictures;
     // The files written into the group, in the order written.
     QStringList writtenPictures;
-    // Why a picture could not be written, in a sentence for the user; empty while all could.
-    QString failure;
+    // The files that hold their picture already (its image itself, or an earlier export's copy):
+    // named and not written.
+    QStringList inPlace;
+    // The files whose picture could not be read, made or written: named, and tried once.
+    QStringList unwritten;
+    // Each picture that could not be read, made or written, in a sentence for the user.
+    QStringList notes;
 };
 
 // The LXO material of a scene material, made the first time with its texture layers, each naming
@@ -69,14 +72,16 @@ struct LxoMaterialRecords
 // the texture's image, a colour-changed base texture's desaturated "<base>_DESATURATION.png", a
 // normal map generated as "<name>_nm(<strength>).png"; then a constant diffuse layer when no
 // texture gave a layer, and always a constant specular layer. A picture takes the file of its name
-// unless another picture of this export took that name: it then gets a name of its own, "_1" (and
-// so on) before its suffix. An image that lies in sceneFolder under its own name is named as it is
-// and not written. A picture that cannot be written leaves the records' failure set.
+// unless another picture of this export took that name, or, for a copy, another file stands there:
+// it then gets a name of its own, "_1" (and so on) before its suffix. A copy never replaces a file:
+// where its bytes stand already (its image lying there, an earlier export's copy) it is named as it
+// stands and not written. A picture that cannot be read, made or written adds a note to the records
+// and its layer still names its file.
 LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made);
 
 // Gives the pictures of the materials their files in sceneFolder, as MakeLxoMaterial names them,
-// those that lie there under their own names first; the files the export will write, each once.
-QStringList PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
-                            LxoMaterialRecords& made);
+// the copies first, so that a picture the export makes never takes the name of an image's copy.
+void PlanLxoPictures(const std::vector<const Material*>& materials, const QString& sceneFolder,
+                     LxoMaterialRecords& made);
 
 } // namespace Velira

@@ -1108,7 +1108,7 @@ int VeliraRuzivodi::FileTypeFromPath(const QString& path)
         {"arr", 10}, {"mea", 11}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15},
         {"amx", 16}, {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},
         {"cmp", 36}, {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56}, {"stp", 46},  {"sap", 48},
-        {"sew", 49}, {"btn", 52}, {"bth", 53}, {"sst", 57}, {"lxo", 54},
+        {"sew", 49}, {"btn", 52}, {"bth", 53}, {"sst", 57},
     };
     // A Gerber pattern archive is a zip too: it holds a file ending in "tmp".
     if (suffix == QLatin1String("zip") && IsGerberZipFile(path))

@@ -314,6 +314,8 @@ void ReportExport(const ExportOutcome& outcome, const QStringList& mainFiles)
     if (!beside.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
                 VeliraRuzivodi::tr("Also written beside it: %1").arg(names(beside));
+    for (const QString& note : outcome.notes)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + note;
     if (!text.isEmpty())
         ShowMessage(text);
 }
@@ -707,7 +709,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember("CurrentDxfFilePath");
         ExportOutcome outcome;
         const bool exported = ExportDxfFile(path, false, outcome);
-        ReportExport(outcome, {path});
+        // The DXF file holds the garment's pattern pieces, all of them: nothing is chosen for it.
+        if (outcome.nothingToExport)
+            ShowMessage(tr("There is nothing to export: the garment has no pattern pieces. No file was written."));
+        else
+            ReportExport(outcome, {path});
         return exported;
     }
     case 31: {
@@ -817,11 +823,10 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             return true;
         PrepareGarmentForExport();
         ExportOutcome outcome;
-        // Pictures beside the scene that stand there already are replaced only when the user agrees,
-        // as the FBX export asks.
+        // The pictures beside the scene replace no file: a copy takes a name of its own where another
+        // file stands at its name, and one whose bytes stand there already is named as it stands.
         const bool written =
-            ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"), {}, 1.f, 1, &outcome,
-                      [&path](const QStringList& beside) { return MayReplaceBeside(path, beside); });
+            ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"), {}, 1.f, 1, &outcome);
         if (!written && !outcome.Failed())
             ShowMessage(tr("Failed to export LXO."));
         else

@@ -260,13 +260,13 @@ TEST(PatternEditorDxfImport, ADamagedFileIsRefusedNamingTheBlock)
         const char* message;
     } refused[] = {
         {"skirt_M_aama_r12_damaged_code.dxf",
-         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20."},
-        {"skirt_M_aama_r12_damaged_number.dxf",
-         "Failed to load. The file is damaged in the block \"BACK\": the value \"*\" of group code 10, which is no "
-         "number."},
-        {"skirt_M_aama_r12_damaged_vertices.dxf",
-         "Failed to load. The file is damaged in the block \"BACK\": a POLYLINE whose vertex list ends without "
-         "SEQEND."},
+         "Failed to load DXF file.\nThe file is damaged in the block \"BACK\": a point with group code 10 but not 20."},
+        {"skirt_M_aama_r12_damaged_number.dxf", "Failed to load DXF file.\nThe file is damaged in the block \"BACK\": "
+                                                "the value \"*\" of group code 10, which is no "
+                                                "number."},
+        {"skirt_M_aama_r12_damaged_vertices.dxf", "Failed to load DXF file.\nThe file is damaged in the block "
+                                                  "\"BACK\": a POLYLINE whose vertex list ends without "
+                                                  "SEQEND."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.file);
@@ -307,7 +307,7 @@ TEST(PatternEditorDxfImport, ANumberBeyondTheRangeOfTheGeometryIsRefusedNamingIt
         lines[after] += "\n" + pairs;
         return lines.join('\n');
     };
-    const QString inBlock = QStringLiteral("Failed to load. The file is damaged in the block \"P0\": ");
+    const QString inBlock = QStringLiteral("Failed to load DXF file.\nThe file is damaged in the block \"P0\": ");
     const struct
     {
         const char* what;
@@ -323,10 +323,12 @@ TEST(PatternEditorDxfImport, ANumberBeyondTheRangeOfTheGeometryIsRefusedNamingIt
         {"an x beyond a double", with(33, "1e400"),
          inBlock + "the value \"1e400\" of group code 10, beyond the 10 km any garment lies within."},
         {"a rotation of 1e39 degrees", adding(65, "50\n1e39"),
-         "Failed to load. The file is damaged in the ENTITIES section: the value \"1e39\" of group code 50, an "
+         "Failed to load DXF file.\nThe file is damaged in the ENTITIES section: the value \"1e39\" of group code 50, "
+         "an "
          "angle beyond any the program computes with."},
         // 500 mm along the chord, the arc's centre some 1e40 mm away.
-        {"a bulge that puts the arc beyond a float", adding(27, "42\n1e38"), "Failed to load. The pattern reaches 2"},
+        {"a bulge that puts the arc beyond a float", adding(27, "42\n1e38"),
+         "Failed to load DXF file.\nThe pattern reaches 2"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -534,7 +536,9 @@ TEST(PatternEditorDxfImport, AFlatFileBringsItsClosedLinesAsPiecesAndItsOpenOnes
 TEST(PatternEditorDxfImport, BinaryEmptyAndTruncatedFilesImportNothingAndSayWhy)
 {
     const QByteArray whole = DxfFixtureBytes("skirt_M_aama_r12.dxf");
-    const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    const QString noSection = QStringLiteral("Failed to load DXF file.\nThe file holds no DXF section.");
+    const QString cutShort =
+        QStringLiteral("Failed to load DXF file.\nThe file is cut short: it ends before its content does.");
     struct Case
     {
         const char* name;
@@ -543,13 +547,14 @@ TEST(PatternEditorDxfImport, BinaryEmptyAndTruncatedFilesImportNothingAndSayWhy)
     };
     const Case cases[] = {
         {"binary", DxfFixtureBytes("skirt_S_aama_r12_binary.dxf"),
-         "Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import "
+         "Failed to load DXF file.\nThis is a binary DXF file, which cannot be read; save it as an ASCII DXF file and "
+         "import "
          "that."},
-        {"empty", QByteArray(), corrupted},
-        {"blanks", QByteArray("\n  \r\n\n"), corrupted},
-        {"cut at 60 %", whole.left(whole.size() * 6 / 10), corrupted},
-        {"cut at 95 %", whole.left(whole.size() * 95 / 100), corrupted},
-        {"cut before EOF", whole.left(whole.lastIndexOf("ENDSEC")), corrupted},
+        {"empty", QByteArray(), noSection},
+        {"blanks", QByteArray("\n  \r\n\n"), noSection},
+        {"cut at 60 %", whole.left(whole.size() * 6 / 10), cutShort},
+        {"cut at 95 %", whole.left(whole.size() * 95 / 100), cutShort},
+        {"cut before EOF", whole.left(whole.lastIndexOf("ENDSEC")), cutShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

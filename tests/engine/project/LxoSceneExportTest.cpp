@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -125,11 +126,11 @@ TEST(LxoSceneExport, TextureLayersAndTheirFiles)
     material.ReleaseTextures();
 }
 
-// A copy replaces the file of its name in the scene folder only when the export puts its files in
-// place, and names only a file it writes: a second picture of the same name from another folder
-// gets a name of its own, and an image that lies in the scene folder under its own name is named as
-// it is and not written. A fabric face multiplies its base texture and takes its roughness from its
-// shininess; a material without textures gets a constant diffuse layer.
+// A copy never replaces a file: where another file stands at its name it takes a name of its own,
+// and so does a second picture of the same name from another folder; an image that lies in the
+// scene folder under its own name is named as it is and not written. The copies go in place when
+// the export puts its files there. A fabric face multiplies its base texture and takes its roughness
+// from its shininess; a material without textures gets a constant diffuse layer.
 TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
 {
     QTemporaryDir sources;
@@ -154,8 +155,7 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
     inFolder.AppendTexture(&beside.texture);
 
     LxoMaterialRecords made;
-    EXPECT_EQ(PlanLxoPictures({&face, &plain, &second, &inFolder}, folder, made),
-              (QStringList{folder + "print.png", folder + "print_1.png"}));
+    PlanLxoPictures({&face, &plain, &second, &inFolder}, folder, made);
     const LxoMaterialInfo* faceInfo = MakeLxoMaterial(face, folder, made);
     const LxoMaterialInfo* plainInfo = MakeLxoMaterial(plain, folder, made);
     const LxoMaterialInfo* secondInfo = MakeLxoMaterial(second, folder, made);
@@ -165,20 +165,105 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
     EXPECT_NE(faceInfo, plainInfo);
     EXPECT_NEAR(faceInfo->roughness, 0.6f, 1e-6);
     EXPECT_FLOAT_EQ(faceInfo->specularAmount, 1.f);
-    ExpectLayers(*faceInfo, {{kRgba, kMultiply, QStringLiteral("print.png")}, {kSpecular, 0, QString()}}, folder);
+    ExpectLayers(*faceInfo, {{kRgba, kMultiply, QStringLiteral("print_1.png")}, {kSpecular, 0, QString()}}, folder);
     ExpectLayers(*plainInfo, {{kDiffuse, 0, QString()}, {kSpecular, 0, QString()}}, folder);
-    ExpectLayers(*secondInfo, {{kRgba, 0, QStringLiteral("print_1.png")}, {kSpecular, 0, QString()}}, folder);
+    ExpectLayers(*secondInfo, {{kRgba, 0, QStringLiteral("print_2.png")}, {kSpecular, 0, QString()}}, folder);
     ExpectLayers(*inFolderInfo, {{kRgba, 0, QStringLiteral("lining.png")}, {kSpecular, 0, QString()}}, folder);
-    EXPECT_EQ(made.writtenPictures, (QStringList{folder + "print.png", folder + "print_1.png"}));
-    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red))
-        << "nothing replaced before the export puts its files in place";
+    EXPECT_EQ(made.writtenPictures, (QStringList{folder + "print_1.png", folder + "print_2.png"}));
+    EXPECT_EQ(made.notes, QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("print_1.png")))
+        << "nothing is in place before the export puts its files there";
     ASSERT_TRUE(made.pictures.Commit());
-    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(0, 0, 255));
-    EXPECT_EQ(QImage(folder + QStringLiteral("print_1.png")).pixelColor(1, 1), QColor(0, 255, 0));
+    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red)) << "never replaced";
+    EXPECT_EQ(QImage(folder + QStringLiteral("print_1.png")).pixelColor(1, 1), QColor(0, 0, 255));
+    EXPECT_EQ(QImage(folder + QStringLiteral("print_2.png")).pixelColor(1, 1), QColor(0, 255, 0));
     EXPECT_EQ(QImage(folder + QStringLiteral("lining.png")).pixelColor(1, 1), QColor(200, 200, 0));
     face.ReleaseTextures();
     second.ReleaseTextures();
     inFolder.ReleaseTextures();
+}
+
+// A copy whose bytes an earlier export left at its name is named as it stands and not written
+// again. An image that cannot be read (moved away since it was loaded) leaves no error: its layer
+// names the file of its name, where an earlier export's copy serves, and where nothing stands the
+// records say once that the picture was not written. A colour-changed picture that cannot be made
+// says so too and still names its file.
+TEST(LxoSceneExport, CopiesStandingAlreadyAndPicturesThatCannotBeRead)
+{
+    const struct
+    {
+        const char* name;
+        bool sourceThere;
+        bool copyThere;
+        bool colourChanged;
+        const char* named;
+        bool written;
+        const char* note; // %1 the source, %2 the file named
+    } cases[] = {
+        {"the earlier copy stands", true, true, false, "denim.png", false, nullptr},
+        {"a first copy", true, false, false, "denim.png", true, nullptr},
+        {"moved away, the earlier copy stands", false, true, false, "denim.png", false, nullptr},
+        {"moved away, no copy", false, false, false, "denim.png", false,
+         "The picture %1 could not be read: %2 was not written."},
+        {"moved away, colour changed", false, false, true, "denim_DESATURATION.png", false,
+         "The picture %2 could not be made from %1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir sources;
+        QTemporaryDir scene;
+        const QString folder = scene.path() + QLatin1Char('/');
+        Material material;
+        TextureFile denim(sources, QStringLiteral("denim.png"), Texture::kBaseTexture);
+        denim.image.m_IsColorChanged = c.colourChanged;
+        material.AppendTexture(&denim.texture);
+        // A second material over the same picture, which is told of once.
+        Material twin;
+        Texture twinTexture;
+        twinTexture.SetImageElement(&denim.image);
+        twinTexture.m_Type = Texture::kBaseTexture;
+        twin.AppendTexture(&twinTexture);
+        const auto release = qScopeGuard([&] {
+            material.ReleaseTextures();
+            twin.ReleaseTextures();
+        });
+        const QByteArray bytes = [&] {
+            QFile file(denim.image.m_FilePath);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        ASSERT_FALSE(bytes.isEmpty());
+        const QString copy = folder + QStringLiteral("denim.png");
+        if (c.copyThere) {
+            QFile file(copy);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QDateTime copyTime = QFileInfo(copy).lastModified();
+        if (!c.sourceThere)
+            ASSERT_TRUE(QFile::remove(denim.image.m_FilePath));
+
+        LxoMaterialRecords made;
+        PlanLxoPictures({&material, &twin}, folder, made);
+        for (const Material* each : {&material, &twin}) {
+            const LxoMaterialInfo* info = MakeLxoMaterial(*each, folder, made);
+            ASSERT_NE(info, nullptr);
+            ExpectLayers(*info, {{kRgba, 0, QLatin1String(c.named)}, {kSpecular, 0, QString()}}, folder);
+        }
+        EXPECT_EQ(made.writtenPictures, c.written ? QStringList{folder + c.named} : QStringList());
+        EXPECT_EQ(made.notes,
+                  c.note == nullptr
+                      ? QStringList()
+                      : QStringList{QString::fromLatin1(c.note).arg(QDir::toNativeSeparators(denim.image.m_FilePath),
+                                                                    QDir::toNativeSeparators(folder + c.named))});
+        ASSERT_TRUE(made.pictures.Commit());
+        QFile named(folder + c.named);
+        EXPECT_EQ(named.open(QIODevice::ReadOnly) ? named.readAll() : QByteArray(),
+                  c.written || c.copyThere ? bytes : QByteArray());
+        if (c.copyThere)
+            EXPECT_EQ(QFileInfo(copy).lastModified(), copyTime) << "the earlier copy is left as it stands";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), c.written || c.copyThere ? 1 : 0)
+            << "no file of another name";
+    }
 }
 
 // The scene's shapes: the garment's pieces in its order, then their graphics; a hidden garment adds

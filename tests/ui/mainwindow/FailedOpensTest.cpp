@@ -429,8 +429,10 @@ TEST_F(FailedOpens, AFileThatDoesNotOpenLeavesTheWorkAsItWasWhereverItComesFrom)
          "Failed to read the Project file.\nThis is not a project file: it is a .zpac file.", projectEntry},
         {"a DXF file damaged in a block",
          QFileInfo(QStringLiteral("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")).absoluteFilePath(),
-         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20.", dxfEntry},
-        {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)), corrupted, dxfEntry},
+         "Failed to load DXF file.\nThe file is damaged in the block \"BACK\": a point with group code 10 but not 20.",
+         dxfEntry},
+        {"a DXF file cut short", WriteFile(folder, "cut.dxf", dxf.left(dxf.size() / 2)),
+         "Failed to load DXF file.\nThe file is cut short: it ends before its content does.", dxfEntry},
         {"a PacX file cut short", WriteFile(folder, "cut.pacx", pacx.left(pacx.size() / 2)),
          "Failed to load PacX file\n" + parseError(1, int(pacx.size() / 2), "Premature end of document.", "W14003"),
          pacxEntry},
@@ -1045,9 +1047,9 @@ TEST_F(FailedOpens, TheBoxShowsAFilesOwnTextAsTextAndItsOwnLineBreaks)
     MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen, countHeadings);
     OpenWithDialog(window->ui.action_ImportDXF, marked);
     ASSERT_TRUE(QTest::qWaitFor([&seen] { return seen.size() >= 2; }));
-    EXPECT_TRUE(seen[0].startsWith(
-        QStringLiteral("Failed to load. The file is damaged in the block \"<h1>BIG</h1>\": a point with group code 10 "
-                       "but not 20.")))
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral(
+        "Failed to load DXF file.\nThe file is damaged in the block \"<h1>BIG</h1>\": a point with group code 10 "
+        "but not 20.")))
         << seen[0].toStdString();
     EXPECT_EQ(headings, 0);
 

@@ -2579,7 +2579,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     const std::vector<Pattern*> work = editor->patterns;
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load DXF file.\nThe file holds no DXF section."));
     EXPECT_EQ(editor->patterns, work);
     EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
     // One box: the import tells that the file did not load, and why.
@@ -2610,9 +2610,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
         {"cut.tco", "This program has no reader for TCO files."},
         {"cut.mdl", kCadMessage},
         {"cut.dsn", kCadMessage},
-        {"scene.lxo",
-         "LXO scenes are written for the external renderer: this program has no reader that brings one into the "
-         "scene."},
+        {"scene.lxo", "This program has no reader for files of this kind."},
         {"line.stp",
          "Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance."},
         {"notes.xyz", "This program has no reader for files of this kind."},
@@ -2771,8 +2769,9 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     EXPECT_FALSE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text,
-              QStringLiteral("Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 "
-                             "but not 20."));
+              QStringLiteral(
+                  "Failed to load DXF file.\nThe file is damaged in the block \"BACK\": a point with group code 10 "
+                  "but not 20."));
     boxes.shown.clear();
     EXPECT_EQ(editor->patterns, pieces);
 

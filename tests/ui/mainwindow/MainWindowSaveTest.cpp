@@ -1462,8 +1462,9 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     }
     EXPECT_EQ(ReadAll(earlier), QByteArray("the user's earlier file")) << "nothing to export, nothing replaced";
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("There is nothing to export")))
-        << "the user is told that nothing was written";
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("There is nothing to export: the garment has no pattern pieces. No file was written."))
+        << "the user is told that nothing was written, and why";
     boxes.shown.clear();
     ASSERT_FALSE(menuShot.isNull());
     EXPECT_GT(DistinctColours(menuShot, menuArea), 2) << "the entry is drawn with its caption and icon";

@@ -32,6 +32,7 @@
 #include "platform/fbx/MayaCache.h"
 #include "support/BlenderRead.h"
 #include "support/GarmentButtons.h"
+#include "support/LxoItemChannels.h"
 #include "support/LxoMeshes.h"
 #include "support/ObjReader.h"
 #include "support/ShippedAssets.h"
@@ -455,11 +456,14 @@ TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecording
 // File > Export > LXO, with the garment shown thick (Alt+1) and thin (Alt+2): the scene holds every
 // piece of the garment as the 3D window draws it, one mesh per material of the piece, with the
 // piece's vertices, the material's triangles, a UV map and the material's name; the avatar's meshes
-// follow. Nothing stands in the way and the work stays.
+// follow, and the camera has the f-stop 4. Nothing stands in the way and the work stays. With
+// Display > Avatar > Show Avatar off the scene holds the garment alone, and on again the avatar's
+// meshes follow.
 TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
 {
     ClothController* cloth = Library::GetClothController();
     ASSERT_NE(cloth, nullptr);
+    std::size_t garmentMeshes = 0;
     for (const auto& [key, name] : {std::pair{Qt::Key_1, "thick.lxo"}, std::pair{Qt::Key_2, "thin.lxo"}}) {
         SCOPED_TRACE(name);
         PressKey(window->view3DWidget, key, Qt::AltModifier);
@@ -498,6 +502,27 @@ TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
         }
         EXPECT_EQ(cloth->patterns.size(), 2u);
         EXPECT_GT(meshes.size(), next) << "the avatar's meshes follow the garment's";
+        garmentMeshes = next;
+
+        const VeliraTest::LxoItemChannels cameras(Path(name), "camera");
+        ASSERT_EQ(cameras.result, 0u);
+        ASSERT_EQ(cameras.items.size(), 1u);
+        ASSERT_EQ(cameras.items[0].count("fStop"), 1u);
+        EXPECT_FLOAT_EQ(cameras.items[0].at("fStop"), 4.f);
+        EXPECT_FLOAT_EQ(cameras.items[0].at("focalLen"), 0.05f);
+    }
+
+    for (const auto& [shown, name] : {std::pair{false, "no-avatar.lxo"}, std::pair{true, "avatar-again.lxo"}}) {
+        SCOPED_TRACE(name);
+        ClickMenuEntry(window->ui.myMenuBar, {window->ui.menuDisplay, window->ui.menu_Display_Avatar},
+                       window->ui.action_AvatarHide);
+        ASSERT_EQ(window->ui.action_AvatarHide->isChecked(), shown);
+        ExportFromMenu(*window, watcher, window->ui.actionExport_LXO, Path(name));
+        const std::vector<VeliraTest::LxoMesh> meshes = VeliraTest::LxoMeshes(ReadAll(Path(name)));
+        if (shown)
+            EXPECT_GT(meshes.size(), garmentMeshes) << "the avatar's meshes follow the garment's again";
+        else
+            EXPECT_EQ(meshes.size(), garmentMeshes) << "the hidden avatar is left out";
     }
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -595,43 +596,86 @@ TEST_F(WindowsPicturePropRoad, AColladaPropsPictureNamedTheWindowsWayShowsFromBe
 namespace textured_obj_road_test {
 
 // The piece of the file as a garment, File > Export > LXO into a folder that holds another picture
-// of the name of the fabric's: the export asks first, as the FBX export does. NO writes nothing and
-// leaves that picture as it was; YES writes the scene and the fabric's picture over it, says so, and
-// the scene names the picture it wrote, as the program's LXO reader reads it back.
-TEST_F(TexturedPieceLxoRoad, AnLxoExportAsksBeforeItReplacesAPictureAndNamesOnlyWhatItWrote)
+// of the name of the fabric's: nothing is asked, that picture stays as it was, and the fabric's is
+// written under a name of its own, which the scene names, as the program's LXO reader reads it back.
+// A second export into that folder writes no picture: the copy stands there already. With the
+// fabric's picture moved away since, the export still writes its scene, into a folder that holds an
+// earlier copy naming that copy, and into a fresh folder saying that the picture could not be read.
+TEST_F(TexturedPieceLxoRoad, AnLxoExportReplacesNoPictureAndNamesTheCopyItsSceneShows)
 {
+    QTemporaryDir source;
+    for (const char* name : {"props-textured.obj", "props-textured.mtl", "props-checker.png"})
+        ASSERT_TRUE(QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/") + name),
+                                source.filePath(QLatin1String(name))));
+    path = source.filePath(QStringLiteral("props-textured.obj"));
+    const QString fabricPicture = source.filePath(QStringLiteral("props-checker.png"));
     ASSERT_NO_FATAL_FAILURE(Import(window->ui.menu_Import_Add, window->ui.actionOBJ_to_Garment, -1));
     ASSERT_NE(Library::GetClothController(), nullptr);
     QTemporaryDir folder;
-    const QString scene = folder.filePath(QStringLiteral("scene.lxo"));
     const QString picture = folder.filePath(QStringLiteral("props-checker.png"));
+    const QString copy = folder.filePath(QStringLiteral("props-checker_1.png"));
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::blue);
     ASSERT_TRUE(other.save(picture));
     const QByteArray otherBytes = VeliraTest::ReadAll(picture);
-    const QByteArray ownBytes =
-        VeliraTest::ReadAll(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/props-checker.png")));
-    const QString question = QStringLiteral("The export also writes these files beside scene.lxo, and they already "
-                                            "exist:\nprops-checker.png\nDo you want to replace them?");
+    const QByteArray ownBytes = VeliraTest::ReadAll(fabricPicture);
+    ASSERT_NE(otherBytes, ownBytes);
+    const auto exported = [](const QString& scene, const QString& more = QString()) {
+        return QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(scene)) +
+               (more.isEmpty() ? QString() : QLatin1Char('\n') + more);
+    };
+    const auto exportTo = [&](const QString& scene) {
+        watcher.boxes.clear();
+        UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    };
+    const auto named = [](const QString& scene) {
+        ScenePictures read(scene);
+        EXPECT_TRUE(read.HasFile());
+        EXPECT_EQ(read.ReadFile(), 0u);
+        return read.files;
+    };
 
-    watcher.boxes.clear();
-    watcher.answers = {QStringLiteral("NO")};
-    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
-    EXPECT_EQ(watcher.boxes, QStringList{question});
-    EXPECT_FALSE(QFileInfo::exists(scene));
-    EXPECT_EQ(VeliraTest::ReadAll(picture), otherBytes) << "the other picture as it was";
-
-    watcher.boxes.clear();
-    watcher.answers = {QStringLiteral("YES")};
-    UseFileMenu(*window, watcher, window->ui.menu_Export, window->ui.actionExport_LXO, scene);
+    const QString scene = folder.filePath(QStringLiteral("scene.lxo"));
+    exportTo(scene);
     EXPECT_EQ(watcher.boxes,
-              (QStringList{question, QStringLiteral("Exported to %1.\nAlso written beside it: props-checker.png")
-                                         .arg(QDir::toNativeSeparators(scene))}));
-    EXPECT_EQ(VeliraTest::ReadAll(picture), ownBytes) << "the fabric's picture";
-    ScenePictures read(scene);
-    ASSERT_TRUE(read.HasFile());
-    EXPECT_EQ(read.ReadFile(), 0u);
-    EXPECT_EQ(read.files, QStringList{picture});
+              QStringList{exported(scene, QStringLiteral("Also written beside it: props-checker_1.png"))});
+    EXPECT_EQ(VeliraTest::ReadAll(picture), otherBytes) << "the other picture as it was";
+    EXPECT_EQ(VeliraTest::ReadAll(copy), ownBytes) << "the fabric's picture";
+    EXPECT_EQ(named(scene), QStringList{copy});
+
+    const QString again = folder.filePath(QStringLiteral("again.lxo"));
+    const QDateTime copied = QFileInfo(copy).lastModified();
+    exportTo(again);
+    EXPECT_EQ(watcher.boxes, QStringList{exported(again)}) << "no picture written";
+    EXPECT_EQ(QFileInfo(copy).lastModified(), copied);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("props-checker_2.png"))));
+    EXPECT_EQ(named(again), QStringList{copy});
+
+    // Into a folder of its own the picture goes under its own name; moved away since, the export
+    // into that folder names the copy that stands there.
+    QTemporaryDir earlier;
+    const QString first = earlier.filePath(QStringLiteral("scene.lxo"));
+    const QString earlierCopy = earlier.filePath(QStringLiteral("props-checker.png"));
+    exportTo(first);
+    EXPECT_EQ(watcher.boxes, QStringList{exported(first, QStringLiteral("Also written beside it: props-checker.png"))});
+    EXPECT_EQ(VeliraTest::ReadAll(earlierCopy), ownBytes);
+    ASSERT_TRUE(QFile::remove(fabricPicture));
+    const QString moved = earlier.filePath(QStringLiteral("moved.lxo"));
+    exportTo(moved);
+    EXPECT_EQ(watcher.boxes, QStringList{exported(moved)});
+    EXPECT_EQ(named(moved), QStringList{earlierCopy});
+    EXPECT_EQ(VeliraTest::ReadAll(earlierCopy), ownBytes);
+
+    QTemporaryDir fresh;
+    const QString alone = fresh.filePath(QStringLiteral("scene.lxo"));
+    const QString missing = fresh.filePath(QStringLiteral("props-checker.png"));
+    exportTo(alone);
+    EXPECT_EQ(watcher.boxes, QStringList{exported(alone, QStringLiteral("The picture %1 could not be read: %2 was not "
+                                                                        "written.")
+                                                             .arg(QDir::toNativeSeparators(fabricPicture),
+                                                                  QDir::toNativeSeparators(missing)))});
+    EXPECT_EQ(named(alone), QStringList{missing});
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 } // namespace textured_obj_road_test
