@@ -456,14 +456,7 @@ void DialogImportOBJ::OnSetValue()
     axisY = comboBoxFromYTo->currentIndex();
     axisZ = comboBoxFromZTo->currentIndex();
     if (isImport) {
-        cacheTarget = nullptr;
-        for (int row = 0; row < ui_SelectAllAvatarsList->count(); ++row) {
-            if (ui_SelectAllAvatarsList->item(row)->checkState() == Qt::Checked &&
-                static_cast<std::size_t>(row) < avatarMeshEntries.size()) {
-                cacheTarget = avatarMeshEntries[static_cast<std::size_t>(row)];
-                break;
-            }
-        }
+        cacheTarget = TickedCacheTarget();
     } else {
         // The FBX and vertex-cache exports hide their lists: what they write does not depend on ticks.
         if (mode == EXPORT_FBX) {
@@ -486,6 +479,17 @@ void DialogImportOBJ::OnSetValue()
         std::erase_if(listedObjects, [&ticked](const MatShape* shape) { return ticked.count(shape) == 0; });
     }
     FillOptionRecord();
+}
+
+InteractiveMesh* DialogImportOBJ::TickedCacheTarget() const
+{
+    if (!isImport)
+        return nullptr;
+    for (int row = 0; row < ui_SelectAllAvatarsList->count(); ++row)
+        if (ui_SelectAllAvatarsList->item(row)->checkState() == Qt::Checked &&
+            static_cast<std::size_t>(row) < avatarMeshEntries.size())
+            return avatarMeshEntries[static_cast<std::size_t>(row)];
+    return nullptr;
 }
 
 void DialogImportOBJ::FillOptionRecord()
@@ -528,6 +532,20 @@ bool DialogImportOBJ::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
+    }
+    // The single-choice rows do not tick themselves (see FillObjectLists), so the list's own Space
+    // toggling is gone with it: Space on the current row stands for a click on it, reaching every
+    // handler a click reaches (the choice, then the section's box).
+    if (event->type() == QEvent::KeyPress && IsSingleChoice()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if ((key == Qt::Key_Space || key == Qt::Key_Select) &&
+            (list == ui_SelectAllPatternsList || list == ui_SelectAllAvatarsList || list == ui_SelectAllStitchsList)) {
+            QListWidgetItem* row = list->currentItem();
+            if (row != nullptr && (row->flags() & Qt::ItemIsEnabled))
+                emit list->itemClicked(row);
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonPress && watched->parent() == scaleSpin) {
         if (auto* text = qobject_cast<QLineEdit*>(watched); text != nullptr && !text->hasSelectedText()) {

@@ -46,7 +46,8 @@ public:
 
     // Return and Enter in the scale box neither accept nor close the dialog; the first click into
     // the scale box selects its value; with autoAccept, OK is clicked a second after each window
-    // activation of a dialog that filters its own events.
+    // activation of a dialog that filters its own events. In the cache imports Space (or Select) on
+    // a list's current row chooses it as a click does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- Steps of the construction and of the handlers -------------------------------------------
@@ -58,8 +59,8 @@ public:
     // Each section's title box to whether its list has rows and all of them are ticked (in the cache
     // imports: whether a row is chosen).
     void UpdateSelectAllBoxes();
-    // The cache imports: a click on a row makes it the only ticked row of its list, a click on the
-    // ticked row leaves none ticked.
+    // The cache imports: a click on a row, or Space on the current row, makes it the only ticked row
+    // of its list; on the ticked row it leaves none ticked.
     void ConnectSingleChoiceLists();
     // The cache imports, whose lists offer one mesh to drive: at most one row ticked.
     bool IsSingleChoice() const;
@@ -89,6 +90,9 @@ public:
     bool isImport = false;
     // Import modes: the mesh of the first ticked avatar or garment row, or none.
     InteractiveMesh* cacheTarget = nullptr;
+    // What cacheTarget becomes on OK with the rows as they are ticked now: a caller that does not
+    // show the dialog takes the default choice from here.
+    InteractiveMesh* TickedCacheTarget() const;
     // Every object offered in the lists (patterns, then graphics and stitches, then scene shapes);
     // after OK in the exports only those ticked, in the same order. Not owned.
     std::vector<MatShape*> listedObjects;

@@ -328,8 +328,11 @@ void DialogImportOBJ::UpdateSelectAllBoxes()
 
 void DialogImportOBJ::ConnectSingleChoiceLists()
 {
-    for (QListWidget* list : {ui_SelectAllPatternsList, ui_SelectAllAvatarsList, ui_SelectAllStitchsList})
+    for (QListWidget* list : {ui_SelectAllPatternsList, ui_SelectAllAvatarsList, ui_SelectAllStitchsList}) {
         connect(list, &QListWidget::itemClicked, this, &DialogImportOBJ::OnChangeShapeListWidgetItem);
+        // Space on the current row, which the rows no longer answer themselves (eventFilter).
+        list->installEventFilter(this);
+    }
 }
 
 // ---- Section handlers ---------------------------------------------------------------------------------

@@ -535,19 +535,21 @@ void VeliraRuzivodi::ImportCacheRemotely(int id, const Import_MayaCache_PointCac
         !AreRemoteAxes(packet.axisX, packet.axisY, packet.axisZ) || !std::isfinite(packet.cacheFactor) ||
         !std::isfinite(packet.frameRate))
         return;
-    // The options dialog, never shown, gives the mesh the cache moves.
+    // The options dialog, never shown (so never accepted), gives the mesh the cache moves: the one
+    // its rows choose by default.
     const int mode = id == 3007 ? IMPORT_MAYACACHE : id == 3008 ? IMPORT_POINTCACHE : IMPORT_MDDCACHE;
-    DialogImportOBJ options(this, mode, view3D->rootNode.get());
+    const DialogImportOBJ options(this, mode, view3D->rootNode.get());
+    InteractiveMesh* const target = options.TickedCacheTarget();
     const float scale = packet.scale / 100.f;
     if (id == 3007)
-        view3D->ImportMayaCache(path, options.cacheTarget, scale, packet.axisX, packet.axisY, packet.axisZ,
-                                packet.invertX, packet.invertY, packet.invertZ, packet.cacheFactor / 100.f);
+        view3D->ImportMayaCache(path, target, scale, packet.axisX, packet.axisY, packet.axisZ, packet.invertX,
+                                packet.invertY, packet.invertZ, packet.cacheFactor / 100.f);
     else if (id == 3008)
-        view3D->ImportPointCache(path, options.cacheTarget, scale, packet.axisX, packet.axisY, packet.axisZ,
-                                 packet.invertX, packet.invertY, packet.invertZ, packet.frameRate);
+        view3D->ImportPointCache(path, target, scale, packet.axisX, packet.axisY, packet.axisZ, packet.invertX,
+                                 packet.invertY, packet.invertZ, packet.frameRate);
     else
-        view3D->ImportMddCache(path, options.cacheTarget, scale, packet.axisX, packet.axisY, packet.axisZ,
-                               packet.invertX, packet.invertY, packet.invertZ, packet.cacheFactor / 100.f, true);
+        view3D->ImportMddCache(path, target, scale, packet.axisX, packet.axisY, packet.axisZ, packet.invertX,
+                               packet.invertY, packet.invertZ, packet.cacheFactor / 100.f, true);
     Library::GetMainTimeLine().SetActive(true);
 }
 

@@ -6,11 +6,16 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/project/VertexCacheExport.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/Breket.h"
 #include "engine/view/View3DBase.h"
@@ -312,6 +317,66 @@ TEST_F(RemoteCommands, QuitAsksFirstAndCancelKeepsTheProgram)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
     EXPECT_TRUE(window->isVisible());
+}
+
+// 3008 imports a point cache onto the mesh the cache import's options choose when nobody changes
+// them, the avatar's first skinned mesh, without showing the options; with no avatar loaded and no
+// garment the options offer nothing and the cache moves nothing.
+TEST_F(RemoteCommands, ACacheImportDrivesTheMeshTheOptionsChoose)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    // The time line lets go of the avatar's mesh before the avatar goes.
+    struct TimeLineCleared
+    {
+        AnimationController& timeLine;
+        ~TimeLineCleared() { timeLine.ClearAnimations(); }
+    } const cleared{timeLine};
+    ASSERT_NE(LoadAvatar(false), nullptr);
+    std::vector<SkinController*> skins;
+    ASSERT_NE(Avatar::Instance().GetAvatarNode(), nullptr);
+    Avatar::Instance().GetAvatarNode()->CollectControllers(skins);
+    ASSERT_FALSE(skins.empty());
+    const std::uint32_t n = skins.front()->GetVertexCount();
+    ASSERT_GT(n, 0u);
+    const std::vector<float> times = {0.f, 1.f / 30.f};
+    VertexCacheExport::CacheFrames frames;
+    frames.times = &times;
+    frames.last = 1;
+    frames.pointCount = n;
+    frames.points = [n](int i, std::vector<float>& points) {
+        for (std::uint32_t k = 0; k < n; ++k)
+            points.insert(points.end(), {float(k), float(i), 0.f});
+    };
+    const QString cache = FilePath("body.pc2");
+    ASSERT_TRUE(VertexCacheExport::WritePointCache2File(cache, frames));
+    const auto import = [&] {
+        return Send(RemotePacketBytes()
+                        .Float(100.f)
+                        .Int(0)
+                        .Int(1)
+                        .Int(2)
+                        .Int(0)
+                        .Int(0)
+                        .Int(0)
+                        .Float(100.f)
+                        .Float(30.f)
+                        .Text(cache.toUtf8())
+                        .Bytes(3008));
+    };
+    timeLine.ClearAnimations();
+    ASSERT_TRUE(import());
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    auto* animation = dynamic_cast<DeformableBodyAnimation*>(timeLine.instances[0].animation);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->target, static_cast<InteractiveMesh*>(skins.front()));
+    EXPECT_EQ(animation->name, QStringLiteral("body.pc2"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    timeLine.ClearAnimations();
+    RemoveAvatars();
+    ASSERT_TRUE(import());
+    EXPECT_TRUE(timeLine.instances.empty());
 }
 
 } // namespace remote_commands_test

@@ -148,6 +148,20 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
                     EXPECT_TRUE(box->isChecked());
                     VeliraTest::ClickListRow(&list, 0, true);
                     EXPECT_EQ(TickedRows(list), QList<int>{});
+                    // Space on the row the keyboard is on goes the way of a click: it ticks that row
+                    // alone, or unticks it when it is the ticked one.
+                    ASSERT_EQ(list.currentRow(), 0);
+                    QTest::keyClick(&list, Qt::Key_Space);
+                    EXPECT_EQ(TickedRows(list), QList<int>{0});
+                    EXPECT_TRUE(box->isChecked());
+                    QTest::keyClick(&list, Qt::Key_Down);
+                    ASSERT_EQ(list.currentRow(), 1);
+                    QTest::keyClick(&list, Qt::Key_Space);
+                    EXPECT_EQ(TickedRows(list), QList<int>{1});
+                    EXPECT_TRUE(box->isChecked());
+                    QTest::keyClick(&list, Qt::Key_Space);
+                    EXPECT_EQ(TickedRows(list), QList<int>{});
+                    EXPECT_FALSE(box->isChecked());
                     choseNone = true;
                 });
     ASSERT_TRUE(choseNone);
