@@ -324,6 +324,9 @@ TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
     later.join();
     EXPECT_EQ(sent.load(), 1);
+    // The running instance carries the line out once it reads the confirmation, on its own next
+    // turn of the event loop after the sender has finished.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.count() >= 1; }, 5000));
     EXPECT_EQ(received.count(), 1);
 }
 
