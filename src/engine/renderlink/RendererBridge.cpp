@@ -194,14 +194,20 @@ std::uint32_t RendererBridge::Launch()
     // for the answers to the next commands.
     greetingConsumed = false;
 
-    const QString commandPath = base + QStringLiteral(".cmd");
-    for (int attempt = 0; !commandChannel.Connect(commandPath); ++attempt) {
-        // A renderer that is gone will never serve its channel.
-        if (attempt + 1 >= kConnectAttempts || abortRequested || ProcessEnded())
-            return RendererStatus::LinkFailed;
-        QThread::msleep(kConnectPauseMs);
-    }
-    if (!replyChannel.Connect(base + QStringLiteral(".out"))) {
+    // The renderer opens its two channels one after the other, so the second may not be served yet
+    // when the first already is: each is waited for in turn.
+    const auto connect = [&](LocalChannel& channel, const QString& path) {
+        for (int attempt = 0; !channel.Connect(path); ++attempt) {
+            // A renderer that is gone will never serve its channel.
+            if (attempt + 1 >= kConnectAttempts || abortRequested || ProcessEnded())
+                return false;
+            QThread::msleep(kConnectPauseMs);
+        }
+        return true;
+    };
+    if (!connect(commandChannel, base + QStringLiteral(".cmd")))
+        return RendererStatus::LinkFailed;
+    if (!connect(replyChannel, base + QStringLiteral(".out"))) {
         commandChannel.Close();
         return RendererStatus::LinkFailed;
     }

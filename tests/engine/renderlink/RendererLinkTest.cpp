@@ -97,6 +97,17 @@ TEST(RendererBridge, ARendererStartedInAJobEndsWithTheJob)
     EXPECT_FALSE(bridge->IsRunning());
 }
 
+// A renderer serves its command channel a moment before its reply channel: the start waits for both.
+TEST(RendererBridge, AReplyChannelOpenedLateIsWaitedFor)
+{
+    qputenv("VELIRA_STANDIN_OUTPUT_DELAY_MS", "400");
+    auto bridge = NewBridge();
+    const std::uint32_t status = bridge->Launch();
+    qunsetenv("VELIRA_STANDIN_OUTPUT_DELAY_MS");
+    ASSERT_EQ(status, RendererStatus::Ok);
+    EXPECT_EQ(bridge->RunMacro("render.refresh\n"), RendererStatus::Ok);
+}
+
 TEST(RendererBridge, RepliesAreClassifiedAndAPromptWithoutOkIsReported)
 {
     auto bridge = NewBridge();

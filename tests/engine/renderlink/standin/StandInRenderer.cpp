@@ -13,6 +13,7 @@
 //   standin.badReply       answers the next SetResolution with a wrong reply code
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
 #include <QtNetwork/QLocalServer>
@@ -244,7 +245,13 @@ int main(int argc, char** argv)
     QLocalServer output;
     QLocalServer::removeServer(base + QStringLiteral(".cmd"));
     QLocalServer::removeServer(base + QStringLiteral(".out"));
-    if (!commands.listen(base + QStringLiteral(".cmd")) || !output.listen(base + QStringLiteral(".out")))
+    if (!commands.listen(base + QStringLiteral(".cmd")))
+        return 2;
+    // A renderer that is slow to open its second channel, for the program to wait for.
+    const int outputDelayMs = qEnvironmentVariableIntValue("VELIRA_STANDIN_OUTPUT_DELAY_MS");
+    if (outputDelayMs > 0)
+        QThread::msleep(outputDelayMs);
+    if (!output.listen(base + QStringLiteral(".out")))
         return 2;
     QByteArray pending;
     QObject::connect(&output, &QLocalServer::newConnection, [&] {
