@@ -98,6 +98,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -108,6 +109,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
@@ -267,6 +269,83 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
 // Ctrl+Z twice: the colour and the fabric go. The Edit menu's Undo is the same command as Ctrl+Z:
 // with nothing left to undo it shows disabled and changes nothing, Redo brings the fabric back,
 // Undo from the menu takes it away again, and after the menu closes Ctrl+Z works as before.
+// The fabric page's face tabs dragged into another order with the mouse: the tab shown, and each
+// tab chosen afterwards, shows its own face of the fabric selected next, not the face whose tab had
+// its place before the drag (the Back tab kept showing the fabric selected before).
+TEST_F(StartedProgramEditing, TheFabricPagesFaceTabsShowTheirOwnFacesAfterADragReordersThem)
+{
+    Fabric* first = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(first), nullptr);
+    auto* page = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QTabBar* bar = page->tabs->tabs->tabBar();
+    const auto tabOf = [bar](const QString& title) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == title)
+                return i;
+        return -1;
+    };
+    const auto clickTab = [&](const QString& title) {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabOf(title)).center());
+    };
+    PageMaterial* front = page->GetMaterialPage(0);
+    PageMaterial* back = page->GetMaterialPage(1);
+    QLineEdit* name = page->nameControl->ui.lineEdit;
+    QCheckBox* backSame = back->sameAsFrontControl->checkBox;
+    const auto shows = [&](const Fabric* fabric, const QString& same) {
+        return QTest::qWaitFor([&] { return name->text() == fabric->GetName() && backSame->text() == same; });
+    };
+
+    // The first fabric's back face takes a material of its own.
+    clickTab(QStringLiteral("Back"));
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->isVisible(); }));
+    ScrollTo(back->sameAsFrontControl);
+    ASSERT_EQ(backSame->text(), QStringLiteral("On"));
+    QTest::mouseClick(backSame, Qt::LeftButton, Qt::NoModifier, QPoint(6, backSame->height() / 2));
+    ASSERT_EQ(backSame->text(), QStringLiteral("Off"));
+    ASSERT_FALSE(first->IsSameMaterialAsFront(1));
+    // A second fabric keeps its back face the same as its front.
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* second = Library::GetShownFabrics().back();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(second->IsSameMaterialAsFront(1));
+    ASSERT_TRUE(shows(second, QStringLiteral("On")));
+
+    // The first fabric again, then its Back tab dragged to the left of Front.
+    FabricItemWidget* firstRow = FabricRow(first);
+    ASSERT_NE(firstRow, nullptr);
+    QTest::mouseClick(firstRow, Qt::LeftButton, Qt::NoModifier, firstRow->rect().center());
+    ASSERT_TRUE(shows(first, QStringLiteral("Off")));
+    const QPoint from = bar->tabRect(tabOf(QStringLiteral("Back"))).center();
+    const QPoint to(bar->tabRect(tabOf(QStringLiteral("Front"))).left() + 2, from.y());
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(bar, from + (to - from) * step / 10);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabOf(QStringLiteral("Back")) == 0; })) << "the drag moved the tab";
+    ASSERT_EQ(tabOf(QStringLiteral("Front")), 1);
+    ASSERT_EQ(page->tabs->tabs->currentWidget(), back) << "Back is still the tab shown";
+
+    FabricItemWidget* secondRow = FabricRow(second);
+    ASSERT_NE(secondRow, nullptr);
+    QTest::mouseClick(secondRow, Qt::LeftButton, Qt::NoModifier, secondRow->rect().center());
+    EXPECT_TRUE(shows(second, QStringLiteral("On"))) << "the Back tab shows the second fabric's back face";
+    EXPECT_EQ(back->GetTargetElements(), std::vector<Element*>{second});
+
+    // Front, now the second tab, shows the front face of the fabric, and Back again its back face.
+    clickTab(QStringLiteral("Front"));
+    ASSERT_TRUE(QTest::qWaitFor([front] { return front->isVisible(); }));
+    EXPECT_EQ(front->GetTargetElements(), std::vector<Element*>{second});
+    EXPECT_EQ(front->GetFirstMaterial(), second->GetMaterial(0)) << "the front page shows the second fabric";
+    EXPECT_EQ(page->GetCurrentTab(), 0);
+    clickTab(QStringLiteral("Back"));
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->isVisible(); }));
+    EXPECT_EQ(page->GetCurrentTab(), 1);
+    EXPECT_TRUE(shows(second, QStringLiteral("On")));
+    EXPECT_FALSE(first->IsSameMaterialAsFront(1)) << "looking at the tabs changed neither fabric";
+    EXPECT_TRUE(second->IsSameMaterialAsFront(1));
+}
+
 TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollowTheStack)
 {
     PatternEditor* editor = Library::GetPatternEditor();
