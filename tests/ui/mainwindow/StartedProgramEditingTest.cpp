@@ -67,6 +67,7 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/CursorMsgLabel.h"
 #include "ui/widgets/DialogComment.h"
 #include "ui/widgets/DialogEditComment.h"
 #include "ui/widgets/TitleBar.h"
@@ -81,9 +82,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -92,7 +95,10 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -114,6 +120,8 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+
+#include <xcb/xcb.h>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -609,6 +617,115 @@ TEST_F(StartedProgramEditing, ADamagedCustomPaletteAtTheDialogsStartIsRefusedInW
     boxes.shown.clear();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+}
+
+namespace {
+
+// The compositing manager's selection of the X server's first screen, _NET_WM_CM_S0, owned by an
+// input-only window of the test's own connection for the life of this object, as a compositing
+// manager owns it while it runs. Destroying the window gives the selection up.
+class StandInCompositor
+{
+public:
+    StandInCompositor()
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr)
+            return;
+        connection = x11->connection();
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        owner = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const char name[] = "_NET_WM_CM_S0";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        if (atom != nullptr) {
+            xcb_set_selection_owner(connection, owner, atom->atom, XCB_CURRENT_TIME);
+            std::free(atom);
+        }
+        xcb_flush(connection);
+    }
+    ~StandInCompositor()
+    {
+        if (connection == nullptr)
+            return;
+        xcb_destroy_window(connection, owner);
+        xcb_flush(connection);
+    }
+    StandInCompositor(const StandInCompositor&) = delete;
+    StandInCompositor& operator=(const StandInCompositor&) = delete;
+
+private:
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t owner = 0;
+};
+
+} // namespace
+
+// The eyedropper's message next to the pointer over the 3D window: on a screen without a
+// compositing manager, as the test's X server is, the screen shows its black text on a light
+// background (its see-through background showed as a black box there, the text lost in it). Once a
+// compositing manager runs, the label shown again keeps its see-through background.
+TEST_F(StartedProgramEditing, TheEyedroppersMessageReadsOnAScreenWithoutACompositingManager)
+{
+    QString text;
+    QImage shown;
+    bool seeThroughWhenComposited = false;
+    const auto lightAndDark = [](const QImage& image) {
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                light += grey >= 200 ? 1 : 0;
+                dark += grey < 110 ? 1 : 0;
+            }
+        return std::pair(light, dark);
+    };
+    // Most of the label light, and enough dark pixels for the letters of its text.
+    const auto reads = [&](const QImage& image) {
+        const auto [light, dark] = lightAndDark(image);
+        return !image.isNull() && light * 2 > image.width() * image.height() && dark >= 40;
+    };
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        CursorMsgLabel* label = palette.spoid->GetCursorLabel();
+        QWidget* view = window->view3DWidget;
+        QCursor::setPos(view->mapToGlobal(view->rect().center()));
+        QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+        ASSERT_TRUE(palette.spoidButton->isChecked());
+        const auto followsThePointer = [label] {
+            return label->isVisible() && label->pos() == QCursor::pos() + QPoint(20, 2);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(followsThePointer)) << "the message shows beside the pointer";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(label));
+        text = label->text();
+        // What the screen shows where the label lies, once the label has painted there.
+        (void)QTest::qWaitFor([&] {
+            shown = label->screen()
+                        ->grabWindow(0, label->x(), label->y(), label->width(), label->height())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+            return reads(shown);
+        });
+        {
+            StandInCompositor compositor;
+            // The eyedropper switched off and on again shows the label anew.
+            QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor(followsThePointer));
+            const QImage drawn = label->grab().toImage();
+            seeThroughWhenComposited = !drawn.isNull() && qAlpha(drawn.pixel(0, 0)) == 0 &&
+                                       qAlpha(drawn.pixel(drawn.width() - 1, drawn.height() - 1)) == 0;
+        }
+        QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+        palette.reject();
+    });
+    EXPECT_EQ(text, QStringLiteral("Press ESC to exit Eyedropper."));
+    const auto [light, dark] = lightAndDark(shown);
+    EXPECT_TRUE(reads(shown)) << "light pixels " << light << ", dark pixels " << dark << " of " << shown.width()
+                              << " x " << shown.height();
+    EXPECT_TRUE(seeThroughWhenComposited) << "a compositing manager shows what lies beneath the label";
 }
 
 // The custom palette's Save as Palette with the eyedropper on: the save dialog is worked with the
