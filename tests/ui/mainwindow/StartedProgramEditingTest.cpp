@@ -689,9 +689,28 @@ TEST_F(StartedProgramEditing, TheEyedroppersMessageReadsOnAScreenWithoutAComposi
         return !image.isNull() && light * 2 > image.width() * image.height() && dark >= 40;
     };
     RunFabricColourDialog([&](VLColorPalette& palette) {
+        // Closed however the checks below end, or the dialog would wait for ever.
+        const auto close = qScopeGuard([&palette] {
+            if (palette.spoidButton->isChecked())
+                QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            palette.reject();
+        });
         CursorMsgLabel* label = palette.spoid->GetCursorLabel();
+        // A point of the 3D window away from the dialog (over the dialog the eyedropper gives way
+        // to the dialog's own widgets), with room for the message right of it.
         QWidget* view = window->view3DWidget;
-        QCursor::setPos(view->mapToGlobal(view->rect().center()));
+        const QRect inner = view->rect().adjusted(20, 20, -200, -40);
+        QPoint over;
+        for (const QPoint& corner :
+             {inner.topLeft(), inner.bottomLeft(), inner.center(), inner.topRight(), inner.bottomRight()}) {
+            const QPoint global = view->mapToGlobal(corner);
+            if (!palette.frameGeometry().adjusted(-180, -20, 20, 20).contains(global)) {
+                over = global;
+                break;
+            }
+        }
+        ASSERT_FALSE(over.isNull()) << "the dialog covers the 3D window";
+        QCursor::setPos(over);
         QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
         ASSERT_TRUE(palette.spoidButton->isChecked());
         const auto followsThePointer = [label] {
@@ -718,8 +737,6 @@ TEST_F(StartedProgramEditing, TheEyedroppersMessageReadsOnAScreenWithoutAComposi
             seeThroughWhenComposited = !drawn.isNull() && qAlpha(drawn.pixel(0, 0)) == 0 &&
                                        qAlpha(drawn.pixel(drawn.width() - 1, drawn.height() - 1)) == 0;
         }
-        QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
-        palette.reject();
     });
     EXPECT_EQ(text, QStringLiteral("Press ESC to exit Eyedropper."));
     const auto [light, dark] = lightAndDark(shown);
