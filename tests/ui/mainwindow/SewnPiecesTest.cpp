@@ -955,6 +955,74 @@ TEST_F(SewnPieces, DeleteSewingTakesTheDeletedSeamsPageAway)
     ExpectNoBox();
 }
 
+// "Show Sewing (All)" of the seam's menu in the 2D window is offered while a seam is hidden and
+// not while every seam shows: a seam hidden with "Hide Sewing (Selected)" left the entry greyed in
+// the menu of the next seam right-clicked, so that the hidden seam could not be brought back there.
+TEST_F(SewnPieces, ShowSewingAllInTheSeamsMenuIsOfferedWhileASeamIsHidden)
+{
+    // A second seam, the pieces' top edges.
+    const auto topEdge = [this](const Pattern& piece) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), box.top());
+    };
+    Tool(window->ui.actionSegment_Sewing);
+    ClickOnSheet(topEdge(*left));
+    ClickOnSheet(topEdge(*right));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u) << "the top edges are sewn too";
+    SeamLinePair* side = editor->seamLinePairs.front();
+    SeamLinePair* top = editor->seamLinePairs.back();
+    Tool(window->ui.action_SeamModify);
+
+    // A right click on the seam at the place; whether the menu offered "Show Sewing (All)", and the
+    // entry of that caption clicked when one is named.
+    const auto rightClick = [this](const QPoint& at, const QString& chosen) {
+        bool offered = false;
+        bool clicked = chosen.isEmpty();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        VeliraTest::PointAt(sheet, at);
+        const std::string menus = VeliraTest::RightClickMenus(sheet, at, [&](QMenu* menu) {
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isVisible())
+                    continue;
+                if (entry->text() == QStringLiteral("Show Sewing (All)"))
+                    offered = entry->isEnabled();
+                if (!clicked && entry->text() == chosen && entry->isEnabled()) {
+                    clicked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+                }
+            }
+        });
+        EXPECT_NE(menus.find("Show Sewing (All)"), std::string::npos) << "the seam's menu opened: " << menus;
+        EXPECT_TRUE(clicked) << "the menu offered " << chosen.toStdString() << ": " << menus;
+        QTest::qWait(100);
+        return offered;
+    };
+    const QPoint onSide = RightEdge(*left);
+    const QPoint onTop = topEdge(*right);
+    // The menu bar's Sewing menu of the Display menu, opened while every seam shows, greys its entry.
+    QMenu* display = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, window->ui.actionShow_All_Seam_Lines);
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(window->ui.actionShow_All_Seam_Lines->isEnabled()) << "every seam shows";
+    MainWindowScreen::ClosePopups();
+
+    EXPECT_FALSE(rightClick(onSide, QStringLiteral("Hide Sewing (Selected)"))) << "every seam shows";
+    ASSERT_FALSE(side->IsShown()) << "the entry hides the side seam";
+    ASSERT_TRUE(top->IsShown());
+    for (const char* time : {"the first time", "the second time"}) {
+        SCOPED_TRACE(time);
+        EXPECT_TRUE(rightClick(onTop, QString())) << "the side seam is hidden";
+        EXPECT_TRUE(rightClick(onTop, QStringLiteral("Show Sewing (All)")));
+        EXPECT_TRUE(side->IsShown()) << "the entry shows the side seam again";
+        EXPECT_FALSE(rightClick(onTop, QStringLiteral("Hide Sewing (Selected)"))) << "every seam shows again";
+        ASSERT_FALSE(top->IsShown()) << "now the top seam is hidden";
+        EXPECT_TRUE(rightClick(onSide, QStringLiteral("Show Sewing (All)"))) << "the top seam is hidden";
+        ASSERT_TRUE(top->IsShown());
+        EXPECT_FALSE(rightClick(onSide, QStringLiteral("Hide Sewing (Selected)")));
+        ASSERT_FALSE(side->IsShown());
+    }
+    ExpectNoBox();
+}
+
 // The Name row of the page an element picked in the 2D window shows gives the whole name, from its
 // first letter to its last: the seam's "SeamLinePair_" and its number, picked with Edit Sewing, and
 // a piece's long name, picked with Edit Pattern. The row's box kept 83 pixels whatever the name, and
