@@ -955,6 +955,57 @@ TEST_F(SewnPieces, DeleteSewingTakesTheDeletedSeamsPageAway)
     ExpectNoBox();
 }
 
+// Ctrl+B reverses the seam picked with Edit Sewing, and its undo and redo bring the seam's page back
+// and make its row of the scene tree the current one, also after the 2D window's own page (F12)
+// was taken up meanwhile: undo and redo only refreshed the seam's row, and the page went on showing
+// the 2D window's.
+TEST_F(SewnPieces, UndoAndRedoOfReverseSewingShowTheSeamsPage)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const auto pageOfTheSeam = [this, seam] {
+        for (PropertyEditorWidget* page : window->findChildren<PropertyEditorWidget*>()) {
+            const std::vector<Element*>& shown = page->GetTargetElements();
+            if (page->isVisible() && std::find(shown.begin(), shown.end(), seam) != shown.end())
+                return true;
+        }
+        return false;
+    };
+    const auto seamRowCurrent = [tree, seam] {
+        const QTreeWidgetItem* row = tree->FindItem(seam);
+        return row != nullptr && tree->currentItem() == row;
+    };
+    Tool(window->ui.action_SeamModify);
+    ClickOnSheet(Beside());
+    ClickOnSheet(RightEdge(*left));
+    ASSERT_TRUE(seam->IsSelected()) << "the click picks the seam";
+    ASSERT_TRUE(QTest::qWaitFor(pageOfTheSeam)) << "and shows its page";
+    const bool forward = seam->first.isForward;
+    const std::size_t records = editor->undoStack.size();
+    PressKey(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_NE(seam->first.isForward, forward) << "Ctrl+B reverses the seam";
+    ASSERT_EQ(editor->undoStack.size(), records + 1) << "as one undo step";
+    EXPECT_TRUE(pageOfTheSeam());
+    EXPECT_TRUE(seamRowCurrent());
+    for (const char* step : {"undo", "redo", "undo again", "redo again"}) {
+        SCOPED_TRACE(step);
+        PressKey(Qt::Key_F12);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pageOfTheSeam(); })) << "F12 shows the 2D window's page";
+        const bool undo = std::string(step).rfind("undo", 0) == 0;
+        if (undo)
+            Undo();
+        else
+            Redo();
+        EXPECT_EQ(seam->first.isForward, undo ? forward : !forward);
+        EXPECT_TRUE(QTest::qWaitFor(pageOfTheSeam)) << "the seam's page shows";
+        EXPECT_TRUE(seamRowCurrent()) << "its row is the scene tree's current one";
+    }
+    ExpectNoBox();
+}
+
 // "Show Sewing (All)" of the seam's menu in the 2D window is offered while a seam is hidden and
 // not while every seam shows: a seam hidden with "Hide Sewing (Selected)" left the entry greyed in
 // the menu of the next seam right-clicked, so that the hidden seam could not be brought back there.
