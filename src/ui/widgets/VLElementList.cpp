@@ -520,6 +520,13 @@ void VLElementListWidgetT<T>::DropFileOnRow(QString path, int row)
             T* target = ElementAt(entry);
             if (target == nullptr)
                 return;
+            // The style that takes the file is picked alone, as a drop on a button style's row
+            // picks that style: the page shows the style the file went to, and the refreshes that
+            // follow the load (the lines using it, the rows, the garment's) show the picked styles.
+            if (!target->IsSelected()) {
+                m_Library->UnselectAll();
+                target->Select();
+            }
             auto backup = std::make_unique<T>();
             backup->Assign(*target);
             target->Assign(*loaded);
