@@ -520,13 +520,12 @@ void VLElementListWidgetT<T>::DropFileOnRow(QString path, int row)
             T* target = ElementAt(entry);
             if (target == nullptr)
                 return;
-            // The style that takes the file is picked alone, as a drop on a button style's row
-            // picks that style: the page shows the style the file went to, and the refreshes that
-            // follow the load (the lines using it, the rows, the garment's) show the picked styles.
-            if (!target->IsSelected()) {
-                m_Library->UnselectAll();
-                target->Select();
-            }
+            // The style that takes the file is picked first, as a click on its row picks it (alone,
+            // as the current style, one undo step of its own): the refreshes that follow the load
+            // (of the lines using the style, of the rows, of the garment) show the picked styles,
+            // so the page shows the style the file went to.
+            if (!target->IsSelected())
+                OnSelectOnItem(row, static_cast<int>(Qt::NoModifier));
             auto backup = std::make_unique<T>();
             backup->Assign(*target);
             target->Assign(*loaded);

@@ -516,6 +516,7 @@ TEST_F(StartedProgramDrops, AStitchStyleFileDroppedOnAnotherStylesRowShowsThatSt
     QTest::qWait(100);
     EXPECT_EQ(pageStyles(), std::vector<Element*>{target}) << "the page shows the style that took the file";
     EXPECT_TRUE(target->IsSelected()) << "the drop picks the style it loads into";
+    EXPECT_TRUE(target->IsFixed()) << "as the current style, as a click on its row does";
     EXPECT_FALSE(selected->IsSelected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return (targetRow = rowOf(target)) != nullptr; }));
     EXPECT_TRUE(targetRow->m_Selected) << "its row shows it picked";
@@ -527,6 +528,14 @@ TEST_F(StartedProgramDrops, AStitchStyleFileDroppedOnAnotherStylesRowShowsThatSt
         EXPECT_EQ(target->GetName(), undo ? ownName : read.GetName());
         EXPECT_EQ(pageStyles(), std::vector<Element*>{target}) << "the page shows the style the file went to";
     }
+    // The load undone, then the pick: the style picked before is picked again with its page.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_EQ(target->GetName(), ownName);
+    EXPECT_TRUE(selected->IsSelected() && selected->IsFixed()) << "the style picked before is picked again";
+    EXPECT_FALSE(target->IsSelected());
+    EXPECT_EQ(pageStyles(), std::vector<Element*>{selected});
     ExpectNoBox();
 }
 
