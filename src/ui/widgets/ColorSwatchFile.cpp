@@ -1,7 +1,6 @@
 #include "ui/widgets/ColorSwatchFile.h"
 
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/FileKindSuffixes.h"
@@ -455,13 +454,17 @@ void VLColorSwatchFileSave::Save()
     } else {
         GetFolderOfFile(path, folder);
     }
-    QString accessError;
-    if (!cancelled && QDir(folder).exists() && CheckFolderReadWrite(folder, accessError)) {
+    if (!cancelled) {
+        QString accessError;
         QString cause;
-        if (ReplacingFile::WriteFile(path, ToAcoBytes(swatches), &cause))
+        if (!QDir(folder).exists())
+            cause = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The folder does not exist."));
+        else if (!CheckFolderReadWrite(folder, accessError))
+            cause = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The folder cannot be written to."));
+        else if (ReplacingFile::WriteFile(path, ToAcoBytes(swatches), &cause))
             result = 1;
-        else
-            ShowSaveFailure(path, cause);
+        if (result != 1)
+            error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause;
     }
     if (mainFrame != nullptr)
         mainFrame->ResumeView3DTimer();
