@@ -257,7 +257,7 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     EXPECT_TRUE(read.reader.labFound);
     EXPECT_TRUE(read.reader.error.isEmpty()) << read.reader.error.toStdString();
 
-    // A count of zero reads nothing; a negative one, or a file without the signature, is refused.
+    // A count of zero reads nothing; a negative one is refused.
     Bytes none;
     none.Text("ASEF").U16(1).U16(0).U32(0);
     Read empty(none.data, "ase");
@@ -268,9 +268,13 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     Read refused(negative.data, "ase");
     EXPECT_TRUE(refused.reader.swatches.isEmpty());
     EXPECT_FALSE(refused.reader.error.isEmpty());
-    Read foreign(file.data.mid(4).prepend("ASEX"), "ase");
-    EXPECT_TRUE(foreign.reader.swatches.isEmpty());
-    EXPECT_FALSE(foreign.reader.error.isEmpty());
+    // Another signature and version, as other writers put there, read the same colours.
+    Read foreign(file.data.mid(8).prepend(QByteArray("ASEX\x00\x03\x00\x07", 8)), "ase");
+    ASSERT_EQ(foreign.reader.swatches.size(), 2);
+    EXPECT_EQ(foreign.reader.swatches.at(0)->name, QStringLiteral("Half"));
+    EXPECT_EQ(At(foreign, 0), qRgb(127, 255, 0));
+    EXPECT_EQ(foreign.reader.swatches.at(1)->name, QStringLiteral("Ink"));
+    EXPECT_TRUE(foreign.reader.error.isEmpty()) << foreign.reader.error.toStdString();
 }
 
 TEST_F(SwatchFolder, ReadFileChoosesTheFormatBySuffix)

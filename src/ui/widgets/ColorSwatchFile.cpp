@@ -298,11 +298,9 @@ void VLColorSwatchFileReader::ReadAco(const QByteArray& bytes)
 
 void VLColorSwatchFileReader::ReadAse(const QByteArray& bytes)
 {
+    // The signature and the version are not looked at: files of other writers put other bytes
+    // there and are read all the same; every read below is bounded by the file's end.
     Cursor cursor(bytes);
-    if (!bytes.startsWith("ASEF")) {
-        error = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The file is no swatch exchange file."));
-        return;
-    }
     std::uint32_t rawCount = 0;
     if (!cursor.Seek(8) || !cursor.U32(rawCount)) {
         error = EndsEarly(0);

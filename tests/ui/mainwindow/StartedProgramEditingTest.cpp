@@ -377,8 +377,9 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileOrOneOfNoColourIsRefusedInWords
         {"version7.aco", QByteArray::fromHex("00070001000000ff00ff00ff0000"), notASwatchFile},
         {"noise.aco", noise, notASwatchFile},
         {"picture.aco", picture, notASwatchFile},
+        // Without the signature: read all the same, and its one colour entry ends inside its model.
         {"unsigned.ase", QByteArray::fromHex("0000000000010000000000010001000000000000"),
-         QStringLiteral("The file is no swatch exchange file.")},
+         QStringLiteral("The swatch file ends inside colour 1.")},
         {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
          QStringLiteral("The swatch file's count of blocks is damaged.")},
         // A colour entry of 16 bytes: the name "G" and its end, the model "Gray", its one value 0.5 and
