@@ -95,6 +95,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -151,13 +152,16 @@ protected:
     }
     // The colour dialog of a new fabric's colour swatch, opened with a press on the swatch and run by
     // whileOpen, which closes it.
-    void RunFabricColourDialog(const std::function<void(VLColorPalette&)>& whileOpen)
+    // The new fabric goes to addedFabric when it is given.
+    void RunFabricColourDialog(const std::function<void(VLColorPalette&)>& whileOpen, Fabric** addedFabric = nullptr)
     {
         // The dialog keeps its custom colours in the asset folder's palettes.
         ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
         Fabric* added = nullptr;
         PageMaterial* front = AddFabricAndShowItsFrontPage(added);
         ASSERT_NE(front, nullptr);
+        if (addedFabric != nullptr)
+            *addedFabric = added;
         bool shown = false;
         VeliraTest::WhenShownLater<VLColorPalette>(whileOpen, shown);
         ScrollTo(front->colorControl);
@@ -460,8 +464,9 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileOrOneOfNoColourIsRefusedInWords
         {"version7.aco", QByteArray::fromHex("00070001000000ff00ff00ff0000"), notASwatchFile},
         {"noise.aco", noise, notASwatchFile},
         {"picture.aco", picture, notASwatchFile},
+        // Without the signature: read all the same, and its one colour entry ends inside its model.
         {"unsigned.ase", QByteArray::fromHex("0000000000010000000000010001000000000000"),
-         QStringLiteral("The file is no swatch exchange file.")},
+         QStringLiteral("The swatch file ends inside colour 1.")},
         {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
          QStringLiteral("The swatch file's count of blocks is damaged.")},
         // A colour entry of 16 bytes: the name "G" and its end, the model "Gray", its one value 0.5 and
@@ -814,6 +819,86 @@ TEST_F(StartedProgramEditing, TheCustomPaletteFolderIsChosenWithThe3DClockStoppe
     boxes.shown.clear();
     view->SetTimerRunning(false);
     started_program::Store("Path").remove(QStringLiteral("CustomPaletteFolderPath"));
+}
+
+// The colour dialog closed by the window manager (Alt+F4), as its own ways out do: the chip just
+// added to the custom palette is in the saved palette, the colours are let go, and the fabric's
+// swatch takes back the colour it had, as after CANCEL.
+TEST_F(StartedProgramEditing, AWindowManagerCloseOfTheColourDialogIsACancel)
+{
+    const QColor red(210, 30, 40);
+    Fabric* fabric = nullptr;
+    QColor before;
+    QColor whileOpen;
+    qsizetype chips = 0;
+    bool hidden = false;
+    bool released = false;
+    int result = -1;
+    RunFabricColourDialog(
+        [&](VLColorPalette& palette) {
+            before = fabric->GetMaterial(0)->GetColor();
+            palette.SetCurrentColor(red, QStringLiteral("Closed"));
+            whileOpen = fabric->GetMaterial(0)->GetColor();
+            QTest::mouseClick(palette.customPalette->findChild<QPushButton*>(QStringLiteral("CustomAddButton")),
+                              Qt::LeftButton);
+            chips = palette.customColors.size();
+            // What the window manager sends the dialog's window.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(palette.windowHandle(), &close);
+            hidden = !palette.isVisible();
+            released = palette.customColors.isEmpty() && palette.swatchPalettes.isEmpty();
+            result = palette.result();
+        },
+        &fabric);
+    ASSERT_NE(fabric, nullptr);
+    EXPECT_EQ(whileOpen, red) << "the swatch previewed the colour";
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(released) << "the dialog let its colour lists go";
+    EXPECT_EQ(fabric->GetMaterial(0)->GetColor(), before) << "the swatch took its colour back";
+    VLColorSwatchFileReader reader;
+    reader.ReadFile(GetAssetFolderPath() + QStringLiteral("Palette/CustomPalette.aco"));
+    ASSERT_GT(chips, 0);
+    ASSERT_EQ(reader.swatches.size(), chips) << "the custom palette was saved with the added chip";
+    EXPECT_EQ(reader.swatches.back()->colour, red);
+    EXPECT_EQ(reader.swatches.back()->name, QStringLiteral("Closed"));
+    DeleteSwatchRecords(reader.swatches);
+    ExpectNoBox();
+}
+
+// A custom palette that cannot be written is told once, by the colour dialog's own warning, which
+// names the file and the cause; the writer shows nothing of its own.
+TEST_F(StartedProgramEditing, AnUnwritableCustomPaletteIsToldOnceWithItsCause)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A folder in the way of the palette file.
+    const QString target = folder.filePath(QStringLiteral("CustomPalette.aco"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    started_program::Store("Path").setValue(QStringLiteral("CustomPaletteFolderPath"), folder.path() + "/");
+    const int answer = boxes.answer;
+    const auto restore = qScopeGuard([&] {
+        started_program::Store("Path").remove(QStringLiteral("CustomPaletteFolderPath"));
+        boxes.answer = answer;
+        boxes.shown.clear();
+    });
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Cancel;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+    });
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts << shown.request.text;
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningYesCancel);
+    const QString lead =
+        QStringLiteral("Custom Palette cannot be saved.<br>") + QDir::toNativeSeparators(target) + ": ";
+    EXPECT_TRUE(texts[0].startsWith(lead)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Is a directory<br><br>Press OK to select a folder to save the "
+                                                 "Custom Palette.<br>Press Cancel to close the Color Dialog.")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo(target).isDir()) << "nothing was written in its place";
 }
 
 // The colour dialog's caption dragged from its top-left corner moves the dialog: it is resized by
