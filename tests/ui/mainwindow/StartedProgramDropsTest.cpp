@@ -465,6 +465,64 @@ TEST_F(StartedProgramDrops, TheStitchStyleListDragsAssignsAndTakesFiles)
     EXPECT_GT(DistinctColours(shot, shot.rect()), 5);
 }
 
+// Style files dropped on the stitch style list below its rows that bring nothing, one that does not
+// load and a preset saved from a style the list shows, leave the style clicked last the current one:
+// its row keeps the fix mark, no other row gets it, the list keeps its rows and no undo step is made.
+TEST_F(StartedProgramDrops, StyleFilesThatBringNothingLeaveTheCurrentStyleCurrent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    ASSERT_GE(list->GetRowCount(), 2);
+    // The last row's style, not the first: a drop that drops the current style makes the first one
+    // current.
+    VLListItemWidget* row = list->GetItem(list->GetRowCount() - 1);
+    ASSERT_NE(row, nullptr);
+    TopStitchStyleProperty* picked = (*list->m_Library)[std::size_t(list->GetEntryOfRow(list->GetRowCount() - 1))];
+    ASSERT_NE(picked, list->m_Library->front());
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->m_Library->GetFixedElement() == picked; }))
+        << "the click made the style current";
+    const QString damaged = folder.filePath(QStringLiteral("Damaged.sst"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("garbage\n");
+    }
+    // Named as the style, as the page's Save names it: the name a preset loads with.
+    const QString copy = folder.filePath(picked->name + QStringLiteral(".sst"));
+    ASSERT_TRUE(picked->SaveToFile(copy));
+    boxes.shown.clear();
+    const QStringList names = ListedRows(list);
+    const std::size_t styles = list->m_Library->size();
+    const int position = Library::GetPatternEditor()->curStackPos;
+    const auto fixedRows = [list] {
+        QStringList fixed;
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if (VLListItemWidget* item = list->GetItem(r); item != nullptr && item->isVisible() && item->m_Fixed)
+                fixed << item->Name->text();
+        return fixed;
+    };
+    ASSERT_EQ(fixedRows(), QStringList{picked->name});
+
+    // The damaged file is told by its reader; the copy, rightly not added, says nothing.
+    for (const auto& [file, boxesShown] : {std::pair{damaged, std::size_t(1)}, std::pair{copy, std::size_t(0)}}) {
+        SCOPED_TRACE(file.toStdString());
+        const QPoint below(list->width() / 2, list->height() - 20);
+        ASSERT_TRUE(DragFiles({file}, list, below));
+        QTest::qWait(100);
+        EXPECT_EQ(boxes.shown.size(), boxesShown);
+        boxes.shown.clear();
+        EXPECT_EQ(list->m_Library->GetFixedElement(), picked) << "the clicked style stays current";
+        EXPECT_EQ(fixedRows(), QStringList{picked->name}) << "its row keeps the fix mark";
+        EXPECT_EQ(ListedRows(list), names);
+        EXPECT_EQ(list->m_Library->size(), styles);
+        EXPECT_EQ(Library::GetPatternEditor()->curStackPos, position) << "no undo step";
+    }
+}
+
 // A style file dropped on a row of the button or buttonhole style list loads into that row's style,
 // which keeps its own name: the file gives its look. The drop picks the row's style: it alone is
 // selected, and it is the current style of its kind (another row was picked before; the drop left
