@@ -523,6 +523,60 @@ TEST_F(StartedProgramDrops, StyleFilesThatBringNothingLeaveTheCurrentStyleCurren
     }
 }
 
+// A topstitch made with the Segment Topstitch tool in the style ADD made current shows the style's
+// use in the list at once: its row loses the delete button and ASSIGN turns on while the new line
+// is selected. The tool's undo takes the line away, and the row offers its delete button again.
+TEST_F(StartedProgramDrops, TheStitchStyleListFollowsATopstitchOfTheSegmentTool)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    TopStitchStyleProperty* added = list->m_Library->back();
+    ASSERT_EQ(list->m_Library->GetFixedElement(), added) << "ADD made the new style current";
+    const auto rowOf = [list](const TopStitchStyleProperty* style) -> VLListItemWidget* {
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if ((*list->m_Library)[std::size_t(list->GetEntryOfRow(r))] == style)
+                return list->GetItem(r);
+        return nullptr;
+    };
+    VLListItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOf(added)) != nullptr && row->isVisible(); }));
+    ASSERT_TRUE(row->pushButtonDelete->isVisible()) << "a style no line uses can be deleted";
+    ASSERT_FALSE(list->pushButtonAssign->isEnabled());
+
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint onEdge = UpperSheet() - QPoint(0, 100);
+    UseCommand(window->ui.actionSegment_Stitching);
+    VeliraTest::PointAt(sheet, onEdge); // the tool takes the edge its hover lit up
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
+    ThickParametricLine* topstitch = piece->m_ThickLineList.front();
+    ASSERT_EQ(topstitch->style, added) << "in the current style";
+    ASSERT_TRUE(topstitch->IsSelected());
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    row = rowOf(added);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->pushButtonDelete->isVisible()) << "a style a line uses cannot be deleted";
+    EXPECT_TRUE(row->m_InUse) << "the row shows the style on the selected line";
+    EXPECT_TRUE(list->pushButtonAssign->isEnabled());
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->m_ThickLineList.empty()) << "the undo took the topstitch away";
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    row = rowOf(added);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->pushButtonDelete->isVisible()) << "no line uses the style any more";
+    EXPECT_FALSE(row->m_InUse);
+    ExpectNoBox();
+}
+
 // A style file dropped on a row of the button or buttonhole style list loads into that row's style,
 // which keeps its own name: the file gives its look. The drop picks the row's style: it alone is
 // selected, and it is the current style of its kind (another row was picked before; the drop left
