@@ -197,12 +197,13 @@ public:
 
     // Loads preset files and takes those that are new: a loaded element equal to a visible element
     // of the library is deleted; the others are selected, fixed and appended to added, this library
-    // and the linked library. added is emptied first, but only when at least one file loaded.
+    // and the linked library. added is emptied first, but only when at least one file loaded. The
+    // current element gives way only to an element that joins: files that do not load, or that
+    // bring only what the library shows, leave it current.
     void ImportFiles(QStringList paths, std::vector<T*>& added)
     {
         std::vector<T*> loaded;
         LoadFiles(std::move(paths), loaded);
-        UnfixAll();
         if (loaded.empty())
             return;
         added.clear();
@@ -212,6 +213,8 @@ public:
                 delete element;
                 continue;
             }
+            if (added.empty())
+                UnfixAll();
             added.push_back(element);
             element->Select();
             element->Fix();

@@ -45,6 +45,9 @@ public:
     // source's resolution. Every refusal shows its message and gives false; nothing is written then.
     bool GenerateStitchImage(const QString& sourcePath, const QString& targetPath, float length, float space,
                              float thickness);
+    // The generated stitch image for the source and values, rendered when it does not exist yet:
+    // its path, or empty when it cannot be had (a refusal of the rendering has shown its message).
+    QString ProvideStitchImage(const QString& sourcePath, float length, float space, float thickness);
     // ---------------------------------------------------------------------------------------------
 
 private:

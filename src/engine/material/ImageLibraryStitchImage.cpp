@@ -25,9 +25,16 @@ struct StitchBitmapUnloader
 };
 using StitchBitmapPtr = std::unique_ptr<FIBITMAP, StitchBitmapUnloader>;
 
-void Refuse(const char* message)
+// The refusals say what went wrong with the user's picture or values in words; %1 is the picture's
+// path, %2 a detail of the refusal.
+void Refuse(const char* message, const QString& path = {}, const QString& detail = {})
 {
-    ShowMessage(QCoreApplication::translate("Velira::ImageLibrary", message));
+    QString text = QCoreApplication::translate("Velira::ImageLibrary", message);
+    if (text.contains(QLatin1String("%2")))
+        text = text.arg(QDir::toNativeSeparators(path), detail);
+    else if (text.contains(QLatin1String("%1")))
+        text = text.arg(QDir::toNativeSeparators(path));
+    ShowMessage(text);
 }
 
 // Micrometres of a millimetre value, as the generated names carry them (truncated).
@@ -75,19 +82,21 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
 {
     // The log lines of the refusals go to the discarding logger: only the messages remain.
     if (!(length > 0.f) || !(space >= 0.f) || !(thickness > 0.f)) {
-        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Invalid Arguments."));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made: the stitch length and the thread thickness "
+                                 "must be above zero, and the space between stitches must not be below zero."));
         return false;
     }
     if (sourcePath.isEmpty()) {
         std::fputs("ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string\n", stderr);
-        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
-                                 "ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string."));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "The stitch picture cannot be made: no picture is given."));
         return false;
     }
     const QFileInfo source(sourcePath);
     if (!source.isFile()) {
-        Refuse(
-            QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Invalid Image File Path."));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made: the picture %1 does not exist."),
+               sourcePath);
         return false;
     }
     const QString absolute = source.absoluteFilePath();
@@ -97,7 +106,9 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
         std::fprintf(stderr, "ImageLibrary::GenerateStitchImage:: Unsupported Image File Type (%s)\n",
                      absolute.toLocal8Bit().constData());
         Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
-                                 "ImageLibrary::GenerateStitchImage:: Unsupported Image File Type."));
+                                 "The stitch picture cannot be made from %1: it is not a kind of picture the "
+                                 "program reads."),
+               absolute);
         return false;
     }
     float scale = 1.f;
@@ -105,7 +116,10 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
         loaded.reset(LimitImageSize(loaded.release(), scale, FILTER_BILINEAR));
     if (!loaded) {
         std::fputs("ImageLibrary::GenerateStitchImage: Image Loading Error!!\n", stderr);
-        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Image Loading Error!!"));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made from %1: the picture cannot be read; the file "
+                                 "may be damaged."),
+               absolute);
         return false;
     }
     qint32 dotsPerMeterX = 0;
@@ -123,25 +137,30 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
     StitchBitmapPtr rescaled(sized ? FreeImage_Rescale(loaded.get(), int(width), int(height), FILTER_BILINEAR)
                                    : nullptr);
     if (!rescaled) {
-        Refuse(QT_TRANSLATE_NOOP(
-            "Velira::ImageLibrary",
-            "ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!"));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made from %1 at this stitch length and thread "
+                                 "thickness: it would be too large, or too small to show."),
+               absolute);
         return false;
     }
     StitchBitmapPtr converted;
-    if (bits == 8 || bits == 16) {
+    // Pictures of fewer than 24 bits, palette ones (1, 4 and 8 bits) among them, take their colours
+    // into a 24-bit copy; deeper colour channels than 8 bits are not turned down into a stitch.
+    if (bits == 1 || bits == 4 || bits == 8 || bits == 16) {
         converted.reset(FreeImage_ConvertTo24Bits(rescaled.get()));
     } else if (bits != 24 && bits != 32) {
         std::fprintf(stderr, "ImageLibrary::GenerateStitchImage: m_BPP(=%d) is not applicable !!\n", bits);
-        Refuse(
-            QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!"));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot "
+                                 "be used. Save the picture with 8 bits per colour channel and choose it again."),
+               absolute, QString::number(bits));
         return false;
     }
     FIBITMAP* stitch = converted ? converted.get() : rescaled.get();
     if (stitch == nullptr || int(FreeImage_GetBPP(stitch)) != bytes * 8) {
-        Refuse(QT_TRANSLATE_NOOP(
-            "Velira::ImageLibrary",
-            "ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!"));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "The stitch picture cannot be made from %1: its colours cannot be converted."),
+               absolute);
         return false;
     }
 
@@ -160,10 +179,19 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
     const bool saved = result && SavePngFile(result.get(), targetPath, PNG_DEFAULT);
     if (!saved) {
         std::fputs("ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!\n", stderr);
-        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
-                                 "ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!"));
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "The stitch picture cannot be saved as %1."), targetPath);
     }
     return saved;
+}
+
+QString ImageLibrary::ProvideStitchImage(const QString& sourcePath, float length, float space, float thickness)
+{
+    const QString target = GenerateNewFileName(sourcePath, length, space, thickness);
+    if (target.isEmpty())
+        return {};
+    if (!QFileInfo::exists(target) && !GenerateStitchImage(sourcePath, target, length, space, thickness))
+        return {};
+    return QFileInfo::exists(target) ? target : QString();
 }
 
 } // namespace Velira

@@ -645,11 +645,9 @@ void Material::ApplyStitchImage(const QString& sourcePath, float space, float le
     if (base == nullptr || !QFileInfo(sourcePath).isFile())
         return;
     ImageLibrary& images = ImageLibrary::Instance();
-    const QString target = images.GenerateNewFileName(sourcePath, length, space, thickness);
+    const QString target = images.ProvideStitchImage(sourcePath, length, space, thickness);
     if (target.isEmpty())
         return;
-    if (!QFileInfo(target).exists())
-        images.GenerateStitchImage(sourcePath, target, length, space, thickness);
     const int index = images.Find(target, false);
     if (index < 0)
         return;

@@ -26,10 +26,12 @@ Element* StitchListFirstLive(const SelectionList& selection)
     return selection.empty() ? nullptr : selection.front().GetElement();
 }
 
+// The browser rebuilt on the selection's first element, made current: the panels follow it, the
+// stitch style list among them, whose rows show which styles the lines now use.
 void StitchListRefreshBrowser(Editor2D* editor, const SelectionList& selection)
 {
     if (MainFrameBase* frame = StitchListMainFrame(editor))
-        frame->RefreshObjectBrowserItem(StitchListFirstLive(selection));
+        frame->RefreshObjectBrowser(StitchListFirstLive(selection));
 }
 
 void StitchListReselect(Editor2D* editor, const SelectionList& selection)
@@ -151,7 +153,7 @@ UnReAddOuterLineDecorStitch::UnReAddOuterLineDecorStitch(Editor2D* editor, Shape
         added.owning = false;
     if (MainFrameBase* frame = StitchListMainFrame(editor)) {
         if (!m_SelectionAfter.empty())
-            frame->RefreshObjectBrowserItem(StitchListFirstLive(m_SelectionAfter));
+            frame->RefreshObjectBrowser(StitchListFirstLive(m_SelectionAfter));
         else
             frame->RefreshObjectBrowserForSelection();
     }

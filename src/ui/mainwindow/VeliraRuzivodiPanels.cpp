@@ -188,10 +188,16 @@ void VeliraRuzivodi::SetCurrentElement(Element* element)
     ask(boundingVolumeTree);
     ask(measureTree);
     ask(fabricList);
-    if (topStitchStyleList != nullptr && topStitchStyleList->m_Library != nullptr && element != nullptr) {
-        std::vector<Element*> reported = topStitchStyleList->CollectSelection(element);
-        if (elements.empty())
-            elements = std::move(reported);
+    if (topStitchStyleList != nullptr && topStitchStyleList->m_Library != nullptr) {
+        if (element != nullptr) {
+            std::vector<Element*> reported = topStitchStyleList->CollectSelection(element);
+            if (elements.empty())
+                elements = std::move(reported);
+        } else {
+            // Nothing current, yet the lines may have changed which styles they use (a topstitch
+            // undone): the rows show it, the page is left to the selection.
+            topStitchStyleList->RefreshWithUsage();
+        }
     }
     ask(buttonStyleList);
     ask(buttonHoleStyleList);

@@ -12,6 +12,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -269,12 +270,17 @@ bool ApplyToStitchThread(const std::vector<Element*>& targets, Texture* texture,
     ThreadUse use = FindThreadUse(targets);
     if (use.thread == nullptr)
         return false;
-    std::vector<std::unique_ptr<MultiStitchProperty>> setsBefore = CopySets(use.sets);
-    auto threadBefore = std::make_unique<Material>(*use.thread);
-    use.thread->SetTexture(texture);
     float width = 0.f;
     float height = 0.f;
     texture->GetImageSize(width, height);
+    // The lines draw the picture through a stitch image made from it at its own sizes, with no space
+    // between stitches: a picture that cannot become one (the refusal told the user why) leaves the
+    // thread and its lines as they were.
+    if (!use.stitches.empty() && ImageLibrary::Instance().ProvideStitchImage(path, width, 0.f, height).isEmpty())
+        return false;
+    std::vector<std::unique_ptr<MultiStitchProperty>> setsBefore = CopySets(use.sets);
+    auto threadBefore = std::make_unique<Material>(*use.thread);
+    use.thread->SetTexture(texture);
     const float length = Library::MillimetersToUnit(width);
     const float thickness = Library::MillimetersToUnit(height);
     for (StitchProperty* stitch : use.stitches) {

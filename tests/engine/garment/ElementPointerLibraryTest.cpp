@@ -332,9 +332,19 @@ TEST(ElementPointerLibrary, ImportFilesTakesOnlyStylesNotAlreadyShown)
     EXPECT_TRUE(added[0]->IsSelected() && added[0]->IsFixed());
     EXPECT_EQ(library.GetFixedElement(), added[0]);
 
-    // Nothing loads: the list handed in stays as it was.
+    // Nothing loads: the list handed in stays as it was, and so does the current element.
     std::vector<TextFileStyle*> untouched{library[0]};
     library.ImportFiles({dir.filePath("none.sst")}, untouched);
     EXPECT_EQ(untouched, std::vector<TextFileStyle*>{library[0]});
     EXPECT_EQ(library.size(), 4u);
+    EXPECT_TRUE(added[0]->IsFixed());
+    EXPECT_EQ(library.GetFixedElement(), added[0]);
+
+    // Only a style the library shows: none joins, and the current element stays current.
+    std::vector<TextFileStyle*> none;
+    library.ImportFiles({paths[0]}, none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(library.size(), 4u);
+    EXPECT_TRUE(added[0]->IsFixed());
+    EXPECT_EQ(library.GetFixedElement(), added[0]);
 }

@@ -124,6 +124,17 @@ TEST(StitchImage, RefusalsTellTheUserAndWriteNothing)
         notes.write("no picture here");
     }
     const QString target = folder.filePath(QStringLiteral("out.png"));
+    const QString missing = folder.filePath(QStringLiteral("missing.png"));
+    const QString deep = folder.filePath(QStringLiteral("deep.png"));
+    {
+        StitchBitmap bitmap(FreeImage_AllocateT(FIT_RGB16, 10, 4, 48));
+        ASSERT_TRUE(bitmap);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), deep.toLocal8Bit().constData(), PNG_DEFAULT));
+    }
+    const auto shown = [](const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); };
+    const QString values = QStringLiteral("The stitch picture cannot be made: the stitch length and the thread "
+                                          "thickness must be above zero, and the space between stitches must not "
+                                          "be below zero.");
     struct Case
     {
         QString source;
@@ -133,18 +144,29 @@ TEST(StitchImage, RefusalsTellTheUserAndWriteNothing)
         QString message;
     };
     const Case cases[] = {
-        {source, 0.f, 1.f, 1.f, QStringLiteral("ImageLibrary::GenerateStitchImage: Invalid Arguments.")},
-        {source, 1.f, -1.f, 1.f, QStringLiteral("ImageLibrary::GenerateStitchImage: Invalid Arguments.")},
-        {source, 1.f, 1.f, 0.f, QStringLiteral("ImageLibrary::GenerateStitchImage: Invalid Arguments.")},
-        {QString(), 1.f, 1.f, 1.f,
-         QStringLiteral("ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.")},
-        {folder.filePath(QStringLiteral("missing.png")), 1.f, 1.f, 1.f,
-         QStringLiteral("ImageLibrary::GenerateStitchImage: Invalid Image File Path.")},
-        {text, 1.f, 1.f, 1.f, QStringLiteral("ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.")},
-        {damaged, 1.f, 1.f, 1.f, QStringLiteral("ImageLibrary::GenerateStitchImage: Image Loading Error!!")},
+        {source, 0.f, 1.f, 1.f, values},
+        {source, 1.f, -1.f, 1.f, values},
+        {source, 1.f, 1.f, 0.f, values},
+        {QString(), 1.f, 1.f, 1.f, QStringLiteral("The stitch picture cannot be made: no picture is given.")},
+        {missing, 1.f, 1.f, 1.f,
+         QStringLiteral("The stitch picture cannot be made: the picture %1 does not exist.").arg(shown(missing))},
+        {text, 1.f, 1.f, 1.f,
+         QStringLiteral("The stitch picture cannot be made from %1: it is not a kind of picture the program reads.")
+             .arg(shown(text))},
+        {damaged, 1.f, 1.f, 1.f,
+         QStringLiteral(
+             "The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.")
+             .arg(shown(damaged))},
         // A repeat of 10 km would be larger than any picture the program loads.
         {source, 1e7f, 1.f, 1.f,
-         QStringLiteral("ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!")},
+         QStringLiteral("The stitch picture cannot be made from %1 at this stitch length and thread thickness: it "
+                        "would be too large, or too small to show.")
+             .arg(shown(source))},
+        // Colour channels of 16 bits each.
+        {deep, 1.f, 0.f, 1.f,
+         QStringLiteral("The stitch picture cannot be made from %1: pictures of 48 bits per pixel cannot be used. "
+                        "Save the picture with 8 bits per colour channel and choose it again.")
+             .arg(shown(deep))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -153,5 +175,44 @@ TEST(StitchImage, RefusalsTellTheUserAndWriteNothing)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown.front().request.text, c.message);
         EXPECT_FALSE(QFileInfo::exists(target));
+    }
+}
+
+// Palette pictures of 1 and 4 bits, as image editors write a picture of few colours, become stitch
+// images as 8-bit ones do: a 24-bit repeat in the palette's colours.
+TEST(StitchImage, PalettePicturesOfFewBitsBecomeStitches)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ImageLibrary& library = ImageLibrary::Instance();
+    for (const int bits : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits");
+        const QString source = folder.filePath(QStringLiteral("Palette%1.png").arg(bits));
+        {
+            StitchBitmap bitmap(FreeImage_Allocate(16, 8, bits));
+            ASSERT_TRUE(bitmap);
+            RGBQUAD* palette = FreeImage_GetPalette(bitmap.get());
+            for (unsigned i = 0; i < FreeImage_GetColorsUsed(bitmap.get()); ++i)
+                palette[i] = RGBQUAD{BYTE(255), BYTE(0), BYTE(0), BYTE(0)}; // blue, green, red
+            FreeImage_SetDotsPerMeterX(bitmap.get(), 2834);
+            FreeImage_SetDotsPerMeterY(bitmap.get(), 2834);
+            ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap.get(), source.toLocal8Bit().constData(), PNG_DEFAULT));
+        }
+        VeliraTest::RecordingMessageBoxService boxes;
+        const QString target = library.GenerateNewFileName(source, 5.f, 2.f, 1.f);
+        ASSERT_TRUE(library.GenerateStitchImage(source, target, 5.f, 2.f, 1.f));
+        EXPECT_TRUE(boxes.shown.empty());
+        StitchBitmap result(FreeImage_Load(FIF_PNG, target.toLocal8Bit().constData(), PNG_DEFAULT));
+        ASSERT_TRUE(result);
+        ASSERT_EQ(FreeImage_GetBPP(result.get()), 24u);
+        // 5 mm of stitch after 2 mm of gap at 2834 dots per metre: 14 pixels after 5.
+        ASSERT_EQ(FreeImage_GetWidth(result.get()), 19u);
+        ASSERT_EQ(FreeImage_GetHeight(result.get()), 3u);
+        for (const unsigned x : {0u, 4u, 5u, 18u}) {
+            RGBQUAD colour{};
+            ASSERT_TRUE(FreeImage_GetPixelColor(result.get(), x, 1, &colour));
+            EXPECT_EQ(colour.rgbBlue, x < 5 ? 0 : 255) << x;
+            EXPECT_EQ(colour.rgbRed, 0) << x;
+        }
     }
 }

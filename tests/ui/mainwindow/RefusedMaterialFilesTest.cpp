@@ -12,19 +12,26 @@
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "support/FileBytes.h"
 #include "support/TestData.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/widgets/VLElementList.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -428,6 +435,113 @@ TEST_F(RefusedMaterialFiles, ATextFileChosenAsTheBackgroundImageIsTold)
         << boxes.shown.front().request.text.toStdString();
     EXPECT_EQ(view->backgroundTexture, before) << "the background shown stays";
     boxes.shown.clear();
+}
+
+// Pictures chosen on the Texture row of the first stitch style's first line, as a person does: one
+// that no stitch image can be made from is told in one box in words, and the
+// style keeps its thread picture, its sizes, its thumbnails and the undo history; a 1-bit palette
+// picture becomes the thread's stitch without a word, and its undo gives the style back.
+TEST_F(RefusedMaterialFiles, AThreadPictureNoStitchIsMadeFromLeavesTheStyleAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Its rows are ten thousand times finer than its columns: the picture's size in millimetres
+    // comes from the columns, and a stitch that thick would be a picture far too tall to make.
+    const QString fine = folder.filePath(QStringLiteral("fine.png"));
+    {
+        QImage picture(32, 16, QImage::Format_RGB32);
+        picture.fill(QColor(20, 90, 200));
+        picture.setDotsPerMeterX(2834);
+        picture.setDotsPerMeterY(2834 * 10000);
+        ASSERT_TRUE(picture.save(fine, "PNG"));
+    }
+    // A copy of its own: the stitch image is made beside the picture.
+    const QString palette = folder.filePath(QStringLiteral("palette-1bit.png"));
+    ASSERT_TRUE(
+        QFile::copy(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/images/palette-1bit.png")), palette));
+
+    // The list's first style, picked with a click on its row: its page shows its first line.
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    VLListItemWidget* top = TopStitchStyleRow();
+    ASSERT_NE(top, nullptr);
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(top->width() / 2, top->height() / 2));
+    auto* page = ShownPage<TopStitchStylePropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->GetTargetElements().empty());
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    ASSERT_TRUE(style != nullptr && style->name == top->Name->text()) << "the page shows the style clicked";
+    VLEditImageT<FaceMaterial>* texture = page->GetLinePage(0)->GetMaterialPage()->textureControl;
+    ASSERT_NE(texture, nullptr);
+    ASSERT_FALSE(texture->targetElements.empty());
+    auto* thread = dynamic_cast<FaceMaterial*>(texture->targetElements.front());
+    ASSERT_NE(thread, nullptr);
+    const StitchProperty* stitch = style->stitchDefinition->m_Stitches.front();
+    const auto threadPicture = [thread] {
+        const Texture* base = thread->FindTexture(Texture::kBaseTexture);
+        return base != nullptr && base->GetImage() != nullptr ? base->GetImage()->m_FilePath : QString();
+    };
+    const auto styleRow = [list, style]() -> VLListItemWidget* {
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            if ((*list->m_Library)[std::size_t(list->GetEntryOfRow(row))] == style)
+                return list->GetItem(row);
+        return nullptr;
+    };
+    const auto choose = [&](const QString& picture) {
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("stitch-thread-picture"), dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the row asked for a picture";
+        QTest::qWait(50);
+    };
+    const QString imageBefore = stitch->m_ImagePath;
+    const float lengthBefore = stitch->m_Length;
+    const float widthBefore = stitch->m_StitchWidth;
+    const float thicknessBefore = stitch->m_ThreadThickness;
+    const QString pictureBefore = threadPicture();
+    ASSERT_FALSE(pictureBefore.isEmpty()) << "the new style's thread shows its stitch picture";
+    const QImage thumbnailBefore = texture->ui.lbModif->grab().toImage();
+    ASSERT_NE(styleRow(), nullptr);
+    const QImage rowBefore = styleRow()->grab().toImage();
+    const int position = editor->curStackPos;
+    boxes.shown.clear();
+
+    ASSERT_NO_FATAL_FAILURE(choose(fine));
+    QStringList told;
+    for (const auto& box : boxes.shown)
+        told << box.request.text;
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told.front().toStdString(),
+              QStringLiteral("The stitch picture cannot be made from %1 at this stitch length and thread "
+                             "thickness: it would be too large, or too small to show.")
+                  .arg(QDir::toNativeSeparators(fine))
+                  .toStdString());
+    boxes.shown.clear();
+    EXPECT_EQ(stitch->m_ImagePath, imageBefore);
+    EXPECT_EQ(stitch->m_Length, lengthBefore);
+    EXPECT_EQ(stitch->m_StitchWidth, widthBefore);
+    EXPECT_EQ(stitch->m_ThreadThickness, thicknessBefore) << "the thread thickness stays";
+    EXPECT_EQ(threadPicture(), pictureBefore) << "the thread keeps its stitch picture";
+    EXPECT_EQ(texture->ui.lbModif->grab().toImage(), thumbnailBefore) << "the row's thumbnail stays";
+    ASSERT_NE(styleRow(), nullptr);
+    EXPECT_EQ(styleRow()->grab().toImage(), rowBefore) << "the list's picture of the style stays";
+    EXPECT_EQ(editor->curStackPos, position) << "no undo step for a change not made";
+
+    ASSERT_NO_FATAL_FAILURE(choose(palette));
+    ExpectNoBox();
+    EXPECT_EQ(QFileInfo(stitch->m_ImagePath).fileName(), QStringLiteral("palette-1bit.png"));
+    EXPECT_TRUE(QFileInfo(threadPicture()).fileName().startsWith(QLatin1String("palette-1bit_L")))
+        << "the thread shows the stitch made from the picture: " << threadPicture().toStdString();
+    EXPECT_NE(texture->ui.lbModif->grab().toImage(), thumbnailBefore);
+    EXPECT_EQ(editor->curStackPos, position + 1);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(50);
+    ExpectNoBox();
+    EXPECT_EQ(stitch->m_ImagePath, imageBefore);
+    EXPECT_EQ(stitch->m_ThreadThickness, thicknessBefore);
+    EXPECT_EQ(threadPicture(), pictureBefore);
 }
 
 } // namespace refused_material_files_test

@@ -539,6 +539,118 @@ TEST_F(StartedProgramDrops, AStitchStyleFileDroppedOnAnotherStylesRowShowsThatSt
     ExpectNoBox();
 }
 
+// Style files dropped on the stitch style list below its rows that bring nothing, one that does not
+// load and a preset saved from a style the list shows, leave the style clicked last the current one:
+// its row keeps the fix mark, no other row gets it, the list keeps its rows and no undo step is made.
+TEST_F(StartedProgramDrops, StyleFilesThatBringNothingLeaveTheCurrentStyleCurrent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    ASSERT_GE(list->GetRowCount(), 2);
+    // The last row's style, not the first: a drop that drops the current style makes the first one
+    // current.
+    VLListItemWidget* row = list->GetItem(list->GetRowCount() - 1);
+    ASSERT_NE(row, nullptr);
+    TopStitchStyleProperty* picked = (*list->m_Library)[std::size_t(list->GetEntryOfRow(list->GetRowCount() - 1))];
+    ASSERT_NE(picked, list->m_Library->front());
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->m_Library->GetFixedElement() == picked; }))
+        << "the click made the style current";
+    const QString damaged = folder.filePath(QStringLiteral("Damaged.sst"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("garbage\n");
+    }
+    // Named as the style, as the page's Save names it: the name a preset loads with.
+    const QString copy = folder.filePath(picked->name + QStringLiteral(".sst"));
+    ASSERT_TRUE(picked->SaveToFile(copy));
+    boxes.shown.clear();
+    const QStringList names = ListedRows(list);
+    const std::size_t styles = list->m_Library->size();
+    const int position = Library::GetPatternEditor()->curStackPos;
+    const auto fixedRows = [list] {
+        QStringList fixed;
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if (VLListItemWidget* item = list->GetItem(r); item != nullptr && item->isVisible() && item->m_Fixed)
+                fixed << item->Name->text();
+        return fixed;
+    };
+    ASSERT_EQ(fixedRows(), QStringList{picked->name});
+
+    // The damaged file is told by its reader; the copy, rightly not added, says nothing.
+    for (const auto& [file, boxesShown] : {std::pair{damaged, std::size_t(1)}, std::pair{copy, std::size_t(0)}}) {
+        SCOPED_TRACE(file.toStdString());
+        const QPoint below(list->width() / 2, list->height() - 20);
+        ASSERT_TRUE(DragFiles({file}, list, below));
+        QTest::qWait(100);
+        EXPECT_EQ(boxes.shown.size(), boxesShown);
+        boxes.shown.clear();
+        EXPECT_EQ(list->m_Library->GetFixedElement(), picked) << "the clicked style stays current";
+        EXPECT_EQ(fixedRows(), QStringList{picked->name}) << "its row keeps the fix mark";
+        EXPECT_EQ(ListedRows(list), names);
+        EXPECT_EQ(list->m_Library->size(), styles);
+        EXPECT_EQ(Library::GetPatternEditor()->curStackPos, position) << "no undo step";
+    }
+}
+
+// A topstitch made with the Segment Topstitch tool in the style ADD made current shows the style's
+// use in the list at once: its row loses the delete button and ASSIGN turns on while the new line
+// is selected. The tool's undo takes the line away, and the row offers its delete button again.
+TEST_F(StartedProgramDrops, TheStitchStyleListFollowsATopstitchOfTheSegmentTool)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    TopStitchStyleProperty* added = list->m_Library->back();
+    ASSERT_EQ(list->m_Library->GetFixedElement(), added) << "ADD made the new style current";
+    const auto rowOf = [list](const TopStitchStyleProperty* style) -> VLListItemWidget* {
+        for (int r = 0; r < list->GetRowCount(); ++r)
+            if ((*list->m_Library)[std::size_t(list->GetEntryOfRow(r))] == style)
+                return list->GetItem(r);
+        return nullptr;
+    };
+    VLListItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOf(added)) != nullptr && row->isVisible(); }));
+    ASSERT_TRUE(row->pushButtonDelete->isVisible()) << "a style no line uses can be deleted";
+    ASSERT_FALSE(list->pushButtonAssign->isEnabled());
+
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint onEdge = UpperSheet() - QPoint(0, 100);
+    UseCommand(window->ui.actionSegment_Stitching);
+    VeliraTest::PointAt(sheet, onEdge); // the tool takes the edge its hover lit up
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
+    ThickParametricLine* topstitch = piece->m_ThickLineList.front();
+    ASSERT_EQ(topstitch->style, added) << "in the current style";
+    ASSERT_TRUE(topstitch->IsSelected());
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    row = rowOf(added);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->pushButtonDelete->isVisible()) << "a style a line uses cannot be deleted";
+    EXPECT_TRUE(row->m_InUse) << "the row shows the style on the selected line";
+    EXPECT_TRUE(list->pushButtonAssign->isEnabled());
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->m_ThickLineList.empty()) << "the undo took the topstitch away";
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    row = rowOf(added);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->pushButtonDelete->isVisible()) << "no line uses the style any more";
+    EXPECT_FALSE(row->m_InUse);
+    ExpectNoBox();
+}
+
 // A style file dropped on a row of the button or buttonhole style list loads into that row's style,
 // which keeps its own name: the file gives its look. The drop picks the row's style: it alone is
 // selected, and it is the current style of its kind (another row was picked before; the drop left
