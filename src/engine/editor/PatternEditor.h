@@ -90,7 +90,8 @@ struct ButtonPlacementPoint;
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
 // The editor is also an element (type 1): the 2D window's properties select it, and the general
-// property page shows its grid, snapping and display options.
+// property page shows its grid, snapping and display options. In the scene tree it stands as the
+// library's node that holds the pieces (Library::GetEditorRoot), whose name it carries.
 class PatternEditor : public Editor2D,
                       public IPatternEditorContext,
                       public IPatternEditorLink,
@@ -104,6 +105,7 @@ public:
     PatternEditor()
     {
         type = ElementType::PatternEditor;
+        name = Library::GetEditorRoot().name;
         MakeCurrent(this);
         m_TextureEdit.Initialize(this);
         m_TextureDrag.Initialize(this);

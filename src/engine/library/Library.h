@@ -363,8 +363,8 @@ public:
 
     // ---- Initialisation for a new scene and the garment reset -------------------------------------
     // Readies the library for a new scene: GL resources, presets, the default elements, then the
-    // editor root named "Root" with a new hidden "2D Sketch Design" node as its child (a node of an
-    // earlier run is taken off the root and deleted).
+    // 2D tree root named "Root" with a new hidden "2D Sketch Design" node as its child after the
+    // pattern editor's node (a node of an earlier run is taken off the root and deleted).
     static void Initialize();
     // With an OpenGL context current: makes the quadric and the unit-sphere display list the scene
     // markers share (telling the user "Failed to Create GL Call List." when no list can be made),
@@ -407,9 +407,13 @@ public:
     static void ClearGarment();
     // The default material made by the initialisation; null before it.
     static Material* GetDefaultMaterial();
-    // The root of the 2D editors; the initialisation hangs the sketch design node (see
-    // GetSketchDesignNode) under it.
+    // The pattern editor's node, named "2D Pattern Design": the pieces of the 2D window and their
+    // shapes hang under it. The editor takes its element name from it.
     static Transformer& GetEditorRoot();
+    // The top of the 2D editors' tree, named "Root", as the object browser shows it: the pattern
+    // editor's node first, then the sketch design node (see GetSketchDesignNode). It lives as long
+    // as the program, and the pattern editor's node never leaves it.
+    static Transformer& GetEditorTreeRoot();
     // Deletes the unreferenced topstitch styles of the store and refills the garment's style list
     // with the styles that are left.
     static void PurgeTopStitchStyles();

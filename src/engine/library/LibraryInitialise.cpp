@@ -24,7 +24,19 @@ namespace detail_library_initialise {
 // What the initialisation makes and the library owns until the next initialisation or the teardown.
 struct SceneDefaults
 {
+    SceneDefaults()
+    {
+        treeRoot->name = QStringLiteral("Root");
+        editorRoot->name = QStringLiteral("2D Pattern Design");
+        treeRoot->AddChild(editorRoot.get());
+    }
+    SceneDefaults(const SceneDefaults&) = delete;
+    SceneDefaults& operator=(const SceneDefaults&) = delete;
+    ~SceneDefaults() = default;
+
     std::unique_ptr<Material> defaultMaterial;
+    // Declared before the nodes under it: they leave its list as they go.
+    std::unique_ptr<Transformer> treeRoot = std::make_unique<Transformer>();
     std::unique_ptr<Transformer> editorRoot = std::make_unique<Transformer>();
     std::unique_ptr<Transformer3D> sketchDesignNode;
 };
@@ -35,7 +47,7 @@ SceneDefaults& Defaults()
     return defaults;
 }
 
-// Takes the sketch design node off the editor root and deletes it.
+// Takes the sketch design node off the 2D tree root and deletes it.
 void DropSketchDesignNode()
 {
     SceneDefaults& defaults = Defaults();
@@ -43,7 +55,7 @@ void DropSketchDesignNode()
         return;
     if (Library::GetSketchDesignNode() == defaults.sketchDesignNode.get())
         Library::SetSketchDesignNode(nullptr);
-    defaults.editorRoot->RemoveChild(defaults.sketchDesignNode.get());
+    defaults.treeRoot->RemoveChild(defaults.sketchDesignNode.get());
     defaults.sketchDesignNode.reset();
 }
 
@@ -65,8 +77,7 @@ void Library::Initialize()
     CreateGLResources();
     LoadPresets();
     CreateDefaultElements();
-    Transformer& root = GetEditorRoot();
-    root.name = QStringLiteral("Root");
+    Transformer& root = GetEditorTreeRoot();
     // A second scene gets a fresh node; the one of the scene before would otherwise stay on the root.
     detail_library_initialise::DropSketchDesignNode();
     auto sketchNode = std::make_unique<Transformer3D>(QStringLiteral("2D Sketch Design"));
@@ -223,6 +234,11 @@ Material* Library::GetDefaultMaterial()
 Transformer& Library::GetEditorRoot()
 {
     return *detail_library_initialise::Defaults().editorRoot;
+}
+
+Transformer& Library::GetEditorTreeRoot()
+{
+    return *detail_library_initialise::Defaults().treeRoot;
 }
 
 void Library::PurgeTopStitchStyles()

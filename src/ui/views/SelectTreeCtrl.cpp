@@ -271,8 +271,8 @@ void SelectTreeCtrl::AddNode(Transformer* node, QTreeWidgetItem* parent)
                 if (inner != nullptr)
                     addLines(*inner);
         }
-    // The pattern editor lists its pipings and its seam-line pairs under the node that holds its
-    // pieces (the editor itself is no node of the scene).
+    // The pattern editor lists its pipings and its seam-line pairs under its node, beside the
+    // pieces.
     if (node == &Library::GetEditorRoot())
         if (PatternEditor* editor = Library::GetPatternEditor()) {
             for (Piping* piping : editor->pipings)
@@ -329,11 +329,11 @@ void SelectTreeCtrl::Rebuild(Transformer* root, Element* mark)
     Clear();
     if (root != nullptr)
         AddNode(root, nullptr);
-    // The 2D window's pieces hang from a node of their own beside the 3D scene: the pieces, their
-    // lines, the pipings and the seam-line pairs are listed under it.
-    if (Transformer& pieces = Library::GetEditorRoot();
-        &pieces != root && (root == nullptr || !root->IsInSubtree(&pieces)))
-        AddNode(&pieces, nullptr);
+    // The 2D editors hang from a tree of their own beside the 3D scene: the pattern editor's node
+    // with the pieces, their lines, the pipings and the seam-line pairs, and the sketch pages' node.
+    if (Transformer& editors = Library::GetEditorTreeRoot();
+        root == nullptr || (!root->IsInSubtree(&editors) && !editors.IsInSubtree(root)))
+        AddNode(&editors, nullptr);
     if (QTreeWidgetItem* item = FindItem(mark)) {
         clearSelection();
         item->setSelected(true);

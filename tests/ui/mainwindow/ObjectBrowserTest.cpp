@@ -285,9 +285,11 @@ TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)
     };
     visit(root);
     EXPECT_GT(nodes, 0);
-    // Beside the 3D scene, the node of the 2D window's pieces.
+    // Beside the 3D scene, the tree of the 2D editors with the node of the 2D window's pieces.
+    ASSERT_NE(tree->FindItem(&Library::GetEditorTreeRoot()), nullptr);
+    EXPECT_EQ(tree->FindItem(&Library::GetEditorTreeRoot())->parent(), nullptr);
     ASSERT_NE(tree->FindItem(&Library::GetEditorRoot()), nullptr);
-    EXPECT_EQ(tree->FindItem(&Library::GetEditorRoot())->parent(), nullptr);
+    EXPECT_EQ(tree->FindItem(&Library::GetEditorRoot())->parent(), tree->FindItem(&Library::GetEditorTreeRoot()));
 }
 
 // A piece lists its thick lines and those of its internal shapes directly under its row; the pattern

@@ -1227,4 +1227,56 @@ TEST_F(PropertyRowsInWindow, AStandardRollWidthTypedInInchesChoosesItsItem)
     ExpectNoBox();
 }
 
+// The 2D window's own page, opened from the menu of an empty spot of the sheet, names the pattern
+// editor "2D Pattern Design"; the object browser's scene tree lists the editor's row under "Root",
+// before the sketch pages' "2D Sketch Design", with the drawn piece under it.
+TEST_F(PropertyRowsInWindow, ThePatternWindowsPageAndTheSceneTreeNameThePatternEditor)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w / 2, h / 2));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+
+    QAction* entry = window->ui.actionPattern_Editor_Property;
+    const QPoint empty(w - 30, h - 30);
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    QRect box;
+    for (const vec2& p : outline)
+        box |= QRect(OnSheet(p), QSize(1, 1));
+    ASSERT_FALSE(box.adjusted(-20, -20, 20, 20).contains(empty)) << "an empty spot of the sheet";
+    const std::string menus = VeliraTest::RightClickMenus(sheet, empty, [entry](QMenu* menu) {
+        if (menu->actions().contains(entry) && entry->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    ASSERT_NE(menus.find("2D Pattern Window Properties"), std::string::npos) << menus;
+    auto* page = qobject_cast<PropertyEditorWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); })) << "the page shows";
+    QLineEdit* name = nullptr;
+    for (QLineEdit* line : page->findChildren<QLineEdit*>())
+        if (line->isVisible() && CaptionOf(line) == QStringLiteral("Name"))
+            name = line;
+    ASSERT_NE(name, nullptr) << "the page's Name row";
+    EXPECT_EQ(name->text(), QStringLiteral("2D Pattern Design"));
+
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    QTreeWidgetItem* pieceRow = window->objectBrowserTree->FindItem(piece);
+    ASSERT_NE(pieceRow, nullptr) << "the scene tree lists the piece";
+    QTreeWidgetItem* editorRow = pieceRow->parent();
+    ASSERT_NE(editorRow, nullptr);
+    EXPECT_EQ(editorRow->text(0), QStringLiteral("2D Pattern Design"));
+    QTreeWidgetItem* rootRow = editorRow->parent();
+    ASSERT_NE(rootRow, nullptr);
+    EXPECT_EQ(rootRow->parent(), nullptr);
+    EXPECT_EQ(rootRow->text(0), QStringLiteral("Root"));
+    QStringList underRoot;
+    for (int i = 0; i < rootRow->childCount(); ++i)
+        underRoot.push_back(rootRow->child(i)->text(0));
+    EXPECT_EQ(underRoot, (QStringList{QStringLiteral("2D Pattern Design"), QStringLiteral("2D Sketch Design")}));
+    EXPECT_TRUE(editorRow->isExpanded()) << "the piece's row shows";
+}
+
 } // namespace property_rows_in_window_test

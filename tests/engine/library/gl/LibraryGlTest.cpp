@@ -52,8 +52,8 @@ TEST_F(LibraryGlTest, MakesTheSharedMarkerSphereAndTheProgramTexts)
 }
 
 // A new scene starts from the default material, one colorway "Colorway_A" and the current default
-// fabric, with the hidden sketch design node under the editor root "Root"; a second scene replaces
-// that node rather than adding another.
+// fabric, with the hidden sketch design node under the 2D tree root "Root" after the pattern editor's
+// node "2D Pattern Design"; a second scene replaces that node rather than adding another.
 TEST_F(LibraryGlTest, InitialisingASceneMakesTheDefaults)
 {
     Library::ReleaseAll();
@@ -67,16 +67,21 @@ TEST_F(LibraryGlTest, InitialisingASceneMakesTheDefaults)
         EXPECT_EQ(colorways.front().GetName(), QStringLiteral("Colorway_A"));
         ASSERT_NE(Library::GetCurrentFabric(), nullptr);
         EXPECT_TRUE(Library::GetCurrentFabric()->isDefaultFabric);
-        const Transformer& root = Library::GetEditorRoot();
+        const Transformer& root = Library::GetEditorTreeRoot();
         EXPECT_EQ(root.name, QStringLiteral("Root"));
-        ASSERT_EQ(root.children.size(), 1u);
-        EXPECT_EQ(root.children.front(), Library::GetSketchDesignNode());
+        ASSERT_EQ(root.children.size(), 2u);
+        EXPECT_EQ(root.children.front(), &Library::GetEditorRoot());
+        EXPECT_EQ(Library::GetEditorRoot().name, QStringLiteral("2D Pattern Design"));
+        EXPECT_EQ(root.children.back(), Library::GetSketchDesignNode());
         EXPECT_EQ(Library::GetSketchDesignNode()->name, QStringLiteral("2D Sketch Design"));
         EXPECT_FALSE(static_cast<Transformer3D*>(Library::GetSketchDesignNode())->displayed);
     }
     Library::ReleaseAll();
     EXPECT_EQ(Library::GetDefaultMaterial(), nullptr);
     EXPECT_TRUE(Library::GetEditorRoot().children.empty());
+    ASSERT_EQ(Library::GetEditorTreeRoot().children.size(), 1u);
+    EXPECT_EQ(Library::GetEditorTreeRoot().children.front(), &Library::GetEditorRoot())
+        << "the pattern editor's node stays";
 }
 
 } // namespace library_gl_test
