@@ -166,6 +166,14 @@ int PixelsOtherThanPicture(const QImage& shot, const QRect& area, const QImage& 
     return fewest;
 }
 
+// The pointer moved onto the middle of the widget, once the widget knows it is under the pointer:
+// what the style sheets draw under the pointer follows that.
+void PointerOnto(QWidget* widget)
+{
+    QTest::mouseMove(widget, widget->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); })) << widget->objectName().toStdString();
+}
+
 // The corners near the one that centres the picture in the area.
 QRect CornersAroundCentre(const QRect& area, const QSize& picture)
 {
@@ -1020,8 +1028,7 @@ TEST_F(StartedProgramPanels, TheSidePanelsTitleBarsAndDockingBarShowTheProgramsP
     // The ground shows left of the centred title, between it and the bar's left end or hide button.
     const auto groundColumn = [bar] { return bar->titleLabel->mapTo(bar, QPoint(0, 0)).x() / 2; };
     // Where the pointer is matters to the pictures: away from the buttons first.
-    QTest::mouseMove(bar->titleLabel, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    PointerOnto(bar->titleLabel);
     const auto shotOf = [bar](const char* name) {
         const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         SaveImage(shot, QLatin1String(name));
@@ -1041,8 +1048,7 @@ TEST_F(StartedProgramPanels, TheSidePanelsTitleBarsAndDockingBarShowTheProgramsP
         << "the bar's ground";
     EXPECT_EQ(buttonShows(shot, hide, "WidgetTitleBar/WidgetTitlebar_btn_hidden_right_none.png"), 0);
     EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_floating_none.png"), 0);
-    QTest::mouseMove(hide, hide->rect().center());
-    QCoreApplication::processEvents();
+    PointerOnto(hide);
     shot = shotOf("side_panel_hide_button_under_pointer");
     EXPECT_EQ(buttonShows(shot, hide, "WidgetTitleBar/WidgetTitlebar_btn_hidden_right_over.png"), 0);
 
@@ -1050,14 +1056,12 @@ TEST_F(StartedProgramPanels, TheSidePanelsTitleBarsAndDockingBarShowTheProgramsP
     // that floats it.
     QTest::mouseClick(floating, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser->isFloating() && browser->isVisible(); }));
-    QTest::mouseMove(bar->titleLabel, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    PointerOnto(bar->titleLabel);
     shot = shotOf("side_panel_floating_title_bar");
     EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_refloating_none.png"), 0);
     QTest::mouseClick(floating, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isFloating() && browser->isVisible(); }));
-    QTest::mouseMove(bar->titleLabel, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    PointerOnto(bar->titleLabel);
     shot = shotOf("side_panel_docked_again_title_bar");
     EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_floating_none.png"), 0);
 
@@ -1110,9 +1114,8 @@ TEST_F(StartedProgramPanels, ADialogsCaptionAndCloseButtonShowTheProgramsPicture
             QFrame* frame = caption->TitleFrame();
             QToolButton* close = caption->CloseButton();
             const QImage ground = ProgramPicture("Popup/pop_img_titlebar_bg.png");
-            // Away from the button, over the caption's left end, where only the ground shows.
-            QTest::mouseMove(frame, QPoint(3, frame->height() / 2));
-            QCoreApplication::processEvents();
+            // Away from the button, over the title.
+            PointerOnto(frame);
             const auto shotOf = [frame](const char* name) {
                 const QImage shot = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 SaveImage(shot, QLatin1String(name));
@@ -1134,8 +1137,7 @@ TEST_F(StartedProgramPanels, ADialogsCaptionAndCloseButtonShowTheProgramsPicture
             EXPECT_EQ(RowsOtherThanPicture(shot, 2, 0, ground, 2, 0, ground.height()), "");
             EXPECT_EQ(RowsOtherThanPicture(shot, 0, 0, ground, 0, 0, ground.height()), "") << "its rim";
             EXPECT_EQ(closeShows(shot, "Popup/pop_btn_close_none.png"), 0);
-            QTest::mouseMove(close, close->rect().center());
-            QCoreApplication::processEvents();
+            PointerOnto(close);
             shot = shotOf("dialog_close_under_pointer");
             EXPECT_EQ(closeShows(shot, "Popup/pop_btn_close_over.png"), 0);
             QTest::mouseClick(close, Qt::LeftButton);
