@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the pictures of the dialogs and lists into data/icons (RGBA PNG): the OK, CANCEL, new, add,
-reset, download, skip, camera and empty-preview pictures of the pop-up dialogs, their close cross,
-and the colour palette's eyedropper, copy and zoom buttons (Popup/), the proportion link of the size
+reset, download, skip, camera and empty-preview pictures of the pop-up dialogs, their close cross
+and caption ground, and the colour palette's eyedropper, copy and zoom buttons (Popup/), the proportion link of the size
 fields (Common/), the buttons of the fabric list and its rows, the property rows' file, texture,
 slider and detail pictures and the palette's view buttons (Property/) and the clock digits and
 record, pause, stop and restart buttons of the video capture (Animation/).
 
 The shapes are those of make_menu_icons.py (anti-aliased strokes and fills on a transparent
-ground), on pictures that need not be square. Run by hand after changing a drawing:
+ground), on pictures that need not be square; the caption ground, which the dialogs' title bars
+stretch as a border image, keeps its rim in the outermost pixel. Run by hand after changing a drawing:
     python3 tools/icons/make_dialog_icons.py data/icons
 The program reads them from its resources (src/ui/dialogs/dialogs.qrc, below ":/VeliraRuzivodi/Resources/").
 """
@@ -341,9 +342,31 @@ def offset_extend(c):
         c.ellipse(x, y, 2.2, 2.2, WHITE)
 
 
+# ---- the dialogs' caption ---------------------------------------------------------------------------
+CAPTION_RIM = (0x0C, 0x0C, 0x0D)
+CAPTION_LIGHT = (0x45, 0x45, 0x48)
+CAPTION_TOP = (0x38, 0x38, 0x3B)
+CAPTION_BOTTOM = (0x20, 0x20, 0x22)
+CAPTION_HEIGHT = 25
+
+
+def caption_ground(c):
+    """The title bar's ground (6 x 25): a dark rim, a light line under its top, and a ground that
+    darkens towards the dialog's body. The title bar stretches everything inside the rim."""
+    width, height = 6, CAPTION_HEIGHT
+    c.rect(0, 0, width, height, CAPTION_RIM)
+    c.rect(1, 1, width - 1, 2, CAPTION_LIGHT)
+    rows = height - 3
+    for i in range(rows):
+        t = i / (rows - 1)
+        colour = tuple(round(a + (b - a) * t) for a, b in zip(CAPTION_TOP, CAPTION_BOTTOM))
+        c.rect(1, 2 + i, width - 1, 3 + i, colour)
+
+
 def pictures():
     """(relative path, width, height, drawing) of every picture."""
     out = [
+        ("Popup/pop_img_titlebar_bg.png", 6, CAPTION_HEIGHT, caption_ground),
         ("Popup/pop_txtbtn1_icon_cancel_none.png", 16, 16, lambda c: cancel_mark(c, WHITE)),
         ("Popup/pop_btn_obj_dialog_reset.png", 16, 16, lambda c: reset_mark(c, WHITE)),
         ("Popup/pop_btn_screenshot_none.png", 20, 20, lambda c: camera(c, WHITE)),

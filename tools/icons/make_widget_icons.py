@@ -2,11 +2,11 @@
 """Draws the pictures of the widgets' chrome into data/icons (RGBA PNG): the tool bars' grips, end
 caps, button grounds, separator, drop-down arrows and overflow chevrons (ToolBar/), the sliders'
 bars and round handle and the reversed separator line (Common/), the colour palette's library
-button (HideBar/), the library browser's file, folder and avatar-folder pictures (Library/,
+button and the side docking bars' ground and the line between their buttons (HideBar/), the library browser's file, folder and avatar-folder pictures (Library/,
 64 x 64) and the status bar's view buttons (TitleBar/, 20 x 16).
 
 The shapes are those of make_menu_icons.py; pictures that style sheets stretch as border images
-(the tool bar grounds, the slider bars) keep their rim in the outermost pixel, which the sheets cut
+(the tool bar grounds, the slider bars, the docking bars' ground and line) keep their rim in the outermost pixel, which the sheets cut
 off as the border. Text (file suffixes, "2D", "3D") is drawn in a 3 x 5 cell font. Run by hand
 after changing a drawing:
     python3 tools/icons/make_widget_icons.py data/icons
@@ -133,6 +133,42 @@ def swatches(c, shown):
                 c.line([(x, y), (x + 4.5, y), (x + 4.5, y + 4.5), (x, y + 4.5)], 1.0, GREY, closed=True)
 
 
+# ---- the side docking bars -------------------------------------------------------------------------
+DOCKING_GROUND = (0x19, 0x19, 0x1A)
+DOCKING_LIGHT = (0x31, 0x31, 0x33)
+DOCKING_RIM = (0x0C, 0x0C, 0x0D)
+DOCKING_CAP = 10
+
+
+def shade(c, x0, x1, y, rows, start, end):
+    """rows lines from y down, their colour running from start to end."""
+    for i in range(rows):
+        t = i / max(rows - 1, 1)
+        c.rect(x0, y + i, x1, y + i + 1, tuple(round(a + (b - a) * t) for a, b in zip(start, end)))
+
+
+def docking_ground(c):
+    """The bar's ground (6 x 30): a light left and a dark right rim one pixel wide, a top end that
+    is lit and fades into the ground, and a bottom end that darkens to a dark edge; the bar keeps
+    the ends' ten rows as they are and stretches the rest."""
+    width, height = 6, 2 * DOCKING_CAP + 10
+    c.rect(0, 0, width, height, DOCKING_GROUND)
+    c.rect(1, 0, width - 1, 1, (0x3A, 0x3A, 0x3D))
+    shade(c, 1, width - 1, 1, DOCKING_CAP - 1, (0x2C, 0x2C, 0x2E), (0x1B, 0x1B, 0x1C))
+    shade(c, 1, width - 1, height - DOCKING_CAP, DOCKING_CAP - 1, DOCKING_GROUND, (0x11, 0x11, 0x12))
+    c.rect(1, height - 1, width - 1, height, DOCKING_RIM)
+    c.rect(0, 0, 1, height, DOCKING_LIGHT)
+    c.rect(width - 1, 0, width, height, DOCKING_RIM)
+
+
+def docking_line(c):
+    """The line between two buttons of a bar (6 x 3, its middle row cut away): dark over light, like
+    a groove, fading out at its ends."""
+    for x0, x1, alpha in ((0, 1, 0.5), (1, 5, 1.0), (5, 6, 0.5)):
+        c.rect(x0, 0, x1, 2, DOCKING_RIM, alpha)
+        c.rect(x0, 2, x1, 3, DOCKING_LIGHT, alpha)
+
+
 # ---- the library browser (64 x 64) -----------------------------------------------------------------
 def page(c):
     c.polygon([(14, 6), (40, 6), (52, 18), (52, 58), (14, 58)], PAGE)
@@ -233,6 +269,8 @@ def pictures():
         ("Common/img_line2.png", 1, 2, reversed_line),
         ("HideBar/hidebar_btn_colorpalette_Open.png", 16, 16, lambda c: swatches(c, True)),
         ("HideBar/hidebar_btn_colorpalette_Close.png", 16, 16, lambda c: swatches(c, False)),
+        ("HideBar/hidebar_img_bg.png", 6, 2 * DOCKING_CAP + 10, docking_ground),
+        ("HideBar/hidebar_img_bar.png", 6, 3, docking_line),
         ("TitleBar/titlebar_view_normal_off.png", 20, 16, all_views),
         ("TitleBar/titlebar_view_3D_off.png", 20, 16, one_view("3D")),
         ("TitleBar/titlebar_view_2D_off.png", 20, 16, one_view("2D")),

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the title bar of the main window's large docks (the 3D, 2D, render and
-colorway windows) into data/icons/WidgetTitleBar (RGBA PNG): the bar's ground (tiled across the bar,
-24 pixels high) and its buttons (24 x 24): float out, dock again, maximise, restore and close.
+"""Draws the pictures of the title bars of the main window's docks into data/icons/WidgetTitleBar
+(RGBA PNG): the bar's ground (tiled across the bar, 24 pixels high) and its buttons (24 x 24): float
+out, dock again, maximise, restore and close, which the large docks (the 3D, 2D, render and colorway
+windows) and the side panels share, and the side panels' hide buttons, which fold a panel into the
+docking bar at the left or right edge of the window.
 
 Each button comes at rest ("_none", grey) and under the pointer ("_over", white; the close button
 on red), the grounds transparent so the bar's skin shows through. Run by hand after changing a
@@ -65,6 +67,24 @@ def close(c, colour):
     c.line([(16.5, 7.5), (7.5, 16.5)], 1.7, colour)
 
 
+def fold(c, colour, side):
+    # An arrow running into an edge bar: the panel goes into the docking bar on that side.
+    def x(value):
+        return value if side == "left" else HEIGHT - value
+
+    c.rect(min(x(6), x(7.5)), 6.5, max(x(6), x(7.5)), 17.5, colour)
+    c.line([(x(17.5), 12), (x(11.5), 12)], 1.5, colour)
+    c.polygon([(x(9), 12), (x(13), 8), (x(13), 16)], colour)
+
+
+def fold_left(c, colour):
+    fold(c, colour, "left")
+
+
+def fold_right(c, colour):
+    fold(c, colour, "right")
+
+
 def button(glyph, colour, hover_ground=None):
     def draw(c):
         if hover_ground is not None:
@@ -81,6 +101,9 @@ def pictures():
                                ("fit", maximise, None), ("resize", restore, None), ("close", close, RED)]:
         out.append((f"WidgetTitleBar/WidgetTitlebar_btn_win_{name}_none.png", 24, 24, button(glyph, GREY)))
         out.append((f"WidgetTitleBar/WidgetTitlebar_btn_win_{name}_over.png", 24, 24, button(glyph, WHITE, hover)))
+    for side, glyph in [("left", fold_left), ("right", fold_right)]:
+        out.append((f"WidgetTitleBar/WidgetTitlebar_btn_hidden_{side}_none.png", 24, 24, button(glyph, GREY)))
+        out.append((f"WidgetTitleBar/WidgetTitlebar_btn_hidden_{side}_over.png", 24, 24, button(glyph, WHITE)))
     return out
 
 

@@ -36,6 +36,7 @@ TitleBar::~TitleBar() = default;
 
 void TitleBar::InitUi()
 {
+    VLIcons::RegisterPictures();
     setBackgroundRole(QPalette::Highlight);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -47,15 +48,11 @@ void TitleBar::InitUi()
     frame->setObjectName(QStringLiteral("TitleFrame"));
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     frame->setMinimumHeight(25);
-    // The caption strip is drawn in the theme's popup colours (a light top edge over a dark body).
     frame->setStyleSheet(
-        QStringLiteral("QFrame#TitleFrame {background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-                       "stop: 0 %3, stop: 1 %4); border: 1px solid %5;}"
-                       "QFrame#TitleFrame QLabel {font: %1; color: %2; border: none; "
-                       "background: transparent;}")
-            .arg(g_colorAndStyleSheet.VL_FONT_BASE_NORMAL_SIZE, g_colorAndStyleSheet.VL_FONT_TITLE_NORMAL_COLOR,
-                 g_colorAndStyleSheet.VL_BG_BASE_4DEPTH_COLOR, g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR,
-                 g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR));
+        QStringLiteral("QFrame#TitleFrame {border-image: "
+                       "url(:VeliraRuzivodi/Resources/Popup/pop_img_titlebar_bg.png) 1; border: 1px "
+                       "transparent;}QFrame#TitleFrame QLabel {font: %1; color: %2;}")
+            .arg(g_colorAndStyleSheet.VL_FONT_BASE_NORMAL_SIZE, g_colorAndStyleSheet.VL_FONT_TITLE_NORMAL_COLOR));
     outerLayout->addWidget(frame);
 
     frameLayout = new QHBoxLayout(frame);
@@ -74,11 +71,11 @@ void TitleBar::InitUi()
     closeButton = new QToolButton(frame);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setMouseTracking(true);
-    closeButton->setIcon(VLIcons::Get(VLIcons::DialogClose));
-    closeButton->setAutoRaise(true);
-    closeButton->setStyleSheet(QStringLiteral("QToolButton {background: transparent; border: none; padding: 0px 8px "
-                                              "0px 0px;}QToolButton:hover {background: %1;}")
-                                   .arg(g_colorAndStyleSheet.VL_BG_BASE_4DEPTH_COLOR));
+    closeButton->setStyleSheet(
+        QStringLiteral("QToolButton {background-image: url(:/VeliraRuzivodi/Resources/Popup/pop_btn_close_none.png); "
+                       "background-repeat: none; background-position: right; padding: 0px 8px 0px 0px;}"
+                       "QToolButton:hover {background-image: "
+                       "url(:/VeliraRuzivodi/Resources/Popup/pop_btn_close_over.png);}"));
     frameLayout->addWidget(closeButton, 0, Qt::AlignRight);
 
     rightSpacer = new QLabel(QStringLiteral(" "), frame);

@@ -21,11 +21,19 @@ using namespace Velira;
 
 namespace {
 
-QString ButtonStyle(const char* name)
+// The buttons show their picture as a background, which gives them no size of their own: they are
+// as high as the bar, and the pictures are centred in them.
+constexpr int kButtonSize = 20;
+
+// The sheet of a title-bar button: its picture at rest and under the pointer.
+QString ButtonStyle(const QString& name, const char* picture)
 {
-    return QStringLiteral("QToolButton#%1{background: transparent; border: none;}"
-                          "QToolButton#%1:hover{background: %2;}")
-        .arg(QLatin1String(name), g_colorAndStyleSheet.VL_BG_BASE_4DEPTH_COLOR);
+    return QStringLiteral("QToolButton#%1{background-image: "
+                          "url(:VeliraRuzivodi/Resources/WidgetTitleBar/WidgetTitlebar_btn_%2_none.png); "
+                          "background-repeat: none; background-position: center; border: none;}"
+                          "QToolButton#%1:hover{background-image: "
+                          "url(:VeliraRuzivodi/Resources/WidgetTitleBar/WidgetTitlebar_btn_%2_over.png);}")
+        .arg(name, QLatin1String(picture));
 }
 
 } // namespace
@@ -119,40 +127,37 @@ VLDockWidgetTitleBar::VLDockWidgetTitleBar(QWidget* dock, QWidget* mainWindow)
     innerLayout->setSpacing(0);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     CreateButtons();
-    // The bar is drawn as a dark strip between the theme's edge colours.
-    setStyleSheet(QStringLiteral("QFrame{background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %2, stop: 1 "
-                                 "%3);border-left: 1px; border-top: 0px; border-right: 1px; border-style: solid; "
-                                 "border-color: %1;} QLabel { background : transparent; border: none; color: %4; "
-                                 "font: %5;}")
-                      .arg(g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR,
-                           g_colorAndStyleSheet.VL_BG_BASE_4DEPTH_COLOR, g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR,
-                           g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR,
-                           g_colorAndStyleSheet.VL_FONT_BASE_STRENGTH_SIZE));
+    setStyleSheet(
+        QStringLiteral(
+            "QFrame{background-image : url(:VeliraRuzivodi/Resources/WidgetTitleBar/WidgetTitlebar_img_bg.png);"
+            "border-left: 1px; border-top: 0px; border-right: 1px; border-style: solid; border-color: %1;} "
+            "QLabel { background : transparent; border: none;}")
+            .arg(g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR));
 }
 
 VLDockWidgetTitleBar::~VLDockWidgetTitleBar() = default;
 
 void VLDockWidgetTitleBar::CreateButtons()
 {
+    VLIcons::RegisterPictures();
     struct TitleButton
     {
         QToolButton*& button;
         const char* name;
-        VLIcons::Icon icon;
+        const char* picture;
     };
     const TitleButton titleButtons[] = {
-        {hideLeftButton, "HideButtonLeft", VLIcons::DockFoldLeft},
-        {hideRightButton, "HideButtonRight", VLIcons::DockFoldRight},
-        {closeButton, "CloseButton", VLIcons::DockClose},
-        {floatButton, "FloatingButton", VLIcons::DockFloat},
+        {hideLeftButton, "HideButtonLeft", "hidden_left"},
+        {hideRightButton, "HideButtonRight", "hidden_right"},
+        {closeButton, "CloseButton", "win_close"},
+        {floatButton, "FloatingButton", "win_floating"},
     };
     for (const TitleButton& entry : titleButtons) {
         entry.button = new QToolButton(this);
         entry.button->setObjectName(QLatin1String(entry.name));
         entry.button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        entry.button->setIcon(VLIcons::Get(entry.icon));
-        entry.button->setIconSize(QSize(14, 14));
-        entry.button->setStyleSheet(ButtonStyle(entry.name));
+        entry.button->setFixedSize(kButtonSize, kButtonSize);
+        entry.button->setStyleSheet(ButtonStyle(entry.button->objectName(), entry.picture));
     }
     floatButton->setVisible(true);
 }
@@ -205,7 +210,7 @@ QString VLDockWidgetTitleBar::GetTitle() const
 
 void VLDockWidgetTitleBar::UpdateFloatingButton()
 {
-    floatButton->setIcon(VLIcons::Get(floating ? VLIcons::DockRefloat : VLIcons::DockFloat));
+    floatButton->setStyleSheet(ButtonStyle(floatButton->objectName(), floating ? "win_refloating" : "win_floating"));
     floatButton->setToolTip(floating ? tr("Dock") : tr("Float"));
 }
 

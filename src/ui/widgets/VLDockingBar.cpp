@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QCloseEvent>
@@ -99,12 +100,11 @@ VLDockingBar::VLDockingBar() : QDockWidget(nullptr)
     spacer = new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layout->addItem(spacer);
     setWidget(contents);
-    // A dark strip with light side edges.
-    setStyleSheet(QStringLiteral("QWidget#dockingBarContents {background: %1; border-left: 1px solid %2; "
-                                 "border-right: 1px solid %3; margin-left: 1px;}")
-                      .arg(g_colorAndStyleSheet.VL_BG_BASE_3DEPTH_COLOR,
-                           g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
-                           g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR));
+    VLIcons::RegisterPictures();
+    setStyleSheet(QStringLiteral(
+        "QWidget#dockingBarContents {border-image : url(:VeliraRuzivodi/Resources/HideBar/hidebar_img_bg.png) 10 1 10 "
+        "1;border-top: 10px; border-bottom: 10px; border-left: 1px; border-right: 1px; border-style: solid; "
+        "border-color: transparent; margin-left: 1px;}"));
 }
 
 VLDockingBar::~VLDockingBar() = default;
@@ -220,9 +220,8 @@ void VLDockingButton::AddSeparator()
 {
     separator = new QLabel(this);
     separator->setFixedHeight(2);
-    separator->setStyleSheet(
-        QStringLiteral("background: %1; border-top: 1px solid %2;")
-            .arg(g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR));
+    separator->setStyleSheet(QStringLiteral(
+        "border-image: url(:VeliraRuzivodi/Resources/HideBar/hidebar_img_bar.png) 1; border-width: 1px;"));
     layout->insertWidget(0, separator);
 }
 

@@ -22,12 +22,6 @@ struct Entry
 
 // The one table of the widgets' icons.
 constexpr Entry kIcons[] = {
-    {DialogClose, "window-close", nullptr},
-    {DockClose, "window-close", nullptr},
-    {DockFloat, "window-restore", nullptr},
-    {DockRefloat, "window-pin", nullptr},
-    {DockFoldLeft, "go-previous", nullptr},
-    {DockFoldRight, "go-next", nullptr},
     {FileOpen, "document-open", nullptr},
     {FileSave, "document-save", nullptr},
     {Seam, nullptr, ":/velira/icons/seam.svg"},
@@ -61,6 +55,12 @@ const Entry& Find(Icon icon)
 
 } // namespace
 
+void RegisterPictures()
+{
+    static const bool registered = (InitIconResources(), true);
+    static_cast<void>(registered);
+}
+
 void UseFallbackThemeWhenNone()
 {
     // A desktop theme without one of the names falls back to ours as well.
@@ -74,7 +74,7 @@ namespace {
 
 void ChooseThemeOnce()
 {
-    static const bool themeChosen = (InitIconResources(), UseFallbackThemeWhenNone(), true);
+    static const bool themeChosen = (RegisterPictures(), UseFallbackThemeWhenNone(), true);
     static_cast<void>(themeChosen);
 }
 

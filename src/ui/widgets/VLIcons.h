@@ -8,12 +8,6 @@ namespace Velira::VLIcons {
 // garment-specific ones are the program's own pictures (data/icons).
 enum Icon
 {
-    DialogClose,
-    DockClose,
-    DockFloat,
-    DockRefloat,
-    DockFoldLeft,
-    DockFoldRight,
     FileOpen,
     FileSave,
     Seam,
@@ -45,6 +39,10 @@ enum Icon
 QIcon Get(Icon icon);
 // A standard icon by its freedesktop name, from the theme Get uses.
 QIcon FromTheme(const char* name);
+
+// Makes the program's own pictures (data/icons) readable from the resources, where the style
+// sheets name them: a static library's resources are there only once registered. Get does it too.
+void RegisterPictures();
 
 // The icon theme the program falls back to when the desktop names none.
 inline constexpr const char* kFallbackTheme = "breeze-dark";

@@ -1,6 +1,7 @@
 #include "ui/widgets/VLMainDockWidget.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLIcons.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
@@ -9,17 +10,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
-
-// The bar's pictures live in the ui library's resources, which a static library registers by name (at
-// the global namespace, where the resource compiler put its function).
-static void InitTitleBarResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(icons);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 
@@ -53,7 +43,7 @@ QToolButton* CreateButton(QWidget* parent, const char* name, const char* picture
 
 VLMainDockWidgetTitleBar::VLMainDockWidgetTitleBar(QWidget* parent) : QWidget(parent)
 {
-    InitTitleBarResources();
+    Velira::VLIcons::RegisterPictures();
     backgroundFrame = new QFrame(this);
     titleLabel = new QLabel(this);
     titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);

@@ -15,6 +15,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "support/FileBytes.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/Dialog3DGridBrightness.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/SketchWidget.h"
@@ -34,12 +35,16 @@
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <QtCore/QDateTime>
@@ -104,6 +109,83 @@ void AnswerMenus(const std::shared_ptr<MenuAnswers>& answers)
         else
             menu->close();
     });
+}
+
+// One of the program's pictures, its colours as drawn (not premultiplied).
+QImage ProgramPicture(const char* name)
+{
+    const QImage picture(QStringLiteral(":/VeliraRuzivodi/Resources/") + QLatin1String(name));
+    EXPECT_FALSE(picture.isNull()) << name;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The largest difference of a channel between two colours.
+int ColourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The rows of the shot's column x from top that differ by more than tolerance from the rows of the
+// picture's column pictureX from pictureTop: "row: shown, drawn" each, joined by " | ".
+std::string RowsOtherThanPicture(const QImage& shot, int x, int top, const QImage& picture, int pictureX,
+                                 int pictureTop, int rows, int tolerance = 2)
+{
+    QStringList differing;
+    for (int i = 0; i < rows; ++i) {
+        const QRgb shown = shot.pixel(x, top + i);
+        const QRgb drawn = picture.pixel(pictureX, pictureTop + i);
+        if (ColourDistance(shown, drawn) > tolerance)
+            differing << QStringLiteral("%1: %2, %3").arg(top + i).arg(QColor(shown).name(), QColor(drawn).name());
+    }
+    return differing.join(QLatin1String(" | ")).toStdString();
+}
+
+// How many pixels of the area differ by more than tolerance from the picture laid over the ground
+// with its top-left corner at each corner tried: the fewest. ground(y) is what lies behind the row y.
+int PixelsOtherThanPicture(const QImage& shot, const QRect& area, const QImage& picture,
+                           const std::function<QRgb(int)>& ground, const QRect& cornersTried, int tolerance = 4)
+{
+    int fewest = area.width() * area.height();
+    for (int cy = cornersTried.top(); cy <= cornersTried.bottom(); ++cy) {
+        for (int cx = cornersTried.left(); cx <= cornersTried.right(); ++cx) {
+            int differing = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const QRgb back = ground(y);
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    QRgb expected = back;
+                    const QPoint at(x - cx, y - cy);
+                    if (picture.rect().contains(at)) {
+                        const QRgb over = picture.pixel(at);
+                        const int alpha = qAlpha(over);
+                        const auto mix = [alpha](int top, int under) {
+                            return (top * alpha + under * (255 - alpha) + 127) / 255;
+                        };
+                        expected = qRgb(mix(qRed(over), qRed(back)), mix(qGreen(over), qGreen(back)),
+                                        mix(qBlue(over), qBlue(back)));
+                    }
+                    differing += ColourDistance(shot.pixel(x, y), expected) > tolerance ? 1 : 0;
+                }
+            }
+            fewest = std::min(fewest, differing);
+        }
+    }
+    return fewest;
+}
+
+// The pointer moved onto the middle of the widget, once the widget knows it is under the pointer:
+// what the style sheets draw under the pointer follows that.
+void PointerOnto(QWidget* widget)
+{
+    QTest::mouseMove(widget, widget->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); })) << widget->objectName().toStdString();
+}
+
+// The corners near the one that centres the picture in the area.
+QRect CornersAroundCentre(const QRect& area, const QSize& picture)
+{
+    const QPoint centred =
+        area.topLeft() + QPoint((area.width() - picture.width()) / 2, (area.height() - picture.height()) / 2);
+    return QRect(centred - QPoint(1, 1), QSize(3, 3));
 }
 
 class StartedProgramPanels : public RunningProgram
@@ -1040,6 +1122,152 @@ TEST_F(StartedProgramPanels, ANewGarmentOfTheRunningProgramIsMadeInItsOneWindow)
     for (QWidget* widget : QApplication::topLevelWidgets())
         frames += qobject_cast<TitleFrame*>(widget) != nullptr ? 1 : 0;
     EXPECT_EQ(frames, 1) << "one program's frame";
+    ExpectNoBox();
+}
+
+// The side panels' title bars are drawn with the program's pictures: the bar's ground, the hide
+// button's folding arrow (white under the pointer), and the float button's pictures for a docked
+// and a floating panel; folded panels stand in the docking bar, whose ends and the line between its
+// buttons are pictures of their own.
+TEST_F(StartedProgramPanels, TheSidePanelsTitleBarsAndDockingBarShowTheProgramsPictures)
+{
+    VLDockWidget* browser = window->objectBrowserDock;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->isVisible(); }));
+    ASSERT_EQ(window->dockWidgetArea(browser), Qt::RightDockWidgetArea);
+    VLDockWidgetTitleBar* bar = browser->GetTitleBar();
+    auto* hide = bar->findChild<QToolButton*>(QStringLiteral("HideButtonRight"));
+    auto* floating = bar->findChild<QToolButton*>(QStringLiteral("FloatingButton"));
+    ASSERT_NE(hide, nullptr);
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(hide->isVisible());
+    const QImage ground = ProgramPicture("WidgetTitleBar/WidgetTitlebar_img_bg.png");
+    // The ground shows left of the centred title, between it and the bar's left end or hide button.
+    const auto groundColumn = [bar] { return bar->titleLabel->mapTo(bar, QPoint(0, 0)).x() / 2; };
+    // Where the pointer is matters to the pictures: away from the buttons first.
+    PointerOnto(bar->titleLabel);
+    const auto shotOf = [bar](const char* name) {
+        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        SaveImage(shot, QLatin1String(name));
+        return shot;
+    };
+    const auto buttonShows = [&](const QImage& shot, QToolButton* button, const char* picture) {
+        const QRect area(button->mapTo(bar, QPoint(0, 0)), button->size());
+        const QImage drawn = ProgramPicture(picture);
+        const int x = groundColumn();
+        return PixelsOtherThanPicture(
+            shot, area, drawn, [&](int y) { return shot.pixel(x, y); }, CornersAroundCentre(area, drawn.size()));
+    };
+
+    QImage shot = shotOf("side_panel_title_bar");
+    ASSERT_EQ(shot.height(), bar->height());
+    EXPECT_EQ(RowsOtherThanPicture(shot, groundColumn(), 0, ground, 3, 0, std::min(shot.height(), ground.height())), "")
+        << "the bar's ground";
+    EXPECT_EQ(buttonShows(shot, hide, "WidgetTitleBar/WidgetTitlebar_btn_hidden_right_none.png"), 0);
+    EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_floating_none.png"), 0);
+    PointerOnto(hide);
+    shot = shotOf("side_panel_hide_button_under_pointer");
+    EXPECT_EQ(buttonShows(shot, hide, "WidgetTitleBar/WidgetTitlebar_btn_hidden_right_over.png"), 0);
+
+    // Floating, the panel's float button shows the picture that docks it again; docked, the one
+    // that floats it.
+    QTest::mouseClick(floating, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->isFloating() && browser->isVisible(); }));
+    PointerOnto(bar->titleLabel);
+    shot = shotOf("side_panel_floating_title_bar");
+    EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_refloating_none.png"), 0);
+    QTest::mouseClick(floating, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isFloating() && browser->isVisible(); }));
+    PointerOnto(bar->titleLabel);
+    shot = shotOf("side_panel_docked_again_title_bar");
+    EXPECT_EQ(buttonShows(shot, floating, "WidgetTitleBar/WidgetTitlebar_btn_win_floating_none.png"), 0);
+
+    // Two panels folded into the right bar: its lit top end, its rims, its darkened bottom end, and
+    // the groove above the second button.
+    QTest::mouseClick(hide, Qt::LeftButton);
+    VLDockWidget* property = window->propertyEditorDock;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return property->isVisible(); }));
+    QTest::mouseClick(property->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("HideButtonRight")),
+                      Qt::LeftButton);
+    VLDockingBar* docking = window->rightDockingBar;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return docking->isVisible() && docking->GetButtons().size() == 2; }));
+    QWidget* contents = docking->widget();
+    QCoreApplication::processEvents();
+    const QImage strip = contents->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    SaveImage(strip, QStringLiteral("right_docking_bar"));
+    const QImage barGround = ProgramPicture("HideBar/hidebar_img_bg.png");
+    ASSERT_GT(strip.height(), 40);
+    const int middle = strip.width() / 2;
+    const int end = 10;
+    EXPECT_EQ(RowsOtherThanPicture(strip, middle, 0, barGround, 2, 0, end), "") << "the top end";
+    EXPECT_EQ(RowsOtherThanPicture(strip, middle, strip.height() - end, barGround, 2, barGround.height() - end, end),
+              "")
+        << "the bottom end";
+    // The bar keeps a pixel's margin on its left; its rims run down both sides.
+    EXPECT_LE(ColourDistance(strip.pixel(1, strip.height() / 2), barGround.pixel(0, 15)), 2) << "the left rim";
+    EXPECT_LE(ColourDistance(strip.pixel(strip.width() - 1, strip.height() / 2), barGround.pixel(5, 15)), 2)
+        << "the right rim";
+    QLabel* groove = docking->GetButtons().at(1)->GetSeparator();
+    ASSERT_NE(groove, nullptr);
+    ASSERT_TRUE(groove->isVisible());
+    EXPECT_EQ(docking->GetButtons().at(0)->GetSeparator(), nullptr);
+    const QImage line = groove->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawnLine = ProgramPicture("HideBar/hidebar_img_bar.png");
+    ASSERT_EQ(line.height(), 2);
+    EXPECT_LE(ColourDistance(line.pixel(line.width() / 2, 0), drawnLine.pixel(2, 0)), 2) << "the groove's dark top";
+    EXPECT_LE(ColourDistance(line.pixel(line.width() / 2, 1), drawnLine.pixel(2, 2)), 2) << "the groove's light bottom";
+    ExpectNoBox();
+}
+
+// A dialog's caption is the program's picture, and its close button the program's grey cross,
+// white under the pointer; the cross still closes the dialog.
+TEST_F(StartedProgramPanels, ADialogsCaptionAndCloseButtonShowTheProgramsPictures)
+{
+    bool ran = false;
+    bool closed = false;
+    VeliraTest::WhenShownLater<Dialog3DGridBrightness>(
+        [&closed](Dialog3DGridBrightness& dialog) {
+            TitleBar* caption = dialog.titleBar;
+            QFrame* frame = caption->TitleFrame();
+            QToolButton* close = caption->CloseButton();
+            const QImage ground = ProgramPicture("Popup/pop_img_titlebar_bg.png");
+            // Away from the button, over the title.
+            PointerOnto(frame);
+            const auto shotOf = [frame](const char* name) {
+                const QImage shot = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                SaveImage(shot, QLatin1String(name));
+                return shot;
+            };
+            const auto closeShows = [&](const QImage& shot, const char* picture) {
+                const QRect area(close->mapTo(frame, QPoint(0, 0)), close->size());
+                const QImage drawn = ProgramPicture(picture);
+                // Against the button's right edge, half way down.
+                const QRect corners(area.right() + 1 - drawn.width() - 1,
+                                    area.top() + (area.height() - drawn.height()) / 2 - 1, 3, 3);
+                return PixelsOtherThanPicture(
+                    shot, area, drawn, [&](int y) { return shot.pixel(2, y); }, corners);
+            };
+
+            QImage shot = shotOf("dialog_caption");
+            // The caption is as high as its picture, which it shows row by row.
+            ASSERT_EQ(shot.height(), ground.height());
+            EXPECT_EQ(RowsOtherThanPicture(shot, 2, 0, ground, 2, 0, ground.height()), "");
+            EXPECT_EQ(RowsOtherThanPicture(shot, 0, 0, ground, 0, 0, ground.height()), "") << "its rim";
+            EXPECT_EQ(closeShows(shot, "Popup/pop_btn_close_none.png"), 0);
+            PointerOnto(close);
+            shot = shotOf("dialog_close_under_pointer");
+            EXPECT_EQ(closeShows(shot, "Popup/pop_btn_close_over.png"), 0);
+            QTest::mouseClick(close, Qt::LeftButton);
+            closed = QTest::qWaitFor([&dialog] { return !dialog.isVisible(); });
+            if (!closed)
+                dialog.reject();
+        },
+        ran);
+    QMenu* menu = window->ui.menuPreferences;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(window->ui.action_3D_Grid_Brightness).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(closed) << "the close button closes the dialog";
     ExpectNoBox();
 }
 

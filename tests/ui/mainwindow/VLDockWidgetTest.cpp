@@ -233,17 +233,26 @@ TEST_F(Docks, TitleBarLayoutFollowsTheDockSide)
 TEST_F(Docks, FloatButtonTogglesAndFollowsADockDraggedOut)
 {
     VLDockWidgetTitleBar* bar = library->GetTitleBar();
-    const qint64 dockedIcon = Button(library, "FloatingButton")->icon().cacheKey();
+    // The picture the button shows: the one that floats the dock, or the one that docks it again.
+    const auto picture = [this] {
+        const QString sheet = Button(library, "FloatingButton")->styleSheet();
+        return sheet.contains(QLatin1String("_btn_win_refloating_none.png"))
+                   ? "refloating"
+                   : (sheet.contains(QLatin1String("_btn_win_floating_none.png")) ? "floating" : "none");
+    };
+    EXPECT_STREQ(picture(), "floating");
     QTest::mouseClick(Button(library, "FloatingButton"), Qt::LeftButton);
     EXPECT_TRUE(library->isFloating());
     EXPECT_TRUE(bar->floating);
-    EXPECT_NE(Button(library, "FloatingButton")->icon().cacheKey(), dockedIcon);
+    EXPECT_STREQ(picture(), "refloating");
     QTest::mouseClick(Button(library, "FloatingButton"), Qt::LeftButton);
     EXPECT_FALSE(library->isFloating());
     EXPECT_FALSE(bar->floating);
+    EXPECT_STREQ(picture(), "floating");
     // Floated by other means (a drag out of its area), the button follows.
     library->setFloating(true);
     EXPECT_TRUE(bar->floating);
+    EXPECT_STREQ(picture(), "refloating");
 }
 
 TEST_F(Docks, AFloatingDockOffersNoFoldButtonUntilItIsDockedAgain)
