@@ -372,6 +372,74 @@ TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
         EXPECT_NE(style->id, copyId) << "the added style is still kept";
 }
 
+// ADD in a style list ticks the new style; a click on the first row then ticks that style. Ctrl+Z
+// gives the tick back to the new style, and the new style its selection, in one step (the ADD
+// stays); Ctrl+Y ticks the clicked style again. Making another style current was not recorded:
+// Ctrl+Z took back the selection alone and the tick stayed on the clicked row.
+TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
+{
+    // The rows whose check column shows the mark of the current style.
+    const auto tickedRows = [](const ButtonStyleListWidget* list) {
+        std::vector<int> ticked;
+        const std::vector<ButtonStyleItemWidget*> rows = list->GetRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QImage mark = rows[i]->checkLabel->pixmap().toImage();
+            bool drawn = false;
+            for (int y = 0; y < mark.height() && !drawn; ++y)
+                for (int x = 0; x < mark.width() && !drawn; ++x)
+                    drawn = qAlpha(mark.pixel(x, y)) > 128;
+            if (drawn && rows[i]->isVisible())
+                ticked.push_back(int(i));
+        }
+        return ticked;
+    };
+    struct Case
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+    };
+    for (const Case& c :
+         {Case{"button styles", window->buttonStyleList}, Case{"buttonhole styles", window->buttonHoleStyleList}}) {
+        SCOPED_TRACE(c.name);
+        ButtonStyleListWidget* list = c.list;
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        list->UpdateStyleList();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAdd->isVisible(); }));
+        const int added = int(list->GetRows().size());
+        ASSERT_GE(added, 1) << "the list shows the garment's style";
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{added}; }))
+            << "ADD made a style and ticked it";
+        ButtonStyleBase* addedStyle = list->GetStyleAt(added);
+        ASSERT_NE(addedStyle, nullptr);
+
+        ButtonStyleItemWidget* first = list->GetRows().front();
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->name->mapTo(first, first->name->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{0}; }))
+            << "the click ticked the first style";
+        ASSERT_FALSE(addedStyle->IsSelected());
+
+        struct Step
+        {
+            const char* name;
+            Qt::Key key;
+            int ticked;
+            bool addedSelected;
+        };
+        for (const Step& step : {Step{"undone", Qt::Key_Z, added, true}, Step{"redone", Qt::Key_Y, 0, false}}) {
+            SCOPED_TRACE(step.name);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            PressKey(step.key, Qt::ControlModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{step.ticked}; }))
+                << "the tick is on row " << step.ticked;
+            EXPECT_EQ(int(list->GetRows().size()), added + 1) << "the added style stays listed";
+            EXPECT_EQ(addedStyle->IsSelected(), step.addedSelected);
+        }
+    }
+    ExpectNoBox();
+}
+
 // A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
 // moves the piece with the button on it, and no internal error stops it. The picked button is a
 // piece of the editor without an outline, which the walk over the selected shapes leaves to its
