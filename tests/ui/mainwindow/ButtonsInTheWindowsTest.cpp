@@ -54,6 +54,28 @@ protected:
             }
         return count;
     }
+    // The pixels of the selection's yellow, in which the button tools draw a picked placement's
+    // mark, in the square of 13 pixels about the point.
+    static int SelectedMarkPixels(const QImage& shot, const QPoint& at)
+    {
+        int count = 0;
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += c.red() > 220 && c.green() > 220 && c.blue() < 80 ? 1 : 0;
+            }
+        return count;
+    }
+    // The page of buttons (of buttonholes) when the property dock shows it, else none.
+    ButtonPropertyWidget* ShownTrimPage(bool buttons) const
+    {
+        for (auto* shown : window->findChildren<ButtonPropertyWidget*>())
+            if (shown->isVisible() && shown->IsButtonMode() == buttons)
+                return shown;
+        return nullptr;
+    }
     // A piece drawn in the 2D window and shown in the 3D one.
     Pattern* ShownPiece()
     {
@@ -440,6 +462,69 @@ TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
     ExpectNoBox();
 }
 
+// The mark of a button, and of a buttonhole, picked with Select/Move Button in the 2D window, then
+// Ctrl+Z and Ctrl+Y: the undo takes back the pick alone and the redo picks the item again as the pick
+// left it, its mark drawn in the selection's colour and its page shown. The selection kept for the
+// step held no placement of the item, so the redo gave the buttonhole back without its picked mark.
+TEST_F(ButtonsInTheWindows, AButtonsPickedMarkIsPickedAgainWhenThePickIsRedone)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    QWidget* sheet = window->view2DWidget;
+
+    struct Item
+    {
+        const char* name;
+        ButtonBase* item;
+        Element* element;
+        bool buttons;
+    };
+    for (const Item& c : {Item{"button", button, button, true}, Item{"buttonhole", hole, hole, false}}) {
+        SCOPED_TRACE(c.name);
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        Library::DeselectAll();
+        const QPoint mark = OnSheet(c.item->placements.front().point.GetGlobalPosition());
+        const auto markShown = [&](const char* name) {
+            VeliraTest::PointAt(sheet, mark + QPoint(60, 60));
+            return SelectedMarkPixels(ScreenShot(sheet, QLatin1String(name)), mark) > 4;
+        };
+        ASSERT_FALSE(markShown("trim-unpicked"));
+        const int stack = editor->curStackPos;
+        VeliraTest::PointAt(sheet, mark);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, mark);
+        QTest::qWait(100);
+        ASSERT_TRUE(c.item->placements.front().selected) << "the click picks the item";
+        ASSERT_TRUE(markShown("trim-picked")) << "the 2D window shows the picked mark";
+        ASSERT_EQ(editor->curStackPos, stack + 1) << "the pick is one step";
+
+        struct Step
+        {
+            const char* name;
+            Qt::Key key;
+            bool picked;
+        };
+        for (const Step& step : {Step{"undone", Qt::Key_Z, false}, Step{"redone", Qt::Key_Y, true}}) {
+            SCOPED_TRACE(step.name);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            PressKey(step.key, Qt::ControlModifier);
+            QTest::qWait(100);
+            EXPECT_EQ(editor->curStackPos, step.picked ? stack + 1 : stack);
+            ASSERT_FALSE(c.item->placements.empty());
+            EXPECT_TRUE(c.item->placements.front().inUse) << "the item stays on its piece";
+            EXPECT_EQ(c.element->IsSelected(), step.picked);
+            EXPECT_EQ(markShown("trim-pick-stepped"), step.picked) << "the 2D window shows the mark picked";
+            EXPECT_EQ(ShownTrimPage(c.buttons) != nullptr, step.picked) << "the item's page";
+        }
+    }
+    ExpectNoBox();
+}
+
 // A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
 // moves the piece with the button on it, and no internal error stops it. The picked button is a
 // piece of the editor without an outline, which the walk over the selected shapes leaves to its
@@ -530,17 +615,7 @@ TEST_F(ButtonsInTheWindows, TheDeleteKeyTakesOffAPickedButtonLayerAsEditDeleteDo
               40.f)
         << "the marks parted";
 
-    const auto yellowAt = [&](const QImage& shot, const QPoint& at) {
-        int count = 0;
-        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
-            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
-                if (!shot.rect().contains(x, y))
-                    continue;
-                const QColor c(shot.pixel(x, y));
-                count += c.red() > 220 && c.green() > 220 && c.blue() < 80 ? 1 : 0;
-            }
-        return count;
-    };
+    const auto yellowAt = &ButtonsInTheWindows::SelectedMarkPixels;
     struct Way
     {
         const char* name;
