@@ -525,6 +525,68 @@ TEST_F(ButtonsInTheWindows, AButtonsPickedMarkIsPickedAgainWhenThePickIsRedone)
     ExpectNoBox();
 }
 
+// A picked button given a new style with ASSIGN of the button style list, then Ctrl+Z: the new
+// style leaves the list, the button wears its old style and is picked again, with its placement's
+// mark in the 2D window and its page showing that style; Ctrl+Y gives it the new style, which is
+// picked alone again. The undo left nothing picked and the page empty.
+TEST_F(ButtonsInTheWindows, UndoingAssignToANewStylePicksTheButtonAgain)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    Element* oldStyle = button->style;
+    ASSERT_NE(oldStyle, nullptr);
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    Library::DeselectAll();
+    PickButton(*button);
+    ASSERT_TRUE(button->IsSelected()) << "the click picks the button";
+    const int rowsBefore = int(list->GetRows().size());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAssign->isVisible(); }));
+    ASSERT_TRUE(list->pushButtonAssign->isEnabled()) << "ASSIGN is offered for the picked button";
+    QTest::mouseClick(list->pushButtonAssign, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(list->GetRows().size()) == rowsBefore + 1; }))
+        << "ASSIGN made a style";
+    Element* newStyle = button->style;
+    ASSERT_NE(newStyle, oldStyle) << "the button wears the new style";
+    ASSERT_TRUE(newStyle->IsSelected());
+
+    QWidget* sheet = window->view2DWidget;
+    const QPoint mark = OnSheet(button->placements.front().point.GetGlobalPosition());
+    const auto markShown = [&](const char* name) {
+        QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+        return SelectedMarkPixels(ScreenShot(sheet, QLatin1String(name)), mark) > 4;
+    };
+    struct Step
+    {
+        const char* name;
+        Qt::Key key;
+        Element* style;
+        bool picked;
+    };
+    for (const Step& step : {Step{"undone", Qt::Key_Z, oldStyle, true}, Step{"redone", Qt::Key_Y, newStyle, false}}) {
+        SCOPED_TRACE(step.name);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        PressKey(step.key, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(button->style, step.style);
+        EXPECT_EQ(int(list->GetRows().size()), step.picked ? rowsBefore : rowsBefore + 1);
+        EXPECT_EQ(button->IsSelected(), step.picked) << "the button is picked";
+        EXPECT_NE(newStyle->IsSelected(), step.picked) << "the new style is picked";
+        EXPECT_EQ(markShown("button-assign-stepped"), step.picked) << "the 2D window shows the placement picked";
+        ButtonPropertyWidget* page = ShownTrimPage(true);
+        EXPECT_EQ(page != nullptr, step.picked) << "the button's page";
+        if (page != nullptr) {
+            auto* combo = page->GetStyleSelector()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentText().trimmed(), oldStyle->GetName()) << "the page shows the old style";
+        }
+    }
+    ExpectNoBox();
+}
+
 // A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
 // moves the piece with the button on it, and no internal error stops it. The picked button is a
 // piece of the editor without an outline, which the walk over the selected shapes leaves to its
