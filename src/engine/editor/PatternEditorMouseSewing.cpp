@@ -108,7 +108,9 @@ void PatternEditor::UpdateFreeSewingLine(float tolerance)
                 markers.AddEnds(*line);
         }
     }
-    // The ends of the stretch being drawn are no snap targets (a pair about to be added has none).
+    // The ends of the stretch being drawn are no snap targets (a pair about to be added has none):
+    // its start among them would pull a cursor a few pixels along the outline back onto it, so a
+    // stretch could not be begun in small steps and would take no direction from its first move.
     const SeamLine* drawn = nullptr;
     if (!m_SewingPairs.empty() && m_SewingPairs.back() != nullptr && !(step > 1 && m_SewingPairs.size() < step))
         drawn = step > 0 ? &m_SewingPairs.back()->second : &m_SewingPairs.back()->first;
