@@ -17,6 +17,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 # Bitmap-font text of the 3D window.
 pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
+# The X server asked directly whether a compositing manager runs (Qt does not tell).
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 if(VELIRA_BUILD_TESTS)
     find_package(GTest REQUIRED)

@@ -257,7 +257,7 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     EXPECT_TRUE(read.reader.labFound);
     EXPECT_TRUE(read.reader.error.isEmpty()) << read.reader.error.toStdString();
 
-    // A count of zero reads nothing; a negative one, or a file without the signature, is refused.
+    // A count of zero reads nothing; a negative one is refused.
     Bytes none;
     none.Text("ASEF").U16(1).U16(0).U32(0);
     Read empty(none.data, "ase");
@@ -268,9 +268,13 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     Read refused(negative.data, "ase");
     EXPECT_TRUE(refused.reader.swatches.isEmpty());
     EXPECT_FALSE(refused.reader.error.isEmpty());
-    Read foreign(file.data.mid(4).prepend("ASEX"), "ase");
-    EXPECT_TRUE(foreign.reader.swatches.isEmpty());
-    EXPECT_FALSE(foreign.reader.error.isEmpty());
+    // Another signature and version, as other writers put there, read the same colours.
+    Read foreign(file.data.mid(8).prepend(QByteArray("ASEX\x00\x03\x00\x07", 8)), "ase");
+    ASSERT_EQ(foreign.reader.swatches.size(), 2);
+    EXPECT_EQ(foreign.reader.swatches.at(0)->name, QStringLiteral("Half"));
+    EXPECT_EQ(At(foreign, 0), qRgb(127, 255, 0));
+    EXPECT_EQ(foreign.reader.swatches.at(1)->name, QStringLiteral("Ink"));
+    EXPECT_TRUE(foreign.reader.error.isEmpty()) << foreign.reader.error.toStdString();
 }
 
 TEST_F(SwatchFolder, ReadFileChoosesTheFormatBySuffix)
@@ -353,8 +357,11 @@ TEST_F(SwatchFolder, SaveAsksForAPathRemembersItsFolderAndAlwaysResumesTheTimer)
 TEST_F(SwatchFolder, SaveIntoAMissingOrReadOnlyFolderWritesNothing)
 {
     ColorSwatchList list{new ColorSwatchRecord(ColorSwatchRecord::Rgb, 1, 2, 3, 0, QStringLiteral("A"))};
-    VLColorSwatchFileSave missing(list, folder.filePath(QStringLiteral("absent/Palette.aco")));
+    VeliraTest::RecordingMessageBoxService boxes;
+    const QString absent = folder.filePath(QStringLiteral("absent/Palette.aco"));
+    VLColorSwatchFileSave missing(list, absent);
     EXPECT_EQ(missing.result, 2);
+    EXPECT_EQ(missing.error, QDir::toNativeSeparators(absent) + ": The folder does not exist.");
 
     const QString locked = folder.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
@@ -363,14 +370,19 @@ TEST_F(SwatchFolder, SaveIntoAMissingOrReadOnlyFolderWritesNothing)
     VLColorSwatchFileSave readOnly(list, locked + QStringLiteral("/Palette.aco"));
     if (!canStillWrite) {
         EXPECT_EQ(readOnly.result, 2);
+        EXPECT_EQ(readOnly.error, QDir::toNativeSeparators(locked + QStringLiteral("/Palette.aco")) +
+                                      ": The folder cannot be written to.");
         EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/Palette.aco")));
     }
+    // The writer tells the user nothing itself: its callers do.
+    EXPECT_TRUE(boxes.shown.empty());
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DeleteSwatchRecords(list);
 }
 
 // A disk that refuses the palette part-way, at the flush or at the rename keeps the palette saved
-// before byte for byte; the user is told which file failed and why, and nothing is left beside it.
+// before byte for byte; the writer says which file failed and why (for its caller to tell, it shows
+// no box itself), and nothing is left beside it.
 TEST_F(SwatchFolder, AFullDiskKeepsTheSavedPaletteAndNamesTheCause)
 {
     ColorSwatchList list{new ColorSwatchRecord(ColorSwatchRecord::Rgb, 1, 2, 3, 0, QStringLiteral("A"))};
@@ -382,11 +394,11 @@ TEST_F(SwatchFolder, AFullDiskKeepsTheSavedPaletteAndNamesTheCause)
         SCOPED_TRACE(cause);
         VeliraTest::RecordingMessageBoxService boxes;
         const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("Palette.aco"), 4));
-        EXPECT_EQ(VLColorSwatchFileSave(list, path).result, 2);
+        const VLColorSwatchFileSave save(list, path);
+        EXPECT_EQ(save.result, 2);
         EXPECT_EQ(fault.Hits(), 1);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown.front().request.text,
-                  "Failed to save " + QDir::toNativeSeparators(path) + ".\n" + QString::fromLatin1(cause));
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(save.error, QDir::toNativeSeparators(path) + ": " + QString::fromLatin1(cause));
         EXPECT_EQ(VeliraTest::ReadAll(path), before);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Palette.aco"});
     }

@@ -10,6 +10,7 @@
 #include "engine/core/util/ProgramFolders.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtWidgets/QFileDialog>
@@ -27,12 +28,19 @@ using namespace Velira;
 
 namespace {
 
-QPushButton* FavoriteHeaderButton(QWidget* parent, const char* name, const QString& toolTip, VLIcons::Icon icon)
+// picture: the button's part of the application style sheet's "property_btn_<picture>_none.png".
+QPushButton* FavoriteHeaderButton(QWidget* parent, const char* name, const QString& toolTip, const char* picture,
+                                  VLIcons::Icon icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(VLIcons::Get(icon));
-    button->setIconSize(QSize(15, 15));
+    // The application style sheet draws the button by its object name; an icon of its own would lie
+    // over that picture. Only a build without the program's pictures gets the theme's instead.
+    if (!QFile::exists(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png")
+                           .arg(QString::fromLatin1(picture)))) {
+        button->setIcon(VLIcons::Get(icon));
+        button->setIconSize(QSize(15, 15));
+    }
     button->setFlat(true);
     button->setFixedSize(20, 19);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -97,10 +105,13 @@ FinderFavoriteList::FinderFavoriteList(std::vector<FinderFavoriteInfo>* favorite
                              .arg(theme.VL_FONT_BASE_STRENGTH_SIZE, theme.VL_HIGHLIGHT_PROPERTY_COLOR));
     headerLayout->addWidget(title);
     headerLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    QPushButton* add = FavoriteHeaderButton(header, "FinderButtonAdd", tr("Add"), VLIcons::FavoriteAdd);
-    QPushButton* rename = FavoriteHeaderButton(header, "FinderButtonRename", tr("Rename"), VLIcons::FavoriteRename);
-    QPushButton* reset = FavoriteHeaderButton(header, "FinderButtonReset", tr("Reset"), VLIcons::FavoriteReset);
-    QPushButton* remove = FavoriteHeaderButton(header, "FinderButtonDelete", tr("Delete"), VLIcons::FavoriteDelete);
+    QPushButton* add = FavoriteHeaderButton(header, "FinderButtonAdd", tr("Add"), "add", VLIcons::FavoriteAdd);
+    QPushButton* rename =
+        FavoriteHeaderButton(header, "FinderButtonRename", tr("Rename"), "rename", VLIcons::FavoriteRename);
+    QPushButton* reset =
+        FavoriteHeaderButton(header, "FinderButtonReset", tr("Reset"), "reset", VLIcons::FavoriteReset);
+    QPushButton* remove =
+        FavoriteHeaderButton(header, "FinderButtonDelete", tr("Delete"), "del", VLIcons::FavoriteDelete);
     buttons = {add, rename, reset, remove};
     for (QPushButton* button : buttons)
         headerLayout->addWidget(button);

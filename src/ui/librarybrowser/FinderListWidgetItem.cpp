@@ -5,9 +5,11 @@
 
 #include "engine/core/VLProgressManager.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -166,8 +168,17 @@ void FinderListWidgetItem::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("FavoriteItemMenu"));
     menu->addAction(popUpAction);
+    const QPointer<FinderListWidgetItem> alive(this);
     menu->exec(event->globalPos());
+    if (alive.isNull())
+        return;
     menu->deleteLater();
+    // The menu held the pointer: a leave while it was open never reached the row, so the hover's
+    // version text would stay after the pointer had gone.
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+        QEvent leave(QEvent::Leave);
+        leaveEvent(&leave);
+    }
 }
 
 void FinderListWidgetItem::OnPopUpActionClicked()

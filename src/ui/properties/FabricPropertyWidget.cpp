@@ -33,6 +33,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace Velira;
@@ -235,14 +237,18 @@ void FabricPropertyWidget::ApplyModeRule()
 
 void FabricPropertyWidget::OnCurrentChangedOnTab(int tab)
 {
-    if (tab < 0 || tab > 2) {
+    // The tabs can be dragged into another order: the face is that of the page the tab holds, not
+    // the tab's place in the row.
+    QWidget* shown = tabs->tabs->widget(tab);
+    const auto page = std::find(std::begin(materialPages), std::end(materialPages), shown);
+    if (shown == nullptr || page == std::end(materialPages)) {
         currentTab = 0;
-        tabs->SetCurrentIndex(0);
+        tabs->SetCurrentIndex(tabs->tabs->indexOf(materialPages[0]));
         return;
     }
-    currentTab = tab;
+    currentTab = static_cast<int>(page - std::begin(materialPages));
     if (!targetElements.empty())
-        materialPages[tab]->SetTargetElements(std::vector<Element*>(targetElements));
+        (*page)->SetTargetElements(std::vector<Element*>(targetElements));
 }
 
 void FabricPropertyWidget::OnFabricOpen()

@@ -41,6 +41,7 @@ public:
     // leaves it as it was. Only the material tab shown is bound; the others when they are chosen.
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override;
 
+    // The face of the page in the current tab (0 front, 1 back, 2 side), wherever its tab was dragged.
     int GetCurrentTab() const { return currentTab; }
     const QString& GetCurrentFabricFilePath() const { return currentFabricFilePath; }
     PageMaterial* GetMaterialPage(int face) const { return materialPages[face]; }
@@ -74,7 +75,9 @@ private:
     // Placing patterns on fabric shows the name and roll width only; every other mode the rest.
     void ApplyModeRule();
 
+    // By face: front, back, side.
     PageMaterial* materialPages[3] = {};
+    // The face of the page in the current tab.
     int currentTab = 0;
     QString currentFabricFilePath;
 };

@@ -1,7 +1,6 @@
 #include "ui/widgets/ColorSwatchFile.h"
 
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/FileKindSuffixes.h"
@@ -299,11 +298,9 @@ void VLColorSwatchFileReader::ReadAco(const QByteArray& bytes)
 
 void VLColorSwatchFileReader::ReadAse(const QByteArray& bytes)
 {
+    // The signature and the version are not looked at: files of other writers put other bytes
+    // there and are read all the same; every read below is bounded by the file's end.
     Cursor cursor(bytes);
-    if (!bytes.startsWith("ASEF")) {
-        error = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The file is no swatch exchange file."));
-        return;
-    }
     std::uint32_t rawCount = 0;
     if (!cursor.Seek(8) || !cursor.U32(rawCount)) {
         error = EndsEarly(0);
@@ -455,13 +452,17 @@ void VLColorSwatchFileSave::Save()
     } else {
         GetFolderOfFile(path, folder);
     }
-    QString accessError;
-    if (!cancelled && QDir(folder).exists() && CheckFolderReadWrite(folder, accessError)) {
+    if (!cancelled) {
+        QString accessError;
         QString cause;
-        if (ReplacingFile::WriteFile(path, ToAcoBytes(swatches), &cause))
+        if (!QDir(folder).exists())
+            cause = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The folder does not exist."));
+        else if (!CheckFolderReadWrite(folder, accessError))
+            cause = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The folder cannot be written to."));
+        else if (ReplacingFile::WriteFile(path, ToAcoBytes(swatches), &cause))
             result = 1;
-        else
-            ShowSaveFailure(path, cause);
+        if (result != 1)
+            error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause;
     }
     if (mainFrame != nullptr)
         mainFrame->ResumeView3DTimer();

@@ -83,8 +83,9 @@ private:
 // Writes a swatch list as an .aco file with both blocks (colours as 8-bit RGB, names in the
 // second block). It does all its work when it is made; then result tells what happened: 0 the user
 // cancelled the save dialog, 1 the file was written, 2 it was not (missing or read-only folder, a
-// file that does not open). An empty path asks the user for one. At most 65535 colours are written,
-// the most the file's count can describe.
+// file that does not open), and error says why. It tells the user nothing itself: its callers each
+// word the failure their way, with error in it. An empty path asks the user for one. At most 65535
+// colours are written, the most the file's count can describe.
 class VLColorSwatchFileSave
 {
 public:
@@ -97,6 +98,8 @@ public:
     QString path;
     ColorSwatchList swatches;
     int result = 2;
+    // With result 2: the file and why it was not written, in words for the user; empty otherwise.
+    QString error;
 
 private:
     void Save();

@@ -1,7 +1,11 @@
 #include "ui/widgets/CursorMsgLabel.h"
 
+#include "platform/screen/Compositing.h"
+
 #include <QtCore/QTimerEvent>
+#include <QtGui/QColor>
 #include <QtGui/QCursor>
+#include <QtGui/QPainter>
 
 namespace Velira {
 
@@ -33,6 +37,24 @@ void CursorMsgLabel::SetMessage(const QString& text)
     setText(text);
     followTimerId = startTimer(15);
     show();
+}
+
+void CursorMsgLabel::showEvent(QShowEvent* event)
+{
+    // Asked at every showing: a compositing manager may have started or stopped meanwhile.
+    opaqueBackdrop = !WindowIsComposited(winId());
+    QLabel::showEvent(event);
+}
+
+void CursorMsgLabel::paintEvent(QPaintEvent* event)
+{
+    // Without compositing the see-through background shows black, and the black text on it cannot
+    // be read: the label then lies on the light yellow of the colour dialog's tool tips.
+    if (opaqueBackdrop) {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xFF, 0xFF, 0xDC));
+    }
+    QLabel::paintEvent(event);
 }
 
 void CursorMsgLabel::timerEvent(QTimerEvent* event)

@@ -5,7 +5,8 @@
 namespace Velira {
 
 // A short message that follows the mouse pointer, its top-left corner 20 pixels right of and 2 pixels
-// below it, in a frameless tool window that stays on top.
+// below it, in a frameless tool window that stays on top. Its background is see-through where the
+// screen is composited and light yellow where it is not.
 class CursorMsgLabel : public QLabel
 {
     Q_OBJECT
@@ -24,7 +25,13 @@ public:
     int followTimerId = 0;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+
+private:
+    // The screen shows no see-through windows: the label paints a background of its own.
+    bool opaqueBackdrop = false;
 };
 
 } // namespace Velira

@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
@@ -315,12 +316,16 @@ void VLColorPalette::SaveCustomPalette()
     if (folder.isEmpty())
         folder = DefaultCustomPaletteFolder();
     const QString fileName = QStringLiteral("CustomPalette.aco");
-    if (VLColorSwatchFileSave(customColors, folder + fileName).result == 1)
+    VLColorSwatchFileSave first(customColors, folder + fileName);
+    if (first.result == 1)
         return;
-    const QString text = tr("Custom Palette cannot be saved.") + QStringLiteral("<br><br>") +
-                         tr("Press OK to select a folder to save the Custom Palette.") + QStringLiteral("<br>") +
-                         tr("Press Cancel to close the Color Dialog.");
+    // The box names the file and the cause of the last failed try.
+    QString cause = first.error;
     for (;;) {
+        const QString text = tr("Custom Palette cannot be saved.") + QStringLiteral("<br>") + cause.toHtmlEscaped() +
+                             QStringLiteral("<br><br>") +
+                             tr("Press OK to select a folder to save the Custom Palette.") + QStringLiteral("<br>") +
+                             tr("Press Cancel to close the Color Dialog.");
         if (ShowMessageBox(text, MessageBoxType::WarningYesCancel, Qt::RichText) != MessageBoxResult::Ok)
             return;
         // No simulation or playback tick runs while the folder is being chosen.
@@ -336,10 +341,12 @@ void VLColorPalette::SaveCustomPalette()
             continue;
         }
         folder = chosen + QLatin1Char('/');
-        if (VLColorSwatchFileSave(customColors, folder + fileName).result == 1) {
+        VLColorSwatchFileSave again(customColors, folder + fileName);
+        if (again.result == 1) {
             PalettePathStore().setValue(QStringLiteral("CustomPaletteFolderPath"), folder);
             return;
         }
+        cause = again.error;
     }
 }
 
@@ -394,6 +401,15 @@ bool VLColorPalette::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return VLDialog::eventFilter(watched, event);
+}
+
+void VLColorPalette::closeEvent(QCloseEvent* event)
+{
+    // A close the window manager asks for (Alt+F4) is a Cancel: the custom palette is saved and the
+    // lists let go as on every other way out; the base would only reject.
+    if (isVisible())
+        OnCancelButtonClicked();
+    event->accept();
 }
 
 void VLColorPalette::hideEvent(QHideEvent* event)

@@ -1266,7 +1266,7 @@ void VLCustomColorPalette::OnSavePaletteToFile2()
     if (save.result == 1)
         Velira::ShowMessage(tr("Success to save ACO file."));
     else if (save.result == 2)
-        Velira::ShowMessage(tr("Failed to save ACO file. Try again."));
+        Velira::ShowMessage(tr("Failed to save ACO file. Try again.") + QLatin1Char('\n') + save.error);
 }
 
 void VLCustomColorPalette::OnResetPalette()

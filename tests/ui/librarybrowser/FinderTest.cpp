@@ -22,6 +22,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -677,12 +678,30 @@ TEST_F(Browser, FavouriteRowsShowTheirVersionOnHoverAndCopyTheirPath)
     EXPECT_LT(PixelsNear(image, otherRow, QColor(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR), 2),
               otherRow.width() * otherRow.height() / 20);
     EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), assets->GetNameLabel())), 2); // the name is drawn
-    // Every button of the favourites' header and the status row shows its picture, not a blank face.
-    for (const char* name :
-         {"FinderButtonAdd", "FinderButtonRename", "FinderButtonReset", "FinderButtonDelete", "FinderButtonRefresh"}) {
-        auto* button = finder->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), button).adjusted(3, 3, -3, -3)), 6) << name;
+    // The status row's button shows its picture, not a blank face.
+    auto* refresh = finder->findChild<QPushButton*>(QStringLiteral("FinderButtonRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), refresh).adjusted(3, 3, -3, -3)), 6);
+    // The favourites' header buttons are drawn by the application style sheet from the program's
+    // pictures (the started program's test looks at them); only where a picture is missing from the
+    // program does the button show a theme picture of its own instead of a blank face.
+    const struct
+    {
+        const char* button;
+        const char* picture;
+    } header[] = {{"FinderButtonAdd", "add"},
+                  {"FinderButtonRename", "rename"},
+                  {"FinderButtonReset", "reset"},
+                  {"FinderButtonDelete", "del"}};
+    for (const auto& h : header) {
+        SCOPED_TRACE(h.button);
+        auto* button = finder->findChild<QPushButton*>(QString::fromLatin1(h.button));
+        ASSERT_NE(button, nullptr);
+        const bool pictured =
+            QFile::exists(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png").arg(h.picture));
+        EXPECT_EQ(button->icon().isNull(), pictured);
+        if (!pictured)
+            EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), button).adjusted(3, 3, -3, -3)), 6);
     }
 }
 

@@ -67,6 +67,7 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/CursorMsgLabel.h"
 #include "ui/widgets/DialogComment.h"
 #include "ui/widgets/DialogEditComment.h"
 #include "ui/widgets/TitleBar.h"
@@ -81,9 +82,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -92,12 +95,17 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -108,10 +116,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+
+#include <xcb/xcb.h>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -141,13 +152,16 @@ protected:
     }
     // The colour dialog of a new fabric's colour swatch, opened with a press on the swatch and run by
     // whileOpen, which closes it.
-    void RunFabricColourDialog(const std::function<void(VLColorPalette&)>& whileOpen)
+    // The new fabric goes to addedFabric when it is given.
+    void RunFabricColourDialog(const std::function<void(VLColorPalette&)>& whileOpen, Fabric** addedFabric = nullptr)
     {
         // The dialog keeps its custom colours in the asset folder's palettes.
         ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
         Fabric* added = nullptr;
         PageMaterial* front = AddFabricAndShowItsFrontPage(added);
         ASSERT_NE(front, nullptr);
+        if (addedFabric != nullptr)
+            *addedFabric = added;
         bool shown = false;
         VeliraTest::WhenShownLater<VLColorPalette>(whileOpen, shown);
         ScrollTo(front->colorControl);
@@ -267,6 +281,83 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
 // Ctrl+Z twice: the colour and the fabric go. The Edit menu's Undo is the same command as Ctrl+Z:
 // with nothing left to undo it shows disabled and changes nothing, Redo brings the fabric back,
 // Undo from the menu takes it away again, and after the menu closes Ctrl+Z works as before.
+// The fabric page's face tabs dragged into another order with the mouse: the tab shown, and each
+// tab chosen afterwards, shows its own face of the fabric selected next, not the face whose tab had
+// its place before the drag (the Back tab kept showing the fabric selected before).
+TEST_F(StartedProgramEditing, TheFabricPagesFaceTabsShowTheirOwnFacesAfterADragReordersThem)
+{
+    Fabric* first = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(first), nullptr);
+    auto* page = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QTabBar* bar = page->tabs->tabs->tabBar();
+    const auto tabOf = [bar](const QString& title) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == title)
+                return i;
+        return -1;
+    };
+    const auto clickTab = [&](const QString& title) {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabOf(title)).center());
+    };
+    PageMaterial* front = page->GetMaterialPage(0);
+    PageMaterial* back = page->GetMaterialPage(1);
+    QLineEdit* name = page->nameControl->ui.lineEdit;
+    QCheckBox* backSame = back->sameAsFrontControl->checkBox;
+    const auto shows = [&](const Fabric* fabric, const QString& same) {
+        return QTest::qWaitFor([&] { return name->text() == fabric->GetName() && backSame->text() == same; });
+    };
+
+    // The first fabric's back face takes a material of its own.
+    clickTab(QStringLiteral("Back"));
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->isVisible(); }));
+    ScrollTo(back->sameAsFrontControl);
+    ASSERT_EQ(backSame->text(), QStringLiteral("On"));
+    QTest::mouseClick(backSame, Qt::LeftButton, Qt::NoModifier, QPoint(6, backSame->height() / 2));
+    ASSERT_EQ(backSame->text(), QStringLiteral("Off"));
+    ASSERT_FALSE(first->IsSameMaterialAsFront(1));
+    // A second fabric keeps its back face the same as its front.
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* second = Library::GetShownFabrics().back();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(second->IsSameMaterialAsFront(1));
+    ASSERT_TRUE(shows(second, QStringLiteral("On")));
+
+    // The first fabric again, then its Back tab dragged to the left of Front.
+    FabricItemWidget* firstRow = FabricRow(first);
+    ASSERT_NE(firstRow, nullptr);
+    QTest::mouseClick(firstRow, Qt::LeftButton, Qt::NoModifier, firstRow->rect().center());
+    ASSERT_TRUE(shows(first, QStringLiteral("Off")));
+    const QPoint from = bar->tabRect(tabOf(QStringLiteral("Back"))).center();
+    const QPoint to(bar->tabRect(tabOf(QStringLiteral("Front"))).left() + 2, from.y());
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(bar, from + (to - from) * step / 10);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabOf(QStringLiteral("Back")) == 0; })) << "the drag moved the tab";
+    ASSERT_EQ(tabOf(QStringLiteral("Front")), 1);
+    ASSERT_EQ(page->tabs->tabs->currentWidget(), back) << "Back is still the tab shown";
+
+    FabricItemWidget* secondRow = FabricRow(second);
+    ASSERT_NE(secondRow, nullptr);
+    QTest::mouseClick(secondRow, Qt::LeftButton, Qt::NoModifier, secondRow->rect().center());
+    EXPECT_TRUE(shows(second, QStringLiteral("On"))) << "the Back tab shows the second fabric's back face";
+    EXPECT_EQ(back->GetTargetElements(), std::vector<Element*>{second});
+
+    // Front, now the second tab, shows the front face of the fabric, and Back again its back face.
+    clickTab(QStringLiteral("Front"));
+    ASSERT_TRUE(QTest::qWaitFor([front] { return front->isVisible(); }));
+    EXPECT_EQ(front->GetTargetElements(), std::vector<Element*>{second});
+    EXPECT_EQ(front->GetFirstMaterial(), second->GetMaterial(0)) << "the front page shows the second fabric";
+    EXPECT_EQ(page->GetCurrentTab(), 0);
+    clickTab(QStringLiteral("Back"));
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->isVisible(); }));
+    EXPECT_EQ(page->GetCurrentTab(), 1);
+    EXPECT_TRUE(shows(second, QStringLiteral("On")));
+    EXPECT_FALSE(first->IsSameMaterialAsFront(1)) << "looking at the tabs changed neither fabric";
+    EXPECT_TRUE(second->IsSameMaterialAsFront(1));
+}
+
 TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollowTheStack)
 {
     PatternEditor* editor = Library::GetPatternEditor();
@@ -373,8 +464,9 @@ TEST_F(StartedProgramEditing, ADamagedPaletteFileOrOneOfNoColourIsRefusedInWords
         {"version7.aco", QByteArray::fromHex("00070001000000ff00ff00ff0000"), notASwatchFile},
         {"noise.aco", noise, notASwatchFile},
         {"picture.aco", picture, notASwatchFile},
+        // Without the signature: read all the same, and its one colour entry ends inside its model.
         {"unsigned.ase", QByteArray::fromHex("0000000000010000000000010001000000000000"),
-         QStringLiteral("The file is no swatch exchange file.")},
+         QStringLiteral("The swatch file ends inside colour 1.")},
         {"negative.ase", QByteArray::fromHex("4153454600010000ffffff00"),
          QStringLiteral("The swatch file's count of blocks is damaged.")},
         // A colour entry of 16 bytes: the name "G" and its end, the model "Gray", its one value 0.5 and
@@ -532,6 +624,132 @@ TEST_F(StartedProgramEditing, ADamagedCustomPaletteAtTheDialogsStartIsRefusedInW
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 }
 
+namespace {
+
+// The compositing manager's selection of the X server's first screen, _NET_WM_CM_S0, owned by an
+// input-only window of the test's own connection for the life of this object, as a compositing
+// manager owns it while it runs. Destroying the window gives the selection up.
+class StandInCompositor
+{
+public:
+    StandInCompositor()
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr)
+            return;
+        connection = x11->connection();
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        owner = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const char name[] = "_NET_WM_CM_S0";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        if (atom != nullptr) {
+            xcb_set_selection_owner(connection, owner, atom->atom, XCB_CURRENT_TIME);
+            std::free(atom);
+        }
+        xcb_flush(connection);
+    }
+    ~StandInCompositor()
+    {
+        if (connection == nullptr)
+            return;
+        xcb_destroy_window(connection, owner);
+        xcb_flush(connection);
+    }
+    StandInCompositor(const StandInCompositor&) = delete;
+    StandInCompositor& operator=(const StandInCompositor&) = delete;
+
+private:
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t owner = 0;
+};
+
+} // namespace
+
+// The eyedropper's message next to the pointer over the 3D window: on a screen without a
+// compositing manager, as the test's X server is, the screen shows its black text on a light
+// background (its see-through background showed as a black box there, the text lost in it). Once a
+// compositing manager runs, the label shown again keeps its see-through background.
+TEST_F(StartedProgramEditing, TheEyedroppersMessageReadsOnAScreenWithoutACompositingManager)
+{
+    QString text;
+    QImage shown;
+    bool seeThroughWhenComposited = false;
+    const auto lightAndDark = [](const QImage& image) {
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                light += grey >= 200 ? 1 : 0;
+                dark += grey < 110 ? 1 : 0;
+            }
+        return std::pair(light, dark);
+    };
+    // Most of the label light, and enough dark pixels for the letters of its text.
+    const auto reads = [&](const QImage& image) {
+        const auto [light, dark] = lightAndDark(image);
+        return !image.isNull() && light * 2 > image.width() * image.height() && dark >= 40;
+    };
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        // Closed however the checks below end, or the dialog would wait for ever.
+        const auto close = qScopeGuard([&palette] {
+            if (palette.spoidButton->isChecked())
+                QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            palette.reject();
+        });
+        CursorMsgLabel* label = palette.spoid->GetCursorLabel();
+        // A point of the 3D window away from the dialog (over the dialog the eyedropper gives way
+        // to the dialog's own widgets), with room for the message right of it.
+        QWidget* view = window->view3DWidget;
+        const QRect inner = view->rect().adjusted(20, 20, -200, -40);
+        QPoint over;
+        for (const QPoint& corner :
+             {inner.topLeft(), inner.bottomLeft(), inner.center(), inner.topRight(), inner.bottomRight()}) {
+            const QPoint global = view->mapToGlobal(corner);
+            if (!palette.frameGeometry().adjusted(-180, -20, 20, 20).contains(global)) {
+                over = global;
+                break;
+            }
+        }
+        ASSERT_FALSE(over.isNull()) << "the dialog covers the 3D window";
+        QCursor::setPos(over);
+        QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+        ASSERT_TRUE(palette.spoidButton->isChecked());
+        const auto followsThePointer = [label] {
+            return label->isVisible() && label->pos() == QCursor::pos() + QPoint(20, 2);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(followsThePointer)) << "the message shows beside the pointer";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(label));
+        text = label->text();
+        // What the screen shows where the label lies, once the label has painted there.
+        (void)QTest::qWaitFor([&] {
+            shown = label->screen()
+                        ->grabWindow(0, label->x(), label->y(), label->width(), label->height())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+            return reads(shown);
+        });
+        {
+            StandInCompositor compositor;
+            // The eyedropper switched off and on again shows the label anew.
+            QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            QTest::mouseClick(palette.spoidButton, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor(followsThePointer));
+            const QImage drawn = label->grab().toImage();
+            seeThroughWhenComposited = !drawn.isNull() && qAlpha(drawn.pixel(0, 0)) == 0 &&
+                                       qAlpha(drawn.pixel(drawn.width() - 1, drawn.height() - 1)) == 0;
+        }
+    });
+    EXPECT_EQ(text, QStringLiteral("Press ESC to exit Eyedropper."));
+    const auto [light, dark] = lightAndDark(shown);
+    EXPECT_TRUE(reads(shown)) << "light pixels " << light << ", dark pixels " << dark << " of " << shown.width()
+                              << " x " << shown.height();
+    EXPECT_TRUE(seeThroughWhenComposited) << "a compositing manager shows what lies beneath the label";
+}
+
 // The custom palette's Save as Palette with the eyedropper on: the save dialog is worked with the
 // mouse, and the eyedropper, which follows the pointer onto any window and takes its clicks (the
 // save dialog's Cancel did nothing), is off and out of sight from the moment the file is asked for.
@@ -601,6 +819,86 @@ TEST_F(StartedProgramEditing, TheCustomPaletteFolderIsChosenWithThe3DClockStoppe
     boxes.shown.clear();
     view->SetTimerRunning(false);
     started_program::Store("Path").remove(QStringLiteral("CustomPaletteFolderPath"));
+}
+
+// The colour dialog closed by the window manager (Alt+F4), as its own ways out do: the chip just
+// added to the custom palette is in the saved palette, the colours are let go, and the fabric's
+// swatch takes back the colour it had, as after CANCEL.
+TEST_F(StartedProgramEditing, AWindowManagerCloseOfTheColourDialogIsACancel)
+{
+    const QColor red(210, 30, 40);
+    Fabric* fabric = nullptr;
+    QColor before;
+    QColor whileOpen;
+    qsizetype chips = 0;
+    bool hidden = false;
+    bool released = false;
+    int result = -1;
+    RunFabricColourDialog(
+        [&](VLColorPalette& palette) {
+            before = fabric->GetMaterial(0)->GetColor();
+            palette.SetCurrentColor(red, QStringLiteral("Closed"));
+            whileOpen = fabric->GetMaterial(0)->GetColor();
+            QTest::mouseClick(palette.customPalette->findChild<QPushButton*>(QStringLiteral("CustomAddButton")),
+                              Qt::LeftButton);
+            chips = palette.customColors.size();
+            // What the window manager sends the dialog's window.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(palette.windowHandle(), &close);
+            hidden = !palette.isVisible();
+            released = palette.customColors.isEmpty() && palette.swatchPalettes.isEmpty();
+            result = palette.result();
+        },
+        &fabric);
+    ASSERT_NE(fabric, nullptr);
+    EXPECT_EQ(whileOpen, red) << "the swatch previewed the colour";
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(released) << "the dialog let its colour lists go";
+    EXPECT_EQ(fabric->GetMaterial(0)->GetColor(), before) << "the swatch took its colour back";
+    VLColorSwatchFileReader reader;
+    reader.ReadFile(GetAssetFolderPath() + QStringLiteral("Palette/CustomPalette.aco"));
+    ASSERT_GT(chips, 0);
+    ASSERT_EQ(reader.swatches.size(), chips) << "the custom palette was saved with the added chip";
+    EXPECT_EQ(reader.swatches.back()->colour, red);
+    EXPECT_EQ(reader.swatches.back()->name, QStringLiteral("Closed"));
+    DeleteSwatchRecords(reader.swatches);
+    ExpectNoBox();
+}
+
+// A custom palette that cannot be written is told once, by the colour dialog's own warning, which
+// names the file and the cause; the writer shows nothing of its own.
+TEST_F(StartedProgramEditing, AnUnwritableCustomPaletteIsToldOnceWithItsCause)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A folder in the way of the palette file.
+    const QString target = folder.filePath(QStringLiteral("CustomPalette.aco"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    started_program::Store("Path").setValue(QStringLiteral("CustomPaletteFolderPath"), folder.path() + "/");
+    const int answer = boxes.answer;
+    const auto restore = qScopeGuard([&] {
+        started_program::Store("Path").remove(QStringLiteral("CustomPaletteFolderPath"));
+        boxes.answer = answer;
+        boxes.shown.clear();
+    });
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Cancel;
+    RunFabricColourDialog([&](VLColorPalette& palette) {
+        QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+    });
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts << shown.request.text;
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningYesCancel);
+    const QString lead =
+        QStringLiteral("Custom Palette cannot be saved.<br>") + QDir::toNativeSeparators(target) + ": ";
+    EXPECT_TRUE(texts[0].startsWith(lead)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Is a directory<br><br>Press OK to select a folder to save the "
+                                                 "Custom Palette.<br>Press Cancel to close the Color Dialog.")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo(target).isDir()) << "nothing was written in its place";
 }
 
 // The colour dialog's caption dragged from its top-left corner moves the dialog: it is resized by

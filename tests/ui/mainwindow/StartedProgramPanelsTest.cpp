@@ -19,6 +19,8 @@
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/librarybrowser/Finder.h"
+#include "ui/librarybrowser/FinderFavoriteList.h"
+#include "ui/librarybrowser/FinderListWidgetItem.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/properties/ColorwayItemWidget.h"
@@ -47,11 +49,15 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -815,6 +821,116 @@ TEST_F(StartedProgramPanels, TheLibraryShowsAPictureThatDoesNotDecodeAsItsFileIc
     EXPECT_NE(entry->GetPicture(), icon) << "the picture's own thumbnail";
     EXPECT_EQ(entry->GetPicture()->size(), QSize(70, 35));
     ExpectNoBox();
+}
+
+// The favourites' four buttons show the application style sheet's pictures alone: no icon of their
+// own is drawn over them (Delete showed a red trash can over its grey circled cross).
+TEST_F(StartedProgramPanels, TheFavouritesButtonsShowOnlyTheirStyleSheetPictures)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    // The pointer away from the buttons, so that each shows its normal picture.
+    QCursor::setPos(window->view3DWidget->mapToGlobal(window->view3DWidget->rect().center()));
+    QTest::qWait(50);
+    const struct
+    {
+        const char* button;
+        const char* picture;
+    } buttons[] = {{"FinderButtonAdd", "add"},
+                   {"FinderButtonRename", "rename"},
+                   {"FinderButtonReset", "reset"},
+                   {"FinderButtonDelete", "del"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        auto* button = finder->GetFavoriteList()->findChild<QPushButton*>(QLatin1String(b.button));
+        ASSERT_NE(button, nullptr);
+        const QImage picture =
+            QImage(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png").arg(b.picture))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        const QImage shown = FromScreen(button, QStringLiteral("favourites_button_%1").arg(b.picture));
+        // Every opaque pixel of the picture that falls on the button shows as the picture has it.
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < std::min(picture.height(), shown.height()); ++y)
+            for (int x = 0; x < std::min(picture.width(), shown.width()); ++x) {
+                const QRgb want = picture.pixel(x, y);
+                if (qAlpha(want) != 255)
+                    continue;
+                ++compared;
+                const QRgb got = shown.pixel(x, y);
+                if (std::abs(qRed(got) - qRed(want)) + std::abs(qGreen(got) - qGreen(want)) +
+                        std::abs(qBlue(got) - qBlue(want)) >
+                    12)
+                    ++differing;
+            }
+        EXPECT_GT(compared, 20) << "the picture has a drawn part on the button";
+        EXPECT_EQ(differing, 0) << "of " << compared << " picture pixels";
+    }
+}
+
+// A favourite's hover text (its asset version) goes once the pointer has left the row, also when
+// the row's menu was open meanwhile: "Copy the path" chosen with the pointer moved away leaves the
+// row without the version, the path on the clipboard.
+TEST_F(StartedProgramPanels, AFavouritesVersionTextGoesWhenThePointerLeftDuringItsMenu)
+{
+    Finder* finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
+    FinderFavoriteList* favourites = finder->GetFavoriteList();
+    ASSERT_NE(favourites, nullptr);
+    ASSERT_GT(favourites->ItemCount(), 1);
+    FinderListWidgetItem* row = favourites->ItemAt(1);
+    QLabel* version = row->GetVersionLabel();
+    ASSERT_NE(version, nullptr);
+    const QPoint onRow = row->rect().center();
+    const QPoint away = window->view3DWidget->mapToGlobal(window->view3DWidget->rect().center());
+    QCursor::setPos(away);
+    QTest::qWait(50);
+    const QImage empty = FromScreen(version, QStringLiteral("favourite_version_empty"));
+    for (const bool throughMenu : {false, true}) {
+        SCOPED_TRACE(throughMenu ? "after the menu" : "plain hover");
+        QCursor::setPos(row->mapToGlobal(onRow));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !version->text().isEmpty(); }, 2000)) << "the hover shows the version";
+        EXPECT_EQ(version->text(),
+                  QStringLiteral(" ") +
+                      GetAssetFolderPath().section(QStringLiteral("Assets_ver_"), 1).section(QLatin1Char('/'), 0, 0));
+        if (throughMenu) {
+            bool chosen = false;
+            QTimer::singleShot(50, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                // On the desktop the right button is still down while the menu opens, so the window
+                // system drops the row's leave and the row goes on showing its hover; the test's
+                // pointer holds no button, so the row is given that state back.
+                QEnterEvent hover(QPointF(onRow), QPointF(row->mapTo(row->window(), onRow)),
+                                  QPointF(row->mapToGlobal(onRow)));
+                QCoreApplication::sendEvent(row, &hover);
+                EXPECT_FALSE(version->text().isEmpty());
+                ASSERT_EQ(menu->actions().size(), 1);
+                QAction* copy = menu->actions().front();
+                EXPECT_EQ(copy->text(), QStringLiteral("Copy the path"));
+                // The pointer goes down to the entry, which lies over the next row, and clicks it.
+                const QPoint entry = menu->actionGeometry(copy).center();
+                QCursor::setPos(menu->mapToGlobal(entry));
+                QTest::qWait(30);
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, entry);
+                chosen = true;
+            });
+            // The menu opens beside the pointer, as the window system places it, and runs until an
+            // entry is chosen.
+            QContextMenuEvent press(QContextMenuEvent::Mouse, onRow, row->mapToGlobal(onRow) + QPoint(4, 4));
+            QCoreApplication::sendEvent(row, &press);
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), row->GetRecord().path);
+            QTest::qWait(50);
+        }
+        // Then on to the 3D window.
+        QCursor::setPos(away);
+        QTest::qWait(100);
+        EXPECT_TRUE(version->text().isEmpty()) << version->text().toStdString();
+        EXPECT_TRUE(FromScreen(version, QStringLiteral("favourite_version_left")) == empty)
+            << "the row shows no version text";
+    }
 }
 
 // A right click on a file of the library's folder opens that file's own menu and nothing else: a

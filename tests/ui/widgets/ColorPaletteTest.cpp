@@ -357,7 +357,11 @@ TEST_F(ColorPalette, UnwritableFolderWarnsAndCancelClosesWithoutSaving)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningYesCancel);
-    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Custom Palette cannot be saved.<br><br>")));
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(
+        "Custom Palette cannot be saved.<br>" +
+        QDir::toNativeSeparators(paletteFolder.path() + QStringLiteral("/missing/CustomPalette.aco")) +
+        ": The folder does not exist.<br><br>"))
+        << boxes.shown[0].request.text.toStdString();
     EXPECT_FALSE(QFile::exists(paletteFolder.path() + QStringLiteral("/missing/CustomPalette.aco")));
     EXPECT_EQ(Store("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString(),
               paletteFolder.path() + QStringLiteral("/missing/"));

@@ -419,12 +419,21 @@ TEST_F(CustomPalette, SaveWritesTheColoursToTheChosenFileAndSaysHowItWent)
 {
     WriteSwatches(folder.path() + QStringLiteral("/CustomPalette.aco"), {Qt::red, Qt::blue}, "own");
     const QString target = folder.path() + QStringLiteral("/saved.aco");
+    const QString missing = folder.path() + QStringLiteral("/missing/saved.aco");
+    // A folder in the way of the file.
+    const QString blocked = folder.path() + QStringLiteral("/blocked.aco");
+    ASSERT_TRUE(QDir().mkpath(blocked));
     const struct
     {
         QString answer;
         QStringList messages;
     } cases[] = {{target, {"Success to save ACO file."}},
-                 {folder.path() + QStringLiteral("/missing/saved.aco"), {"Failed to save ACO file. Try again."}},
+                 {missing,
+                  {"Failed to save ACO file. Try again.\n" + QDir::toNativeSeparators(missing) +
+                   ": The folder does not exist."}},
+                 {blocked,
+                  {"Failed to save ACO file. Try again.\n" + QDir::toNativeSeparators(blocked) +
+                   ": The file could not be created: Is a directory"}},
                  {QString(), {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
