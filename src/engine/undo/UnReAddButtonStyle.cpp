@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/undo/Editor2D.h"
 
 #include <utility>
@@ -24,7 +25,12 @@ void ShowButtonStyleChange(bool buttonsChanged, bool holesChanged, const Selecti
         IMaterialLibrary::Get().UpdateColorwayButtonHoleMaterials();
     if (MainFrameBase* application = Services::Get<MainFrameBase>())
         application->Redraw3DView();
-    ElementIdMap::DeselectAll();
+    // The library's deselection: it also lets go of what is selected beside the element flags (the
+    // placement points of buttons), which the entries then set again.
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+        library->DeselectAll();
+    else
+        ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
 }

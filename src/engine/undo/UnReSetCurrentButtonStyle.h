@@ -26,6 +26,8 @@ public:
     void Undo(Editor2D* /*editor*/) override { Exchange(); }
     void Redo(Editor2D* /*editor*/) override { Exchange(); }
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    // The current style is the one new buttons take; no file keeps it, so saved work stays saved.
+    bool ChangesWork() const override { return false; }
 
     ButtonStyleBase* GetKeptStyle() const { return kept; }
 

@@ -11,6 +11,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
+#include "engine/undo/UnReSetCurrentButtonStyle.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/widgets/Swatches.h"
@@ -137,9 +138,21 @@ void ButtonStyleItemWidget::OnAssign()
 
 // ---- Selecting and dragging ------------------------------------------------------------------------
 
-void ButtonStyleItemWidget::Chosen(Element& element)
+std::unique_ptr<UnReFunction> ButtonStyleItemWidget::Chosen(Element& element)
 {
-    ButtonStyleListWidget::MakeCurrent(static_cast<ButtonStyleBase&>(element));
+    auto& style = static_cast<ButtonStyleBase&>(element);
+    const bool buttons = dynamic_cast<ButtonHeadStyle*>(&style) != nullptr;
+    const auto current = [buttons]() -> ButtonStyleBase* {
+        if (buttons)
+            return Library::ButtonStyles().defaultStyle;
+        return Library::ButtonHoleStyles().defaultStyle;
+    };
+    ButtonStyleBase* previous = current();
+    ButtonStyleListWidget::MakeCurrent(style);
+    if (current() == previous)
+        return nullptr;
+    return std::make_unique<UnReSetCurrentButtonStyle>(Library::GetPatternEditor(), Library::GetButtonStyleListLinks(),
+                                                       previous, buttons);
 }
 
 void ButtonStyleItemWidget::RefreshColorways()

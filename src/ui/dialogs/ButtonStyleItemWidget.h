@@ -42,8 +42,8 @@ protected:
     QMimeData* DragPayload(Velira::Element& element) const override;
     // Selects, then shows the selected styles of the kind on the property page.
     void Clicked(Velira::Element& element, QMouseEvent& event) override;
-    // A chosen style becomes the one new items take.
-    void Chosen(Velira::Element& element) override;
+    // A chosen style becomes the one new items take; the change of the current style is its record.
+    std::unique_ptr<Velira::UnReFunction> Chosen(Velira::Element& element) override;
     void RefreshColorways() override;
     void dropEvent(QDropEvent* event) override;
 

@@ -227,20 +227,35 @@ void SwatchItemWidget::SelectByClick(Element& element, Qt::KeyboardModifiers mod
     } else {
         element.Select();
     }
+    std::unique_ptr<UnReFunction> chosenStep;
     if (element.IsSelected()) {
-        Chosen(element);
+        chosenStep = Chosen(element);
         list->SetSelectionAnchor(index);
     }
     SelectionList after;
     Library::CollectSelectedElements(after);
     list->RefreshRows();
     RefreshColorways();
+    PatternEditor* editor = Library::GetPatternEditor();
+    std::unique_ptr<UnReFunction> step;
     if (!IsSameSelection(before, after)) {
-        PatternEditor* editor = Library::GetPatternEditor();
         auto record = std::make_unique<UnReSelection>(editor, std::move(before), std::move(after));
         record->m_RefreshColorway = refreshColorway;
-        editor->PushBackUndoStack(std::move(record));
+        step = std::move(record);
     }
+    // One click is one step: the change of selection leads what choosing changed, so that undo
+    // takes back both.
+    if (chosenStep != nullptr) {
+        chosenStep->m_Lead = std::move(step);
+        step = std::move(chosenStep);
+    }
+    if (step != nullptr && editor != nullptr)
+        editor->PushBackUndoStack(std::move(step));
+}
+
+std::unique_ptr<UnReFunction> SwatchItemWidget::Chosen(Element& /*element*/)
+{
+    return nullptr;
 }
 
 void SwatchItemWidget::mouseReleaseEvent(QMouseEvent* event)

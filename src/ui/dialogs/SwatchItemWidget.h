@@ -4,6 +4,7 @@
 #include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -17,6 +18,7 @@ class SwatchListWidget;
 namespace Velira {
 class DialogHost;
 class Element;
+class UnReFunction;
 } // namespace Velira
 
 // The form of one kind of swatch row: the names the style sheets address and the sizes of its parts.
@@ -81,8 +83,10 @@ protected:
     virtual QMimeData* DragPayload(Velira::Element& element) const = 0;
     // A left or right click on the row while its element lives and a pattern editor runs.
     virtual void Clicked(Velira::Element& element, QMouseEvent& event) = 0;
-    // The element chosen by a click (it is selected now).
-    virtual void Chosen(Velira::Element& /*element*/) {}
+    // The element chosen by a click (it is selected now). What choosing changed beyond the
+    // selection comes back as its undo record (none when it changed nothing), which the click
+    // records as one step with its change of selection.
+    virtual std::unique_ptr<Velira::UnReFunction> Chosen(Velira::Element& /*element*/);
     virtual void RefreshColorways() = 0;
 
     // The element of the row's id, of any kind; none when it has gone.

@@ -5,7 +5,9 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/Measure.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/ElementIdMap.h"
@@ -161,6 +163,15 @@ void VeliraRuzivodi::ShowPropertyPageFor(Element* element)
     } else if (dynamic_cast<ButtonStyleBase*>(element) != nullptr) {
         AppendSelectedVisible(Library::ShownButtonStyles(), elements);
         AppendSelectedVisible(Library::ShownButtonHoleStyles(), elements);
+    } else if (dynamic_cast<ButtonHead*>(element) != nullptr) {
+        // Buttons and buttonholes are not among the editor's shapes: the selected ones of the kind.
+        std::vector<ButtonHead*> buttons;
+        Library::GetSelectedButtonHeads(buttons);
+        elements.assign(buttons.begin(), buttons.end());
+    } else if (dynamic_cast<ButtonHole*>(element) != nullptr) {
+        std::vector<ButtonHole*> holes;
+        Library::GetSelectedButtonHoles(holes);
+        elements.assign(holes.begin(), holes.end());
     } else if (dynamic_cast<Shape2D*>(element) != nullptr) {
         CollectEditorShapes(elements);
     } else if (dynamic_cast<Fabric*>(element) != nullptr) {

@@ -302,6 +302,8 @@ TEST_F(StyleStore, ChoosingTheCurrentStyleSwapsItForTheKeptOne)
         else
             currentHole = masterHoles[1];
         editor.PushBackUndoStack(std::make_unique<UnReSetCurrentButtonStyle>(&editor, links, first, c.buttons));
+        // No file keeps the current style: ticking one leaves saved work saved.
+        EXPECT_FALSE(editor.ChangedSinceSave());
         // Both styles are held while the record may make either current.
         EXPECT_EQ(first->referCount, 1u);
         EXPECT_EQ(second->referCount, 1u);

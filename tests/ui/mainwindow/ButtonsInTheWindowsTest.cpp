@@ -54,6 +54,28 @@ protected:
             }
         return count;
     }
+    // The pixels of the selection's yellow, in which the button tools draw a picked placement's
+    // mark, in the square of 13 pixels about the point.
+    static int SelectedMarkPixels(const QImage& shot, const QPoint& at)
+    {
+        int count = 0;
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                const QColor c(shot.pixel(x, y));
+                count += c.red() > 220 && c.green() > 220 && c.blue() < 80 ? 1 : 0;
+            }
+        return count;
+    }
+    // The page of buttons (of buttonholes) when the property dock shows it, else none.
+    ButtonPropertyWidget* ShownTrimPage(bool buttons) const
+    {
+        for (auto* shown : window->findChildren<ButtonPropertyWidget*>())
+            if (shown->isVisible() && shown->IsButtonMode() == buttons)
+                return shown;
+        return nullptr;
+    }
     // A piece drawn in the 2D window and shown in the 3D one.
     Pattern* ShownPiece()
     {
@@ -372,6 +394,199 @@ TEST_F(ButtonsInTheWindows, AStyleOnlyADeletedButtonWoreGoesWithTheGarment)
         EXPECT_NE(style->id, copyId) << "the added style is still kept";
 }
 
+// ADD in a style list ticks the new style; a click on the first row then ticks that style. Ctrl+Z
+// gives the tick back to the new style, and the new style its selection, in one step (the ADD
+// stays); Ctrl+Y ticks the clicked style again. Making another style current was not recorded:
+// Ctrl+Z took back the selection alone and the tick stayed on the clicked row.
+TEST_F(ButtonsInTheWindows, UndoingAClickOnAStyleRowGivesTheTickBack)
+{
+    // The rows whose check column shows the mark of the current style.
+    const auto tickedRows = [](const ButtonStyleListWidget* list) {
+        std::vector<int> ticked;
+        const std::vector<ButtonStyleItemWidget*> rows = list->GetRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QImage mark = rows[i]->checkLabel->pixmap().toImage();
+            bool drawn = false;
+            for (int y = 0; y < mark.height() && !drawn; ++y)
+                for (int x = 0; x < mark.width() && !drawn; ++x)
+                    drawn = qAlpha(mark.pixel(x, y)) > 128;
+            if (drawn && rows[i]->isVisible())
+                ticked.push_back(int(i));
+        }
+        return ticked;
+    };
+    struct Case
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+    };
+    for (const Case& c :
+         {Case{"button styles", window->buttonStyleList}, Case{"buttonhole styles", window->buttonHoleStyleList}}) {
+        SCOPED_TRACE(c.name);
+        ButtonStyleListWidget* list = c.list;
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        list->UpdateStyleList();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAdd->isVisible(); }));
+        const int added = int(list->GetRows().size());
+        ASSERT_GE(added, 1) << "the list shows the garment's style";
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{added}; }))
+            << "ADD made a style and ticked it";
+        ButtonStyleBase* addedStyle = list->GetStyleAt(added);
+        ASSERT_NE(addedStyle, nullptr);
+
+        ButtonStyleItemWidget* first = list->GetRows().front();
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->name->mapTo(first, first->name->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{0}; }))
+            << "the click ticked the first style";
+        ASSERT_FALSE(addedStyle->IsSelected());
+
+        struct Step
+        {
+            const char* name;
+            Qt::Key key;
+            int ticked;
+            bool addedSelected;
+        };
+        for (const Step& step : {Step{"undone", Qt::Key_Z, added, true}, Step{"redone", Qt::Key_Y, 0, false}}) {
+            SCOPED_TRACE(step.name);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            PressKey(step.key, Qt::ControlModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tickedRows(list) == std::vector<int>{step.ticked}; }))
+                << "the tick is on row " << step.ticked;
+            EXPECT_EQ(int(list->GetRows().size()), added + 1) << "the added style stays listed";
+            EXPECT_EQ(addedStyle->IsSelected(), step.addedSelected);
+        }
+    }
+    ExpectNoBox();
+}
+
+// The mark of a button, and of a buttonhole, picked with Select/Move Button in the 2D window, then
+// Ctrl+Z and Ctrl+Y: the undo takes back the pick alone and the redo picks the item again as the pick
+// left it, its mark drawn in the selection's colour and its page shown. The selection kept for the
+// step held no placement of the item, so the redo gave the buttonhole back without its picked mark.
+TEST_F(ButtonsInTheWindows, AButtonsPickedMarkIsPickedAgainWhenThePickIsRedone)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    QWidget* sheet = window->view2DWidget;
+
+    struct Item
+    {
+        const char* name;
+        ButtonBase* item;
+        Element* element;
+        bool buttons;
+    };
+    for (const Item& c : {Item{"button", button, button, true}, Item{"buttonhole", hole, hole, false}}) {
+        SCOPED_TRACE(c.name);
+        UseCommand(window->ui.actionEdit_Button_Button_Hole);
+        Library::DeselectAll();
+        const QPoint mark = OnSheet(c.item->placements.front().point.GetGlobalPosition());
+        const auto markShown = [&](const char* name) {
+            VeliraTest::PointAt(sheet, mark + QPoint(60, 60));
+            return SelectedMarkPixels(ScreenShot(sheet, QLatin1String(name)), mark) > 4;
+        };
+        ASSERT_FALSE(markShown("trim-unpicked"));
+        const int stack = editor->curStackPos;
+        VeliraTest::PointAt(sheet, mark);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, mark);
+        QTest::qWait(100);
+        ASSERT_TRUE(c.item->placements.front().selected) << "the click picks the item";
+        ASSERT_TRUE(markShown("trim-picked")) << "the 2D window shows the picked mark";
+        ASSERT_EQ(editor->curStackPos, stack + 1) << "the pick is one step";
+
+        struct Step
+        {
+            const char* name;
+            Qt::Key key;
+            bool picked;
+        };
+        for (const Step& step : {Step{"undone", Qt::Key_Z, false}, Step{"redone", Qt::Key_Y, true}}) {
+            SCOPED_TRACE(step.name);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            PressKey(step.key, Qt::ControlModifier);
+            QTest::qWait(100);
+            EXPECT_EQ(editor->curStackPos, step.picked ? stack + 1 : stack);
+            ASSERT_FALSE(c.item->placements.empty());
+            EXPECT_TRUE(c.item->placements.front().inUse) << "the item stays on its piece";
+            EXPECT_EQ(c.element->IsSelected(), step.picked);
+            EXPECT_EQ(markShown("trim-pick-stepped"), step.picked) << "the 2D window shows the mark picked";
+            EXPECT_EQ(ShownTrimPage(c.buttons) != nullptr, step.picked) << "the item's page";
+        }
+    }
+    ExpectNoBox();
+}
+
+// A picked button given a new style with ASSIGN of the button style list, then Ctrl+Z: the new
+// style leaves the list, the button wears its old style and is picked again, with its placement's
+// mark in the 2D window and its page showing that style; Ctrl+Y gives it the new style, which is
+// picked alone again. The undo left nothing picked and the page empty.
+TEST_F(ButtonsInTheWindows, UndoingAssignToANewStylePicksTheButtonAgain)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    Element* oldStyle = button->style;
+    ASSERT_NE(oldStyle, nullptr);
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    Library::DeselectAll();
+    PickButton(*button);
+    ASSERT_TRUE(button->IsSelected()) << "the click picks the button";
+    const int rowsBefore = int(list->GetRows().size());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAssign->isVisible(); }));
+    ASSERT_TRUE(list->pushButtonAssign->isEnabled()) << "ASSIGN is offered for the picked button";
+    QTest::mouseClick(list->pushButtonAssign, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(list->GetRows().size()) == rowsBefore + 1; }))
+        << "ASSIGN made a style";
+    Element* newStyle = button->style;
+    ASSERT_NE(newStyle, oldStyle) << "the button wears the new style";
+    ASSERT_TRUE(newStyle->IsSelected());
+
+    QWidget* sheet = window->view2DWidget;
+    const QPoint mark = OnSheet(button->placements.front().point.GetGlobalPosition());
+    const auto markShown = [&](const char* name) {
+        QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+        return SelectedMarkPixels(ScreenShot(sheet, QLatin1String(name)), mark) > 4;
+    };
+    struct Step
+    {
+        const char* name;
+        Qt::Key key;
+        Element* style;
+        bool picked;
+    };
+    for (const Step& step : {Step{"undone", Qt::Key_Z, oldStyle, true}, Step{"redone", Qt::Key_Y, newStyle, false}}) {
+        SCOPED_TRACE(step.name);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        PressKey(step.key, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(button->style, step.style);
+        EXPECT_EQ(int(list->GetRows().size()), step.picked ? rowsBefore : rowsBefore + 1);
+        EXPECT_EQ(button->IsSelected(), step.picked) << "the button is picked";
+        EXPECT_NE(newStyle->IsSelected(), step.picked) << "the new style is picked";
+        EXPECT_EQ(markShown("button-assign-stepped"), step.picked) << "the 2D window shows the placement picked";
+        ButtonPropertyWidget* page = ShownTrimPage(true);
+        EXPECT_EQ(page != nullptr, step.picked) << "the button's page";
+        if (page != nullptr) {
+            auto* combo = page->GetStyleSelector()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->currentText().trimmed(), oldStyle->GetName()) << "the page shows the old style";
+        }
+    }
+    ExpectNoBox();
+}
+
 // A button picked with Select/Move Button, then its piece dragged with the pattern tool: the drag
 // moves the piece with the button on it, and no internal error stops it. The picked button is a
 // piece of the editor without an outline, which the walk over the selected shapes leaves to its
@@ -462,17 +677,7 @@ TEST_F(ButtonsInTheWindows, TheDeleteKeyTakesOffAPickedButtonLayerAsEditDeleteDo
               40.f)
         << "the marks parted";
 
-    const auto yellowAt = [&](const QImage& shot, const QPoint& at) {
-        int count = 0;
-        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
-            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
-                if (!shot.rect().contains(x, y))
-                    continue;
-                const QColor c(shot.pixel(x, y));
-                count += c.red() > 220 && c.green() > 220 && c.blue() < 80 ? 1 : 0;
-            }
-        return count;
-    };
+    const auto yellowAt = &ButtonsInTheWindows::SelectedMarkPixels;
     struct Way
     {
         const char* name;

@@ -105,6 +105,15 @@ public:
         return std::any_of(placements.begin(), placements.end(),
                            [](const ButtonPlacementPoint& p) { return p.selected && IsLive(p); });
     }
+    // One bit per placement record, its selected state, as a selection entry keeps it; true when a
+    // live record is selected.
+    bool CollectPlacementBits(std::vector<bool>& bits) const
+    {
+        bits.clear();
+        for (const ButtonPlacementPoint& placement : placements)
+            bits.push_back(placement.selected);
+        return IsAnyPlacementSelected();
+    }
     void DeselectAllPlacements()
     {
         for (ButtonPlacementPoint& placement : placements)

@@ -55,6 +55,8 @@ public:
     // an outline of its own is selected through it too). Only the move tool (0), the fasten tool (25)
     // and the button edit tool (26) of the 3D window select it.
     bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
+    // A selection entry keeps which records are selected.
+    bool CollectItemSelectionBits(SelectedElement& entry) const override;
     void Select() override;
     // A pick selects the button as Select does: a button has no outline whose points and lines
     // could stand for it, and a picked button that stays unselected is one its own context menu's

@@ -4,6 +4,7 @@
 #include "engine/cloth/trim/ButtonMarks2D.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Texture.h"
@@ -309,6 +310,11 @@ void ButtonHole::Select()
     Shape2D::Select();
     if (!placements.empty())
         placements.front().selected = true;
+}
+
+bool ButtonHole::CollectItemSelectionBits(SelectedElement& entry) const
+{
+    return CollectPlacementBits(entry.placementBits);
 }
 
 void ButtonHole::Deselect()

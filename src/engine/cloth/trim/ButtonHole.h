@@ -49,6 +49,8 @@ public:
     // ---- Selection ------------------------------------------------------------------------------
     // Selected through its outline or through one of its records.
     bool IsSelected() const override { return HasSelectedPointOrLine() || IsAnyPlacementSelected(); }
+    // A selection entry keeps which records are selected.
+    bool CollectItemSelectionBits(SelectedElement& entry) const override;
     // Only the fasten and the button edit tools of the 3D window select a buttonhole (as its outline
     // and its record 0).
     void Select() override;

@@ -9,6 +9,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/math/RotationMatrix.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
@@ -313,6 +314,11 @@ void ButtonHead::SelectSelfOnly()
     if (!placements.empty())
         placements.front().selected = true;
     Pattern::SelectSelfOnly();
+}
+
+bool ButtonHead::CollectItemSelectionBits(SelectedElement& entry) const
+{
+    return CollectPlacementBits(entry.placementBits);
 }
 
 void ButtonHead::Deselect()

@@ -543,6 +543,10 @@ public:
     // control point, each bit the selected state; true when any bit is set.
     bool CollectSelectionBits(std::vector<bool>& pointBits, std::vector<bool>& lineBits,
                               std::vector<std::vector<bool>>& controlPointBits) const;
+    // The entry's bits of the parts a kind of shape adds to its points and lines (the placement
+    // points of a button or a buttonhole); true when one of those parts is selected. A plain shape
+    // has none.
+    virtual bool CollectItemSelectionBits(SelectedElement& /*entry*/) const { return false; }
     // Appends the shape's entry when something is selected; a pattern piece also keeps its selected
     // mesh vertices and appends an entry while the piece itself answers selected.
     void GetSelection(std::vector<SelectedElement>& selection) override;

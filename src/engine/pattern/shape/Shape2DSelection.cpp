@@ -70,7 +70,9 @@ bool Shape2D::CollectSelectionBits(std::vector<bool>& pointBits, std::vector<boo
 void Shape2D::GetSelection(std::vector<SelectedElement>& selection)
 {
     SelectedElement entry(this);
-    const bool any = CollectSelectionBits(entry.pointBits, entry.lineBits, entry.controlPointBits);
+    const bool partsSelected = CollectSelectionBits(entry.pointBits, entry.lineBits, entry.controlPointBits);
+    const bool itemsSelected = CollectItemSelectionBits(entry);
+    const bool any = partsSelected || itemsSelected;
     if (type == ElementType::PatternOutline) {
         // A piece is also selected through its mesh vertices and as a whole.
         const auto* vertices = dynamic_cast<const PatternVertexSelection*>(this);
