@@ -79,12 +79,15 @@ QString CurrentAssetVersion()
     return QString();
 }
 
-QPushButton* StatusButton(QWidget* parent, const char* name, const char* tip, VLIcons::Icon icon)
+// picture: the button's part of the application style sheet's "library_btn_<picture>_none.png".
+QPushButton* StatusButton(QWidget* parent, const char* name, const char* tip, const char* picture, VLIcons::Icon icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(VLIcons::Get(icon));
-    button->setIconSize(QSize(15, 15));
+    VLIcons::SetIconUnlessPictured(
+        *button,
+        QStringLiteral(":VeliraRuzivodi/Resources/Library/library_btn_%1_none.png").arg(QString::fromLatin1(picture)),
+        icon, QSize(15, 15));
     button->setFlat(true);
     button->setFixedSize(19, 19);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -295,15 +298,15 @@ void Finder::CreateStatusRow()
     rowLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status = new FinderStatus(this);
     rowLayout->addWidget(status);
-    refreshButton = StatusButton(statusRow, "FinderButtonRefresh", "Refresh", VLIcons::LibraryRefresh);
+    refreshButton = StatusButton(statusRow, "FinderButtonRefresh", "Refresh", "refresh", VLIcons::LibraryRefresh);
     connect(refreshButton, &QPushButton::clicked, this, &Finder::RefreshClicked);
     rowLayout->addWidget(refreshButton);
     if (viewForm == kIconView) {
-        viewListButton = StatusButton(statusRow, "FinderButtonViewList", "List View", VLIcons::LibraryListView);
+        viewListButton = StatusButton(statusRow, "FinderButtonViewList", "List View", "viewlist", VLIcons::LibraryListView);
         connect(viewListButton, &QPushButton::clicked, this, &Finder::ViewListClicked);
         rowLayout->addWidget(viewListButton);
     } else {
-        viewIconButton = StatusButton(statusRow, "FinderButtonViewIcon", "Icon View", VLIcons::LibraryIconView);
+        viewIconButton = StatusButton(statusRow, "FinderButtonViewIcon", "Icon View", "viewthumb", VLIcons::LibraryIconView);
         connect(viewIconButton, &QPushButton::clicked, this, &Finder::ViewIconClicked);
         rowLayout->addWidget(viewIconButton);
     }

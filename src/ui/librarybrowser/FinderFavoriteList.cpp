@@ -34,13 +34,10 @@ QPushButton* FavoriteHeaderButton(QWidget* parent, const char* name, const QStri
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    // The application style sheet draws the button by its object name; an icon of its own would lie
-    // over that picture. Only a build without the program's pictures gets the theme's instead.
-    if (!QFile::exists(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png")
-                           .arg(QString::fromLatin1(picture)))) {
-        button->setIcon(VLIcons::Get(icon));
-        button->setIconSize(QSize(15, 15));
-    }
+    VLIcons::SetIconUnlessPictured(
+        *button,
+        QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png").arg(QString::fromLatin1(picture)),
+        icon, QSize(15, 15));
     button->setFlat(true);
     button->setFixedSize(20, 19);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,5 +1,8 @@
 #include "ui/widgets/VLIcons.h"
 
+#include <QtCore/QFile>
+#include <QtWidgets/QAbstractButton>
+
 #include <iterator>
 
 // The program's own pictures live in the ui library's resources, which a static library must
@@ -93,6 +96,14 @@ QIcon FromTheme(const char* name)
 {
     ChooseThemeOnce();
     return QIcon::fromTheme(QString::fromLatin1(name));
+}
+
+void SetIconUnlessPictured(QAbstractButton& button, const QString& picture, Icon icon, QSize size)
+{
+    if (QFile::exists(picture))
+        return;
+    button.setIcon(Get(icon));
+    button.setIconSize(size);
 }
 
 } // namespace Velira::VLIcons

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtCore/QSize>
 #include <QtGui/QIcon>
+
+class QAbstractButton;
 
 namespace Velira::VLIcons {
 
@@ -39,6 +42,11 @@ enum Icon
 QIcon Get(Icon icon);
 // A standard icon by its freedesktop name, from the theme Get uses.
 QIcon FromTheme(const char* name);
+
+// Gives the button the icon only where the style sheet's picture for it (a resource path) is missing,
+// as in a build without the program's pictures: the application style sheet draws such a button by
+// its object name, and an icon of its own would lie over that picture.
+void SetIconUnlessPictured(QAbstractButton& button, const QString& picture, Icon icon, QSize size);
 
 // Makes the program's own pictures (data/icons) readable from the resources, where the style
 // sheets name them: a static library's resources are there only once registered. Get does it too.

@@ -905,32 +905,36 @@ TEST_F(StartedProgramPanels, TheLibraryShowsAPictureThatDoesNotDecodeAsItsFileIc
     ExpectNoBox();
 }
 
-// The favourites' four buttons show the application style sheet's pictures alone: no icon of their
-// own is drawn over them (Delete showed a red trash can over its grey circled cross).
-TEST_F(StartedProgramPanels, TheFavouritesButtonsShowOnlyTheirStyleSheetPictures)
+// The library's buttons, the favourites' four and the folder view's Refresh and view switch, show the
+// application style sheet's pictures alone: no icon of their own is drawn over them (Delete showed a
+// red trash can over its grey circled cross, Refresh a white theme arrow over its picture).
+TEST_F(StartedProgramPanels, TheLibrarysButtonsShowOnlyTheirStyleSheetPictures)
 {
     Finder* finder = nullptr;
     ASSERT_NO_FATAL_FAILURE(ShowLibrary(finder));
     // The pointer away from the buttons, so that each shows its normal picture.
     QCursor::setPos(window->view3DWidget->mapToGlobal(window->view3DWidget->rect().center()));
     QTest::qWait(50);
+    // The favourites' header and the folder view's status row.
     const struct
     {
         const char* button;
         const char* picture;
-    } buttons[] = {{"FinderButtonAdd", "add"},
-                   {"FinderButtonRename", "rename"},
-                   {"FinderButtonReset", "reset"},
-                   {"FinderButtonDelete", "del"}};
+    } buttons[] = {{"FinderButtonAdd", "Property/property_btn_add"},
+                   {"FinderButtonRename", "Property/property_btn_rename"},
+                   {"FinderButtonReset", "Property/property_btn_reset"},
+                   {"FinderButtonDelete", "Property/property_btn_del"},
+                   {"FinderButtonRefresh", "Library/library_btn_refresh"},
+                   {"FinderButtonViewList", "Library/library_btn_viewlist"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.button);
-        auto* button = finder->GetFavoriteList()->findChild<QPushButton*>(QLatin1String(b.button));
+        auto* button = finder->findChild<QPushButton*>(QLatin1String(b.button));
         ASSERT_NE(button, nullptr);
-        const QImage picture =
-            QImage(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_btn_%1_none.png").arg(b.picture))
-                .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(button->icon().isNull()) << "no icon of its own over the picture";
+        const QImage picture = QImage(QStringLiteral(":VeliraRuzivodi/Resources/%1_none.png").arg(b.picture))
+                                   .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(picture.isNull());
-        const QImage shown = FromScreen(button, QStringLiteral("favourites_button_%1").arg(b.picture));
+        const QImage shown = FromScreen(button, QStringLiteral("library_button_%1").arg(QLatin1String(b.button)));
         // Every opaque pixel of the picture that falls on the button shows as the picture has it.
         int compared = 0;
         int differing = 0;
