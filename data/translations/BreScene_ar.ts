@@ -1100,10 +1100,6 @@
         <translation>سيتم حذف كل خطوط الدرزات. ملف DXF غير متوافق. هل تريد المتابعة؟</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>فشل تحميل ملف DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>تحديث DXF</translation>
     </message>
@@ -2113,36 +2109,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: وسائط غير صالحة.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة: يجب أن يكون طول الدرزة وسماكة الخيط أكبر من الصفر، وألا تقل المسافة بين الدرزات عن الصفر.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: خطأ. srcName سلسلة فارغة.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة: لم تُحدَّد أي صورة.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: مسار ملف الصورة غير صالح.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة: الصورة %1 غير موجودة.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: نوع ملف صورة غير مدعوم.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة من %1: ليست من أنواع الصور التي يقرؤها البرنامج.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: خطأ في تحميل الصورة!!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة من %1: تتعذّر قراءة الصورة؛ قد يكون الملف تالفًا.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: فشل إنشاء نسخة الصورة الهدف المعاد تحجيمها!!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة من %1 بطول الدرزة وسماكة الخيط هذين: ستكون كبيرة جدًا، أو صغيرة جدًا بحيث لا يمكن عرضها.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP غير قابل للتطبيق !!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة من %1: لا يمكن استخدام الصور ذات %2 بت لكل بكسل. احفظ الصورة بعمق 8 بت لكل قناة لون ثم اخترها مرة أخرى.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: فشل حفظ الصورة المولّدة. !!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>لا يمكن إنشاء صورة الدرزة من %1: لا يمكن تحويل ألوانها.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>لا يمكن حفظ صورة الدرزة باسم %1.</translation>
     </message>
 </context>
 <context>

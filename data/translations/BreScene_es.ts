@@ -1100,10 +1100,6 @@
         <translation>Se eliminarán todas las líneas de costura. El archivo DXF no es compatible. ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>Error al cargar el archivo DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>Actualizar DXF</translation>
     </message>
@@ -2109,36 +2105,40 @@ Si no, pulse NO y se cancelará la importación.</translation>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: argumentos no válidos.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>No se puede crear la imagen de la puntada: la longitud de puntada y el grosor del hilo deben ser mayores que cero, y el espacio entre puntadas no puede ser menor que cero.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: error. srcName es una cadena NULL.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>No se puede crear la imagen de la puntada: no se ha indicado ninguna imagen.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: ruta del archivo de imagen no válida.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>No se puede crear la imagen de la puntada: la imagen %1 no existe.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: tipo de archivo de imagen no admitido.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>No se puede crear la imagen de la puntada a partir de %1: no es un tipo de imagen que el programa pueda leer.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: ¡error al cargar la imagen!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>No se puede crear la imagen de la puntada a partir de %1: no se puede leer la imagen; es posible que el archivo esté dañado.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: ¡no se pudo crear la imagen de destino reescalada!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>No se puede crear la imagen de la puntada a partir de %1 con esta longitud de puntada y este grosor del hilo: sería demasiado grande, o demasiado pequeña para mostrarse.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: ¡m_BPP no es aplicable!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>No se puede crear la imagen de la puntada a partir de %1: no se pueden usar imágenes de %2 bits por píxel. Guarde la imagen con 8 bits por canal de color y vuelva a elegirla.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: ¡no se pudo guardar la imagen generada!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>No se puede crear la imagen de la puntada a partir de %1: no se pueden convertir sus colores.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>No se puede guardar la imagen de la puntada como %1.</translation>
     </message>
 </context>
 <context>

@@ -1100,10 +1100,6 @@
         <translation>Toutes les lignes de couture seront supprimées. Le fichier DXF est incompatible. Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>Échec du chargement du fichier DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>Actualiser le DXF</translation>
     </message>
@@ -2109,36 +2105,40 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage : arguments non valides.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>Impossible de créer l'image du point : la longueur du point et l'épaisseur du fil doivent être supérieures à zéro, et l'espacement entre les points ne doit pas être inférieur à zéro.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage : erreur. srcName est une chaîne NULL.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>Impossible de créer l'image du point : aucune image n'est indiquée.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage : chemin du fichier image non valide.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>Impossible de créer l'image du point : l'image %1 n'existe pas.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage : type de fichier image non pris en charge.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>Impossible de créer l'image du point à partir de %1 : ce n'est pas un type d'image que le programme sait lire.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage : erreur de chargement de l'image !</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>Impossible de créer l'image du point à partir de %1 : l'image ne peut pas être lue ; le fichier est peut-être endommagé.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage : échec de la création de l'image cible redimensionnée !</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>Impossible de créer l'image du point à partir de %1 avec cette longueur de point et cette épaisseur de fil : elle serait trop grande, ou trop petite pour être affichée.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage : m_BPP n'est pas applicable !</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>Impossible de créer l'image du point à partir de %1 : les images de %2 bits par pixel ne peuvent pas être utilisées. Enregistrez l'image avec 8 bits par canal de couleur, puis choisissez-la de nouveau.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage : échec de l'enregistrement de l'image générée !</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>Impossible de créer l'image du point à partir de %1 : ses couleurs ne peuvent pas être converties.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>Impossible d'enregistrer l'image du point sous %1.</translation>
     </message>
 </context>
 <context>

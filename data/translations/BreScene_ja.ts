@@ -1100,10 +1100,6 @@
         <translation>すべての縫い目線が削除されます。このDXFファイルは互換性がありません。続行しますか？</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>DXFファイルの読み込みに失敗しました。</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>DXFを更新</translation>
     </message>
@@ -2108,36 +2104,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 無効な引数です。</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>ステッチ画像を作成できません: ステッチの長さと糸の太さは 0 より大きく、ステッチ間の間隔は 0 以上でなければなりません。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: エラー。srcName がNULL文字列です。</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>ステッチ画像を作成できません: 画像が指定されていません。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 画像ファイルのパスが無効です。</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>ステッチ画像を作成できません: 画像 %1 が存在しません。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 対応していない画像ファイル形式です。</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>%1 からステッチ画像を作成できません: このプログラムで読み込める種類の画像ではありません。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 画像の読み込みエラー!!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>%1 からステッチ画像を作成できません: 画像を読み込めません。ファイルが破損している可能性があります。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 拡大縮小した対象画像のインスタンスを作成できませんでした!!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>このステッチの長さと糸の太さでは %1 からステッチ画像を作成できません: 大きすぎるか、小さすぎて表示できません。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP は適用できません !!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>%1 からステッチ画像を作成できません: 1 ピクセルあたり %2 ビットの画像は使用できません。画像をカラーチャンネルあたり 8 ビットで保存してから、もう一度選択してください。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 生成した画像を保存できませんでした。 !!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>%1 からステッチ画像を作成できません: 色を変換できません。</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>ステッチ画像を %1 として保存できません。</translation>
     </message>
 </context>
 <context>

@@ -1100,10 +1100,6 @@
         <translation>모든 봉제선이 삭제됩니다. 이 DXF 파일은 호환되지 않습니다. 계속하시겠습니까?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>DXF 파일을 불러오지 못했습니다.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>DXF 새로 고침</translation>
     </message>
@@ -2108,36 +2104,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 잘못된 인수입니다.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>스티치 그림을 만들 수 없습니다: 스티치 길이와 실 두께는 0보다 커야 하고, 스티치 사이 간격은 0보다 작을 수 없습니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 오류. srcName이 NULL 문자열입니다.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>스티치 그림을 만들 수 없습니다: 그림이 지정되지 않았습니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 이미지 파일 경로가 잘못되었습니다.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>스티치 그림을 만들 수 없습니다: 그림 %1이(가) 없습니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 지원되지 않는 이미지 파일 형식입니다.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>%1에서 스티치 그림을 만들 수 없습니다: 이 프로그램이 읽을 수 있는 종류의 그림이 아닙니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 이미지 불러오기 오류!!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>%1에서 스티치 그림을 만들 수 없습니다: 그림을 읽을 수 없습니다. 파일이 손상되었을 수 있습니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 크기를 조정한 대상 이미지 인스턴스를 만들지 못했습니다!!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>이 스티치 길이와 실 두께로는 %1에서 스티치 그림을 만들 수 없습니다: 너무 크거나, 너무 작아서 표시할 수 없습니다.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP를 적용할 수 없습니다 !!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>%1에서 스티치 그림을 만들 수 없습니다: 픽셀당 %2비트인 그림은 사용할 수 없습니다. 그림을 색상 채널당 8비트로 저장한 다음 다시 선택하십시오.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 생성한 이미지를 저장하지 못했습니다. !!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>%1에서 스티치 그림을 만들 수 없습니다: 색상을 변환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>스티치 그림을 %1(으)로 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1100,10 +1100,6 @@
         <translation>Todas as linhas de costura serão excluídas. O arquivo DXF não é compatível. Deseja continuar?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>Falha ao carregar o arquivo DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>Atualizar DXF</translation>
     </message>
@@ -2109,36 +2105,40 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: argumentos inválidos.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>Não é possível criar a imagem do ponto: o comprimento do ponto e a espessura da linha devem ser maiores que zero, e o espaço entre os pontos não pode ser menor que zero.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: erro. srcName é uma string NULL.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>Não é possível criar a imagem do ponto: nenhuma imagem foi indicada.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: caminho do arquivo de imagem inválido.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>Não é possível criar a imagem do ponto: a imagem %1 não existe.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: tipo de arquivo de imagem não suportado.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>Não é possível criar a imagem do ponto a partir de %1: não é um tipo de imagem que o programa consiga ler.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: erro ao carregar a imagem!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>Não é possível criar a imagem do ponto a partir de %1: não é possível ler a imagem; o arquivo pode estar danificado.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: falha ao criar a imagem de destino redimensionada!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>Não é possível criar a imagem do ponto a partir de %1 com este comprimento do ponto e esta espessura da linha: ela ficaria grande demais, ou pequena demais para ser exibida.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP não é aplicável!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>Não é possível criar a imagem do ponto a partir de %1: imagens de %2 bits por pixel não podem ser usadas. Salve a imagem com 8 bits por canal de cor e escolha-a novamente.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: falha ao salvar a imagem gerada!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>Não é possível criar a imagem do ponto a partir de %1: não é possível converter suas cores.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>Não é possível salvar a imagem do ponto como %1.</translation>
     </message>
 </context>
 <context>

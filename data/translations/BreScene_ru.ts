@@ -1100,10 +1100,6 @@
         <translation>Все линии швов будут удалены. Файл DXF несовместим. Продолжить?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>Не удалось загрузить файл DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>Обновить DXF</translation>
     </message>
@@ -2110,36 +2106,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: недопустимые аргументы.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>Не удаётся создать изображение строчки: длина стежка и толщина нити должны быть больше нуля, а промежуток между стежками не может быть меньше нуля.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: ошибка. srcName — пустая строка (NULL).</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>Не удаётся создать изображение строчки: изображение не указано.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: недопустимый путь к файлу изображения.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>Не удаётся создать изображение строчки: изображение %1 не существует.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: неподдерживаемый тип файла изображения.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>Не удаётся создать изображение строчки из %1: программа не читает изображения такого типа.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: ошибка загрузки изображения!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>Не удаётся создать изображение строчки из %1: изображение не читается; возможно, файл повреждён.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: не удалось создать масштабированное целевое изображение!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>Не удаётся создать изображение строчки из %1 при такой длине стежка и толщине нити: оно было бы слишком большим или слишком маленьким для показа.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP неприменимо!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>Не удаётся создать изображение строчки из %1: изображения с %2 битами на пиксель использовать нельзя. Сохраните изображение с 8 битами на цветовой канал и выберите его снова.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: не удалось сохранить созданное изображение!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>Не удаётся создать изображение строчки из %1: не удаётся преобразовать его цвета.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>Не удаётся сохранить изображение строчки как %1.</translation>
     </message>
 </context>
 <context>

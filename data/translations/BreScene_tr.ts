@@ -1100,10 +1100,6 @@
         <translation>Tüm dikiş çizgileri silinecek. DXF dosyası uyumsuz. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>DXF dosyası yüklenemedi.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>DXF'yi yenile</translation>
     </message>
@@ -2108,36 +2104,40 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: geçersiz bağımsız değişkenler.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>Dikiş resmi oluşturulamıyor: dikiş uzunluğu ve iplik kalınlığı sıfırdan büyük olmalı, dikişler arasındaki aralık da sıfırdan küçük olmamalıdır.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: hata. srcName NULL dize.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>Dikiş resmi oluşturulamıyor: hiçbir resim verilmedi.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: geçersiz görüntü dosyası yolu.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>Dikiş resmi oluşturulamıyor: %1 resmi yok.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: desteklenmeyen görüntü dosyası türü.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>%1 dosyasından dikiş resmi oluşturulamıyor: programın okuyabildiği bir resim türü değil.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: görüntü yükleme hatası!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>%1 dosyasından dikiş resmi oluşturulamıyor: resim okunamıyor; dosya hasarlı olabilir.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: yeniden ölçeklenen hedef görüntü oluşturulamadı!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>Bu dikiş uzunluğu ve iplik kalınlığıyla %1 dosyasından dikiş resmi oluşturulamıyor: resim çok büyük ya da gösterilemeyecek kadar küçük olurdu.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP uygulanamaz!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>%1 dosyasından dikiş resmi oluşturulamıyor: piksel başına %2 bit olan resimler kullanılamaz. Resmi renk kanalı başına 8 bit olarak kaydedip yeniden seçin.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: oluşturulan görüntü kaydedilemedi!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>%1 dosyasından dikiş resmi oluşturulamıyor: renkleri dönüştürülemiyor.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>Dikiş resmi %1 olarak kaydedilemiyor.</translation>
     </message>
 </context>
 <context>

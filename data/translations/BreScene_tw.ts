@@ -1100,10 +1100,6 @@
         <translation>將刪除所有縫合線。該 DXF 檔案不相容。是否繼續？</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>載入 DXF 檔案失敗。</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>重新整理 DXF</translation>
     </message>
@@ -2108,36 +2104,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 引數無效。</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>無法產生線跡圖片：線跡長度和線粗細必須大於零，線跡間距不能小於零。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 錯誤。srcName 為空字串。</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>無法產生線跡圖片：未指定圖片。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 圖片檔案路徑無效。</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>無法產生線跡圖片：圖片 %1 不存在。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 不支援的圖片檔案型別。</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>無法從 %1 產生線跡圖片：本程式無法讀取這種圖片。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 圖片載入錯誤!!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>無法從 %1 產生線跡圖片：無法讀取該圖片，檔案可能已損壞。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 建立縮放後的目標圖片例項失敗!!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>無法以目前的線跡長度和線粗細從 %1 產生線跡圖片：圖片會過大，或過小而無法顯示。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP 不適用 !!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>無法從 %1 產生線跡圖片：不能使用每像素 %2 位元的圖片。請將圖片儲存為每個色彩通道 8 位元，然後重新選擇。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 儲存生成的圖片失敗。 !!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>無法從 %1 產生線跡圖片：無法轉換其色彩。</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>無法將線跡圖片儲存為 %1。</translation>
     </message>
 </context>
 <context>

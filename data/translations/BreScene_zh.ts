@@ -1100,10 +1100,6 @@
         <translation>将删除所有缝合线。该 DXF 文件不兼容。是否继续？</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>加载 DXF 文件失败。</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>刷新 DXF</translation>
     </message>
@@ -2108,36 +2104,40 @@ If not, press NO button and the import process will be aborted.</source>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 参数无效。</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>无法生成线迹图片：线迹长度和线粗细必须大于零，线迹间距不能小于零。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 错误。srcName 为空字符串。</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>无法生成线迹图片：未指定图片。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: 图片文件路径无效。</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>无法生成线迹图片：图片 %1 不存在。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: 不支持的图片文件类型。</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>无法从 %1 生成线迹图片：本程序无法读取这种图片。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 图片加载错误!!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>无法从 %1 生成线迹图片：无法读取该图片，文件可能已损坏。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 创建缩放后的目标图片实例失败!!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>无法以当前的线迹长度和线粗细从 %1 生成线迹图片：图片会过大，或过小而无法显示。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP 不适用 !!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>无法从 %1 生成线迹图片：不能使用每像素 %2 位的图片。请将图片保存为每个颜色通道 8 位，然后重新选择。</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: 保存生成的图片失败。 !!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>无法从 %1 生成线迹图片：无法转换其颜色。</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>无法将线迹图片保存为 %1。</translation>
     </message>
 </context>
 <context>

@@ -1100,10 +1100,6 @@
         <translation>Tutte le linee di cucitura verranno eliminate. Il file DXF non è compatibile. Continuare?</translation>
     </message>
     <message>
-        <source>Failed to load DXF file.</source>
-        <translation>Impossibile caricare il file DXF.</translation>
-    </message>
-    <message>
         <source>Refresh DXF</source>
         <translation>Aggiorna DXF</translation>
     </message>
@@ -2109,36 +2105,40 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
 <context>
     <name>Velira::ImageLibrary</name>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
-        <translation>ImageLibrary::GenerateStitchImage: argomenti non validi.</translation>
+        <source>The stitch picture cannot be made: the stitch length and the thread thickness must be above zero, and the space between stitches must not be below zero.</source>
+        <translation>Impossibile creare l'immagine del punto: la lunghezza del punto e lo spessore del filo devono essere maggiori di zero, e la spaziatura tra i punti non deve essere minore di zero.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: errore. srcName è una stringa NULL.</translation>
+        <source>The stitch picture cannot be made: no picture is given.</source>
+        <translation>Impossibile creare l'immagine del punto: non è indicata alcuna immagine.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
-        <translation>ImageLibrary::GenerateStitchImage: percorso del file immagine non valido.</translation>
+        <source>The stitch picture cannot be made: the picture %1 does not exist.</source>
+        <translation>Impossibile creare l'immagine del punto: l'immagine %1 non esiste.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
-        <translation>ImageLibrary::GenerateStitchImage:: tipo di file immagine non supportato.</translation>
+        <source>The stitch picture cannot be made from %1: it is not a kind of picture the program reads.</source>
+        <translation>Impossibile creare l'immagine del punto da %1: non è un tipo di immagine che il programma sa leggere.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: errore di caricamento dell'immagine!</translation>
+        <source>The stitch picture cannot be made from %1: the picture cannot be read; the file may be damaged.</source>
+        <translation>Impossibile creare l'immagine del punto da %1: l'immagine non può essere letta; il file potrebbe essere danneggiato.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
-        <translation>ImageLibrary::GenerateStitchImage: impossibile creare l'immagine di destinazione ridimensionata!</translation>
+        <source>The stitch picture cannot be made from %1 at this stitch length and thread thickness: it would be too large, or too small to show.</source>
+        <translation>Impossibile creare l'immagine del punto da %1 con questa lunghezza del punto e questo spessore del filo: sarebbe troppo grande, o troppo piccola per essere mostrata.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: m_BPP non è applicabile!</translation>
+        <source>The stitch picture cannot be made from %1: pictures of %2 bits per pixel cannot be used. Save the picture with 8 bits per colour channel and choose it again.</source>
+        <translation>Impossibile creare l'immagine del punto da %1: le immagini a %2 bit per pixel non possono essere usate. Salvare l'immagine con 8 bit per canale di colore e sceglierla di nuovo.</translation>
     </message>
     <message>
-        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
-        <translation>ImageLibrary::GenerateStitchImage: impossibile salvare l'immagine generata!</translation>
+        <source>The stitch picture cannot be made from %1: its colours cannot be converted.</source>
+        <translation>Impossibile creare l'immagine del punto da %1: i suoi colori non possono essere convertiti.</translation>
+    </message>
+    <message>
+        <source>The stitch picture cannot be saved as %1.</source>
+        <translation>Impossibile salvare l'immagine del punto come %1.</translation>
     </message>
 </context>
 <context>

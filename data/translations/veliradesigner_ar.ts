@@ -3898,10 +3898,6 @@
         <translation>الملف ليس ملف عينات: لا يبدأ بالإصدار 1 ولا بالإصدار 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>الملف ليس ملف تبادل عينات.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>عدد الكتل في ملف العينات تالف.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>لا يحتوي على أي لون يستطيع هذا البرنامج عرضه.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>المجلد غير موجود.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>لا يمكن الكتابة في المجلد.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>El archivo no es un archivo de muestras: no empieza ni por la versión 1 ni por la 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>El archivo no es un archivo de intercambio de muestras.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>El número de bloques del archivo de muestras está dañado.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>No contiene ningún color que este programa pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>Le fichier n'est pas un fichier d'échantillons : il ne commence ni par la version 1 ni par la version 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>Le fichier n'est pas un fichier d'échange d'échantillons.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>Le nombre de blocs du fichier d'échantillons est endommagé.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>Il ne contient aucune couleur que ce programme peut afficher.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Impossible d'écrire dans le dossier.</translation>
     </message>
 </context>
 <context>

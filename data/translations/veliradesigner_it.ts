@@ -3898,10 +3898,6 @@
         <translation>Il file non è un file di campioni: non inizia né con la versione 1 né con la 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>Il file non è un file di scambio di campioni.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>Il numero di blocchi del file di campioni è danneggiato.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>Non contiene alcun colore che questo programma possa mostrare.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Impossibile scrivere nella cartella.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>このファイルはスウォッチファイルではありません: バージョン 1 でも 2 でも始まっていません。</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>このファイルはスウォッチ交換ファイルではありません。</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>スウォッチファイルのブロック数が壊れています。</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>このプログラムで表示できる色が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>フォルダーに書き込めません。</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>견본 파일이 아닙니다: 버전 1이나 2로 시작하지 않습니다.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>견본 교환 파일이 아닙니다.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>견본 파일의 블록 수가 손상되었습니다.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>이 프로그램이 표시할 수 있는 색상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>폴더에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>O arquivo não é um arquivo de amostras: não começa nem com a versão 1 nem com a 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>O arquivo não é um arquivo de troca de amostras.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>A contagem de blocos do arquivo de amostras está danificada.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>Ele não contém nenhuma cor que este programa possa mostrar.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Não é possível gravar na pasta.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>Файл не является файлом образцов: он не начинается ни с версии 1, ни с версии 2.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>Файл не является файлом обмена образцами.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>Число блоков в файле образцов повреждено.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>В нём нет ни одного цвета, который эта программа может показать.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Не удаётся записать в папку.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>Dosya bir renk örneği dosyası değil: ne sürüm 1 ne de sürüm 2 ile başlıyor.</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>Dosya bir renk örneği değişim dosyası değil.</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>Renk örneği dosyasının blok sayısı bozuk.</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>Bu programın gösterebileceği hiçbir renk içermiyor.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Klasör yok.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>Klasöre yazılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -3898,10 +3898,6 @@
         <translation>該檔案不是色板檔案：它既不以版本 1 也不以版本 2 開頭。</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>該檔案不是色板交換檔案。</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>色板檔案的區塊數已損壞。</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>其中沒有本程式能顯示的顏色。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>無法寫入該資料夾。</translation>
     </message>
 </context>
 <context>

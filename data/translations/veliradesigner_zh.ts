@@ -3898,10 +3898,6 @@
         <translation>该文件不是色板文件：它既不以版本 1 也不以版本 2 开头。</translation>
     </message>
     <message>
-        <source>The file is no swatch exchange file.</source>
-        <translation>该文件不是色板交换文件。</translation>
-    </message>
-    <message>
         <source>The swatch file's count of blocks is damaged.</source>
         <translation>色板文件的块数已损坏。</translation>
     </message>
@@ -3912,6 +3908,14 @@
     <message>
         <source>It holds no colour this program can show.</source>
         <translation>其中没有本程序能显示的颜色。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written to.</source>
+        <translation>无法写入该文件夹。</translation>
     </message>
 </context>
 <context>
