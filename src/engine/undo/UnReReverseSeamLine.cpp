@@ -46,8 +46,10 @@ UnReReverseSeamLine::UnReReverseSeamLine(Editor2D* editor, const SeamLinePairLis
     : UnReFunctionCloth(editor), m_Pairs(pairs)
 {
     vlAssert(!m_Pairs.empty(), __FILE__, __LINE__);
+    // The turned pair is the browser's current entry and the page shows it, when made and after
+    // each undo or redo, whatever the page showed meanwhile.
     if (MainFrameBase* frame = FrameOf(editor); frame != nullptr && !m_Pairs.empty())
-        frame->RefreshObjectBrowserItem(m_Pairs.front());
+        frame->RefreshElementEntry(m_Pairs.front());
 }
 
 void UnReReverseSeamLine::Undo(Editor2D* editor)
@@ -59,7 +61,7 @@ void UnReReverseSeamLine::Undo(Editor2D* editor)
         line.isForward = !line.isForward;
     }
     if (MainFrameBase* frame = FrameOf(editor); frame != nullptr && !m_Pairs.empty())
-        frame->RefreshObjectBrowserItem(m_Pairs.front());
+        frame->RefreshElementEntry(m_Pairs.front());
 }
 
 int UnReReverseSeamLine::MarkShapesModified()
@@ -113,7 +115,7 @@ UnReReverseTopStitchStyleDirection::UnReReverseTopStitchStyleDirection(Editor2D*
     vlAssert(!m_SeamLines.empty(), __FILE__, __LINE__);
     m_SeamLines.owning = false;
     if (MainFrameBase* frame = FrameOf(editor); frame != nullptr && !m_SeamLines.empty())
-        frame->RefreshObjectBrowserItem(m_SeamLines.front());
+        frame->RefreshElementEntry(m_SeamLines.front());
 }
 
 void UnReReverseTopStitchStyleDirection::Undo(Editor2D* editor)
@@ -121,7 +123,7 @@ void UnReReverseTopStitchStyleDirection::Undo(Editor2D* editor)
     for (SeamLine* line : m_SeamLines)
         line->m_StyleReversed = !line->m_StyleReversed;
     if (MainFrameBase* frame = FrameOf(editor); frame != nullptr && !m_SeamLines.empty())
-        frame->RefreshObjectBrowserItem(m_SeamLines.front());
+        frame->RefreshElementEntry(m_SeamLines.front());
 }
 
 int UnReReverseTopStitchStyleDirection::MarkShapesModified()

@@ -1412,6 +1412,9 @@ public slots:
     // ---- Menu state ----------------------------------------------------------------------------------
     void OnUpdateMenu();
     void OnUpdateSewingMenu();
+    // "Activate Sewing (All)" and "Show Sewing (All)", enabled while some seam is inactive or hidden;
+    // run before every menu that holds them shows.
+    void OnUpdateAllSewingEntries();
     void OnUpdateCopyPasteMenu();
     void OnUpdateToolBarMenu();
     void OnClickedCloseButton() { OnUpdateMenu(); }

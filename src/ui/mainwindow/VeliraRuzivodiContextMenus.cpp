@@ -339,6 +339,17 @@ void VeliraRuzivodi::CreateContextMenus()
     }
     Fill(NewContextMenu(ContextMenu::UVGuideFit, false), {actionFitUVGuide});
     Fill(NewContextMenu(ContextMenu::UVGuideLock, false), {actionLockUVGuide});
+
+    // The sewing menus of the 2D and 3D windows (the object browser's seam rows open the 2D one)
+    // offer entries for the whole garment too, as the Sewing menus do: a seam hidden or deactivated
+    // from one menu must leave them enabled in the next one, whichever that is.
+    for (QMenu* menu : contextMenus) {
+        if (menu == nullptr)
+            continue;
+        const QList<QAction*> entries = menu->actions();
+        if (entries.contains(f.actionShow_All_Seam_Lines) || entries.contains(f.actionActivate_All_Seam_Line2D))
+            connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateAllSewingEntries);
+    }
 }
 
 void VeliraRuzivodi::OfferInContextMenu(QAction* action, bool visible, bool enabled)

@@ -427,21 +427,15 @@ void VeliraRuzivodi::OnUpdateSewingMenu()
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;
-    bool allActive = true;
-    bool allShown = true;
     bool anySelected = false;
     bool selectedActive = true;
     bool selectedShown = true;
     for (const SeamLinePair* pair : editor->seamLinePairs) {
-        if (pair == nullptr)
+        if (pair == nullptr || !pair->IsSelected())
             continue;
-        allActive = allActive && pair->activate;
-        allShown = allShown && pair->show;
-        if (pair->IsSelected()) {
-            anySelected = true;
-            selectedActive = selectedActive && pair->activate;
-            selectedShown = selectedShown && pair->show;
-        }
+        anySelected = true;
+        selectedActive = selectedActive && pair->activate;
+        selectedShown = selectedShown && pair->show;
     }
     QAction* activate = FindAction("actionActivate_Seam_Line");
     QAction* deactivate = FindAction("actionDeactivate_Seam_Line");
@@ -454,6 +448,22 @@ void VeliraRuzivodi::OnUpdateSewingMenu()
     SetActionVisible(deactivate, !editing || selectedActive);
     SetActionVisible(show, editing && !selectedShown);
     SetActionVisible(hide, !editing || selectedShown);
+    OnUpdateAllSewingEntries();
+}
+
+void VeliraRuzivodi::OnUpdateAllSewingEntries()
+{
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    bool allActive = true;
+    bool allShown = true;
+    for (const SeamLinePair* pair : editor->seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        allActive = allActive && pair->activate;
+        allShown = allShown && pair->show;
+    }
     SetActionEnabled(FindAction("actionActivate_All_Seam_Line2D"), !allActive);
     SetActionEnabled(FindAction("actionShow_All_Seam_Lines"), !allShown);
 }

@@ -520,6 +520,12 @@ void VLElementListWidgetT<T>::DropFileOnRow(QString path, int row)
             T* target = ElementAt(entry);
             if (target == nullptr)
                 return;
+            // The style that takes the file is picked first, as a click on its row picks it (alone,
+            // as the current style, one undo step of its own): the refreshes that follow the load
+            // (of the lines using the style, of the rows, of the garment) show the picked styles,
+            // so the page shows the style the file went to.
+            if (!target->IsSelected())
+                OnSelectOnItem(row, static_cast<int>(Qt::NoModifier));
             auto backup = std::make_unique<T>();
             backup->Assign(*target);
             target->Assign(*loaded);

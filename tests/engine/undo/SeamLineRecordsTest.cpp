@@ -1,5 +1,6 @@
 // The records of the sewing definition: deleting pairs exchanges whole lists, the toggles reverse
 // in place, moved lines go back and forth, and seam taping follows the record's direction.
+#include "engine/core/MainFrameBase.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReDeleteSeamLinePair.h"
 #include "engine/undo/UnReReverseSeamLine.h"
@@ -56,6 +57,22 @@ struct Sewing
     Pattern a, b;
     std::unique_ptr<SeamLinePair> owned[3];
     SeamLinePairList all;
+};
+
+// A main window that notes the elements whose entry it is asked to bring up.
+class EntryFrame : public MainFrameBase
+{
+public:
+    void RefreshElementEntry(Element* element) override { entries.push_back(element); }
+    std::vector<Element*> entries;
+};
+
+// A sewing editor in that main window.
+class FramedSewingEditor : public SewingEditor
+{
+public:
+    MainFrameBase* GetMainFrame() const override { return &frame; }
+    mutable EntryFrame frame;
 };
 
 std::vector<SeamLinePair*> Pointers(const SeamLinePairList& list)
@@ -149,6 +166,39 @@ TEST(SeamLineRecords, TogglesReverseOnlyTheListedPairsAndAskForTheirLevels)
         EXPECT_EQ(c.record.GetSyncLevel(), c.level);
         EXPECT_EQ(c.record.MarkShapesModified(), c.level);
         EXPECT_EQ(sewing.a.m_ModificationLevel, c.level);
+    }
+}
+
+// Reversing pairs and turning the stitch direction of seam lines bring up the first pair or seam
+// line in the object browser and on the page when made, undone and redone: the edited element is
+// what the page shows, also after the page moved on to something else.
+TEST(SeamLineRecords, TheReversingRecordsBringUpTheirFirstEntry)
+{
+    Sewing sewing;
+    SeamLinePairList pairs;
+    pairs.push_back(sewing.owned[1].get());
+    pairs.push_back(sewing.owned[0].get());
+    SeamLineList seamLines;
+    seamLines.push_back(&sewing.owned[2]->second);
+    seamLines.push_back(&sewing.owned[0]->first);
+    FramedSewingEditor reversing;
+    FramedSewingEditor turning;
+    UnReReverseSeamLine reverse(&reversing, pairs);
+    UnReReverseTopStitchStyleDirection direction(&turning, seamLines);
+    const struct
+    {
+        const char* name;
+        UnReFunction& record;
+        FramedSewingEditor& editor;
+        Element* first;
+    } cases[] = {{"reverse", reverse, reversing, sewing.owned[1].get()},
+                 {"direction", direction, turning, &sewing.owned[2]->second}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.editor.frame.entries, std::vector<Element*>{c.first}) << "when made";
+        c.record.Undo(&c.editor);
+        c.record.Redo(&c.editor);
+        EXPECT_EQ(c.editor.frame.entries, (std::vector<Element*>{c.first, c.first, c.first})) << "undone, redone";
     }
 }
 

@@ -955,6 +955,125 @@ TEST_F(SewnPieces, DeleteSewingTakesTheDeletedSeamsPageAway)
     ExpectNoBox();
 }
 
+// Ctrl+B reverses the seam picked with Edit Sewing, and its undo and redo bring the seam's page back
+// and make its row of the scene tree the current one, also after the 2D window's own page (F12)
+// was taken up meanwhile: undo and redo only refreshed the seam's row, and the page went on showing
+// the 2D window's.
+TEST_F(SewnPieces, UndoAndRedoOfReverseSewingShowTheSeamsPage)
+{
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    const auto pageOfTheSeam = [this, seam] {
+        for (PropertyEditorWidget* page : window->findChildren<PropertyEditorWidget*>()) {
+            const std::vector<Element*>& shown = page->GetTargetElements();
+            if (page->isVisible() && std::find(shown.begin(), shown.end(), seam) != shown.end())
+                return true;
+        }
+        return false;
+    };
+    const auto seamRowCurrent = [tree, seam] {
+        const QTreeWidgetItem* row = tree->FindItem(seam);
+        return row != nullptr && tree->currentItem() == row;
+    };
+    Tool(window->ui.action_SeamModify);
+    ClickOnSheet(Beside());
+    ClickOnSheet(RightEdge(*left));
+    ASSERT_TRUE(seam->IsSelected()) << "the click picks the seam";
+    ASSERT_TRUE(QTest::qWaitFor(pageOfTheSeam)) << "and shows its page";
+    const bool forward = seam->first.isForward;
+    const std::size_t records = editor->undoStack.size();
+    PressKey(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_NE(seam->first.isForward, forward) << "Ctrl+B reverses the seam";
+    ASSERT_EQ(editor->undoStack.size(), records + 1) << "as one undo step";
+    EXPECT_TRUE(pageOfTheSeam());
+    EXPECT_TRUE(seamRowCurrent());
+    for (const char* step : {"undo", "redo", "undo again", "redo again"}) {
+        SCOPED_TRACE(step);
+        PressKey(Qt::Key_F12);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pageOfTheSeam(); })) << "F12 shows the 2D window's page";
+        const bool undo = std::string(step).rfind("undo", 0) == 0;
+        if (undo)
+            Undo();
+        else
+            Redo();
+        EXPECT_EQ(seam->first.isForward, undo ? forward : !forward);
+        EXPECT_TRUE(QTest::qWaitFor(pageOfTheSeam)) << "the seam's page shows";
+        EXPECT_TRUE(seamRowCurrent()) << "its row is the scene tree's current one";
+    }
+    ExpectNoBox();
+}
+
+// "Show Sewing (All)" of the seam's menu in the 2D window is offered while a seam is hidden and
+// not while every seam shows: a seam hidden with "Hide Sewing (Selected)" left the entry greyed in
+// the menu of the next seam right-clicked, so that the hidden seam could not be brought back there.
+TEST_F(SewnPieces, ShowSewingAllInTheSeamsMenuIsOfferedWhileASeamIsHidden)
+{
+    // A second seam, the pieces' top edges.
+    const auto topEdge = [this](const Pattern& piece) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), box.top());
+    };
+    Tool(window->ui.actionSegment_Sewing);
+    ClickOnSheet(topEdge(*left));
+    ClickOnSheet(topEdge(*right));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u) << "the top edges are sewn too";
+    SeamLinePair* side = editor->seamLinePairs.front();
+    SeamLinePair* top = editor->seamLinePairs.back();
+    Tool(window->ui.action_SeamModify);
+
+    // A right click on the seam at the place; whether the menu offered "Show Sewing (All)", and the
+    // entry of that caption clicked when one is named.
+    const auto rightClick = [this](const QPoint& at, const QString& chosen) {
+        bool offered = false;
+        bool clicked = chosen.isEmpty();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        VeliraTest::PointAt(sheet, at);
+        const std::string menus = VeliraTest::RightClickMenus(sheet, at, [&](QMenu* menu) {
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isVisible())
+                    continue;
+                if (entry->text() == QStringLiteral("Show Sewing (All)"))
+                    offered = entry->isEnabled();
+                if (!clicked && entry->text() == chosen && entry->isEnabled()) {
+                    clicked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+                }
+            }
+        });
+        EXPECT_NE(menus.find("Show Sewing (All)"), std::string::npos) << "the seam's menu opened: " << menus;
+        EXPECT_TRUE(clicked) << "the menu offered " << chosen.toStdString() << ": " << menus;
+        QTest::qWait(100);
+        return offered;
+    };
+    const QPoint onSide = RightEdge(*left);
+    const QPoint onTop = topEdge(*right);
+    // The menu bar's Sewing menu of the Display menu, opened while every seam shows, greys its entry.
+    QMenu* display = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, window->ui.actionShow_All_Seam_Lines);
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(window->ui.actionShow_All_Seam_Lines->isEnabled()) << "every seam shows";
+    MainWindowScreen::ClosePopups();
+
+    EXPECT_FALSE(rightClick(onSide, QStringLiteral("Hide Sewing (Selected)"))) << "every seam shows";
+    ASSERT_FALSE(side->IsShown()) << "the entry hides the side seam";
+    ASSERT_TRUE(top->IsShown());
+    for (const char* time : {"the first time", "the second time"}) {
+        SCOPED_TRACE(time);
+        EXPECT_TRUE(rightClick(onTop, QString())) << "the side seam is hidden";
+        EXPECT_TRUE(rightClick(onTop, QStringLiteral("Show Sewing (All)")));
+        EXPECT_TRUE(side->IsShown()) << "the entry shows the side seam again";
+        EXPECT_FALSE(rightClick(onTop, QStringLiteral("Hide Sewing (Selected)"))) << "every seam shows again";
+        ASSERT_FALSE(top->IsShown()) << "now the top seam is hidden";
+        EXPECT_TRUE(rightClick(onSide, QStringLiteral("Show Sewing (All)"))) << "the top seam is hidden";
+        ASSERT_TRUE(top->IsShown());
+        EXPECT_FALSE(rightClick(onSide, QStringLiteral("Hide Sewing (Selected)")));
+        ASSERT_FALSE(side->IsShown());
+    }
+    ExpectNoBox();
+}
+
 // The Name row of the page an element picked in the 2D window shows gives the whole name, from its
 // first letter to its last: the seam's "SeamLinePair_" and its number, picked with Edit Sewing, and
 // a piece's long name, picked with Edit Pattern. The row's box kept 83 pixels whatever the name, and

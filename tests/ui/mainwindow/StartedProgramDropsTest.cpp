@@ -34,6 +34,7 @@
 #include "ui/librarybrowser/FinderListWidgetItem.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/views/QtView3D.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLElementList.h"
@@ -463,6 +464,79 @@ TEST_F(StartedProgramDrops, TheStitchStyleListDragsAssignsAndTakesFiles)
     const QImage shot = ScreenShot(list, QStringLiteral("started_program_stitch_style_list"));
     ASSERT_EQ(shot.size(), list->size());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 5);
+}
+
+// A stitch style file dropped on the row of a style that is not the selected one loads into that
+// style, and the page shows the style that took the file, after the drop, its undo and its redo:
+// the page went back to the selected style's, so the loaded style's stitches were not to be seen.
+TEST_F(StartedProgramDrops, AStitchStyleFileDroppedOnAnotherStylesRowShowsThatStylesPage)
+{
+    // A piece on the avatar, whose cloth the garment's refresh after the load redraws.
+    ASSERT_NE(DrawPiece(UpperSheet(), 80, 100), nullptr);
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    const auto rowOf = [list](const TopStitchStyleProperty* style) -> VLListItemWidget* {
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            if ((*list->m_Library)[std::size_t(list->GetEntryOfRow(row))] == style)
+                return list->GetItem(row);
+        return nullptr;
+    };
+    std::vector<TopStitchStyleProperty*> shown;
+    for (TopStitchStyleProperty* style : *list->m_Library)
+        if (style != nullptr && style->IsVisible() && rowOf(style) != nullptr)
+            shown.push_back(style);
+    ASSERT_GE(shown.size(), 2u) << "the list shows two styles";
+    TopStitchStyleProperty* selected = shown.front();
+    TopStitchStyleProperty* target = shown.back();
+    VLListItemWidget* selectedRow = rowOf(selected);
+    QTest::mouseClick(selectedRow, Qt::LeftButton, Qt::NoModifier, selectedRow->rect().center());
+    ASSERT_TRUE(selected->IsSelected());
+    ASSERT_FALSE(target->IsSelected());
+    // The page of the style page; the styles it edits.
+    const auto pageStyles = [this]() -> std::vector<Element*> {
+        for (TopStitchStylePropertyWidget* page : window->findChildren<TopStitchStylePropertyWidget*>())
+            if (page->isVisible())
+                return page->GetTargetElements();
+        return {};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageStyles() == std::vector<Element*>{selected}; }))
+        << "the click shows the selected style's page";
+
+    const QString file = GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Multi_Stitch/Double_Topstitch.SEW");
+    TopStitchStyleProperty read;
+    ASSERT_TRUE(read.LoadFromFile(file));
+    const QString ownName = target->GetName();
+    ASSERT_NE(ownName, read.GetName());
+    VLListItemWidget* targetRow = rowOf(target);
+    ASSERT_NE(targetRow, nullptr);
+    ASSERT_TRUE(DragFiles({file}, targetRow, targetRow->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->GetName() == read.GetName(); }, 2000))
+        << "the style took the file";
+    QTest::qWait(100);
+    EXPECT_EQ(pageStyles(), std::vector<Element*>{target}) << "the page shows the style that took the file";
+    EXPECT_TRUE(target->IsSelected()) << "the drop picks the style it loads into";
+    EXPECT_TRUE(target->IsFixed()) << "as the current style, as a click on its row does";
+    EXPECT_FALSE(selected->IsSelected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (targetRow = rowOf(target)) != nullptr; }));
+    EXPECT_TRUE(targetRow->m_Selected) << "its row shows it picked";
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar,
+                                         undo ? window->ui.action_EditUndo : window->ui.action_EditRedo);
+        QTest::qWait(100);
+        EXPECT_EQ(target->GetName(), undo ? ownName : read.GetName());
+        EXPECT_EQ(pageStyles(), std::vector<Element*>{target}) << "the page shows the style the file went to";
+    }
+    // The load undone, then the pick: the style picked before is picked again with its page.
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_EQ(target->GetName(), ownName);
+    EXPECT_TRUE(selected->IsSelected() && selected->IsFixed()) << "the style picked before is picked again";
+    EXPECT_FALSE(target->IsSelected());
+    EXPECT_EQ(pageStyles(), std::vector<Element*>{selected});
+    ExpectNoBox();
 }
 
 // A style file dropped on a row of the button or buttonhole style list loads into that row's style,
