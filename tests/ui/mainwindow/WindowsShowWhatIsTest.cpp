@@ -552,24 +552,23 @@ void WindowsShowWhatIs::NothingPickedWithTheTextureTool()
     ClickSheet(EmptySpot());
     EXPECT_FALSE(piece->IsSelected()) << "the click on nothing let the piece go";
     EXPECT_FALSE(Library::IsAnySelected()) << "nothing is selected after the click on nothing";
-    QTest::qWait(200);
-    EXPECT_EQ(ShownCaptions(), "") << "the empty page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCaptions().empty(); }, 2000))
+        << "the empty page, not: " << ShownCaptions();
     EXPECT_FALSE(RowShown(QStringLiteral("Thread Length (mm)")));
 
     press(Qt::Key_Z, window->ui.action_PatternEdit);
-    QTest::qWait(200);
-    EXPECT_EQ(ShownCaptions(), "") << "still the empty page back in Edit Pattern";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCaptions().empty(); }, 2000))
+        << "still the empty page back in Edit Pattern, not: " << ShownCaptions();
 
     // A band around the whole window with the texture tool takes the pieces and leaves the button:
-    // the page is the pieces', not the button's.
-    // Farther out with the wheel, till the piece lies well inside the window.
+    // the page is the pieces', not the button's. First farther out with the wheel, till the piece
+    // lies well inside the window.
     const QRect margins = sheet->rect().adjusted(30, 30, -30, -30);
     for (int notch = 0; notch < 6 && !margins.contains(PieceBox(*piece)); ++notch) {
         const QPoint at = sheet->rect().center();
         QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(sheet, &wheel);
-        QTest::qWait(30);
     }
     ASSERT_TRUE(margins.contains(PieceBox(*piece))) << "the piece lies well inside the window";
     press(Qt::Key_T, window->ui.action_EditTexture);
