@@ -146,7 +146,11 @@ void PatternEditor::SelectPatternsInRubberBand(bool keep)
         if (pattern == nullptr)
             continue;
         const BoundingRectangle& box = pattern->m_BoundingRectangle;
-        const bool inside = box.m_Min.x - margin >= least.x && box.m_Min.y - margin >= least.y &&
+        // A button has no outline: its box stays the inverted empty one, which passes the tests
+        // below for every band, even the band of no size a click on nothing leaves. An empty box
+        // has nothing for a band to enclose.
+        const bool hasExtent = box.m_Min.x <= box.m_Max.x && box.m_Min.y <= box.m_Max.y;
+        const bool inside = hasExtent && box.m_Min.x - margin >= least.x && box.m_Min.y - margin >= least.y &&
                             box.m_Max.x + margin <= most.x && box.m_Max.y + margin <= most.y;
         if (!inside)
             continue;

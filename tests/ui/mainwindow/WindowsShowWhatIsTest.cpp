@@ -45,8 +45,10 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -102,6 +104,7 @@ public:
     void SeamStitchDeleted();
     void LinesPickedOneAfterAnother();
     void FirstLinePickedInAnOpenedGarment();
+    void NothingPickedWithTheTextureTool();
     void LineOffsetAsInternalLine();
     void VolumesOpened();
     void SeamHidden();
@@ -513,6 +516,69 @@ void WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment()
     auto* page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(RowValue(QStringLiteral("2D Line Length")).toStdString(), page->Get2DLineLengthText().toStdString());
+}
+
+// A garment with a button opened (the pose not loaded), a piece picked with Edit Pattern (Z), then
+// Transform 2D Texture (T) and a click on empty space: the piece lets go and the dock shows the
+// empty page, also back in Edit Pattern; a band around everything takes the pieces, not the button.
+// Every band, even the click's band of no size, took the button, whose cached box is empty, for one
+// wholly inside it: the button was selected and its page shown.
+void WindowsShowWhatIs::NothingPickedWithTheTextureTool()
+{
+    Open(QFileInfo(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")).absoluteFilePath(),
+         false);
+    ASSERT_FALSE(editor->patterns.empty());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    Pattern* piece = nullptr;
+    for (Pattern* candidate : editor->patterns)
+        if (piece == nullptr && candidate != nullptr && !candidate->IsButtonHead())
+            piece = candidate;
+    ASSERT_NE(piece, nullptr);
+    const bool hasButton = std::any_of(editor->patterns.begin(), editor->patterns.end(),
+                                       [](Pattern* p) { return p != nullptr && p->IsButtonHead(); });
+    ASSERT_TRUE(hasButton) << "the garment has a button";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto press = [this](Qt::Key key, QAction* action) {
+        QTest::keyClick(frame->windowHandle(), key);
+        ASSERT_TRUE(action->isChecked()) << action->objectName().toStdString();
+    };
+    press(Qt::Key_Z, window->ui.action_PatternEdit);
+    ClickSheet(OnSheet(Inside(*piece)));
+    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownCaptions().empty(); }, 2000)) << "the piece's page";
+
+    press(Qt::Key_T, window->ui.action_EditTexture);
+    ClickSheet(EmptySpot());
+    EXPECT_FALSE(piece->IsSelected()) << "the click on nothing let the piece go";
+    EXPECT_FALSE(Library::IsAnySelected()) << "nothing is selected after the click on nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCaptions().empty(); }, 2000))
+        << "the empty page, not: " << ShownCaptions();
+    EXPECT_FALSE(RowShown(QStringLiteral("Thread Length (mm)")));
+
+    press(Qt::Key_Z, window->ui.action_PatternEdit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCaptions().empty(); }, 2000))
+        << "still the empty page back in Edit Pattern, not: " << ShownCaptions();
+
+    // A band around the whole window with the texture tool takes the pieces and leaves the button:
+    // the page is the pieces', not the button's. First farther out with the wheel, till the piece
+    // lies well inside the window.
+    const QRect margins = sheet->rect().adjusted(30, 30, -30, -30);
+    for (int notch = 0; notch < 6 && !margins.contains(PieceBox(*piece)); ++notch) {
+        const QPoint at = sheet->rect().center();
+        QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &wheel);
+    }
+    ASSERT_TRUE(margins.contains(PieceBox(*piece))) << "the piece lies well inside the window";
+    press(Qt::Key_T, window->ui.action_EditTexture);
+    DragOnSheet(QPoint(4, 4), QPoint(sheet->width() - 4, sheet->height() - 4));
+    EXPECT_TRUE(piece->IsSelected()) << "the band took the piece";
+    for (Pattern* candidate : editor->patterns)
+        if (candidate != nullptr && candidate->IsButtonHead())
+            EXPECT_FALSE(candidate->IsSelected()) << "the band took no button";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownCaptions().empty(); }, 2000)) << "the pieces' page";
+    EXPECT_FALSE(RowShown(QStringLiteral("Thread Length (mm)"))) << ShownCaptions();
 }
 
 // A piece of 300 by 800, its left side picked with Edit Pattern (its page: 800 mm), then Offset As
@@ -1057,6 +1123,7 @@ const Road kRoads[] = {
     {"TheSelectedLineRowsGiveEachLinePicked", &WindowsShowWhatIs::LinesPickedOneAfterAnother},
     {"TheFirstLinePickedInAnOpenedGarmentShowsItsRows", &WindowsShowWhatIs::FirstLinePickedInAnOpenedGarment},
     {"AnOpenedFileOfVolumesTakesTheGoneVolumesPageOff", &WindowsShowWhatIs::VolumesOpened},
+    {"NothingPickedWithTheTextureToolShowsTheEmptyPage", &WindowsShowWhatIs::NothingPickedWithTheTextureTool},
     {"AnInternalLineOffsetFromASideShowsItsOwnPage", &WindowsShowWhatIs::LineOffsetAsInternalLine},
     {"AHiddenSeamShowsShowUntickedAndNoLengthLabel", &WindowsShowWhatIs::SeamHidden},
     {"TwoButtonholeStylesGivenOneSizeNoLongerDiffer", &WindowsShowWhatIs::ButtonholeStylesGivenOneSize},
