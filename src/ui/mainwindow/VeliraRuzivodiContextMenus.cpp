@@ -684,7 +684,8 @@ void VeliraRuzivodi::ShowThickLineMenu(int x, int y)
     PopContextMenu(ContextMenu::Topstitch, x, y);
 }
 
-// No element of the garment has type 26, so no right click reaches a menu here.
+// A shape right-clicked in seam editing away from its seam lines (kind 26) has no menu of the main
+// window: the click only picks.
 void VeliraRuzivodi::ShowMenuForType26(int /*x*/, int /*y*/) {}
 
 void VeliraRuzivodi::ShowMenuForType27(int x, int y)

@@ -1734,4 +1734,56 @@ TEST_F(FoundRoadArrangedSewnPiece, APieceSewnAndDrapedThenArrangedOnALegKeepsIts
     CheckAfterStep(s);
 }
 
+// Seed 20270108, steps 87 to 91: a piece draped, laid on an arm, then on the back, the move undone: seen
+// from behind, selected, the check looked at none of its inside, taking the selection's tint, which
+// a piece's two faces lay on it twice, for an outline that hides what lies under it; it judged the
+// piece on four corners the cloth does not reach and found it not drawn. The check judges the
+// piece on its inside: it is seen, and one whose render shape is not drawn is missed though selected.
+using FoundRoadSelectedPieceFromBehind = FoundRoad;
+TEST_F(FoundRoadSelectedPieceFromBehind, TheCheckJudgesASelectedPieceOnItsInside)
+{
+    const auto pointNamed = [](const char* name) -> Arrangement* {
+        for (Arrangement* point : Library::CurrentArrangements())
+            if (point != nullptr && point->GetName() == QLatin1String(name))
+                return point;
+        return nullptr;
+    };
+    DrawRectangleOfSize(s, 300, 200);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    Pattern* piece = GarmentPieces(s.Editor()).front();
+    Drape(s);
+    s.Settle();
+    Arrangement* arm = pointNamed("Right Arm Front");
+    Arrangement* back = pointNamed("Torso Back");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(back, nullptr);
+    ArrangeOn(s, piece, arm);
+    ASSERT_EQ(piece->arrangement.GetName(), arm->GetName());
+    ArrangeOn(s, piece, back);
+    ASSERT_EQ(piece->arrangement.GetName(), back->GetName());
+    s.Key(Qt::Key_Z, Qt::ControlModifier);
+    s.Settle();
+    ASSERT_EQ(piece->arrangement.GetName(), arm->GetName()) << "the undo lays it on the arm again";
+    ASSERT_TRUE(piece->IsSelected());
+    DrawnPieces drawn;
+    Look3D(s.Window(), s.Editor(), drawn);
+    for (const std::string& missing : drawn.missing)
+        ADD_FAILURE() << missing;
+    EXPECT_EQ(drawn.seen3D, 1) << "the selected piece is seen from behind";
+    // The tint lets the garment through: most of the piece's places are judged, not only the few
+    // the tint does not reach.
+    EXPECT_GT(drawn.judged3D * 2, drawn.places3D) << drawn.judged3D << " of " << drawn.places3D << " places judged";
+    // Its render shape left out of the drawing, the selected piece is missed.
+    ASSERT_NE(piece->matShape, nullptr);
+    piece->matShape->drawEnabled = false;
+    DrawnPieces undrawn;
+    Look3D(s.Window(), s.Editor(), undrawn);
+    piece->matShape->drawEnabled = true;
+    EXPECT_EQ(undrawn.seen3D, 0);
+    ASSERT_EQ(undrawn.missing.size(), 1u);
+    EXPECT_NE(undrawn.missing.front().find("does not draw " + piece->GetName().toStdString()), std::string::npos)
+        << undrawn.missing.front();
+    CheckAfterStep(s);
+}
+
 } // namespace long_session_test

@@ -13,6 +13,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
@@ -350,6 +351,10 @@ struct DrawnPieces
     std::vector<std::string> missing;
     int seen2D = 0; // pieces whose inside the 2D window shows
     int seen3D = 0; // pieces whose mesh lies in the 3D window's view
+    // The places of those pieces' meshes in the 3D window's view, and those of them no overlay
+    // of the tool hides, on which the look judges whether a piece is drawn.
+    std::size_t places3D = 0;
+    std::size_t judged3D = 0;
     // The pictures compared where a piece was missing, by name, for a person to look at.
     std::vector<std::pair<QString, QImage>> pictures;
 };
@@ -478,8 +483,11 @@ inline float MeshBreadth(View3DWidget& stage, const Pattern& piece)
 // next step.
 inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& found)
 {
-    // The most a see-through tint of a fifth of its colour changes a channel of a place.
-    constexpr int kMostTintChange = 255 / 5;
+    // The most the selection's see-through tint changes a channel of a place. A piece's render
+    // shape has a front and a back face on the same triangles, and the tint is drawn on both: at
+    // a fifth of its colour each, it lays over a place a little over a third of it.
+    const float tintOpacity = ColorAndStyle::SelectedOverlayColor.w;
+    const int mostTintChange = int(std::ceil(255.f * (1.f - (1.f - tintOpacity) * (1.f - tintOpacity))));
     // The fewest places of a piece in the view, and the least breadth in pixels, that tell whether
     // it is drawn: a piece narrower than the selection's outline on both its sides hides under it.
     constexpr std::size_t kFewestPlaces = 3;
@@ -542,8 +550,7 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
     // What the 3D window's tool draws over the pieces is in both pictures: the outline of the
     // selection hides what lies under it, and a place there tells nothing. A third picture, with
     // the pieces taken out of the 3D window for the tool too, shows where it lies. The selection's
-    // see-through tint (a fifth of its colour) hides nothing and is told apart by how little it
-    // changes a place.
+    // see-through tint hides nothing and is told apart by how little it changes a place.
     std::vector<std::pair<Pattern*, bool>> shownIn3D;
     for (Pattern* piece : GarmentPieces(editor)) {
         shownIn3D.emplace_back(piece, piece->ShownIn3D);
@@ -569,7 +576,7 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
         std::size_t open = 0; // places no overlay covers
         QPoint first;         // the first of them, for a person to find in the pictures
         for (const QPoint& at : pixels) {
-            if (ColourDistance(without.pixel(at), bare.pixel(at)) > kMostTintChange)
+            if (ColourDistance(without.pixel(at), bare.pixel(at)) > mostTintChange)
                 continue;
             if (open++ == 0)
                 first = at;
@@ -586,6 +593,8 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
         // corner or two lie in the view, or not under an overlay, is not seen either way: at the
         // window's edge the pixel a vertex falls on and the one its drawing fills may lie two
         // apart.
+        found.places3D += pixels.size();
+        found.judged3D += open;
         if (open < kFewestPlaces)
             continue;
         if (differing == 0) {
