@@ -3,6 +3,7 @@
 // of the texture snapshot over a piece.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -73,9 +74,13 @@ protected:
         QTest::qWait(30);
     }
 
+    // Two rectangles side by side: piece the left one, other the right one.
+    void StartWithTwoRectangles();
+
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
     Pattern* piece = nullptr;
+    Pattern* other = nullptr;
 };
 
 // An undo pressed while a line is half drawn or half sewn drops what was begun and leaves the
@@ -156,6 +161,108 @@ TEST_F(StartedProgramPatternWindow, ReleasingShiftWhilePlacingAPasteTakesItsGuid
     EXPECT_EQ(guidePixels(released), 0) << "the guides went with Shift";
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    ExpectNoBox();
+}
+
+// Two rectangles drawn side by side with their tool, the editing tool chosen again: the pieces a
+// paste goes from and into. Each piece's frame is its own, away from the sheet's.
+void StartedProgramPatternWindow::StartWithTwoRectangles()
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    DrawRectangle(Fraction(0.2, 0.3), Fraction(0.4, 0.65));
+    DrawRectangle(Fraction(0.55, 0.3), Fraction(0.75, 0.65));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    piece = editor->patterns.front();
+    other = editor->patterns.back();
+    const Matrix3 frame = other->GetGlobalMatrix();
+    ASSERT_GT(std::abs(frame[6]) + std::abs(frame[7]), 10.f) << "the second piece's frame is moved off the sheet's";
+    Tool(window->ui.action_PatternEdit);
+    Library::DeselectAll();
+    QTest::qWait(300);
+}
+
+// The shape's points in the sheet's frame.
+static std::vector<vec2> SheetPoints(const Shape2D& shape)
+{
+    const Matrix3 global = shape.GetGlobalMatrix();
+    std::vector<vec2> points;
+    for (const Point* point : shape.m_PointList)
+        points.push_back(global.TransformPoint(point->position));
+    return points;
+}
+
+// An internal rectangle of one piece, selected whole with a double click on its line, copied with
+// Ctrl+C and pasted with Ctrl+V into the other piece: it lands where the preview showed it at the
+// click, inside that piece, and the 2D window draws it there; an undo takes it away and a redo
+// brings it back to the same place. The copy was drawn through the piece's frame on top of the
+// sheet's place it carried, and lay beside the piece.
+TEST_F(StartedProgramPatternWindow, AnInternalShapePastedIntoAPieceLandsWhereThePreviewShowedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoRectangles());
+    DrawInternalRectangle(Fraction(0.24, 0.38), Fraction(0.32, 0.5));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the internal rectangle is drawn inside the first piece";
+    Shape2D* drawn = piece->InternalShapes.front();
+    Tool(window->ui.action_PatternEdit);
+    const QPoint onLeftLine = Fraction(0.24, 0.44);
+    PointAt(sheet, onLeftLine);
+    QTest::mouseDClick(sheet, Qt::LeftButton, Qt::NoModifier, onLeftLine);
+    QTest::qWait(50);
+    ASSERT_TRUE(drawn->m_LineList.AreAllSelected()) << "the double click selects the whole shape";
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(editor->m_PasteShapes.size(), 1u);
+
+    // Twice, so that the second paste of the same copy lands where its own preview stood too.
+    const QPoint targets[] = {Fraction(0.65, 0.47), Fraction(0.62, 0.4)};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first paste" : "the second paste");
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+        PointAt(sheet, targets[round] + QPoint(0, 3));
+        PointAt(sheet, targets[round]);
+        // Where the preview stands: the copied points moved by the paste's offset.
+        std::vector<vec2> preview;
+        for (const vec2& p : SheetPoints(*editor->m_PasteShapes.front()))
+            preview.push_back(p + editor->m_PasteOffset);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, targets[round]);
+        QTest::qWait(50);
+        EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round + 1)) << "the paste went into the second piece";
+        EXPECT_EQ(piece->InternalShapes.size(), 1u);
+        Shape2D* pasted = other->InternalShapes.back();
+        const std::vector<vec2> placed = SheetPoints(*pasted);
+        ASSERT_EQ(placed.size(), preview.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_LT(Length(placed[i] - preview[i]), 0.01f)
+                << i << ": " << placed[i].x << "," << placed[i].y << " for " << preview[i].x << "," << preview[i].y;
+            EXPECT_TRUE(other->IsPointInside(other->GetInverseGlobalMatrix().TransformPoint(placed[i])))
+                << i << " lies inside the piece";
+        }
+        // The window draws its line at its place: the middle of its left side, which the undo
+        // clears.
+        float left = placed.front().x, low = placed.front().y, high = placed.front().y;
+        for (const vec2& p : placed) {
+            left = std::min(left, p.x);
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        const QPoint line = OnSheet(vec2(left, (low + high) * 0.5f));
+        const QRect around(line - QPoint(2, 2), QSize(5, 5));
+        const QImage shown = ScreenShot(sheet, QStringLiteral("started_program_paste_shape_placed"));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round)) << "the undo takes the paste away";
+        PointAt(sheet, Fraction(0.95, 0.95));
+        const QImage undone = ScreenShot(sheet, QStringLiteral("started_program_paste_shape_undone"));
+        int differing = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                differing += shown.pixel(x, y) != undone.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(differing, 2) << "the pasted line shows at " << line.x() << "," << line.y();
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round + 1)) << "the redo brings it back";
+        const std::vector<vec2> again = SheetPoints(*other->InternalShapes.back());
+        for (std::size_t i = 0; i < again.size() && i < placed.size(); ++i)
+            EXPECT_LT(Length(again[i] - placed[i]), 0.01f) << i;
+    }
     ExpectNoBox();
 }
 
