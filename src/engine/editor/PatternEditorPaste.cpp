@@ -173,6 +173,9 @@ void PatternEditor::CopySelection()
         if (!vlAssert(on != nullptr))
             continue;
         auto* copy = new PrintTexture(*graphic, Matrix3::Identity());
+        // The copy stands alone in the global frame: its matrix is the graphic's global one, which
+        // the pattern's matrix must not map a second time (as it would through the pattern as parent).
+        copy->parent = nullptr;
         copy->m_Matrix = graphic->GetGlobalMatrix();
         // It keeps pointing at the pattern it was copied from.
         copy->m_Pattern = on;
@@ -430,11 +433,11 @@ void PatternEditor::PasteGraphicsOnto(Pattern& target)
     const auto makeFor = [this](Pattern& pattern, PrintTexture& pasted) {
         auto* copy = new PrintTexture(pasted, Matrix3::Identity());
         copy->m_Matrix = pattern.GetInverseGlobalMatrix() * pasted.m_Matrix;
-        copy->m_Pattern = &pattern;
+        // Attached first, so that the mirror and the move act in the global frame, as the preview.
+        pattern.AddChild(copy);
         copy->RefreshGeometry(false);
         if (m_MirrorPaste)
             copy->Scale2D(vec2(-1.f, 1.f), copy->GetBoundsCentre(), false, false, false);
-        pattern.AddChild(copy);
         copy->Translate2D(m_PasteOffset, false);
         return copy;
     };

@@ -273,6 +273,34 @@ TEST(PatternEditorPaste, InternalShapesLandAtThePreviewInAMovedAndTurnedPattern)
     }
 }
 
+// A graphic copied from a moved pattern is buffered at its place on the sheet, and pasted onto a
+// turned pattern it lands where its preview stood, upright on the sheet as it was. The copy was
+// mapped through its pattern's frame a second time, so its preview and the paste's offset were off
+// by the pattern's move.
+TEST(PatternEditorPaste, AGraphicLandsAtThePreviewOnAMovedAndTurnedPattern)
+{
+    PasteBoard board;
+    Pattern* a = board.AddPanel(0);
+    Pattern* b = board.AddPanel(200);
+    MoveAndTurn(*a, *b);
+    auto* graphic = new PrintTexture(a, 20.f, 20.f, vec2(50, 140), false, false);
+    a->OwnedPrintTextures.push_back(graphic);
+    a->PrintTextures.push_back(graphic);
+    graphic->Select();
+    board.editor.CopySelection();
+    ASSERT_EQ(board.editor.m_PastePrintTextures.size(), 1u);
+    const vec2 buffered = board.editor.m_PastePrintTextures[0]->GetBoundsCentre();
+    EXPECT_LT(Length(buffered - vec2(50, 140)), 0.01f) << buffered.x << "," << buffered.y;
+    board.Paste({260, 50});
+    EXPECT_TRUE(board.messages.shown.empty());
+    ASSERT_EQ(b->PrintTextures.size(), 1u);
+    FabricShape2D* placed = b->PrintTextures.front();
+    const vec2 centre = placed->GetBoundsCentre();
+    EXPECT_LT(Length(centre - vec2(260, 50)), 0.01f) << centre.x << "," << centre.y;
+    PatternEditorTest::ExpectNearEach({placed->m_BoundingRectangle.m_Min, placed->m_BoundingRectangle.m_Max},
+                                      {{250, 40}, {270, 60}}, 0.01f);
+}
+
 // A selected graphic on an unselected pattern is copied and keeps pointing at that pattern.
 TEST(PatternEditorPaste, AGraphicCopyPointsAtItsPattern)
 {

@@ -3,12 +3,14 @@
 // of the texture snapshot over a piece.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ModalDialogs.h"
 #include "support/StandInCamera.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -18,6 +20,7 @@
 #include "ui/widgets/VLListItemWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
@@ -48,10 +51,11 @@ protected:
     }
     QPoint Fraction(double x, double y) const { return QPoint(int(x * sheet->width()), int(y * sheet->height())); }
     // The piece's box in the 2D window's pixels.
-    QRect Box() const
+    QRect Box() const { return PieceBox(*piece); }
+    QRect PieceBox(const Pattern& of) const
     {
         std::vector<vec2> outline;
-        piece->GetOutlinePolygon(outline);
+        of.GetOutlinePolygon(outline);
         QRect box;
         for (const vec2& p : outline)
             box |= QRect(OnSheet(p), QSize(1, 1));
@@ -263,6 +267,102 @@ TEST_F(StartedProgramPatternWindow, AnInternalShapePastedIntoAPieceLandsWhereThe
         for (std::size_t i = 0; i < again.size() && i < placed.size(); ++i)
             EXPECT_LT(Length(again[i] - placed[i]), 0.01f) << i;
     }
+    ExpectNoBox();
+}
+
+// A graphic placed on one piece (Materials > Graphics > Graphic (2D Pattern), its picture, a click
+// on the piece, OK), copied with Ctrl+C and pasted with Ctrl+V: its preview follows the pointer over
+// the other piece, and the click puts it there, on that piece, where the 2D window shows its
+// picture; an undo takes it away. The copy was drawn through its piece's frame on top of the global
+// place it carried: the preview stood elsewhere and the click was refused as outside every piece.
+TEST_F(StartedProgramPatternWindow, AGraphicPastedOntoAPieceGoesWhereThePointerIs)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoRectangles());
+    QTemporaryDir folder;
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(QColor(220, 30, 30));
+    // One dot per millimetre.
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    const QString path = folder.filePath(QStringLiteral("graphic-120x60.png"));
+    ASSERT_TRUE(picture.save(path));
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started_program_paste_graphic_picture"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.isNull(); })) << "the command asks for the picture";
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onOther = OnSheet(Inside(*other));
+    PointAt(sheet, onOther);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onOther);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(other->PrintTextures.size(), 1u) << "the click placed the graphic";
+    ASSERT_TRUE(other->PrintTextures.front()->IsSelected());
+    // The dialog gone, the window has the keys again, as the window manager gives them back.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(editor->m_PastePrintTextures.size(), 1u);
+
+    // The box of the pixels of a colour within the first piece's pixels.
+    const QRect pieceArea = PieceBox(*piece);
+    const auto spread = [&](const QImage& shot, const std::function<bool(const QColor&)>& colour) {
+        QRect found;
+        for (int y = pieceArea.top() + 2; y < pieceArea.bottom() - 1; ++y)
+            for (int x = pieceArea.left() + 2; x < pieceArea.right() - 1; ++x)
+                if (colour(shot.pixelColor(x, y)))
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    const auto isRed = [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+    const auto isYellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 120; };
+    const auto centredOn = [](const QRect& box, const QPoint& at) {
+        return !box.isEmpty() && std::abs(box.center().x() - at.x()) <= 2 && std::abs(box.center().y() - at.y()) <= 2;
+    };
+    const QPoint onPiece = OnSheet(piece->GetBoundsCentre());
+    const QImage before = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_before"));
+    ASSERT_TRUE(spread(before, isRed).isEmpty()) << "nothing red on the first piece before";
+    ASSERT_TRUE(spread(before, isYellow).isEmpty());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    PointAt(sheet, onPiece + QPoint(0, 3));
+    PointAt(sheet, onPiece);
+    // The preview: the graphic's outline in the selection's yellow, its middle at the pointer.
+    const QImage following = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_preview"));
+    const QRect outline = spread(following, isYellow);
+    EXPECT_TRUE(centredOn(outline, onPiece))
+        << "the preview's outline " << outline.x() << "," << outline.y() << " " << outline.width() << "x"
+        << outline.height() << " about the pointer " << onPiece.x() << "," << onPiece.y();
+    EXPECT_GT(outline.width(), 20);
+    const vec2 preview = editor->m_PastePrintTextures.front()->GetBoundsCentre() + editor->m_PasteOffset;
+
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    QTest::qWait(50);
+    ExpectNoBox();
+    EXPECT_NE(editor->GetEditMode(), EditMode::PastePlacement);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the graphic went onto the first piece";
+    EXPECT_EQ(other->PrintTextures.size(), 1u);
+    FabricShape2D* pasted = piece->PrintTextures.front();
+    const vec2 placed = pasted->GetBoundsCentre();
+    EXPECT_LT(Length(placed - preview), 0.01f)
+        << placed.x << "," << placed.y << " for " << preview.x << "," << preview.y;
+    PointAt(sheet, Fraction(0.95, 0.95));
+    // The picture where the preview stood, as big as its outline was.
+    const QImage after = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_placed"));
+    const QRect shown = spread(after, isRed);
+    EXPECT_TRUE(centredOn(shown, onPiece))
+        << "the pasted picture " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_LE(std::abs(shown.width() - outline.width()), 4);
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(piece->PrintTextures.empty()) << "the undo takes the paste away";
+    PointAt(sheet, Fraction(0.95, 0.9));
+    const QImage undone = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_undone"));
+    EXPECT_TRUE(spread(undone, isRed).isEmpty());
     ExpectNoBox();
 }
 
