@@ -18,6 +18,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -102,6 +103,12 @@ protected:
                 << pair->GetName().toStdString();
         }
         EXPECT_EQ(sides, 2) << "the strip's two long sides";
+        // The strip is meshed over its whole length, end to end.
+        const std::vector<vec2>& mesh = piping.pipingPattern->positions;
+        ASSERT_FALSE(mesh.empty());
+        const auto [shortest, longest] =
+            std::minmax_element(mesh.begin(), mesh.end(), [](const vec2& a, const vec2& b) { return a.x < b.x; });
+        EXPECT_NEAR(longest->x - shortest->x, piping.pipingPattern->PipingLength, 0.5f) << "the strip's mesh";
     }
 
     std::vector<Pattern*> pieces;
@@ -136,10 +143,56 @@ TEST_F(PipedSkirt, AReroutedPipingReplacesTheOldOne)
     ExpectNoBox();
 }
 
+// The same as a person does it in the 3D window: a piping made with the piping tool along the
+// front's left edge (a click at each end and one more at the last), then its lower end dragged on
+// down the edge with the piping edit tool. The longer piping takes the place of the first, and undo
+// gives the first back.
+TEST_F(PipedSkirt, ThePipingsEndDraggedOnDownTheEdgeInThe3DWindowReroutesIt)
+{
+    QWidget* stage = window->view3DWidget;
+    ASSERT_TRUE(QTest::qWaitFor([stage] { return stage->isVisible() && stage->width() > 200; }));
+    UseCommand(window->ui.actionCreate_Piping_3D);
+    ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+    const QPoint top = OnStage(OnLine(*front, *left, 0.3f));
+    const QPoint end = OnStage(OnLine(*front, *left, 0.6f));
+    for (const QPoint& at : {top, end, end})
+        ClickStage(at);
+    ASSERT_EQ(editor->pipings.size(), 1u) << "the piping was made";
+    Piping* made = editor->pipings.front();
+    ASSERT_NE(made->pipingPattern, nullptr);
+    const float madeLength = made->pipingPattern->PipingLength;
+
+    UseCommand(window->ui.action_EditPiping_3D);
+    ASSERT_TRUE(window->ui.action_EditPiping_3D->isChecked());
+    HoverStage(end);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, end);
+    QPoint at = end;
+    for (int step = 1; step <= 10; ++step) {
+        at = OnStage(OnLine(*front, *left, 0.6f + 0.02f * float(step)));
+        VeliraTest::PointAt(stage, at, Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(100);
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    Piping* rerouted = editor->pipings.front();
+    EXPECT_NE(rerouted, made) << "a new piping along the longer path";
+    ASSERT_NE(rerouted->pipingPattern, nullptr);
+    EXPECT_GT(rerouted->pipingPattern->PipingLength, madeLength + 10.f);
+    ExpectPipingSewn(*rerouted);
+    ExpectSkirtSewn();
+
+    UseCommand(window->ui.action_EditUndo);
+    EXPECT_EQ(editor->pipings, (std::vector<Piping*>{made}));
+    ExpectPipingSewn(*made);
+    ExpectNoBox();
+}
+
 // The front's lower left corner and the back's lower right corner, both selected, aligned to the
-// height of the back's: the front's left edge, which carries the piping, grows; its strip follows
-// the edge and stays sewn to it, in one undo step that undo and redo take back and bring again.
-TEST_F(PipedSkirt, AligningTheCornerUnderAPipingSewsTheLongerStrip)
+// height of the back's: the front's left edge, which carries the piping, changes its length; the
+// strip follows the edge, meshed over its new length and sewn to the edge, in one undo step that
+// undo and redo take back and bring again.
+TEST_F(PipedSkirt, AligningTheCornerUnderAPipingSewsTheReshapedStrip)
 {
     ASSERT_TRUE(editor->AddPipingWithUndo(AlongLeftEdge(*front, *left, 0.3f, 0.7f)));
     Piping* piping = editor->pipings.front();
