@@ -42,7 +42,17 @@ void UnReScaling::Undo(Editor2D* /*editor*/)
         auto* twin = pattern != nullptr ? dynamic_cast<Pattern*>(pattern->GetTwin()) : nullptr;
         const Matrix3 before = pattern != nullptr ? pattern->m_Matrix : Matrix3::Identity();
         const Matrix3 twinBefore = twin != nullptr ? twin->m_Matrix : Matrix3::Identity();
-        snapshot.SwapMatrices(false);
+        // The scale left the piece's 2D mesh where it lay, and the synchronisation made the cloth
+        // again over the scaled outline from the drape under each new vertex; going back to the
+        // other matrix leaves the mesh too. Carried along with the matrix, the mesh would lie
+        // mirrored or scaled over the piece and the cloth would take its drape from the wrong
+        // places.
+        if (pattern != nullptr)
+            snapshot.SwapMatrices(false, [](Shape2D& shape, const Matrix3& matrix, const Matrix3&, bool withTwin) {
+                static_cast<Pattern&>(shape).SetLocalMatrixKeepingMeshes(matrix, withTwin);
+            });
+        else
+            snapshot.SwapMatrices(false);
         if (pattern != nullptr)
             pattern->KeepGraphicsPlacement(before);
         if (twin != nullptr)

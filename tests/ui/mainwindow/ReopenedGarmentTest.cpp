@@ -5,7 +5,7 @@
 // check; files an earlier release refused open with what they hold; a garment's fabric texture and
 // its topstitch's thread picture travel through two saves and opens while the pictures the user
 // chose are gone from the disk; each save a person makes says where the garment went, a failed one
-// only why.
+// only why; a flip of an opened piece undone and done again gives its cloth back where it lay.
 #include "../properties/PropertyTestSupport.h"
 #include "GarmentOnScreen.h"
 
@@ -54,6 +54,7 @@
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditImageT.h"
@@ -1512,6 +1513,105 @@ TEST_F(ReopenedGarment, AnOpenedGarmentsSketchPagesShowNoneSelected)
     // The page the garment was saved on is still the one drawn on.
     ASSERT_EQ(Library::SketchEditors().size(), 2u);
     EXPECT_EQ(Library::GetCurrent2DEditor(), Library::SketchEditors()[1].get());
+}
+
+// A sewn piece of an opened skirt flipped with Flip Vertically or Flip Horizontally from its menu in
+// the 2D window, then Ctrl+Z, Ctrl+Y and Ctrl+Z: each undo gives the piece's cloth back where it lay
+// before the flip, each redo where the flip left it, and the page's 3D Line Length says the same. The
+// flip leaves the piece's 2D mesh where it lies and the cloth is made again over the flipped outline,
+// but the undo and the redo carried the mesh over with the mirror: the cloth took its drape from the
+// mirrored places and crumpled, more with every step (2184.04 mm, then 2615.19, 2763.01, 2699.94).
+TEST_F(ReopenedGarment, UndoAndRedoOfAFlipGiveThePiecesClothBackWhereItLay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    const QString skirt =
+        VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"));
+    // The largest distances between the vertices of the piece's drape and of the other drape of the
+    // same mesh, millimetres: of the vertices on the piece's outline, and of those inside it.
+    const auto apart = [](const Pattern& piece, const std::vector<float>& other) {
+        std::set<quint32> onOutline;
+        for (const Line* line : piece.m_LineList)
+            onOutline.insert(line->m_MeshPointIndexes.begin(), line->m_MeshPointIndexes.end());
+        std::pair<float, float> most{0.f, 0.f};
+        const std::vector<float>& one = piece.positions3D;
+        for (std::size_t i = 0; i + 2 < one.size() && i + 2 < other.size(); i += 3) {
+            const float d = Length(vec3(one[i], one[i + 1], one[i + 2]) - vec3(other[i], other[i + 1], other[i + 2]));
+            float& kept = onOutline.count(quint32(i / 3)) != 0 ? most.first : most.second;
+            kept = std::max(kept, d);
+        }
+        return most;
+    };
+    const struct
+    {
+        const char* name;
+        QAction* entry;
+    } flips[] = {{"Flip Vertically", window->ui.action_ReflectUD}, {"Flip Horizontally", window->ui.action_ReflectLR}};
+    for (const auto& flip : flips) {
+        SCOPED_TRACE(flip.name);
+        Open(skirt, false);
+        Pattern* piece = nullptr;
+        for (Pattern* shown : Pieces())
+            if (shown->GetName() == QStringLiteral("Pattern2D_1014"))
+                piece = shown;
+        ASSERT_NE(piece, nullptr);
+        bool sewn = false;
+        for (const SeamLinePair* pair : editor->seamLinePairs)
+            sewn = sewn || pair->first.shape == piece || pair->second.shape == piece;
+        ASSERT_TRUE(sewn) << "the piece is sewn";
+        ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+        const QPoint at = OnSheet(Inside(*piece));
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+        ASSERT_TRUE(piece->IsSelected());
+        auto* page = ShownPage<PatternPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        const auto shownLength = [&] {
+            QTest::qWait(100);
+            return page->Get3DLineLength()->ui.lineEdit->text().toStdString();
+        };
+        const std::string lengthBefore = shownLength();
+        const std::vector<float> before = piece->positions3D;
+        // A corner of the piece in the 2D window.
+        const auto corner = [piece] {
+            return piece->GetGlobalMatrix().TransformPoint(piece->m_PointList.front()->position);
+        };
+        const vec2 cornerBefore = corner();
+
+        const int stepBefore = editor->curStackPos;
+        QMenu* menu = window->ContextMenuOf(VeliraRuzivodi::ContextMenu::Pattern2D);
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(sheet, Qt::RightButton, Qt::NoModifier, at);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the piece's menu opens";
+        ASSERT_TRUE(menu->actions().contains(flip.entry) && flip.entry->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(flip.entry).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        const std::string lengthFlipped = shownLength();
+        const std::vector<float> flipped = piece->positions3D;
+        const vec2 cornerFlipped = corner();
+        ASSERT_EQ(editor->curStackPos, stepBefore + 1) << "the flip is one undo step";
+        ASSERT_GT(Length(cornerFlipped - cornerBefore), 10.f) << "the piece is mirrored in 2D";
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        QTest::mouseMove(sheet, at);
+        for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+            const bool undone = key == Qt::Key_Z;
+            SCOPED_TRACE(undone ? "undone" : "done again");
+            PressKey(key, Qt::ControlModifier);
+            const std::vector<float>& expected = undone ? before : flipped;
+            EXPECT_LT(Length(corner() - (undone ? cornerBefore : cornerFlipped)), 0.01f) << "in 2D";
+            EXPECT_EQ(shownLength(), undone ? lengthBefore : lengthFlipped) << "3D Line Length";
+            ASSERT_EQ(piece->positions3D.size(), expected.size()) << "the same mesh";
+            const auto [outline, inside] = apart(*piece, expected);
+            EXPECT_LT(outline, 0.01f) << "the outline's vertices where they lay";
+            // The cloth is made again over a new mesh, whose inner vertices take their drape from
+            // the cloth around them.
+            EXPECT_LT(inside, 10.f) << "the inner vertices where they lay";
+        }
+        EXPECT_EQ(editor->curStackPos, stepBefore);
+        ExpectNoBox();
+    }
 }
 
 } // namespace reopened_garment_test

@@ -776,6 +776,10 @@ public:
     // moves the twin; rotation and scaling reach the twin piece about its corresponding point (the
     // pivot in this piece's frame placed by the twin's matrix), rotation by the opposite angle.
     void SetLocalMatrix(const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin) override;
+    // SetLocalMatrix leaving the 2D meshes where they lie, as Scale2D does: the undo and redo of a
+    // scale, after which the synchronisation meshes the piece again and takes its drape from the
+    // cloth that lies under each new vertex.
+    void SetLocalMatrixKeepingMeshes(const Matrix3& matrix, bool withTwin);
     void Translate2D(const vec2& offset, bool withTwin) override;
     void MoveSelectedPoints(const vec2& offset, int mode, bool refreshFlag) override;
     void Rotate2D(float angle, const vec2& pivot, bool withTwin) override;
@@ -1052,6 +1056,8 @@ public:
 private:
     // The common initialiser of every constructor.
     void Init();
+    // The local matrix (and a twin piece's, the same) set, the 2D meshes carried along or left.
+    void PlaceByMatrix(const Matrix3& matrix, bool withTwin, bool carryMeshes);
 };
 
 } // namespace Velira

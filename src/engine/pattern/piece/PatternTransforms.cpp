@@ -24,16 +24,27 @@ void MapPositions(std::vector<vec2>& points, quint32 count, const Matrix3& chang
 
 } // namespace detail_pattern_transforms
 
-void Pattern::SetLocalMatrix(const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin)
+void Pattern::SetLocalMatrix(const Matrix3& matrix, const Matrix3& /*twinMatrix*/, bool withTwin)
+{
+    PlaceByMatrix(matrix, withTwin, true);
+}
+
+void Pattern::SetLocalMatrixKeepingMeshes(const Matrix3& matrix, bool withTwin)
+{
+    PlaceByMatrix(matrix, withTwin, false);
+}
+
+void Pattern::PlaceByMatrix(const Matrix3& matrix, bool withTwin, bool carryMeshes)
 {
     const Matrix3 before = m_Matrix;
     m_Matrix = matrix;
     UpdateBounds(true);
-    CarryMatrixChangeToMeshes(before);
+    if (carryMeshes)
+        CarryMatrixChangeToMeshes(before);
     if (!withTwin)
         return;
     if (auto* twin = dynamic_cast<Pattern*>(m_Twin))
-        twin->SetLocalMatrix(matrix, twinMatrix, false);
+        twin->PlaceByMatrix(matrix, false, carryMeshes);
 }
 
 void Pattern::Translate2D(const vec2& offset, bool /*withTwin*/)

@@ -73,11 +73,18 @@ void ShapePointLine::ExtendBounds(vec2& least, vec2& most) const
 
 void ShapePointLine::SwapMatrices(bool keepOutlineTwin)
 {
+    SwapMatrices(keepOutlineTwin, [](Shape2D& shape, const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin) {
+        shape.SetLocalMatrix(matrix, twinMatrix, withTwin);
+    });
+}
+
+void ShapePointLine::SwapMatrices(bool keepOutlineTwin, const MatrixSetter& set)
+{
     auto* twin = dynamic_cast<Shape2D*>(m_Shape->GetTwin());
     const Matrix3 current = m_Shape->GetDisplayMatrix();
     const Matrix3 twinCurrent = twin != nullptr ? twin->GetDisplayMatrix() : Matrix3::Identity();
     const bool withTwin = !(keepOutlineTwin && m_Shape->type == ElementType::PatternOutline);
-    m_Shape->SetLocalMatrix(m_LocalMatrix, m_TwinLocalMatrix, withTwin);
+    set(*m_Shape, m_LocalMatrix, m_TwinLocalMatrix, withTwin);
     m_LocalMatrix = current;
     if (twin != nullptr)
         m_TwinLocalMatrix = twinCurrent;

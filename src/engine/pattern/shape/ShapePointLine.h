@@ -5,6 +5,7 @@
 #include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/PointList.h"
 
+#include <functional>
 #include <vector>
 
 namespace Velira {
@@ -32,9 +33,14 @@ public:
 
     // Grows the global box by the shape's live outline points.
     void ExtendBounds(vec2& least, vec2& most) const;
+    // Sets a shape's local matrix and, with withTwin, its twin's.
+    using MatrixSetter =
+        std::function<void(Shape2D& shape, const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin)>;
     // Exchanges the stored local matrices with the shape's (and a shape twin's); with
-    // keepOutlineTwin the twin of a pattern outline keeps its matrix.
+    // keepOutlineTwin the twin of a pattern outline keeps its matrix. The matrices are set with
+    // Shape2D::SetLocalMatrix, or with set where the caller places the shape its own way.
     void SwapMatrices(bool keepOutlineTwin);
+    void SwapMatrices(bool keepOutlineTwin, const MatrixSetter& set);
     // Exchanges the stored positions, the shown ones and those in the sizes, with the live ones (and
     // their twins'); a whole-shape record swaps the matrices instead. Graphics on a piece restore
     // nothing.
