@@ -86,6 +86,8 @@ public:
     void RemoveAvatarUndoRecords();
 
     // "stack size: <records>, curStackPos: <position>\n", then per record "[<index>] " and its lines.
+    // The position is the stack's own: -1 for a stack with no current record, an empty one too, so
+    // that a report tells an empty stack from one whose first record is current.
     void DumpUndoStack(QByteArray& out) const;
     // Tells the windows that a step was pushed, undone or redone (the undo step notice slot), so
     // that what they show follows: every push, undo and redo of a stack ends with it.
