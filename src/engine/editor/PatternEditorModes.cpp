@@ -2,7 +2,9 @@
 #include "engine/core/Services.h"
 #include "engine/editor/IPatternWindowToolFactory.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/undo/ShowSelection.h"
 
 namespace Velira {
 
@@ -31,6 +33,13 @@ void PatternEditor::SetEditMode(int mode)
         m_ModeBeforePaste = editMode;
     ResetInteraction();
     editMode = mode;
+    // The stitch tools start from nothing selected; whether that took a selection away decides
+    // below whether the main window's browser and page must be told.
+    bool selectionCleared = false;
+    const auto deselectAll = [&] {
+        selectionCleared = Library::IsAnySelected();
+        DeselectAll();
+    };
     if (IPatternWindowToolFactory* tools = Services::Get<IPatternWindowToolFactory>(); tools != nullptr)
         m_ToolAction = tools->CreateTool(mode, *this);
 
@@ -53,13 +62,13 @@ void PatternEditor::SetEditMode(int mode)
     case EditMode::FreeHem:
         m_Show2DSeamLine = false;
         m_ShowStitchLines = true;
-        DeselectAll();
+        deselectAll();
         break;
     case EditMode::EditStitch:
     case EditMode::SeamLineStitching:
         m_Show2DSeamLine = true;
         m_ShowStitchLines = true;
-        DeselectAll();
+        deselectAll();
         break;
     case EditMode::EditUVGuide:
         showUVGuide = true;
@@ -80,6 +89,12 @@ void PatternEditor::SetEditMode(int mode)
             frame->ShowSewingStyleTab();
         else
             frame->ShowFabricTab();
+        // The browser's rows, the property page and the style lists' marks still showed what the
+        // switch deselected.
+        if (selectionCleared) {
+            frame->RefreshObjectBrowserForSelection();
+            MarkStylesOfSelection();
+        }
     }
 
     if (mode == EditMode::EditTexture || mode == EditMode::EditGrainLine)

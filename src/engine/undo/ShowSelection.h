@@ -11,4 +11,8 @@ class Editor2D;
 // or a main window.
 void ShowSelectionOnPage(const Editor2D* editor, const SelectionList& selection);
 
+// After the selection changed: the fabric, button, buttonhole and topstitch style lists mark what
+// the selection uses now. Nothing without a main window.
+void MarkStylesOfSelection();
+
 } // namespace Velira

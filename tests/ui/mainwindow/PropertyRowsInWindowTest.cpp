@@ -1279,4 +1279,99 @@ TEST_F(PropertyRowsInWindow, ThePatternWindowsPageAndTheSceneTreeNameThePatternE
     EXPECT_TRUE(editorRow->isExpanded()) << "the piece's row shows";
 }
 
+// A piece picked with the editing tool shows its Name on the page and its row selected in the scene
+// tree; a stitch tool chosen then (its key with the pointer over the 2D window, or its button) takes
+// the selection, and the page, the tree and the fabric list show nothing selected at once, each time,
+// also after an undo and redo gave the piece its selection back. They went on showing the piece until
+// the next selection change.
+TEST_F(PropertyRowsInWindow, AStitchToolThatTakesTheSelectionLeavesThePageAndTheBrowserEmpty)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    const QString pieceName = piece->GetName();
+    ASSERT_FALSE(pieceName.isEmpty());
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+
+    // The text of every Name row the property dock shows.
+    const auto shownNames = [this] {
+        QStringList names;
+        for (QLineEdit* line : window->propertyEditorDock->findChildren<QLineEdit*>())
+            if (line->isVisible() && CaptionOf(line) == QStringLiteral("Name"))
+                names.push_back(line->text());
+        return names;
+    };
+    const auto treeShowsPieceSelected = [&] {
+        const QTreeWidgetItem* row = tree->FindItem(piece);
+        return row != nullptr && row->isSelected();
+    };
+    const auto expectPiecePicked = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(piece->IsSelected());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownNames().contains(pieceName); }))
+            << shownNames().join(", ").toStdString();
+        EXPECT_TRUE(treeShowsPieceSelected());
+        EXPECT_TRUE(window->fabricList->pushButtonAssign->isEnabled()) << "the fabric list offers ASSIGN";
+    };
+    const auto expectNothingShown = [&] {
+        EXPECT_FALSE(piece->IsSelected()) << "the tool takes the selection";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownNames().contains(pieceName); }))
+            << "the page still names the piece";
+        auto* patternPage =
+            qobject_cast<PatternPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPagePattern));
+        EXPECT_TRUE(patternPage == nullptr || !patternPage->isVisible()) << "the pattern page is put away";
+        EXPECT_FALSE(treeShowsPieceSelected()) << "the scene tree still selects the piece";
+        EXPECT_TRUE(tree->selectedItems().isEmpty());
+        EXPECT_FALSE(window->fabricList->pushButtonAssign->isEnabled()) << "ASSIGN has no piece to give a fabric";
+    };
+    const auto pickPiece = [&] {
+        VeliraTest::PointAt(sheet, QPoint(w / 2, h / 2));
+        PressKey(Qt::Key_Z);
+        ASSERT_TRUE(window->ui.action_PatternEdit->isChecked());
+        const QPoint at = OnSheet(Inside(*piece));
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        // The windows' pass after the pick runs before the next key, as it does between a person's
+        // click and key; the stitch tool's own report is what the checks below see.
+        QCoreApplication::processEvents();
+    };
+    const auto chooseStitchTool = [&](QAction* tool, Qt::Key key) {
+        VeliraTest::PointAt(sheet, QPoint(w - 30, h - 30));
+        if (key != Qt::Key_unknown)
+            PressKey(key);
+        else
+            Tool(tool);
+        ASSERT_TRUE(tool->isChecked()) << tool->objectName().toStdString();
+    };
+
+    const struct
+    {
+        QAction* tool;
+        Qt::Key key; // Qt::Key_unknown: the tool button
+    } tools[] = {
+        {window->ui.actionEdit_Stitch, Qt::Key_J},
+        {window->ui.actionSegment_Stitching, Qt::Key_K},
+        {window->ui.actionFree_Stitching, Qt::Key_unknown},
+        {window->ui.actionEdit_Stitch, Qt::Key_unknown},
+    };
+    for (const auto& c : tools) {
+        SCOPED_TRACE(c.tool->objectName().toStdString());
+        ASSERT_NO_FATAL_FAILURE(pickPiece());
+        ASSERT_NO_FATAL_FAILURE(expectPiecePicked("picked with the editing tool"));
+        ASSERT_NO_FATAL_FAILURE(chooseStitchTool(c.tool, c.key));
+        expectNothingShown();
+    }
+
+    // Undo and redo of the last pick give the piece its selection back under the stitch tool; the
+    // next stitch tool takes it again.
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(piece->IsSelected());
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(expectPiecePicked("given back by the redo"));
+    ASSERT_NO_FATAL_FAILURE(chooseStitchTool(window->ui.actionSegment_Stitching, Qt::Key_K));
+    expectNothingShown();
+}
+
 } // namespace property_rows_in_window_test

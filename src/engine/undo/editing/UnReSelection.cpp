@@ -24,18 +24,6 @@ MainFrameBase* FrameOf(const Editor2D* editor)
     return editor != nullptr ? editor->GetMainFrame() : nullptr;
 }
 
-// The fabric, button, buttonhole and topstitch style lists mark what the selection uses.
-void RefreshStyleLists()
-{
-    MainFrameBase* frame = Services::Get<MainFrameBase>();
-    if (frame == nullptr)
-        return;
-    frame->UpdateFabricListState();
-    frame->UpdateButtonStyleListState();
-    frame->UpdateButtonHoleStyleListState();
-    frame->RefreshTopStitchStyleList();
-}
-
 // The live pattern outlines, internal shapes and graphics of the selection, in order.
 std::vector<Element*> SelectedShapeElements(const SelectionList& selection)
 {
@@ -62,7 +50,7 @@ UnReSelection::UnReSelection(Editor2D* editor, SelectionList selectionBefore, Se
     if (editor != nullptr && editor->IsPatternEditor())
         editor->FitTransformBoxToSelection(SelectedShapeElements(m_SelectionBefore),
                                            SelectedShapeElements(m_SelectionAfter));
-    RefreshStyleLists();
+    MarkStylesOfSelection();
 }
 
 void UnReSelection::Restore(Editor2D* editor, const SelectionList& selection)
@@ -81,7 +69,7 @@ void UnReSelection::Restore(Editor2D* editor, const SelectionList& selection)
     if (editor != nullptr)
         editor->UpdateView3D();
     ShowSelectionOnPage(editor, selection);
-    RefreshStyleLists();
+    MarkStylesOfSelection();
     if (m_RefreshColorway) {
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
             frame->RefreshColorwayList(true);
@@ -148,7 +136,7 @@ void UnReChangeMode::Switch(Editor2D* editor, bool undo)
             RestoreSelection(entry);
         if (frame != nullptr) {
             frame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
-            RefreshStyleLists();
+            MarkStylesOfSelection();
         }
     }
     if (MainFrameBase* global = Services::Get<MainFrameBase>()) {
