@@ -1425,7 +1425,7 @@ public:
     // Puts the previews back into the state of the real shapes before a transform of kind (0
     // translation, 1 rotation, 11 none, any other a scaling): rotations and scalings restore the
     // matrices (a scaled pattern's internal shapes too), a translation the matrix of a wholly
-    // selected shape or else the point positions.
+    // selected shape or else the positions of its points and curve points.
     void ResetPreviews(int kind);
     // Applies the transform to shapes: offset (kind 0, wholly selected shapes move as a whole,
     // others only the selected points that pointKind gathers: 0 points and line ends with their
