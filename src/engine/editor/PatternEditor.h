@@ -1377,6 +1377,10 @@ public:
     // with the shape already hit, its picked line and parameter set (none: every pair goes dark).
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
     void HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float tolerance);
+    // Every seam-line pair goes dark; also when the pointer leaves the 2D window, where no pair lies
+    // under it any more: none stays lit and labelled with its lengths, nor comes back lit with an
+    // undo or a redo.
+    void UnhighlightSeamLinePairs();
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
     // Appends everything selected that the editor holds, in this order: the placeholder shapes'
