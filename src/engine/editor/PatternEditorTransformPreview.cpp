@@ -91,8 +91,11 @@ void PatternEditor::ResetPreviews(int kind)
             }
         } else {
             // The curve points too: a dragged corner takes the curve points of its lines along,
-            // and each step of the drag must bend them from where they were at the press.
+            // and each step of the drag must bend them from where they were at the press. The twin's
+            // copy follows its points' moves as well, and starts again from the real twin.
             preview.CopyPositionsFrom(source);
+            if (sourceTwin != nullptr && previewTwin != nullptr)
+                previewTwin->CopyPositionsFrom(*sourceTwin);
         }
     }
 }

@@ -3116,6 +3116,58 @@ TEST_F(StartedProgramEditing, ACornerDraggedPastACurvePointShowsTheLineTheReleas
     ExpectNoBox();
 }
 
+// A corner of a piece with a symmetric twin, dragged up with the editing tool: the twin the window
+// draws while the drag runs stands where the release puts it, its corner not running further away
+// at every move of the mouse.
+TEST_F(StartedProgramEditing, TheTwinOfADraggedCornerShowsWhereTheReleasePutsIt)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    UseCommand(window->ui.action_EditSymmetricPaste);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    const QPoint placed = middle + QPoint(240, 0);
+    VeliraTest::PointAt(sheet, placed);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, placed);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    const Pattern* twin = editor->patterns.back();
+    ASSERT_EQ(piece->GetTwin(), twin) << "the paste is the piece's twin";
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+    const auto corners = [](const Shape2D& shape) {
+        std::vector<vec2> at;
+        for (const Point* point : shape.m_PointList)
+            at.push_back(shape.GetGlobalMatrix().TransformPoint(point->position));
+        return at;
+    };
+    const std::vector<vec2> before = corners(*twin);
+
+    const QPoint from = middle - QPoint(70, 90);
+    const QPoint to = from - QPoint(0, 60);
+    VeliraTest::PointAt(sheet, from);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step)
+        VeliraTest::PointAt(sheet, from + (to - from) * step / 6, Qt::LeftButton);
+    ASSERT_EQ(editor->m_PreviewTwinShapes.size(), 1u) << "the drag moves a preview of the twin";
+    const std::vector<vec2> shown = corners(*editor->m_PreviewTwinShapes.front());
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    const std::vector<vec2> after = corners(*twin);
+    ASSERT_EQ(shown.size(), after.size());
+    ASSERT_EQ(before.size(), after.size());
+    float moved = 0.f;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        moved = std::max(moved, Length(after[i] - before[i]));
+        EXPECT_LT(Length(shown[i] - after[i]), 0.05f) << "the preview's corner lies where the release put it";
+    }
+    EXPECT_GT(moved, 1.f) << "the release moved the twin's corner with the piece's";
+    ExpectNoBox();
+}
+
 // The length of a polygon's next segment is typed with the 3D window's clock stopped, as the other
 // sizes of the drawing tools are: no drape step runs while the dialog asks, and the clock runs again
 // once it is answered.
