@@ -1379,6 +1379,10 @@ public:
     // with the shape already hit, its picked line and parameter set (none: every pair goes dark).
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
     void HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float tolerance);
+    // Every seam-line pair goes dark; also when the pointer leaves the 2D window, where no pair lies
+    // under it any more: none stays lit and labelled with its lengths, nor comes back lit with an
+    // undo or a redo.
+    void UnhighlightSeamLinePairs();
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
     // Appends everything selected that the editor holds, in this order: the placeholder shapes'
@@ -1427,7 +1431,7 @@ public:
     // Puts the previews back into the state of the real shapes before a transform of kind (0
     // translation, 1 rotation, 11 none, any other a scaling): rotations and scalings restore the
     // matrices (a scaled pattern's internal shapes too), a translation the matrix of a wholly
-    // selected shape or else the point positions.
+    // selected shape or else the positions of its points and curve points.
     void ResetPreviews(int kind);
     // Applies the transform to shapes: offset (kind 0, wholly selected shapes move as a whole,
     // others only the selected points that pointKind gathers: 0 points and line ends with their

@@ -187,12 +187,17 @@ void PatternEditor::HighlightSeamLinesOn(Shape2D* hit, const vec2& point, float 
 {
     if (dynamic_cast<PipingPattern*>(hit) != nullptr)
         return;
+    UnhighlightSeamLinePairs();
+    if (hit != nullptr && hit->m_PickedLine != nullptr)
+        seamLinePairs.HighlightAt(hit, point, hit->m_PickedLine->ToOutlineParameter(hit->m_PickedParameter), tolerance);
+}
+
+void PatternEditor::UnhighlightSeamLinePairs()
+{
     for (SeamLinePair* pair : seamLinePairs) {
         if (pair != nullptr)
             pair->Unhighlight();
     }
-    if (hit != nullptr && hit->m_PickedLine != nullptr)
-        seamLinePairs.HighlightAt(hit, point, hit->m_PickedLine->ToOutlineParameter(hit->m_PickedParameter), tolerance);
 }
 
 void PatternEditor::CollectSelected(std::vector<Element*>& elements) const

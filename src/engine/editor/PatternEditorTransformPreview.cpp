@@ -90,12 +90,12 @@ void PatternEditor::ResetPreviews(int kind)
                 previewTwin->SetLocalMatrix(sourceTwin->m_Matrix, sourceTwin->m_Matrix, false);
             }
         } else {
-            const std::size_t count = std::min(source.m_PointList.size(), preview.m_PointList.size());
-            for (std::size_t j = 0; j < count; ++j) {
-                if (source.m_PointList[j] != nullptr && preview.m_PointList[j] != nullptr)
-                    preview.m_PointList[j]->position = source.m_PointList[j]->position;
-            }
-            preview.RefreshGeometry(true);
+            // The curve points too: a dragged corner takes the curve points of its lines along,
+            // and each step of the drag must bend them from where they were at the press. The twin's
+            // copy follows its points' moves as well, and starts again from the real twin.
+            preview.CopyPositionsFrom(source);
+            if (sourceTwin != nullptr && previewTwin != nullptr)
+                previewTwin->CopyPositionsFrom(*sourceTwin);
         }
     }
 }

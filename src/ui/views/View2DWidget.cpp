@@ -6,6 +6,7 @@
 #include "ui/views/ViewHostSupport.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 
 View2DWidget::View2DWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
@@ -46,8 +47,15 @@ void View2DWidget::enterEvent(QEnterEvent* event)
 
 void View2DWidget::leaveEvent(QEvent* event)
 {
-    if (AutoPanArmed())
+    if (AutoPanArmed()) {
         scene->RunTimer(true);
+    } else if (Velira::PatternEditor* editor = scene != nullptr ? scene->GetEditor() : nullptr;
+               editor != nullptr && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        // Nothing of the window lies under the pointer now: the seam it last hovered is no longer
+        // lit nor labelled.
+        editor->UnhighlightSeamLinePairs();
+        scene->Redraw();
+    }
     QOpenGLWidget::leaveEvent(event);
 }
 

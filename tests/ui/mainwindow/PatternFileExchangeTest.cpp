@@ -1500,6 +1500,66 @@ TEST_F(PatternFileExchange, AnAmxSeamsReversedSideSewsTheLineItsFileNames)
     ExpectNoBox();
 }
 
+// The seam of an AMX file under the pointer with Edit Sewing lights up with its lengths labelled
+// beside the pointer; once the pointer has left the 2D window the label is gone, and an undo or a
+// redo made from outside the window does not bring it back.
+TEST_F(PatternFileExchange, TheSeamsHoverLabelGoesWhenThePointerLeavesThe2DWindow)
+{
+    StartWithNewGarment(editor, sheet);
+    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
+    AnswerSizeChoice();
+    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_SeamModify));
+    // The pixels of the label's blue.
+    const auto labelPixels = [this](const QString& name) {
+        const QImage shot = ScreenShot(sheet, name);
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += c.blue() > 150 && c.red() < 60 && c.green() < 70 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(labelPixels(QStringLiteral("seam_hover_none")), 0) << "no label before the pointer comes";
+
+    // On the side further left: the label stands to the right of the pointer.
+    const auto onSide = [this](const SeamLine& side) {
+        return OnSheet(side.shape->GetGlobalMatrix().TransformPoint(side.startLine->GetPointAt(0.3f)));
+    };
+    const QPoint on = std::min(onSide(seam->first), onSide(seam->second),
+                               [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+    // The screen's pointer brought over the 2D window, as the hand brings it.
+    QTest::mouseMove(sheet, on + QPoint(0, 3));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sheet->underMouse(); }, 3000)) << "the pointer is over the 2D window";
+    VeliraTest::PointAt(sheet, on);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, on);
+    ASSERT_TRUE(seam->IsHighlighted()) << "the seam under the pointer lights up";
+    const int hovered = labelPixels(QStringLiteral("seam_hover_over"));
+    ASSERT_GT(hovered, 30) << "the seam's lengths are labelled beside the pointer";
+
+    // The pointer moved into the 3D window as the hand moves it: the window system tells the 2D
+    // window it has left.
+    QTest::mouseMove(window->view3DWidget, window->view3DWidget->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sheet->underMouse(); }, 3000)) << "the pointer left the 2D window";
+    EXPECT_TRUE(QTest::qWaitFor([seam] { return !seam->IsHighlighted(); }, 3000)) << "the seam goes dark";
+    EXPECT_LT(labelPixels(QStringLiteral("seam_hover_left")), hovered / 10) << "the label is gone";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const auto& [key, name] :
+         {std::pair{Qt::Key_Z, "seam_hover_undone"}, std::pair{Qt::Key_Z, "seam_hover_undone_twice"},
+          std::pair{Qt::Key_Y, "seam_hover_redone"}}) {
+        SCOPED_TRACE(name);
+        PressKey(key, Qt::ControlModifier);
+        EXPECT_LT(labelPixels(QString::fromLatin1(name)), hovered / 10) << "no label comes back";
+    }
+    ExpectNoBox();
+}
+
 // A pattern file of another program (Valentina's skirt, its sew lines on the AAMA layer 8) imported
 // with File > Import > DXF-AAMA brings its sew lines drawn on the pieces, where they shape no cloth;
 // a piece of the program's own with an internal rectangle, exported with File > Export and imported

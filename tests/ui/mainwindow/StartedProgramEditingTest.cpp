@@ -17,6 +17,7 @@
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
 #include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -3041,6 +3042,129 @@ TEST_F(StartedProgramEditing, ACurvesPointPickedAloneShowsItsLinesLengthOnThePag
     const QString length = ShapeRows::LengthText(bent->GetLength(piece->GetGlobalMatrix()));
     EXPECT_EQ(page->Get2DLineLength()->ui.lineEdit->text().toStdString(), length.toStdString())
         << "line selected: " << bent->IsSelected();
+    ExpectNoBox();
+}
+
+// A corner of a piece whose top line has a curve point, dragged up with the editing tool: the line
+// the window draws while the drag runs is the line the release leaves, each time and after an undo,
+// not one bent further at every move of the mouse.
+TEST_F(StartedProgramEditing, ACornerDraggedPastACurvePointShowsTheLineTheReleaseLeaves)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 90, 90);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_Edit_Curve_Point));
+    const QPoint top = middle - QPoint(0, 90);
+    VeliraTest::PointAt(sheet, top);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, top);
+    std::size_t index = piece->m_LineList.size();
+    for (std::size_t i = 0; i < piece->m_LineList.size(); ++i)
+        if (!piece->m_LineList[i]->m_ControlPoints.empty())
+            index = i;
+    ASSERT_LT(index, piece->m_LineList.size()) << "the click put a curve point on the top line";
+    const Line& line = *piece->m_LineList[index];
+    ASSERT_EQ(line.m_ControlPoints.size(), 1u);
+    const QPoint corner = middle - QPoint(90, 90);
+    Point* end = line.m_StartPoint;
+    for (Point* candidate : {line.m_StartPoint, line.m_EndPoint})
+        if ((OnSheet(piece->GetGlobalMatrix().TransformPoint(candidate->position)) - corner).manhattanLength() <
+            (OnSheet(piece->GetGlobalMatrix().TransformPoint(end->position)) - corner).manhattanLength())
+            end = candidate;
+    const auto global = [](const Shape2D& shape, const Point& point) {
+        return shape.GetGlobalMatrix().TransformPoint(point.position);
+    };
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+
+    // The corner dragged up by 60 pixels in six moves; the curve point the preview shows at the last
+    // move and the line's length there, against the piece after the release.
+    const auto drag = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QPoint from = OnSheet(global(*piece, *end));
+        const QPoint to = from - QPoint(0, 60);
+        const vec2 cornerBefore = global(*piece, *end);
+        const vec2 curveBefore = global(*piece, *line.m_ControlPoints.front());
+        VeliraTest::PointAt(sheet, from);
+        QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step)
+            VeliraTest::PointAt(sheet, from + (to - from) * step / 6, Qt::LeftButton);
+        ASSERT_EQ(editor->m_PreviewShapes.size(), 1u) << "the drag moves a preview of the piece";
+        const Shape2D& preview = *editor->m_PreviewShapes.front();
+        ASSERT_EQ(preview.m_LineList.size(), piece->m_LineList.size());
+        const Line& shown = *preview.m_LineList[index];
+        ASSERT_EQ(shown.m_ControlPoints.size(), 1u);
+        const vec2 shownCurve = global(preview, *shown.m_ControlPoints.front());
+        const float shownLength = shown.GetLength(preview.GetGlobalMatrix());
+        QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+        const vec2 cornerMove = global(*piece, *end) - cornerBefore;
+        const vec2 curveMove = global(*piece, *line.m_ControlPoints.front()) - curveBefore;
+        ASSERT_GT(Length(cornerMove), 1.f) << "the release moved the corner";
+        EXPECT_GT(Length(curveMove), 0.3f * Length(cornerMove)) << "the curve point went part of the way along";
+        EXPECT_LT(Length(curveMove), 0.7f * Length(cornerMove)) << "the curve point went part of the way along";
+        EXPECT_LT(Length(global(*piece, *line.m_ControlPoints.front()) - shownCurve), 0.05f)
+            << "the preview's curve point lies where the release put it";
+        EXPECT_NEAR(shownLength, line.GetLength(piece->GetGlobalMatrix()), 0.05f)
+            << "the preview's line is as long as the released one";
+    };
+    drag("the first drag");
+    drag("the second drag");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    drag("a drag after an undo");
+    ExpectNoBox();
+}
+
+// A corner of a piece with a symmetric twin, dragged up with the editing tool: the twin the window
+// draws while the drag runs stands where the release puts it, its corner not running further away
+// at every move of the mouse.
+TEST_F(StartedProgramEditing, TheTwinOfADraggedCornerShowsWhereTheReleasePutsIt)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    UseCommand(window->ui.action_EditSymmetricPaste);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    const QPoint placed = middle + QPoint(240, 0);
+    VeliraTest::PointAt(sheet, placed);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, placed);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    const Pattern* twin = editor->patterns.back();
+    ASSERT_EQ(piece->GetTwin(), twin) << "the paste is the piece's twin";
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_PatternEdit));
+    const auto corners = [](const Shape2D& shape) {
+        std::vector<vec2> at;
+        for (const Point* point : shape.m_PointList)
+            at.push_back(shape.GetGlobalMatrix().TransformPoint(point->position));
+        return at;
+    };
+    const std::vector<vec2> before = corners(*twin);
+
+    const QPoint from = middle - QPoint(70, 90);
+    const QPoint to = from - QPoint(0, 60);
+    VeliraTest::PointAt(sheet, from);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step)
+        VeliraTest::PointAt(sheet, from + (to - from) * step / 6, Qt::LeftButton);
+    ASSERT_EQ(editor->m_PreviewTwinShapes.size(), 1u) << "the drag moves a preview of the twin";
+    const std::vector<vec2> shown = corners(*editor->m_PreviewTwinShapes.front());
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    const std::vector<vec2> after = corners(*twin);
+    ASSERT_EQ(shown.size(), after.size());
+    ASSERT_EQ(before.size(), after.size());
+    float moved = 0.f;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        moved = std::max(moved, Length(after[i] - before[i]));
+        EXPECT_LT(Length(shown[i] - after[i]), 0.05f) << "the preview's corner lies where the release put it";
+    }
+    EXPECT_GT(moved, 1.f) << "the release moved the twin's corner with the piece's";
     ExpectNoBox();
 }
 
