@@ -35,6 +35,11 @@ fi
 cmake --build "$build" --parallel "$jobs"
 
 cd "$build"
+# The window tests draw with the system's software OpenGL driver, which by default rasterises on
+# as many threads of its own as the machine has processors, in every test process. With the
+# test processes already taking every processor, those threads only wait on each other: drawing
+# on the test's own thread took a quarter less processor time for the started-program tests.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # One Xvfb serves every test process. -noreset: by default the server resets itself whenever its last
 # client disconnects, and a test process that connects while it does so finds no display ("could not
 # connect to display"); with parallel test processes coming and going that happened several times
