@@ -710,6 +710,8 @@ public:
     // fabrics of the file's textures; a file opened as a new garment (intoNewGarment) gives its
     // fabric names back to the fabrics the new garment holds by those names.
     void AddPacxPatterns(const PacxDocument& document, bool intoNewGarment);
+    // The unfold that gives a PacX piece stored as a half its other half.
+    std::function<void(Pattern&, Line*)> PacxUnfold();
     // The seams of an import, sewn as one undo step with its pieces unless they overlap.
     void AddSeamsOfImport(const std::vector<SewingRecord>& records);
     // The buttons of a PacX file on the pieces just read, each of its style by name (the default

@@ -422,13 +422,17 @@ void PatternEditor::AddImportedPattern(Pattern* pattern)
     Library::GetEditorRoot().AddChild(pattern);
 }
 
-void PatternEditor::AddPacxPatterns(const PacxDocument& document, bool intoNewGarment)
+std::function<void(Pattern&, Line*)> PatternEditor::PacxUnfold()
 {
     // Halves stored with a mirror line come back whole through the unfold of the menu, without
     // an undo step of their own: the import records one for everything.
-    const auto unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+    return [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+}
+
+void PatternEditor::AddPacxPatterns(const PacxDocument& document, bool intoNewGarment)
+{
     PatternList made;
-    made.AddFromPacx(document, &Library::GetEditorRoot(), unfold, [this](Pattern& pattern) {
+    made.AddFromPacx(document, &Library::GetEditorRoot(), PacxUnfold(), [this](Pattern& pattern) {
         pattern.UpdateBounds(true);
         patterns.push_back(&pattern);
         // The list took the editor's reference; the import's undo record holds the other.
@@ -734,6 +738,14 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         }
         if (const QString refused = PacxMeshSizeRefusal(pacx); !refused.isEmpty()) {
             refuse(refused);
+            return;
+        }
+        // Pieces that all fail the outline check would leave an empty garment in place of the work;
+        // the file is refused as the reader refuses a file of no piece, with what each piece said.
+        if (QString why; !PatternList::PacxBringsAPiece(pacx, PacxUnfold(), why)) {
+            refuse(WithCause(
+                QStringLiteral("Failed to load PacX file"),
+                WithCause(QCoreApplication::translate("PacxLoader", "It holds no piece that can be made."), why)));
             return;
         }
     }

@@ -799,6 +799,63 @@ TEST_F(PatternFileExchange, ALineOfAKindTheProgramDoesNotDrawLeavesNoLonePointBe
         EXPECT_EQ(box.request.text, QStringLiteral("File not saved. Do you want to save?"));
 }
 
+// File > Open > Pattern of a file whose one piece fails the outline check (two corners a twentieth of
+// a millimetre apart), size M chosen: the file is refused in words before the work makes way, the
+// two pieces drawn are still there and still drawn, and nothing asks to save them. The work was
+// replaced by an empty garment. A file with that piece beside a good one still opens with the good
+// one, the bad one reported.
+TEST_F(PatternFileExchange, AFileOfNoPieceThatCanBeMadeIsRefusedAndTheWorkStays)
+{
+    StartWithNewGarment(editor, sheet);
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 5, h / 3), QPoint(w * 2 / 5, h * 2 / 3));
+    DrawRectangle(QPoint(w * 3 / 5, h / 3), QPoint(w * 4 / 5, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    const std::vector<Pattern*> drawn = editor->patterns;
+    const QString title = window->dockWidget_Pattern->windowTitle();
+    std::vector<vec2> insides;
+    for (const Pattern* piece : drawn)
+        insides.push_back(VeliraTest::Inside(*piece));
+    const QPoint bare(w / 2 + 10, h / 8 + 10);
+    const QImage before = ScreenShot(sheet, QStringLiteral("pattern_exchange_no_piece_before"));
+    for (const vec2& at : insides)
+        ASSERT_NE(before.pixel(OnSheet(at)), before.pixel(bare)) << "the pieces are drawn";
+    const auto open = [this](const char* fixture, const char* name) {
+        const QString path = WritableCopy(QStringLiteral("pacx/") + QLatin1String(fixture), QLatin1String(name));
+        boxes.shown.clear();
+        AnswerSizeChoice();
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("pattern_exchange_open_no_piece"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+        EXPECT_FALSE(shot.isNull()) << "the file dialog showed";
+    };
+    const std::string refusal = "Points are too close together. Please move or remove a point.\n"
+                                "Failed to load. Invalid Shape. Pattern/InternalShape GID = 1 Pattern Name : First";
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown)
+            texts.push_back(box.request.text.toStdString());
+        return texts;
+    };
+
+    open("corners-too-close.pacx", "crossed.pacx");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the file is refused in words";
+    EXPECT_EQ(shownTexts(),
+              std::vector<std::string>{"Failed to load PacX file\nIt holds no piece that can be made.\n" + refusal})
+        << "one box, and no question about saving the work";
+    EXPECT_EQ(editor->patterns, drawn) << "the pieces drawn";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), title);
+    const QImage after = ScreenShot(sheet, QStringLiteral("pattern_exchange_no_piece_after"));
+    for (const vec2& at : insides)
+        EXPECT_EQ(after.pixel(OnSheet(at)), before.pixel(OnSheet(at))) << "the pieces are still drawn";
+
+    open("corners-too-close-beside-a-square.pacx", "beside.pacx");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 1u; }))
+        << (boxes.shown.empty() ? std::string("no message") : boxes.shown.back().request.text.toStdString());
+    EXPECT_EQ(editor->patterns.front()->GetName(), QStringLiteral("Square"));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"File not saved. Do you want to save?", refusal}));
+}
+
 // A piece of a garment without sizes, drawn with the polygon tool, with a graphic placed on it
 // (Graphic > Graphic, a picture, a click on the piece, OK) and an internal rectangle: Save As >
 // Pattern writes the outline, the internal shape and the graphic each in one point list of the size

@@ -101,8 +101,13 @@ bool DeformableBodyAnimation::Load(std::FILE* stream, int version, const std::ma
         if (!BinaryRecord::Fits(stream, n, 4))
             return corrupt();
         frameTimes.resize(n);
-        if (n > 0 && std::fread(frameTimes.data(), sizeof(float), n, stream) != n)
-            return corrupt();
+        // Time by time, so that the bar moves through the times before the positions.
+        for (uint32_t i = 0; i < n; ++i) {
+            if (!BinaryRecord::Read(stream, frameTimes[i]))
+                return corrupt();
+            VLProgressManager::SetProgress(QStringLiteral("Loading Time Data"),
+                                           static_cast<int>(static_cast<float>(i) / n * 40.0f));
+        }
         if (!BinaryRecord::Read(stream, vertexCount) ||
             (n > 0 && !BinaryRecord::Fits(stream, n, static_cast<quint64>(vertexCount) * 12)))
             return corrupt();

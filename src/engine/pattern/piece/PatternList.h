@@ -219,6 +219,11 @@ public:
     // deleted, and the import goes on.
     void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
                      const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
+    // Whether AddFromPacx makes at least one piece of the document; when it makes none, why holds
+    // what the making of each said (the validation's message and the instance's refusal), a line
+    // each. Shows nothing: a file whose pieces all fail is refused before the work makes way.
+    static bool PacxBringsAPiece(const PacxDocument& document, const std::function<void(Pattern&, Line*)>& unfold,
+                                 QString& why);
     // The fabric made for a picture (null when the picture does not load), with that picture's
     // texture on its front material.
     struct TextureFabric

@@ -3,6 +3,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/interchange/PacxRecords.h"
@@ -331,27 +332,61 @@ void Pattern::UpdateFromPacx(const PatternElement& element, const InstanceElemen
     // hands it over; taking it here too freed it twice.
 }
 
+namespace detail_pattern_pacx {
+
+// The piece of one instance when its outline passes validation; else null, the validation's own
+// message and the refusal of the instance shown.
+Pattern* MakePacxPiece(const PatternElement& element, const InstanceElement& instance,
+                       const std::function<void(Pattern&, Line*)>& unfold)
+{
+    auto* pattern = new Pattern;
+    pattern->BuildFromPacx(element, instance, unfold);
+    // An element without outline lines has nothing to validate: it is refused like a shape that
+    // fails.
+    if (!pattern->m_LineList.empty() && pattern->ValidateOutline(true))
+        return pattern;
+    delete pattern;
+    ShowMessage(
+        QCoreApplication::translate("PatternList", "Failed to load. Invalid Shape. Pattern/InternalShape GID = ") +
+        QString::number(instance.gid.patternGid) + QStringLiteral(" Pattern Name : ") + instance.patternName);
+    return nullptr;
+}
+
+} // namespace detail_pattern_pacx
+
+bool PatternList::PacxBringsAPiece(const PacxDocument& document, const std::function<void(Pattern&, Line*)>& unfold,
+                                   QString& why)
+{
+    using namespace detail_pattern_pacx;
+    // The pieces are made as the import makes them, and what their making says is kept: it is the
+    // reason when none comes, and is said again by the import when one does.
+    MessageGathering said;
+    for (const PatternElement& element : document.patterns) {
+        for (const InstanceElement& instance : element.instances) {
+            if (Pattern* piece = MakePacxPiece(element, instance, unfold)) {
+                delete piece;
+                said.Drop();
+                return true;
+            }
+        }
+    }
+    why = said.Joined();
+    said.Drop();
+    return false;
+}
+
 void PatternList::AddFromPacx(const PacxDocument& document, Transformer* editorNode,
                               const std::function<void(Pattern&, Line*)>& unfold,
                               const std::function<void(Pattern&)>& added)
 {
+    using namespace detail_pattern_pacx;
     for (const PatternElement& element : document.patterns) {
         for (const InstanceElement& instance : element.instances) {
-            auto* pattern = new Pattern;
-            pattern->BuildFromPacx(element, instance, unfold);
-            // An element without outline lines has nothing to validate: it is refused like a
-            // shape that fails.
-            if (!pattern->m_LineList.empty() && pattern->ValidateOutline(true)) {
+            if (Pattern* pattern = MakePacxPiece(element, instance, unfold)) {
                 AddPattern(pattern, editorNode);
                 if (added)
                     added(*pattern);
-                continue;
             }
-            delete pattern;
-            ShowMessage(QCoreApplication::translate("PatternList",
-                                                    "Failed to load. Invalid Shape. Pattern/InternalShape GID = ") +
-                        QString::number(instance.gid.patternGid) + QStringLiteral(" Pattern Name : ") +
-                        instance.patternName);
         }
     }
 }

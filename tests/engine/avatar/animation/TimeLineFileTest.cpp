@@ -6,6 +6,7 @@
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/solver/InteractiveMesh.h"
 #include "support/CurrentCloth.h"
@@ -249,6 +250,43 @@ TEST(TimeLineFile, ARecordWithNothingToPlayHereIsDroppedAloneAndADamagedOneRefus
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.back().request.text, "Failed to load. Corrupted file.");
     }
+}
+
+// The bar walks through a vertex animation's frame times, then through its frame positions.
+TEST(TimeLineFile, AVertexAnimationReportsItsTimesAndThenItsPositionsWhileItIsRead)
+{
+    InteractiveMesh body;
+    const std::vector<vec3> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    body.Build(3, corners.data(), 1, indices.data(), 1);
+    const std::vector<float> frame = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<const float*> frames(5, frame.data());
+    const std::vector<float> times = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    AnimationController saved;
+    saved.AddAnimation(new DeformableBodyAnimation(QStringLiteral("Body"), &body, frames.data(), times.data(), 5, 3),
+                       0.0f, false);
+    const QByteArray bytes = Written([&](FILE* s) { saved.WriteTimeLine(s, true); });
+
+    using Report = std::pair<std::string, int>;
+    std::vector<Report> reports;
+    VLProgressManager::Handler previous = VLProgressManager::InstallHandler(
+        [&reports](const QString& text, int percentage) { reports.emplace_back(text.toStdString(), percentage); });
+    AnimationController timeLine;
+    ReadContent(timeLine, bytes);
+    VLProgressManager::InstallHandler(std::move(previous));
+
+    std::vector<Report> frameReports;
+    for (const Report& report : reports) {
+        if (report.first == "Loading Time Data" || report.first == "Loading Vertex Position")
+            frameReports.push_back(report);
+    }
+    const std::vector<Report> expected = {
+        {"Loading Time Data", 0},        {"Loading Time Data", 8},        {"Loading Time Data", 16},
+        {"Loading Time Data", 24},       {"Loading Time Data", 32},       {"Loading Vertex Position", 40},
+        {"Loading Vertex Position", 50}, {"Loading Vertex Position", 60}, {"Loading Vertex Position", 70},
+        {"Loading Vertex Position", 80},
+    };
+    EXPECT_EQ(frameReports, expected);
 }
 
 TEST(TimeLineFile, ASavedFileLoadsIntoTheTimeLineAndBecomesTheCurrentMotionFile)
