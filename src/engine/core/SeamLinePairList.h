@@ -58,6 +58,8 @@ public:
     bool UsesLine(const Shape2D* shape, const Line* line, bool skipLast) const;
     // Whether a line of any pair carries the too-short mark.
     bool HasShortPiece() const;
+    // Whether a line of any pair carries the overlap mark of one-to-many free sewing.
+    bool HasMarkedSeamLine() const;
     // Clears the chosen mark of every line of every pair except keep.
     void ClearChosenMarks(const SeamLine* keep);
     // Clears out, then appends every line of every shown user seam whose two ends lie in the box

@@ -799,8 +799,7 @@ public:
     // The click step of free sewing, after the mouse handler appended the click point: finishes a
     // seam line, adds a finished one-to-one seam, or spreads the single line of a one-to-many seam
     // over the other lines. manyToOne is Shift held or mode 8. True when the press goes on; false
-    // when the sewing was refused (with the sewing-check message, and reset) or a further line of
-    // a one-to-many seam was dropped silently.
+    // when the sewing was refused (with the sewing-check message, and reset).
     bool FreeSewingClick(bool manyToOne);
     // The typed length (millimetres) of the line being drawn: its end is put that far along the
     // outline from its start (at most the whole outline), point is recorded as the click, the ends
@@ -818,6 +817,10 @@ public:
     // end of the last pair's line 1, or the last-but-one pair's when the last has none yet and
     // lastButOneEnd is set) over the sewing pairs' line 1.
     void SpreadSingleSide(bool leaveLast, float tolerance, bool lastButOneEnd);
+    // Gives both lines of the last sewing pair the overlap mark when the pair cannot be sewn (the
+    // balance checked) or its line 2 overlaps a line of another sewing pair, and takes it away
+    // otherwise.
+    void MarkLastSewingPair();
     // The line being drawn: line 2 of the last pair of a one-to-many seam, else line k of the first
     // pair (k the finished-line count); none without pairs.
     SeamLine* GetLineBeingSewn();

@@ -190,9 +190,7 @@ void PatternEditor::UpdateFreeSewingLine(float tolerance)
         return;
     // The single side is shared out again over the pending pairs, the last one included.
     SpreadSingleSide(false, 0.55f, true);
-    const bool fits = last.IsValidPair(false, true) && !m_SewingPairs.OverlapsLine(last.second);
-    last.first.isTooShort = !fits;
-    last.second.isTooShort = !fits;
+    MarkLastSewingPair();
 }
 
 bool PatternEditor::GetSewingLengthInfo(float& a, float& b, vec2& point) const
@@ -239,7 +237,7 @@ void PatternEditor::SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picke
 
 bool PatternEditor::AddPendingSeamsOrRefuse()
 {
-    if (!m_SewingPairs.AreAllValid(true) || m_SewingPairs.HasShortPiece()) {
+    if (!m_SewingPairs.AreAllValid(true) || m_SewingPairs.HasShortPiece() || m_SewingPairs.HasMarkedSeamLine()) {
         ShowMessage(SewingRefusalText());
         ResetInteraction();
         return false;

@@ -142,16 +142,14 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
             if (EndsMeetOnClosedOutline(line))
                 line.isTooShort = false;
         }
-        if (m_SewingPairs.size() >= 2)
-            SpreadSingleSide(false, 0.f, false);
-        if (!m_SewingPairs.AreAllValid(false) || m_SewingPairs.HasShortPiece()) {
-            if (m_SewingPairs.size() == 1)
+        if (m_SewingPairs.size() == 1) {
+            if (!first.IsValidPair(false, false) || m_SewingPairs.HasShortPiece())
                 return RefuseSewing();
-            // Only the refused line goes; the single side is shared out among the others again.
-            SpreadSingleSide(true, 0.f, false);
-            delete m_SewingPairs.back();
-            m_SewingPairs.pop_back();
-            return false;
+        } else {
+            // A further line stays, marked when it cannot be sewn or overlaps another pair's line:
+            // it shows in the warning colour and the finishing key refuses the whole sewing.
+            SpreadSingleSide(false, 0.f, false);
+            MarkLastSewingPair();
         }
         m_SewingShape = nullptr;
         ++m_FinishedLineCount;
@@ -174,10 +172,18 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
                     m_SewingShape->m_PickedParameter, m_SewingShape->m_PickedParameter, true);
     line.m_Color = colour;
     SpreadSingleSide(false, 0.55f, true);
-    const bool fits = pair->IsValidPair(false, true) && !m_SewingPairs.OverlapsLine(line);
-    pair->first.isTooShort = !fits;
-    pair->second.isTooShort = !fits;
+    MarkLastSewingPair();
     return true;
+}
+
+void PatternEditor::MarkLastSewingPair()
+{
+    if (m_SewingPairs.empty() || m_SewingPairs.back() == nullptr)
+        return;
+    SeamLinePair& last = *m_SewingPairs.back();
+    const bool fits = last.IsValidPair(false, true) && !m_SewingPairs.OverlapsLine(last.second);
+    last.first.isOverlapMarked = !fits;
+    last.second.isOverlapMarked = !fits;
 }
 
 bool PatternEditor::SetFreeSewingLength(const vec2& point, float length, bool manyToOne)

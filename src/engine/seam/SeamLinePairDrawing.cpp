@@ -173,7 +173,8 @@ vec3 SeamLinePair::GetConnectorColour(int mode) const
 {
     using namespace detail_seam_line_pair_drawing;
     if (mode == 2)
-        return AppearanceRgb(first.isTooShort ? QStringLiteral("WarningColor") : QStringLiteral("OneToNColor"));
+        return AppearanceRgb(first.isTooShort || first.isOverlapMarked ? QStringLiteral("WarningColor")
+                                                                       : QStringLiteral("OneToNColor"));
     return activate ? first.m_Color : vec3(kInactiveGrey, kInactiveGrey, kInactiveGrey);
 }
 

@@ -136,6 +136,13 @@ bool SeamLinePairList::HasShortPiece() const
     });
 }
 
+bool SeamLinePairList::HasMarkedSeamLine() const
+{
+    return std::any_of(begin(), end(), [](const SeamLinePair* pair) {
+        return pair != nullptr && (pair->first.isOverlapMarked || pair->second.isOverlapMarked);
+    });
+}
+
 void SeamLinePairList::ClearChosenMarks(const SeamLine* keep)
 {
     for (SeamLinePair* pair : *this) {

@@ -1,6 +1,7 @@
 // Free sewing click by click: one line to one line, one line to several, the typed length, the
 // sewing check with its message, and the new seam's undo step with the seam rebuild behind it.
 #include "engine/core/FabricLibrary.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
@@ -243,7 +244,7 @@ TEST(PatternEditorSewing, LinesThirtyTimesAsLongAsEachOtherAreTheLimit)
         ASSERT_TRUE(clicks.Start(garment.square(), 2, 0.f));
         ASSERT_EQ(editor.m_SewingPairs.size(), 2u);
         // The new line has no length yet: its pair is marked until its end is clicked.
-        EXPECT_TRUE(editor.m_SewingPairs.back()->second.isTooShort);
+        EXPECT_TRUE(editor.m_SewingPairs.back()->second.isOverlapMarked);
         EXPECT_TRUE(clicks.End(2, c.shortEnd, true));
         for (const SeamLinePair* pair : editor.m_SewingPairs) {
             EXPECT_NEAR(pair->first.GetLength(false), 240.f, 0.1f);
@@ -253,11 +254,12 @@ TEST(PatternEditorSewing, LinesThirtyTimesAsLongAsEachOtherAreTheLimit)
     }
 }
 
-TEST(PatternEditorSewing, OneToManySpreadsTheSingleLineAndDropsOnlyARefusedFurtherLine)
+TEST(PatternEditorSewing, OneToManySpreadsTheSingleLineAndItsKeyDropsOnlyAFurtherLineThatCannotBeSewn)
 {
     PatternEditor editor;
     VeliraTest::RecordingMessageBoxService boxes;
     SewingGarment garment(editor);
+    editor.SetEditMode(EditMode::OneToNFreeSewing);
     SewingClicks clicks{editor, true};
     // The strip's bottom (480 mm) onto the square's bottom (256) and then its right side half
     // way (128).
@@ -276,20 +278,80 @@ TEST(PatternEditorSewing, OneToManySpreadsTheSingleLineAndDropsOnlyARefusedFurth
     EXPECT_NEAR(b.first.endPosition, 1.f, 1e-5f);
     // The second pair takes the palette's next colour.
     EXPECT_EQ(b.second.m_Color, SeamColorPalette::Get(1));
+    EXPECT_FALSE(editor.m_SewingPairs.HasMarkedSeamLine());
 
     // A further line along the end of the single line itself: its pair's piece of the single line
-    // overlaps it, so only that line goes, silently, and the single line is shared out among the
-    // two others again.
+    // overlaps it. The line stays, marked, until the key that finishes the sewing: that key takes
+    // it away, shares the single line out among the two others again and sews them.
     EXPECT_TRUE(clicks.Start(garment.strip(), 0, 0.9f));
     EXPECT_EQ(editor.m_SewingPairs.size(), 3u);
-    EXPECT_TRUE(editor.m_SewingPairs.back()->second.isTooShort);
-    EXPECT_FALSE(clicks.End(0, 1.f, true));
+    EXPECT_TRUE(editor.m_SewingPairs.back()->second.isOverlapMarked);
+    EXPECT_TRUE(clicks.End(0, 1.f, true));
     EXPECT_TRUE(boxes.shown.empty());
-    ASSERT_EQ(editor.m_SewingPairs.size(), 2u);
-    EXPECT_EQ(editor.m_FinishedLineCount, 3u);
-    EXPECT_NEAR(editor.m_SewingPairs[0]->first.GetLength(false), 320.f, 0.1f);
-    EXPECT_NEAR(editor.m_SewingPairs[1]->first.GetLength(false), 160.f, 0.1f);
-    EXPECT_FALSE(editor.m_SewingPairs.HasShortPiece());
+    ASSERT_EQ(editor.m_SewingPairs.size(), 3u);
+    EXPECT_EQ(editor.m_FinishedLineCount, 4u);
+    EXPECT_TRUE(editor.m_SewingPairs.back()->first.isOverlapMarked);
+    EXPECT_TRUE(editor.m_SewingPairs.back()->second.isOverlapMarked);
+    EXPECT_TRUE(editor.seamLinePairs.empty());
+
+    EXPECT_TRUE(editor.KeyRelease(Qt::Key_Return));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(SewingEnded(editor));
+    ASSERT_EQ(editor.seamLinePairs.size(), 2u);
+    EXPECT_NEAR(editor.seamLinePairs[0]->first.GetLength(false), 320.f, 0.1f);
+    EXPECT_NEAR(editor.seamLinePairs[1]->first.GetLength(false), 160.f, 0.1f);
+    EXPECT_EQ(editor.seamLinePairs[0]->second.shape, &garment.square());
+    EXPECT_EQ(editor.seamLinePairs[1]->second.shape, &garment.square());
+    EXPECT_EQ(editor.undoStack.size(), 1u) << "both seams are one undo step";
+}
+
+// A further line within the line of another pair on the many side would sew that stretch twice:
+// the pair is marked, it stays marked while further lines share the single side out again, and
+// the key that finishes the sewing refuses it whole, Shift's release in the one-to-one mode as
+// Return in the one-to-many mode.
+TEST(PatternEditorSewing, OneToManyWithAnOverlapOnTheManySideIsRefusedByItsKey)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        int key;
+        bool furtherLineAfter;
+    };
+    const Case cases[] = {
+        {"Return in the one-to-many mode", EditMode::OneToNFreeSewing, Qt::Key_Return, false},
+        {"Shift in the one-to-one mode", EditMode::FreeSewing, Qt::Key_Shift, false},
+        {"with a fitting line after it", EditMode::OneToNFreeSewing, Qt::Key_Return, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternEditor editor;
+        VeliraTest::RecordingMessageBoxService boxes;
+        SewingGarment garment(editor);
+        editor.SetEditMode(c.mode);
+        SewingClicks clicks{editor, true};
+        // The strip's bottom onto the square's bottom, then a quarter of the square's bottom again.
+        ASSERT_TRUE(clicks.Line(garment.strip(), 0, 0.f, 0, 1.f, true));
+        ASSERT_TRUE(clicks.Line(garment.square(), 0, 0.f, 0, 1.f, true));
+        ASSERT_TRUE(clicks.Line(garment.square(), 0, 0.25f, 0, 0.5f, true));
+        ASSERT_EQ(editor.m_SewingPairs.size(), 2u);
+        EXPECT_TRUE(editor.m_SewingPairs.back()->IsValidPair(false, true)) << "the lengths alone would do";
+        EXPECT_TRUE(editor.m_SewingPairs.back()->second.isOverlapMarked);
+        if (c.furtherLineAfter) {
+            ASSERT_TRUE(clicks.Line(garment.square(), 2, 0.f, 2, 0.5f, true));
+            ASSERT_EQ(editor.m_SewingPairs.size(), 3u);
+            EXPECT_FALSE(editor.m_SewingPairs.back()->second.isOverlapMarked);
+            EXPECT_TRUE(editor.m_SewingPairs[1]->second.isOverlapMarked) << "the sharing out keeps the mark";
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+
+        EXPECT_TRUE(editor.KeyRelease(c.key));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, kSewingRefusal);
+        EXPECT_TRUE(SewingEnded(editor));
+        EXPECT_TRUE(editor.seamLinePairs.empty());
+        EXPECT_TRUE(editor.undoStack.empty());
+    }
 }
 
 TEST(PatternEditorSewing, RefusedFirstManyLineEndsTheSewingWithTheMessage)

@@ -1535,4 +1535,100 @@ TEST_F(StartedProgramDrawing, ALinksMarkerClickedAfterAFirstPickTurnsItsDirectio
     ExpectNoBox();
 }
 
+// Free Sewing with Shift held: a stretch of the first piece's left side, then two stretches along
+// the second piece's top side; letting go of Shift sews them. Where the second stretch lies within
+// the first, that stretch of the top would be sewn twice: the release refuses the sewing with its
+// message and nothing is added, the 2D window shows no seam. Stretches one after the other are
+// sewn, both seams one undo step that Ctrl+Z takes back whole.
+TEST_F(StartedProgramDrawing, ShiftFreeSewingWithOverlappingStretchesIsRefusedWhenShiftIsLetGo)
+{
+    struct Case
+    {
+        const char* name;
+        double secondFrom; // along the top side, fractions of its length from its left end
+        double secondTo;
+        bool sewn;
+    };
+    // The first stretch of the top runs from 0.05 to 0.55; both ends of the second stay further
+    // from its ends than the sewing snaps.
+    const Case cases[] = {
+        {"the second stretch within the first", 0.2, 0.45, false},
+        {"the second stretch after the first", 0.65, 0.95, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        Pattern* left = Rectangle(0.05, 0.10, 0.30, 0.50);
+        Pattern* right = Rectangle(0.40, 0.10, 0.95, 0.30);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        Tool(window->ui.actionFree_Sewing);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::FreeSewing);
+        const QRect a = PieceOnSheet(*left);
+        const QRect b = PieceOnSheet(*right);
+        const auto onTop = [&](double t) { return QPoint(b.left() + int(t * b.width()), b.top()); };
+        const QPoint away(sheet->width() - 20, sheet->height() - 20);
+        PointAt(sheet, away);
+        const QImage before = ScreenShot(sheet, QStringLiteral("shift_free_sewing_before_%1").arg(c.sewn));
+        const std::size_t seams = editor->seamLinePairs.size();
+        const int steps = editor->curStackPos;
+
+        // The pointer moved and clicked with Shift held, in small steps as a hand moves it.
+        const auto shiftMove = [&](const QPoint& at) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), sheet->mapToGlobal(QPointF(at)), Qt::NoButton,
+                             Qt::NoButton, Qt::ShiftModifier);
+            QApplication::sendEvent(sheet, &move);
+        };
+        const auto stretch = [&](const QPoint& from, const QPoint& to) {
+            shiftMove(from);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, from);
+            for (int k = 1; k <= 10; ++k)
+                shiftMove(from + (to - from) * k / 10);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, to);
+        };
+        stretch(QPoint(a.left(), a.top() + a.height() / 10), QPoint(a.left(), a.top() + a.height() * 9 / 10));
+        stretch(onTop(0.05), onTop(0.55));
+        stretch(onTop(c.secondFrom), onTop(c.secondTo));
+        EXPECT_TRUE(boxes.shown.empty()) << "nothing is said before Shift is let go";
+        EXPECT_EQ(editor->seamLinePairs.size(), seams) << "nothing is sewn before Shift is let go";
+        QTest::keyRelease(frame->windowHandle(), Qt::Key_Shift);
+        PointAt(sheet, away);
+        const QImage after = ScreenShot(sheet, QStringLiteral("shift_free_sewing_after_%1").arg(c.sewn));
+        // Pixels along the top side and the left side that differ from the picture before.
+        int changed = 0;
+        for (int k = 10; k <= 90; ++k) {
+            for (const QPoint& p : {onTop(k / 100.0), QPoint(a.left(), a.top() + a.height() * k / 100)})
+                for (int d = -3; d <= 3; ++d) {
+                    const QPoint q = p + (p.y() == b.top() ? QPoint(0, d) : QPoint(d, 0));
+                    changed += before.pixel(q) != after.pixel(q) ? 1 : 0;
+                }
+        }
+        EXPECT_FALSE(editor->IsOperationInProgress()) << "the sewing is over";
+        if (!c.sewn) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
+                      "The difference between the sewing lines is disproportionately large, or there is an unusual "
+                      "overlapping of sewing lines.");
+            boxes.shown.clear();
+            EXPECT_EQ(editor->seamLinePairs.size(), seams) << "nothing is sewn";
+            EXPECT_EQ(editor->curStackPos, steps) << "no undo step";
+            EXPECT_EQ(changed, 0) << "the 2D window shows no seam";
+            continue;
+        }
+        ExpectNoBox();
+        ASSERT_EQ(editor->seamLinePairs.size(), seams + 2) << "both stretches of the top are sewn";
+        for (std::size_t i = seams; i < editor->seamLinePairs.size(); ++i) {
+            EXPECT_EQ(editor->seamLinePairs[i]->first.shape, left);
+            EXPECT_EQ(editor->seamLinePairs[i]->second.shape, right);
+        }
+        EXPECT_EQ(editor->curStackPos, steps + 1) << "one undo step";
+        EXPECT_GT(changed, 40) << "the 2D window shows the seams";
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->seamLinePairs.size(), seams) << "Ctrl+Z takes both seams back";
+    }
+    ExpectNoBox();
+}
+
 } // namespace started_program_drawing_test

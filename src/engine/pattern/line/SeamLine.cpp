@@ -87,6 +87,7 @@ void SeamLine::CopyFrom(const SeamLine* source, bool /*flag*/)
     isDistributed = source->isDistributed;
     isVirtualPair = source->isVirtualPair;
     isTooShort = source->isTooShort;
+    isOverlapMarked = source->isOverlapMarked;
     isChosen = source->isChosen;
     seamAllowance = source->seamAllowance;
 }

@@ -164,6 +164,10 @@ public:
     // ---- Marks of the one-to-many sewing and of picking (working state, not stored) ------------
     // Shorter than the snap distance after a distribution: drawn in the warning colour.
     bool isTooShort = false;
+    // A further line of a one-to-many free sewing that cannot be sewn or overlaps a line of another
+    // pair being sewn: drawn in the warning colour, and the finishing key refuses the sewing. The
+    // distributions of the single side, which rewrite isTooShort from the lengths alone, leave it.
+    bool isOverlapMarked = false;
     // The line the user chose last among several overlapping ones under the cursor.
     bool isChosen = false;
     // ---------------------------------------------------------------------------------------------
