@@ -390,7 +390,7 @@ void SceneGraph::DrawView(int viewWidth, int viewHeight, bool stereo, bool keepC
         physicalPropertyProgram->StopUsing();
         normalMapTarget->Resolve();
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         const Texture* resolved = normalMapTarget->GetColorTexture(0);
         PatternMatMesh::stitchNormalMap = {GetRenderTargetName(resolved), normalMapTarget->GetWidth(),
                                            normalMapTarget->GetHeight()};
