@@ -218,6 +218,27 @@ TEST_F(SceneMarkers, XRayJointsKeepTheAvatarSilhouetteIn2D)
     EXPECT_GT(picked, before * 9 / 10) << "a picked joint leaves the silhouette in 2D";
 }
 
+// Display > Avatar > Show Avatar hides the avatar in both windows at once: the 2D window loses the
+// silhouette with the click, not at its next redraw, and gets it back with the second click.
+TEST_F(SceneMarkers, ShowAvatarTakesTheSilhouetteOffThe2DWindowAtOnce)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    QWidget* sheet = window->view2DWidget;
+    const int before = SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-shown")));
+    ASSERT_GT(before, 2000) << "the 2D window shows the avatar's silhouette at the start";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    ASSERT_FALSE(window->ui.action_AvatarHide->isChecked());
+    EXPECT_LT(SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-hidden"))), before / 20)
+        << "the hidden avatar leaves no silhouette";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    ASSERT_TRUE(window->ui.action_AvatarHide->isChecked());
+    EXPECT_GT(SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-again"))), before * 9 / 10)
+        << "the avatar shown again has its silhouette back";
+}
+
 // The wind source turned spherical on its page is drawn as a ball, and a click on the ball picks it
 // as a click on the cone did: the picking pass draws the ball itself, where replaying the shared
 // sphere's display list in the selection mode brought the program down.
