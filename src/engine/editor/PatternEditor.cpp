@@ -24,9 +24,11 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/seam/SeamLinePair.h"
@@ -285,6 +287,28 @@ int PatternEditor::GetSyncLevel(bool full, int index) const
     return full ? std::max(m_DeferredSyncLevel, level) : level;
 }
 
+namespace {
+
+// A piping's strip is as long as the path it runs along (the seam rebuild measures it again): a
+// piece reshaped at the seam level reshapes the strips along it, whose seams onto the piece are then
+// rebuilt on both sides together.
+void MarkStripsAlongChangedPatterns(const std::vector<Piping*>& pipings)
+{
+    for (Piping* piping : pipings) {
+        if (piping == nullptr || piping->pipingPattern == nullptr)
+            continue;
+        const bool alongChanged =
+            std::any_of(piping->lines.begin(), piping->lines.end(), [](const ParametricLine* line) {
+                const Pattern* under = line != nullptr && line->shape != nullptr ? line->shape->GetPattern() : nullptr;
+                return under != nullptr && under->m_ModificationLevel >= 5;
+            });
+        if (alongChanged)
+            piping->pipingPattern->MarkModified(5);
+    }
+}
+
+} // namespace
+
 bool PatternEditor::SynchronizeWith3D(bool full)
 {
     const bool valid = curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size());
@@ -309,6 +333,8 @@ bool PatternEditor::SynchronizeWith3D(bool full)
     if (current != nullptr)
         current->MarkShapesModified();
     level = GetSyncLevel(full, curStackPos);
+    if (level >= 5)
+        MarkStripsAlongChangedPatterns(pipings);
 
     PatternList changed;
     for (Pattern* pattern : patterns) {

@@ -173,6 +173,9 @@ void PatternEditor::CopySelection()
         if (!vlAssert(on != nullptr))
             continue;
         auto* copy = new PrintTexture(*graphic, Matrix3::Identity());
+        // The copy stands alone in the global frame: its matrix is the graphic's global one, which
+        // the pattern's matrix must not map a second time (as it would through the pattern as parent).
+        copy->parent = nullptr;
         copy->m_Matrix = graphic->GetGlobalMatrix();
         // It keeps pointing at the pattern it was copied from.
         copy->m_Pattern = on;
@@ -386,14 +389,24 @@ void PatternEditor::PastePatterns()
 void PatternEditor::PasteShapesInto(Pattern& target)
 {
     const vec2 centre = CentreOf(m_PasteShapes);
+    // The buffered points are global: the copy is brought into the owner's frame, attached, then
+    // mirrored and moved in the global frame, so that it lands where the preview showed it however
+    // the owner was moved or turned.
+    const auto makeFor = [this, &centre](Pattern& owner, Shape2D& pasted) {
+        auto* copy = new Shape2D;
+        copy->CopyFrom(pasted, false, vec2(0.f, 0.f), vec2(0.f, 0.f), &owner, false, true);
+        owner.AddChild(copy);
+        if (m_MirrorPaste)
+            copy->ScaleAboutPoint(-1.f, 1.f, centre);
+        copy->TranslateGlobal(m_PasteOffset);
+        return copy;
+    };
     // The trial: each shape on a scratch copy of the pattern, whose outline must stay valid.
     for (Shape2D* pasted : m_PasteShapes) {
         Pattern trial(target, false, vec2(0.f, 0.f), vec2(0.f, 0.f), false, false, true, false, true);
-        auto* copy = new Shape2D;
-        copy->CopyFrom(*pasted, m_MirrorPaste, m_PasteOffset, centre, &trial, false, false);
+        Shape2D* copy = makeFor(trial, *pasted);
         trial.OwnedInternalShapes.push_back(copy);
         trial.InternalShapes.push_back(copy);
-        trial.AddChild(copy);
         copy->RefreshGeometry(false);
         if (!trial.ValidateOutline(true))
             return;
@@ -401,11 +414,9 @@ void PatternEditor::PasteShapesInto(Pattern& target)
     QStringList names;
     std::vector<Shape2D*> made;
     for (Shape2D* pasted : m_PasteShapes) {
-        auto* copy = new Shape2D;
-        copy->CopyFrom(*pasted, m_MirrorPaste, m_PasteOffset, centre, &target, false, false);
+        Shape2D* copy = makeFor(target, *pasted);
         copy->name = MakeUniqueName(pasted->GetName(), names);
         names.push_back(copy->name);
-        target.AddChild(copy);
         copy->RefreshGeometry(true);
         copy->Select();
         target.RemoveChild(copy);
@@ -422,11 +433,11 @@ void PatternEditor::PasteGraphicsOnto(Pattern& target)
     const auto makeFor = [this](Pattern& pattern, PrintTexture& pasted) {
         auto* copy = new PrintTexture(pasted, Matrix3::Identity());
         copy->m_Matrix = pattern.GetInverseGlobalMatrix() * pasted.m_Matrix;
-        copy->m_Pattern = &pattern;
+        // Attached first, so that the mirror and the move act in the global frame, as the preview.
+        pattern.AddChild(copy);
         copy->RefreshGeometry(false);
         if (m_MirrorPaste)
             copy->Scale2D(vec2(-1.f, 1.f), copy->GetBoundsCentre(), false, false, false);
-        pattern.AddChild(copy);
         copy->Translate2D(m_PasteOffset, false);
         return copy;
     };

@@ -17,6 +17,8 @@
 #include "engine/seam/SeamLinePair.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace Velira {
@@ -76,10 +78,15 @@ bool SidesCorrespond(const SeamLinePair& pair, bool sets)
 
 // In a partial rebuild the sides on unchanged patterns keep their points and their sets are gone:
 // the changed side of such a seam takes their point counts, segment by segment, so that the two
-// sides still meet point for point. A side whose segments no longer correspond is left to the end
-// of the rebuild, which takes its segments away.
-void MatchUnchangedSides(const SeamLinePairList& pairs)
+// sides still meet point for point, and so does every segment sewn together with it. A side whose
+// segments no longer correspond in number is left to the end of the rebuild, which takes its
+// segments away. False when the kept side cannot be met alone: its boundaries lie elsewhere along
+// the seam than the changed side's now do (a piping's end moved along the changed side), or two kept
+// sides ask one set of changed segments for different counts; only a rebuild of both sides sews
+// such a seam again.
+bool MatchUnchangedSides(const SeamLinePairList& pairs)
 {
+    std::map<SegmentSet*, qint32> imposed;
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr || !pair->IsValidPair(false, true))
             continue;
@@ -89,13 +96,36 @@ void MatchUnchangedSides(const SeamLinePairList& pairs)
             changed->UpdateSegments(false);
             if (changed->segments.size() != kept->segments.size())
                 continue;
+            std::vector<float> changedStarts;
+            std::vector<float> keptStarts;
+            changed->CollectSegmentStartPositions(changedStarts, false);
+            kept->CollectSegmentStartPositions(keptStarts, false);
+            if (changedStarts.size() != keptStarts.size())
+                return false;
+            const float length = std::min(changed->GetLength(false), kept->GetLength(false));
             for (std::size_t k = 0; k < kept->segments.size(); ++k) {
+                // Boundaries meet when they lie closer than the aligner of a whole rebuild joins them.
+                const float tolerance = std::max(0.1f, 0.3f * kept->segments[k]->GetPointSpacing(false));
+                if (std::fabs(changedStarts[k] - keptStarts[k]) * length >= tolerance)
+                    return false;
                 const std::size_t points = kept->segments[k]->points.size();
-                if (points >= 2)
-                    changed->segments[k]->pointCount = static_cast<qint32>(points) - 2;
+                if (points < 2)
+                    continue;
+                const auto count = static_cast<qint32>(points) - 2;
+                Segment* segment = changed->segments[k];
+                if (segment->set == nullptr) {
+                    segment->pointCount = count;
+                    continue;
+                }
+                const auto [slot, first] = imposed.emplace(segment->set, count);
+                if (!first && slot->second != count)
+                    return false;
+                for (Segment* sewn : segment->set->segments)
+                    sewn->pointCount = count;
             }
         }
     }
+    return true;
 }
 
 // The centre of a triangle of the pattern's 2D mesh, in mesh coordinates; false for a triangle
@@ -404,8 +434,11 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     // Points along every segment at the pattern's particle distance, sewn segments as many as the
     // one that needs most, so that the two sides of a seam meet point for point.
     PrepareSegmentSubdivisions(patternList);
-    if (!full)
-        MatchUnchangedSides(pairs);
+    if (!full && !MatchUnchangedSides(pairs) && unmatched != nullptr) {
+        release();
+        *unmatched = true;
+        return false;
+    }
     for (Pattern* pattern : patternList) {
         if (pattern != nullptr)
             pattern->RebuildBoundaryPoints();

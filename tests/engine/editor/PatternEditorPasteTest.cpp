@@ -225,6 +225,82 @@ TEST(PatternEditorPaste, InternalShapesGoIntoThePatternUnderTheCursor)
     EXPECT_TRUE(b->InternalShapes.empty());
 }
 
+// The board's two panels away from the sheet's frame: the first moved up by 100, the second turned
+// by 30 degrees about its middle (250, 40).
+static void MoveAndTurn(Pattern& a, Pattern& b)
+{
+    a.m_Matrix = MakeTranslation2D(vec2(0, 100));
+    a.UpdateBounds(true);
+    b.m_Matrix = MakeTranslation2D(vec2(250, 40)) * MakeRotation2D(30.f) * MakeTranslation2D(vec2(-250, -40));
+    b.UpdateBounds(true);
+}
+
+// An internal shape copied from a moved pattern and pasted into a turned one lands where its
+// preview stood (its buffered global place moved by the paste's offset), mirrored about its centre
+// in a mirror paste, inside the target. The copy was mapped through the target's frame on top of
+// the global place it carried and landed beside the target.
+TEST(PatternEditorPaste, InternalShapesLandAtThePreviewInAMovedAndTurnedPattern)
+{
+    PasteBoard board;
+    Pattern* a = board.AddPanel(0);
+    Pattern* b = board.AddPanel(200);
+    MoveAndTurn(*a, *b);
+    Shape2D* line = PatternEditorTest::AddInternalShape(*a, {{10, 10}, {30, 10}});
+    line->Select();
+    board.editor.CopySelection();
+    ASSERT_EQ(board.editor.m_PasteShapes.size(), 1u);
+    PatternEditorTest::ExpectNearEach(GlobalPoints(*board.editor.m_PasteShapes[0]), {{10, 110}, {30, 110}}, 0.01f);
+
+    // The shape's centre (20, 110) goes to (250, 40).
+    const struct
+    {
+        const char* paste;
+        bool mirror;
+        std::vector<vec2> expected;
+    } cases[] = {
+        {"a paste", false, {{240, 40}, {260, 40}}},
+        {"a mirror paste", true, {{260, 40}, {240, 40}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paste);
+        const std::size_t before = b->InternalShapes.size();
+        board.Paste({250, 40}, c.mirror);
+        ASSERT_EQ(b->InternalShapes.size(), before + 1);
+        const std::vector<vec2> placed = GlobalPoints(*b->InternalShapes.back());
+        PatternEditorTest::ExpectNearEach(placed, c.expected, 0.01f);
+        for (const vec2& p : placed)
+            EXPECT_TRUE(b->IsPointInside(b->GetInverseGlobalMatrix().TransformPoint(p)));
+    }
+}
+
+// A graphic copied from a moved pattern is buffered at its place on the sheet, and pasted onto a
+// turned pattern it lands where its preview stood, upright on the sheet as it was. The copy was
+// mapped through its pattern's frame a second time, so its preview and the paste's offset were off
+// by the pattern's move.
+TEST(PatternEditorPaste, AGraphicLandsAtThePreviewOnAMovedAndTurnedPattern)
+{
+    PasteBoard board;
+    Pattern* a = board.AddPanel(0);
+    Pattern* b = board.AddPanel(200);
+    MoveAndTurn(*a, *b);
+    auto* graphic = new PrintTexture(a, 20.f, 20.f, vec2(50, 140), false, false);
+    a->OwnedPrintTextures.push_back(graphic);
+    a->PrintTextures.push_back(graphic);
+    graphic->Select();
+    board.editor.CopySelection();
+    ASSERT_EQ(board.editor.m_PastePrintTextures.size(), 1u);
+    const vec2 buffered = board.editor.m_PastePrintTextures[0]->GetBoundsCentre();
+    EXPECT_LT(Length(buffered - vec2(50, 140)), 0.01f) << buffered.x << "," << buffered.y;
+    board.Paste({260, 50});
+    EXPECT_TRUE(board.messages.shown.empty());
+    ASSERT_EQ(b->PrintTextures.size(), 1u);
+    FabricShape2D* placed = b->PrintTextures.front();
+    const vec2 centre = placed->GetBoundsCentre();
+    EXPECT_LT(Length(centre - vec2(260, 50)), 0.01f) << centre.x << "," << centre.y;
+    PatternEditorTest::ExpectNearEach({placed->m_BoundingRectangle.m_Min, placed->m_BoundingRectangle.m_Max},
+                                      {{250, 40}, {270, 60}}, 0.01f);
+}
+
 // A selected graphic on an unselected pattern is copied and keeps pointing at that pattern.
 TEST(PatternEditorPaste, AGraphicCopyPointsAtItsPattern)
 {

@@ -17,6 +17,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>

@@ -3,11 +3,14 @@
 // of the texture snapshot over a piece.
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/ThickRegion.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ModalDialogs.h"
 #include "support/StandInCamera.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -17,6 +20,7 @@
 #include "ui/widgets/VLListItemWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
@@ -47,10 +51,11 @@ protected:
     }
     QPoint Fraction(double x, double y) const { return QPoint(int(x * sheet->width()), int(y * sheet->height())); }
     // The piece's box in the 2D window's pixels.
-    QRect Box() const
+    QRect Box() const { return PieceBox(*piece); }
+    QRect PieceBox(const Pattern& of) const
     {
         std::vector<vec2> outline;
-        piece->GetOutlinePolygon(outline);
+        of.GetOutlinePolygon(outline);
         QRect box;
         for (const vec2& p : outline)
             box |= QRect(OnSheet(p), QSize(1, 1));
@@ -73,9 +78,13 @@ protected:
         QTest::qWait(30);
     }
 
+    // Two rectangles side by side: piece the left one, other the right one.
+    void StartWithTwoRectangles();
+
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
     Pattern* piece = nullptr;
+    Pattern* other = nullptr;
 };
 
 // An undo pressed while a line is half drawn or half sewn drops what was begun and leaves the
@@ -156,6 +165,204 @@ TEST_F(StartedProgramPatternWindow, ReleasingShiftWhilePlacingAPasteTakesItsGuid
     EXPECT_EQ(guidePixels(released), 0) << "the guides went with Shift";
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+    ExpectNoBox();
+}
+
+// Two rectangles drawn side by side with their tool, the editing tool chosen again: the pieces a
+// paste goes from and into. Each piece's frame is its own, away from the sheet's.
+void StartedProgramPatternWindow::StartWithTwoRectangles()
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    DrawRectangle(Fraction(0.2, 0.3), Fraction(0.4, 0.65));
+    DrawRectangle(Fraction(0.55, 0.3), Fraction(0.75, 0.65));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    piece = editor->patterns.front();
+    other = editor->patterns.back();
+    const Matrix3 frame = other->GetGlobalMatrix();
+    ASSERT_GT(std::abs(frame[6]) + std::abs(frame[7]), 10.f) << "the second piece's frame is moved off the sheet's";
+    Tool(window->ui.action_PatternEdit);
+    Library::DeselectAll();
+    QTest::qWait(300);
+}
+
+// The shape's points in the sheet's frame.
+static std::vector<vec2> SheetPoints(const Shape2D& shape)
+{
+    const Matrix3 global = shape.GetGlobalMatrix();
+    std::vector<vec2> points;
+    for (const Point* point : shape.m_PointList)
+        points.push_back(global.TransformPoint(point->position));
+    return points;
+}
+
+// An internal rectangle of one piece, selected whole with a double click on its line, copied with
+// Ctrl+C and pasted with Ctrl+V into the other piece: it lands where the preview showed it at the
+// click, inside that piece, and the 2D window draws it there; an undo takes it away and a redo
+// brings it back to the same place. The copy was drawn through the piece's frame on top of the
+// sheet's place it carried, and lay beside the piece.
+TEST_F(StartedProgramPatternWindow, AnInternalShapePastedIntoAPieceLandsWhereThePreviewShowedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoRectangles());
+    DrawInternalRectangle(Fraction(0.24, 0.38), Fraction(0.32, 0.5));
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the internal rectangle is drawn inside the first piece";
+    Shape2D* drawn = piece->InternalShapes.front();
+    Tool(window->ui.action_PatternEdit);
+    const QPoint onLeftLine = Fraction(0.24, 0.44);
+    PointAt(sheet, onLeftLine);
+    QTest::mouseDClick(sheet, Qt::LeftButton, Qt::NoModifier, onLeftLine);
+    QTest::qWait(50);
+    ASSERT_TRUE(drawn->m_LineList.AreAllSelected()) << "the double click selects the whole shape";
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(editor->m_PasteShapes.size(), 1u);
+
+    // Twice, so that the second paste of the same copy lands where its own preview stood too.
+    const QPoint targets[] = {Fraction(0.65, 0.47), Fraction(0.62, 0.4)};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first paste" : "the second paste");
+        PressKey(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+        PointAt(sheet, targets[round] + QPoint(0, 3));
+        PointAt(sheet, targets[round]);
+        // Where the preview stands: the copied points moved by the paste's offset.
+        std::vector<vec2> preview;
+        for (const vec2& p : SheetPoints(*editor->m_PasteShapes.front()))
+            preview.push_back(p + editor->m_PasteOffset);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, targets[round]);
+        QTest::qWait(50);
+        EXPECT_EQ(editor->GetEditMode(), EditMode::PatternEdit);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round + 1)) << "the paste went into the second piece";
+        EXPECT_EQ(piece->InternalShapes.size(), 1u);
+        Shape2D* pasted = other->InternalShapes.back();
+        const std::vector<vec2> placed = SheetPoints(*pasted);
+        ASSERT_EQ(placed.size(), preview.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_LT(Length(placed[i] - preview[i]), 0.01f)
+                << i << ": " << placed[i].x << "," << placed[i].y << " for " << preview[i].x << "," << preview[i].y;
+            EXPECT_TRUE(other->IsPointInside(other->GetInverseGlobalMatrix().TransformPoint(placed[i])))
+                << i << " lies inside the piece";
+        }
+        // The window draws its line at its place: the middle of its left side, which the undo
+        // clears.
+        float left = placed.front().x, low = placed.front().y, high = placed.front().y;
+        for (const vec2& p : placed) {
+            left = std::min(left, p.x);
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        const QPoint line = OnSheet(vec2(left, (low + high) * 0.5f));
+        const QRect around(line - QPoint(2, 2), QSize(5, 5));
+        const QImage shown = ScreenShot(sheet, QStringLiteral("started_program_paste_shape_placed"));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round)) << "the undo takes the paste away";
+        PointAt(sheet, Fraction(0.95, 0.95));
+        const QImage undone = ScreenShot(sheet, QStringLiteral("started_program_paste_shape_undone"));
+        int differing = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                differing += shown.pixel(x, y) != undone.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(differing, 2) << "the pasted line shows at " << line.x() << "," << line.y();
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(other->InternalShapes.size(), std::size_t(round + 1)) << "the redo brings it back";
+        const std::vector<vec2> again = SheetPoints(*other->InternalShapes.back());
+        for (std::size_t i = 0; i < again.size() && i < placed.size(); ++i)
+            EXPECT_LT(Length(again[i] - placed[i]), 0.01f) << i;
+    }
+    ExpectNoBox();
+}
+
+// A graphic placed on one piece (Materials > Graphics > Graphic (2D Pattern), its picture, a click
+// on the piece, OK), copied with Ctrl+C and pasted with Ctrl+V: its preview follows the pointer over
+// the other piece, and the click puts it there, on that piece, where the 2D window shows its
+// picture; an undo takes it away. The copy was drawn through its piece's frame on top of the global
+// place it carried: the preview stood elsewhere and the click was refused as outside every piece.
+TEST_F(StartedProgramPatternWindow, AGraphicPastedOntoAPieceGoesWhereThePointerIs)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoRectangles());
+    QTemporaryDir folder;
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(QColor(220, 30, 30));
+    // One dot per millimetre.
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    const QString path = folder.filePath(QStringLiteral("graphic-120x60.png"));
+    ASSERT_TRUE(picture.save(path));
+    QImage chooser;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("started_program_paste_graphic_picture"), chooser);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_InsertPrintTexture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.isNull(); })) << "the command asks for the picture";
+    bool sized = false;
+    VeliraTest::WhenShownLater<DialogCreateRectangle>(
+        [](DialogCreateRectangle& shown) {
+            QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        sized);
+    const QPoint onOther = OnSheet(Inside(*other));
+    PointAt(sheet, onOther);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onOther);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized; })) << "the graphic's size is asked for";
+    ASSERT_EQ(other->PrintTextures.size(), 1u) << "the click placed the graphic";
+    ASSERT_TRUE(other->PrintTextures.front()->IsSelected());
+    // The dialog gone, the window has the keys again, as the window manager gives them back.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(editor->m_PastePrintTextures.size(), 1u);
+
+    // The box of the pixels of a colour within the first piece's pixels.
+    const QRect pieceArea = PieceBox(*piece);
+    const auto spread = [&](const QImage& shot, const std::function<bool(const QColor&)>& colour) {
+        QRect found;
+        for (int y = pieceArea.top() + 2; y < pieceArea.bottom() - 1; ++y)
+            for (int x = pieceArea.left() + 2; x < pieceArea.right() - 1; ++x)
+                if (colour(shot.pixelColor(x, y)))
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    const auto isRed = [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+    const auto isYellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 120; };
+    const auto centredOn = [](const QRect& box, const QPoint& at) {
+        return !box.isEmpty() && std::abs(box.center().x() - at.x()) <= 2 && std::abs(box.center().y() - at.y()) <= 2;
+    };
+    const QPoint onPiece = OnSheet(piece->GetBoundsCentre());
+    const QImage before = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_before"));
+    ASSERT_TRUE(spread(before, isRed).isEmpty()) << "nothing red on the first piece before";
+    ASSERT_TRUE(spread(before, isYellow).isEmpty());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    PointAt(sheet, onPiece + QPoint(0, 3));
+    PointAt(sheet, onPiece);
+    // The preview: the graphic's outline in the selection's yellow, its middle at the pointer.
+    const QImage following = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_preview"));
+    const QRect outline = spread(following, isYellow);
+    EXPECT_TRUE(centredOn(outline, onPiece))
+        << "the preview's outline " << outline.x() << "," << outline.y() << " " << outline.width() << "x"
+        << outline.height() << " about the pointer " << onPiece.x() << "," << onPiece.y();
+    EXPECT_GT(outline.width(), 20);
+    const vec2 preview = editor->m_PastePrintTextures.front()->GetBoundsCentre() + editor->m_PasteOffset;
+
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onPiece);
+    QTest::qWait(50);
+    ExpectNoBox();
+    EXPECT_NE(editor->GetEditMode(), EditMode::PastePlacement);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u) << "the graphic went onto the first piece";
+    EXPECT_EQ(other->PrintTextures.size(), 1u);
+    FabricShape2D* pasted = piece->PrintTextures.front();
+    const vec2 placed = pasted->GetBoundsCentre();
+    EXPECT_LT(Length(placed - preview), 0.01f)
+        << placed.x << "," << placed.y << " for " << preview.x << "," << preview.y;
+    PointAt(sheet, Fraction(0.95, 0.95));
+    // The picture where the preview stood, as big as its outline was.
+    const QImage after = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_placed"));
+    const QRect shown = spread(after, isRed);
+    EXPECT_TRUE(centredOn(shown, onPiece))
+        << "the pasted picture " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_LE(std::abs(shown.width() - outline.width()), 4);
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(piece->PrintTextures.empty()) << "the undo takes the paste away";
+    PointAt(sheet, Fraction(0.95, 0.9));
+    const QImage undone = ScreenShot(sheet, QStringLiteral("started_program_paste_graphic_undone"));
+    EXPECT_TRUE(spread(undone, isRed).isEmpty());
     ExpectNoBox();
 }
 
