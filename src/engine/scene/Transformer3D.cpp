@@ -198,7 +198,7 @@ void Transformer3D::DrawAlternate(int mode, bool pickNames)
         child->DrawAlternate(mode, pickNames);
     glPushMatrix();
     glMultMatrixf(world.m);
-    DrawSelf(0, nullptr, true);
+    DrawSelf(0, nullptr, true, pickNames);
     glPopMatrix();
 }
 
@@ -233,7 +233,7 @@ void Transformer3D::DrawJointMarker(int /*pass*/, glShader* shader)
         detail_transformer3d::SetUseLight(shader, 1);
 }
 
-void Transformer3D::DrawSelf(int pass, glShader* shader, bool alternate)
+void Transformer3D::DrawSelf(int pass, glShader* shader, bool alternate, bool pickNames)
 {
     if (jointMarker && pass != 5)
         DrawJointMarker(pass, shader);
@@ -247,7 +247,9 @@ void Transformer3D::DrawSelf(int pass, glShader* shader, bool alternate)
             if (dynamic_cast<PrintOverlayMatMesh*>(shape->GetMatMesh(0)) != nullptr)
                 continue;
         }
-        object->DrawAlternate(0, true);
+        // The flat pass is also the 2D window's avatar silhouette, which is no pick: the shapes
+        // must know which of the two they draw.
+        object->DrawAlternate(0, pickNames);
     }
 }
 

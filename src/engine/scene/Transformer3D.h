@@ -64,7 +64,7 @@ public:
     // equals), which only clears changed. World is not recomputed here.
     virtual void SetLocalTransform(const Matrix4& matrix);
     // Draws the node's own marker and its scene objects under the current matrix.
-    virtual void DrawSelf(int pass, glShader* shader, bool alternate);
+    virtual void DrawSelf(int pass, glShader* shader, bool alternate, bool pickNames = true);
     // A node whose display flag is off (the garment's node under Show Garment, the avatar's while a
     // picture leaves it out) draws nothing of its subtree in the material, picking and render-data
     // passes; avatar roots also while they are hidden (the avatar code sits above the scene). Only

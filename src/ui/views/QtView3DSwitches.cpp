@@ -227,6 +227,11 @@ void QtView3D::OnAvatarHide()
     root->SetShown(shown);
     root->SetVisible(shown);
     Redraw(false);
+    // The 2D window draws the shown avatar's silhouette behind the sheet: it goes and comes back
+    // with the avatar, not at that window's next redraw.
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (View2DBase* view2D = frame != nullptr ? frame->GetView2D() : nullptr)
+        view2D->Redraw();
 }
 
 void QtView3D::OnMeasureHide()

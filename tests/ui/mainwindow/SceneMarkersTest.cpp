@@ -178,6 +178,68 @@ TEST_F(SceneMarkers, XRayJointsShowTheSkeletonWhichAClickPicks)
     EXPECT_GT(ColouredAround(picked, spine, 8, highlight), 3) << "and the spine's bones above it";
 }
 
+// The pixels of the picture in the 2D window's flat grey of the avatar's silhouette (0.7333).
+int SilhouettePixels(const QImage& shot)
+{
+    int grey = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            grey += QColor(shot.pixel(x, y)) == QColor(187, 187, 187) ? 1 : 0;
+    return grey;
+}
+
+// The X-ray display is the 3D window's: the 2D window keeps the avatar's grey silhouette behind the
+// sheet when the skeleton shows and when a click in the 3D window picks one of its joints.
+TEST_F(SceneMarkers, XRayJointsKeepTheAvatarSilhouetteIn2D)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    auto* pelvis = dynamic_cast<Transformer3D*>(ElementIdMap::Find(avatar->pelvisId));
+    ASSERT_NE(pelvis, nullptr);
+    QWidget* stage = window->view3DWidget;
+    QWidget* sheet = window->view2DWidget;
+    const QPoint at = OnStage(pelvis->world.GetTranslation());
+    ASSERT_TRUE(stage->rect().adjusted(20, 20, -20, -20).contains(at)) << at.x() << ", " << at.y();
+    const int before = SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-silhouette")));
+    ASSERT_GT(before, 2000) << "the 2D window shows the avatar's silhouette at the start";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionX_Ray);
+    window->Redraw2DView();
+    const int xRay = SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-silhouette-x-ray")));
+    EXPECT_GT(xRay, before * 9 / 10) << "the see-through avatar keeps its silhouette in 2D";
+
+    VeliraTest::PointAt(stage, at + QPoint(2, 0));
+    VeliraTest::PointAt(stage, at);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(60);
+    ASSERT_TRUE(pelvis->IsSelected()) << "the click picked the pelvis";
+    const int picked = SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-silhouette-joint")));
+    EXPECT_GT(picked, before * 9 / 10) << "a picked joint leaves the silhouette in 2D";
+}
+
+// Display > Avatar > Show Avatar hides the avatar in both windows at once: the 2D window loses the
+// silhouette with the click, not at its next redraw, and gets it back with the second click.
+TEST_F(SceneMarkers, ShowAvatarTakesTheSilhouetteOffThe2DWindowAtOnce)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Start({});
+    QWidget* sheet = window->view2DWidget;
+    const int before = SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-shown")));
+    ASSERT_GT(before, 2000) << "the 2D window shows the avatar's silhouette at the start";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    ASSERT_FALSE(window->ui.action_AvatarHide->isChecked());
+    EXPECT_LT(SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-hidden"))), before / 20)
+        << "the hidden avatar leaves no silhouette";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarHide);
+    ASSERT_TRUE(window->ui.action_AvatarHide->isChecked());
+    EXPECT_GT(SilhouettePixels(ScreenShot(sheet, QStringLiteral("scene-markers-avatar-again"))), before * 9 / 10)
+        << "the avatar shown again has its silhouette back";
+}
+
 // The wind source turned spherical on its page is drawn as a ball, and a click on the ball picks it
 // as a click on the cone did: the picking pass draws the ball itself, where replaying the shared
 // sphere's display list in the selection mode brought the program down.

@@ -299,7 +299,9 @@ void MatShape::DrawAlternate(int /*mode*/, bool pickNames)
     for (MatMesh* mesh : matMeshes) {
         if (!vlAssert(mesh != nullptr && mesh->material != nullptr, __FILE__, __LINE__))
             continue;
-        if ((materials != nullptr && materials->IsInvisible(mesh->material)) || mesh->drawMode == 2)
+        // A see-through mesh (the X-ray avatar) lets the picks reach what lies inside it, but it
+        // still has its outline wherever it is drawn flat, like the 2D window's silhouette.
+        if ((materials != nullptr && materials->IsInvisible(mesh->material)) || (pickNames && mesh->drawMode == 2))
             continue;
         glLoadName(mesh->id);
         mesh->DrawGeometry(pickNames);

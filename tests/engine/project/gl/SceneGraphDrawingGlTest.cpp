@@ -38,7 +38,7 @@ class Slab : public Transformer3D
 {
 public:
     Slab() : Transformer3D(QStringLiteral("Slab")) {}
-    void DrawSelf(int pass, glShader* /*shader*/, bool alternate) override
+    void DrawSelf(int pass, glShader* /*shader*/, bool alternate, bool /*pickNames*/) override
     {
         ++passCounts[pass & 7];
         if (alternate || (pass != 3 && pass != 4))
