@@ -53,6 +53,21 @@ protected:
         boxes.shown.clear();
     }
 
+    // A new garment, then the skirt garment opened without its pose and size: its front and back
+    // pieces, the front (which faces the camera of the front view, +z) first.
+    void OpenTheSkirt(std::vector<Pattern*>& pieces)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+        Open(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")),
+             false);
+        for (Pattern* piece : editor->patterns)
+            if (dynamic_cast<ButtonHead*>(piece) == nullptr)
+                pieces.push_back(piece);
+        ASSERT_EQ(pieces.size(), 2u) << "the skirt's front and back";
+        if (pieces[0]->GetMeshCentre3D().z < pieces[1]->GetMeshCentre3D().z)
+            std::swap(pieces[0], pieces[1]);
+    }
+
     // The garment's buttons.
     std::vector<ButtonHead*> Buttons() const { return VeliraTest::ButtonsOf(editor->patterns); }
     // Materials > Button > Button and a click on the piece in the 3D window.

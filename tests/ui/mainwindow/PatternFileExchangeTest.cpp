@@ -83,6 +83,19 @@ protected:
         StartedProgram::TearDown();
     }
 
+    // A new garment, and a writable copy of the TRZ pattern of a triangle sewn to its mirrored copy
+    // dropped on the 2D window, the size question answered; both pieces shown.
+    void DropTheSewnTriangle(QString& amx)
+    {
+        StartWithNewGarment(editor, sheet);
+        amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
+        AnswerSizeChoice();
+        MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
+        ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    }
+
     // The skirt of another pattern program in two sizes, imported as a person opens it.
     void ImportSkirt()
     {
@@ -1395,13 +1408,8 @@ TEST_F(PatternFileExchange, APatternFileOfOneSizeAsksForItsSizeAndTurn)
 // both back: the seam the file still names, whose side is gone, adds no step that does nothing.
 TEST_F(PatternFileExchange, OneUndoBringsBackAPieceARefreshRemovedWithItsSeam)
 {
-    StartWithNewGarment(editor, sheet);
-    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
-    AnswerSizeChoice();
-    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
-    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    QString amx;
+    ASSERT_NO_FATAL_FAILURE(DropTheSewnTriangle(amx));
     QRect mirror;
     for (const vec2& corner : GlobalPoints(*editor->patterns[1]))
         mirror |= QRect(OnSheet(corner), QSize(1, 1));
@@ -1505,14 +1513,9 @@ TEST_F(PatternFileExchange, AnAmxSeamsReversedSideSewsTheLineItsFileNames)
 // redo made from outside the window does not bring it back.
 TEST_F(PatternFileExchange, TheSeamsHoverLabelGoesWhenThePointerLeavesThe2DWindow)
 {
-    StartWithNewGarment(editor, sheet);
-    const QString amx = WritableCopy(QStringLiteral("amx/front-sewn.amx"), QStringLiteral("front.amx"));
-    AnswerSizeChoice();
-    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), amx);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 2u; }));
-    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    QString amx;
+    ASSERT_NO_FATAL_FAILURE(DropTheSewnTriangle(amx));
     SeamLinePair* seam = editor->seamLinePairs.front();
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
     ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_SeamModify));
     // The pixels of the label's blue.
     const auto labelPixels = [this](const QString& name) {

@@ -34,16 +34,7 @@ protected:
     void SetUp() override
     {
         GarmentOnScreen::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-        Open(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")),
-             false);
-        for (Pattern* piece : editor->patterns)
-            if (dynamic_cast<ButtonHead*>(piece) == nullptr)
-                pieces.push_back(piece);
-        ASSERT_EQ(pieces.size(), 2u) << "the skirt's front and back";
-        // The front faces the camera of the front view (+z).
-        if (pieces[0]->GetMeshCentre3D().z < pieces[1]->GetMeshCentre3D().z)
-            std::swap(pieces[0], pieces[1]);
+        ASSERT_NO_FATAL_FAILURE(OpenTheSkirt(pieces));
         front = pieces[0];
         back = pieces[1];
         left = LineTowards(*front, vec2(-1.f, 0.f));
@@ -164,6 +155,12 @@ TEST_F(PipedSkirt, ThePipingsEndDraggedOnDownTheEdgeInThe3DWindowReroutesIt)
 
     UseCommand(window->ui.action_EditPiping_3D);
     ASSERT_TRUE(window->ui.action_EditPiping_3D->isChecked());
+    // The tool finds the piping under the pointer on the graph of the cloth's seams, which the new
+    // piping made stale: made again before the pointer comes, so that the hover is not the move
+    // that only rebuilds it.
+    bool rebuilt = false;
+    ASSERT_NE(Library::GetMergedGraph(rebuilt), nullptr);
+    HoverStage(end);
     HoverStage(end);
     QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, end);
     QPoint at = end;

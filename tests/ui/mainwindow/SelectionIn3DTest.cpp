@@ -36,16 +36,7 @@ protected:
     void SetUp() override
     {
         GarmentOnScreen::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-        Open(VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac")),
-             false);
-        for (Pattern* piece : editor->patterns)
-            if (dynamic_cast<ButtonHead*>(piece) == nullptr)
-                pieces.push_back(piece);
-        ASSERT_EQ(pieces.size(), 2u) << "the skirt's front and back";
-        // The front faces the camera of the front view (+z).
-        if (pieces[0]->GetMeshCentre3D().z < pieces[1]->GetMeshCentre3D().z)
-            std::swap(pieces[0], pieces[1]);
+        ASSERT_NO_FATAL_FAILURE(OpenTheSkirt(pieces));
         stage = window->view3DWidget;
         ASSERT_TRUE(QTest::qWaitFor([this] { return stage->isVisible() && stage->width() > 200; }));
         frame->activateWindow();

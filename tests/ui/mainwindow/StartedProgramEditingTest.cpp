@@ -143,6 +143,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
         DragOnSheet(top, top - QPoint(0, 45));
     }
+    // The piece at the pixel, picked, copied and laid as its symmetric twin (Edit > Symmetric Paste)
+    // with a click at the other pixel.
+    void PasteTwinOf(Pattern* piece, QPoint at, QPoint placed)
+    {
+        ClickPiece(at);
+        ASSERT_TRUE(piece->IsSelected());
+        PressKey(Qt::Key_C, Qt::ControlModifier);
+        UseCommand(window->ui.action_EditSymmetricPaste);
+        ASSERT_EQ(Library::GetPatternEditor()->GetEditMode(), EditMode::PastePlacement);
+        VeliraTest::PointAt(window->view2DWidget, placed);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, placed);
+    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {
@@ -2808,14 +2820,8 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     Pattern* piece = DrawPiece(middle, 70, 90);
     ASSERT_NE(piece, nullptr);
     PatternEditor* editor = Library::GetPatternEditor();
-    ClickPiece(middle);
-    ASSERT_TRUE(piece->IsSelected());
-    PressKey(Qt::Key_C, Qt::ControlModifier);
-    UseCommand(window->ui.action_EditSymmetricPaste);
-    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
     const QPoint placed = middle + QPoint(240, 0);
-    VeliraTest::PointAt(window->view2DWidget, placed);
-    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, placed);
+    ASSERT_NO_FATAL_FAILURE(PasteTwinOf(piece, middle, placed));
     QTest::qWait(100);
     ASSERT_EQ(editor->patterns.size(), 2u);
     ASSERT_EQ(piece->GetTwin(), editor->patterns.back()) << "the paste is the piece's twin";
@@ -3126,14 +3132,8 @@ TEST_F(StartedProgramEditing, TheTwinOfADraggedCornerShowsWhereTheReleasePutsIt)
     const QPoint middle = sheet->rect().center() - QPoint(120, 0);
     Pattern* piece = DrawPiece(middle, 70, 90);
     ASSERT_NE(piece, nullptr);
-    ClickPiece(middle);
-    ASSERT_TRUE(piece->IsSelected());
-    PressKey(Qt::Key_C, Qt::ControlModifier);
-    UseCommand(window->ui.action_EditSymmetricPaste);
-    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
     const QPoint placed = middle + QPoint(240, 0);
-    VeliraTest::PointAt(sheet, placed);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, placed);
+    ASSERT_NO_FATAL_FAILURE(PasteTwinOf(piece, middle, placed));
     ASSERT_EQ(editor->patterns.size(), 2u);
     const Pattern* twin = editor->patterns.back();
     ASSERT_EQ(piece->GetTwin(), twin) << "the paste is the piece's twin";
