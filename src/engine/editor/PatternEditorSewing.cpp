@@ -38,6 +38,16 @@ bool EndsMeetOnClosedOutline(const ParametricLine& line)
     return s == e || (s == 0.f && e == 1.f) || (s == 1.f && e == 0.f);
 }
 
+// A stretch closed by a double click is its whole outline. The double click's two presses are one
+// point to the user, but each is picked on its own and the second may land a float step along the
+// line: the end is put on the start itself, so that the stretch is a full loop and not a sliver.
+void CloseAsFullLoop(SeamLine& line)
+{
+    line.m_FullLoopAllowed = true;
+    if (line.startLine != nullptr)
+        line.SetEnd(line.startLine, line.startPosition);
+}
+
 } // namespace
 
 void PatternEditor::SewingPairList::DeleteAll()
@@ -97,7 +107,7 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
 
     if (n == 2) {
         if (m_SewingDoubleClick)
-            first.first.m_FullLoopAllowed = true;
+            CloseAsFullLoop(first.first);
         if (!first.first.IsValid(false))
             return RefuseSewing();
         ++m_FinishedLineCount;
@@ -115,7 +125,7 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
 
     if (!manyToOne) {
         if (m_SewingDoubleClick)
-            first.second.m_FullLoopAllowed = true;
+            CloseAsFullLoop(first.second);
         if (!first.second.IsValid(false) || !m_SewingPairs.AreAllValid(true))
             return RefuseSewing();
         // The new pairs come with their creator's reference, which passes to the undo record.
@@ -138,7 +148,7 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
         // A line of the many side is finished.
         SeamLine& line = m_SewingPairs.back()->second;
         if (m_SewingDoubleClick) {
-            line.m_FullLoopAllowed = true;
+            CloseAsFullLoop(line);
             if (EndsMeetOnClosedOutline(line))
                 line.isTooShort = false;
         }

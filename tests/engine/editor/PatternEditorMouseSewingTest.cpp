@@ -365,3 +365,41 @@ TEST(PatternEditorMouseSewing, OnAnOpenLineTheDirectionFollowsTheOrderOfTheEnds)
     EXPECT_TRUE(line.isForward);
     EXPECT_NEAR(line.GetLength(false), 60.f, 0.01f);
 }
+
+TEST(PatternEditorMouseSewing, DoubleClickedStretchesSewWholeOutlinesToEachOther)
+{
+    // Both outlines are 1024 mm round; a stretch closed by a double click is the whole outline.
+    struct Case
+    {
+        const char* name;
+        bool firstLoop, secondLoop;
+        float first, second;
+    };
+    const Case cases[] = {
+        {"a whole outline onto a whole outline", true, true, 1024.f, 1024.f},
+        {"a whole outline onto 100 mm", true, false, 1024.f, 100.f},
+        {"100 mm onto a whole outline", false, true, 100.f, 1024.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VeliraTest::RecordingMessageBoxService boxes;
+        MouseSewingGarment garment(EditMode::FreeSewing);
+        // The second press of a double click is picked on its own, a hair from the first.
+        const auto doubleClick = [&garment](const vec2& at) {
+            garment.Click(at);
+            int cursor = 0;
+            garment.editor.SewingPress(at + vec2(0.f, 0.01f), false, true, cursor);
+        };
+        if (c.firstLoop)
+            doubleClick({0, 16});
+        else
+            garment.Stretch({100, 0}, {200, 0});
+        EXPECT_EQ(garment.editor.m_FinishedLineCount, 1u);
+        if (c.secondLoop)
+            doubleClick({600, 128});
+        else
+            garment.Stretch({600, 150}, {600, 50});
+        EXPECT_TRUE(boxes.shown.empty());
+        ExpectSeamsWithUndo(garment, {{&garment.strip(), c.first, &garment.square(), c.second}});
+    }
+}

@@ -1631,4 +1631,73 @@ TEST_F(StartedProgramDrawing, ShiftFreeSewingWithOverlappingStretchesIsRefusedWh
     ExpectNoBox();
 }
 
+// Free Sewing closed by double clicks: a double click on an outline takes the whole outline, and
+// two whole outlines of the same length sew to each other, one seam in one undo step that the 2D
+// window draws round both pieces. Two whole outlines were refused with the disproportion message.
+TEST_F(StartedProgramDrawing, FreeSewingSewsTwoDoubleClickedWholeOutlines)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* left = Rectangle(0.10, 0.30, 0.30, 0.60);
+    Pattern* right = Rectangle(0.50, 0.30, 0.70, 0.60);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    Tool(window->ui.actionFree_Sewing);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::FreeSewing);
+    const QRect a = PieceOnSheet(*left);
+    const QRect b = PieceOnSheet(*right);
+    const QPoint away(sheet->width() - 20, sheet->height() - 20);
+    PointAt(sheet, away);
+    const QImage before = ScreenShot(sheet, QStringLiteral("loop_sewing_before"));
+    const std::size_t seams = editor->seamLinePairs.size();
+    const int steps = editor->curStackPos;
+
+    const auto doubleClick = [&](const QPoint& at) {
+        PointAt(sheet, at + QPoint(0, 3));
+        PointAt(sheet, at);
+        // What a window is sent for a double click: a press and release, then the second press
+        // as the double click, then its release.
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), sheet->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(sheet, &second);
+        QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(QPoint(a.left(), a.center().y()));
+    doubleClick(QPoint(b.left(), b.center().y()));
+    PointAt(sheet, away);
+    ExpectNoBox();
+    ASSERT_EQ(editor->seamLinePairs.size(), seams + 1) << "the two whole outlines are sewn";
+    const SeamLinePair& seam = *editor->seamLinePairs.back();
+    EXPECT_EQ(seam.first.shape, left);
+    EXPECT_EQ(seam.second.shape, right);
+    EXPECT_NEAR(seam.first.GetLength(false), left->m_LineList.outlineLength, 0.01f);
+    EXPECT_NEAR(seam.second.GetLength(false), right->m_LineList.outlineLength, 0.01f);
+    EXPECT_EQ(editor->curStackPos, steps + 1) << "one undo step";
+
+    // The seam is drawn round both pieces: along the top and bottom sides, away from the clicks.
+    const QImage after = ScreenShot(sheet, QStringLiteral("loop_sewing_after"));
+    const auto changedAlong = [&](const QRect& r) {
+        int changed = 0;
+        for (int k = 20; k <= 80; ++k) {
+            for (const QPoint& p :
+                 {QPoint(r.left() + r.width() * k / 100, r.top()), QPoint(r.left() + r.width() * k / 100, r.bottom()),
+                  QPoint(r.right(), r.top() + r.height() * k / 100)})
+                for (int d = -3; d <= 3; ++d)
+                    changed += before.pixel(p + QPoint(0, d)) != after.pixel(p + QPoint(0, d)) ? 1 : 0;
+        }
+        return changed;
+    };
+    EXPECT_GT(changedAlong(a), 40) << "the seam runs round the first piece";
+    EXPECT_GT(changedAlong(b), 40) << "the seam runs round the second piece";
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->seamLinePairs.size(), seams) << "Ctrl+Z takes the seam back";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(editor->seamLinePairs.size(), seams + 1) << "Ctrl+Y brings it back";
+    EXPECT_NEAR(editor->seamLinePairs.back()->second.GetLength(false), right->m_LineList.outlineLength, 0.01f);
+    ExpectNoBox();
+}
+
 } // namespace started_program_drawing_test
