@@ -1,10 +1,11 @@
 // Makes the program's own avatar files from a public-domain body: the base mesh's "body" group,
 // morphed by shape targets, rigged with the 31-joint motion-capture skeleton whose joints are
 // centroids of base-mesh vertices, and skinned with the default skeleton's weights folded onto it.
-// Each avatar is a COLLADA body model (millimetres, Y up, feet on the ground) packed into an
-// avatar file with the project's writer, with arrangement volumes and points around the body; the
-// avatar is then loaded as the program loads it, given its sizes (AvatarSizes) and saved again with
-// the program's avatar file writer.
+// Each avatar is a COLLADA body model (millimetres, Y up, feet on the ground, with the base mesh's
+// texture coordinates, so that a picture put on the body lies on it as the base mesh maps it)
+// packed into an avatar file with the project's writer, with arrangement volumes and points around
+// the body; the avatar is then loaded as the program loads it, given its sizes (AvatarSizes) and
+// saved again with the program's avatar file writer.
 //
 //   avatar_converter <source folder> <output folder>
 //
@@ -114,8 +115,12 @@ Mat4 JointFrame(const Vec3& head, const Vec3& tail)
 struct BaseMesh
 {
     std::vector<Vec3> positions;
-    // Triangles of the "body" group over base-mesh indices.
+    // The texture coordinates (u, v), as the base mesh numbers them.
+    std::vector<std::array<double, 2>> texCoords;
+    // Triangles of the "body" group over base-mesh indices, and per triangle the texture
+    // coordinates of its corners: a vertex on a seam of the texture has one per side.
     std::vector<std::array<int, 3>> triangles;
+    std::vector<std::array<int, 3>> triangleTexCoords;
 };
 
 bool Fail(const QString& text)
@@ -136,14 +141,27 @@ bool ReadBase(const QString& path, BaseMesh& mesh)
             continue;
         if (words[0] == "v" && words.size() >= 4) {
             mesh.positions.push_back({words[1].toDouble(), words[2].toDouble(), words[3].toDouble()});
+        } else if (words[0] == "vt" && words.size() >= 3) {
+            mesh.texCoords.push_back({words[1].toDouble(), words[2].toDouble()});
         } else if (words[0] == "g") {
             body = words.size() > 1 && words[1] == "body";
         } else if (words[0] == "f" && body) {
-            std::vector<int> corners;
-            for (int i = 1; i < words.size(); ++i)
-                corners.push_back(words[i].split('/').front().toInt() - 1);
-            for (size_t i = 2; i < corners.size(); ++i)
+            // Each corner is "position/texture coordinate", both counted from one.
+            std::vector<int> corners, texCoords;
+            for (int i = 1; i < words.size(); ++i) {
+                const QList<QByteArray> indices = words[i].split('/');
+                bool placed = false, mapped = false;
+                corners.push_back(indices.front().toInt(&placed) - 1);
+                texCoords.push_back(indices.size() > 1 ? indices[1].toInt(&mapped) - 1 : -1);
+                if (!placed || corners.back() < 0 || size_t(corners.back()) >= mesh.positions.size())
+                    return Fail(QStringLiteral("face corner without a position in ") + path);
+                if (!mapped || texCoords.back() < 0 || size_t(texCoords.back()) >= mesh.texCoords.size())
+                    return Fail(QStringLiteral("face corner without a texture coordinate in ") + path);
+            }
+            for (size_t i = 2; i < corners.size(); ++i) {
                 mesh.triangles.push_back({corners[0], corners[i - 1], corners[i]});
+                mesh.triangleTexCoords.push_back({texCoords[0], texCoords[i - 1], texCoords[i]});
+            }
         }
     }
     return !mesh.positions.empty() && !mesh.triangles.empty();
@@ -313,17 +331,26 @@ QByteArray Integers(const std::vector<int>& values)
     return text;
 }
 
-// A COLLADA 1.4 document of the skinned body.
+// A COLLADA 1.4 document of the skinned body. Its triangles index the positions (which the skin
+// weights follow) and the texture coordinates each on their own.
 QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector<std::array<int, 3>>& triangles,
-                           const Skeleton& skeleton, const std::vector<Mat4>& jointFrames,
+                           const std::vector<std::array<double, 2>>& texCoords,
+                           const std::vector<std::array<int, 3>>& triangleTexCoords, const Skeleton& skeleton,
+                           const std::vector<Mat4>& jointFrames,
                            const std::vector<std::vector<std::pair<int, double>>>& influences)
 {
     std::vector<double> flat;
     for (const Vec3& p : positions)
         flat.insert(flat.end(), p.begin(), p.end());
+    std::vector<double> flatTexCoords;
+    for (const auto& t : texCoords)
+        flatTexCoords.insert(flatTexCoords.end(), t.begin(), t.end());
     std::vector<int> corners;
-    for (const auto& t : triangles)
-        corners.insert(corners.end(), t.begin(), t.end());
+    for (size_t t = 0; t < triangles.size(); ++t)
+        for (size_t c = 0; c < 3; ++c) {
+            corners.push_back(triangles[t][c]);
+            corners.push_back(triangleTexCoords[t][c]);
+        }
     std::vector<double> inverseBinds;
     for (const Mat4& frame : jointFrames) {
         const Mat4 inverse = RigidInverse(frame);
@@ -351,11 +378,18 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
            n(qsizetype(positions.size())) +
            "\" stride=\"3\"><param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
            "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>\n"
+           "<source id=\"body-texcoords\"><float_array id=\"body-texcoords-array\" count=\"" +
+           n(qsizetype(flatTexCoords.size())) + "\">" + Numbers(flatTexCoords, 6) +
+           "</float_array><technique_common><accessor source=\"#body-texcoords-array\" count=\"" +
+           n(qsizetype(texCoords.size())) +
+           "\" stride=\"2\"><param name=\"S\" type=\"float\"/><param name=\"T\" type=\"float\"/>"
+           "</accessor></technique_common></source>\n"
            "<vertices id=\"body-vertices\"><input semantic=\"POSITION\" source=\"#body-positions\"/></vertices>\n"
            "<triangles count=\"" +
            n(qsizetype(triangles.size())) +
-           "\"><input semantic=\"VERTEX\" source=\"#body-vertices\" offset=\"0\"/><p>" + Integers(corners) +
-           "</p></triangles>\n</mesh></geometry></library_geometries>\n";
+           "\"><input semantic=\"VERTEX\" source=\"#body-vertices\" offset=\"0\"/>"
+           "<input semantic=\"TEXCOORD\" source=\"#body-texcoords\" offset=\"1\" set=\"0\"/><p>" +
+           Integers(corners) + "</p></triangles>\n</mesh></geometry></library_geometries>\n";
     doc +=
         "<library_controllers><controller id=\"body-skin\"><skin source=\"#body\">\n"
         "<bind_shape_matrix>1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1</bind_shape_matrix>\n"
@@ -564,21 +598,31 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
                         weight, morphed))
             return false;
 
-    // The body's own vertices, in first-use order.
+    // The body's own vertices and texture coordinates, each in first-use order.
     std::vector<int> bodyIndex(morphed.size(), -1);
     std::vector<int> used;
     std::vector<std::array<int, 3>> triangles;
-    for (const auto& t : base.triangles) {
-        std::array<int, 3> mapped{};
-        for (int c = 0; c < 3; ++c) {
-            int& index = bodyIndex[size_t(t[size_t(c)])];
+    std::vector<int> texCoordIndex(base.texCoords.size(), -1);
+    std::vector<std::array<double, 2>> texCoords;
+    std::vector<std::array<int, 3>> triangleTexCoords;
+    for (size_t t = 0; t < base.triangles.size(); ++t) {
+        std::array<int, 3> mapped{}, mappedTexCoords{};
+        for (size_t c = 0; c < 3; ++c) {
+            int& index = bodyIndex[size_t(base.triangles[t][c])];
             if (index < 0) {
                 index = int(used.size());
-                used.push_back(t[size_t(c)]);
+                used.push_back(base.triangles[t][c]);
             }
-            mapped[size_t(c)] = index;
+            mapped[c] = index;
+            int& texCoord = texCoordIndex[size_t(base.triangleTexCoords[t][c])];
+            if (texCoord < 0) {
+                texCoord = int(texCoords.size());
+                texCoords.push_back(base.texCoords[size_t(base.triangleTexCoords[t][c])]);
+            }
+            mappedTexCoords[c] = texCoord;
         }
         triangles.push_back(mapped);
+        triangleTexCoords.push_back(mappedTexCoords);
     }
 
     // Decimetres to millimetres, scaled about the feet, feet on the ground (y = 0).
@@ -646,7 +690,8 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
         return Fail(QStringLiteral("cannot write the arrangement files of ") + name);
     const QString modelPath = staging.filePath(name + QStringLiteral(".dae"));
     QFile model(modelPath);
-    const QByteArray document = ColladaDocument(positions, triangles, skeleton, jointFrames, influences);
+    const QByteArray document =
+        ColladaDocument(positions, triangles, texCoords, triangleTexCoords, skeleton, jointFrames, influences);
     if (!model.open(QIODevice::WriteOnly) || model.write(document) != document.size())
         return Fail(QStringLiteral("cannot write ") + modelPath);
     model.close();
@@ -663,8 +708,8 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
     staging.removeRecursively();
     if (!packed)
         return Fail(QStringLiteral("cannot write ") + path);
-    std::printf("%s: %zu vertices, %zu triangles, %lld joints\n", qPrintable(path), positions.size(), triangles.size(),
-                static_cast<long long>(skeleton.names.size()));
+    std::printf("%s: %zu vertices, %zu texture coordinates, %zu triangles, %lld joints\n", qPrintable(path),
+                positions.size(), texCoords.size(), triangles.size(), static_cast<long long>(skeleton.names.size()));
     return true;
 }
 

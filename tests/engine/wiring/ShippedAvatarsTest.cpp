@@ -1,7 +1,8 @@
 // The program's own avatars, as the program loads them: each avatar file of the asset folder builds
-// a skinned body standing on the ground, a cloth dropped on it comes to rest on it, and the avatar
-// saved again loads back the same. Their joints carry frames along their bones, and their
-// arrangement volumes and points lay pieces around the body.
+// a skinned body standing on the ground, with the texture coordinates a map put on it follows, a
+// cloth dropped on it comes to rest on it, and the avatar saved again loads back the same. Their
+// joints carry frames along their bones, and their arrangement volumes and points lay pieces around
+// the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Body.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include "support/BodyDepth.h"
@@ -114,6 +117,61 @@ struct EditorPiece
     std::unique_ptr<Pattern> piece;
 };
 
+// The body as a map put on it is drawn: its render shape gives every corner of every triangle a
+// texture coordinate in the picture, the corners of one triangle lie close together there (the
+// coordinates follow the faces of the base mesh, not some other numbering), and the body's map
+// spans the picture. The seams of the map split the skin's vertices; every vertex of the render
+// shape stands on the skinned vertex it was made from.
+void ExpectMappedBody(const SkinController& skin)
+{
+    const Shape* shape = skin.renderShape;
+    ASSERT_NE(shape, nullptr);
+    ASSERT_FALSE(shape->meshes.empty());
+    const unsigned int vertices = shape->GetVertexCount();
+    EXPECT_GT(vertices, skin.vertexCount) << "the seams of the map split vertices";
+    ASSERT_NE(shape->baseVertexMap, nullptr);
+    const float* points = shape->GetPositionData();
+    ASSERT_NE(points, nullptr);
+    float apart = 0.f;
+    for (unsigned int v = 0; v < vertices; ++v) {
+        const unsigned int from = shape->baseVertexMap[v];
+        ASSERT_LT(from, skin.vertexCount);
+        apart =
+            std::max(apart, Length(vec3(points[3 * v], points[3 * v + 1], points[3 * v + 2]) - skin.positions[from]));
+    }
+    EXPECT_LT(apart, 1e-3f) << "the render shape follows the skin";
+
+    float low[2] = {1.f, 1.f}, high[2] = {0.f, 0.f}, widest = 0.f;
+    for (const IndexedMesh* mesh : shape->meshes) {
+        ASSERT_EQ(mesh->kind, unsigned(PrimitiveKind::Triangles));
+        ASSERT_FALSE(mesh->texCoordIndices.empty()) << "the body carries texture coordinates";
+        ASSERT_FALSE(mesh->texCoordData.empty());
+        const float* uv = mesh->texCoordData[0];
+        const unsigned int* corners = mesh->texCoordIndices[0];
+        ASSERT_TRUE(uv != nullptr && corners != nullptr);
+        for (unsigned int t = 0; t + 2 < mesh->indexCount; t += 3) {
+            float tLow[2] = {1.f, 1.f}, tHigh[2] = {0.f, 0.f};
+            for (unsigned int c = 0; c < 3; ++c) {
+                ASSERT_LT(corners[t + c], vertices);
+                for (int k = 0; k < 2; ++k) {
+                    const float value = uv[2 * corners[t + c] + unsigned(k)];
+                    ASSERT_TRUE(value >= 0.f && value <= 1.f) << value;
+                    tLow[k] = std::min(tLow[k], value);
+                    tHigh[k] = std::max(tHigh[k], value);
+                    low[k] = std::min(low[k], value);
+                    high[k] = std::max(high[k], value);
+                }
+            }
+            widest = std::max({widest, tHigh[0] - tLow[0], tHigh[1] - tLow[1]});
+        }
+    }
+    EXPECT_LT(widest, 0.1f) << "each triangle on a small patch of the picture";
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_LT(low[k], 0.1f);
+        EXPECT_GT(high[k], 0.9f);
+    }
+}
+
 AvatarRoot* LoadedRoot(SceneGraphTest::WindowlessScene& scene, const QString& path)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -148,6 +206,7 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
         EXPECT_EQ(skin.GetJointCount(), 31u);
         for (const Transformer3D* joint : skin.jointNodes)
             EXPECT_NE(joint, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectMappedBody(skin));
         const Bounds body = BoundsOf(skin);
         const float height = body.high.y - body.low.y;
         EXPECT_NEAR(body.low.y, 0.f, 1.f) << "the feet stand on the ground";
@@ -208,6 +267,8 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
         const Bounds reloaded = BoundsOf(*again->mainSkinController);
         EXPECT_NEAR(reloaded.high.y, body.high.y, 0.01f);
         EXPECT_NEAR(reloaded.low.x, body.low.x, 0.01f);
+        again->mainSkinController->UpdateSkinning(true);
+        ExpectMappedBody(*again->mainSkinController);
     }
 }
 
