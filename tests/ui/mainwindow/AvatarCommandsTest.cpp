@@ -1,7 +1,7 @@
 // The Avatar menu's reset-joint, hide, show-all and deactivate entries on two shipped avatars, clicked in the
 // real menus: each change is one undo step of the 2D editor, a command that changes nothing records
 // nothing, and undo and redo give each avatar its own state back. The 3D background colour chosen in
-// the colour dialog.
+// the colour dialog. A picture chosen as the started program's avatar's diffuse map shows on its body.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
@@ -20,7 +20,11 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/solver/InteractiveMesh.h"
 #include "engine/view/View3DBase.h"
 #include "support/ModalDialogs.h"
@@ -35,6 +39,10 @@
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/dialogs/SaveOption.h"
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
+#include "ui/properties/AvatarPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/TimeLineCell.h"
@@ -65,6 +73,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -1022,6 +1031,110 @@ TEST_F(StartedAvatarCommands, AnAvatarOpenedAfterDeletingAllAvatarsIsDrawnAsANew
     const QImage textured = StageShot(QStringLiteral("avatar-opened-after-deleting-all-textured"));
     ASSERT_GT(differing(mesh, textured), 2000) << "the two displays look apart";
     EXPECT_LT(differing(opened, textured), 40) << "the avatar came textured, without joints, as its icons show";
+    ExpectNoBox();
+}
+
+// A picture put on the shipped avatar's body as a person does it: the body's mesh row clicked in
+// the Object Browser's Scene tab, then the open button of the Diffuse Map row of its material on
+// the property page, and the picture chosen in the file dialog. The body in the 3D window then
+// wears the picture, its red and its green stripes both, where it was plain before, and the
+// backdrop stays as it was. The body had no texture coordinates, and the map showed nowhere.
+TEST_F(StartedAvatarCommands, APictureChosenAsTheBodysDiffuseMapShowsOnTheBody)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Upright stripes, red and green in turn, eight across the picture.
+    QImage stripes(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, (x / 32) % 2 == 0 ? QColor(230, 20, 20) : QColor(20, 210, 20));
+    const QString picture = folder.filePath(QStringLiteral("stripes.png"));
+    ASSERT_TRUE(stripes.save(picture));
+
+    MatShape* body = Avatar::Instance().GetCurrentAvatarMatShape();
+    ASSERT_TRUE(body != nullptr && !body->matMeshes.empty());
+    MatMesh* mesh = body->matMeshes[0];
+    ASSERT_NE(mesh->GetMaterial(), nullptr);
+    ASSERT_EQ(mesh->GetMaterial()->FindTexture(Texture::kDiffuseMap), nullptr);
+    const QImage before = StageShot(QStringLiteral("avatar-diffuse-map-before"));
+
+    // The Scene tab, and the body's mesh row in it.
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    QTabBar* tabs = browser->tabWidgetSelection->tabBar();
+    ASSERT_TRUE(tabs->isVisible()) << "the Object Browser shows at the start";
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabRect(browser->tabWidgetSelection->indexOf(browser->tabScene)).center());
+    ASSERT_EQ(browser->tabWidgetSelection->currentWidget(), browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    QTreeWidgetItem* row = tree->FindItem(mesh);
+    ASSERT_NE(row, nullptr) << "the Scene tab lists the body's mesh";
+    // The rows above it opened with their branch signs, from the top down.
+    std::vector<QTreeWidgetItem*> above;
+    for (QTreeWidgetItem* item = row->parent(); item != nullptr; item = item->parent())
+        above.insert(above.begin(), item);
+    for (QTreeWidgetItem* item : above) {
+        if (item->isExpanded())
+            continue;
+        tree->scrollToItem(item);
+        const QRect shown = tree->visualItemRect(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(shown.left() - tree->indentation() / 2, shown.center().y()));
+        ASSERT_TRUE(item->isExpanded()) << qPrintable(item->text(0));
+    }
+    tree->scrollToItem(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(row).center());
+    auto* page = qobject_cast<AvatarPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageAvatar));
+    ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+    ASSERT_EQ(page->GetMaterialPage()->GetBoundMaterials(), std::vector<Element*>{mesh->GetMaterial()});
+    VLEditImageT<Material>* diffuse = page->GetMaterialPage()->diffuseMapControl;
+    ASSERT_NE(diffuse, nullptr);
+    ScrollTo(diffuse);
+    ASSERT_TRUE(diffuse->isVisible() && diffuse->ui.btModif->isEnabled());
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("avatar-diffuse-map-file-dialog"), dialog);
+    QTest::mouseClick(diffuse->ui.btModif, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mesh->GetMaterial()->FindTexture(Texture::kDiffuseMap) != nullptr; }))
+        << "the material took the picture";
+    EXPECT_FALSE(dialog.isNull()) << "the open button showed the file dialog";
+    EXPECT_EQ(mesh->GetMaterial()->FindTexture(Texture::kDiffuseMap)->GetImagePath(),
+              QFileInfo(picture).absoluteFilePath());
+    const QImage after = StageShot(QStringLiteral("avatar-diffuse-map-after"));
+    ASSERT_EQ(after.size(), before.size());
+
+    // The pixels of a clear red or a clear green, and those that changed, over the 3D window.
+    const auto counts = [](const QImage& shot) {
+        int red = 0, green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                red += p.red() - std::max(p.green(), p.blue()) > 60 ? 1 : 0;
+                green += p.green() - std::max(p.red(), p.blue()) > 60 ? 1 : 0;
+            }
+        return std::pair{red, green};
+    };
+    const auto [redBefore, greenBefore] = counts(before);
+    const auto [redAfter, greenAfter] = counts(after);
+    EXPECT_LT(redBefore + greenBefore, 200) << "the plain body";
+    EXPECT_GT(redAfter, redBefore + 1000) << "the red stripes show on the body";
+    EXPECT_GT(greenAfter, greenBefore + 1000) << "and the green ones";
+    // What changed is the body: the changed pixels lie within its height (from the top of its
+    // head to its feet on the screen), and the backdrop's corners stay.
+    const QPoint top = OnBody(1.f), feet = OnBody(0.f);
+    int changed = 0, offBody = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor p = before.pixelColor(x, y), q = after.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) <= 60)
+                continue;
+            ++changed;
+            offBody += y < top.y() - 10 || y > feet.y() + 10 ? 1 : 0;
+        }
+    EXPECT_GT(changed, 2000);
+    EXPECT_LT(offBody, changed / 50) << "the changes lie within the body's height";
+    EXPECT_EQ(after.pixel(2, 2), before.pixel(2, 2));
+    EXPECT_EQ(after.pixel(after.width() - 3, after.height() - 3),
+              before.pixel(before.width() - 3, before.height() - 3));
     ExpectNoBox();
 }
 
