@@ -602,6 +602,7 @@ struct EditorReadMark final : IPatternEditorLink::ReadMark
     std::size_t buttonArbiters = 0;
     QStringList sizeNames;
     int currentSize = 0;
+    int seamColourCounter = 0;
     BoundingRectangle uvGuideBox;
     bool uvGuideSelectable = false;
 };
@@ -631,6 +632,7 @@ std::unique_ptr<IPatternEditorLink::ReadMark> PatternEditor::MarkBeforeRead() co
     mark->buttonArbiters = buttonArbiters.size();
     mark->sizeNames = m_SizeNames;
     mark->currentSize = m_CurrentSize;
+    mark->seamColourCounter = m_SeamColourCounter;
     mark->uvGuideBox = uvGuideBox;
     mark->uvGuideSelectable = uvGuideSelectable;
     return mark;
@@ -666,6 +668,8 @@ void PatternEditor::TakeBackRead(const ReadMark& readMark)
     }
     m_SizeNames = mark->sizeNames;
     m_CurrentSize = mark->currentSize;
+    // The read set the next seam's colour after the file's seams: the work's own order goes on.
+    m_SeamColourCounter = mark->seamColourCounter;
     uvGuideBox = mark->uvGuideBox;
     uvGuideSelectable = mark->uvGuideSelectable;
 }

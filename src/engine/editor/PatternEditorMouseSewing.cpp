@@ -297,7 +297,9 @@ bool PatternEditor::SegmentSewingMove(Shape2D* hover, float near, bool shift)
                 if (m_SewingPairs.size() < step)
                     m_SewingPairs.push_back(new SeamLinePair);
                 SetWholeSewnLine(m_SewingPairs.back()->second, *hover, picked, found ? pairForward : forward, colour);
-                SpreadSingleSide(false, std::max(0.55f, near), true);
+                // A share shorter than the pick tolerance is too short to sew (the hover's own
+                // tolerance is wider: it finds the line, not the share).
+                SpreadSingleSide(false, std::max(0.55f, PixelTolerance(6.f)), true);
             } else if (previewLast) {
                 SpreadSingleSide(true, 0.f, false);
                 delete m_SewingPairs.back();

@@ -101,6 +101,35 @@ protected:
         StartedProgram::TearDown();
     }
     // The piece's outline in the 2D window's pixels.
+    // The 2D window, the pointer moved off the pieces, shows the colour on the bottom side of both
+    // pieces (within a few pixels of its middle).
+    void ExpectDrawnAlongTheBottoms(const vec3& colour, const char* shot)
+    {
+        VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+        const QColor drawn(int(std::lround(colour.x * 255.f)), int(std::lround(colour.y * 255.f)),
+                           int(std::lround(colour.z * 255.f)));
+        const QImage picture = ScreenShot(sheet, QString::fromLatin1(shot));
+        const auto near = [&picture, &drawn](const QPoint& at) {
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QPoint p = at + QPoint(dx, dy);
+                    if (!picture.rect().contains(p))
+                        continue;
+                    const QColor c = picture.pixelColor(p);
+                    if (std::abs(c.red() - drawn.red()) + std::abs(c.green() - drawn.green()) +
+                            std::abs(c.blue() - drawn.blue()) <
+                        30)
+                        return true;
+                }
+            return false;
+        };
+        for (const Pattern* piece : {left, right}) {
+            const QRect box = PieceOnSheet(*piece);
+            EXPECT_TRUE(near(QPoint(box.center().x(), box.bottom())))
+                << piece->GetName().toStdString() << "'s bottom side";
+        }
+    }
+
     QRect PieceOnSheet(const Pattern& piece) const
     {
         std::vector<vec2> outline;
@@ -1662,28 +1691,95 @@ TEST_F(SewnPieces, TheNextSeamOfAnOpenedGarmentTakesTheColourAfterItsSeams)
     EXPECT_EQ(added.second.m_Color, expected);
 
     // The sewing tool's 2D window draws the new seam along the bottom sides in that colour.
-    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
-    const QColor drawn(int(std::lround(expected.x * 255.f)), int(std::lround(expected.y * 255.f)),
-                       int(std::lround(expected.z * 255.f)));
-    const QImage picture = ScreenShot(sheet, QStringLiteral("sewn-pieces-seam-colours"));
-    const auto near = [&picture](const QPoint& at, const QColor& colour) {
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const QPoint p = at + QPoint(dx, dy);
-                if (!picture.rect().contains(p))
-                    continue;
-                const QColor c = picture.pixelColor(p);
-                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                        std::abs(c.blue() - colour.blue()) <
-                    30)
-                    return true;
-            }
-        return false;
-    };
-    for (const Pattern* piece : {left, right})
-        EXPECT_TRUE(near(bottom(*piece), drawn)) << piece->GetName().toStdString() << "'s bottom side";
+    ExpectDrawnAlongTheBottoms(expected, "sewn-pieces-seam-colours");
     ExpectNoBox();
     QFile::remove(path);
+}
+
+// Saving checks the file by reading it back beside the work, and an autosave does the same: the
+// seam sewn next still takes the colour after the last one sewn. The read back set the colours'
+// count to the seams of the work and of the file together, and the next seam skipped colours.
+TEST_F(SewnPieces, TheSeamSewnAfterASaveTakesTheColourAfterTheLastOne)
+{
+    Tool(window->ui.actionSegment_Sewing);
+    const auto side = [this](const Pattern& piece, bool atTop) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), atTop ? box.top() : box.bottom());
+    };
+    ClickOnSheet(side(*left, true));
+    ClickOnSheet(side(*right, true));
+    ASSERT_EQ(editor->seamLinePairs.size(), 2u) << "the top sides sewn";
+    const vec3 topColour = editor->seamLinePairs.back()->first.m_Color;
+    int entry = -1;
+    for (int i = 0; i < SeamColorPalette::kCount && entry < 0; ++i) {
+        if (SeamColorPalette::Get(i) == topColour)
+            entry = i;
+    }
+    ASSERT_GE(entry, 0) << "the top seam's colour is one of the palette's";
+
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("sewn-pieces-colour-after-save.zpac"));
+    QFile::remove(path);
+    SaveAs(path);
+    ASSERT_TRUE(QFileInfo::exists(path)) << "saved";
+
+    ClickOnSheet(side(*left, false));
+    ClickOnSheet(side(*right, false));
+    ASSERT_EQ(editor->seamLinePairs.size(), 3u) << "the bottom sides sewn";
+    const vec3 expected = SeamColorPalette::Get(entry + 1);
+    EXPECT_EQ(editor->seamLinePairs.back()->first.m_Color, expected) << "the colour after the top seam's";
+    EXPECT_EQ(editor->seamLinePairs.back()->second.m_Color, expected);
+    ExpectDrawnAlongTheBottoms(expected, "sewn-pieces-colour-after-save");
+    QFile::remove(path);
+}
+
+// One to many: a short top sewn to a long one and a short one. Its share of the short top is
+// some eight pixels long in the window as the start-up lays it out, longer than a click's reach of six, so the sewing
+// is made; it was refused as too short against the hover's wider reach of fifteen.
+TEST_F(SewnPieces, OneToManySewingTakesAShareLongerThanAClicksReach)
+{
+    const double w = sheet->width();
+    Pattern* single = Rectangle(0.10, 0.60, 0.10 + 40.0 / w, 0.80);
+    Pattern* narrow = Rectangle(0.70, 0.60, 0.70 + 20.0 / w, 0.80);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    const auto top = [this](const Pattern& piece) {
+        const QRect box = PieceOnSheet(piece);
+        return QPoint(box.center().x(), box.top());
+    };
+    const int longTop = PieceOnSheet(*right).width();
+    const int shortTop = PieceOnSheet(*narrow).width();
+    const double share = PieceOnSheet(*single).width() * double(shortTop) / double(longTop + shortTop);
+    ASSERT_GT(share, 6.5) << "the short share is longer than a click's reach";
+    ASSERT_LT(share, 14.5) << "and shorter than the hover's";
+
+    // The tool from the sewing button's menu, which a long press opens.
+    QToolButton* button = window->segmentSewingButton;
+    ASSERT_NE(button, nullptr);
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    bool chosen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (chosen || !menu->isVisible())
+            return;
+        chosen = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(window->ui.action1_to_N_Segment_Sewing).center());
+    });
+    poll.start(20);
+    QTest::mousePress(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen && !menu->isVisible(); }, 5000));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    poll.stop();
+    ASSERT_TRUE(window->ui.action1_to_N_Segment_Sewing->isChecked());
+    ClickOnSheet(top(*single));
+    ClickOnSheet(top(*right));
+    ClickOnSheet(top(*narrow));
+    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+    QTest::keyClick(sheet, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(editor->seamLinePairs.size(), 3u) << "the short top sewn to both";
+    ExpectNoBox();
 }
 
 // File > Export > OBJ of the sewn pieces, Thin, with "Save with Meta Data (.xml)" ticked: each seam

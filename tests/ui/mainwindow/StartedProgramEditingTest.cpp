@@ -20,6 +20,7 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/light/Light.h"
@@ -2850,6 +2851,93 @@ TEST_F(StartedProgramEditing, ABentLineOfATwinShowsIts3DLengthOnThePage)
     page = ShownPage<PatternPropertyWidget>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Get3DLineLength()->ui.lineEdit->text().toStdString(), shown.toStdString());
+    ExpectNoBox();
+}
+
+// The top line of a piece with a symmetric twin bent with Edit Curvature: the bent line and its curve
+// point are picked, the twin's curve point is not, so the twin's bent line is drawn in the colour of
+// a picked twin and the piece's in the selection colour. So it stays after a click on the line with
+// the editing tool, after the bend is undone and done again, and after a change of tool. The twin's
+// new curve point came picked as a copy of the picked one, and the window drew both lines picked.
+TEST_F(StartedProgramEditing, TheTwinOfALineBentWithEditCurvatureIsNotPickedWithIt)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center() - QPoint(120, 0);
+    Pattern* piece = DrawPiece(middle, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PasteTwinOf(piece, middle, middle + QPoint(240, 0)));
+    QTest::qWait(100);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    const Pattern* twin = editor->patterns.back();
+    ASSERT_EQ(piece->GetTwin(), twin) << "the paste is the piece's twin";
+
+    const QPoint top = middle - QPoint(0, 90);
+    ClickPiece(top);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_ChangeToCurve));
+    DragOnSheet(top, top - QPoint(0, 45));
+    QTest::qWait(100);
+    Line* bent = nullptr;
+    for (Line* line : piece->m_LineList)
+        if (!line->m_ControlPoints.empty())
+            bent = line;
+    ASSERT_NE(bent, nullptr) << "the drag bent the line";
+    // The difference of the nearest of the 5 x 5 pixels about the place to the colour.
+    const auto nearest = [](const QImage& shot, const QPoint& place, const vec3& colour) {
+        int best = 3 * 255;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c(shot.pixel(place + QPoint(dx, dy)));
+                best = std::min(best, std::abs(c.red() - int(colour.x * 255.f)) +
+                                          std::abs(c.green() - int(colour.y * 255.f)) +
+                                          std::abs(c.blue() - int(colour.z * 255.f)));
+            }
+        return best;
+    };
+    const vec3 selectedColour = AppearanceRgb(QStringLiteral("SelectedColor"));
+    const vec3 twinColour = AppearanceRgb(QStringLiteral("SymmetricSelectedColor"));
+    const QPoint away = sheet->rect().bottomLeft() + QPoint(20, -20);
+    const auto expectPickedAlone = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto* twinLine = dynamic_cast<Line*>(bent->GetTwin());
+        ASSERT_NE(twinLine, nullptr);
+        ASSERT_EQ(bent->m_ControlPoints.size(), 1u) << "the line is bent";
+        ASSERT_EQ(twinLine->m_ControlPoints.size(), 1u) << "the twin's line is bent with it";
+        EXPECT_TRUE(bent->m_ControlPoints.front()->IsSelected());
+        EXPECT_FALSE(twinLine->m_ControlPoints.front()->IsSelected()) << "the twin's curve point is not picked";
+        EXPECT_FALSE(twinLine->IsSelected());
+        // Off the pieces, so that no hover lights anything up.
+        VeliraTest::PointAt(sheet, away);
+        const QImage shot = WidgetShots::Grab(sheet, QStringLiteral("twin_of_bent_line"));
+        const QPoint onLine = OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.3f)));
+        const QPoint onTwin = OnSheet(twin->GetGlobalMatrix().TransformPoint(twinLine->GetPointAt(0.3f)));
+        EXPECT_LT(nearest(shot, onLine, selectedColour), 20) << "the bent line in the selection colour";
+        EXPECT_LT(nearest(shot, onTwin, twinColour), 20) << "the twin's bent line in the picked twin's colour";
+        EXPECT_GT(nearest(shot, onTwin, selectedColour), 60) << "the twin's bent line not in the selection colour";
+    };
+    ASSERT_NO_FATAL_FAILURE(expectPickedAlone("bent"));
+
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint onBent = OnSheet(piece->GetGlobalMatrix().TransformPoint(bent->GetPointAt(0.5f)));
+    VeliraTest::PointAt(sheet, onBent);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onBent);
+    QTest::qWait(100);
+    ASSERT_TRUE(bent->IsSelected()) << "the click picked the line";
+    ASSERT_NO_FATAL_FAILURE(expectPickedAlone("clicked with the editing tool"));
+
+    Tool(window->ui.action_ChangeToCurve);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const int steps = editor->curStackPos;
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_LT(editor->curStackPos, steps) << "undone";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(editor->curStackPos, steps) << "done again";
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(expectPickedAlone("undone and done again"));
+
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    ASSERT_NO_FATAL_FAILURE(expectPickedAlone("another tool"));
     ExpectNoBox();
 }
 

@@ -8,15 +8,16 @@ namespace Velira {
 namespace detail_linecontrolpoints {
 
 // The point that stands for p on the twin line: p's twin when that is a point, else a new copy of
-// p linked to it both ways and left deselected. The copy belongs to the edit that asked for it.
-Point* Counterpart(Point* p, bool deselect)
+// p linked to it both ways and left deselected, since twins are never picked together (the copy of
+// a picked point would otherwise come picked, and the twin's line would show as picked itself). The
+// copy belongs to the edit that asked for it.
+Point* Counterpart(Point* p)
 {
     if (auto* twin = dynamic_cast<Point*>(p->GetTwin()))
         return twin;
     auto* copy = new Point(*p);
     copy->SetTwin(p);
-    if (deselect)
-        copy->DeselectAll();
+    copy->DeselectAll();
     return copy;
 }
 
@@ -33,7 +34,7 @@ void Line::AddControlPoint(Point* point, PointList* extraList, bool mirror)
     if (extraList != nullptr)
         extraList->push_back(point);
     if (twin != nullptr)
-        twin->AddControlPoint(Counterpart(point, true), extraList, false);
+        twin->AddControlPoint(Counterpart(point), extraList, false);
 }
 
 void Line::InsertControlPoint(int index, Point* point, bool mirror)
@@ -44,7 +45,7 @@ void Line::InsertControlPoint(int index, Point* point, bool mirror)
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(m_ControlPoints.size())));
     m_ControlPoints.insert(m_ControlPoints.begin() + static_cast<std::ptrdiff_t>(at), point);
     if (twin != nullptr)
-        twin->InsertControlPoint(index, Counterpart(point, true), false);
+        twin->InsertControlPoint(index, Counterpart(point), false);
 }
 
 void Line::ReplaceControlPoint(int index, Point* point, bool mirror)
@@ -56,7 +57,7 @@ void Line::ReplaceControlPoint(int index, Point* point, bool mirror)
         return;
     m_ControlPoints[static_cast<std::size_t>(index)] = point;
     if (twin != nullptr)
-        twin->ReplaceControlPoint(index, Counterpart(point, true), false);
+        twin->ReplaceControlPoint(index, Counterpart(point), false);
 }
 
 void Line::SetControlPoints(const PointList& points, bool mirror)
@@ -68,7 +69,7 @@ void Line::SetControlPoints(const PointList& points, bool mirror)
         return;
     PointList counterparts;
     for (Point* point : points)
-        counterparts.push_back(Counterpart(point, true));
+        counterparts.push_back(Counterpart(point));
     twin->SetControlPoints(counterparts, false);
 }
 
@@ -120,7 +121,7 @@ void Line::MakeQuadratic(Point* point, bool mirror)
     // The counterpart is linked both ways: a link from it alone would dangle once the source point
     // is deleted, since only the source's own twin hears of that.
     if (Line* twin = mirror ? GetTwinLine() : nullptr)
-        twin->MakeQuadratic(Counterpart(point, false), false);
+        twin->MakeQuadratic(Counterpart(point), false);
 }
 
 void Line::MakeStraight(bool mirror)
