@@ -1749,13 +1749,26 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
     EXPECT_EQ(fill(QStringLiteral("lock_new_garment_fill")), unlocked)
         << "a piece of the new garment is drawn unlocked";
-    // Without a piece the entries have nothing to lock and record no step.
+    // Without a piece the entries lock nothing, and each is still a step of its own: Edit > Undo is
+    // offered after it and takes it back, leaving nothing locked.
     window->NewGarment();
-    const int emptyPosition = editor->curStackPos;
     for (const auto& lock : entries) {
+        SCOPED_TRACE(lock.name);
+        const QString name = QLatin1String(lock.name);
+        const int emptyPosition = editor->curStackPos;
         choose(lock.entry);
-        EXPECT_EQ(editor->curStackPos, emptyPosition) << lock.name << ": nothing locked, no step";
-        EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_nothing_to_lock")));
+        EXPECT_EQ(editor->curStackPos, emptyPosition + 1) << "the entry is one step";
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_nothing_to_lock")));
+        MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, window->ui.action_EditUndo);
+        QRect area;
+        MainWindowScreen::Around(frame, name + QStringLiteral("_nothing_to_lock_edit_menu"), area);
+        const bool undoOffered = window->ui.action_EditUndo->isEnabled();
+        MainWindowScreen::ClosePopups();
+        EXPECT_TRUE(undoOffered) << "Edit > Undo is offered";
+        choose(window->ui.action_EditUndo);
+        EXPECT_EQ(editor->curStackPos, emptyPosition) << "Undo took the step back";
+        EXPECT_FALSE(editor->HasLockedPattern() || editor->HasLockedInternalShape());
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_nothing_to_lock_undone")));
     }
     ExpectNoBox();
 }
