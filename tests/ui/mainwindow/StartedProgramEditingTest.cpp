@@ -2552,6 +2552,84 @@ TEST_F(StartedProgramEditing, TheTextureFrameTurnsAndStretchesAGraphicsPictureAn
     ExpectNoBox();
 }
 
+// Two pieces, each of a fabric with its own picture, both picked with the texture tool: a drag of a
+// corner handle of the texture frame scales both pictures about the frame's centre, so the repeat
+// of each moves away from that centre by the same factor, the piece the frame is not on as well.
+TEST_F(StartedProgramEditing, ACornerOfTheTextureFrameScalesEveryPickedPiecesPictureAboutTheFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("checks.png"));
+    QImage checks(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixelColor(x, y, (x / 16 + y / 16) % 2 == 0 ? QColor(230, 30, 30) : QColor(240, 240, 240));
+    ASSERT_TRUE(checks.save(picture));
+    View2DWidget* sheet = window->view2DWidget;
+    const int w = sheet->width(), h = sheet->height();
+    // Far enough apart that the frame on one leaves the other's middle off its ring and handles.
+    const QPoint leftMiddle(w / 4, h / 2 - h / 10), rightMiddle(3 * w / 4, h / 2 + h / 10);
+    Pattern* left = DrawPiece(leftMiddle, w / 8, h / 8);
+    Pattern* right = DrawPiece(rightMiddle, w / 8, h / 8);
+    ASSERT_TRUE(left != nullptr && right != nullptr);
+    for (Pattern* piece : {left, right}) {
+        Fabric* added = nullptr;
+        ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(added, picture));
+        ASSERT_NE(added->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr) << "the fabric wears it";
+        piece->SetFabric(added);
+    }
+    ASSERT_NE(left->GetFabric(), right->GetFabric());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PatternEditor* editor = Library::GetPatternEditor();
+
+    // The texture tool; a click on the left piece, a Shift+click on the right one: the frame goes
+    // onto the right piece, and both are picked.
+    UseCommand(window->ui.action_EditTexture);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::EditTexture);
+    QTest::mouseMove(sheet, leftMiddle);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, leftMiddle);
+    QTest::qWait(50);
+    QTest::mouseMove(sheet, rightMiddle);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, rightMiddle);
+    QTest::qWait(50);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected()) << "both pieces are picked";
+    right->UpdateBounds();
+    const vec2 pivot = right->m_BoundingRectangle.GetCentre();
+    const auto originOf = [](FabricShape2D* piece) {
+        return piece->GetGlobalMatrix().TransformPoint(piece->textureOrigin);
+    };
+    const auto widthOf = [](FabricShape2D* piece) { return piece->FaceTexture(0, Texture::kBaseTexture)->m_Width; };
+    const vec2 leftBefore = originOf(left), rightBefore = originOf(right);
+    const float leftWidth = widthOf(left), rightWidth = widthOf(right);
+    ScreenShot(sheet, QStringLiteral("texture-frame-two-pieces-before"));
+
+    // The upper right corner handle, dragged out to half as far again from the frame's centre.
+    const QPoint corner = rightMiddle + QPoint(64, -64);
+    DragOnSheet(corner, rightMiddle + QPoint(96, -96));
+    ScreenShot(sheet, QStringLiteral("texture-frame-two-pieces-scaled"));
+    const float factor = widthOf(right) / rightWidth;
+    ASSERT_GT(factor, 1.2f) << "the drag scaled the picture of the piece the frame is on";
+    EXPECT_NEAR(widthOf(left) / leftWidth, factor, 0.01f) << "and the other piece's picture as much";
+    // The framed piece's repeat starts on the frame's centre (the middle of the piece), and stays.
+    EXPECT_LT(Length(originOf(right) - pivot), 0.01f) << "the framed piece's repeat stays on the centre";
+    ASSERT_LT(Length(rightBefore - pivot), 0.01f);
+    // The other piece's repeat corner moves straight away from the frame's centre, by about the
+    // stretch (the drag's steps each scale the corner by the step's growth of the already grown
+    // size, which comes to a little less than the picture's growth).
+    const vec2 from = leftBefore - pivot;
+    const vec2 to = originOf(left) - pivot;
+    const float before = Length(from), after = Length(to);
+    ASSERT_GT(before, 100.f);
+    EXPECT_NEAR((from.x * to.y - from.y * to.x) / (before * after), 0.f, 0.002f)
+        << "the other piece's repeat stays on its line from the frame's centre";
+    EXPECT_GT(from.x * to.x + from.y * to.y, 0.f) << "on the same side of it";
+    EXPECT_GT(after / before, 1.f + (factor - 1.f) * 0.8f) << "farther from it by about the stretch";
+    EXPECT_LT(after / before, factor + 0.01f);
+    ExpectNoBox();
+}
+
 // The button tool of the 2D window asks for the new button's face and layers at the press on the
 // piece, so the release lands on its dialog. Edit > Undo right after, with the pointer kept off the
 // 2D window, takes the button back.
