@@ -2297,7 +2297,8 @@ public:
     // press (snapped with Shift), the others scale their textures by the frame's stretch.
     void DragTextureHandle(Shape2D* picked, const vec2& point, const vec2& offset, int face, int handle);
     // The sizes of the shape's textures (base, normal and specular maps) become their sizes at the
-    // press times the factors; factors (1, 1) give the start sizes back.
+    // press times the factors, about the centre of the frame's box; factors (1, 1) give the start
+    // sizes back.
     void ApplyTextureScale(FabricShape2D* shape, const vec2& factors);
     // Records the texture transform of the shapes that share the shape's fabric as one undo step.
     void CommitTextureScale(FabricShape2D* shape);

@@ -8,8 +8,6 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/UnRePatternState.h"
 
-#include <algorithm>
-
 #include <GL/glew.h>
 
 namespace Velira {
@@ -113,12 +111,10 @@ void PatternEditor::GetPatternsOfFabric(const Fabric* fabric, std::vector<Patter
 
 namespace {
 
-// Sets the flag of each shape, pushing one record that knows each shape's flag before; where no
-// shape's flag changes there is no step.
+// Sets the flag of each shape, pushing one record that knows each shape's flag before. The command
+// is a step also where no flag changes (or there is no shape): the lock entries always leave one.
 void LockShapes(PatternEditor& editor, const std::vector<Shape2D*>& shapes, bool lock)
 {
-    if (std::none_of(shapes.begin(), shapes.end(), [&](const Shape2D* shape) { return shape->m_IsLocked != lock; }))
-        return;
     std::vector<bool> before;
     before.reserve(shapes.size());
     for (Shape2D* shape : shapes) {

@@ -96,9 +96,9 @@ void PatternEditor::ApplyTextureScale(FabricShape2D* shape, const vec2& factors)
         const int entry = state.EntryOf(listed);
         if (entry < 0)
             return;
+        // Each shape's texture grows about the frame's centre, the shape the frame is on or not.
         listed->UpdateBounds();
-        const Shape2D* pickedPattern = GetPickedPattern();
-        const vec2 pivot = listed == pickedPattern ? state.box.GetCentre() : listed->m_BoundingRectangle.GetCentre();
+        const vec2 pivot = state.box.GetCentre();
         const std::pair<int, const std::vector<vec2>*> maps[] = {{Texture::kBaseTexture, &state.startBaseSizes},
                                                                  {Texture::kNormalMap, &state.startNormalSizes},
                                                                  {Texture::kSpecularMap, &state.startSpecularSizes}};

@@ -15,9 +15,9 @@ namespace Velira {
 
 namespace {
 
-// Offsets below this are not previewed: the preview keeps the last one that was. It is the smallest
-// offset OK accepts, since OK makes the lines the preview shows.
-constexpr float kSmallestPreview = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
+// Offsets below this (mm) are not previewed: the preview keeps the last one that was, and OK makes
+// the lines it shows. OK itself accepts offsets from kSmallestOffset on.
+constexpr float kSmallestPreview = 0.6f;
 
 } // namespace
 

@@ -156,19 +156,35 @@ TEST(PatternEditorDisplay, LockingInternalShapesLeavesOnlyTheirDrawingModes)
     EXPECT_TRUE(second->m_IsLocked);
 }
 
-// A garment of piping strips only: locking changes no piece, so it records no step.
-TEST(PatternEditorDisplay, LockingOnlyStripsRecordsNoStep)
+// A garment of piping strips only: locking changes no piece, and is still a step of its own; its
+// undo changes no piece either and leaves the textured fill as the command left it.
+TEST(PatternEditorDisplay, LockingOnlyStripsRecordsAStepThatChangesNothing)
 {
     EditorBoard board;
     Pattern* strip = AddStrip(board);
     PatternEditor& editor = board.editor;
     EXPECT_FALSE(editor.HasLockedInternalShape());
-    const int records = board.Records();
-    editor.SetPatternsLocked(true);
-    EXPECT_FALSE(strip->m_IsLocked);
-    EXPECT_EQ(board.Records(), records);
-    editor.SetPatternsLocked(false);
-    EXPECT_EQ(board.Records(), records);
+    struct Case
+    {
+        bool lock;
+        bool fillAfter;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.lock);
+        editor.SetPatternTextureShown(!c.fillAfter);
+        const int records = board.Records();
+        editor.SetPatternsLocked(c.lock);
+        EXPECT_FALSE(strip->m_IsLocked);
+        EXPECT_EQ(editor.GetShowPatternTexture(), c.fillAfter);
+        ASSERT_EQ(board.Records(), records + 1);
+        ASSERT_TRUE(editor.CanUndo());
+        editor.Undo();
+        EXPECT_FALSE(strip->m_IsLocked);
+        EXPECT_EQ(editor.GetShowPatternTexture(), c.fillAfter) << "undo leaves the fill alone";
+        editor.Redo();
+        EXPECT_FALSE(strip->m_IsLocked);
+        editor.RemoveGarmentUndoRecords();
+    }
 }
 
 // The patterns of a fabric in list order; a strip wearing it does not count.

@@ -31,6 +31,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/ModalDialogs.h"
+#include "support/PatternWindow.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
@@ -1750,13 +1751,26 @@ TEST_F(StartedProgramEditing, TheLockEntriesTickWhatTheWorkIsAfterUndoRedoNewAnd
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, empty);
     EXPECT_EQ(fill(QStringLiteral("lock_new_garment_fill")), unlocked)
         << "a piece of the new garment is drawn unlocked";
-    // Without a piece the entries have nothing to lock and record no step.
+    // Without a piece the entries lock nothing, and each is still a step of its own: Edit > Undo is
+    // offered after it and takes it back, leaving nothing locked.
     window->NewGarment();
-    const int emptyPosition = editor->curStackPos;
     for (const auto& lock : entries) {
+        SCOPED_TRACE(lock.name);
+        const QString name = QLatin1String(lock.name);
+        const int emptyPosition = editor->curStackPos;
         choose(lock.entry);
-        EXPECT_EQ(editor->curStackPos, emptyPosition) << lock.name << ": nothing locked, no step";
-        EXPECT_FALSE(tickShown(lock.entry, QLatin1String(lock.name) + QStringLiteral("_nothing_to_lock")));
+        EXPECT_EQ(editor->curStackPos, emptyPosition + 1) << "the entry is one step";
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_nothing_to_lock")));
+        MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, window->ui.action_EditUndo);
+        QRect area;
+        MainWindowScreen::Around(frame, name + QStringLiteral("_nothing_to_lock_edit_menu"), area);
+        const bool undoOffered = window->ui.action_EditUndo->isEnabled();
+        MainWindowScreen::ClosePopups();
+        EXPECT_TRUE(undoOffered) << "Edit > Undo is offered";
+        choose(window->ui.action_EditUndo);
+        EXPECT_EQ(editor->curStackPos, emptyPosition) << "Undo took the step back";
+        EXPECT_FALSE(editor->HasLockedPattern() || editor->HasLockedInternalShape());
+        EXPECT_FALSE(tickShown(lock.entry, name + QStringLiteral("_nothing_to_lock_undone")));
     }
     ExpectNoBox();
 }
@@ -2537,6 +2551,84 @@ TEST_F(StartedProgramEditing, TheTextureFrameTurnsAndStretchesAGraphicsPictureAn
     QTest::qWait(100);
     EXPECT_FLOAT_EQ(image->m_Height, heightBefore) << "Undo gives the height back";
     EXPECT_TRUE(heightShown(heightBefore));
+    ExpectNoBox();
+}
+
+// Two pieces, each of a fabric with its own picture, both picked with the texture tool: a drag of a
+// corner handle of the texture frame scales both pictures about the frame's centre, so the repeat
+// of each moves away from that centre by the same factor, the piece the frame is not on as well.
+TEST_F(StartedProgramEditing, ACornerOfTheTextureFrameScalesEveryPickedPiecesPictureAboutTheFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("checks.png"));
+    QImage checks(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixelColor(x, y, (x / 16 + y / 16) % 2 == 0 ? QColor(230, 30, 30) : QColor(240, 240, 240));
+    ASSERT_TRUE(checks.save(picture));
+    View2DWidget* sheet = window->view2DWidget;
+    const int w = sheet->width(), h = sheet->height();
+    // Far enough apart that the frame on one leaves the other's middle off its ring and handles.
+    const QPoint leftMiddle(w / 4, h / 2 - h / 10), rightMiddle(3 * w / 4, h / 2 + h / 10);
+    Pattern* left = DrawPiece(leftMiddle, w / 8, h / 8);
+    Pattern* right = DrawPiece(rightMiddle, w / 8, h / 8);
+    ASSERT_TRUE(left != nullptr && right != nullptr);
+    for (Pattern* piece : {left, right}) {
+        Fabric* added = nullptr;
+        ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(added, picture));
+        ASSERT_NE(added->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr) << "the fabric wears it";
+        piece->SetFabric(added);
+    }
+    ASSERT_NE(left->GetFabric(), right->GetFabric());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PatternEditor* editor = Library::GetPatternEditor();
+
+    // The texture tool; a click on the left piece, a Shift+click on the right one: the frame goes
+    // onto the right piece, and both are picked.
+    UseCommand(window->ui.action_EditTexture);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::EditTexture);
+    QTest::mouseMove(sheet, leftMiddle);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, leftMiddle);
+    QTest::qWait(50);
+    QTest::mouseMove(sheet, rightMiddle);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::ShiftModifier, rightMiddle);
+    QTest::qWait(50);
+    ASSERT_TRUE(left->IsSelected() && right->IsSelected()) << "both pieces are picked";
+    right->UpdateBounds();
+    const vec2 pivot = right->m_BoundingRectangle.GetCentre();
+    const auto originOf = [](FabricShape2D* piece) {
+        return piece->GetGlobalMatrix().TransformPoint(piece->textureOrigin);
+    };
+    const auto widthOf = [](FabricShape2D* piece) { return piece->FaceTexture(0, Texture::kBaseTexture)->m_Width; };
+    const vec2 leftBefore = originOf(left), rightBefore = originOf(right);
+    const float leftWidth = widthOf(left), rightWidth = widthOf(right);
+    ScreenShot(sheet, QStringLiteral("texture-frame-two-pieces-before"));
+
+    // The upper right corner handle, dragged out to half as far again from the frame's centre.
+    const QPoint corner = rightMiddle + QPoint(64, -64);
+    DragOnSheet(corner, rightMiddle + QPoint(96, -96));
+    ScreenShot(sheet, QStringLiteral("texture-frame-two-pieces-scaled"));
+    const float factor = widthOf(right) / rightWidth;
+    ASSERT_GT(factor, 1.2f) << "the drag scaled the picture of the piece the frame is on";
+    EXPECT_NEAR(widthOf(left) / leftWidth, factor, 0.01f) << "and the other piece's picture as much";
+    // The framed piece's repeat starts on the frame's centre (the middle of the piece), and stays.
+    EXPECT_LT(Length(originOf(right) - pivot), 0.01f) << "the framed piece's repeat stays on the centre";
+    ASSERT_LT(Length(rightBefore - pivot), 0.01f);
+    // The other piece's repeat corner moves straight away from the frame's centre, by about the
+    // stretch (the drag's steps each scale the corner by the step's growth of the already grown
+    // size, which comes to a little less than the picture's growth).
+    const vec2 from = leftBefore - pivot;
+    const vec2 to = originOf(left) - pivot;
+    const float before = Length(from), after = Length(to);
+    ASSERT_GT(before, 100.f);
+    EXPECT_NEAR((from.x * to.y - from.y * to.x) / (before * after), 0.f, 0.002f)
+        << "the other piece's repeat stays on its line from the frame's centre";
+    EXPECT_GT(from.x * to.x + from.y * to.y, 0.f) << "on the same side of it";
+    EXPECT_GT(after / before, 1.f + (factor - 1.f) * 0.8f) << "farther from it by about the stretch";
+    EXPECT_LT(after / before, factor + 0.01f);
     ExpectNoBox();
 }
 
@@ -3324,6 +3416,80 @@ TEST_F(StartedProgramEditing, TheInternalLineOffsetIsTypedWithThe3DClockStopped)
     EXPECT_TRUE(piece->InternalShapes.empty()) << "Cancel makes no line";
     ExpectNoBox();
 }
+// Typing a distance into the offset dialog redraws the lines at it from 0.6 mm on; a smaller one
+// leaves the last lines drawn, and OK makes those: the distance typed last is not what they are
+// made at. Typed over 50 mm, 0.55 mm keeps the 50 mm lines, 0.6 mm draws new ones.
+TEST_F(StartedProgramEditing, TheOffsetDialogKeepsTheLinesDrawnWhenTheDistanceFallsBelowItsFloor)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint middle = sheet->rect().center();
+    struct Case
+    {
+        const char* typed;
+        float inset; // mm, of the lines made
+    };
+    for (const Case c : {Case{"0.55", 50.f}, Case{"0.6", 0.6f}}) {
+        SCOPED_TRACE(c.typed);
+        Pattern* piece = DrawRectangle(middle, 600, 400);
+        ASSERT_NE(piece, nullptr);
+        ClickPiece(middle);
+        ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
+        // How far inside the piece's sides (across and along) the one closed line of the preview,
+        // or of the piece, lies: half of what it is narrower and lower than the piece.
+        piece->UpdateBounds();
+        const vec2 outline = piece->m_BoundingRectangle.m_Max - piece->m_BoundingRectangle.m_Min;
+        const auto inset = [&outline](Shape2D* line) {
+            line->UpdateBounds();
+            const vec2 size = line->m_BoundingRectangle.m_Max - line->m_BoundingRectangle.m_Min;
+            return std::array<float, 2>{(outline.x - size.x) / 2.f, (outline.y - size.y) / 2.f};
+        };
+        const auto previewInset = [&]() -> std::array<float, 2> {
+            if (editor->m_OffsetPreviewShapes.size() != 1 || editor->m_OffsetPreviewShapes.front().size() != 1)
+                return {-1.f, -1.f};
+            return inset(editor->m_OffsetPreviewShapes.front().front());
+        };
+        std::array<float, 2> atFifty{};
+        std::array<float, 2> afterTyped{};
+        bool asked = false;
+        VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
+            [&](DialogCopyAsInternalShapeWithOffset& dialog) {
+                auto* field = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("lineEdit_Offset"));
+                ASSERT_NE(field, nullptr);
+                for (const char* typed : {"50", c.typed}) {
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, QLatin1String(typed));
+                    (typed == c.typed ? afterTyped : atFifty) = previewInset();
+                }
+                WidgetShots::Grab(sheet, QStringLiteral("offset-floor-") + QLatin1String(c.typed));
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+            },
+            asked);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Copy_As_Internal_Polygon_With_Offset);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
+        for (const float side : atFifty)
+            EXPECT_NEAR(side, 50.f, 0.05f) << "typed 50, the preview lies 50 mm inside";
+        for (const float side : afterTyped)
+            EXPECT_NEAR(side, c.inset, 0.05f) << "the preview after the last distance";
+        ASSERT_EQ(piece->InternalShapes.size(), 1u) << "OK made the previewed line";
+        for (const float side : inset(piece->InternalShapes.front()))
+            EXPECT_NEAR(side, c.inset, 0.05f) << "the line made lies where the preview showed it";
+        EXPECT_TRUE(editor->m_OffsetPreviewShapes.empty());
+        // On the screen: a line crosses the middle of the piece's height 50 mm inside its left side
+        // only where the lines were made at 50 mm; 25 mm inside is the piece's fill.
+        const BoundingRectangle& box = piece->m_BoundingRectangle;
+        const float across = (box.m_Min.y + box.m_Max.y) / 2.f;
+        const QImage shot = ScreenShot(sheet, QStringLiteral("offset-floor-made-") + QLatin1String(c.typed));
+        EXPECT_EQ(VeliraTest::DrawnNear(shot, OnSheet(vec2(box.m_Min.x + 50.f, across)), 1,
+                                        OnSheet(vec2(box.m_Min.x + 25.f, across))),
+                  c.inset == 50.f)
+            << "a line drawn 50 mm inside";
+        window->NewGarment();
+    }
+    ExpectNoBox();
+}
+
 // A draped piece cut along an internal line drawn across it with the mouse: both pieces keep the
 // drape where the piece lay, rather than being laid out flat at its arrangement again.
 TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)
