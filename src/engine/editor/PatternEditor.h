@@ -514,11 +514,12 @@ public:
     // of their seam point pairs go to collected (the caller deletes them).
     void SegmentOutlines(const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs,
                          SeamLinePairList& collected);
-    // Segments the patterns and aligns the seams over them (AlignSeamLinePairs without merged
-    // points, all pairs existing, no message): result gets the given pairs (all of them when full,
-    // else those whose two sides lie on the patterns) and the collected ones, and every matchable
-    // pair of it its segment lists, side by side in common sets (the others, and those the
-    // alignment marked, have none).
+    // Segments the patterns and aligns the seams over them (AlignMatchablePairs without merged
+    // points): result gets the given pairs (all of them when full, else those whose two sides lie
+    // on the patterns) and the collected ones, and every matchable pair of it its segment lists,
+    // side by side in common sets (the others, and those the alignment marked, have none). False,
+    // after the alignment's message, when a whole preparation meets a given seam that cannot be
+    // matched.
     bool PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
                              SeamLinePairList& collected, SeamLinePairList& result);
     // A trial of the sewing over the editor's patterns with the added pairs after the existing
@@ -842,6 +843,13 @@ public:
     bool AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
                             const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs, bool showMessage,
                             bool useMergedPoints);
+    // The alignment of a rebuild over the matchable pairs of result (given first when full), which
+    // land in aligned. A whole rebuild refuses a given seam whose two sides fall into one segment
+    // set: false, after telling the user by the seam's name. The seams the lines make among
+    // themselves, and every seam of a rebuild of the changed pieces only, are marked rejected
+    // instead.
+    bool AlignMatchablePairs(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
+                             const SeamLinePairList& result, SeamLinePairList& aligned, bool useMergedPoints);
     // After an alignment: every pattern's outline measured again through its boundary points, then
     // both seam lines of every valid pair put on the outer ends of their first and last covered
     // segments (with allLines false only the lines on patterns changed at the rebuild's level).

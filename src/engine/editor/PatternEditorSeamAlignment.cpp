@@ -413,6 +413,26 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
     return true;
 }
 
+bool PatternEditor::AlignMatchablePairs(bool full, const std::vector<Pattern*>& patternList,
+                                        const SeamLinePairList& given, const SeamLinePairList& result,
+                                        SeamLinePairList& aligned, bool useMergedPoints)
+{
+    aligned.clear();
+    SeamLinePairList reported;
+    for (SeamLinePair* pair : result) {
+        if (pair == nullptr || !IsMatchablePair(*pair))
+            continue;
+        aligned.push_back(pair);
+        if (full && std::find(given.begin(), given.end(), pair) != given.end())
+            reported.push_back(pair);
+    }
+    if (!full)
+        return AlignSeamLinePairs(patternList, aligned, aligned, SeamLinePairList(), false, useMergedPoints);
+    // The given seams lead the result, so they are the first of the aligned pairs; the ones the
+    // lines make among themselves follow them.
+    return AlignSeamLinePairs(patternList, aligned, reported, SeamLinePairList(), true, useMergedPoints);
+}
+
 void PatternEditor::RefitSeamLines(bool allLines, const std::vector<Pattern*>& patternList,
                                    const SeamLinePairList& pairs, bool useMergedPoints)
 {

@@ -524,11 +524,10 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     // new points leave both sides of their seams together.
     CreateSegmentSets(patternList);
     SeamLinePairList aligned;
-    for (SeamLinePair* pair : result) {
-        if (pair != nullptr && IsMatchablePair(*pair))
-            aligned.push_back(pair);
+    if (!AlignMatchablePairs(full, patternList, pairs, result, aligned, true)) {
+        release();
+        return false;
     }
-    AlignSeamLinePairs(patternList, aligned, aligned, SeamLinePairList(), false, true);
     RefitSeamLines(full, patternList, aligned, true);
     DropSplitSegments(true, aligned);
     const std::set<const SeamLinePair*> wasAligned(aligned.begin(), aligned.end());

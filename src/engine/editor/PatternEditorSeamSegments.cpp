@@ -579,13 +579,11 @@ bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& 
     result.insert(result.end(), collected.begin(), collected.end());
     // The two sides of every seam are brought to the same boundaries along the outlines (a side is
     // cut where only the other has one, as where an internal line ends in a seam's edge) and their
-    // segments sewn set to set; a seam that would sew a stretch onto itself is left unsewn.
+    // segments sewn set to set. A seam the lines make among themselves that would sew a stretch
+    // onto itself is left unsewn; so is any seam of a rebuild of the changed pieces only.
     SeamLinePairList aligned;
-    for (SeamLinePair* pair : result) {
-        if (pair != nullptr && IsMatchablePair(*pair))
-            aligned.push_back(pair);
-    }
-    AlignSeamLinePairs(patternList, aligned, aligned, SeamLinePairList(), false, false);
+    if (!AlignMatchablePairs(full, patternList, given, result, aligned, false))
+        return false;
     for (SeamLinePair* pair : result) {
         if (pair == nullptr)
             continue;

@@ -220,9 +220,10 @@ TEST(PatternEditorAlignedSewing, SeamsAddedWithUndoMeetPointForPoint)
 }
 
 // A second seam over the very stretches of the first, the other way round, reaches the garment
-// without the sewing check (as a read garment does): the rebuild leaves it unsewn, silently, and
-// sews the first; once it is moved elsewhere it is sewn again.
-TEST(PatternEditorAlignedSewing, SeamSewingAStretchOntoItselfStaysUnsewnUntilMoved)
+// without the sewing check (as a read garment does): a rebuild of the changed pieces leaves it
+// unsewn and sews the first, a whole rebuild refuses the garment by the seam's name; once it is
+// moved elsewhere it is sewn again.
+TEST(PatternEditorAlignedSewing, SeamSewingAStretchOntoItselfIsRefusedUntilMoved)
 {
     PatternEditor editor;
     VeliraTest::RecordingMessageBoxService boxes;
@@ -248,10 +249,12 @@ TEST(PatternEditorAlignedSewing, SeamSewingAStretchOntoItselfStaysUnsewnUntilMov
     ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, editor.seamLinePairs));
     ExpectSewn(*first);
     editor.Redo();
-    ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, editor.seamLinePairs));
-    ExpectSewn(*first);
-    EXPECT_TRUE(again->rejected);
-    EXPECT_TRUE(again->first.meshPointIndexes.empty());
+    ASSERT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(editor.RebuildSeamLinePairs(true, editor.patterns, editor.seamLinePairs));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text,
+              QString("Overlapping sewing line. Seam Name: SeamLinePair_%1 ").arg(again->id));
+    boxes.shown.clear();
 
     // The strip's top onto the top 32 mm of the square's right side.
     const Side stripTop{0, 2, 1.f, 2, 0.f, false};

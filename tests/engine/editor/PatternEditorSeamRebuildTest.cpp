@@ -649,3 +649,36 @@ TEST(PatternEditorSeamRebuild, ClosedInternalLineAlongTheOutlineIsJoinedToIt)
         sew.DetachFromParent();
     }
 }
+
+// A whole rebuild refuses, by the seam's name, a seam whose two sides another seam has already
+// sewn together (the same sides sewn twice, either way round), instead of draping the garment
+// with that seam left out; the garment's segments are gone, as after any refused rebuild.
+TEST(PatternEditorSeamRebuild, WholeRebuildRefusesASeamWhoseSidesAreSewnAlready)
+{
+    struct Case
+    {
+        const char* name;
+        bool frontFirst;
+    };
+    for (const Case& c : {Case{"same order", true}, Case{"sides swapped", false}}) {
+        SCOPED_TRACE(c.name);
+        SewnSkirt skirt;
+        std::unique_ptr<SeamLinePair> twice = c.frontFirst ? SewSides(skirt.front, 1, true, skirt.back, 3, false)
+                                                           : SewSides(skirt.back, 3, false, skirt.front, 1, true);
+        twice->name = "Twice";
+        skirt.pairs.push_back(twice.get());
+        EXPECT_FALSE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+        ASSERT_EQ(skirt.messages.shown.size(), 1u);
+        EXPECT_EQ(skirt.messages.shown.front().request.text, "Overlapping sewing line. Seam Name: Twice ");
+        for (const Pattern* panel : {&skirt.front, &skirt.back})
+            EXPECT_TRUE(panel->m_SegmentList.empty());
+
+        // Without the second seam the same garment is rebuilt and sewn at both sides.
+        skirt.messages.shown.clear();
+        skirt.pairs.pop_back();
+        ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+        EXPECT_TRUE(skirt.messages.shown.empty());
+        ExpectSidesShareSets(*skirt.right);
+        ExpectSidesShareSets(*skirt.left);
+    }
+}
