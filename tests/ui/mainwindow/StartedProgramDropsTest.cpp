@@ -251,6 +251,46 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
     ExpectNoBox();
 }
 
+// The assign arrow of a fabric's row gives the fabric to the selected pieces that take part in the
+// drape: a selected piece that is hidden or deactivated keeps its own.
+TEST_F(StartedProgramDrops, TheAssignArrowOfAFabricRowSkipsSelectedPiecesThatAreHiddenOrDeactivated)
+{
+    const QPoint middle = UpperSheet();
+    Pattern* shown = DrawPiece(middle - QPoint(90, 0), 40, 60);
+    Pattern* hidden = DrawPiece(middle, 40, 60);
+    Pattern* deactivated = DrawPiece(middle + QPoint(90, 0), 40, 60);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_NE(deactivated, nullptr);
+    Fabric* own = shown->GetFabric();
+    ASSERT_EQ(hidden->GetFabric(), own);
+    ASSERT_EQ(deactivated->GetFabric(), own);
+    // As the 3D window's Deactivate (Pattern Only) and the scene tree's eye leave them.
+    deactivated->Active = false;
+    deactivated->Frozen = false;
+    ASSERT_TRUE(deactivated->IsDeactivated());
+    hidden->SetVisible(false);
+    Fabric* fabric = AddFabric();
+    ASSERT_NE(fabric, nullptr);
+
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, middle - QPoint(90, 0));
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::ShiftModifier, middle + QPoint(90, 0));
+    hidden->Select();
+    ASSERT_TRUE(shown->IsSelected());
+    ASSERT_TRUE(deactivated->IsSelected());
+    FabricItemWidget* row = FabricRow(fabric);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseMove(row, row->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->pushButtonAssign->isVisible(); }, 2000));
+    QTest::mouseClick(row->pushButtonAssign, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->GetFabric() == fabric; }, 2000));
+    EXPECT_EQ(hidden->GetFabric(), own) << "a hidden piece keeps its fabric";
+    EXPECT_EQ(deactivated->GetFabric(), own) << "a deactivated piece keeps its fabric";
+    hidden->SetVisible(true);
+    deactivated->Active = true;
+    ExpectNoBox();
+}
+
 // A grab of the 3D window (the picture a save, a sketch page or a colorway keeps) leaves no OpenGL
 // context current until Qt next composes the windows: an image dropped on a piece in the 2D window
 // meanwhile becomes the piece's texture all the same, with no "Failed to create OpenGL texture.".
