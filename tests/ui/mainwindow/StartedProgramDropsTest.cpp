@@ -186,11 +186,11 @@ TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
     EXPECT_GT(red, around.width() * around.height() / 2) << "the red weave on the piece about the mouse";
 }
 
-// A fabric of the list dragged onto a piece in the 2D window while the cloth drapes: one that
-// carries a per-vertex value (as the older fabric files leave it) hands it to the piece's pressure
-// and to the piece's triangles in the running solver at once; one without leaves the pressure the
-// piece's own page gave it.
-TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePiecesItsPressureAtOnce)
+// A fabric of the list dragged onto a piece in the 2D window while the cloth drapes changes the
+// piece's fabric and nothing else: one that carries a per-vertex value (as the older fabric files
+// leave it) leaves the pressure the piece's own page gave it, in the piece and in the running solver,
+// as one without does: the drop's undo step gives back all the drop changed.
+TEST_F(StartedProgramDrops, AFabricDroppedDuringADrapeLeavesThePiecesPressureAsItsPageGaveIt)
 {
     Pattern* piece = DrawPiece(UpperSheet(), 70, 90);
     ASSERT_NE(piece, nullptr);
@@ -237,7 +237,7 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
         float pressure;
     };
     for (const Case& c :
-         {Case{"a fabric without a vertex value", plain, 40.f}, Case{"a fabric with a vertex value", carrying, 0.5f}}) {
+         {Case{"a fabric without a vertex value", plain, 40.f}, Case{"a fabric with a vertex value", carrying, 40.f}}) {
         SCOPED_TRACE(c.what);
         FabricItemWidget* row = FabricRow(c.fabric);
         ASSERT_NE(row, nullptr);
