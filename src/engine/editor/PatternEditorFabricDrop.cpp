@@ -1,7 +1,7 @@
 // Fabrics dropped on pattern pieces, from the fabric list or as fabric files, in the 2D and the 3D
 // window: the fabric goes to every selected fabric shape beside the piece under the drop (the piece
-// alone when it was not selected), as one undo step. A fabric that carries a per-vertex value (as
-// the older fabric files do) then hands it to its pieces.
+// alone when it was not selected), as one undo step, which gives everything the drop changed
+// back.
 #include "engine/core/Messages.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -10,29 +10,11 @@
 
 #include <QtCore/QCoreApplication>
 
-#include <algorithm>
 #include <memory>
 
 namespace Velira {
 
 namespace {
-
-// The fabrics the drop gave to the shapes hand their per-vertex value to the pieces cut from them,
-// which a running drape takes at once. A fabric without one (every fabric the program writes) leaves
-// the pieces' own pressure alone: the drop's undo step would not give it back.
-void HandVertexValues(const std::vector<FabricShape2D*>& shapes)
-{
-    std::vector<Fabric*> handed;
-    for (const FabricShape2D* shape : shapes) {
-        if (shape == nullptr || shape->hasNoFabric || shape->isFabricBorrowed || shape->fabric == nullptr)
-            continue;
-        Fabric* fabric = shape->fabric;
-        if (fabric->physical.vertexValue == 0.f || std::find(handed.begin(), handed.end(), fabric) != handed.end())
-            continue;
-        handed.push_back(fabric);
-        fabric->PushVertexValueToPatterns();
-    }
-}
 
 // The piece a fabric dropped at the point lands on, the selection left as it is; none (told) off
 // the pieces and on a graphic, which carries a fabric of its own that a drop never replaces.
@@ -90,7 +72,6 @@ void PatternEditor::DropFabric(Fabric* fabric, const vec2& point)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*pattern, targets);
     AssignFabricToShapes(targets, fabric);
-    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricFile(const QString& path, const vec2& point)
@@ -108,7 +89,6 @@ void PatternEditor::DropFabricFile(const QString& path, const vec2& point)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*pattern, targets);
     Library::LoadFabricOntoShapes(fabric.release(), targets, before);
-    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricIn3D(Shape2D* shape, Fabric* fabric)
@@ -118,7 +98,6 @@ void PatternEditor::DropFabricIn3D(Shape2D* shape, Fabric* fabric)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*shape, targets);
     AssignFabricToShapes(targets, fabric);
-    HandVertexValues(targets);
 }
 
 void PatternEditor::DropFabricFileIn3D(Shape2D* shape, const QString& path)
@@ -130,7 +109,6 @@ void PatternEditor::DropFabricFileIn3D(Shape2D* shape, const QString& path)
     std::vector<FabricShape2D*> targets;
     CollectDropTargets(*shape, targets);
     LoadFabricFileOntoShapes(path, targets, before);
-    HandVertexValues(targets);
 }
 
 void PatternEditor::AssignFabricToShapes(const std::vector<FabricShape2D*>& shapes, Fabric* fabric)

@@ -723,7 +723,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             int rotation = 0;
             if (frame == nullptr ||
                 !frame->ChoosePatternSize(QStringLiteral("Import Pattern"), pacx.sizeNames, size, rotation)) {
-                keepWork();
+                // Turning the import down is a choice, not a refusal: the selection stays cleared.
+                if (frame != nullptr)
+                    frame->RefreshObjectBrowser();
                 return;
             }
             if (size >= 0 && size < pacx.sizeNames.size()) {

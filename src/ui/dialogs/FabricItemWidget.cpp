@@ -16,6 +16,7 @@
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/material/XTexMaterial.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -255,10 +256,13 @@ void FabricItemWidget::OnAssignFabric()
         return;
     std::vector<FabricShape2D*> selected;
     Library::GetSelectedFabricShapes(ElementType::PatternOutline, selected, false);
+    // A hidden piece, or one taken out of the drape, keeps its fabric.
     std::vector<FabricShape2D*> shown;
-    for (FabricShape2D* pattern : selected)
-        if (pattern->IsVisible())
-            shown.push_back(pattern);
+    for (FabricShape2D* shape : selected) {
+        const auto* pattern = dynamic_cast<const Pattern*>(shape);
+        if (shape->IsVisible() && (pattern == nullptr || !pattern->IsDeactivated()))
+            shown.push_back(shape);
+    }
     if (!shown.empty())
         Library::AssignFabricToShapes(fabric, shown);
 }

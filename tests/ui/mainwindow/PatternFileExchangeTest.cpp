@@ -1403,6 +1403,36 @@ TEST_F(PatternFileExchange, APatternFileOfOneSizeAsksForItsSizeAndTurn)
     }
 }
 
+// Cancel in the size question of a pattern file opened over a garment with a piece selected loads
+// nothing and leaves nothing selected: the piece stays, no longer selected.
+TEST_F(PatternFileExchange, CancellingTheSizeQuestionOfAPatternFileLeavesTheSelectionCleared)
+{
+    StartWithNewGarment(editor, sheet);
+    const QPoint middle = UpperSheet();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(QTest::qWaitFor([piece] { return piece->IsSelected(); }));
+    const int position = editor->curStackPos;
+
+    const QString pacx =
+        WritableCopy(QStringLiteral("pacx/skirt-sizes-saved-as-pattern.pacx"), QStringLiteral("s.pacx"));
+    bool asked = false;
+    AnswerSizeChoice([&asked](DialogSelectSize& dialog) {
+        asked = true;
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    });
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_cancel_size"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([&asked] { return asked; }));
+    QTest::qWait(200);
+    ASSERT_EQ(editor->patterns.size(), 1u) << "nothing loaded, the piece stays";
+    EXPECT_EQ(editor->patterns[0], piece);
+    EXPECT_FALSE(piece->IsSelected()) << "the cancelled open leaves the selection cleared";
+    EXPECT_EQ(editor->curStackPos, position) << "and records no step";
+}
+
 // A piece the pattern program no longer shows (the mirrored copy of a piece, its TRZ file dropped on
 // the 2D window) goes with 2D Pattern > Refresh Patterns, and its seam with it; one Ctrl+Z brings
 // both back: the seam the file still names, whose side is gone, adds no step that does nothing.

@@ -186,11 +186,11 @@ TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
     EXPECT_GT(red, around.width() * around.height() / 2) << "the red weave on the piece about the mouse";
 }
 
-// A fabric of the list dragged onto a piece in the 2D window while the cloth drapes: one that
-// carries a per-vertex value (as the older fabric files leave it) hands it to the piece's pressure
-// and to the piece's triangles in the running solver at once; one without leaves the pressure the
-// piece's own page gave it.
-TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePiecesItsPressureAtOnce)
+// A fabric of the list dragged onto a piece in the 2D window while the cloth drapes changes the
+// piece's fabric and nothing else: one that carries a per-vertex value (as the older fabric files
+// leave it) leaves the pressure the piece's own page gave it, in the piece and in the running solver,
+// as one without does: the drop's undo step gives back all the drop changed.
+TEST_F(StartedProgramDrops, AFabricDroppedDuringADrapeLeavesThePiecesPressureAsItsPageGaveIt)
 {
     Pattern* piece = DrawPiece(UpperSheet(), 70, 90);
     ASSERT_NE(piece, nullptr);
@@ -237,7 +237,7 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
         float pressure;
     };
     for (const Case& c :
-         {Case{"a fabric without a vertex value", plain, 40.f}, Case{"a fabric with a vertex value", carrying, 0.5f}}) {
+         {Case{"a fabric without a vertex value", plain, 40.f}, Case{"a fabric with a vertex value", carrying, 40.f}}) {
         SCOPED_TRACE(c.what);
         FabricItemWidget* row = FabricRow(c.fabric);
         ASSERT_NE(row, nullptr);
@@ -248,6 +248,46 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
         for (const float pressure : solverPressures())
             EXPECT_EQ(pressure, c.pressure);
     }
+    ExpectNoBox();
+}
+
+// The assign arrow of a fabric's row gives the fabric to the selected pieces that take part in the
+// drape: a selected piece that is hidden or deactivated keeps its own.
+TEST_F(StartedProgramDrops, TheAssignArrowOfAFabricRowSkipsSelectedPiecesThatAreHiddenOrDeactivated)
+{
+    const QPoint middle = UpperSheet();
+    Pattern* shown = DrawPiece(middle - QPoint(90, 0), 40, 60);
+    Pattern* hidden = DrawPiece(middle, 40, 60);
+    Pattern* deactivated = DrawPiece(middle + QPoint(90, 0), 40, 60);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_NE(deactivated, nullptr);
+    Fabric* own = shown->GetFabric();
+    ASSERT_EQ(hidden->GetFabric(), own);
+    ASSERT_EQ(deactivated->GetFabric(), own);
+    // As the 3D window's Deactivate (Pattern Only) and the scene tree's eye leave them.
+    deactivated->Active = false;
+    deactivated->Frozen = false;
+    ASSERT_TRUE(deactivated->IsDeactivated());
+    hidden->SetVisible(false);
+    Fabric* fabric = AddFabric();
+    ASSERT_NE(fabric, nullptr);
+
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, middle - QPoint(90, 0));
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::ShiftModifier, middle + QPoint(90, 0));
+    hidden->Select();
+    ASSERT_TRUE(shown->IsSelected());
+    ASSERT_TRUE(deactivated->IsSelected());
+    FabricItemWidget* row = FabricRow(fabric);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseMove(row, row->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->pushButtonAssign->isVisible(); }, 2000));
+    QTest::mouseClick(row->pushButtonAssign, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->GetFabric() == fabric; }, 2000));
+    EXPECT_EQ(hidden->GetFabric(), own) << "a hidden piece keeps its fabric";
+    EXPECT_EQ(deactivated->GetFabric(), own) << "a deactivated piece keeps its fabric";
+    hidden->SetVisible(true);
+    deactivated->Active = true;
     ExpectNoBox();
 }
 

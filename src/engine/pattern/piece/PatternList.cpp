@@ -160,12 +160,19 @@ void PatternList::ApplySize(int sizeIndex)
 bool PatternList::AreMostlyOverlapping() const
 {
     const double enough = 0.7 * static_cast<double>(size());
+    // Pieces that lie inside one another or on top of each other crowd the sheet as much as pieces
+    // whose outlines cross: the pieces' boxes decide.
+    const auto boxesOverlap = [](const Pattern& a, const Pattern& b) {
+        const BoundingRectangle& p = a.m_BoundingRectangle;
+        const BoundingRectangle& q = b.m_BoundingRectangle;
+        return p.m_Min.x <= q.m_Max.x && q.m_Min.x <= p.m_Max.x && p.m_Min.y <= q.m_Max.y && q.m_Min.y <= p.m_Max.y;
+    };
     int crossing = 0;
     for (std::size_t j = 0; j < size(); ++j) {
         for (std::size_t k = j + 1; k < size(); ++k) {
             const Pattern* a = (*this)[j];
             const Pattern* b = (*this)[k];
-            if (a == nullptr || b == nullptr || !a->OutlinesIntersect(*b))
+            if (a == nullptr || b == nullptr || !boxesOverlap(*a, *b))
                 continue;
             if (++crossing >= enough)
                 return true;

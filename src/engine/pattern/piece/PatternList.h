@@ -188,7 +188,8 @@ public:
     // Switches every piece, its internal shapes and its placeholder shapes to the graded size; the
     // caller stores the index.
     void ApplySize(int sizeIndex);
-    // Whether at least 0.7 x the piece count of piece pairs have crossing outlines.
+    // Whether at least 0.7 x the piece count of piece pairs have overlapping bounding boxes (the
+    // cached boxes, internal shapes included).
     bool AreMostlyOverlapping() const;
     // Lays the pieces from start on out in rows of rowLength (counted from the list's beginning),
     // each row growing towards negative x, the start piece centred on the origin.

@@ -221,6 +221,34 @@ TEST(PatternList, MostlyOverlappingNeedsSevenTenthsOfThePieceCountInPairs)
     EXPECT_FALSE(PatternList().AreMostlyOverlapping());
 }
 
+TEST(PatternList, PiecesInsideOrOnTopOfOneAnotherCountAsOverlapping)
+{
+    // Three pieces whose outlines never cross: each box overlaps the others' (a piece inside a
+    // larger one, a copy on top of it), or lies far from them.
+    struct Case
+    {
+        const char* what;
+        vec2 second, third;
+        float secondSize, thirdSize;
+        bool crowded;
+    };
+    for (const Case& c : {Case{"nested", vec2(0, 0), vec2(0, 0), 40.f, 20.f, true},
+                          Case{"on top of each other", vec2(0, 0), vec2(0, 0), 80.f, 80.f, true},
+                          Case{"apart", vec2(500, 0), vec2(1000, 0), 80.f, 80.f, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<Pattern>> pieces;
+        pieces.push_back(Square(vec2(0, 0), 80.f));
+        pieces.push_back(Square(c.second, c.secondSize));
+        pieces.push_back(Square(c.third, c.thirdSize));
+        PatternList list;
+        for (auto& piece : pieces) {
+            piece->UpdateBounds();
+            list.push_back(piece.get());
+        }
+        EXPECT_EQ(list.AreMostlyOverlapping(), c.crowded);
+    }
+}
+
 TEST(PatternList, ArrangingInRowsFromAStartPosition)
 {
     std::vector<std::unique_ptr<Pattern>> pieces;
