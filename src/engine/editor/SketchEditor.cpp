@@ -162,7 +162,7 @@ void SketchEditor::DeselectShapes()
     }
 }
 
-void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelected)
+void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
 {
     if (shapes.empty())
         return;
@@ -188,10 +188,9 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelec
     PushBackUndoStack(std::make_unique<UnReChangeShapeList>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
                                                             std::move(saved), std::move(created),
                                                             std::move(selectionBefore), std::move(selectionAfter)));
-    // A finished stroke is left unselected, ready for the next one; pasted copies stay selected, to
-    // be moved or deleted at once.
-    if (!keepSelected)
-        DeselectShapes();
+    // What was added is left unselected, a finished stroke as pasted copies, ready for the next one;
+    // the record gives the selection back on redo.
+    DeselectShapes();
 }
 
 bool SketchEditor::DeleteSelection()
