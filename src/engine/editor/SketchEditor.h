@@ -71,7 +71,8 @@ public:
     void AddShapes(const std::vector<Shape2D*>& shapes);
     // Deletes the selection: wholly selected shapes (and those the deletion would leave too small)
     // leave the list and the node, selected points and lines leave the other shapes, whose gaps are
-    // closed with new lines; one undo step when anything changed. False when nothing did.
+    // closed with new lines; one undo step whenever the sketch has shapes, even when none of them
+    // loses anything. False, nothing recorded, for a sketch without shapes.
     // While the poly pen draws, the last drawn point goes instead.
     bool DeleteSelection();
     // ---------------------------------------------------------------------------------------
