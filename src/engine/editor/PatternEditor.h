@@ -1808,7 +1808,8 @@ public:
     // The stitch lines (topstitches and hems of the patterns and internal shapes, the stitch lines of
     // the seam-line stitches, while stitch lines are shown) and the seam lines (while they are shown)
     // within a 24 x 24 pixel window round point, in the order they are drawn: their ids go to
-    // m_StitchHits. Answers their count.
+    // m_StitchHits. A line counts where it is drawn, along the outline or by its stitch rows set off
+    // from it. Answers their count.
     int CountStitchesAt(const vec2& point);
     // Among the first count hits, the topstitch or hem to pick (one already selected or lit up wins,
     // else the last plain one) into m_PickedShape and its picked thick line; false when adding to a
