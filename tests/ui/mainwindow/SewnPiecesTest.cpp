@@ -881,22 +881,30 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     const float stitchFrom = topstitch->startPosition;
     const float stitchTo = topstitch->endPosition;
 
-    // The red of the seams as Edit Sewing draws them.
+    // The coloured pixels of the 2D window in Edit Sewing, where the pieces and the sheet are grey:
+    // the seam as it is drawn, once the window has drawn it (a busy machine draws some frames late).
     const auto seamPixels = [this](const char* name) {
         Tool(window->ui.action_SeamModify);
-        QTest::qWait(200);
-        const QImage shown = WidgetShots::FromScreen(sheet, QString::fromLatin1(name));
         int count = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QColor c = shown.pixelColor(x, y);
-                count += c.red() > 150 && c.green() < 90 && c.blue() < 120 ? 1 : 0;
-            }
+        (void)QTest::qWaitFor(
+            [&] {
+                const QImage shown = WidgetShots::FromScreen(sheet, QString::fromLatin1(name));
+                count = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        const int high = std::max({c.red(), c.green(), c.blue()});
+                        const int low = std::min({c.red(), c.green(), c.blue()});
+                        count += high - low > 60 ? 1 : 0;
+                    }
+                return count > 150;
+            },
+            2000);
         Tool(window->ui.action_PatternEdit);
         return count;
     };
     const int seamBefore = seamPixels("sewn-pieces-corner-before");
-    ASSERT_GT(seamBefore, 20) << "Edit Sewing draws the seam";
+    ASSERT_GT(seamBefore, 150) << "Edit Sewing draws the seam";
 
     Tool(window->ui.action_PatternEdit);
     ClickOnSheet(Beside(), Qt::NoModifier);
@@ -944,7 +952,7 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
     EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
         << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
-    EXPECT_GT(seamPixels("sewn-pieces-corner-deleted"), 20) << "Edit Sewing still draws the seam";
+    EXPECT_GE(seamPixels("sewn-pieces-corner-deleted"), seamBefore / 2) << "Edit Sewing still draws the seam";
 
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(left->m_PointList.size(), 4u) << "Ctrl+Z brings the corner back";
@@ -959,7 +967,7 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     EXPECT_EQ(topstitch->endLine, topEdge);
     EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
     EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
-    EXPECT_GT(seamPixels("sewn-pieces-corner-undone"), 20);
+    EXPECT_GE(seamPixels("sewn-pieces-corner-undone"), seamBefore / 2);
     ExpectNoBox();
 }
 
