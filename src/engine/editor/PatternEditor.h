@@ -14,6 +14,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/graphic/TextureEdit.h"
 #include "engine/pattern/line/LineEdge.h"
+#include "engine/pattern/line/ParametricLineForUndo.h"
 #include "engine/pattern/line/SegmentList.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
@@ -1815,7 +1816,8 @@ public:
     // The stitch lines (topstitches and hems of the patterns and internal shapes, the stitch lines of
     // the seam-line stitches, while stitch lines are shown) and the seam lines (while they are shown)
     // within a 24 x 24 pixel window round point, in the order they are drawn: their ids go to
-    // m_StitchHits. Answers their count.
+    // m_StitchHits. A line counts where it is drawn, along the outline or by its stitch rows set off
+    // from it. Answers their count.
     int CountStitchesAt(const vec2& point);
     // Among the first count hits, the topstitch or hem to pick (one already selected or lit up wins,
     // else the last plain one) into m_PickedShape and its picked thick line; false when adding to a
@@ -2024,8 +2026,12 @@ public:
                                 UnReMultipleOperations* group, const std::vector<Piping*>& takenPipings = {});
     // The removal behind it: the patterns that go into removed, snapshots of what the others lose,
     // then the orphaned items.
+    // A point taken out on its own (both neighbours stay) joins the two lines at it into one; the seam
+    // lines, stitches and pipings ending on them move onto that line, their placements before going
+    // to placements for the record.
     void RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
-                             std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed);
+                             std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed,
+                             std::vector<ParametricLineForUndo>& placements);
 
     // The state a change of the pattern set starts from, for its one undo record: the selection and
     // the items the caller took, and the 2D tree, fabric list and topstitch style list as they are.
@@ -2041,11 +2047,12 @@ public:
     // The same with the selection and items as they are now.
     PatternSetBefore TakePatternSetBefore() const;
     // Pushes (or appends to group) one pattern-set record from before to now, with the snapshots,
-    // the items added and removed and the twin links the change dissolved.
+    // the items added and removed, the twin links the change dissolved and the placements before of
+    // the parametric lines it moved.
     void PushPatternSetChange(PatternSetBefore before, std::vector<UndoPatternAndShape> patternSnapshots,
                               std::vector<UndoShapePointLine> shapeSnapshots, const ClothItems& added,
                               const ClothItems& removed, const SymmetricPairList& unlinked,
-                              UnReMultipleOperations* group);
+                              UnReMultipleOperations* group, std::vector<ParametricLineForUndo> placements = {});
 
     // ---- Items left without their patterns (PatternEditorRemoveOrphans.cpp) ---------------------
     // Each walks its list from the front and moves the entries that fail into removed, in the order

@@ -11,11 +11,15 @@
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
+#include "engine/pattern/line/ParametricLineForUndo.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReLineEdits.h"
 #include "engine/undo/UnReMultipleOperations.h"
@@ -51,6 +55,102 @@ void PushOrAppend(PatternEditor& editor, std::unique_ptr<UnReFunction> record, U
         editor.PushBackUndoStack(std::move(record));
 }
 
+// An outline point a delete takes out on its own, both its neighbours staying: the two lines at it
+// become one line, and the seam lines, stitches and pipings that end on them move onto it.
+struct LonePoint
+{
+    Shape2D* shape = nullptr;
+    vec2 position;
+    Line* before = nullptr;
+    Line* after = nullptr;
+    std::vector<ParametricLine*> lines;
+    std::vector<SeamLinePair*> owners;
+    std::vector<Line*> oldLines;
+    std::vector<bool> startFlags;
+    // The shape's own stitch lines in their order before the delete.
+    std::vector<ThickParametricLine*> thickLines;
+};
+
+// The shape's points the delete will take out on their own, with what ends on the lines at each.
+void CollectLonePoints(Shape2D& shape, const ClothItems& items, std::vector<LonePoint>& out)
+{
+    // Marks what goes (the shape's selection and its twin's); a shape that degenerates goes whole.
+    if (shape.IsDegenerateAfterDelete())
+        return;
+    const auto marked = static_cast<qint32>(shape.m_PointList.size());
+    const auto goes = [marked](const Point* point) { return point != nullptr && point->m_Index == marked; };
+    Point* const picked = shape.m_PickedPoint;
+    for (Point* point : shape.m_PointList) {
+        if (!goes(point))
+            continue;
+        Line* before = shape.m_LineList.FindLineEndingAt(point);
+        Line* after = shape.m_LineList.FindLineStartingAt(point);
+        if (before == nullptr || after == nullptr || before == after || goes(before->m_StartPoint) ||
+            goes(after->m_EndPoint))
+            continue;
+        LonePoint lone;
+        lone.shape = &shape;
+        lone.position = point->position;
+        lone.before = before;
+        lone.after = after;
+        lone.thickLines.assign(shape.m_ThickLineList.begin(), shape.m_ThickLineList.end());
+        std::vector<float> positions;
+        shape.m_PickedPoint = point;
+        ClothItems::CollectLineReferences(items, lone.lines, lone.owners, lone.oldLines, positions, lone.startFlags,
+                                          shape);
+        shape.m_PickedPoint = picked;
+        if (!lone.lines.empty())
+            out.push_back(std::move(lone));
+    }
+}
+
+// After the delete: the references move onto the line that replaced the two, each into the part
+// its old line became, and the shape's stitch lines among them are its own again.
+void MoveOntoJoinedLine(LonePoint& lone, const ClothItems& items)
+{
+    Shape2D& shape = *lone.shape;
+    Line* joined = nullptr;
+    for (Line* line : shape.m_LineList) {
+        if (line != nullptr && line != lone.before && line != lone.after &&
+            line->m_StartPoint == lone.before->m_StartPoint && line->m_EndPoint == lone.after->m_EndPoint) {
+            joined = line;
+            break;
+        }
+    }
+    if (joined == nullptr)
+        return;
+    vec2 nearest;
+    float t0 = 0.f;
+    joined->FindNearestPoint(lone.position, nearest, t0);
+    ClothItems::RemapLineReferences(items, lone.lines, lone.oldLines, lone.startFlags, {lone.before, lone.after},
+                                    {joined}, t0);
+
+    const auto onOutline = [&shape](const Line* line) {
+        return std::find(shape.m_LineList.begin(), shape.m_LineList.end(), line) != shape.m_LineList.end();
+    };
+    const auto contains = [](const auto& list, const auto* item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    // The delete let go of the stitch lines on the two old lines; those moved here come back in
+    // their places.
+    std::vector<ThickParametricLine*> kept;
+    for (ThickParametricLine* thick : lone.thickLines) {
+        if (contains(shape.m_ThickLineList, thick) ||
+            (contains(lone.lines, thick) && onOutline(thick->startLine) && onOutline(thick->endLine)))
+            kept.push_back(thick);
+    }
+    for (ThickParametricLine* thick : shape.m_ThickLineList) {
+        if (!contains(kept, thick))
+            kept.push_back(thick);
+    }
+    static_cast<std::vector<ThickParametricLine*>&>(shape.m_ThickLineList).assign(kept.begin(), kept.end());
+    for (SeamLinePair* pair : lone.owners) {
+        if (pair != nullptr)
+            pair->RebuildStitches();
+    }
+    shape.RefreshGeometry(true);
+}
+
 } // namespace detail_editor_delete_shapes
 
 using namespace detail_editor_delete_shapes;
@@ -75,7 +175,7 @@ PatternEditor::PatternSetBefore PatternEditor::TakePatternSetBefore() const
 void PatternEditor::PushPatternSetChange(PatternSetBefore before, std::vector<UndoPatternAndShape> patternSnapshots,
                                          std::vector<UndoShapePointLine> shapeSnapshots, const ClothItems& added,
                                          const ClothItems& removed, const SymmetricPairList& unlinked,
-                                         UnReMultipleOperations* group)
+                                         UnReMultipleOperations* group, std::vector<ParametricLineForUndo> placements)
 {
     // What the change took out keeps no twin link into the garment, as after a redo.
     SymmetricPairList(unlinked).UnlinkPairs();
@@ -85,9 +185,8 @@ void PatternEditor::PushPatternSetChange(PatternSetBefore before, std::vector<Un
     auto record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
         this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(before.hierarchy),
         std::move(hierarchyAfter), std::move(before.selection), std::move(after), before.items, added, removed,
-        before.fabrics, FabricLibrary(), before.styles, TopStitchStylePropertyLibrary(),
-        std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(), PrintTextureList(),
-        SymmetricPairList(), unlinked);
+        before.fabrics, FabricLibrary(), before.styles, TopStitchStylePropertyLibrary(), std::move(placements),
+        Shape2DList(), DummyShape2DList(), PrintTextureList(), SymmetricPairList(), unlinked);
     PushOrAppend(*this, std::move(record), group);
 }
 
@@ -231,7 +330,8 @@ void PatternEditor::RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape
 }
 
 void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
-                                        std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed)
+                                        std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed,
+                                        std::vector<ParametricLineForUndo>& placements)
 {
     // A pattern that goes takes its twin along; locked ones stay whatever is selected.
     std::vector<Pattern*> leaving;
@@ -240,11 +340,37 @@ void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patter
 
     // What the patterns that stay lose: whole internal shapes, graphics and chalk shapes, and the
     // selected points of their outlines (the snapshots are taken before anything goes).
+    // A point taken out on its own joins the two lines at it: what ends on them is kept for the
+    // joined line, with its placement before for the undo.
+    ClothItems items;
+    CollectClothItems(items);
+    std::vector<LonePoint> lonePoints;
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (!pattern->IsWhollySelected(false))
+            CollectLonePoints(*pattern, items, lonePoints);
+        for (Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr && !shape->IsWhollySelected(false))
+                CollectLonePoints(*shape, items, lonePoints);
+        }
+    }
+    for (const LonePoint& lone : lonePoints) {
+        for (ParametricLine* line : lone.lines) {
+            const bool kept = std::any_of(placements.begin(), placements.end(),
+                                          [line](const ParametricLineForUndo& state) { return state.line == line; });
+            if (!kept)
+                placements.emplace_back(line);
+        }
+    }
+
     const std::size_t firstSnapshot = patternSnapshots.size();
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr)
             pattern->PrepareDeletion(patternSnapshots, shapeSnapshots);
     }
+    for (LonePoint& lone : lonePoints)
+        MoveOntoJoinedLine(lone, items);
     for (std::size_t i = firstSnapshot; i < patternSnapshots.size(); ++i) {
         Pattern* pattern = patternSnapshots[i].m_Pattern;
         pattern->InternalShapes.DeleteSelected();
@@ -265,7 +391,8 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
     std::vector<UndoShapePointLine> shapeSnapshots;
     ClothItems removed;
     removed.pipings = takenPipings;
-    RemoveSelectedItems(patternSnapshots, shapeSnapshots, removed);
+    std::vector<ParametricLineForUndo> placements;
+    RemoveSelectedItems(patternSnapshots, shapeSnapshots, removed, placements);
     if (removed.patterns.empty() && patternSnapshots.empty() && shapeSnapshots.empty() && takenPipings.empty())
         return;
 
@@ -276,7 +403,7 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
     }
     Library::DeselectAll();
     PushPatternSetChange(std::move(before), std::move(patternSnapshots), std::move(shapeSnapshots), ClothItems(),
-                         removed, unlinked, group);
+                         removed, unlinked, group, std::move(placements));
     // The scene tree lists the pieces with their lines, the seams and the pipings: the deleted ones'
     // rows go.
     if (MainFrameBase* frame = GetMainFrame())

@@ -9,6 +9,7 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/IBandRegion.h"
 #include "engine/pattern/line/IThickLineServices.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -148,12 +149,31 @@ void PatternEditor::ForEachStitchLineInDrawOrder(const std::function<void(Parame
 
 int PatternEditor::CountStitchesAt(const vec2& point)
 {
-    // The lines within a 24 x 24 pixel window round the cursor, in the order they are drawn.
+    // The lines within a 24 x 24 pixel window round the cursor, in the order they are drawn: the
+    // line along the outline, or one of its stitch rows where they are drawn, set off from the edge.
     m_StitchHits.clear();
     const float half = PixelTolerance(12.f);
+    const auto onStitchRow = [&](ParametricLine& line) {
+        const auto* thick = dynamic_cast<const ThickParametricLine*>(&line);
+        if (thick == nullptr || !thick->IsVisible())
+            return false;
+        for (IBandRegion* region : thick->m_Regions) {
+            if (region == nullptr || region->GetRegionKind() != 0)
+                continue;
+            float parameter = 0.f;
+            Line* on = nullptr;
+            if (region->Pick(point, half, parameter, on) != 0)
+                return true;
+        }
+        return false;
+    };
     ForEachStitchLineInDrawOrder([&](ParametricLine& line) {
         if (line.shape == nullptr || line.startLine == nullptr || line.endLine == nullptr)
             return;
+        if (onStitchRow(line)) {
+            m_StitchHits.push_back(line.id);
+            return;
+        }
         float position = 0.f;
         float distance = 0.f;
         if (!NearestOutlinePosition(*line.shape, point, position, distance) || distance > half)

@@ -162,7 +162,7 @@ void SketchEditor::DeselectShapes()
     }
 }
 
-void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelected)
+void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
 {
     if (shapes.empty())
         return;
@@ -188,10 +188,9 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelec
     PushBackUndoStack(std::make_unique<UnReChangeShapeList>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
                                                             std::move(saved), std::move(created),
                                                             std::move(selectionBefore), std::move(selectionAfter)));
-    // A finished stroke is left unselected, ready for the next one; pasted copies stay selected, to
-    // be moved or deleted at once.
-    if (!keepSelected)
-        DeselectShapes();
+    // What was added is left unselected, a finished stroke as pasted copies, ready for the next one;
+    // the record gives the selection back on redo.
+    DeselectShapes();
 }
 
 bool SketchEditor::DeleteSelection()
@@ -210,10 +209,17 @@ bool SketchEditor::DeleteSelection()
     saved.owning = m_ShapeList.owning;
     std::vector<Shape2D*> removed;
     m_ShapeList.DeleteSelected(&removed);
+    // Every shape that stays is kept as it was, also one that loses nothing, so that the deletion
+    // is one step of its own even when it takes nothing away.
     std::vector<UndoShapePointLine> snapshots;
     for (Shape2D* shape : m_ShapeList) {
-        if (shape != nullptr && !shape->m_IsLocked)
+        if (shape == nullptr || shape->IsWhollySelected(false))
+            continue;
+        const std::size_t before = snapshots.size();
+        if (!shape->m_IsLocked)
             shape->DeleteSelectedItems(snapshots);
+        if (snapshots.size() == before)
+            snapshots.emplace_back(shape, shape->m_PointList, shape->m_LineList, shape->m_ThickLineList);
     }
     if (removed.empty() && snapshots.empty()) {
         // Nothing is recorded: the copy must not free the editor's shapes.

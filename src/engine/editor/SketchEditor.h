@@ -66,12 +66,13 @@ public:
     Shape2DList& GetShapeList() override { return m_ShapeList; }
     void DeselectShapes() override;
     // Appends the shapes to the list and makes them the node's children; one undo step, whose redo
-    // selects them (the other shapes deselected). Every shape is left unselected unless
-    // keepSelected, with which the new shapes stay selected. The editor owns the shapes from then on.
-    void AddShapes(const std::vector<Shape2D*>& shapes, bool keepSelected = false);
+    // selects them (the other shapes deselected). Every shape is left unselected. The editor owns the
+    // shapes from then on.
+    void AddShapes(const std::vector<Shape2D*>& shapes);
     // Deletes the selection: wholly selected shapes (and those the deletion would leave too small)
     // leave the list and the node, selected points and lines leave the other shapes, whose gaps are
-    // closed with new lines; one undo step when anything changed. False when nothing did.
+    // closed with new lines; one undo step whenever the sketch has shapes, even when none of them
+    // loses anything. False, nothing recorded, for a sketch without shapes.
     // While the poly pen draws, the last drawn point goes instead.
     bool DeleteSelection();
     // ---------------------------------------------------------------------------------------

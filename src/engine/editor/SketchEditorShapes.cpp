@@ -78,10 +78,10 @@ void SketchEditor::PasteClipboard()
             copy->SelectExclusive(false, false, true);
             pasted.push_back(copy);
         }
-        AddShapes(pasted, true);
-        // The property page follows the selection to the copies.
+        AddShapes(pasted);
+        // The copies are left unselected, and the page of what was selected before goes.
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-            frame->ShowPropertyPageFor(pasted.front());
+            frame->ShowPropertyPageFor(nullptr);
     }
     ResetInteraction();
     editMode = 27;

@@ -119,6 +119,9 @@ CommentBalloon* CommentBalloon::Place(SketchEditor* sketch, Comment* record, QGr
     if (scene != nullptr)
         scene->addItem(balloon);
     balloon->Sync();
+    // A balloon rests without its bar, buttons and grip until the mouse comes onto it, one read
+    // from a file as one just placed.
+    balloon->ShowNormalChrome();
     return balloon;
 }
 

@@ -93,11 +93,16 @@ TEST(SketchComments, DeletingACommentTakesItsArrowsFirstAsAStepOfTheirOwn)
     editor->Undo();
     EXPECT_EQ(editor->m_ShapeList.size(), 1u) << "then its arrow";
 
-    // A comment the list does not hold records nothing.
+    // A comment the list does not hold has no deletion of its own: only the step of the page's
+    // shapes is recorded, which takes none of them.
     Comment stranger(QString(), vec2(0.f, 0.f), 10., 10., 0.f);
-    const std::size_t before = editor->undoStack.size();
+    const std::vector<Comment*> comments = editor->m_Comments.comments;
     editor->DeleteComment(&stranger);
-    EXPECT_EQ(editor->undoStack.size(), before);
+    EXPECT_EQ(editor->m_Comments.comments, comments);
+    ASSERT_EQ(editor->m_ShapeList.size(), 1u) << "the arrow stays";
+    editor->Undo();
+    EXPECT_EQ(editor->m_Comments.comments, comments) << "the step undone is not a comment's";
+    EXPECT_EQ(editor->m_ShapeList.size(), 1u);
 }
 
 TEST(SketchComments, AnArrowLeavesItsBoxAtTheBorderAndHidesWithItsTipInside)

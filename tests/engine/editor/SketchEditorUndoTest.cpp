@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Velira;
 
@@ -138,13 +140,36 @@ TEST(SketchEditorUndo, DeletedShapesAndPointsComeBackAsTheSameObjects)
     }
 }
 
-TEST(SketchEditorUndo, ADeletionThatChangesNothingIsNotAStep)
+// A deletion with nothing selected takes nothing away: in a sketch with shapes it is still a step of
+// its own, which undo and redo step through leaving every shape as it was; in an empty sketch
+// nothing is recorded.
+TEST(SketchEditorUndo, ADeletionThatTakesNothingIsAStepOnlyInASketchWithShapes)
 {
-    SketchEditor editor(nullptr, 0);
-    editor.AddShapes({MakeSketchShape({{0, 0}, {10, 0}, {10, 10}})});
-    editor.DeselectShapes();
-    const auto records = editor.undoStack.size();
-    EXPECT_FALSE(editor.DeleteSelection());
-    EXPECT_EQ(editor.undoStack.size(), records);
-    EXPECT_EQ(editor.m_ShapeList.size(), 1u);
+    for (const bool withShape : {false, true}) {
+        SCOPED_TRACE(withShape ? "a sketch with a shape" : "an empty sketch");
+        SketchEditor editor(nullptr, 0);
+        Shape2D* shape = nullptr;
+        if (withShape) {
+            shape = MakeSketchShape({{0, 0}, {10, 0}, {10, 10}});
+            editor.AddShapes({shape});
+        }
+        editor.DeselectShapes();
+        const auto records = editor.undoStack.size();
+        EXPECT_EQ(editor.DeleteSelection(), withShape);
+        EXPECT_EQ(editor.undoStack.size(), records + (withShape ? 1u : 0u));
+        EXPECT_EQ(editor.m_ShapeList.size(), withShape ? 1u : 0u);
+        if (!withShape)
+            continue;
+        const std::vector<Line*> lines(shape->m_LineList.begin(), shape->m_LineList.end());
+        for (const char* step : {"undone", "redone"}) {
+            SCOPED_TRACE(step);
+            if (std::string(step) == "undone")
+                editor.Undo();
+            else
+                editor.Redo();
+            ASSERT_TRUE(Holds(editor, shape));
+            EXPECT_EQ(shape->m_PointList.size(), 3u);
+            EXPECT_EQ(std::vector<Line*>(shape->m_LineList.begin(), shape->m_LineList.end()), lines);
+        }
+    }
 }

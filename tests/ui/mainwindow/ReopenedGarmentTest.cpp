@@ -72,6 +72,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -1418,6 +1419,87 @@ TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
     ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
     EXPECT_TRUE(boxShows(QStringLiteral("reopened_balloon_comment_mode"))) << "Comment mode shows it again";
     EXPECT_TRUE(balloon()->Dialog()->textBrowser->toPlainText().contains(QStringLiteral("note one")));
+    ExpectNoBox();
+}
+
+// A balloon placed in Comment mode with its text typed rests without its title bar, its close and
+// arrow buttons and its size grip while the mouse is away; saved and opened again, it comes back in
+// the same resting look. The opened one showed all of them until the mouse had been over it.
+TEST_F(ReopenedGarment, AnOpenedSketchsBalloonRestsWithoutItsBarAndGrip)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    UseCommand(window->ui.actionComment);
+    bool typed = false;
+    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("resting"));
+        QTest::mouseClick(edit.okButton, Qt::LeftButton);
+        typed = true;
+    });
+    QWidget* stage = window->View3DWindow();
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_TRUE(typed);
+
+    const auto balloon = [] {
+        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+        return sketch != nullptr && sketch->m_Comments.comments.size() == 1u
+                   ? CommentBalloon::Of(sketch->m_Comments.comments.front())
+                   : nullptr;
+    };
+    // The mouse far from the balloon, the window drawn: the parts of the balloon's box shown, and
+    // the pixels of the bar's grey over its top rows.
+    const auto look = [&](const QString& shotName) {
+        const QPoint away(stage->width() - 30, stage->height() - 30);
+        QTest::mouseMove(stage, away);
+        QMouseEvent move(QEvent::MouseMove, QPointF(away), QPointF(stage->mapToGlobal(away)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(stage, &move);
+        window->GetView3D()->Redraw(false);
+        QTest::qWait(200);
+        const QImage shot = ScreenShot(stage, shotName);
+        QStringList shown;
+        int grey = 0;
+        CommentBalloon* item = balloon();
+        if (item == nullptr)
+            return std::make_pair(QStringList{QStringLiteral("no balloon")}, grey);
+        DialogComment* box = item->Dialog();
+        const std::pair<const char*, QWidget*> parts[] = {{"title bar", box->titleBar},
+                                                          {"close button", box->titleBar->CloseButton()},
+                                                          {"arrow button", box->commentArrow},
+                                                          {"size grip", box->sizeGrip}};
+        for (const auto& [name, part] : parts)
+            if (part->isVisible())
+                shown << QString::fromLatin1(name);
+        const QRect top =
+            QRect(item->mapToScene(QPointF(0., 0.)).toPoint(), QSize(int(item->size().width()), 14)) & shot.rect();
+        for (int y = top.top(); y <= top.bottom(); ++y)
+            for (int x = top.left(); x <= top.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                grey += std::abs(c.red() - 165) < 6 && std::abs(c.green() - 165) < 6 && std::abs(c.blue() - 165) < 6;
+            }
+        return std::make_pair(shown, grey);
+    };
+    ASSERT_NE(balloon(), nullptr);
+    ASSERT_TRUE(balloon()->isVisible());
+    const auto placed = look(QStringLiteral("reopened_balloon_resting_placed"));
+    EXPECT_EQ(placed.first, QStringList()) << "the placed balloon rests";
+    EXPECT_LT(placed.second, 40) << "no bar is drawn over the placed balloon";
+
+    const QString garment = folder.filePath(QStringLiteral("resting.zpac"));
+    SaveAs(garment);
+    Open(garment, false);
+    if (window->GetPlayMode() != PlayModeSketch)
+        ChooseMode(frame->GetTitleBar()->GetSketchAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    ASSERT_NE(balloon(), nullptr) << "the page comes back with its comment";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon()->isVisible(); }, 2000));
+    const auto opened = look(QStringLiteral("reopened_balloon_resting_opened"));
+    EXPECT_EQ(opened.first, QStringList()) << "the opened balloon rests as the placed one did";
+    EXPECT_LT(opened.second, 40) << "no bar is drawn over the opened balloon";
     ExpectNoBox();
 }
 

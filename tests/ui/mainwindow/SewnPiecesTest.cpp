@@ -885,6 +885,121 @@ TEST_F(SewnPieces, WhatTheDeleteKeyTakesAwayLeavesTheSceneTreeAndCtrlZBringsItBa
     ExpectNoBox();
 }
 
+// The corner where the sewn right edge of the left piece meets its top edge, clicked in Edit Pattern
+// and deleted with the Delete key: the two edges become one line from the top-left corner to the
+// bottom-right one, and the seam and the topstitch along the top edge move onto it, each into the
+// part its edge became. Edit Sewing still draws the seam; Ctrl+Z puts the corner, the seam and the
+// topstitch back on their own edges. The seam was lost with its edge, and the topstitch with its own.
+TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
+{
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    ClickOnSheet(QPoint(box.center().x(), box.top()));
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    SeamLine& sewn = seam->first.shape == left ? seam->first : seam->second;
+    ASSERT_EQ(sewn.shape, left);
+    Line* const rightEdge = sewn.startLine;
+    Line* const topEdge = topstitch->startLine;
+    ASSERT_EQ(sewn.endLine, rightEdge) << "the seam lies on the right edge alone";
+    ASSERT_EQ(topstitch->endLine, topEdge) << "the topstitch lies on the top edge alone";
+    ASSERT_NE(rightEdge, topEdge);
+    const float seamFrom = sewn.startPosition;
+    const float seamTo = sewn.endPosition;
+    const float stitchFrom = topstitch->startPosition;
+    const float stitchTo = topstitch->endPosition;
+
+    // The coloured pixels of the 2D window in Edit Sewing, where the pieces and the sheet are grey:
+    // the seam as it is drawn, once the window has drawn it (a busy machine draws some frames late).
+    const auto seamPixels = [this](const char* name) {
+        Tool(window->ui.action_SeamModify);
+        int count = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QImage shown = WidgetShots::FromScreen(sheet, QString::fromLatin1(name));
+                count = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        const int high = std::max({c.red(), c.green(), c.blue()});
+                        const int low = std::min({c.red(), c.green(), c.blue()});
+                        count += high - low > 60 ? 1 : 0;
+                    }
+                return count > 100;
+            },
+            2000);
+        Tool(window->ui.action_PatternEdit);
+        return count;
+    };
+    const int seamBefore = seamPixels("sewn-pieces-corner-before");
+    ASSERT_GT(seamBefore, 100) << "Edit Sewing draws the seam";
+
+    Tool(window->ui.action_PatternEdit);
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    // The outline's corner nearest the top right of the piece's box.
+    Point* corner = nullptr;
+    for (Point* point : left->m_PointList) {
+        const QPoint at = OnSheet(left->GetGlobalMatrix().TransformPoint(point->position));
+        if (corner == nullptr ||
+            (at - box.topRight()).manhattanLength() <
+                (OnSheet(left->GetGlobalMatrix().TransformPoint(corner->position)) - box.topRight()).manhattanLength())
+            corner = point;
+    }
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE((rightEdge->m_StartPoint == corner || rightEdge->m_EndPoint == corner) &&
+                (topEdge->m_StartPoint == corner || topEdge->m_EndPoint == corner))
+        << "the corner is where the two edges meet";
+    ClickOnSheet(OnSheet(left->GetGlobalMatrix().TransformPoint(corner->position)), Qt::NoModifier);
+    ASSERT_TRUE(corner->IsSelected()) << "the click picks the corner";
+    PressKey(Qt::Key_Delete);
+    ASSERT_EQ(left->m_PointList.size(), 3u) << "Delete takes the corner out";
+    ASSERT_EQ(left->m_LineList.size(), 3u);
+
+    // The line between the far ends of the two edges.
+    const Point* topEnd = topEdge->m_StartPoint == corner ? topEdge->m_EndPoint : topEdge->m_StartPoint;
+    const Point* rightEnd = rightEdge->m_StartPoint == corner ? rightEdge->m_EndPoint : rightEdge->m_StartPoint;
+    Line* joined = nullptr;
+    for (Line* line : left->m_LineList)
+        if ((line->m_StartPoint == topEnd && line->m_EndPoint == rightEnd) ||
+            (line->m_StartPoint == rightEnd && line->m_EndPoint == topEnd))
+            joined = line;
+    ASSERT_NE(joined, nullptr) << "one line joins the ends of the two edges";
+    ASSERT_TRUE(editor->seamLinePairs.Contains(seam)) << "the seam stays";
+    EXPECT_EQ(sewn.startLine, joined);
+    EXPECT_EQ(sewn.endLine, joined);
+    EXPECT_GT(std::abs(sewn.endPosition - sewn.startPosition), 0.2f) << "the seam keeps its length on the line";
+    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+              left->m_ThickLineList.end())
+        << "the topstitch stays";
+    EXPECT_EQ(topstitch->startLine, joined);
+    EXPECT_EQ(topstitch->endLine, joined);
+    // The seam and the topstitch lie on the two parts of the line, apart.
+    const float seamLow = std::min(sewn.startPosition, sewn.endPosition);
+    const float seamHigh = std::max(sewn.startPosition, sewn.endPosition);
+    const float stitchLow = std::min(topstitch->startPosition, topstitch->endPosition);
+    const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
+    EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
+        << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
+    EXPECT_GE(seamPixels("sewn-pieces-corner-deleted"), 100) << "Edit Sewing still draws the seam";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(left->m_PointList.size(), 4u) << "Ctrl+Z brings the corner back";
+    ASSERT_TRUE(editor->seamLinePairs.Contains(seam));
+    EXPECT_EQ(sewn.startLine, rightEdge);
+    EXPECT_EQ(sewn.endLine, rightEdge);
+    EXPECT_FLOAT_EQ(sewn.startPosition, seamFrom);
+    EXPECT_FLOAT_EQ(sewn.endPosition, seamTo);
+    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+              left->m_ThickLineList.end());
+    EXPECT_EQ(topstitch->startLine, topEdge);
+    EXPECT_EQ(topstitch->endLine, topEdge);
+    EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
+    EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
+    EXPECT_GE(seamPixels("sewn-pieces-corner-undone"), 100);
+    ExpectNoBox();
+}
+
 // Once the seam's menu has been shown, its "Delete Sewing" entry stays enabled and names the Delete
 // key: the key still deletes what is selected, the seam or a piece, instead of being claimed by two
 // entries at once and running neither.

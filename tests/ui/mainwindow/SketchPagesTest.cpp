@@ -301,9 +301,10 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
     EXPECT_EQ(sketch->m_ShapeList.front(), polygon);
 }
 
-// A paste leaves its copy selected, drawn in the selection's colour, so that a cut right after it
-// takes the copy away and leaves the source.
-TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
+// A paste leaves every shape unselected, its copy as the source: both are drawn in the stroke's
+// colour, none in the selection's, and a cut right after it takes neither away. The copy stayed
+// selected, drawn in green.
+TEST_F(SketchPages, APastedCopyIsLeftUnselectedAsTheSource)
 {
     QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
     SketchEditor* sketch = Current();
@@ -324,8 +325,10 @@ TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
     PlacePasteAt(QPoint(420, 300));
     ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
     Shape2D* pasted = sketch->m_ShapeList.back();
-    EXPECT_TRUE(pasted->IsWhollySelected(false)) << "the copy";
+    EXPECT_FALSE(pasted->IsSelected()) << "the copy";
+    EXPECT_FALSE(pasted->HasSelectedPointOrLine());
     EXPECT_FALSE(polygon->IsSelected()) << "the source";
+    EXPECT_EQ(sketch->GetEditMode(), 27);
 
     // The mouse away from both, so that no hover lights either up.
     const QPoint away(view->width() - 20, view->height() - 20);
@@ -338,27 +341,17 @@ TEST_F(SketchPages, APastedCopyIsLeftSelectedForTheNextCommand)
                              ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-pasted-selected"));
+    WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-pasted-unselected"));
     const QImage copyArea = drawn.copy(QRect(300, 180, 260, 240));
-    EXPECT_GT(SelectedPixels(copyArea), 50) << "the copy in the selection's colour";
-    EXPECT_LT(StrokePixels(copyArea), 20) << "not in the stroke's own";
+    EXPECT_GT(StrokePixels(copyArea), 50) << "the copy in the stroke's colour";
+    EXPECT_LT(SelectedPixels(copyArea), 20) << "not in the selection's";
     EXPECT_GT(StrokePixels(drawn.copy(QRect(0, 0, 260, 240))), 50) << "the source in the stroke's colour";
-
-    // The property page is the copy's: a thickness typed there goes to the copy.
-    ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSketch));
-    auto* page = dynamic_cast<SketchPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSketch));
-    ASSERT_NE(page, nullptr);
-    const float sourceWidth = polygon->GetLineWidth();
-    QDoubleSpinBox* thickness = page->GetThicknessControl()->spinBox;
-    thickness->selectAll();
-    QTest::keyClicks(thickness, QStringLiteral("4.00"));
-    QTest::keyClick(thickness, Qt::Key_Return);
-    EXPECT_NEAR(pasted->GetLineWidth(), 4.0, 1e-4);
-    EXPECT_FLOAT_EQ(polygon->GetLineWidth(), sourceWidth);
+    EXPECT_LT(SelectedPixels(drawn.copy(QRect(0, 0, 260, 240))), 20) << "nor the source in it";
 
     window->ui.action_EditCut->trigger();
-    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
-    EXPECT_EQ(sketch->m_ShapeList.front(), polygon) << "the cut takes the copy, not the source";
+    ASSERT_EQ(sketch->m_ShapeList.size(), 2u) << "the cut takes neither";
+    EXPECT_EQ(sketch->m_ShapeList.front(), polygon);
+    EXPECT_EQ(sketch->m_ShapeList.back(), pasted);
 }
 
 // With Shift held the poly pen's line being drawn runs along the nearest of the eight directions

@@ -1402,6 +1402,51 @@ TEST_F(StartedProgramEditing, DeleteDeletesThePieceIn2DAndTheStrokeInSketchMode)
     ExpectNoBox();
 }
 
+// A comment placed on a page with a stroke, its text dialog cancelled: the comment goes again, and
+// undo steps back through three steps, the comment's deletion, a deletion of the page's shapes that
+// took none of them, and the comment's addition. The middle step was missing: the second undo took
+// the comment's addition back.
+TEST_F(StartedProgramEditing, ACancelledCommentLeavesItsAdditionAndTwoDeletionsToUndo)
+{
+    SketchEditor* sketch = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sketch = DrawSelectedStroke());
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    Shape2D* stroke = sketch->m_ShapeList.front();
+    const std::vector<Line*> lines(stroke->m_LineList.begin(), stroke->m_LineList.end());
+    QWidget* stage = window->View3DWindow();
+
+    UseCommand(window->ui.actionComment);
+    const auto steps = sketch->undoStack.size();
+    bool cancelled = false;
+    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QTest::mouseClick(edit.cancelButton, Qt::LeftButton);
+        cancelled = true;
+    });
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(300, 220));
+    ASSERT_TRUE(cancelled) << "the new comment asked for its text";
+    EXPECT_TRUE(sketch->m_Comments.comments.empty()) << "the cancelled comment goes";
+    EXPECT_EQ(sketch->undoStack.size(), steps + 3);
+
+    const struct
+    {
+        const char* what;
+        std::size_t comments;
+    } undos[] = {{"the comment's deletion undone", 1u},
+                 {"the deletion of no shape undone", 1u},
+                 {"the comment's addition undone", 0u}};
+    for (const auto& undo : undos) {
+        SCOPED_TRACE(undo.what);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_EQ(sketch->m_Comments.comments.size(), undo.comments);
+        ASSERT_EQ(sketch->m_ShapeList.size(), 1u) << "the stroke stays";
+        EXPECT_EQ(sketch->m_ShapeList.front(), stroke);
+        EXPECT_EQ(std::vector<Line*>(stroke->m_LineList.begin(), stroke->m_LineList.end()), lines);
+    }
+    ExpectNoBox();
+}
+
 // Display > 3D Garment > "Show Bond/Skive" carries the garment's own switch: checked while the bonds
 // and skives are drawn, as they are for a new garment, so that the first click hides them.
 TEST_F(StartedProgramEditing, ShowBondSkiveFollowsTheGarmentsSwitch)

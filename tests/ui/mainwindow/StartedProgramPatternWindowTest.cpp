@@ -28,6 +28,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace started_program_pattern_window_test {
@@ -393,6 +394,81 @@ TEST_F(StartedProgramPatternWindow, TheTextureSnapshotsCursorShowsOverThePieces)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->fabricList->IsStreaming(); }));
     PointAt(sheet, middle);
     EXPECT_TRUE(shows(12));
+    ExpectNoBox();
+}
+
+// A topstitch along the piece's upper edge, seen close up in Edit Topstitch, where its stitch row is
+// drawn some way inside the piece: a click on the row picks the topstitch, as a click on the edge
+// does. Only the edge picked it: once zoomed in, a click on the stitches the window draws picked
+// nothing.
+TEST_F(StartedProgramPatternWindow, EditTopstitchPicksTheTopstitchWhereItsStitchesAreDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithRectangle());
+    const QRect box = Box();
+    const QPoint onEdge(box.center().x(), box.top());
+    Tool(window->ui.actionSegment_Stitching);
+    PointAt(sheet, onEdge + QPoint(0, 3));
+    PointAt(sheet, onEdge);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
+    ThickParametricLine* topstitch = piece->m_ThickLineList.front();
+    Tool(window->ui.actionEdit_Stitch);
+
+    // The middle of the stitch row's main pieces, in the sheet's coordinates.
+    const auto rowMiddle = [&] {
+        const Matrix3 global = piece->GetGlobalMatrix();
+        vec2 sum;
+        int count = 0;
+        for (IBandRegion* region : topstitch->m_Regions)
+            if (auto* band = dynamic_cast<ThickRegion*>(region); band != nullptr && band->kind == 0)
+                for (const BandPiece& part : band->pieces) {
+                    if (part.capCode != 0 || part.corners.size() != 4)
+                        continue;
+                    for (const vec2& corner : part.corners) {
+                        sum += global.TransformPoint(corner);
+                        ++count;
+                    }
+                }
+        return count > 0 ? std::optional<vec2>(sum / float(count)) : std::nullopt;
+    };
+    ASSERT_TRUE(rowMiddle().has_value()) << "the topstitch lays a stitch row";
+    // The row's distance below the edge on the sheet.
+    const auto rowBelowEdge = [&] { return OnSheet(*rowMiddle()).y() - Box().top(); };
+    for (int notch = 0; notch < 60 && rowBelowEdge() < 35; ++notch) {
+        const QPoint at = OnSheet(*rowMiddle());
+        QWheelEvent wheel(QPointF(at), sheet->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &wheel);
+        QTest::qWait(20);
+    }
+    ASSERT_GE(rowBelowEdge(), 35) << "the stitch row is drawn well inside the piece";
+    const QPoint onRow = OnSheet(*rowMiddle());
+    ASSERT_TRUE(sheet->rect().contains(onRow));
+    // The window draws the stitches there: the row's strip differs from the piece's fill further in.
+    const QImage shot = ScreenShot(sheet, QStringLiteral("started_program_topstitch_row_close_up"));
+    const QRgb fill = shot.pixel(onRow + QPoint(0, 40));
+    int stitched = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -30; dx <= 30; ++dx)
+            stitched += shot.rect().contains(onRow + QPoint(dx, dy)) && shot.pixel(onRow + QPoint(dx, dy)) != fill;
+    ASSERT_GT(stitched, 30) << "the stitches are drawn where the click goes";
+
+    const struct
+    {
+        const char* what;
+        QPoint at;
+    } clicks[] = {{"on the stitch row", onRow}, {"on the edge", QPoint(onRow.x(), Box().top())}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.what);
+        // A click inside the piece, far from the edge and the row, picks nothing.
+        ClickAt(onRow + QPoint(0, 120));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        ASSERT_FALSE(topstitch->IsSelected());
+        ClickAt(click.at);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_TRUE(topstitch->IsSelected()) << "the topstitch is picked";
+    }
     ExpectNoBox();
 }
 
