@@ -15,9 +15,11 @@ namespace Velira {
 
 namespace {
 
-// Offsets below this (mm) are not previewed: the preview keeps the last one that was, and OK makes
-// the lines it shows. OK itself accepts offsets from kSmallestOffset on.
-constexpr float kSmallestPreview = 0.6f;
+// Offsets below this are not previewed: the preview keeps the last one that was. It is the smallest
+// offset OK accepts, since OK makes the lines the preview shows: with a preview floor of 0.6 mm above
+// OK's 0.5, an offset between the two was accepted and made at the last distance previewed (5 mm
+// when typed at once), not at the one asked for.
+constexpr float kSmallestPreview = DialogCopyAsInternalShapeWithOffset::kSmallestOffset;
 
 } // namespace
 

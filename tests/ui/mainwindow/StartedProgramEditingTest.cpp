@@ -31,7 +31,6 @@
 #include "engine/view/View3DBase.h"
 #include "support/InstalledMessageBoxService.h"
 #include "support/ModalDialogs.h"
-#include "support/PatternWindow.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
@@ -3461,80 +3460,6 @@ TEST_F(StartedProgramEditing, TheInternalLineOffsetIsTypedWithThe3DClockStopped)
     EXPECT_TRUE(piece->InternalShapes.empty()) << "Cancel makes no line";
     ExpectNoBox();
 }
-// Typing a distance into the offset dialog redraws the lines at it from 0.6 mm on; a smaller one
-// leaves the last lines drawn, and OK makes those: the distance typed last is not what they are
-// made at. Typed over 50 mm, 0.55 mm keeps the 50 mm lines, 0.6 mm draws new ones.
-TEST_F(StartedProgramEditing, TheOffsetDialogKeepsTheLinesDrawnWhenTheDistanceFallsBelowItsFloor)
-{
-    PatternEditor* editor = Library::GetPatternEditor();
-    View2DWidget* sheet = window->view2DWidget;
-    const QPoint middle = sheet->rect().center();
-    struct Case
-    {
-        const char* typed;
-        float inset; // mm, of the lines made
-    };
-    for (const Case c : {Case{"0.55", 50.f}, Case{"0.6", 0.6f}}) {
-        SCOPED_TRACE(c.typed);
-        Pattern* piece = DrawRectangle(middle, 600, 400);
-        ASSERT_NE(piece, nullptr);
-        ClickPiece(middle);
-        ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
-        // How far inside the piece's sides (across and along) the one closed line of the preview,
-        // or of the piece, lies: half of what it is narrower and lower than the piece.
-        piece->UpdateBounds();
-        const vec2 outline = piece->m_BoundingRectangle.m_Max - piece->m_BoundingRectangle.m_Min;
-        const auto inset = [&outline](Shape2D* line) {
-            line->UpdateBounds();
-            const vec2 size = line->m_BoundingRectangle.m_Max - line->m_BoundingRectangle.m_Min;
-            return std::array<float, 2>{(outline.x - size.x) / 2.f, (outline.y - size.y) / 2.f};
-        };
-        const auto previewInset = [&]() -> std::array<float, 2> {
-            if (editor->m_OffsetPreviewShapes.size() != 1 || editor->m_OffsetPreviewShapes.front().size() != 1)
-                return {-1.f, -1.f};
-            return inset(editor->m_OffsetPreviewShapes.front().front());
-        };
-        std::array<float, 2> atFifty{};
-        std::array<float, 2> afterTyped{};
-        bool asked = false;
-        VeliraTest::WhenShownLater<DialogCopyAsInternalShapeWithOffset>(
-            [&](DialogCopyAsInternalShapeWithOffset& dialog) {
-                auto* field = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("lineEdit_Offset"));
-                ASSERT_NE(field, nullptr);
-                for (const char* typed : {"50", c.typed}) {
-                    field->setFocus();
-                    field->selectAll();
-                    QTest::keyClicks(field, QLatin1String(typed));
-                    (typed == c.typed ? afterTyped : atFifty) = previewInset();
-                }
-                WidgetShots::Grab(sheet, QStringLiteral("offset-floor-") + QLatin1String(c.typed));
-                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
-            },
-            asked);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_Copy_As_Internal_Polygon_With_Offset);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }));
-        for (const float side : atFifty)
-            EXPECT_NEAR(side, 50.f, 0.05f) << "typed 50, the preview lies 50 mm inside";
-        for (const float side : afterTyped)
-            EXPECT_NEAR(side, c.inset, 0.05f) << "the preview after the last distance";
-        ASSERT_EQ(piece->InternalShapes.size(), 1u) << "OK made the previewed line";
-        for (const float side : inset(piece->InternalShapes.front()))
-            EXPECT_NEAR(side, c.inset, 0.05f) << "the line made lies where the preview showed it";
-        EXPECT_TRUE(editor->m_OffsetPreviewShapes.empty());
-        // On the screen: a line crosses the middle of the piece's height 50 mm inside its left side
-        // only where the lines were made at 50 mm; 25 mm inside is the piece's fill.
-        const BoundingRectangle& box = piece->m_BoundingRectangle;
-        const float across = (box.m_Min.y + box.m_Max.y) / 2.f;
-        const QImage shot = ScreenShot(sheet, QStringLiteral("offset-floor-made-") + QLatin1String(c.typed));
-        EXPECT_EQ(VeliraTest::DrawnNear(shot, OnSheet(vec2(box.m_Min.x + 50.f, across)), 1,
-                                        OnSheet(vec2(box.m_Min.x + 25.f, across))),
-                  c.inset == 50.f)
-            << "a line drawn 50 mm inside";
-        window->NewGarment();
-    }
-    ExpectNoBox();
-}
-
 // A draped piece cut along an internal line drawn across it with the mouse: both pieces keep the
 // drape where the piece lay, rather than being laid out flat at its arrangement again.
 TEST_F(StartedProgramEditing, PiecesCutFromADrapedPieceKeepItsDrape)

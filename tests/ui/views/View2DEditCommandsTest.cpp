@@ -119,7 +119,7 @@ void Press(DialogCopyAsInternalShapeWithOffset& dialog, const char* button)
 
 } // namespace
 
-// The offset dialog previews the lines while it is open (a distance below 0.6 mm keeps the last
+// The offset dialog previews the lines while it is open (a distance below 0.5 mm keeps the last
 // preview); OK makes them internal lines of the piece. A distance below 0.5 mm is refused with the
 // message and the dialog comes back; Cancel then drops the preview.
 TEST(View2DEditCommands, TheOffsetDialogPreviewsAndMakesInternalLines)
