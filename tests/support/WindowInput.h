@@ -53,6 +53,28 @@ inline bool ClickToolButton(QWidget* window, QAction* action)
     return false;
 }
 
+// Chooses an entry of a tool button's menu as a person does: a long press opens the menu, which
+// runs modally, and the entry is clicked once it shows. False when the menu did not show and close.
+inline bool ChooseFromToolButtonMenu(QToolButton* button, QAction* entry)
+{
+    QMenu* menu = button->menu();
+    if (menu == nullptr)
+        return false;
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (clicked || !menu->isVisible())
+            return;
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    poll.start(20);
+    QTest::mousePress(button, Qt::LeftButton);
+    const bool chosen = QTest::qWaitFor([&] { return clicked && !menu->isVisible(); }, 5000);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    return chosen;
+}
+
 // A key as the keyboard gives it: through the window system to the window with the focus, so that
 // the window's shortcuts see it.
 inline void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -72,9 +72,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QMouseEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -231,6 +231,33 @@ protected:
         EXPECT_EQ(buttons.front()->GetButtonHostPattern(), Pieces().front());
         EXPECT_EQ(buttons.front()->GetHeadStyle(), Library::GetDefaultButtonStyle());
         EXPECT_EQ(ShownButtonStyles(), stylesAtStart) << "the open added no copy of the default style";
+    }
+    // A new garment with a 300 x 400 piece, a new sketch, and a comment typed with its editor and
+    // placed in the 3D window.
+    void CommentOnANewSketch(const QString& text)
+    {
+        StartWithNewGarment(editor, sheet);
+        ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
+        QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
+        ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+        UseCommand(window->ui.actionComment);
+        bool typed = false;
+        VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::mouseClick(edit.okButton, Qt::LeftButton);
+            typed = true;
+        });
+        QTest::mouseClick(window->View3DWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+        ASSERT_TRUE(typed);
+    }
+    // The balloon of the current sketch page's one comment, if there is one.
+    static CommentBalloon* TheBalloon()
+    {
+        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+        return sketch != nullptr && sketch->m_Comments.comments.size() == 1u
+                   ? CommentBalloon::Of(sketch->m_Comments.comments.front())
+                   : nullptr;
     }
     // The Button list as the start showed it.
     QStringList stylesAtStart;
@@ -1361,31 +1388,12 @@ TEST_F(ReopenedGarment, AnOpenedGarmentsSeamsShowTheSameOnTheFirstOpenAsLater)
 // its balloons over the 3D window whatever the mode.
 TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
 {
-    StartWithNewGarment(editor, sheet);
     QTemporaryDir folder;
     // A garment is saved with a piece.
-    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
-    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
-    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
-    UseCommand(window->ui.actionComment);
-    bool typed = false;
-    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("note one"));
-        QTest::mouseClick(edit.okButton, Qt::LeftButton);
-        typed = true;
-    });
+    ASSERT_NO_FATAL_FAILURE(CommentOnANewSketch(QStringLiteral("note one")));
     QWidget* stage = window->View3DWindow();
-    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
-    ASSERT_TRUE(typed);
-
     // The balloon of the current page.
-    const auto balloon = [] {
-        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
-        return sketch != nullptr && sketch->m_Comments.comments.size() == 1u
-                   ? CommentBalloon::Of(sketch->m_Comments.comments.front())
-                   : nullptr;
-    };
+    const auto balloon = [] { return TheBalloon(); };
     // Whether the 3D window shows the balloon's dark text where its box lies, over the window's
     // light background.
     const auto boxShows = [&](const QString& shotName) {
@@ -1427,29 +1435,10 @@ TEST_F(ReopenedGarment, AnOpenedSketchsBalloonShowsInCommentModeOnly)
 // the same resting look. The opened one showed all of them until the mouse had been over it.
 TEST_F(ReopenedGarment, AnOpenedSketchsBalloonRestsWithoutItsBarAndGrip)
 {
-    StartWithNewGarment(editor, sheet);
     QTemporaryDir folder;
-    ASSERT_NE(DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400), nullptr);
-    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
-    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
-    UseCommand(window->ui.actionComment);
-    bool typed = false;
-    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("resting"));
-        QTest::mouseClick(edit.okButton, Qt::LeftButton);
-        typed = true;
-    });
+    ASSERT_NO_FATAL_FAILURE(CommentOnANewSketch(QStringLiteral("resting")));
     QWidget* stage = window->View3DWindow();
-    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
-    ASSERT_TRUE(typed);
-
-    const auto balloon = [] {
-        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
-        return sketch != nullptr && sketch->m_Comments.comments.size() == 1u
-                   ? CommentBalloon::Of(sketch->m_Comments.comments.front())
-                   : nullptr;
-    };
+    const auto balloon = [] { return TheBalloon(); };
     // The mouse far from the balloon, the window drawn: the parts of the balloon's box shown, and
     // the pixels of the bar's grey over its top rows.
     const auto look = [&](const QString& shotName) {

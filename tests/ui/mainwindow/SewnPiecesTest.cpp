@@ -1870,22 +1870,7 @@ TEST_F(SewnPieces, OneToManySewingTakesAShareLongerThanAClicksReach)
     // The tool from the sewing button's menu, which a long press opens.
     QToolButton* button = window->segmentSewingButton;
     ASSERT_NE(button, nullptr);
-    QMenu* menu = button->menu();
-    ASSERT_NE(menu, nullptr);
-    bool chosen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (chosen || !menu->isVisible())
-            return;
-        chosen = true;
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(window->ui.action1_to_N_Segment_Sewing).center());
-    });
-    poll.start(20);
-    QTest::mousePress(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen && !menu->isVisible(); }, 5000));
-    QTest::mouseRelease(button, Qt::LeftButton);
-    poll.stop();
+    ASSERT_TRUE(VeliraTest::ChooseFromToolButtonMenu(button, window->ui.action1_to_N_Segment_Sewing));
     ASSERT_TRUE(window->ui.action1_to_N_Segment_Sewing->isChecked());
     ClickOnSheet(top(*single));
     ClickOnSheet(top(*right));

@@ -19,9 +19,9 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
-#include <QtGui/QContextMenuEvent>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
@@ -222,8 +222,8 @@ TEST_F(ToolBarButtons, AToolChosenFromADropDownBecomesItsFace)
          "actionLasso_Selecting_Tool", 14, -1},
         {&VeliraRuzivodi::multiplePinningButton, "Pattern Select ToolBar", "action_ToolBar3DPatternSelect",
          "actionBox_Pinning_Tool", 15, -1},
-        {&VeliraRuzivodi::measureLengthButton, "Measure ToolBar", "action_ToolBarMeasure",
-         "actionSurface_Tape_Measure", 3, -1},
+        {&VeliraRuzivodi::measureLengthButton, "Measure ToolBar", "action_ToolBarMeasure", "actionSurface_Tape_Measure",
+         3, -1},
         {&VeliraRuzivodi::measureCircumButton, "Measure ToolBar", "action_ToolBarMeasure",
          "actionBasic_Circumference_Measure", 4, -1},
         {&VeliraRuzivodi::segmentSewingButton, "Sewing ToolBar", "action_ToolBar2DSeam", "action1_to_N_Segment_Sewing",
@@ -245,20 +245,7 @@ TEST_F(ToolBarButtons, AToolChosenFromADropDownBecomesItsFace)
         QAction* face = button->defaultAction();
         EXPECT_NE(face, chosen);
         // The menu runs modally from the long press: the choice is clicked once it shows.
-        QMenu* menu = button->menu();
-        bool clicked = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (clicked || !menu->isVisible())
-                return;
-            clicked = true;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        });
-        poll.start(20);
-        QTest::mousePress(button, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && !menu->isVisible(); }, 5000));
-        QTest::mouseRelease(button, Qt::LeftButton);
-        poll.stop();
+        ASSERT_TRUE(VeliraTest::ChooseFromToolButtonMenu(button, chosen));
         if (c.tool3D >= 0)
             EXPECT_EQ(int(MatMesh::currentToolId), c.tool3D);
         else
