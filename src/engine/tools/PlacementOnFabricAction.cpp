@@ -566,7 +566,7 @@ void PlacementOnFabricAction::Draw()
 
     for (Pattern* pattern : chosen) {
         if (editor.GetShowLineLength())
-            pattern->DrawLineLengthsGL(camera, false);
+            pattern->DrawLineLengthsGL(camera, true);
         if (editor.GetShowPatternName())
             pattern->DrawNameLabel();
     }
