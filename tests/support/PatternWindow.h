@@ -61,6 +61,8 @@ struct PatternWindow
         for (Pattern* pattern : editor->patterns)
             --pattern->referCount;
         editor->patterns.clear();
+        // The sub-layer links name the pieces that go now.
+        editor->subLayers.clear();
         editor->ResetInteraction();
         editor->SetEditMode(EditMode::CreatePattern);
         Library::DeselectAll();

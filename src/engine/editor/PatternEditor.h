@@ -1087,6 +1087,9 @@ public:
     // with the fabrics and topstitch styles they bring (null styles skipped) as one undo step,
     // pushed, or appended to group when one is given. With select, exactly the new patterns, pairs
     // and bastings end selected. The caller keeps added and disposes of it.
+    // Each pattern and seam-line pair comes with its creator's reference, which passes to the undo
+    // record; the editor takes its own here. An item handed over without one is released once too
+    // often when the record and the garment (or a cloth built from it) let go.
     void AddPatternsWithUndo(const ClothItems& added, const FabricLibrary& addedFabrics,
                              const TopStitchStylePropertyLibrary& addedStyles, const SymmetricPairList& symmetricPairs,
                              bool select, UnReMultipleOperations* group);

@@ -20,6 +20,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 #include "engine/tools/ElementContextMenu.h"
 #include "engine/tools/Gizmo.h"
 #include "engine/undo/Editor2D.h"
@@ -255,12 +256,15 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
             SetPickedId(0);
     }
 
+    // The texture tools work on a piece or a print laid over it; a click on anything else leaves
+    // the selection as it was.
+    const bool picksTarget = target != nullptr && (!keptCurrent || doubleClick);
+    if (picksTarget && IsTextureTool(toolId) && dynamic_cast<Pattern*>(target) == nullptr &&
+        dynamic_cast<PrintOverlayMatMesh*>(target) == nullptr)
+        return;
     if (clearFirst)
         Library::DeselectAll();
-    if (target != nullptr && (!keptCurrent || doubleClick)) {
-        if (IsTextureTool(toolId) && dynamic_cast<Pattern*>(target) == nullptr &&
-            dynamic_cast<MatMesh*>(target) == nullptr)
-            return;
+    if (picksTarget) {
         auto* pattern = dynamic_cast<Pattern*>(target);
         if (pattern != nullptr && IsWindowTool(toolId) && !hoverVertex) {
             // Without a hovered vertex only a click on a selected mesh vertex keeps the pattern.

@@ -86,7 +86,18 @@ bool AvatarWindowPipingCreateAction::MouseMove(const vec2& position, bool shift,
         return answer;
     if (cursorCode != nullptr)
         *cursorCode = kCursor;
-    const bool found = SelectPointAt(position, camera, true);
+    bool found = SelectPointAt(position, camera, true);
+    if (!found && !path.parts.empty()) {
+        // A path that starts or ends between two vertices has its first or last part on the very
+        // edge under the mouse, so points just beside that end count as lying on the path. Within
+        // the finishing distance of the end they still mean the end itself (closing the loop or
+        // finishing the path); anywhere else the refusal stands and the hover point stays.
+        const MergedGraphPoint kept = hoverPoint;
+        if (SelectPointAt(position, camera, false) && (IsNearPathEnd(true) || IsNearPathEnd(false)))
+            found = true;
+        else
+            hoverPoint = kept;
+    }
     if (!path.parts.empty()) {
         if (IsNearPathEnd(true))
             hoverPoint = path.waypoints.front();

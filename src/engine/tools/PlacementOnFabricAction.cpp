@@ -566,7 +566,7 @@ void PlacementOnFabricAction::Draw()
 
     for (Pattern* pattern : chosen) {
         if (editor.GetShowLineLength())
-            pattern->DrawLineLengthsGL(camera, false);
+            pattern->DrawLineLengthsGL(camera, true);
         if (editor.GetShowPatternName())
             pattern->DrawNameLabel();
     }
@@ -803,7 +803,10 @@ void PlacementOnFabricAction::BuildGhostShapes()
     CollectSelectedFabricPatterns(selected);
     for (Pattern* pattern : selected) {
         auto* ghost = new Shape2D;
-        ghost->BuildOutline(OutlineOnFabric(*pattern), nullptr, true);
+        // Built where the piece lies on the fabric, with no centre kept in its matrix: the moves and
+        // turns start from the identity each time (ResetGhostShapes).
+        const std::vector<vec2> outline = OutlineOnFabric(*pattern);
+        ghost->BuildOutline(outline, std::vector<qint32>(outline.size(), 0), nullptr, true, false, false);
         ghost->m_SourceId = pattern->id;
         ghostShapes.push_back(ghost);
     }

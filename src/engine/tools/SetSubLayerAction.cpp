@@ -60,23 +60,25 @@ void SetSubLayerAction::MousePress(const vec2& point, bool /*doubleClick*/, int 
         *cursorCode = 0;
     pointerPosition = point;
     const float tolerance = Tolerance();
-    // The links take every click first, a piece picked already or not: their markers and lines lie
-    // over the pieces.
-    for (SubLayer& record : editor.subLayers)
-        record.m_IsSelected = false;
-    for (std::size_t i = 0; i < editor.subLayers.size(); ++i) {
-        SubLayer& record = editor.subLayers[i];
-        bool middleHit = false;
-        if (!record.HitTest(point, tolerance, false, editor.camera, middleHit))
-            continue;
-        if (middleHit) {
-            record.m_Direction = !record.m_Direction;
-            auto toggle = std::make_unique<UnReToggleSubLayerDirection>(&editor);
-            toggle->m_SubLayerIndex = static_cast<std::uint32_t>(i);
-            editor.PushBackUndoStack(std::move(toggle));
+    // Until a first piece is chosen the links take the click first: their markers and lines lie over
+    // the pieces. Once one is chosen, a click anywhere is a click on the piece under it.
+    if (firstPatternId == 0) {
+        for (SubLayer& record : editor.subLayers)
+            record.m_IsSelected = false;
+        for (std::size_t i = 0; i < editor.subLayers.size(); ++i) {
+            SubLayer& record = editor.subLayers[i];
+            bool middleHit = false;
+            if (!record.HitTest(point, tolerance, false, editor.camera, middleHit))
+                continue;
+            if (middleHit) {
+                record.m_Direction = !record.m_Direction;
+                auto toggle = std::make_unique<UnReToggleSubLayerDirection>(&editor);
+                toggle->m_SubLayerIndex = static_cast<std::uint32_t>(i);
+                editor.PushBackUndoStack(std::move(toggle));
+            }
+            firstPatternId = secondPatternId = 0;
+            return;
         }
-        firstPatternId = secondPatternId = 0;
-        return;
     }
 
     Pattern* piece = PieceUnder(point);
@@ -118,12 +120,15 @@ bool SetSubLayerAction::MouseMove(const vec2& point, bool /*buttonHeld*/, int /*
         *cursorCode = 0;
     pointerPosition = point;
     const float tolerance = Tolerance();
-    for (SubLayer& record : editor.subLayers)
-        record.m_IsLineHovered = record.m_IsMarkerHovered = false;
-    for (SubLayer& record : editor.subLayers) {
-        bool middleHit = false;
-        if (record.HitTest(point, tolerance, true, editor.camera, middleHit))
-            return true;
+    // While a first piece is chosen the pointer looks for the second piece only.
+    if (firstPatternId == 0) {
+        for (SubLayer& record : editor.subLayers)
+            record.m_IsLineHovered = record.m_IsMarkerHovered = false;
+        for (SubLayer& record : editor.subLayers) {
+            bool middleHit = false;
+            if (record.HitTest(point, tolerance, true, editor.camera, middleHit))
+                return true;
+        }
     }
     Pattern* piece = PieceUnder(point);
     secondPatternId = piece != nullptr && piece->id != firstPatternId ? piece->id : 0;

@@ -14,6 +14,7 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/ThickRegion.h"
@@ -36,6 +37,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -747,6 +749,84 @@ TEST_F(PieceTrimsIn3D, ThePipingToolShowsTheEndsOfThePipingsMadeSoFar)
     };
     EXPECT_GE(bluePixels(OnStage(from)), 4) << "the piping's first end";
     EXPECT_GE(bluePixels(OnStage(to)), 4) << "the piping's last end";
+    ExpectNoBox();
+}
+
+// A loop laid with the piping tool from a first point between two vertices of the piece's lowest
+// line: that point, a vertex further along the line, a vertex of the top line, then a click a few
+// pixels from the first point, beside it on the stretch already laid. The click closes the loop:
+// the route goes on round the piece back to the first point, and the piping covers the whole
+// outline, not only the open stretch to the last point.
+TEST_F(PieceTrimsIn3D, APipingLoopClosesOnAFirstPointBetweenVertices)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    QTest::qWait(300);
+    const auto at = [piece](quint32 v) {
+        const std::size_t i = 3 * std::size_t(v);
+        return vec3(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
+    };
+    const auto middleY = [&at](const Line* line) {
+        const std::vector<quint32>& points = line->m_MeshPointIndexes;
+        return at(points[points.size() / 2]).y;
+    };
+    const Line* lowest = nullptr;
+    const Line* highest = nullptr;
+    for (const Line* line : piece->m_LineList) {
+        ASSERT_GE(line->m_MeshPointIndexes.size(), 5u);
+        if (lowest == nullptr || middleY(line) < middleY(lowest))
+            lowest = line;
+        if (highest == nullptr || middleY(line) > middleY(highest))
+            highest = line;
+    }
+    ASSERT_NE(lowest, highest);
+    // The first point halfway along the segment of the lowest line's first half that the window
+    // shows longest, so that neither of its vertices takes the click.
+    const std::vector<quint32>& bottom = lowest->m_MeshPointIndexes;
+    std::size_t segment = 1;
+    const auto shown = [&](std::size_t k) {
+        const QPoint d = OnStage(at(bottom[k + 1])) - OnStage(at(bottom[k]));
+        return std::hypot(double(d.x()), double(d.y()));
+    };
+    for (std::size_t k = 1; k < bottom.size() / 2; ++k)
+        if (shown(k) > shown(segment))
+            segment = k;
+    ASSERT_GE(shown(segment), 6.) << "a segment long enough to click between its vertices";
+    const vec3 first = (at(bottom[segment]) + at(bottom[segment + 1])) * 0.5f;
+    const vec3 second = at(bottom[bottom.size() * 3 / 4]);
+    const vec3 third = at(highest->m_MeshPointIndexes[highest->m_MeshPointIndexes.size() / 2]);
+
+    UseCommand(window->ui.actionCreate_Piping_3D);
+    ASSERT_TRUE(window->ui.actionCreate_Piping_3D->isChecked());
+    QWidget* stage = window->view3DWidget;
+    const auto click = [stage](QPoint pixel) {
+        VeliraTest::PointAt(stage, pixel + QPoint(0, 3));
+        VeliraTest::PointAt(stage, pixel);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTest::qWait(50);
+    };
+    for (const vec3& point : {first, second, third})
+        click(OnStage(point));
+    ASSERT_TRUE(Library::GetPatternEditor()->pipings.empty()) << "three points make no piping yet";
+    // Four pixels from the first point towards the second: on the first stretch of the path.
+    const QPoint start = OnStage(first);
+    const QPoint towards = OnStage(at(bottom[segment + 1])) - start;
+    const double along = std::hypot(double(towards.x()), double(towards.y()));
+    const QPoint beside =
+        start + QPoint(int(std::lround(4. * towards.x() / along)), int(std::lround(4. * towards.y() / along)));
+    ASSERT_NE(beside, start);
+    VeliraTest::PointAt(stage, beside + QPoint(0, 3));
+    VeliraTest::PointAt(stage, beside);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::qWait(50);
+
+    const std::vector<Piping*>& pipings = Library::GetPatternEditor()->pipings;
+    ASSERT_EQ(pipings.size(), 1u) << "the click near the first point made the piping";
+    float span = 0.f;
+    for (const ParametricLine* line : pipings.front()->lines)
+        span += line->GetSpan(false);
+    EXPECT_GT(span, 0.97f) << "the piping goes all round the piece's outline";
+    EXPECT_LT(span, 1.03f) << "and only once";
     ExpectNoBox();
 }
 

@@ -701,6 +701,67 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     ExpectNoBox();
 }
 
+// In Placement on Fabric, with the line lengths shown (Shift+Z), a piece clicked on the fabric shows
+// the length of each of its lines beside the line's middle.
+TEST_F(StartedProgramDrawing, APieceClickedOnTheFabricShowsItsLineLengths)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString checker = WriteChecker(folder);
+    ASSERT_FALSE(checker.isEmpty());
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.30, 0.30, 0.60, 0.60);
+    ASSERT_NE(piece, nullptr);
+    Fabric* fabric = piece->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+    const Texture* base = nullptr;
+    GiveFabricPicture(*fabric, checker, QStringLiteral("placement-lengths-texture-file"), base);
+    ASSERT_NE(base, nullptr);
+    ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+    boxes.shown.clear();
+
+    // The piece's box on the fabric; the middles of its four sides.
+    std::vector<vec2> outline;
+    piece->GetOutlineInGrainFrame(outline);
+    ASSERT_FALSE(outline.empty());
+    vec2 lo = outline.front(), hi = outline.front();
+    for (const vec2& q : outline) {
+        lo = vec2(std::min(lo.x, q.x), std::min(lo.y, q.y));
+        hi = vec2(std::max(hi.x, q.x), std::max(hi.y, q.y));
+    }
+    const vec2 centre = (lo + hi) * 0.5f;
+    ASSERT_TRUE(sheet->rect().contains(OnSheet(centre)));
+    ClickOnSheet(OnSheet(centre));
+    ASSERT_TRUE(piece->IsSelected());
+    if (editor->m_ShowLineLength)
+        PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    ASSERT_FALSE(editor->m_ShowLineLength);
+    const QPoint away(sheet->width() - 20, sheet->height() - 20);
+    QTest::mouseMove(sheet, away);
+    const QImage plain = ScreenShot(sheet, QStringLiteral("started_program_placement_no_lengths"));
+    PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    ASSERT_TRUE(editor->m_ShowLineLength) << "Shift+Z shows the line lengths";
+    QTest::mouseMove(sheet, away + QPoint(0, 5));
+    QTest::mouseMove(sheet, away);
+    const QImage labelled = ScreenShot(sheet, QStringLiteral("started_program_placement_lengths"));
+    const vec2 middles[] = {vec2(centre.x, lo.y), vec2(hi.x, centre.y), vec2(centre.x, hi.y), vec2(lo.x, centre.y)};
+    for (const vec2& middle : middles) {
+        SCOPED_TRACE(QStringLiteral("side middle %1, %2").arg(middle.x).arg(middle.y).toStdString());
+        // The label's band: from the middle to the right, a text line up and a little down.
+        const QPoint at = OnSheet(middle);
+        const QRect band = QRect(at.x() - 4, at.y() - 18, 90, 24).intersected(labelled.rect());
+        int changed = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                changed += labelled.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(changed, 20) << "the side's length label shows";
+    }
+    PressKey(Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_FALSE(editor->m_ShowLineLength);
+    ExpectNoBox();
+}
+
 // A garment opened or added while the fabrics are laid out (File > Open > Garment, File > Add >
 // Garment, in Placement on Fabric) shows the tabs of its fabrics above the 2D window: the open
 // emptied them with the work it replaced, and the added garment's fabric comes behind the tab that
@@ -1495,10 +1556,11 @@ TEST_F(StartedProgramDrawing, TheSplitPlaceShowsThePartLengthAndTheRemainderInTh
 }
 
 // Two rectangles linked with 2D Pattern > Set Sublayer (the left one picked, then the right one),
-// the left one picked again, then the link's marker clicked: the link turns its direction, drawn
-// anew at its marker, and Ctrl+Z turns it back. The tool looked at the links only while no piece
-// was picked: the click on the marker only dropped the first pick.
-TEST_F(StartedProgramDrawing, ALinksMarkerClickedAfterAFirstPickTurnsItsDirection)
+// the left one picked again, then the link's marker clicked: while a piece is picked the click is
+// one for the second piece, and the marker between the pieces lies over none, so it only drops the
+// pick. Clicked again, the marker turns the link's direction, drawn anew there, as one undo step
+// that Ctrl+Z takes back.
+TEST_F(StartedProgramDrawing, ALinksMarkerTurnsItsDirectionOnceNoPieceIsPicked)
 {
     Pattern* left = nullptr;
     Pattern* right = nullptr;
@@ -1518,6 +1580,10 @@ TEST_F(StartedProgramDrawing, ALinksMarkerClickedAfterAFirstPickTurnsItsDirectio
     // Away from the link's line, which runs from the piece's middle.
     ClickOnSheet(a - QPoint(0, PieceOnSheet(*left).height() / 4));
     const int steps = editor->GetUndoRecordCount();
+    ClickOnSheet(marker);
+    EXPECT_TRUE(editor->subLayers.front().m_Direction) << "with a piece picked the marker is no target";
+    EXPECT_EQ(editor->GetUndoRecordCount(), steps);
+    ASSERT_EQ(editor->subLayers.size(), 1u);
     ClickOnSheet(marker);
     EXPECT_FALSE(editor->subLayers.front().m_Direction) << "the marker's click turned the link";
     EXPECT_EQ(editor->GetUndoRecordCount(), steps + 1) << "one undo step";

@@ -10,10 +10,13 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 #include "support/ModalDialogs.h"
 #include "support/ShippedAssets.h"
 #include "support/TestData.h"
@@ -118,6 +121,39 @@ protected:
         QTest::mouseMove(sheet, at);
         QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(50);
+    }
+
+    // File > Import > OBJ of a cube 2 m wide, as a mesh avatar; the avatar's skin. The wheel turned
+    // back a few notches: the 3D window shows room on both sides of the cube.
+    void ImportTheCube(SkinController*& skin)
+    {
+        skin = nullptr;
+        const QString path = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
+        ASSERT_TRUE(QFileInfo::exists(path));
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("follow-cube-file"), shot);
+        bool asked = false;
+        VeliraTest::WhenShownLater<DialogImportOBJ>(
+            [](DialogImportOBJ& options) {
+                QTest::mouseClick(options.rb_m, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(options.rb_m->height() / 2, options.rb_m->height() / 2));
+                QTest::mouseClick(options.okButton, Qt::LeftButton);
+            },
+            asked);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportOBJ);
+        ASSERT_TRUE(asked) << "the import's options were asked";
+        AvatarRoot* cube = Avatar::Instance().GetCurrentAvatarRoot();
+        ASSERT_TRUE(cube != nullptr && cube->modelPath == path) << "the cube is the avatar";
+        skin = cube->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        ASSERT_NEAR(skin->boundsMax.x - skin->boundsMin.x, 2000.f, 1.f);
+        const QPoint view = stage->rect().center();
+        for (int notch = 0; notch < 4; ++notch) {
+            QWheelEvent wheel(QPointF(view), stage->mapToGlobal(QPointF(view)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(stage, &wheel);
+            QTest::qWait(30);
+        }
     }
 
     // Cancels the next file dialog with its Cancel button, once it shows.
@@ -267,36 +303,11 @@ TEST_F(WindowsFollowTheWork, TheGizmoSquaresShowTheAxesOfTheirPlanes)
 // it back.
 TEST_F(WindowsFollowTheWork, TheMoveGizmoCarriesAMeshAvatar)
 {
-    const QString path = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/default-cube.obj"));
-    ASSERT_TRUE(QFileInfo::exists(path));
-    QImage shot;
-    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("follow-cube-file"), shot);
-    bool asked = false;
-    VeliraTest::WhenShownLater<DialogImportOBJ>(
-        [](DialogImportOBJ& options) {
-            QTest::mouseClick(options.rb_m, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(options.rb_m->height() / 2, options.rb_m->height() / 2));
-            QTest::mouseClick(options.okButton, Qt::LeftButton);
-        },
-        asked);
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ImportOBJ);
-    ASSERT_TRUE(asked) << "the import's options were asked";
-    AvatarRoot* cube = Avatar::Instance().GetCurrentAvatarRoot();
-    ASSERT_TRUE(cube != nullptr && cube->modelPath == path) << "the cube is the avatar";
-    SkinController* skin = cube->GetMainSkinController();
-    ASSERT_NE(skin, nullptr);
+    SkinController* skin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ImportTheCube(skin));
     const vec3 low = skin->boundsMin;
     const vec3 high = skin->boundsMax;
-    ASSERT_NEAR(high.x - low.x, 2000.f, 1.f);
     const vec3 middle = (low + high) * 0.5f;
-    // The wheel turned back a few notches: the window shows room on both sides of the cube.
-    const QPoint view = stage->rect().center();
-    for (int notch = 0; notch < 4; ++notch) {
-        QWheelEvent wheel(QPointF(view), stage->mapToGlobal(QPointF(view)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(stage, &wheel);
-        QTest::qWait(30);
-    }
     const QImage before = Stage(QStringLiteral("follow-cube-before"));
 
     Tool(window->ui.actionMove_Pattern);
@@ -363,6 +374,37 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoCarriesAMeshAvatar)
     const QImage undone = Stage(QStringLiteral("follow-cube-undone"));
     EXPECT_EQ(undone.pixel(left), before.pixel(left));
     EXPECT_EQ(undone.pixel(right), before.pixel(right));
+    ExpectNoBox();
+}
+
+// The 3D window's Edit Texture works on a piece or a print laid on it: a click on the avatar's
+// mesh with it picks nothing, leaves the selection as it was and adds no undo step.
+TEST_F(WindowsFollowTheWork, EditTextureLeavesTheAvatarsMeshAlone)
+{
+    SkinController* skin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ImportTheCube(skin));
+    const vec3 middle = (skin->boundsMin + skin->boundsMax) * 0.5f;
+    // The move tool picks the cube's mesh there: the place is on the cube.
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(middle);
+    ASSERT_TRUE(stage->rect().contains(on));
+    ClickStage(on);
+    auto* mover = dynamic_cast<AvatarWindowPickingBase*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(dynamic_cast<MatMesh*>(mover->GetPickedElement()), nullptr) << "the click reaches the cube";
+    Library::DeselectAll();
+
+    Tool(window->ui.actionEdit_Texture_3D);
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    const int steps = editor->curStackPos;
+    ClickStage(on);
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    EXPECT_TRUE(IsSameSelection(before, after)) << "the selection stays as it was";
+    for (const SelectedElement& chosen : after)
+        EXPECT_EQ(dynamic_cast<MatMesh*>(chosen.GetElement()), nullptr) << "the avatar's mesh is not picked";
+    EXPECT_EQ(editor->curStackPos, steps) << "no undo step";
     ExpectNoBox();
 }
 

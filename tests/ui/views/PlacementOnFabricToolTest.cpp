@@ -353,3 +353,48 @@ TEST(PlacementOnFabricTool, SelectAllSelectsThePiecesOfTheFabricShown)
     EXPECT_FALSE(p.w.editor->patterns[2]->IsSelected()) << "the Silk's piece is on another fabric";
     EXPECT_EQ(p.w.editor->GetUndoRecordCount(), records + 1);
 }
+
+// While a piece is dragged, and while the arrow keys nudge it, its ghost outline is drawn where the
+// piece will land: over the piece moved by the drag, not about the fabric's corner.
+TEST(PlacementOnFabricTool, TheGhostFollowsThePieceItStandsFor)
+{
+    PlacementWindow p;
+    Pattern* piece = p.w.editor->patterns[1];
+    const vec2 start = PlacementWindow::CentreOnFabric(*piece);
+    QTest::mouseClick(p.w.widget, Qt::LeftButton, {}, p.PixelOf(start));
+    ASSERT_TRUE(piece->IsSelected());
+    // The piece and the sheet to its right in view.
+    p.w.editor->FitViewToBox(start - vec2(80.f, 80.f), start + vec2(160.f, 80.f));
+    const QImage before = p.w.Paint();
+    const float pixel = 2.f * p.Tool()->OverlayUnit();
+
+    const vec2 drag(60.f, 0.f);
+    const QPoint a = p.PixelOf(start), b = p.PixelOf(start + drag);
+    QTest::mousePress(p.w.widget, Qt::LeftButton, {}, a);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseEvent(QTest::MouseMove, p.w.widget, Qt::NoButton, {}, a + (b - a) * step / 4);
+    ASSERT_EQ(p.Tool()->GetGhostShapes().size(), 1u);
+    const vec2 ghostCentre = p.Tool()->GetGhostShapes().GetAnchorPoint(1);
+    EXPECT_NEAR(ghostCentre.x, start.x + drag.x, 1.5f * pixel);
+    EXPECT_NEAR(ghostCentre.y, start.y + drag.y, 1.5f * pixel);
+    const QImage dragging = p.w.Paint();
+    WidgetShots::SaveImage(dragging, QStringLiteral("placement-ghost-drag"));
+    // The moved right side lies on the sheet beside the piece: the ghost's outline shows there.
+    const QPoint movedSide = p.PixelOf(start + drag + vec2(50.f, 0.f));
+    bool drawn = false;
+    for (int dx = -2; dx <= 2 && !drawn; ++dx)
+        drawn = dragging.pixel(movedSide + QPoint(dx, 0)) != before.pixel(movedSide + QPoint(dx, 0));
+    EXPECT_TRUE(drawn) << "the ghost's side where the moved piece's side will be";
+    QTest::mouseRelease(p.w.widget, Qt::LeftButton, {}, b);
+    const vec2 landed = PlacementWindow::CentreOnFabric(*piece);
+    EXPECT_LT(Distance(landed, ghostCentre), 1.5f * pixel) << "the piece lands where its ghost was";
+
+    // One press of the Right key: the ghost stands 10 mm to the right of the piece.
+    QTest::sendKeyEvent(QTest::KeyAction::Press, p.w.widget, Qt::Key_Right, QString(), Qt::NoModifier);
+    ASSERT_EQ(p.Tool()->GetGhostShapes().size(), 1u);
+    const vec2 nudged = p.Tool()->GetGhostShapes().GetAnchorPoint(1);
+    EXPECT_NEAR(nudged.x, landed.x + 10.f, 1e-2f);
+    EXPECT_NEAR(nudged.y, landed.y, 1e-2f);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, p.w.widget, Qt::Key_Right, QString(), Qt::NoModifier);
+    EXPECT_LT(Distance(PlacementWindow::CentreOnFabric(*piece), nudged), 1e-2f);
+}

@@ -95,6 +95,53 @@ TEST(View2DToolsWindow, TwoClicksLinkTwoPiecesAndTheArrowIsEditedWithTheMouse)
     EXPECT_FALSE(w.editor->subLayers[0].m_Direction);
 }
 
+// Set Sublayer with a first piece chosen: the arrow of an existing link lying over the second piece
+// is no target. Hovering it there shows the piece under the pointer as the second piece (green), and
+// a click there is a click on that piece: the two are linked already, so nothing is added or
+// selected and the tool is idle again. Once idle, a click on the arrow's line selects it.
+TEST(View2DToolsWindow, WithAFirstPieceChosenTheArrowOverAPieceIsNoTarget)
+{
+    Window w;
+    Choose(w.mainWindow.ui.actionSet_Sublayer);
+    ASSERT_EQ(w.editor->GetEditMode(), EditMode::SetSubLayer);
+    // The link runs between the pieces' centres, (50, 40) and (200, 40): the pieces are chosen off it.
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 65}));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({200, 65}));
+    ASSERT_EQ(w.editor->subLayers.size(), 1u);
+    const int steps = w.editor->curStackPos;
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 65}));
+    const QPoint onArrowOverRight = w.PixelOf({185, 40});
+    QTest::mouseMove(w.widget, onArrowOverRight);
+    const QImage hovering = w.Paint();
+    WidgetShots::SaveImage(hovering, QStringLiteral("view2d-sublayer-second-piece"));
+    // The right piece's far edge, away from the arrow, in the second piece's green.
+    bool green = false;
+    const QPoint edge = w.PixelOf({250, 20});
+    for (int dx = -2; dx <= 2 && !green; ++dx) {
+        const QColor c = hovering.pixelColor(edge + QPoint(dx, 0));
+        green = c.green() > 150 && c.red() < 100 && c.blue() < 100;
+    }
+    EXPECT_TRUE(green) << "the piece under the pointer is the candidate second piece";
+    EXPECT_FALSE(w.editor->subLayers[0].m_IsLineHovered);
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, onArrowOverRight);
+    ASSERT_EQ(w.editor->subLayers.size(), 1u) << "the pieces were linked already";
+    EXPECT_FALSE(w.editor->subLayers[0].m_IsSelected) << "the click went to the piece";
+    EXPECT_EQ(w.editor->curStackPos, steps);
+    // Idle again: the right piece is not shown as chosen, and the arrow takes a click on its line.
+    QTest::mouseMove(w.widget, w.PixelOf({125, 100}));
+    const QImage idle = w.Paint();
+    bool red = false;
+    for (int dx = -2; dx <= 2 && !red; ++dx) {
+        const QColor c = idle.pixelColor(w.PixelOf({250, 20}) + QPoint(dx, 0));
+        red = c.red() > 150 && c.green() < 100 && c.blue() < 100;
+    }
+    EXPECT_FALSE(red) << "no piece is chosen as the first one";
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, onArrowOverRight);
+    EXPECT_TRUE(w.editor->subLayers[0].m_IsSelected);
+}
+
 // Edit Round Corner: the right piece's upper-left corner dragged inwards along its bisector becomes
 // one curve over the old corner, whose pixel no longer shows the outline.
 TEST(View2DToolsWindow, ACornerDraggedAlongItsBisectorIsRounded)
