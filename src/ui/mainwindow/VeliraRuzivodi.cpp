@@ -345,7 +345,9 @@ void VeliraRuzivodi::CreatePanelDocks()
     commentsDock->hide();
 
     // The colorway panel beside the 3D window, shown in colorway mode.
-    colorwayDock = new QDockWidget(dummyWindow);
+    // The editor is made for the main window; the dock's layout then holds it.
+    colorwayPanel = new DialogColorwayList(this, this);
+    colorwayDock = new VLMainDockWidget(dummyWindow, this);
     colorwayDock->setObjectName(QStringLiteral("dockWidgetColorwayList"));
     colorwayDock->setWindowTitle(tr("Colorway Editor"));
     auto* colorwayContents = new QWidget(colorwayDock);
@@ -353,14 +355,14 @@ void VeliraRuzivodi::CreatePanelDocks()
     auto* colorwayLayout = new QVBoxLayout(colorwayContents);
     colorwayLayout->setSpacing(0);
     colorwayLayout->setContentsMargins(0, 0, 0, 0);
-    colorwayPanel = new DialogColorwayList(colorwayContents, this);
     colorwayLayout->addWidget(colorwayPanel);
     colorwayDock->setWidget(colorwayContents);
     // It takes the place of the 2D window, which colorway mode hides.
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, colorwayDock, Qt::Horizontal);
     colorwayDock->hide();
-    // The separate colorway viewer window stays hidden: the editor's own viewer is the one shown.
-    (new DialogCoordinationViewer(this))->hide();
+    // The separate colorway viewer window, hidden until it is asked for.
+    colorwayViewer = new DialogCoordinationViewer(this);
+    colorwayViewer->hide();
 
     // The placement-on-fabric tabs above the 2D window, without a title bar of their own. They sit
     // on the 2D window's top edge: the 2D window's frame has no separator to drag between them.

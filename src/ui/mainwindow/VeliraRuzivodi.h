@@ -37,6 +37,7 @@ class ButtonStyleListWidget;
 class DialogAvatarEditor;
 class DialogAvatarSizingLoader;
 class DialogColorwayList;
+class DialogCoordinationViewer;
 class AvatarPropertyWidget;
 class DummyMainFrame;
 class FabricListWidget;
@@ -1105,8 +1106,9 @@ public:
     void CreateSketchPanel();
     // The sketch tools on the sketch tool bar (pens, comment, selecting), once.
     void FillSketchToolBar();
-    QDockWidget* colorwayDock = nullptr;
+    VLMainDockWidget* colorwayDock = nullptr;
     DialogColorwayList* colorwayPanel = nullptr;
+    DialogCoordinationViewer* colorwayViewer = nullptr;
     QDockWidget* placementOnFabricDock = nullptr;
     PlacementOnFabricTabBar* placementOnFabricTabBar = nullptr;
     AnimationEditor* animationEditor = nullptr;

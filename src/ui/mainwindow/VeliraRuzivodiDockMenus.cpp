@@ -53,16 +53,6 @@ QDockWidget* DockOf(const QAction* action)
     return action != nullptr ? qobject_cast<QDockWidget*>(action->parent()) : nullptr;
 }
 
-// The animation editor's entries belong to animation mode, the comments' to sketch mode.
-bool DockEntryVisible(const QDockWidget* dock, int mode, bool current)
-{
-    if (dock->objectName() == kAnimationEditorDock)
-        return mode == Velira::PlayModeAnimation;
-    if (dock->objectName() == kCommentsDock)
-        return mode == Velira::PlayModeSketch;
-    return current;
-}
-
 } // namespace
 
 void VeliraRuzivodi::CreateDockMenuActions()
@@ -210,7 +200,6 @@ void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
         if (dock == nullptr)
             continue;
         SetActionChecked(show, dock->isVisible());
-        SetActionVisible(show, DockEntryVisible(dock, mode, show->isVisible()));
         // Built from the object names, which stay the same in every language.
         SetActionText(show, lead + dock->objectName());
     }
@@ -221,7 +210,6 @@ void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
         const bool folded = dock->IsDockedInBar(mode);
         SetActionChecked(docking, folded);
         SetActionEnabled(docking, dock->isVisible() || folded);
-        SetActionVisible(docking, DockEntryVisible(dock, mode, docking->isVisible()));
         SetActionText(docking, lead + dock->objectName() + QStringLiteral(" (Hide)"));
     }
 }

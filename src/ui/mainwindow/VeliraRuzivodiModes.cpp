@@ -23,6 +23,7 @@
 #include "ui/views/AnimationEditor.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"

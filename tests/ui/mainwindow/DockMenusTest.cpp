@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<VeliraRuzivodi> window;
 };
 
-TEST_F(DockMenus, EachModeListsItsPanelsByObjectNameUnderTheTwoHeadings)
+TEST_F(DockMenus, EveryModeListsEveryPanelByObjectNameUnderTheTwoHeadings)
 {
     QMenu* windows = OpenWindowsMenu();
     const QStringList simulation = VisibleEntries(windows);
@@ -104,28 +104,24 @@ TEST_F(DockMenus, EachModeListsItsPanelsByObjectNameUnderTheTwoHeadings)
     EXPECT_TRUE(simulation.mid(fold).contains(QStringLiteral("    Property Editor (Hide)")));
     EXPECT_LT(simulation.indexOf(QStringLiteral("    Property Editor (Hide)")),
               simulation.indexOf(window->ui.action_Window_Default_Layout->text()));
-    // Sketch mode's and animation mode's panels are not offered in simulation mode.
-    for (const QString& caption : simulation)
-        EXPECT_FALSE(caption.contains(QStringLiteral("Comments")) || caption.contains(QStringLiteral("Animation")))
-            << caption.toStdString();
     MainWindowScreen::ClosePopups();
 
-    // The animation editor has a show entry and no docking entry, in animation mode only.
+    // Every dock is offered in every mode, the comments and the animation editor too; the animation
+    // editor has a show entry and no docking entry.
     EXPECT_NE(ByName(QStringLiteral("Action Show Animation Editor")), nullptr);
     EXPECT_EQ(ByName(QStringLiteral("Action Docking Animation Editor")), nullptr);
-    struct ModeCase
-    {
-        int mode;
-        const char* shown;
-        const char* hidden;
-    };
-    for (const ModeCase& c : {ModeCase{PlayModeSketch, "    Comments", "    Animation Editor"},
-                              ModeCase{PlayModeAnimation, "    Animation Editor", "    Comments"}}) {
-        SCOPED_TRACE(c.mode);
-        SetPlayMode(c.mode);
+    for (const int mode : {PlayModeSimulation, PlayModeSketch, PlayModeAnimation}) {
+        SCOPED_TRACE(mode);
+        SetPlayMode(mode);
         const QStringList entries = VisibleEntries(OpenWindowsMenu());
-        EXPECT_EQ(entries.count(QLatin1String(c.shown)), 1) << entries.join('|').toStdString();
-        EXPECT_FALSE(entries.contains(QLatin1String(c.hidden)));
+        const qsizetype foldAt = entries.indexOf(QStringLiteral("Show / Hide"));
+        ASSERT_GT(foldAt, 0) << entries.join('|').toStdString();
+        const QStringList shows = entries.mid(0, foldAt);
+        for (const char* caption : {"    Comments", "    Animation Editor", "    Object Browser"})
+            EXPECT_EQ(shows.count(QLatin1String(caption)), 1) << caption << ": " << entries.join('|').toStdString();
+        EXPECT_EQ(entries.mid(foldAt).count(QStringLiteral("    Comments (Hide)")), 1)
+            << entries.join('|').toStdString();
+        EXPECT_FALSE(entries.join('|').contains(QStringLiteral("Animation Editor (Hide)")));
         MainWindowScreen::ClosePopups();
     }
 }
@@ -265,19 +261,16 @@ TEST_F(DockMenus, TheCommentsEntriesOutsideSketchModeOnlySayCommentModeOnly)
         {PlayModeSketch, show, false, true},
         // Left open from sketch mode, the dock cannot be folded elsewhere either.
         {PlayModeSimulation, docking, true, true},
+        {PlayModeSimulation, show, true, true},
         {PlayModeSketch, show, false, false},
-        {PlayModeSketch, docking, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action->objectName().toStdString() + " in mode " + std::to_string(c.mode));
         SetPlayMode(c.mode);
-        // As the menus bring the entries in line before they show; outside sketch mode they hide
-        // the comments' entries, which are offered here as a menu listing every dock would.
-        window->UpdateDockMenuActions(true);
-        c.action->setVisible(true);
-        c.action->setEnabled(true);
         VeliraTest::RecordingMessageBoxService boxes;
-        c.action->trigger();
+        // Chosen in Display > Windows, as a person does.
+        QMenu* windows = OpenWindowsMenu();
+        ASSERT_NO_FATAL_FAILURE(Click(windows, c.action));
         QCoreApplication::processEvents();
         ASSERT_EQ(boxes.shown.size(), c.refused ? 1u : 0u);
         if (c.refused) {

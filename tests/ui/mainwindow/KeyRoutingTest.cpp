@@ -210,35 +210,49 @@ TEST_F(KeyRouting, TheTwoDWindowsFocusPausesItsPanningOnlyWhileItPans)
     editor->m_AutoPanActive = false;
 }
 
-// A right click on the window's own frame opens the menu of the docks: the show entries, then the
-// folding entries after a separator.
+// A right click on the status bar, through the screen as a person gives it, opens the window's menu
+// of the docks: every dock's show entry, the comments and the animation editor among them in any
+// mode, then the folding entries after a separator.
 TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
 {
-    QStringList entries;
-    QImage shot;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        for (QAction* action : menu->actions())
-            entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        shot = WidgetShots::Grab(menu, QStringLiteral("main_window_dock_menu"));
-        menu->close();
-    });
-    const QPoint at(window->width() / 2, 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window.get(), &event);
-    QStringList expected;
-    for (QAction* action : window->dockShowActions)
-        expected << action->objectName();
-    expected << QStringLiteral("-");
-    for (QAction* action : window->dockDockingActions)
-        expected << action->objectName();
-    ASSERT_GT(window->dockDockingActions.size(), 1);
-    EXPECT_EQ(entries, expected);
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
+    ASSERT_NE(window->statusBar, nullptr);
+    QWidget* bar = window->statusBar;
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+    for (const int mode : {PlayModeSimulation, PlayModeSketch}) {
+        SCOPED_TRACE(mode);
+        SetPlayMode(mode);
+        QStringList entries, captions;
+        QImage shot;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            for (QAction* action : menu->actions()) {
+                if (!action->isVisible())
+                    continue;
+                entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+                captions << action->text();
+            }
+            shot = WidgetShots::Grab(menu, QStringLiteral("main_window_dock_menu"));
+            menu->close();
+        });
+        const QPoint at = bar->mapTo(window.get(), QPoint(bar->width() / 2, bar->height() / 2));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        QStringList expected;
+        for (QAction* action : window->dockShowActions)
+            expected << action->objectName();
+        expected << QStringLiteral("-");
+        for (QAction* action : window->dockDockingActions)
+            expected << action->objectName();
+        ASSERT_GT(window->dockDockingActions.size(), 1);
+        EXPECT_EQ(entries, expected);
+        for (const char* name : {"Comments", "Animation Editor", "Comments (Hide)"})
+            EXPECT_TRUE(captions.contains(QLatin1String(name))) << name << ": " << captions.join('|').toStdString();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
+    }
 }
 
 // A right click on the bar of the 3D window, through the screen as a person gives it, opens the

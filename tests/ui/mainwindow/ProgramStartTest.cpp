@@ -22,12 +22,15 @@
 #include "ui/dialogs/PreviewNoticeWindow.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
+#include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/DialogCoordinationViewer.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
@@ -238,6 +242,36 @@ TEST_F(ProgramStart, AGarmentOnTheCommandLineOpensBeforeTheAutosaveIsOffered)
     EXPECT_FALSE(window->IsModified());
     EXPECT_TRUE(QFile::exists(autosave)) << "only a quit removes the autosave";
     QFile::remove(autosave);
+}
+
+// The mode menu's COLORWAY shows the colorway editor's dock with the program's own dock bar, the one
+// the 3D window's dock has, captioned "Colorway Editor"; the separate colorway viewer is built with
+// the window and stays hidden.
+TEST_F(ProgramStart, TheColorwayEditorDockHasTheProgramsOwnBar)
+{
+    Start({});
+    VLTitleBar* bar = frame->GetTitleBar();
+    ASSERT_NE(window->colorwayViewer, nullptr);
+    EXPECT_EQ(window->colorwayViewer->parentWidget(), window);
+    EXPECT_FALSE(window->colorwayViewer->isVisible());
+    ChooseMode(bar->GetColorwayAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModeColorway);
+    QDockWidget* dock = window->findChild<QDockWidget*>(QStringLiteral("dockWidgetColorwayList"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([dock] { return dock->isVisible(); }));
+    auto* own = qobject_cast<VLMainDockWidgetTitleBar*>(dock->titleBarWidget());
+    ASSERT_NE(own, nullptr) << "the dock shows Qt's own bar";
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_TRUE(own->GetTitleLabel()->isVisible());
+    EXPECT_EQ(own->GetTitleLabel()->text(), QStringLiteral("Colorway Editor"));
+    auto* bar3D = qobject_cast<VLMainDockWidgetTitleBar*>(window->dockWidget_Avatar->titleBarWidget());
+    ASSERT_NE(bar3D, nullptr);
+    EXPECT_EQ(own->height(), bar3D->height());
+    EXPECT_EQ(window->colorwayPanel->parentWidget(), dock->widget());
+    EXPECT_FALSE(window->colorwayViewer->isVisible());
+    const QImage shot = Grab(frame, QStringLiteral("program_start_colorway_dock"));
+    EXPECT_GT(DistinctColours(shot, AreaIn(frame, own->GetTitleLabel())), 2) << "the caption is drawn";
+    boxes.answer = MessageBoxResult::No; // the mode change is an undo step: leave without saving
 }
 
 // The main menus sit in the title bar, and the title bar's mode menu switches the window's layout to
