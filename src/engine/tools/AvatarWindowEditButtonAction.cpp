@@ -224,7 +224,9 @@ bool AvatarWindowEditButtonAction::MouseMove(const vec2& position, bool shift, b
 bool AvatarWindowEditButtonAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
     const bool answer = AvatarWindowNewGizmoAction::MouseRelease(position, screenPosition, cursorCode);
-    if (answer && handled)
+    // A release on the ring or the square without motion ends the drag as well: the base then
+    // commits nothing and marks nothing handled.
+    if (answer)
         operationActive = false;
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
@@ -311,8 +313,8 @@ Matrix4 AvatarWindowEditButtonAction::DragHandle(const vec2& mouse)
             targetButtonHole->SetAngle(float(startAngle));
         }
     } else if (gizmo.activeHandle == GizmoHandle::MoveXZ && targetButton != nullptr) {
+        // The button follows the mouse; the gizmo stays where the drag began until the release.
         PreviewMoveToPoint(hoverPoint);
-        frame = gizmoFrame;
     }
     return frame;
 }
@@ -405,6 +407,7 @@ void AvatarWindowEditButtonAction::ResetState()
     hoveredButtonHole = nullptr;
     hoverPoint = ParametricPoint();
     relocating = false;
+    operationActive = false;
 }
 
 bool AvatarWindowEditButtonAction::DeleteSelection()

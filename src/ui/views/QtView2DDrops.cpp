@@ -74,11 +74,11 @@ void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
         } else if (suffix == QLatin1String("sew")) {
             editor->DropStitchStyleFile(path, point);
             RedrawBoth();
-        } else if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth")) {
-            // A style file lands on its trim as a style of the style list does.
-            editor->DropButtonStyleFile(path, point);
-            RedrawBoth();
         } else {
+            // A button or buttonhole style file is the main window's to open (into its style list),
+            // wherever on the sheet it lands.
+            if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth"))
+                RedrawBoth();
             if (image) {
                 editor->DropTextureImage(path, point);
                 RedrawBoth();

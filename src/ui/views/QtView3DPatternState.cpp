@@ -67,18 +67,18 @@ void QtView3D::ShowPatternsIn3D(bool selectedOnly)
     for (Pattern* pattern : cloth->patterns) {
         if (!takes(pattern))
             continue;
-        // Only a piece that is shown or hidden now is a part of the step.
-        if (pattern->ShownIn3D != shown) {
-            changed.push_back(pattern);
-            before.push_back(pattern->ShownIn3D);
-        }
+        // Every piece the command takes is a part of the step, also one that shows already: the
+        // step is the command's, and its undo gives each piece back what it showed.
+        changed.push_back(pattern);
+        before.push_back(pattern->ShownIn3D);
         if (pattern->matShape != nullptr)
             pattern->matShape->SetVisible(shown);
         pattern->ShownIn3D = shown;
         pattern->SetBandsShownIn3D(shown);
     }
     PatternEditor* editor = Library::GetPatternEditor();
-    if (editor != nullptr && !changed.empty())
+    // One step also when nothing changed: Ctrl+Z then takes back this command, not the edit before it.
+    if (editor != nullptr)
         editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPattern>(editor, changed, before));
     if (selectedOnly && currentTool != nullptr)
         currentTool->ShowGizmo(false);
@@ -197,9 +197,8 @@ void QtView3D::OnPatternStrengthen()
     const bool strengthened = picked->Strengthened;
     PatternList changed;
     cloth->SetSelectedPatternsStrengthened(!strengthened, changed);
-    // Pieces already as asked are left out; with none changed there is no step to take back.
-    if (changed.empty())
-        return;
+    // Pieces already as asked are left out, but the command is one step all the same: Ctrl+Z then
+    // takes back this command, not the edit before it.
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::make_unique<UnReStrengthenPattern>(editor, changed, strengthened));
 }

@@ -602,11 +602,9 @@ void QtView3D::OnShowAll3DPipings()
     for (Piping* piping : editor->pipings) {
         if (piping == nullptr)
             continue;
-        // Only a piping shown now is a part of the step.
-        if (piping->IsHidden()) {
-            pipings.push_back(piping);
-            shownBefore.push_back(false);
-        }
+        // Every piping is a part of the step, with what it showed before.
+        pipings.push_back(piping);
+        shownBefore.push_back(!piping->IsHidden());
         piping->SetHidden(false);
         if (!vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
             continue;
@@ -614,8 +612,9 @@ void QtView3D::OnShowAll3DPipings()
         if (piping->pipingPattern->matShape != nullptr)
             piping->pipingPattern->matShape->SetVisible(true);
     }
-    if (!pipings.empty())
-        editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPiping>(editor, pipings, shownBefore));
+    // One step also with no piping hidden (or none at all): Ctrl+Z then takes back this command, not
+    // the edit before it.
+    editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPiping>(editor, pipings, shownBefore));
     Redraw(false);
 }
 

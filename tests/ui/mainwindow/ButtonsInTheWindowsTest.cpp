@@ -106,6 +106,36 @@ protected:
         QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(200);
     }
+    // The first pixel of the 3D window, going out from the middle of the shown gizmo to the right,
+    // left, down and up, over which the pointer lights up the handle; (-1, -1) when none does.
+    QPoint HandlePixel(const AvatarWindowEditButtonAction& tool, GizmoHandle handle) const
+    {
+        QWidget* stage = window->view3DWidget;
+        const QPoint centre = OnStage(tool.GetGizmoFrame().GetTranslation());
+        for (int r = 0; r < 160; ++r)
+            for (const QPoint direction : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint at = centre + direction * r;
+                if (!stage->rect().contains(at))
+                    continue;
+                VeliraTest::PointAt(stage, at);
+                if (tool.gizmo.activeHandle == handle)
+                    return at;
+            }
+        return QPoint(-1, -1);
+    }
+    // A press at from, a drag through the points in steps and a release at the last one.
+    void DragThrough(const QPoint& from, const std::vector<QPoint>& through) const
+    {
+        QWidget* stage = window->view3DWidget;
+        VeliraTest::PointAt(stage, from);
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
+        for (const QPoint& at : through) {
+            VeliraTest::PointAt(stage, at, Qt::LeftButton);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, through.back());
+        QTest::qWait(100);
+    }
     // Selects what is there, types the text and Return, as a person does.
     template <typename Box>
     static void TypeInto(Box* box, const QString& text)
@@ -918,6 +948,93 @@ TEST_F(ButtonsInTheWindows, UndoingAButtonholesDragIn3DTakesItsGizmoBack)
     };
     ASSERT_GT(differing(dragged, picked), 200) << "the drag took the gizmo along";
     EXPECT_LT(differing(undone, picked), 40) << "the window shows the gizmo where the buttonhole is again";
+    ExpectNoBox();
+}
+
+// A button picked with Select/Move Button and turned with a drag on its gizmo's ring, then a plain
+// click on the ring and one on the square without moving: Ctrl+Z still turns the button back and
+// Ctrl+Y turns it again. The click without motion left the tool in the middle of a drag, so that
+// every Ctrl+Z and Ctrl+Y only cancelled the tool and nothing was undone or redone.
+TEST_F(ButtonsInTheWindows, AClickOnTheGizmoWithoutMotionLeavesUndoAndRedoWorking)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    PickButton(*button);
+    auto* tool = dynamic_cast<AvatarWindowEditButtonAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->gizmoShown && tool->targetButton == button) << "the click picks the button";
+    const QPoint ring = HandlePixel(*tool, GizmoHandle::RotateY);
+    ASSERT_NE(ring, QPoint(-1, -1)) << "the ring lights up under the pointer";
+    const QPoint square = HandlePixel(*tool, GizmoHandle::MoveXZ);
+    ASSERT_NE(square, QPoint(-1, -1)) << "the square lights up under the pointer";
+
+    // A quarter turn along the ring about the gizmo's middle.
+    const QPoint centre = OnStage(tool->GetGizmoFrame().GetTranslation());
+    const QPointF arm = ring - centre;
+    std::vector<QPoint> arc;
+    for (int step = 1; step <= 9; ++step) {
+        const double a = step * 3.14159265 / 18.0;
+        arc.push_back(centre + QPoint(int(std::lround(arm.x() * std::cos(a) - arm.y() * std::sin(a))),
+                                      int(std::lround(arm.x() * std::sin(a) + arm.y() * std::cos(a)))));
+    }
+    const int startAngle = button->GetAngle();
+    DragThrough(ring, arc);
+    const int turned = button->GetAngle();
+    ASSERT_GT(std::abs(turned - startAngle), 20) << "the ring drag turned the button";
+
+    for (const QPoint at : {ring, square}) {
+        VeliraTest::PointAt(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+    }
+    EXPECT_FALSE(tool->IsBusy()) << "no drag is under way after the clicks";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(button->GetAngle(), startAngle) << "Ctrl+Z turns the button back";
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(button->GetAngle(), turned) << "Ctrl+Y turns it again";
+    ExpectNoBox();
+}
+
+// A drag on the gizmo's square slides the button along the piece: while the mouse is held the
+// button follows it and the gizmo stays where the drag began; at the release the gizmo comes to the
+// button's new place. The gizmo went along with the button during the drag.
+TEST_F(ButtonsInTheWindows, TheGizmoStaysWhereASquareDragBeganUntilTheRelease)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    PickButton(*button);
+    auto* tool = dynamic_cast<AvatarWindowEditButtonAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->gizmoShown && tool->targetButton == button) << "the click picks the button";
+    const QPoint square = HandlePixel(*tool, GizmoHandle::MoveXZ);
+    ASSERT_NE(square, QPoint(-1, -1)) << "the square lights up under the pointer";
+    const vec3 gizmoBefore = tool->GetGizmoFrame().GetTranslation();
+    const vec3 buttonBefore = button->anchors[1].GetPosition3D();
+
+    QWidget* stage = window->view3DWidget;
+    const QPoint to = square + QPoint(0, 25);
+    VeliraTest::PointAt(stage, square);
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, square);
+    for (int step = 1; step <= 5; ++step) {
+        VeliraTest::PointAt(stage, square + (to - square) * step / 5, Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    const vec3 buttonHeld = button->anchors[1].GetPosition3D();
+    const vec3 gizmoHeld = tool->GetGizmoFrame().GetTranslation();
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(100);
+    ASSERT_GT(Length(buttonHeld - buttonBefore), 5.f) << "the button follows the held mouse";
+    EXPECT_LT(Length(gizmoHeld - gizmoBefore), 0.5f) << "the gizmo stays where the drag began";
+    EXPECT_GT(Length(tool->GetGizmoFrame().GetTranslation() - gizmoBefore), 5.f)
+        << "at the release the gizmo comes to the button";
     ExpectNoBox();
 }
 

@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace Velira;
@@ -321,9 +322,10 @@ TEST_F(StartedProgramDrops, AnImageDroppedRightAfterAGrabOfThe3DWindowDressesThe
     ExpectNoBox();
 }
 
-// A style of the button or buttonhole list, or a style file, dropped on a placed button or
-// buttonhole in the 2D window (on its placement mark) or in the 3D window goes to that trim. In 2D
-// the trims have no outline, so the drop finds them by their marks, not as the piece under them.
+// A style of the button or buttonhole list dropped on a placed button or buttonhole in the 2D window
+// (on its placement mark) or in the 3D window goes to that trim, and so does a style file dropped on
+// it in the 3D window. In 2D the trims have no outline, so the drop finds them by their marks, not as
+// the piece under them; a style file dropped there is opened into its list.
 TEST_F(StartedProgramDrops, ButtonStylesAndStyleFilesDroppedOnPlacedTrimsGoToThem)
 {
     Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
@@ -392,8 +394,6 @@ TEST_F(StartedProgramDrops, ButtonStylesAndStyleFilesDroppedOnPlacedTrimsGoToThe
     const Case cases[] = {
         {"a button style on the button in 2D", button, window->buttonStyleList, sheet},
         {"a buttonhole style on the buttonhole in 2D", hole, window->buttonHoleStyleList, sheet},
-        {"a button style file on the button in 2D", button, nullptr, sheet},
-        {"a buttonhole style file on the buttonhole in 2D", hole, nullptr, sheet},
         {"a button style file on the button in 3D", button, nullptr, stage},
         {"a buttonhole style file on the buttonhole in 3D", hole, nullptr, stage},
         {"a button style on the button in 3D", button, window->buttonStyleList, stage},
@@ -425,6 +425,33 @@ TEST_F(StartedProgramDrops, ButtonStylesAndStyleFilesDroppedOnPlacedTrimsGoToThe
         else
             EXPECT_EQ(styleOf(c.trim)->GetName(), isButton ? QStringLiteral("Horn") : QStringLiteral("Keyhole"))
                 << "the file's style, named after the file";
+        ExpectNoBox();
+    }
+    // A style file dropped on its trim in the 2D window is opened as File > Open opens it: its style
+    // joins the list under the file's name, and the trim keeps its style.
+    for (const auto& [what, trim, file, name] :
+         {std::tuple{"a button style file on the button in 2D", static_cast<ButtonBase*>(button), buttonFile,
+                     QStringLiteral("Horn")},
+          std::tuple{"a buttonhole style file on the buttonhole in 2D", static_cast<ButtonBase*>(hole), holeFile,
+                     QStringLiteral("Keyhole")}}) {
+        SCOPED_TRACE(what);
+        const bool isButton = trim == static_cast<ButtonBase*>(button);
+        ButtonStyleListWidget* list = isButton ? window->buttonStyleList : window->buttonHoleStyleList;
+        const auto styles = [isButton] {
+            return isButton ? Library::MasterButtonStyles().size() : Library::MasterButtonHoleStyles().size();
+        };
+        const std::size_t stylesBefore = styles();
+        const Element* before = styleOf(trim);
+        const QPoint at = onSheet(*trim);
+        ASSERT_TRUE(sheet->rect().contains(at));
+        ASSERT_TRUE(DragFiles({file}, sheet, at));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return styles() == stylesBefore + 1; }, 2000)) << "no style opened";
+        const ButtonStyleBase* opened =
+            isButton ? static_cast<const ButtonStyleBase*>(Library::MasterButtonStyles().back())
+                     : static_cast<const ButtonStyleBase*>(Library::MasterButtonHoleStyles().back());
+        EXPECT_EQ(opened->GetName(), name) << "the file's style, named after the file";
+        EXPECT_GE(list->GetIndexOfName(name), 0) << "the list shows it";
+        EXPECT_EQ(styleOf(trim), before) << "the trim keeps its style";
         ExpectNoBox();
     }
     // The sheet with the piece and the marks of its trims.

@@ -17,6 +17,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
@@ -1524,12 +1525,11 @@ TEST_F(UndoHistory, UndoingADrapeShownInAMapGivesBackThePictureFromBeforeTheDrap
     ExpectNoBox();
 }
 
-// A command that changes nothing records no step: the next Ctrl+Z takes back the step before, here
-// the fabric's ADD. Return in a fabric's Name row with the name typed again; Show All 3D Patterns
-// while every piece shows, Show All Pipings while none is hidden and Hide Pattern with no piece
-// selected (they recorded a step that Ctrl+Z took back with nothing to show for it, and the work
-// counted as changed).
-TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
+// Return in a fabric's Name row with the name typed again changes nothing and records no step: the
+// next Ctrl+Z takes back the step before, here the fabric's ADD. Show All 3D Patterns while every
+// piece shows, Show All Pipings while none is hidden and Hide Pattern with no piece selected are a
+// step each all the same, which Ctrl+Z takes back with nothing changed, the ADD staying.
+TEST_F(UndoHistory, ARenameThatChangesNothingIsNoStepAndAShowThatChangesNothingIsOne)
 {
     StartWithNewGarment(editor, sheet);
     ASSERT_NE(DrawRectangle(sheet->rect().center(), 300, 400), nullptr);
@@ -1540,21 +1540,26 @@ TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
     ClickListButton(window->fabricList, QStringLiteral("ADD"));
     const QStringList added = Take().fabricRows;
     ASSERT_EQ(added.size(), rowsBefore.size() + 1);
+    // A rename to the same name is no step. The show and hide commands are one step each also when
+    // nothing changes, and their undo then changes nothing either: it does not take back the edit
+    // before them.
     const struct
     {
         const char* name;
         std::function<void()> act;
+        bool step;
     } rows[] = {
-        {"the same name again", [&] { Rename(added.back(), added.back()); }},
+        {"the same name again", [&] { Rename(added.back(), added.back()); }, false},
         {"Show All 3D Patterns while every piece shows",
-         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns); }},
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns); }, true},
         {"Show All Pipings with no piping hidden",
-         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowAll3DPipings); }},
+         [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowAll3DPipings); }, true},
         {"Hide Pattern with no piece selected",
          [&] {
              Library::DeselectAll();
              MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionHide_Pattern);
-         }},
+         },
+         true},
     };
     const int steps = editor->curStackPos;
     for (const auto& row : rows) {
@@ -1562,13 +1567,55 @@ TEST_F(UndoHistory, AnEditThatChangesNothingIsNoStep)
         editor->savedStackPos = editor->curStackPos;
         window->garmentModified = false;
         row.act();
-        EXPECT_EQ(editor->curStackPos, steps) << "no step";
-        EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+        if (!row.step) {
+            EXPECT_EQ(editor->curStackPos, steps) << "no step";
+            EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+            continue;
+        }
+        EXPECT_EQ(editor->curStackPos, steps + 1) << "one step";
+        Key(Qt::Key_Z);
+        EXPECT_EQ(editor->curStackPos, steps) << "Ctrl+Z takes back the command";
+        EXPECT_EQ(Take().fabricRows, added) << "and not the ADD before it";
+        for (const Pattern* piece : editor->patterns)
+            EXPECT_TRUE(piece->ShownIn3D) << "every piece still shows";
     }
     for (const Pattern* piece : editor->patterns)
         EXPECT_TRUE(piece->ShownIn3D);
     Key(Qt::Key_Z);
     EXPECT_EQ(Take().fabricRows, rowsBefore) << "one Ctrl+Z takes back the ADD";
+    ExpectNoBox();
+}
+
+// Over the 3D window Shift+Q hides the selected piece and shows it again; Shift+W (Show All 3D
+// Patterns) then shows nothing new. Ctrl+Z takes back that Shift+W: the piece goes on showing. The
+// next Ctrl+Z takes back the second Shift+Q and hides it.
+TEST_F(UndoHistory, CtrlZAfterAShowAllThatShowedNothingLeavesThePiecesShown)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawRectangle(sheet->rect().center(), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    Library::DeselectAll();
+    piece->Select();
+    QWidget* stage = window->view3DWidget;
+    const QPoint aside(stage->width() - 8, 8);
+    const auto keyOverStage = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        HoverStage(aside);
+        PressKey(key, modifiers);
+        QTest::qWait(100);
+    };
+    const auto shows = [&] { return piece->ShownIn3D && piece->matShape != nullptr && piece->matShape->IsVisible(); };
+    keyOverStage(Qt::Key_Q, Qt::ShiftModifier);
+    ASSERT_FALSE(shows()) << "Shift+Q hides the selected piece";
+    keyOverStage(Qt::Key_Q, Qt::ShiftModifier);
+    ASSERT_TRUE(shows()) << "a second Shift+Q shows it";
+    keyOverStage(Qt::Key_W, Qt::ShiftModifier);
+    ASSERT_TRUE(shows());
+    keyOverStage(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(shows()) << "Ctrl+Z after Shift+W does not hide the piece";
+    keyOverStage(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(shows()) << "the next Ctrl+Z takes back the second Shift+Q";
     ExpectNoBox();
 }
 
@@ -1590,10 +1637,11 @@ int StrengthenedPixels(const QImage& shot, const QPoint& at, int half)
 // Two pieces in the 3D window, with Select/Move: a click on the left one, Ctrl and a click on the
 // right one, Ctrl and a click on the left one again, which leaves that one picked but only the right
 // one selected. Strengthen (the entry as the left piece offers it) strengthens the right one.
-// Strengthen again changes nothing, and is no step: Ctrl+Z then takes back the strengthening, and
-// Edit > Redo, which the menu offers, does it again; with nothing selected the window draws the
-// strengthened piece in its orange tint. The empty step had taken a Ctrl+Z to pass.
-TEST_F(UndoHistory, StrengtheningPiecesStrengthenedAlreadyIsNoStep)
+// Strengthen again changes nothing, and is a step all the same: the first Ctrl+Z takes it back with
+// the piece left strengthened, the second takes back the strengthening, and Edit > Redo, which the
+// menu offers, does it again; with nothing selected the window draws the strengthened piece in its
+// orange tint.
+TEST_F(UndoHistory, StrengtheningPiecesStrengthenedAlreadyIsAStepThatChangesNothing)
 {
     StartWithNewGarment(editor, sheet);
     Pattern* left = DrawRectangle(sheet->rect().center() - QPoint(sheet->width() / 5, 0), 300, 400);
@@ -1639,11 +1687,13 @@ TEST_F(UndoHistory, StrengtheningPiecesStrengthenedAlreadyIsNoStep)
     window->garmentModified = false;
     EXPECT_EQ(strengthen(), QStringLiteral("Strengthen")) << "the picked piece is not strengthened";
     EXPECT_TRUE(right->Strengthened && !left->Strengthened) << "nothing changed";
-    EXPECT_EQ(editor->curStackPos, steps + 1) << "no step";
-    EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+    EXPECT_EQ(editor->curStackPos, steps + 2) << "a step";
 
     Key(Qt::Key_Z);
-    EXPECT_FALSE(right->Strengthened) << "Ctrl+Z takes back the strengthening";
+    EXPECT_TRUE(right->Strengthened && !left->Strengthened) << "its Ctrl+Z changes nothing";
+    EXPECT_EQ(editor->curStackPos, steps + 1);
+    Key(Qt::Key_Z);
+    EXPECT_FALSE(right->Strengthened) << "the next Ctrl+Z takes back the strengthening";
     QMenu* edit = window->ui.menu_Edit;
     MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
     EXPECT_TRUE(window->ui.action_EditRedo->isEnabled()) << "Edit > Redo is offered";

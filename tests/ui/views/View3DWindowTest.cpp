@@ -1944,7 +1944,14 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D);
     EXPECT_EQ(editor->GetUndoRecordCount(), records + 2);
     scene->OnShowAll3DPattern();
-    EXPECT_EQ(editor->GetUndoRecordCount(), records + 2) << "no step when every piece shows already";
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 3) << "a step also when every piece shows already";
+    editor->Undo();
+    EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D) << "its undo leaves every piece shown";
+    editor->Undo();
+    EXPECT_FALSE(first->ShownIn3D || second->ShownIn3D) << "the next undo takes back the second hide";
+    editor->Redo();
+    editor->Redo();
+    EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D);
 
     // Without a pick the state commands do nothing.
     records = editor->GetUndoRecordCount();
@@ -2172,7 +2179,7 @@ TEST_F(View3DWindowTest, DisplaySwitchesCopyTheirActionsIntoTheCloth)
     Avatar::Instance().SetDisplayMode(mode);
 }
 
-// Showing every piping records no step when there is none to show; removing the selected pins takes
+// Showing every piping records a step also when there is none to show; removing the selected pins takes
 // out the pin at each selected pin's vertex and, with none selected, records nothing.
 TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
 {
@@ -2182,7 +2189,7 @@ TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
     ASSERT_TRUE(editor->pipings.empty());
     int records = editor->GetUndoRecordCount();
     scene->OnShowAll3DPipings();
-    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
 
     MatMesh::currentToolId = 13;
     cloth->ClearPickedVertices();
