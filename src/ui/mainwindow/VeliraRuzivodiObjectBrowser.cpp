@@ -121,7 +121,11 @@ void VeliraRuzivodi::CreateObjectBrowserContents()
     objectBrowserTabs->setCurrentWidget(dock->tabFabric);
     dock->resize(100, 300);
 
-    objectBrowserTree->setHeaderLabels({tr("Name")});
+    // The scene tree's second column holds the show/hide picture of the seam rows.
+    objectBrowserTree->setColumnCount(2);
+    objectBrowserTree->header()->setCascadingSectionResizes(true);
+    objectBrowserTree->header()->setDefaultSectionSize(260);
+    objectBrowserTree->setHeaderLabels({tr("Name"), tr("Show")});
     arrangementTree->setHeaderLabels({tr("Arrangement Point")});
     boundingVolumeTree->setHeaderLabels({tr("Arrangement BV")});
     arrangementTree->setSelectionMode(QAbstractItemView::SingleSelection);

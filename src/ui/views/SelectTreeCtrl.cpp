@@ -603,13 +603,16 @@ void SelectTreeCtrl::OnValueChanged(QTreeWidgetItem* item, int column)
         return;
     Element* element = ElementOf(item);
     if (auto* pair = dynamic_cast<SeamLinePair*>(element)) {
-        const bool show = !pair->IsShown();
-        if (PatternEditor* editor = Library::GetPatternEditor())
-            for (SeamLinePair* selected : editor->seamLinePairs)
-                if (selected != nullptr && selected->IsSelected()) {
-                    selected->SetShown(show);
-                    RefreshSeamPairItems({selected});
-                }
+        // The click shows or hides the seam lines of every selected pair, the lines themselves with
+        // the pair's flag, as one undo step.
+        if (PatternEditor* editor = Library::GetPatternEditor()) {
+            editor->ShowSelectedSeamLines(!pair->show);
+            std::vector<Element*> selected;
+            for (SeamLinePair* each : editor->seamLinePairs)
+                if (each != nullptr && each->IsSelected())
+                    selected.push_back(each);
+            RefreshSeamPairItems(selected);
+        }
         if (MainFrameBase* frame = Frame())
             frame->Redraw2DView();
     } else if (auto* measure = dynamic_cast<Measure*>(element)) {

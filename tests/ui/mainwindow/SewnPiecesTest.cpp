@@ -56,11 +56,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
@@ -757,6 +759,86 @@ TEST_F(SewnPieces, ARightClickOnTheSeamsRowOfTheSceneTreeOpensTheSeamMenuAlone)
     const QString menus = QString::fromStdString(VeliraTest::RightClickMenus(tree->viewport(), onRow));
     EXPECT_EQ(menus.count(QLatin1Char('|')), 0) << menus.toStdString();
     EXPECT_TRUE(menus.contains(QStringLiteral("Hide Sewing (Selected)"))) << menus.toStdString();
+    ExpectNoBox();
+}
+
+// The seam's row of the scene tree shows its show/hide picture in the tree's second column; a click
+// on it hides the seam: the pair and both its seam lines, one undo step, and the 2D window no longer
+// draws it along the sewn edges. A second click shows it again, Ctrl+Z takes that back. The tree had
+// one column only, so the picture never showed and nobody could click it.
+TEST_F(SewnPieces, TheShowPictureOnTheSeamsRowOfTheSceneTreeHidesAndShowsTheSeam)
+{
+    // Edit Sewing, whose 2D window draws the seam lines.
+    Tool(window->ui.action_SeamModify);
+    auto* browser = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+    ASSERT_NE(browser, nullptr);
+    browser->tabWidgetSelection->setCurrentWidget(browser->tabScene);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->viewport()->isVisible(); }));
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    QTreeWidgetItem* row = tree->FindItem(seam);
+    ASSERT_NE(row, nullptr) << "the seam has its row";
+    tree->scrollToItem(row);
+    // The row picked first by its name.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(row).topLeft() + QPoint(tree->indentation() + 20, 5));
+    ASSERT_TRUE(seam->IsSelected()) << "the click on its name picks the seam";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // The picture's cell, scrolled into the tree's view as a person scrolls to it.
+    tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->maximum());
+    QTest::qWait(50);
+    const int cellLeft = tree->header()->sectionViewportPosition(1);
+    ASSERT_GE(cellLeft, 0) << "the tree has a second column";
+    ASSERT_LT(cellLeft + 4, tree->viewport()->width()) << "which the tree shows";
+    const QRect rowBox = tree->visualItemRect(row);
+    const QRect cell(cellLeft, rowBox.top(), std::min(tree->header()->sectionSize(1), 20), rowBox.height());
+    const QPoint onPicture(cellLeft + tree->indentation() / 2 + 6, rowBox.center().y());
+    const auto cellShot = [&] {
+        tree->viewport()->repaint();
+        return tree->viewport()->grab().toImage().copy(cell);
+    };
+    const auto plain = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != picture.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    const QImage hidePicture = cellShot();
+    ASSERT_FALSE(plain(hidePicture)) << "the row shows its picture in the second column";
+
+    // The left piece's sewn edge, where the 2D window draws the seam line.
+    const QRect sewnEdge = QRect(RightEdge(*left) - QPoint(6, 30), QSize(12, 60)) & sheet->rect();
+    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+    const QImage seamDrawn = ScreenShot(sheet, QStringLiteral("sewn-pieces-tree-seam-shown")).copy(sewnEdge);
+    const int steps = editor->curStackPos;
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onPicture);
+    ASSERT_TRUE(QTest::qWaitFor([seam] { return !seam->IsShown(); }, 2000)) << "the click hides the seam";
+    EXPECT_FALSE(seam->first.m_Shown) << "its first seam line with it";
+    EXPECT_FALSE(seam->second.m_Shown) << "and its second";
+    EXPECT_TRUE(seam->IsSelected()) << "the seam stays picked";
+    const QImage showPicture = cellShot();
+    EXPECT_FALSE(plain(showPicture)) << "the row shows a picture for the hidden seam";
+    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+    EXPECT_NE(ScreenShot(sheet, QStringLiteral("sewn-pieces-tree-seam-hidden")).copy(sewnEdge), seamDrawn)
+        << "the 2D window no longer draws the seam line";
+    const int hiddenAt = editor->curStackPos;
+    EXPECT_EQ(hiddenAt, steps + 1) << "the hiding is one step";
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onPicture);
+    ASSERT_TRUE(QTest::qWaitFor([seam] { return seam->IsShown(); }, 2000)) << "a second click shows it again";
+    EXPECT_TRUE(seam->first.m_Shown && seam->second.m_Shown) << "both its seam lines";
+    EXPECT_EQ(editor->curStackPos, hiddenAt + 1) << "as one step";
+    EXPECT_NE(cellShot(), showPicture) << "the row's picture changes with the seam shown again";
+    VeliraTest::PointAt(sheet, QPoint(sheet->width() - 5, sheet->height() - 5));
+    EXPECT_EQ(ScreenShot(sheet, QStringLiteral("sewn-pieces-tree-seam-shown-again")).copy(sewnEdge), seamDrawn)
+        << "the 2D window draws the seam line again";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(seam->IsShown()) << "Ctrl+Z takes the showing back";
+    EXPECT_EQ(editor->curStackPos, hiddenAt);
     ExpectNoBox();
 }
 
