@@ -1677,10 +1677,6 @@ public:
     // kind, the trim becoming the only selected one when it was not, and always to the trim itself.
     void DropButtonStyleOn(ButtonHead& button, ButtonHeadStyle* style);
     void DropButtonHoleStyleOn(ButtonHole& buttonHole, ButtonHoleStyle* style);
-    // A button (.btn) or buttonhole (.bth) style file dropped at point: its style joins the style
-    // list and goes to the trims as a style of the list does; off a trim of its kind the user is
-    // told, and nothing is read.
-    void DropButtonStyleFile(const QString& path, const vec2& point);
     // The style of a style file of the trim's kind joins the style list and goes to the trims as a
     // dropped style of the list does; a file of the other kind, or one that cannot be read, changes
     // nothing.

@@ -158,23 +158,6 @@ void PatternEditor::DropButtonHoleStyleOn(ButtonHole& buttonHole, ButtonHoleStyl
     AssignButtonHoleStyle(TrimsOfDrop(buttonHole, &Library::GetSelectedButtonHoles), style);
 }
 
-void PatternEditor::DropButtonStyleFile(const QString& path, const vec2& point)
-{
-    const QString suffix = GetFileSuffix(path).toLower();
-    Shape2D* target = PickTrimDropTarget(point);
-    if (suffix == QLatin1String("btn")) {
-        if (auto* button = dynamic_cast<ButtonHead*>(target))
-            TakeButtonStyleFile(*button, path);
-        else
-            ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Button."));
-    } else if (suffix == QLatin1String("bth")) {
-        if (auto* hole = dynamic_cast<ButtonHole*>(target))
-            TakeButtonHoleStyleFile(*hole, path);
-        else
-            ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Buttonhole."));
-    }
-}
-
 void PatternEditor::TakeButtonStyleFile(ButtonHead& button, const QString& path)
 {
     std::unique_ptr<ButtonHeadStyle> style = ButtonStyleLists<ButtonHeadStyle>::ReadFile(path);
