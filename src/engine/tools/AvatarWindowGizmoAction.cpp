@@ -216,15 +216,10 @@ bool AvatarWindowGizmoAction::KeyPress(QKeyEvent& event, int* cursorCode)
 {
     const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
     if (!handled && event.key() == Qt::Key_Z && event.modifiers().testFlag(Qt::ControlModifier)) {
-        OnUndo();
+        ShowGizmo(false);
         handled = true;
     }
     return answer;
-}
-
-void AvatarWindowGizmoAction::OnUndo()
-{
-    ShowGizmo(false);
 }
 
 bool AvatarWindowGizmoAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift,
@@ -640,18 +635,6 @@ bool AvatarWindowMoveObjectAction::MouseRelease(const vec2& position, const vec2
     if (!handled)
         *cursorCode = kCursor;
     return answer;
-}
-
-bool AvatarWindowMoveObjectAction::TakesKey(const QKeyEvent& event) const
-{
-    if (event.key() != Qt::Key_Q || event.modifiers() != Qt::NoModifier || Library::GetState().gizmoType != 0)
-        return false;
-    const ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr)
-        return false;
-    ClothController::VertexSet selected;
-    cloth->GetSelectedVertices(selected);
-    return !selected.empty();
 }
 
 bool AvatarWindowMoveObjectAction::KeyPress(QKeyEvent& event, int* cursorCode)

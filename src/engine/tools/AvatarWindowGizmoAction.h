@@ -31,8 +31,6 @@ public:
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
-    // Hides the gizmo, as Ctrl+Z in the window does.
-    void OnUndo() override;
     void UpdatePickedPoint(const vec2& position) override;
     void SetGizmoMode(int mode) override;
     bool SetGizmoDisplayMode(int mode) override;
@@ -102,8 +100,6 @@ public:
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
-    // Q, which pins or unpins the selected cloth vertices, while there are some.
-    bool TakesKey(const QKeyEvent& event) const override;
 
     // The 3D window's object-transform cursor.
     static constexpr int kCursor = 42;

@@ -39,11 +39,6 @@ public:
     virtual void ResetPicking() {}
     // Drops (false) a grabbed gizmo handle after an undo or redo; tools without handles ignore it.
     virtual void SetHandleState(bool /*grabbed*/) {}
-    // The main window undid a step (Edit > Undo, Ctrl+Z, which the window's shortcut takes before
-    // the view sees the key): the gizmo tools hide their gizmo, as the key does for them.
-    virtual void OnUndo() {}
-    // Whether the tool takes the key, which a shortcut of the main window would take otherwise.
-    virtual bool TakesKey(const QKeyEvent& /*event*/) const { return false; }
     // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
     // on the selection recompute them; the others ignore it (the glue, fold and button tools place
     // theirs on the target their own press picked, which a selection elsewhere does not change).

@@ -252,13 +252,8 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
     // Whatever happened (an undo, a redo, a cancelled tool or nothing), the page shows again what it
     // showed, as the selection and the garment have it now, and both windows draw.
     ShowTheWorkAsItIs();
-    if (view3D->currentTool != nullptr) {
-        // The window's Undo takes Ctrl+Z before the 3D window sees the key: the tool hears of the
-        // undo here.
-        if (undo)
-            view3D->currentTool->OnUndo();
+    if (view3D->currentTool != nullptr)
         view3D->currentTool->SetHandleState(false);
-    }
 }
 
 void VeliraRuzivodi::OnEditUndo()

@@ -364,15 +364,6 @@ bool QtView3D::eventFilter(QObject* watched, QEvent* event)
 
 bool QtView3D::event(QEvent* event)
 {
-    // A key the current tool takes comes to the window as a key press instead of running the main
-    // window's shortcut (Q pins the selected cloth vertices rather than choosing Select/Move).
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (currentTool != nullptr && Library::GetState().applicationMode != 2 && currentTool->TakesKey(*key)) {
-            key->accept();
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

@@ -78,20 +78,6 @@ void View3DWidget::paintGL()
         scene->Redraw(true);
 }
 
-bool View3DWidget::event(QEvent* event)
-{
-    // The scene may take a key before the main window's shortcut does: it then comes as a key press.
-    if (event->type() == QEvent::ShortcutOverride && scene != nullptr) {
-        const bool accepted = event->isAccepted();
-        event->ignore();
-        QCoreApplication::sendEvent(scene, event);
-        if (event->isAccepted())
-            return true;
-        event->setAccepted(accepted);
-    }
-    return QOpenGLWidget::event(event);
-}
-
 void View3DWidget::keyPressEvent(QKeyEvent* event)
 {
     // An ignored key travels on to the inner frame and the main window.

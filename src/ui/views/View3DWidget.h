@@ -34,7 +34,6 @@ public:
     static QSurfaceFormat Format(int samples);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // Tab belongs to the 3D tools, not to focus moves.

@@ -5,11 +5,8 @@
 #include "MainWindowScreen.h"
 #include "PatternFileTexts.h"
 
-#include "engine/cloth/ClothController.h"
-#include "engine/library/Library.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/tools/AvatarWindowGizmoAction.h"
 
 #include <gtest/gtest.h>
 
@@ -282,76 +279,6 @@ TEST_F(SelectedClothVertices, UndoOfAFlipTurnsThePieceBackWholeWithAVertexToolIn
         furthest =
             std::max(furthest, Length(At(*piece, qint32(v)) - vec3(laid[3 * v], laid[3 * v + 1], laid[3 * v + 2])));
     EXPECT_LT(furthest, 0.5f) << "every vertex back where it was";
-    ExpectNoBox();
-}
-
-// Q in the 3D window pins the cloth vertices boxed with Select Mesh (Box) and Q again takes the pins
-// off; with no vertex selected Q still chooses Select/Move. The main window's Select/Move shortcut
-// took every Q, so that no vertex was ever pinned.
-TEST_F(SelectedClothVertices, QPinsTheSelectedVerticesAndQAgainUnpinsThem)
-{
-    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
-    ASSERT_NE(piece, nullptr);
-    ClothController* cloth = Library::GetClothController();
-    ASSERT_NE(cloth, nullptr);
-    const auto found = std::find(cloth->patterns.begin(), cloth->patterns.end(), piece);
-    ASSERT_NE(found, cloth->patterns.end());
-    const qint32 vertex = MiddleVertex(*piece);
-    ASSERT_GE(vertex, 0);
-    const ClothController::VertexKey key(qint32(found - cloth->patterns.begin()), vertex);
-    const vec3 at = At(*piece, vertex);
-    QWidget* stage = window->view3DWidget;
-
-    UseCommand(window->ui.actionBox_Selecting_Tool);
-    ASSERT_EQ(MatMesh::currentToolId, 13);
-    stage->setFocus();
-    PressKey(Qt::Key_Q);
-    EXPECT_EQ(MatMesh::currentToolId, 0) << "with nothing selected Q chooses Select/Move";
-
-    UseCommand(window->ui.actionBox_Selecting_Tool);
-    ASSERT_EQ(MatMesh::currentToolId, 13);
-    BoxAbout(at);
-    ASSERT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
-    stage->setFocus();
-    PressKey(Qt::Key_Q);
-    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
-    EXPECT_NE(cloth->FindPinAtVertex(key), nullptr) << "Q pins the vertex";
-    PressKey(Qt::Key_Q);
-    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
-    EXPECT_EQ(cloth->FindPinAtVertex(key), nullptr) << "Q again takes the pin off";
-    ExpectNoBox();
-}
-
-// A piece picked with Select/Move shows the gizmo; after Flip Horizontally, Ctrl+Z in the window
-// turns the piece back, only that step (the piece stays picked), and hides the gizmo. The window's
-// Undo took the key, and the gizmo stayed shown.
-TEST_F(SelectedClothVertices, CtrlZUndoesOneStepAndHidesTheGizmo)
-{
-    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
-    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
-    ASSERT_NE(piece, nullptr);
-    const std::vector<float> laid = piece->positions3D;
-    ASSERT_FALSE(laid.empty());
-    UseCommand(window->ui.actionMove_Pattern);
-    ASSERT_EQ(MatMesh::currentToolId, 0);
-    ClickStage(OnStage(piece->GetMeshCentre3D()) + QPoint(15, 25));
-    ASSERT_TRUE(piece->IsSelected()) << "the click picked the piece";
-    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
-    ASSERT_NE(tool, nullptr);
-    QWidget* stage = window->view3DWidget;
-    stage->setFocus();
-    QTest::keyClick(stage, Qt::Key_G, Qt::ControlModifier);
-    QTest::qWait(100);
-    const vec3 before(laid[0], laid[1], laid[2]);
-    ASSERT_GT(Length(At(*piece, 0) - before), 50.f) << "Flip Horizontally turned the piece";
-    ASSERT_TRUE(tool->gizmoShown) << "the gizmo shows on the picked piece";
-
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    QTest::qWait(100);
-    EXPECT_LT(Length(At(*piece, 0) - before), 0.5f) << "Ctrl+Z turns the piece back";
-    EXPECT_TRUE(piece->IsSelected()) << "only the flip is undone";
-    EXPECT_FALSE(tool->gizmoShown) << "Ctrl+Z hides the gizmo";
     ExpectNoBox();
 }
 
