@@ -83,7 +83,7 @@ int PageOfKind(const Element& first, int kind)
     case ElementType::MatShape:
     case ElementType::MatMesh:
         return VeliraRuzivodi::PropertyPageAvatar;
-    // What of a piece or of an internal shape is selected.
+    // What of a piece is selected (internal shapes have their own page).
     case ElementType::PatternOutline:
     case ElementType::InternalShape:
     case kSelectedPoints:
@@ -288,8 +288,11 @@ int VeliraRuzivodi::GetPropertyPageIndex(std::vector<Element*> elements)
 {
     if (elements.empty() || elements.front() == nullptr)
         return PropertyPageEmpty;
-    // An internal shape shares the pattern page with the piece it lies on.
-    return PageOfKind(*elements.front(), GetSelectionPageKind(elements.front()));
+    const int kind = GetSelectionPageKind(elements.front());
+    // An internal shape has a page of its own, with its fold, its lines and its extra fabric.
+    if (elements.front()->type == ElementType::InternalShape && kind != ElementType::Plain)
+        return PropertyPageShape;
+    return PageOfKind(*elements.front(), kind);
 }
 
 int VeliraRuzivodi::GetSelectionPageKind(Element* element)

@@ -330,9 +330,8 @@ Shape2D* AddInternalShape(Pattern& piece, const std::vector<vec2>& points, bool 
 }
 
 // A left click on an internal shape's line selects the shape and the property dock shows the
-// pattern page with its fold rows, never the separate shapes' page; a click on the piece's own
-// outline keeps the pattern page, without the fold rows.
-TEST(PieceClicks, AnInternalShapeClickedShowsThePatternPageWithItsFold)
+// shapes' page with its fold rows; a click on the piece's own outline brings the pattern page back.
+TEST(PieceClicks, AnInternalShapeClickedShowsTheShapesPage)
 {
     VeliraTest::PatternWindow w;
     w.editor->SetEditMode(EditMode::PatternEdit);
@@ -349,33 +348,23 @@ TEST(PieceClicks, AnInternalShapeClickedShowsThePatternPageWithItsFold)
         QCoreApplication::processEvents();
     };
     QWidget* shapes = window.GetPropertyPage(VeliraRuzivodi::PropertyPageShape);
-    QWidget* pattern = window.GetPropertyPage(VeliraRuzivodi::PropertyPagePattern);
     ASSERT_NE(shapes, nullptr);
-    ASSERT_NE(pattern, nullptr);
-    const auto visibleCaptions = [](const QWidget* page) {
-        QStringList captions;
-        for (const QLabel* label : page->findChildren<QLabel*>())
-            if (label->isVisible())
-                captions.push_back(label->text());
-        return captions;
-    };
 
     click(square, 0, 1);
     ASSERT_TRUE(square->IsSelected());
-    EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPagePattern));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pattern->isVisible(); }));
-    EXPECT_FALSE(shapes->isVisible());
-    QStringList captions = visibleCaptions(pattern);
+    EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageShape));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shapes->isVisible(); }));
+    QStringList captions;
+    for (const QLabel* label : shapes->findChildren<QLabel*>())
+        if (label->isVisible())
+            captions.push_back(label->text());
     EXPECT_TRUE(captions.contains(QStringLiteral("Fold Strength"))) << captions.join(QLatin1Char(',')).toStdString();
     WidgetShots::Grab(&window, QStringLiteral("internal_shape_page"));
 
     click(left, 0, 1);
     ASSERT_FALSE(square->IsSelected());
     EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPagePattern));
-    EXPECT_TRUE(pattern->isVisible());
     EXPECT_FALSE(shapes->isVisible());
-    captions = visibleCaptions(pattern);
-    EXPECT_FALSE(captions.contains(QStringLiteral("Fold Strength"))) << captions.join(QLatin1Char(',')).toStdString();
 }
 
 // A button placed on a piece shows its cross in the 2D window while the 3D window's Show Button

@@ -905,8 +905,8 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({}), int(VeliraRuzivodi::PropertyPageEmpty));
 
     // A piece or internal shape counts by what of it is selected; every selected part of a piece
-    // picks the pattern page, and so does every selected part of an internal shape; a shape of which
-    // nothing is selected picks none.
+    // picks the pattern page, of an internal shape the shapes' page, and a shape of which nothing is
+    // selected picks none.
     if (Library::GetCurrentFabric() == nullptr)
         Library::CreateDefaultFabric();
     Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
@@ -960,13 +960,13 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
          ElementType::InternalShape, VeliraRuzivodi::PropertyPagePattern},
         {"piece, nothing", &piece, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
         {"internal shape wholly", &inner, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
-         VeliraRuzivodi::PropertyPagePattern},
+         VeliraRuzivodi::PropertyPageShape},
         {"internal shape, the picked line", &inner,
          [](Shape2D& s) {
              s.m_LineList[0]->Select();
              s.m_PickedLine = s.m_LineList[0];
          },
-         19, VeliraRuzivodi::PropertyPagePattern},
+         19, VeliraRuzivodi::PropertyPageShape},
         {"internal shape, nothing", &inner, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
     };
     for (const auto& c : shapes) {

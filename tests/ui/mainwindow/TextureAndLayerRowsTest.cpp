@@ -32,6 +32,7 @@
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
@@ -387,8 +388,8 @@ TEST_F(TextureAndLayerRows, AMapOnAButtonStyleDressesEveryPlacedButtonOfTheStyle
     ExpectNoBox();
 }
 
-// Bond, then Skive, on a picked piece and on a picked internal rectangle (both on the pattern page's
-// rows): each click is one step,
+// Bond, then Skive, on a picked piece (the pattern page's rows) and on a picked internal rectangle
+// (the internal-shape page's "Put Fabric Over" and "Shave Fabric Off"): each click is one step,
 // and the undo of each gives back all the click changed. Undoing Skive brings the very bond layer
 // back (the one the bond page shows, with a value edited on it), undoing Bond takes the layer away;
 // redo does the clicks again. The bond and skive switch is on for this start.
@@ -407,6 +408,8 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
     Shape2D* region = piece->InternalShapes.front();
 
     PatternPropertyWidget* patternPage = window->patternPropertyWidget;
+    auto* shapePage = qobject_cast<ShapePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape));
+    ASSERT_NE(shapePage, nullptr);
     struct Case
     {
         const char* what;
@@ -430,16 +433,11 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
                  QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
          },
          [patternPage] { return patternPage->GetBondPhysicalPage(); }},
-        {"the pattern page of a region", "texture-rows-region-bond-undone", region, window->ui.action_PatternEdit,
-         QPoint(from.x(), (from.y() + to.y()) / 2), patternPage, [patternPage] { return patternPage->GetBondRow(); },
-         [patternPage] { return patternPage->GetSkiveRow(); },
-         [patternPage] {
-             VLPropertyItem* section = patternPage->GetBondSkiveSection();
-             ScrollTo(section);
-             if (!patternPage->GetBondRow()->isVisible())
-                 QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
-         },
-         [patternPage] { return patternPage->GetBondPhysicalPage(); }},
+        {"the internal-shape page of a region", "texture-rows-region-bond-undone", region,
+         window->ui.action_PatternEdit, QPoint(from.x(), (from.y() + to.y()) / 2), shapePage,
+         [shapePage] { return shapePage->GetPutFabricOverRow(); },
+         [shapePage] { return shapePage->GetShaveFabricOffRow(); }, [] {},
+         [shapePage] { return shapePage->GetPhysicalPage(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
