@@ -703,6 +703,9 @@ void PatternEditor::CollectClothItems(ClothItems& items) const
 bool PatternEditor::WriteGarmentItems(FILE* stream)
 {
     using BinaryRecord::Write;
+    // The tack ends, buttons and buttonholes are written by triangle: they find theirs on the
+    // meshes as they are now.
+    RebindPatternDependants(~0u, std::vector<Pattern*>(patterns.begin(), patterns.end()));
     BorrowedPatternList list;
     list.insert(list.end(), patterns.begin(), patterns.end());
     list.sizeNames = m_SizeNames;

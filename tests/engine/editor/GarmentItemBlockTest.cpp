@@ -786,3 +786,34 @@ TEST_F(GarmentItemBlock, APipingsSeamsAreReadWithoutStitches)
     EXPECT_EQ(editor.seamLinePairs[1]->first.style, nullptr);
     EXPECT_EQ(editor.seamLinePairs[1]->second.style, nullptr);
 }
+
+// A tack end is written by its triangle: one whose triangle no longer lies under its place (the
+// piece was meshed anew and nothing bound it again) is written with the triangle under its place.
+TEST_F(GarmentItemBlock, ATackEndIsSavedOnTheTriangleUnderItsPlace)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    AddEveryItemList();
+    auto* tack = dynamic_cast<Tack*>(editor.bastings[0]);
+    ASSERT_NE(tack, nullptr);
+    ASSERT_FALSE(tack->firstEnds.empty());
+    ParametricPoint& end = tack->firstEnds[0];
+    const vec3 weights(0.2f, 0.3f, 0.5f);
+    end.SetOnTriangle(end.pattern, 1, weights);
+    const vec2 place = end.position;
+    end.triangleIndex = 0;
+    end.weights = vec3(1.f, 0.f, 0.f);
+
+    SaveAndReopen(scene, Path("tack.pac"));
+    ASSERT_FALSE(editor.bastings.empty());
+    auto* read = dynamic_cast<Tack*>(editor.bastings[0]);
+    ASSERT_NE(read, nullptr);
+    ASSERT_FALSE(read->firstEnds.empty());
+    const ParametricPoint& readEnd = read->firstEnds[0];
+    EXPECT_EQ(readEnd.triangleIndex, 1);
+    EXPECT_NEAR(readEnd.weights.x, weights.x, 1e-5f);
+    EXPECT_NEAR(readEnd.weights.y, weights.y, 1e-5f);
+    EXPECT_NEAR(readEnd.weights.z, weights.z, 1e-5f);
+    EXPECT_NEAR(readEnd.position.x, place.x, 1e-4f);
+    EXPECT_NEAR(readEnd.position.y, place.y, 1e-4f);
+}

@@ -5,6 +5,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 
+#include <cmath>
+
 namespace Velira {
 
 void ParametricPoint::SetOnTriangle(Pattern* anchorPattern, qint32 triangle, const vec3& anchorWeights)
@@ -12,17 +14,25 @@ void ParametricPoint::SetOnTriangle(Pattern* anchorPattern, qint32 triangle, con
     pattern = anchorPattern;
     triangleIndex = triangle;
     weights = anchorWeights;
+    vec2 place;
+    if (PlaceOnTriangle(triangle, weights, place))
+        position = place;
+}
+
+bool ParametricPoint::PlaceOnTriangle(qint32 triangle, const vec3& triangleWeights, vec2& place) const
+{
     if (pattern == nullptr || triangle < 0 || static_cast<quint32>(triangle) >= pattern->triangleCount ||
         pattern->triangles.size() < 3 * (static_cast<std::size_t>(triangle) + 1))
-        return;
+        return false;
     vec2 global;
     for (int k = 0; k < 3; ++k) {
         const quint32 vertex = pattern->triangles[3 * static_cast<std::size_t>(triangle) + k];
         if (vertex >= pattern->positions.size())
-            return;
-        global += weights[k] * pattern->positions[vertex];
+            return false;
+        global += triangleWeights[k] * pattern->positions[vertex];
     }
-    position = pattern->GetInverseGlobalMatrix().TransformPoint(global);
+    place = pattern->GetInverseGlobalMatrix().TransformPoint(global);
+    return true;
 }
 
 vec3 ParametricPoint::GetNormal() const
@@ -35,6 +45,15 @@ vec3 ParametricPoint::GetNormal() const
 void ParametricPoint::UpdateTriangle()
 {
     if (pattern == nullptr)
+        return;
+    // Inside its triangle (the weights no more negative than rounding makes them) and on its place
+    // to within a thousandth of a millimetre.
+    constexpr float kWeightSlack = 1e-5f;
+    constexpr float kPlaceSlack = 1e-3f;
+    vec2 place;
+    if (weights.x >= -kWeightSlack && weights.y >= -kWeightSlack && weights.z >= -kWeightSlack &&
+        PlaceOnTriangle(triangleIndex, weights, place) && std::abs(place.x - position.x) <= kPlaceSlack &&
+        std::abs(place.y - position.y) <= kPlaceSlack)
         return;
     pattern->LocateLocalPoint(position, triangleIndex, weights);
 }

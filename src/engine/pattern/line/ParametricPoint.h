@@ -23,7 +23,9 @@ public:
     void SetOnTriangle(Pattern* anchorPattern, qint32 triangle, const vec3& anchorWeights);
     // The unit normal of the triangle on the 3D cloth, or (0, 1, 0) without a valid anchor.
     vec3 GetNormal() const;
-    // Locates position in the pattern's 2D mesh again (after the pattern was re-meshed).
+    // Locates position in the pattern's 2D mesh again (after the pattern was re-meshed). A point
+    // whose triangle and weights still give its position keeps them: locating it again would only
+    // round the weights anew, so that a garment saved twice would differ.
     void UpdateTriangle();
     // Pattern index, position, triangle index and weights: 28 bytes.
     void Write(FILE* stream) const;
@@ -53,6 +55,11 @@ public:
     vec3 weights;
     // Used between reading and ResolvePattern.
     qint32 patternIndex = 0;
+
+private:
+    // The pattern-local place the weights give on the triangle of the pattern's 2D mesh; false
+    // when the mesh holds no such triangle.
+    bool PlaceOnTriangle(qint32 triangle, const vec3& triangleWeights, vec2& place) const;
 };
 
 } // namespace Velira
