@@ -21,6 +21,7 @@
 #include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
 #include "engine/material/ColorWay.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
@@ -77,6 +78,11 @@ void DropReadPieces(PatternList& pieces)
     Library::PurgeUnreferencedElements();
 }
 
+// Streams that name the pieces' fabrics by their place in the fabric block, and those whose fabric
+// records still carry the pieces' pressure.
+constexpr unsigned int kFirstFabricIndexVersion = 202;
+constexpr unsigned int kLastFabricIndexVersion = 210;
+constexpr unsigned int kLastFabricPressureVersion = 206;
 // The first file versions of the item block's later lists.
 constexpr unsigned int kPipingVersion = 235;
 constexpr unsigned int kBastingVersion = 237;
@@ -938,6 +944,24 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
     }
     const std::vector<Pattern*> piecesRead(pieces.begin(), pieces.end());
     pieces.clear();
+    if (fabrics != nullptr && version >= kFirstFabricIndexVersion && version <= kLastFabricIndexVersion)
+        Library::DropFabricsNoPieceCarries(*fabrics, option.addToScene);
+    if (version >= kFirstFabricIndexVersion && version <= kLastFabricPressureVersion) {
+        // The pieces of these streams have no pressure of their own: their fabric's is theirs. The
+        // fabrics of the work a garment is added to keep theirs off its pieces.
+        std::vector<Fabric*> givers;
+        if (option.addToScene) {
+            if (fabrics != nullptr)
+                givers.assign(fabrics->begin(), fabrics->end());
+        } else {
+            for (Element* element : Library::Fabrics()) {
+                if (auto* fabric = dynamic_cast<Fabric*>(element))
+                    givers.push_back(fabric);
+            }
+        }
+        for (Fabric* fabric : givers)
+            fabric->PushVertexValueToPatterns();
+    }
     pipings.insert(pipings.end(), items.pipings.begin(), items.pipings.end());
     items.pipings.clear();
     bastings.insert(bastings.end(), items.bastings.begin(), items.bastings.end());

@@ -482,6 +482,14 @@ public:
     // main window's fabric list is refreshed when a pattern editor exists.
     static bool ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsigned int version,
                                    FabricLibrary& fabricsRead, int& firstIndex, bool merge);
+    // Garment streams of versions 202 to 210 hold every fabric of the scene they were saved from,
+    // also those no piece was cut from (a printed graphic took a copy of its fabric): once the pieces
+    // are read, the fabrics no piece of the editor or of the cloth controller carries are taken off
+    // both fabric lists and out of fabricsRead, and deleted. Without merge every fabric of the
+    // library is looked at, with merge only those of fabricsRead: the work the garment is added to
+    // keeps its own, which the step taking the addition back lists. A fabric something else still
+    // holds (the scene's default fabric, an undo step) always stays.
+    static void DropFabricsNoPieceCarries(FabricLibrary& fabricsRead, bool merge);
 
     // Appends every visible fabric of the library that is in use, in library order. With a pattern
     // editor the in-use flags are refreshed first: a fabric is in use when a piece of the editor or

@@ -12,6 +12,7 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace Velira {
@@ -83,6 +84,37 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     if (Services::Get<IPatternEditorLink>() != nullptr && mainFrame != nullptr && (version < 202 || version > 210))
         mainFrame->RefreshFabricList();
     return true;
+}
+
+void Library::DropFabricsNoPieceCarries(FabricLibrary& fabricsRead, bool merge)
+{
+    std::vector<Fabric*> candidates;
+    if (merge) {
+        candidates.assign(fabricsRead.begin(), fabricsRead.end());
+    } else {
+        for (Element* element : fabrics) {
+            if (auto* fabric = dynamic_cast<Fabric*>(element))
+                candidates.push_back(fabric);
+        }
+    }
+    FabricLibrary::UpdateUsedFlags(candidates);
+    std::vector<Fabric*> dropped;
+    for (Fabric* fabric : candidates) {
+        // A fabric held elsewhere would leave its holder pointing at nothing.
+        if (fabric != nullptr && !fabric->IsUsed2() && fabric->referCount == 0)
+            dropped.push_back(fabric);
+    }
+    if (dropped.empty())
+        return;
+    const auto isDropped = [&dropped](const Element* element) {
+        return std::find(dropped.begin(), dropped.end(), element) != dropped.end();
+    };
+    std::erase_if(fabrics, isDropped);
+    std::erase_if(fabricsRead, isDropped);
+    // The shown list, the colorways' face sets and the current fabric let go of them as well.
+    ForgetPurgedFabrics();
+    for (Fabric* fabric : dropped)
+        delete fabric;
 }
 
 void Library::CollectFabricsToSave(FabricLibrary& list)

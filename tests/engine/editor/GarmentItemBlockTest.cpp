@@ -19,6 +19,7 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
+#include "engine/pattern/piece/PatternRecordSupport.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -785,6 +786,94 @@ TEST_F(GarmentItemBlock, APipingsSeamsAreReadWithoutStitches)
     EXPECT_TRUE(editor.seamLinePairs[1]->stitches.empty());
     EXPECT_EQ(editor.seamLinePairs[1]->first.style, nullptr);
     EXPECT_EQ(editor.seamLinePairs[1]->second.style, nullptr);
+}
+
+namespace GarmentItemBlockTestDetail {
+
+// The item block of an old stream with one piece, cut (by fabric index 0) from the first fabric of
+// the fabric block, and no seams or sub-layers.
+VeliraTest::RecordBytes OnePieceBlock(unsigned int v)
+{
+    VeliraTest::RecordBytes block;
+    block.data = PatternRecordSupport::OldBlock(v).Block(1);
+    block << qint32(0) << qint32(0);
+    return block;
+}
+
+} // namespace GarmentItemBlockTestDetail
+
+// Streams of versions 202 to 210 hold every fabric of the scene they were saved from: those no piece
+// carries are gone once the garment is read, the rest stay. Up to version 206 the pieces have no
+// pressure of their own and take their fabric's; later pieces keep the one they hold. Added to a
+// work, the work's own fabrics and pieces keep what they have.
+TEST_F(GarmentItemBlock, OldStreamsDropTheFabricsNoPieceCarriesAndGiveThePiecesTheirFabricsPressure)
+{
+    struct Case
+    {
+        unsigned int version;
+        bool merge;
+        bool spareStays;
+        float pressure;
+    };
+    // The old piece records hold 7 as their own pressure from version 207 on.
+    const Case cases[] = {{202, false, false, 4.5f}, {205, false, false, 4.5f}, {206, false, false, 4.5f},
+                          {207, false, false, 7.f},  {210, false, false, 7.f},  {211, false, true, 7.f},
+                          {205, true, false, 4.5f},  {211, true, true, 7.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << (c.merge ? ", added to a work" : ""));
+        ClearGarment();
+        Fabric* workFabric = nullptr;
+        Fabric* kept = nullptr;
+        Pattern* workPiece = nullptr;
+        if (c.merge) {
+            workFabric = AddFabric("Lining", 0.2f);
+            workFabric->physical.vertexValue = 8.f;
+            workPiece = AddPiece("Back", workFabric);
+            workPiece->Pressure = 2.f;
+            // A fabric of the work that no piece carries (the user's own, made and kept for later).
+            kept = AddFabric("Kept", 0.1f);
+        }
+        // The fabric block read just before: Cotton, cut into the piece, and Spare, cut into nothing.
+        // The stored fabric indices count from the first of them.
+        const int fabricBase = static_cast<int>(Library::Fabrics().size());
+        FabricLibrary read;
+        for (const auto& [name, value] : {std::pair{"Cotton", 4.5f}, std::pair{"Spare", 9.f}}) {
+            auto* fabric = new Fabric(QString::fromLatin1(name), false);
+            fabric->physical.vertexValue = value;
+            read.push_back(fabric);
+            Library::AddFabric(fabric, false);
+        }
+        Fabric* cotton = read[0];
+        Fabric* spare = read[1];
+        const std::size_t fabricsBefore = Library::Fabrics().size();
+
+        const PatternTest::File stream = PatternTest::StreamOf(OnePieceBlock(c.version).data);
+        PatternImportOption option;
+        option.addToScene = c.merge;
+        ASSERT_TRUE(editor.ReadGarmentItems(stream.get(), c.version, option, &read, fabricBase, 0, 0, false));
+        ASSERT_EQ(editor.patterns.size(), c.merge ? 2u : 1u);
+        const Pattern& piece = *editor.patterns.back();
+        ASSERT_EQ(piece.fabric, cotton);
+        EXPECT_FLOAT_EQ(piece.Pressure, c.pressure);
+
+        const auto listed = [](const FabricLibrary& list, const Fabric* fabric) {
+            return std::find(list.begin(), list.end(), fabric) != list.end();
+        };
+        const auto inLibrary = [](const Fabric* fabric) {
+            return std::find(Library::Fabrics().begin(), Library::Fabrics().end(), fabric) != Library::Fabrics().end();
+        };
+        EXPECT_TRUE(inLibrary(cotton));
+        EXPECT_EQ(inLibrary(spare), c.spareStays);
+        EXPECT_EQ(listed(Library::GetShownFabrics(), spare), c.spareStays) << "the fabric panel lists what is left";
+        EXPECT_EQ(listed(read, spare), c.spareStays) << "the garment's fabrics are what is left";
+        EXPECT_EQ(Library::Fabrics().size(), fabricsBefore - (c.spareStays ? 0 : 1));
+        if (c.merge) {
+            EXPECT_FLOAT_EQ(workPiece->Pressure, 2.f) << "the work's pieces keep their pressure";
+            EXPECT_EQ(workPiece->fabric, workFabric);
+            EXPECT_TRUE(inLibrary(workFabric));
+            EXPECT_TRUE(inLibrary(kept)) << "a fabric of the work stays, carried or not";
+        }
+    }
 }
 
 // A tack end is written by its triangle: one whose triangle no longer lies under its place (the
