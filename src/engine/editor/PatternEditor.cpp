@@ -982,6 +982,9 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
                 hole->RebuildTacks();
         }
     }
+    // The page shown may be of what the read replaced or changed.
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+        mainFrame->RefreshPropertyPage();
     return true;
 }
 

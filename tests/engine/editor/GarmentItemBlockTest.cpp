@@ -9,6 +9,7 @@
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -790,6 +791,13 @@ TEST_F(GarmentItemBlock, APipingsSeamsAreReadWithoutStitches)
 
 namespace GarmentItemBlockTestDetail {
 
+class PageCountingFrame : public MainFrameBase
+{
+public:
+    void RefreshPropertyPage() override { ++pageRefreshes; }
+    int pageRefreshes = 0;
+};
+
 // The item block of an old stream with one piece, cut (by fabric index 0) from the first fabric of
 // the fabric block, and no seams or sub-layers.
 VeliraTest::RecordBytes OnePieceBlock(unsigned int v)
@@ -873,6 +881,27 @@ TEST_F(GarmentItemBlock, OldStreamsDropTheFabricsNoPieceCarriesAndGiveThePiecesT
             EXPECT_TRUE(inLibrary(workFabric));
             EXPECT_TRUE(inLibrary(kept)) << "a fabric of the work stays, carried or not";
         }
+    }
+}
+
+// Once a garment's items are read the window's property page is shown afresh: the one shown may be
+// of what the read replaced. A block that does not read leaves it alone.
+TEST_F(GarmentItemBlock, AReadGarmentHasThePropertyPageShownAfresh)
+{
+    PageCountingFrame frame;
+    const ScopedService<MainFrameBase> frameSlot(&frame);
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "a whole block" : "a block cut short");
+        ClearGarment();
+        frame.pageRefreshes = 0;
+        VeliraTest::RecordBytes block = PiecelessBlock(SceneGraph::kGarmentVersion);
+        if (!whole)
+            block.data.resize(block.data.size() - 8);
+        const PatternTest::File stream = PatternTest::StreamOf(block.data);
+        EXPECT_EQ(editor.ReadGarmentItems(stream.get(), SceneGraph::kGarmentVersion, PatternImportOption(), nullptr, 0,
+                                          0, 0, false),
+                  whole);
+        EXPECT_EQ(frame.pageRefreshes, whole ? 1 : 0);
     }
 }
 
