@@ -94,6 +94,8 @@ TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
         top.pattern = &front;
         top.triangleIndex = 1;
         top.weights = vec3(0.2f, 0.3f, 0.5f);
+        // Its place is where the weights put it, as a placement made in the window has it.
+        top.SetOnTriangle(&front, 1, top.weights);
         ParametricPoint under = top;
         under.pattern = &back;
         button->InitializeFromStyle(style, {top, under}, {0, 1});
@@ -148,6 +150,8 @@ TEST(WiredButtons, AnOpenedGarmentsButtonIsTiedToItsPieceInTheSimulation)
         garment.MakeGarment(scene);
         Pattern& front = *garment.editor.patterns[0];
         on.pattern = &front;
+        // Its place is where the weights put it, as a placement made in the window has it.
+        on.SetOnTriangle(&front, on.triangleIndex, on.weights);
         // A style with its model, which the garment file carries and the open reads back.
         auto* style = new ButtonHeadStyle;
         style->name = QStringLiteral("Round");
