@@ -502,6 +502,10 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         pair->first.isVirtualPair = true;
         pair->second.isVirtualPair = true;
     }
+    // The points on the segments the seams cover are not marked shared here: the shared mark is the
+    // cut mark of the pass below, and marking them would cut every sewn segment at each of its
+    // inner points. The sides would then no longer meet segment for segment, and a rebuild of one
+    // piece would refuse the seams whose other side it leaves as it was.
     for (SeamLinePair* pair : result) {
         if (pair->IsValidPair(true, true)) {
             // The sides of a virtual pair are known by the boundary stretches they share (their

@@ -204,6 +204,11 @@ bool Intersect(const SegmentEdge& k, const SegmentEdge& l, float& s, float& t)
 
 // Joins the end of the source edge to the target edge at contact: to a root already there, or to a
 // new point on the target; boundary points are never merged away.
+// Only a point that is merged (or made on the target) is marked shared. The shared mark is what the
+// segments are later cut at (Shape2D::SplitSegmentsAtSharedPoints): marking the two points of a
+// contact that is left alone (neighbours already, two boundary points, a boundary point kept) would
+// cut their segments where nothing joins them, on a sewn stretch too, whose other side the cut
+// would then no longer match.
 void SnapBoundaryPoint(Pattern& pattern, const vec2& contact, std::vector<SegmentEdge>& edges, int target, int source,
                        bool sourceStart, bool before, bool sourceBoundary, std::set<UBP*>& processed)
 {
