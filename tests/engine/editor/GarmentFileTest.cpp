@@ -24,6 +24,7 @@
 #include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <set>
@@ -315,6 +316,60 @@ TEST_F(GarmentFile, OldStreamsBringTheAvatarSizesStoredBehindTheSolverState)
         EXPECT_FALSE(cloth->IsSolverReady());
         EXPECT_TRUE(cloth->elements.triangleRecords.empty());
     }
+}
+
+// A garment stream of version 202 holding the fabrics Cotton (pressure 4.5 in its record) and Spare
+// (9), and one piece cut from Cotton, laid out as such files hold it.
+QByteArray FabricTableGarmentStream()
+{
+    constexpr unsigned kVersion = 202;
+    VeliraTest::RecordBytes r;
+    r << qint32(kVersion) << qint32(3);
+    r.String("OLD") << qint32(0);
+    r << qint32(2);
+    for (const auto& [name, pressure] : {std::pair{"Cotton", 4.5f}, std::pair{"Spare", 9.f}}) {
+        r.String(name).Flag(false);
+        const std::vector<unsigned char> material = VeliraTest::OldMaterialRecord(kVersion);
+        r.data.insert(r.data.end(), material.begin(), material.end());
+        r.String("Preset") << qint32(0);
+        // Density, stretch weft and warp, shear, bending weft and warp, internal damping, the
+        // buckling ratio, friction and the buckling stiffness.
+        for (const float value : {3e-4f, 1e5f, 2e5f, 3e4f, 2000.f, 3000.f, 1e-4f, 0.7f, 0.3f, 0.5f})
+            r << value;
+        r << pressure;
+    }
+    const std::vector<unsigned char> pieces = PatternRecordSupport::OldBlock(kVersion).Block(1);
+    r.data.insert(r.data.end(), pieces.begin(), pieces.end());
+    r << qint32(0) << qint32(0);  // seam-line pairs, sub-layers
+    r.Flag(false);                // no stored avatar sizes
+    r << qint32(0) << qint32(-1); // no sketches
+    return QByteArray(reinterpret_cast<const char*>(r.data.data()), static_cast<qsizetype>(r.data.size()));
+}
+
+// A garment of version 202 lists every fabric of the scene it was saved from: opened, it leaves out
+// those its pieces are not cut from, and its pieces, which hold no pressure of their own, take
+// their fabric's.
+TEST_F(GarmentFile, AnOldGarmentOpensWithTheFabricsItsPiecesAreCutFromAndTheirPressure)
+{
+    const QString path = Path("fabrics.pac");
+    ASSERT_TRUE(WriteAll(path, FabricTableGarmentStream()));
+    WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString id;
+    ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
+        << Texts(boxes).join('\n').toStdString();
+    ASSERT_EQ(editor.patterns.size(), 1u);
+    const Pattern& piece = *editor.patterns.front();
+    ASSERT_NE(piece.fabric, nullptr);
+    EXPECT_EQ(piece.fabric->GetName(), "Cotton");
+    EXPECT_FLOAT_EQ(piece.Pressure, 4.5f);
+    std::vector<QString> names;
+    for (const Fabric* fabric : Library::GetShownFabrics())
+        names.push_back(fabric->GetName());
+    EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Cotton")), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), QStringLiteral("Spare")), 0);
+    for (const Element* element : Library::Fabrics())
+        EXPECT_NE(element->GetName(), "Spare");
 }
 
 // A damaged garment file is refused with its message; the open garment stays as it was.
