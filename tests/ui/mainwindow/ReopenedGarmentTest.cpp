@@ -1541,6 +1541,22 @@ TEST_F(ReopenedGarment, APiecesOwnFabricWithTheDefaultValuesComesBackWithItsName
     ExpectNoBox();
 }
 
+// A garment of version 202 opened with File > Open lists none of the fabrics it holds that no piece
+// is cut from: such files held every fabric of the scene they were saved from. The fabric list
+// showed them all.
+TEST_F(ReopenedGarment, AnOldGarmentOpensWithoutTheFabricsNoPieceIsCutFrom)
+{
+    StartWithNewGarment(editor, sheet);
+    const QStringList rowsAtStart = ListedRows(window->fabricList);
+    ASSERT_EQ(rowsAtStart, QStringList{QStringLiteral("Default_Fabric")});
+    // A .pac stream of its own asks nothing of a pose.
+    Open(QFileInfo(QStringLiteral("tests/fixtures/garment/fabric-table-version-202.pac")).absoluteFilePath(), false,
+         window->ui.action_FileLoadCloth);
+    ExpectNoBox();
+    EXPECT_TRUE(Pieces().empty());
+    EXPECT_EQ(ListedRows(window->fabricList), rowsAtStart);
+}
+
 // Two pages added in Comment mode, the second clicked, the garment saved and opened again: the
 // panel shows its two pages with neither selected, in the list and on the screen, as an open leaves
 // the panel. The open rebuilt the list with the current page's item selected.
