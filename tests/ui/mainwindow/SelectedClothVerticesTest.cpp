@@ -282,4 +282,37 @@ TEST_F(SelectedClothVertices, UndoOfAFlipTurnsThePieceBackWholeWithAVertexToolIn
     ExpectNoBox();
 }
 
+// Q in the 3D window pins the cloth vertices boxed with Select Mesh (Box) and Q again takes the pins
+// off; with no vertex selected Q still chooses Select/Move. The main window's Select/Move shortcut
+// took every Q, so that no vertex was ever pinned.
+TEST_F(SelectedClothVertices, QPinsTheSelectedVerticesAndQAgainUnpinsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+    ASSERT_NE(piece, nullptr);
+    const qint32 vertex = MiddleVertex(*piece);
+    ASSERT_GE(vertex, 0);
+    const vec3 at = At(*piece, vertex);
+    QWidget* stage = window->view3DWidget;
+
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    ClickStage(QPoint(stage->width() - 30, 30));
+    ASSERT_TRUE(piece->selectedVertices.empty());
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 0) << "with nothing selected Q chooses Select/Move";
+
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    BoxAbout(at);
+    ASSERT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
+    EXPECT_TRUE(piece->IsVertexPinned(vertex)) << "Q pins the vertex";
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
+    EXPECT_FALSE(piece->IsVertexPinned(vertex)) << "Q again takes the pin off";
+    ExpectNoBox();
+}
+
 } // namespace selected_cloth_vertices_test
