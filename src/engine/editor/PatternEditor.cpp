@@ -578,6 +578,11 @@ void PatternEditor::UpdatePickCenterIn3D()
     FollowSelectionIn3D(GetMainFrame());
 }
 
+void PatternEditor::GiveGizmoBackIn3D()
+{
+    Velira::GiveGizmoBackIn3D(GetMainFrame());
+}
+
 void PatternEditor::UpdateView3D()
 {
     MainFrameBase* frame = GetMainFrame();

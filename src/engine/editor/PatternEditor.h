@@ -370,6 +370,7 @@ public:
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
     void UpdatePickCenterIn3D() override;
+    void GiveGizmoBackIn3D() override;
     // After an undo or redo changed the garment: the 3D view's picking tool keeps its pick only
     // while it is still one of the cloth's patterns.
     void UpdateView3D() override;

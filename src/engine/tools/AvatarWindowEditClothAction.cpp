@@ -165,6 +165,23 @@ bool AvatarWindowEditClothAction::KeyPress(QKeyEvent& event, int* cursorCode)
     return answer;
 }
 
+bool AvatarWindowEditClothAction::TakesKey(const QKeyEvent& event) const
+{
+    if (event.key() != Qt::Key_Q || event.modifiers() != Qt::NoModifier || Library::GetState().gizmoType != 0)
+        return false;
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return false;
+    const Element* picked = GetPickedElement();
+    if (dynamic_cast<const Pin*>(picked) != nullptr)
+        return true;
+    if (dynamic_cast<const Pattern*>(picked) == nullptr)
+        return false;
+    ClothController::VertexSet selected;
+    cloth->GetSelectedVertices(selected);
+    return !selected.empty();
+}
+
 bool AvatarWindowEditClothAction::KeyRelease(QKeyEvent& event, int* cursorCode)
 {
     const bool answer = AvatarWindowGizmoAction::KeyRelease(event, cursorCode);

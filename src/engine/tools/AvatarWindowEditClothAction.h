@@ -19,6 +19,8 @@ public:
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
     bool KeyRelease(QKeyEvent& event, int* cursorCode) override;
+    // Q while it pins the selected cloth vertices of the picked pattern or removes the picked pins.
+    bool TakesKey(const QKeyEvent& event) const override;
 };
 
 // The box and lasso tools of the 3D window (tool ids 13 to 16): a drag that no gizmo handle and no

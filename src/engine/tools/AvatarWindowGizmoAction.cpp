@@ -97,6 +97,7 @@ void AvatarWindowGizmoAction::ReleaseHandle()
 void AvatarWindowGizmoAction::ShowGizmo(bool shown)
 {
     gizmoShown = shown;
+    hiddenByUndoKey = false;
     if (!shown)
         ReleaseHandle();
 }
@@ -116,6 +117,14 @@ void AvatarWindowGizmoAction::SetHandleState(bool grabbed)
 {
     if (!grabbed)
         ReleaseHandle();
+    // The undo or redo is over: what it did not give back stays hidden.
+    hiddenByUndoKey = false;
+}
+
+void AvatarWindowGizmoAction::GiveGizmoBack()
+{
+    if (hiddenByUndoKey && CanShowGizmo())
+        ShowGizmo(true);
 }
 
 void AvatarWindowGizmoAction::SetSelectionChanged(bool changed)
@@ -216,7 +225,13 @@ bool AvatarWindowGizmoAction::KeyPress(QKeyEvent& event, int* cursorCode)
 {
     const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
     if (!handled && event.key() == Qt::Key_Z && event.modifiers().testFlag(Qt::ControlModifier)) {
-        ShowGizmo(false);
+        // The undo may take the element away from where the gizmo stands: the gizmo goes. One that
+        // does not show (its element is not selected, as after a mode switch) is left as it is, so
+        // that an undo that selects the element again finds it there.
+        if (gizmoShown && CanShowGizmo()) {
+            ShowGizmo(false);
+            hiddenByUndoKey = true;
+        }
         handled = true;
     }
     return answer;
@@ -635,6 +650,18 @@ bool AvatarWindowMoveObjectAction::MouseRelease(const vec2& position, const vec2
     if (!handled)
         *cursorCode = kCursor;
     return answer;
+}
+
+bool AvatarWindowMoveObjectAction::TakesKey(const QKeyEvent& event) const
+{
+    if (event.key() != Qt::Key_Q || event.modifiers() != Qt::NoModifier || Library::GetState().gizmoType != 0)
+        return false;
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return false;
+    ClothController::VertexSet selected;
+    cloth->GetSelectedVertices(selected);
+    return !selected.empty();
 }
 
 bool AvatarWindowMoveObjectAction::KeyPress(QKeyEvent& event, int* cursorCode)

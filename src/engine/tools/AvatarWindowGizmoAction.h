@@ -23,6 +23,7 @@ public:
     void OnSimulationStart() override;
     // An undo or redo moved what the held handle drags: the handle lets go (false).
     void SetHandleState(bool grabbed) override;
+    void GiveGizmoBack() override;
     // The selection changed elsewhere (a click in the 2D window): the gizmo of an element no longer
     // selected goes, so that no handle drags what is not selected; false only drops the handle.
     void SetSelectionChanged(bool changed) override;
@@ -30,6 +31,7 @@ public:
                     int* cursorCode) override;
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
+    // Ctrl+Z, the undo key, hides the gizmo that shows.
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
     void UpdatePickedPoint(const vec2& position) override;
     void SetGizmoMode(int mode) override;
@@ -63,6 +65,8 @@ public:
     vec3 targetNormal{0.f, 1.f, 0.f};
     vec2 grabReference;
     vec3 rotationAxis;
+    // The undo key hid the shown gizmo; the undo that follows may give it back (GiveGizmoBack).
+    bool hiddenByUndoKey = false;
 
 protected:
     void DrawGizmoForPicking(int x, int y) override;
@@ -100,6 +104,8 @@ public:
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
+    // Q, which pins or unpins the selected cloth vertices, while there are some.
+    bool TakesKey(const QKeyEvent& event) const override;
 
     // The 3D window's object-transform cursor.
     static constexpr int kCursor = 42;

@@ -108,6 +108,9 @@ public:
     // The 3D view's current tool, when it picks, recomputes the pivot of its pick (after a record
     // moved what was picked).
     virtual void UpdatePickCenterIn3D() {}
+    // The 3D view's current tool shows again the gizmo that the undo key hid (after a record put the
+    // element back where it stood with its gizmo).
+    virtual void GiveGizmoBackIn3D() {}
     // Exchanges the editor's item lists (patterns, seam-line pairs, pipings, bastings, sub-layers,
     // button pairs) with items; nothing is created or deleted.
     virtual void SwapClothItems(ClothItems& /*items*/) {}

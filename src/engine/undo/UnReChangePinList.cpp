@@ -143,21 +143,26 @@ UnReAttachPins::UnReAttachPins(Editor2D* editor, ClothPinAttachment attached)
 {}
 
 // Attaching moves the pins' vertices onto the body and letting go puts them back: the 3D tool's
-// gizmo goes with them.
+// gizmo goes with them, and one that the undo key hid shows again there (the pins stay what it
+// works on).
 void UnReAttachPins::Undo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->UndoAttachPins(m_Attached);
-    if (editor != nullptr)
+    if (editor != nullptr) {
         editor->UpdatePickCenterIn3D();
+        editor->GiveGizmoBackIn3D();
+    }
 }
 
 void UnReAttachPins::Redo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Attached);
-    if (editor != nullptr)
+    if (editor != nullptr) {
         editor->UpdatePickCenterIn3D();
+        editor->GiveGizmoBackIn3D();
+    }
 }
 
 void UnReAttachPins::Print(QByteArray& out) const
@@ -176,8 +181,10 @@ void UnReDetachPins::Undo(Editor2D* editor)
 {
     if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Detached);
-    if (editor != nullptr)
+    if (editor != nullptr) {
         editor->UpdatePickCenterIn3D();
+        editor->GiveGizmoBackIn3D();
+    }
 }
 
 void UnReDetachPins::Redo(Editor2D* /*editor*/)

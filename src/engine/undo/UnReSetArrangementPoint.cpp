@@ -55,9 +55,12 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
     ShowSelectionOnPage(editor, selection);
     if (ClothController* current = ClothController::Current())
         current->UpdatePipings();
-    // The 3D tool's gizmo goes with the pieces to where they are placed now.
-    if (editor != nullptr)
+    // The 3D tool's gizmo goes with the pieces to where they are placed now; the pieces stay what it
+    // works on, so a gizmo that the undo key hid shows again on them.
+    if (editor != nullptr) {
         editor->UpdatePickCenterIn3D();
+        editor->GiveGizmoBackIn3D();
+    }
 }
 
 } // namespace Velira

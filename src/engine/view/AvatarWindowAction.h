@@ -39,6 +39,12 @@ public:
     virtual void ResetPicking() {}
     // Drops (false) a grabbed gizmo handle after an undo or redo; tools without handles ignore it.
     virtual void SetHandleState(bool /*grabbed*/) {}
+    // The step just undone or redone put the element the tool works on back where it stood with its
+    // gizmo: a gizmo tool shows again the gizmo that the undo key hid on its way to the undo.
+    virtual void GiveGizmoBack() {}
+    // Whether the tool takes the key as a key press, which a shortcut of the main window would take
+    // otherwise.
+    virtual bool TakesKey(const QKeyEvent& /*event*/) const { return false; }
     // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
     // on the selection recompute them; the others ignore it (the glue, fold and button tools place
     // theirs on the target their own press picked, which a selection elsewhere does not change).

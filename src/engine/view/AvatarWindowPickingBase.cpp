@@ -457,13 +457,13 @@ Pattern* AvatarWindowPickingBase::PickPatternTriangle(const vec2& position, bool
     triangle = -1;
     if (camera == nullptr)
         return nullptr;
-    const int x = static_cast<int>(position.x);
-    const int y = static_cast<int>(static_cast<float>(camera->viewportHeight) - position.y);
-    const int hits = PickDraw(x, y, PickPatterns | PickAvatars, false, false, skipSelected, 12.f, 12.f, *camera);
-    const std::int64_t name = hits > 0 ? ResolveHit(hits, selectionBuffer.data()) : -1;
-    auto* pattern = name >= 0 ? dynamic_cast<Pattern*>(ElementIdMap::Find(static_cast<std::uint32_t>(name))) : nullptr;
+    // As a click picks: near a pinned vertex the pin answers, and a pin is no point of the cloth.
+    auto* pattern = dynamic_cast<Pattern*>(
+        PickElement(position, PickPatterns | PickAvatars, false, false, skipSelected, 12.f, 12.f, camera));
     if (pattern == nullptr)
         return nullptr;
+    const int x = static_cast<int>(position.x);
+    const int y = static_cast<int>(static_cast<float>(camera->viewportHeight) - position.y);
     vec3 origin;
     vec3 direction;
     MouseRay(*camera, static_cast<float>(x), static_cast<float>(y), origin, direction);

@@ -149,6 +149,10 @@ public:
     // Escape cancels the current tools. True when the event is taken.
     bool OnKeyPress(QKeyEvent& event);
     void OnKeyRelease(QKeyEvent& event);
+    // A key of the 3D window that a shortcut of the main window is about to take: true when the
+    // current tool takes it as a key press instead (Q pinning the selected cloth vertices). The undo
+    // key reaches the tool as a key press on its way to the window's Undo, which still runs.
+    bool PreviewShortcut(QKeyEvent& event);
     // 0 to 10 as the cloth controller defines them; the render shapes follow. The current tool's
     // operation is cancelled first; RebuildClothDisplay leaves the tool as it is.
     void SetClothDisplayMode(int mode);

@@ -336,6 +336,17 @@ bool View3DBase::OnKeyPress(QKeyEvent& event)
     return accepted;
 }
 
+bool View3DBase::PreviewShortcut(QKeyEvent& event)
+{
+    if (!currentTool || Library::GetState().applicationMode == 2)
+        return false;
+    if (currentTool->TakesKey(event))
+        return true;
+    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier)
+        OnKeyPress(event);
+    return false;
+}
+
 void View3DBase::OnKeyRelease(QKeyEvent& event)
 {
     if (!currentTool)

@@ -13,4 +13,8 @@ void RedrawBothViews(MainFrameBase* frame);
 // the selection (its arrangement on the property page, say) leaves no gizmo behind.
 void FollowSelectionIn3D(MainFrameBase* frame);
 
+// The current 3D tool shows again the gizmo that the undo key hid, when the step undone or redone
+// put what it works on back where it stood with its gizmo.
+void GiveGizmoBackIn3D(MainFrameBase* frame);
+
 } // namespace Velira

@@ -79,6 +79,14 @@ bool VeliraRuzivodi::event(QEvent* event)
             event->accept();
             return true;
         }
+        // The 3D window's tool hears of a shortcut key first: a key it takes comes to it as a key
+        // press (Q pins the selected cloth vertices rather than choosing Select/Move).
+        if (GetPlayMode() != PlayModeSketch && view3DWidget != nullptr && view3DWidget->GetScene() != nullptr &&
+            HasFocusWithin(CentralOf(dummyWin1)) &&
+            view3DWidget->GetScene()->PreviewShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -5,6 +5,7 @@
 #include "MainWindowScreen.h"
 #include "PatternFileTexts.h"
 
+#include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/scene/shape/MatMesh.h"
 
@@ -279,6 +280,76 @@ TEST_F(SelectedClothVertices, UndoOfAFlipTurnsThePieceBackWholeWithAVertexToolIn
         furthest =
             std::max(furthest, Length(At(*piece, qint32(v)) - vec3(laid[3 * v], laid[3 * v + 1], laid[3 * v + 2])));
     EXPECT_LT(furthest, 0.5f) << "every vertex back where it was";
+    ExpectNoBox();
+}
+
+// Q in the 3D window pins the cloth vertices boxed with Select Mesh (Box) and Q again takes the pins
+// off; with no vertex selected Q still chooses Select/Move. The main window's Select/Move shortcut
+// took every Q, so that no vertex was ever pinned.
+TEST_F(SelectedClothVertices, QPinsTheSelectedVerticesAndQAgainUnpinsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 400, 500);
+    ASSERT_NE(piece, nullptr);
+    const qint32 vertex = MiddleVertex(*piece);
+    ASSERT_GE(vertex, 0);
+    const vec3 at = At(*piece, vertex);
+    QWidget* stage = window->view3DWidget;
+
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    ClickStage(QPoint(stage->width() - 30, 30));
+    ASSERT_TRUE(piece->selectedVertices.empty());
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 0) << "with nothing selected Q chooses Select/Move";
+
+    UseCommand(window->ui.actionBox_Selecting_Tool);
+    ASSERT_EQ(MatMesh::currentToolId, 13);
+    BoxAbout(at);
+    ASSERT_EQ(piece->selectedVertices.count(vertex), 1u) << "the vertex in the box";
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
+    EXPECT_TRUE(piece->IsVertexPinned(vertex)) << "Q pins the vertex";
+    PressKey(Qt::Key_Q);
+    EXPECT_EQ(MatMesh::currentToolId, 13) << "Q keeps the tool";
+    EXPECT_FALSE(piece->IsVertexPinned(vertex)) << "Q again takes the pin off";
+    ExpectNoBox();
+}
+
+// The tack tool takes its ends on the cloth, not on a pin: a click on a vertex pinned with Pin (Box)
+// gives no end, so the tack goes between the points of the two pieces clicked after it. The click
+// on the pin made the tack's first end there.
+TEST_F(SelectedClothVertices, ATackTakesNoEndOnAPinnedVertex)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* left = DrawRectangle(sheet->rect().center() - QPoint(sheet->width() / 5, 0), 300, 400);
+    Pattern* right = DrawRectangle(sheet->rect().center() + QPoint(sheet->width() / 5, 0), 300, 400);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const qint32 vertex = MiddleVertex(*left);
+    ASSERT_GE(vertex, 0);
+    UseCommand(window->ui.actionBox_Pinning_Tool);
+    BoxAbout(At(*left, vertex));
+    ASSERT_TRUE(left->IsVertexPinned(vertex)) << "the box pinned the vertex";
+    // Halfway from the pinned middle to a corner: cloth with no pin near.
+    const vec3 offPin = (At(*left, vertex) + At(*left, 0)) * 0.5f;
+    for (quint32 v = 0; 3 * std::size_t(v) + 2 < left->positions3D.size(); ++v)
+        if (left->IsVertexPinned(qint32(v)))
+            ASSERT_GT(Length(At(*left, qint32(v)) - offPin), 40.f) << "no pin near the second click";
+
+    UseCommand(window->ui.actionTack);
+    const std::size_t before = editor->bastings.size();
+    ClickStage(OnStage(At(*left, vertex)));
+    ClickStage(OnStage(right->GetMeshCentre3D()));
+    EXPECT_EQ(editor->bastings.size(), before) << "the pin gave no end";
+    ClickStage(OnStage(offPin));
+    ASSERT_EQ(editor->bastings.size(), before + 1) << "the two pieces' points make the tack";
+    const auto* tack = dynamic_cast<const Tack*>(editor->bastings.back());
+    ASSERT_NE(tack, nullptr);
+    ASSERT_EQ(tack->firstEnds.size(), 1u);
+    ASSERT_EQ(tack->secondEnds.size(), 1u);
+    EXPECT_EQ(tack->firstEnds.front().pattern, right);
+    EXPECT_EQ(tack->secondEnds.front().pattern, left);
     ExpectNoBox();
 }
 

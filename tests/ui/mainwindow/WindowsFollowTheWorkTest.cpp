@@ -36,8 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -248,6 +251,76 @@ TEST_F(WindowsFollowTheWork, AModeSwitchUndoneGivesThePickedPieceItsGizmoBack)
         GizmoPixels(Stage(QStringLiteral("follow-mode-gizmo-undone")), QRect(back - QPoint(150, 150), QSize(300, 300))),
         100)
         << "the gizmo is back on the piece";
+    ExpectNoBox();
+}
+
+// Ctrl+Z in the 3D window takes back the step done on the piece under the gizmo, the piece staying
+// selected, and the gizmo goes: after a drag of the gizmo's move handle and after Flip Horizontally.
+// The main window's Undo took the key before the tool saw it, and the gizmo stayed on the piece.
+TEST_F(WindowsFollowTheWork, CtrlZTakesTheStepBackAndHidesTheGizmo)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    auto* tool = dynamic_cast<AvatarWindowGizmoAction*>(window->GetView3D()->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    const std::vector<float> laid = piece->positions3D;
+    ASSERT_FALSE(laid.empty());
+    // How far the furthest cloth vertex is from where the piece was laid.
+    const auto moved = [&] {
+        float furthest = 0.f;
+        for (std::size_t i = 0; i + 2 < laid.size() && i + 2 < piece->positions3D.size(); i += 3)
+            furthest = std::max(
+                furthest, Length(vec3(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]) -
+                                 vec3(laid[i], laid[i + 1], laid[i + 2])));
+        return furthest;
+    };
+    const auto dragAMoveHandle = [&] {
+        // The first place beside the gizmo's middle that lights a move handle up.
+        const QPoint middle = OnStage(tool->pickCenter);
+        QPoint grip;
+        bool onHandle = false;
+        for (int d = 12; d <= int(Gizmo::kSize) && !onHandle; d += 4)
+            for (const QPoint& way : {QPoint(d, 0), QPoint(0, -d), QPoint(d, -d)}) {
+                QTest::mouseMove(stage, middle + way + QPoint(0, 3));
+                QTest::mouseMove(stage, middle + way);
+                QTest::qWait(30);
+                if (tool->gizmo.IsMoveHandle()) {
+                    grip = middle + way;
+                    onHandle = true;
+                    break;
+                }
+            }
+        ASSERT_TRUE(onHandle) << "a move handle of the gizmo";
+        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grip);
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(stage, grip + QPoint(10 * step, -6 * step));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, grip + QPoint(80, -48));
+        QTest::qWait(50);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a drag of the gizmo's move handle", dragAMoveHandle},
+        {"Flip Horizontally", [&] { PressKey(Qt::Key_G, Qt::ControlModifier); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        ClickStage(on);
+        ASSERT_TRUE(piece->IsSelected());
+        const QRect around(on - QPoint(150, 150), QSize(300, 300));
+        ASSERT_GT(GizmoPixels(Stage(QStringLiteral("follow-undo-gizmo-shown")), around), 100) << "the gizmo is drawn";
+        step();
+        ASSERT_GT(moved(), 10.f) << "the step moved the piece";
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(50);
+        EXPECT_LT(moved(), 0.5f) << "Ctrl+Z takes the step back";
+        EXPECT_TRUE(piece->IsSelected()) << "only the step";
+        EXPECT_EQ(GizmoPixels(Stage(QStringLiteral("follow-undo-gizmo-gone")), around), 0) << "the gizmo is gone";
+    }
     ExpectNoBox();
 }
 
