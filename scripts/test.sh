@@ -35,14 +35,29 @@ fi
 cmake --build "$build" --parallel "$jobs"
 
 cd "$build"
+# CTest starts the tests it knows to take longest first, from the times of the runs before in this
+# build folder. A fresh build has none, and the longest window suites, met last, ran alone at the
+# end: it starts from the times of a whole run kept beside the tests (tests/suite-times.txt, the
+# format of CTest's own record), which its own runs then replace.
+if [ ! -s Testing/Temporary/CTestCostData.txt ]; then
+    mkdir -p Testing/Temporary
+    cp "$here/tests/suite-times.txt" Testing/Temporary/CTestCostData.txt
+fi
 # The window tests draw with the system's software OpenGL driver, which by default rasterises on
 # as many threads of its own as the machine has processors, in every test process. With the
 # test processes already taking every processor, those threads only wait on each other: drawing
 # on the test's own thread took a quarter less processor time for the started-program tests.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# A window test waits for about a third of its time (the menus' and clicks' pauses, the X server's
+# replies), so half as many again as there are processors keep them busy; the sanitizer leg, whose
+# processes are three times the size, runs one per processor.
+tests_at_once=$jobs
+if [ "$sanitize" -eq 0 ]; then
+    tests_at_once=$((jobs + (jobs + 1) / 2))
+fi
 # One Xvfb serves every test process. -noreset: by default the server resets itself whenever its last
 # client disconnects, and a test process that connects while it does so finds no display ("could not
 # connect to display"); with parallel test processes coming and going that happened several times
 # per run.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --output-on-failure --timeout 900 --parallel "$jobs" "$@"
+    ctest --output-on-failure --timeout 900 --parallel "$tests_at_once" "$@"
