@@ -262,12 +262,14 @@ TEST_F(ButtonStyleFixture, SavesTheVisibleStylesInUseAndReadsThemBackFieldByFiel
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// Opening a garment (no merge) drops its first style when it equals the scene's first style, which
-// then stands for stored position 0; without master styles nothing is dropped.
+// Opening a garment (no merge) drops its first style when it equals the scene's first style in
+// every value, its name included, which then stands for stored position 0; without master styles
+// nothing is dropped.
 TEST_F(ButtonStyleFixture, OpeningDropsAFirstStyleEqualToTheFirstMasterStyle)
 {
     const QString base = folder.path() + "/";
     ButtonHeadStyle first;
+    first.name = QStringLiteral("Default_Button");
     first.kind = 7;
     first.width = 9.f;
     ButtonHeadStyle other;

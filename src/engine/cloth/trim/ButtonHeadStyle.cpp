@@ -216,9 +216,11 @@ vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
 
 bool ButtonHeadStyle::IsSameStyle(const ButtonHeadStyle& other) const
 {
-    // Each style owns its fabric: the looks are compared, not the fabric objects.
-    if (!IsSameBase(other) || holeCount != other.holeCount || holeSpacing != other.holeSpacing ||
-        !styleFabric->IsEqual(*other.styleFabric))
+    // Everything the style file carries counts, the size and the name among them: a garment's
+    // style taken for the default one gives its buttons the default's values. Each style owns its
+    // fabric: the looks are compared, not the fabric objects.
+    if (!IsSameBase(other) || !IsSameValues(other) || name != other.name || holeCount != other.holeCount ||
+        holeSpacing != other.holeSpacing || !styleFabric->IsEqual(*other.styleFabric))
         return false;
     const Shape* mine = headMesh != nullptr ? headMesh->GetShape() : nullptr;
     const Shape* theirs = other.headMesh != nullptr ? other.headMesh->GetShape() : nullptr;

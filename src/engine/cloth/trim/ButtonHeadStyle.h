@@ -63,7 +63,9 @@ public:
     // one. False when the file could not be read; the style is then unchanged.
     bool LoadFromFile(const QString& path) override;
 
-    // The same base, hole settings and fabric looks, and head meshes with as many vertices and triangles.
+    // The same values (IsSameBase, IsSameValues), name, hole settings and fabric looks, and head
+    // meshes with as many vertices and triangles: what the library asks before it lets a garment's
+    // style stand for its default one.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
 
     // The bottom anchor's point on the simulation mesh, in the style's coordinates; the origin when

@@ -115,6 +115,22 @@ bool ButtonHoleStyle::LoadFromFile(const QString& path, bool copySize)
     return loaded;
 }
 
+bool ButtonHoleStyle::IsSameStyle(const ButtonHoleStyle& other) const
+{
+    // Everything the style file carries counts, the bind position among them: a garment's style
+    // taken for the default one gives its buttonholes the default's values. Each graphic owns its
+    // fabric: the looks are compared, not the fabric objects.
+    if (!IsSameBase(other) || !IsSameValues(other) || name != other.name || length != other.length ||
+        side != other.side || bindPosition != other.bindPosition)
+        return false;
+    const Fabric* mine = printTexture != nullptr ? printTexture->fabric : nullptr;
+    const Fabric* theirs = other.printTexture != nullptr ? other.printTexture->fabric : nullptr;
+    if (mine == nullptr || theirs == nullptr)
+        return mine == theirs;
+    return printTexture->width == other.printTexture->width && printTexture->height == other.printTexture->height &&
+           mine->IsEqual(*theirs);
+}
+
 Fabric* ButtonHoleStyle::GetFabric() const
 {
     vlAssert(printTexture != nullptr, __FILE__, __LINE__);

@@ -39,11 +39,9 @@ public:
     bool LoadFromFile(const QString& path) override { return LoadFromFile(path, true); }
     bool LoadFromFile(const QString& path, bool copySize);
 
-    // The same base, fabric and length.
-    bool IsSameStyle(const ButtonHoleStyle& other) const
-    {
-        return IsSameBase(other) && fabric == other.fabric && length == other.length;
-    }
+    // The same values (IsSameBase, IsSameValues), name, slit, bind position and hole graphic's look:
+    // what the library asks before it lets a garment's style stand for its default one.
+    bool IsSameStyle(const ButtonHoleStyle& other) const;
 
     // The hole graphic's fabric; the style must have a hole graphic.
     Fabric* GetFabric() const;
