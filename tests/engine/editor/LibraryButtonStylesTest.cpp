@@ -702,7 +702,7 @@ TEST_F(ButtonStyleFixture, AssigningAButtonholeStyleChangesTheButtonholesThatDif
 
 // One style file loaded into the selected styles (visible ones only) is one undo step: undo puts
 // back every style's values, its size included, redo loads them again; a file of the other kind
-// changes no value but is still the one step.
+// changes no value and leaves no step to undo.
 TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
 {
     ButtonHeadStyle preset;
@@ -732,7 +732,7 @@ TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
     ASSERT_EQ(selected, (std::vector<ButtonHeadStyle*>{made[0], made[2]}));
 
     ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, holeFile);
-    EXPECT_EQ(editor.undoStack.size(), 1u) << "a file of the other kind is still one step";
+    EXPECT_EQ(editor.undoStack.size(), 0u) << "a file of the other kind leaves no step";
     for (int i : {0, 2}) {
         EXPECT_EQ(made[std::size_t(i)]->kind, i + 1);
         EXPECT_EQ(made[std::size_t(i)]->holeCount, 4);

@@ -219,7 +219,8 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     if (!anyRead || !allRead)
         return false;
     holeMapFile = detail_button_style::UnpackedFile(holeMapFile, archive.folder);
-    ReadPackedFiles(archive.folder);
+    if (!TakePackedFiles(archive.folder))
+        return false;
     TakeThumbnail(path, archive.folder);
     return true;
 }
@@ -256,7 +257,10 @@ bool ButtonStyleBase::ReadDataFile(const QString& dataPath, const QString& folde
         return false;
     }
     const unsigned int dataVersion = version < 0 ? 0u : unsigned(version);
+    packedFileRefused = false;
     if (!ReadDataRecord(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
+        if (packedFileRefused)
+            return false;
         ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file.")));
         return false;
     }
