@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: تعذر إنشاء النسيج.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>فشل حفظ ملف النمط</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>فشلت قراءة ملف الزر.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>تعذرت قراءة ملف الزر. خطأ في فك الضغط</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>فشلت قراءة ملف العروة.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1، السجل=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>تعذرت قراءة ملف العروة - خطأ في فك الضغط - %1، السجل=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>تعذرت قراءة ملف الزر - خطأ في فك الضغط</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - خطأ في فك الضغط - %1</translation>
     </message>
 </context>
 <context>

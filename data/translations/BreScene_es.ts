@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: no se pudo crear la textura.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Error al guardar el archivo de estilo</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Error al leer el archivo de botón.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>No se pudo leer el archivo de botón. Error al descomprimir</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>Error al leer el archivo de ojal.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, registro=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>No se pudo leer el archivo de ojal - error al descomprimir - %1, registro=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>No se pudo leer el archivo de botón - error al descomprimir</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - error al descomprimir - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle : échec de la création de la texture.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Échec de l'enregistrement du fichier de style</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Échec de la lecture du fichier de bouton.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Échec de la lecture du fichier Bouton. Erreur de décompression</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>Échec de la lecture du fichier de boutonnière.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier Boutonnière - erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Échec de la lecture du fichier Bouton - erreur de décompression</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - erreur de décompression - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: テクスチャを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>スタイルファイルの保存に失敗しました</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>ボタンファイルを読み込めませんでした。</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>ボタン ファイルを読み込めませんでした。解凍エラー</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>ボタンホールファイルを読み込めませんでした。</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1、ログ=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>ボタンホール ファイルを読み込めませんでした - 解凍エラー - %1、ログ=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>ボタン ファイルを読み込めませんでした - 解凍エラー</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - 解凍エラー - %1</translation>
     </message>
 </context>
 <context>

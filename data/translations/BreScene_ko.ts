@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: 텍스처를 만들지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>스타일 파일을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>단추 파일을 읽지 못했습니다.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>단추 파일을 읽지 못했습니다. 압축 해제 오류</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>단춧구멍 파일을 읽지 못했습니다.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, 로그=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>단춧구멍 파일을 읽지 못했습니다 - 압축 해제 오류 - %1, 로그=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>단추 파일을 읽지 못했습니다 - 압축 해제 오류</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - 압축 해제 오류 - %1</translation>
     </message>
 </context>
 <context>

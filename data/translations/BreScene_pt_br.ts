@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: falha ao criar a textura.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Falha ao salvar o arquivo de estilo</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Falha ao ler o arquivo de botão.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Falha ao ler o arquivo de botão. Erro ao descompactar</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>Falha ao ler o arquivo de casa de botão.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo de casa de botão - erro ao descompactar - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Falha ao ler o arquivo de botão - erro ao descompactar</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - erro ao descompactar - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: не удалось создать текстуру.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Не удалось сохранить файл стиля</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Не удалось прочитать файл пуговицы.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Не удалось прочитать файл пуговицы. Ошибка распаковки</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>Не удалось прочитать файл петли.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл петли - ошибка распаковки - %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Не удалось прочитать файл пуговицы - ошибка распаковки</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - ошибка распаковки - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: doku oluşturulamadı.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Stil dosyası kaydedilemedi</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Düğme dosyası okunamadı.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Düğme dosyası okunamadı. Açma hatası</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>İlik dosyası okunamadı.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, günlük=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>İlik dosyası okunamadı - açma hatası - %1, günlük=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Düğme dosyası okunamadı - açma hatası</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - açma hatası - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle：無法產生紋理。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>儲存樣式檔案失敗</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>讀取鈕釦檔案失敗。</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>無法讀取鈕扣檔案。解壓縮錯誤</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>讀取釦眼檔案失敗。</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1，記錄=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>無法讀取扣眼檔案 - 解壓縮錯誤 - %1，記錄=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>無法讀取鈕扣檔案 - 解壓縮錯誤</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - 解壓縮錯誤 - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle：无法生成纹理。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>保存样式文件失败</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>读取纽扣文件失败。</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>无法读取纽扣文件。解压错误</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>读取扣眼文件失败。</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1，日志=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>无法读取扣眼文件 - 解压错误 - %1，日志=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>无法读取纽扣文件 - 解压错误</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - 解压错误 - %1</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonHoleStyle</name>
+    <message>
+        <source>ButtonHoleStyle GenTexture Fail.</source>
+        <translation>ButtonHoleStyle: creazione della texture non riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonStyleBase</name>
     <message>
         <source>Failed to load. The file was created in a higher version.</source>
@@ -199,12 +206,24 @@
         <translation>Impossibile salvare il file di stile</translation>
     </message>
     <message>
-        <source>Failed to read the Button file.</source>
-        <translation>Impossibile leggere il file del bottone.</translation>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Impossibile leggere il file del bottone. Errore di decompressione</translation>
     </message>
     <message>
-        <source>Failed to read the Buttonhole file.</source>
-        <translation>Impossibile leggere il file dell'asola.</translation>
+        <source> - %1, log=%2</source>
+        <translation> - %1, registro=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Impossibile leggere il file dell'asola - errore di decompressione - %1, registro=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Impossibile leggere il file del bottone - errore di decompressione</translation>
+    </message>
+    <message>
+        <source> - unzip error - %1</source>
+        <translation> - errore di decompressione - %1</translation>
     </message>
 </context>
 <context>

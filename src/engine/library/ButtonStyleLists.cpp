@@ -392,9 +392,11 @@ bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& st
             continue;
         auto snapshot = std::make_unique<Style>();
         snapshot->CopyFrom(*style, true);
+        // A style the change left as it was (its file did not read) is no part of the edit.
+        if (!change(*style))
+            continue;
         previous.push_back(std::move(snapshot));
         changed.push_back(style);
-        change(*style);
         if (frame != nullptr) {
             if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
                 frame->RefreshButtonStyleItem(style);
@@ -435,7 +437,7 @@ void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styl
     if (styles.empty())
         return;
     ChangeStylesWithUndo(
-        styles, [&path](Style& style) { style.LoadFromFile(path); }, true);
+        styles, [&path](Style& style) { return style.LoadFromFile(path); }, true);
 }
 
 template <typename Style>
@@ -458,6 +460,7 @@ bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& sty
                 style.DressHead(false);
             if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
                 style.filePath = path;
+            return true;
         },
         false);
 }

@@ -57,14 +57,16 @@ public:
     static std::unique_ptr<Style> ReadFile(const QString& path);
     // Reads the style file at path into every one of styles, as one undoable edit of the pattern
     // editor that puts back all their former values. A style whose file cannot be read (a file of
-    // the other kind among them) keeps its values and is still part of the edit (the reader said
-    // why); the callers that must not load another kind (a drop on a row) check the suffix.
+    // the other kind among them) keeps its values and is no part of the edit (the reader said why):
+    // when none read, there is nothing to undo. The callers that must not load another kind (a drop
+    // on a row) check the suffix.
     static void LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path);
     // Gives every one of styles the look of the preset file at path (each keeps its own name), as
     // one undoable edit. A file that cannot be read changes no style. False when nothing changed.
     static bool ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path);
-    // The two above: change runs on each style after its snapshot, then one undo record of them
-    // all (lastFlag handed to it) and the windows refreshed. False when no style was changed.
+    // The two above: change runs on each style after its snapshot and says whether it changed it,
+    // then one undo record of the changed ones (lastFlag handed to it) and the windows refreshed.
+    // False when no style was changed.
     template <typename Change>
     static bool ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag);
 

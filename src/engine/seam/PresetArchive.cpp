@@ -85,6 +85,7 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
     folder.clear();
     log.clear();
     QString archive = path;
+    contentPath = path;
     // The container's content and the gzip scratch copy are needed only until the archive is
     // unpacked: each lies in a numbered temporary folder made for it alone, which goes with it, so
     // that opening presets again and again does not fill the temporary folder.
@@ -111,6 +112,7 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
             QByteArray content;
             GetTemporaryPathForFile(path, archive);
             contentCopy = archive;
+            contentPath = archive;
             QFile out(archive);
             if (!header.GetContent(content)) {
                 log += QStringLiteral("[GetContent fail=%1],").arg(path);

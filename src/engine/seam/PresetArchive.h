@@ -79,6 +79,9 @@ public:
     QStringList files;
     QString folder;
     QString log;
+    // The archive Open unpacked or meant to: the container's content written out (gone again once
+    // Open returns), or the preset itself when it has no container.
+    QString contentPath;
     bool firstGeneration = false;
 };
 

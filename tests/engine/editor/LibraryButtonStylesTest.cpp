@@ -262,12 +262,14 @@ TEST_F(ButtonStyleFixture, SavesTheVisibleStylesInUseAndReadsThemBackFieldByFiel
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// Opening a garment (no merge) drops its first style when it equals the scene's first style, which
-// then stands for stored position 0; without master styles nothing is dropped.
+// Opening a garment (no merge) drops its first style when it equals the scene's first style in
+// every value, its name included, which then stands for stored position 0; without master styles
+// nothing is dropped.
 TEST_F(ButtonStyleFixture, OpeningDropsAFirstStyleEqualToTheFirstMasterStyle)
 {
     const QString base = folder.path() + "/";
     ButtonHeadStyle first;
+    first.name = QStringLiteral("Default_Button");
     first.kind = 7;
     first.width = 9.f;
     ButtonHeadStyle other;
@@ -700,7 +702,7 @@ TEST_F(ButtonStyleFixture, AssigningAButtonholeStyleChangesTheButtonholesThatDif
 
 // One style file loaded into the selected styles (visible ones only) is one undo step: undo puts
 // back every style's values, its size included, redo loads them again; a file of the other kind
-// changes no value but is still the one step.
+// changes no value and leaves no step to undo.
 TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
 {
     ButtonHeadStyle preset;
@@ -730,7 +732,7 @@ TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
     ASSERT_EQ(selected, (std::vector<ButtonHeadStyle*>{made[0], made[2]}));
 
     ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, holeFile);
-    EXPECT_EQ(editor.undoStack.size(), 1u) << "a file of the other kind is still one step";
+    EXPECT_EQ(editor.undoStack.size(), 0u) << "a file of the other kind leaves no step";
     for (int i : {0, 2}) {
         EXPECT_EQ(made[std::size_t(i)]->kind, i + 1);
         EXPECT_EQ(made[std::size_t(i)]->holeCount, 4);

@@ -8,9 +8,17 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/seam/PresetArchive.h"
 #include "engine/tools/AvatarWindowEditButtonAction.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
@@ -20,12 +28,15 @@
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
 #include <algorithm>
@@ -1245,6 +1256,108 @@ TEST_F(ButtonsInTheWindows, AStyleChosenInAButtonholesPageMovesItsLockPoint)
         EXPECT_NEAR(lock.x, step.lock.x, 0.5f);
         EXPECT_NEAR(lock.y, step.lock.y, 0.5f);
     }
+    ExpectNoBox();
+}
+
+// Open on the buttonhole style's page, then a buttonhole file whose packed hole image does not
+// decode: a box says that the picture cannot be loaded, and the style keeps its hole image, its size
+// and its bind position, with no step to undo. The file was taken as read without a word: the style
+// lost its hole picture and an undo step was recorded.
+TEST_F(ButtonsInTheWindows, AButtonholeFileWhoseHoleImageDoesNotDecodeIsRefusedOnTheStylesPage)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ButtonHoleStyle* style = hole->style;
+    ASSERT_NE(style, nullptr);
+    ASSERT_NE(style->printTexture, nullptr);
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    // The style's hole picture: the front material's base texture.
+    const auto holePicture = [style]() -> const Texture* {
+        const Material* front = style->GetMaterial(Material2D::kFront);
+        return front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr;
+    };
+    const Texture* picture = holePicture();
+    ASSERT_NE(picture, nullptr);
+    const QString pictureFile = picture->GetImagePath();
+    const float width = style->printTexture->width;
+    const float bindPosition = style->GetBindPosition();
+    const QImage thumbnail = style->thumbnail;
+
+    // The file: a data file of the current layout naming "slit.png", packed beside a PNG whose
+    // header is whole and whose pixels are not there.
+    QTemporaryDir folder;
+    const QString garbage = folder.filePath(QStringLiteral("slit.png"));
+    {
+        QFile out(garbage);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000280000000a0806000000") +
+                  QByteArray(300, '\x5a'));
+    }
+    ButtonHoleStyle written;
+    written.name = QStringLiteral("Broken");
+    written.sourceFile = garbage;
+    const QString file = folder.filePath(QStringLiteral("broken.bth"));
+    ASSERT_EQ(PresetArchive::Save(
+                  file, FileKindNumber::BTH, QStringLiteral("bnd"),
+                  [&](FILE* data) {
+                      BinaryRecord::Write(data, ButtonStyleBase::kDataFileVersion);
+                      written.WriteBaseRecord(data);
+                      for (const float value : {40.f, 10.f, 70.f})
+                          BinaryRecord::Write(data, value);
+                      BinaryRecord::Write(data, ButtonStyleBase::kFabricRecordVersion);
+                      Fabric(QStringLiteral("PT_FABRIC"), false).WriteBinary(data);
+                  },
+                  {garbage}, nullptr),
+              PresetArchive::Saved);
+
+    // The style's page, from its row in the buttonhole style list; then Open and the file's path.
+    ButtonStyleListWidget* list = window->buttonHoleStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    list->UpdateStyleList();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->GetRows().empty(); }));
+    ButtonStyleItemWidget* row = nullptr;
+    for (std::size_t i = 0; i < list->GetRows().size(); ++i)
+        if (list->GetStyleAt(int(i)) == style)
+            row = list->GetRows()[i];
+    ASSERT_NE(row, nullptr) << "the buttonhole's style has a row";
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+    ButtonStylePropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
+            if (shown->isVisible() && !shown->IsButtonMode())
+                page = shown;
+        return page != nullptr;
+    })) << "the buttonhole style's page shows";
+    auto* open = page->findChild<QPushButton*>(QStringLiteral("btnStyleOpen"));
+    ASSERT_NE(open, nullptr);
+    PatternEditor* editor = Library::GetPatternEditor();
+    const std::size_t steps = editor->undoStack.size();
+    const int position = editor->curStackPos;
+    boxes.shown.clear();
+    QImage dialogShot;
+    MainWindowScreen::AnswerFileDialog(file, QStringLiteral("buttonhole_style_open"), dialogShot);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_FALSE(dialogShot.isNull()) << "the open dialog";
+
+    ASSERT_EQ(boxes.shown.size(), 1u) << "one box says why";
+    const QString said = boxes.shown.front().request.text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Failed to load the picture \"slit.png\"."))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Corrupted"))) << said.toStdString();
+    boxes.shown.clear();
+    EXPECT_EQ(hole->style, style);
+    ASSERT_NE(holePicture(), nullptr) << "the style keeps its hole picture";
+    EXPECT_EQ(holePicture()->GetImagePath(), pictureFile);
+    EXPECT_EQ(style->printTexture->width, width);
+    EXPECT_EQ(style->GetBindPosition(), bindPosition);
+    EXPECT_NE(style->name, QStringLiteral("Broken"));
+    EXPECT_EQ(style->thumbnail, thumbnail) << "the style's row keeps its picture";
+    EXPECT_EQ(editor->undoStack.size(), steps) << "no step to undo";
+    EXPECT_EQ(editor->curStackPos, position);
     ExpectNoBox();
 }
 

@@ -15,6 +15,8 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/ReadBack.h"
@@ -44,6 +46,7 @@
 #include "support/RowDrag.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
@@ -52,6 +55,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -81,8 +85,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
 
@@ -1380,6 +1387,165 @@ TEST_F(ReopenedGarment, AnOpenedGarmentsSeamsShowTheSameOnTheFirstOpenAsLater)
         Tool(window->ui.action_PatternEdit);
     }
     boxes.shown.clear();
+}
+
+// The style's page, opened with a click on the style's row in its list (the Button or Buttonhole
+// tab of the Object Browser); none when it does not show.
+ButtonStylePropertyWidget* OpenStylePage(VeliraRuzivodi& window, ButtonStyleListWidget& list,
+                                         const ButtonStyleBase* style)
+{
+    window.objectBrowserTabs->setCurrentWidget(list.parentWidget());
+    list.UpdateStyleList();
+    if (!QTest::qWaitFor([&list] { return !list.GetRows().empty(); }))
+        return nullptr;
+    ButtonStyleItemWidget* row = nullptr;
+    for (std::size_t i = 0; i < list.GetRows().size(); ++i)
+        if (list.GetStyleAt(int(i)) == style)
+            row = list.GetRows()[i];
+    if (row == nullptr || !QTest::qWaitFor([row] { return row->isVisible(); }))
+        return nullptr;
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+    ButtonStylePropertyWidget* page = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (auto* visible : window.findChildren<ButtonStylePropertyWidget*>())
+            if (visible->isVisible() && visible->IsButtonMode() == style->isButtonStyle)
+                page = visible;
+        return page != nullptr;
+    });
+    return shown ? page : nullptr;
+}
+
+// The editing widget of the page's row labelled label.
+template <typename Box>
+Box* RowOf(ButtonStylePropertyWidget& page, const QString& label)
+{
+    for (QLabel* text : page.findChildren<QLabel*>())
+        if (text->text() == label && text->parentWidget() != nullptr)
+            if (Box* box = text->parentWidget()->findChild<Box*>())
+                return box;
+    return nullptr;
+}
+
+// Selects what the box holds, types the text and Return, as a person does.
+void TypeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::qWait(50);
+}
+
+// The first buttonhole on the pieces, if there is one.
+ButtonHole* FirstButtonhole(const PatternEditor& editor)
+{
+    for (Pattern* pattern : editor.patterns)
+        for (FabricShape2D* graphic : pattern->PrintTextures)
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                return hole;
+    return nullptr;
+}
+
+// How far the button's placement reaches across its axis per unit: its size on the cloth.
+float Reach(const ButtonHead& button)
+{
+    return Length(button.PlacementMatrix.TransformPoint(vec3(1.f, 0.f, 0.f)) -
+                  button.PlacementMatrix.TransformPoint(vec3(0.f, 0.f, 0.f)));
+}
+
+// The pixels of the lock point's green in the square of 9 pixels about the point.
+int LockPixels(const QImage& shot, const QPoint& at)
+{
+    int count = 0;
+    for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+        for (int x = at.x() - 4; x <= at.x() + 4; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c(shot.pixel(x, y));
+            count += c.green() > 200 && c.red() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    return count;
+}
+
+// A button and a buttonhole on a piece, the button's style given a name and a size on its page and
+// the buttonhole's style a bind position at the slit's end on its own, the garment saved and opened
+// again: the pages show what was set, the button is as large as it was and the buttonhole binds at
+// the slit's end, where the 2D window draws its lock point. Styles that have the default style's
+// model and hole image were taken for the default styles on opening, and lost all of it.
+TEST_F(ReopenedGarment, StylesSetOnTheirPagesComeBackWithTheGarment)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewGarment(editor, sheet));
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    editor->SynchronizeWith3D(true);
+    QTest::qWait(300);
+    ButtonHead* button = PlaceButtonIn2D(Inside(*piece));
+    ASSERT_NE(button, nullptr);
+    auto* hole = dynamic_cast<ButtonHole*>(
+        PlaceTrim(window->ui.actionCreate_ButtonHole, OnStage(piece->GetMeshCentre3D()) + QPoint(0, -45)));
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ASSERT_TRUE(hole->IsPlacementValid());
+    UseCommand(window->ui.actionMove_Pattern);
+    Library::DeselectAll();
+    ASSERT_EQ(button->GetHeadStyle(), Library::GetDefaultButtonStyle());
+    const float reachAt15 = Reach(*button);
+
+    ButtonStylePropertyWidget* page = OpenStylePage(*window, *window->buttonStyleList, button->GetHeadStyle());
+    ASSERT_NE(page, nullptr) << "the button style's page shows";
+    QLineEdit* name = RowOf<QLineEdit>(*page, QStringLiteral("Name"));
+    ASSERT_NE(name, nullptr) << "the page has its Name";
+    TypeInto(name, QStringLiteral("Coat button"));
+    TypeInto(page->GetSizeBox(), QStringLiteral("30"));
+    ASSERT_EQ(button->GetHeadStyle()->name, QStringLiteral("Coat button"));
+    ASSERT_EQ(button->GetHeadStyle()->size, 30.f);
+    const float reachAt30 = Reach(*button);
+    ASSERT_NEAR(reachAt30, 2.f * reachAt15, 0.01f * reachAt15) << "the button grew with its style";
+
+    page = OpenStylePage(*window, *window->buttonHoleStyleList, hole->style);
+    ASSERT_NE(page, nullptr) << "the buttonhole style's page shows";
+    QSpinBox* bind = RowOf<QSpinBox>(*page, QStringLiteral("Bind Position"));
+    ASSERT_NE(bind, nullptr) << "the page has its Bind Position";
+    TypeInto(bind, QStringLiteral("100"));
+    ASSERT_EQ(hole->style->GetBindPosition(), 100.f);
+    const vec2 lockAtEnd = hole->topLockPoint.GetGlobalPosition();
+    const vec2 lockInMiddle = hole->GetSlitParametricPoint(0.5f).GetGlobalPosition();
+    ASSERT_GT(Length(lockAtEnd - lockInMiddle), 5.f) << "the lock point went to the slit's end";
+
+    QTemporaryDir folder;
+    const QString garment = folder.filePath(QStringLiteral("styled.zpac"));
+    SaveAs(garment);
+    Open(garment, false);
+
+    const std::vector<ButtonHead*> buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    ButtonHeadStyle* buttonStyle = buttons.front()->GetHeadStyle();
+    ASSERT_NE(buttonStyle, nullptr);
+    EXPECT_EQ(buttonStyle->name, QStringLiteral("Coat button"));
+    EXPECT_EQ(buttonStyle->size, 30.f);
+    EXPECT_NEAR(Reach(*buttons.front()), reachAt30, 0.01f * reachAt30) << "the button is as large as it was";
+    EXPECT_TRUE(ShownButtonStyles().contains(QStringLiteral("Coat button")))
+        << ShownButtonStyles().join(", ").toStdString();
+    page = OpenStylePage(*window, *window->buttonStyleList, buttonStyle);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(RowOf<QLineEdit>(*page, QStringLiteral("Name"))->text(), QStringLiteral("Coat button"));
+    EXPECT_NEAR(page->GetSizeBox()->value(), 30., 0.01) << "the page shows the size in millimetres";
+
+    ButtonHole* reopened = FirstButtonhole(*editor);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->style, nullptr);
+    EXPECT_EQ(reopened->style->GetBindPosition(), 100.f);
+    page = OpenStylePage(*window, *window->buttonHoleStyleList, reopened->style);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(RowOf<QSpinBox>(*page, QStringLiteral("Bind Position"))->value(), 100);
+    const vec2 lock = reopened->topLockPoint.GetGlobalPosition();
+    EXPECT_NEAR(lock.x, lockAtEnd.x, 0.5f) << "the buttonhole binds at the slit's end";
+    EXPECT_NEAR(lock.y, lockAtEnd.y, 0.5f);
+    Library::DeselectAll();
+    QTest::mouseMove(window->view3DWidget, QPoint(4, 4));
+    const QImage shot = ScreenShot(sheet, QStringLiteral("reopened-buttonhole-lock"));
+    EXPECT_GT(LockPixels(shot, OnSheet(lockAtEnd)), 0) << "the lock point is drawn at the slit's end";
+    EXPECT_EQ(LockPixels(shot, OnSheet(lockInMiddle)), 0) << "and not in its middle";
+    ExpectNoBox();
 }
 
 // A rectangle drawn, a balloon placed on a sketch page in Comment mode with its text typed, Simulation mode chosen

@@ -216,9 +216,11 @@ vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
 
 bool ButtonHeadStyle::IsSameStyle(const ButtonHeadStyle& other) const
 {
-    // Each style owns its fabric: the looks are compared, not the fabric objects.
-    if (!IsSameBase(other) || holeCount != other.holeCount || holeSpacing != other.holeSpacing ||
-        !styleFabric->IsEqual(*other.styleFabric))
+    // Everything the style file carries counts, the size and the name among them: a garment's
+    // style taken for the default one gives its buttons the default's values. Each style owns its
+    // fabric: the looks are compared, not the fabric objects.
+    if (!IsSameBase(other) || !IsSameValues(other) || name != other.name || holeCount != other.holeCount ||
+        holeSpacing != other.holeSpacing || !styleFabric->IsEqual(*other.styleFabric))
         return false;
     const Shape* mine = headMesh != nullptr ? headMesh->GetShape() : nullptr;
     const Shape* theirs = other.headMesh != nullptr ? other.headMesh->GetShape() : nullptr;
@@ -248,7 +250,9 @@ void ButtonHeadStyle::WriteDataFilePart(FILE* stream) const
 {
     WriteFabricRecord(stream, styleFabric.get());
     // Beyond the fabric record, which readers of the bare layout end with: the base's width and
-    // height and the hole settings.
+    // height and the hole settings. A style read from a file of the former record carries them, and
+    // the library tells a garment's style from the default one by them: without them here such a
+    // style would not come back as it was saved.
     BinaryRecord::Write(stream, width);
     BinaryRecord::Write(stream, height);
     BinaryRecord::Write(stream, holeCount);
@@ -259,9 +263,21 @@ bool ButtonHeadStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
                                        unsigned int /*enclosingVersion*/, const QString& folder)
 {
     constexpr unsigned int kFabricRecordDataVersion = 4;
-    ReadPackedFiles(folder);
-    if (version < kFabricRecordDataVersion)
+    if (!TakePackedFiles(folder))
+        return false;
+    if (version < kFabricRecordDataVersion) {
+        // One material record, read only for a style whose model was prepared: the head's, and the
+        // front of every colorway. It ends the file, so a file that ends before it, or holds one
+        // this program cannot make out, still gives a button, in the fabric's own look.
+        Material read;
+        if (modelShape == nullptr || RemainingBytes(stream) == 0 ||
+            !read.ReadLatestBinary(stream, folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'),
+                                   version))
+            return true;
+        TakeModelMaterial(read);
+        DressHead(true);
         return true;
+    }
     // The fabric record counts only for a style whose model was prepared; for the others it is
     // read past (into a scratch fabric) to reach the settings after it, and a damaged one ends the
     // reading there. The head then wears the fabric's front.
@@ -386,16 +402,20 @@ void ButtonHeadStyle::TakeModelMaterial(const Material& source) const
         modelShape->UpdateTextureSlots();
 }
 
-void ButtonHeadStyle::ReadPackedFiles(const QString& folder)
+bool ButtonHeadStyle::ReadPackedFiles(const QString& folder)
 {
     if (sourceFile.isEmpty())
-        return;
+        return true;
     // The model was packed under its file name alone.
     sourceFile = folder + QLatin1Char('/') + sourceFile;
-    // A model that is missing or cannot be read leaves the style without one; the rest of the
-    // style was read.
-    if (QFileInfo::exists(sourceFile))
-        LoadModel(sourceFile);
+    // A model that is missing or cannot be read leaves the style without one (the reader said
+    // why); the rest of the style is read. One that was read but makes no button (no drawn group,
+    // faces that do not triangulate) leaves the file unread.
+    if (!QFileInfo::exists(sourceFile))
+        return true;
+    const ButtonModelReader read = Services::Get<ButtonModelReader>();
+    const std::unique_ptr<ObjModel> model = read != nullptr ? read(sourceFile) : nullptr;
+    return model == nullptr || PrepareModel(*model);
 }
 
 void ButtonHeadStyle::FindAnchors()

@@ -63,7 +63,9 @@ public:
     // one. False when the file could not be read; the style is then unchanged.
     bool LoadFromFile(const QString& path) override;
 
-    // The same base, hole settings and fabric looks, and head meshes with as many vertices and triangles.
+    // The same values (IsSameBase, IsSameValues), name, hole settings and fabric looks, and head
+    // meshes with as many vertices and triangles: what the library asks before it lets a garment's
+    // style stand for its default one.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
 
     // The bottom anchor's point on the simulation mesh, in the style's coordinates; the origin when
@@ -121,14 +123,15 @@ protected:
     bool CollectPackedFiles(std::set<QString>& files) const override;
     // Copies a material into the front face of every colorway of the style's fabric.
     void TakeModelMaterial(const Material& source) const;
-    void ReadPackedFiles(const QString& folder) override;
+    bool ReadPackedFiles(const QString& folder) override;
     void WriteOwnFields(FILE* stream) const override;
     bool ReadOwnFields(FILE* stream, unsigned int version) override;
     // The fabric record, then the width, height, hole count and spacing.
     void WriteDataFilePart(FILE* stream) const override;
     // The model is prepared; the fabric record (from version 4) counts only when it was, and the
-    // width, height and hole settings after it are read either way. A file below version 4 holds a
-    // material record of a form this program does not read: the style keeps its material.
+    // width, height and hole settings after it are read either way. A file below version 4 holds
+    // one material record instead, the head's and every colorway's front. False when the packed
+    // model was read but makes no button.
     bool ReadDataFilePart(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
                           const QString& folder) override;
 };

@@ -5,8 +5,10 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 
@@ -115,6 +118,22 @@ bool ButtonHoleStyle::LoadFromFile(const QString& path, bool copySize)
     return loaded;
 }
 
+bool ButtonHoleStyle::IsSameStyle(const ButtonHoleStyle& other) const
+{
+    // Everything the style file carries counts, the bind position among them: a garment's style
+    // taken for the default one gives its buttonholes the default's values. Each graphic owns its
+    // fabric: the looks are compared, not the fabric objects.
+    if (!IsSameBase(other) || !IsSameValues(other) || name != other.name || length != other.length ||
+        side != other.side || bindPosition != other.bindPosition)
+        return false;
+    const Fabric* mine = printTexture != nullptr ? printTexture->fabric : nullptr;
+    const Fabric* theirs = other.printTexture != nullptr ? other.printTexture->fabric : nullptr;
+    if (mine == nullptr || theirs == nullptr)
+        return mine == theirs;
+    return printTexture->width == other.printTexture->width && printTexture->height == other.printTexture->height &&
+           mine->IsEqual(*theirs);
+}
+
 Fabric* ButtonHoleStyle::GetFabric() const
 {
     vlAssert(printTexture != nullptr, __FILE__, __LINE__);
@@ -128,9 +147,12 @@ Material* ButtonHoleStyle::GetMaterial(int faceSide)
 
 bool ButtonHoleStyle::MakePrintTexture(const QString& imagePath, bool allColorways)
 {
-    const QSize pixels = QImageReader(imagePath).size();
-    if (!pixels.isValid() || pixels.isEmpty())
+    // The picture is decoded, not only its header read: a hole image whose pixels cannot be had
+    // makes no graphic, and the loader tells the user why.
+    QImage picture;
+    if (!LoadImageToImage(picture, imagePath))
         return false;
+    const QSize pixels = picture.size();
     auto graphic =
         std::make_unique<PrintTexture>(nullptr, float(pixels.width()), float(pixels.height()), vec2(), false, false);
     Fabric* own = graphic->fabric;
@@ -283,20 +305,22 @@ bool ButtonHoleStyle::CollectPackedFiles(std::set<QString>& files) const
     return true;
 }
 
-void ButtonHoleStyle::ReadPackedFiles(const QString& folder)
+bool ButtonHoleStyle::ReadPackedFiles(const QString& folder)
 {
     // The record keeps the hole's size as the style's width and height.
     size = width;
     if (sourceFile.isEmpty() || sourceFile == QStringLiteral("NULL"))
-        return;
+        return true;
     // The image was packed under its file name alone; a style written without its image keeps the
     // name it had.
     const QString unpacked = folder + QLatin1Char('/') + sourceFile;
     if (!QFileInfo::exists(unpacked))
-        return;
+        return true;
+    // A packed image that does not decode leaves the file unread: a style without its hole is not
+    // the style the file holds (the image loader told the user why).
+    if (!MakePrintTexture(unpacked, false))
+        return false;
     sourceFile = unpacked;
-    if (!MakePrintTexture(sourceFile, false))
-        return;
     // The stored size wins; a record without one takes the image's.
     if (width > 0.f && height > 0.f) {
         printTexture->width = width;
@@ -306,6 +330,7 @@ void ButtonHoleStyle::ReadPackedFiles(const QString& folder)
         height = printTexture->height;
     }
     size = width;
+    return true;
 }
 
 void ButtonHoleStyle::WriteDataFilePart(FILE* stream) const
@@ -316,7 +341,9 @@ void ButtonHoleStyle::WriteDataFilePart(FILE* stream) const
     BinaryRecord::Write(stream, printHeight);
     BinaryRecord::Write(stream, bindPosition);
     WriteFabricRecord(stream, printTexture != nullptr ? printTexture->fabric : nullptr);
-    // Beyond the fabric record: the slit's settings, which readers of the bare layout pass by.
+    // Beyond the fabric record: the slit's settings, which readers of the bare layout pass by. A
+    // style read from a file of the former record carries them (the side decides which face of the
+    // cloth shows the hole): without them here such a style would not come back as it was saved.
     BinaryRecord::Write(stream, length);
     BinaryRecord::Write(stream, side);
 }
@@ -345,7 +372,8 @@ bool ButtonHoleStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
     const float styleSize = size;
     width = printWidth;
     height = printHeight;
-    ReadPackedFiles(folder);
+    if (!TakePackedFiles(folder))
+        return false;
     size = styleSize;
     // A record without the print size gives the hole the picture's size on the cloth, by the
     // picture's resolution, not its pixel counts.
@@ -357,6 +385,9 @@ bool ButtonHoleStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
         float physicalHeight = 0.f;
         if (base != nullptr)
             base->GetImageSize(physicalWidth, physicalHeight);
+        else
+            // The hole keeps the picture's pixel counts.
+            ShowMessage(QCoreApplication::translate("ButtonHoleStyle", "ButtonHoleStyle GenTexture Fail."));
         if (physicalWidth > 0.f && physicalHeight > 0.f) {
             printTexture->width = physicalWidth;
             printTexture->height = physicalHeight;
@@ -373,11 +404,25 @@ bool ButtonHoleStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
     } else if (printTexture != nullptr && !hasPrintSize) {
         size = printTexture->width;
     }
-    if (version < kFabricRecordDataVersion)
+    Fabric* holeFabric = printTexture != nullptr ? printTexture->fabric : nullptr;
+    if (version < kFabricRecordDataVersion) {
+        // One material record, read only for a style whose hole graphic was made: the front of
+        // every colorway. It ends the file, so a file that ends before it, or holds one this
+        // program cannot make out, still gives the hole its image's look.
+        Material read;
+        if (holeFabric == nullptr || RemainingBytes(stream) == 0 ||
+            !read.ReadLatestBinary(stream, folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'),
+                                   version))
+            return true;
+        for (int colorway = 0; colorway < holeFabric->GetColorwayEntryCount(); ++colorway) {
+            if (Material* front = holeFabric->GetFaceMaterial(colorway, Material2D::kFront))
+                front->CopyFrom(read);
+        }
+        holeFabric->UpdatePreview();
         return true;
+    }
     // The fabric record counts only for a style whose hole graphic was made; for the others it is
     // read past to reach the slit's settings after it, and a damaged one ends the reading there.
-    Fabric* holeFabric = printTexture != nullptr ? printTexture->fabric : nullptr;
     if (!ReadFabricRecord(stream, holeFabric, folder))
         return holeFabric == nullptr;
     if (holeFabric != nullptr)

@@ -39,11 +39,9 @@ public:
     bool LoadFromFile(const QString& path) override { return LoadFromFile(path, true); }
     bool LoadFromFile(const QString& path, bool copySize);
 
-    // The same base, fabric and length.
-    bool IsSameStyle(const ButtonHoleStyle& other) const
-    {
-        return IsSameBase(other) && fabric == other.fabric && length == other.length;
-    }
+    // The same values (IsSameBase, IsSameValues), name, slit, bind position and hole graphic's look:
+    // what the library asks before it lets a garment's style stand for its default one.
+    bool IsSameStyle(const ButtonHoleStyle& other) const;
 
     // The hole graphic's fabric; the style must have a hole graphic.
     Fabric* GetFabric() const;
@@ -93,7 +91,7 @@ public:
 
 protected:
     bool CollectPackedFiles(std::set<QString>& files) const override;
-    void ReadPackedFiles(const QString& folder) override;
+    bool ReadPackedFiles(const QString& folder) override;
     void WriteOwnFields(FILE* stream) const override;
     bool ReadOwnFields(FILE* stream, unsigned int version) override;
     // The print size, the bind position, the hole graphic's fabric record, then the slit's length
@@ -102,8 +100,9 @@ protected:
     // The print size (from version 5) and the bind position (from version 3, in a garment from
     // garment version 246; 50 before); then the hole graphic is made from the packed image (a file
     // below version 5 takes the image's size, fitted to the style's size when it has one) and its
-    // fabric record read (from version 4), then the slit's settings. A file below version 4 holds a
-    // material record of a form this program does not read: the graphic keeps the image's look.
+    // fabric record read (from version 4), then the slit's settings; a file below version 4 holds
+    // one material record instead, the front of every colorway. False when the packed image does
+    // not decode.
     bool ReadDataFilePart(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
                           const QString& folder) override;
 };

@@ -173,15 +173,25 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     PresetArchive archive;
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     const PresetArchive::OpenResult opened = archive.Open(path, fileKind);
-    // A file that does not read is the user's: told in words, with no bug report.
+    // A file that does not read is the user's: told, with what was unpacked where and the log, but
+    // with no bug report.
     if (opened == PresetArchive::ContentFailed || opened == PresetArchive::UnzipFailed) {
-        const QString failed =
-            isButtonStyle
-                ? detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file."))
-                : detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Buttonhole file."));
-        ShowMessage(opened == PresetArchive::ContentFailed
-                        ? DescribeContentFailure(path, archive.log, failed)
-                        : failed + QLatin1Char('\n') + DescribeUnzipFailure(archive.log));
+        using detail_button_style::Tr;
+        QString text;
+        if (isButtonStyle)
+            text = Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file. Unzip error")) +
+                   Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", " - %1, log=%2")).arg(archive.contentPath, archive.log) +
+                   QStringLiteral(" (E12013)");
+        else if (opened == PresetArchive::ContentFailed)
+            text = Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Buttonhole file - unzip error - %1, "
+                                                           "log=%2"))
+                       .arg(archive.contentPath, archive.log) +
+                   QStringLiteral(" (E12013)");
+        else
+            text = Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file - unzip error")) +
+                   Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", " - unzip error - %1")).arg(archive.folder) +
+                   QStringLiteral(" (E12016)");
+        ShowMessage(text);
         return false;
     }
     if (opened != PresetArchive::Opened)
@@ -219,7 +229,8 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     if (!anyRead || !allRead)
         return false;
     holeMapFile = detail_button_style::UnpackedFile(holeMapFile, archive.folder);
-    ReadPackedFiles(archive.folder);
+    if (!TakePackedFiles(archive.folder))
+        return false;
     TakeThumbnail(path, archive.folder);
     return true;
 }
@@ -256,7 +267,10 @@ bool ButtonStyleBase::ReadDataFile(const QString& dataPath, const QString& folde
         return false;
     }
     const unsigned int dataVersion = version < 0 ? 0u : unsigned(version);
+    packedFileRefused = false;
     if (!ReadDataRecord(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
+        if (packedFileRefused)
+            return false;
         ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file.")));
         return false;
     }

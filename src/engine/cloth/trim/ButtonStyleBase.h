@@ -151,8 +151,17 @@ protected:
     // (its model cannot be read).
     virtual bool CollectPackedFiles(std::set<QString>& /*files*/) const { return true; }
     // After the record was read from a style file unpacked into folder: a button style finds its
-    // packed model there and prepares it.
-    virtual void ReadPackedFiles(const QString& /*folder*/) {}
+    // packed model there and prepares it, a buttonhole style makes its graphic from its packed
+    // image. False when a packed file is there but does not make the style the file holds.
+    virtual bool ReadPackedFiles(const QString& /*folder*/) { return true; }
+    // ReadPackedFiles, remembering a refusal: the file is then not read, and not as a damaged one
+    // (the model or image reader had its say, or there was nothing to say).
+    bool TakePackedFiles(const QString& folder)
+    {
+        packedFileRefused = !ReadPackedFiles(folder);
+        return !packedFileRefused;
+    }
+    bool packedFileRefused = false;
 
     virtual void WriteOwnFields(FILE* stream) const = 0;
     virtual bool ReadOwnFields(FILE* stream, unsigned int version) = 0;

@@ -16,6 +16,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -229,36 +230,72 @@ TEST(ButtonStyleFile, TheNamesSizesAndPackedPicturesComeBack)
               QStringLiteral("Failed to load. The file was created in a higher version."));
 }
 
-// A style file whose archive cannot be unpacked is the user's bad file: refused in words with the
-// kind's own first line, in an information box, and no bug report is written.
-TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldInWords)
+// A style file whose archive cannot be had is refused in the reader's words: the content written
+// out of the container (or the file itself) and the unpacking log with code E12013, or, for a
+// buttonhole file that does not unpack, the unpack folder with code E12016. The file is the user's:
+// no bug report.
+TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldInTheReadersWords)
 {
     QTemporaryDir folder;
+    // A saved style file cut in half: its container ends before its content does.
+    const auto cutInHalf = [&](const QString& path, bool button) {
+        const bool saved = button ? ButtonHeadStyle().SaveToFile(path) : ButtonHoleStyle().SaveToFile(path);
+        QFile file(path);
+        if (!saved || !file.open(QIODevice::ReadWrite))
+            return false;
+        return file.resize(file.size() / 2);
+    };
+    const auto notAnArchive = [](const QString& path, bool) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write("this is not an archive at all, only some bytes") > 0;
+    };
     struct Case
     {
         const char* file;
         bool button;
-        const char* said;
+        std::function<bool(const QString&, bool)> make;
+        const char* opening; // the text before the path or folder
+        const char* logged;  // between the path and the code: "" for the unpack folder's form
+        const char* code;
+        bool namesTheFile; // the path is the file itself (no container), not its content written out
     } cases[] = {
-        {"broken.btn", true,
-         "Failed to read the Button file.\nIts archive cannot be read: the file is cut short or damaged."},
-        {"broken.bth", false,
-         "Failed to read the Buttonhole file.\nIts archive cannot be read: the file is cut short or damaged."},
+        {"broken.btn", true, notAnArchive, "Failed to read the Button file. Unzip error - ", ", log=", " (E12013)",
+         true},
+        {"cut.btn", true, cutInHalf, "Failed to read the Button file. Unzip error - ", ", log=", " (E12013)", false},
+        {"cut.bth", false, cutInHalf, "Failed to read the Buttonhole file - unzip error - ", ", log=", " (E12013)",
+         false},
+        {"broken.bth", false, notAnArchive, "Failed to read the Button file - unzip error - unzip error - ", "",
+         " (E12016)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         RecordingMessageBoxService messages;
         const VeliraTest::BugReportsSince reports;
         const QString path = folder.filePath(QString::fromLatin1(c.file));
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("this is not an archive at all, only some bytes");
-        out.close();
+        ASSERT_TRUE(c.make(path, c.button));
+        messages.shown.clear();
         ButtonHeadStyle button;
         ButtonHoleStyle hole;
         EXPECT_FALSE(c.button ? button.LoadFromFile(path) : hole.LoadFromFile(path));
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].request.text, QString::fromLatin1(c.said));
+        const QString text = messages.shown[0].request.text;
+        const QString opening = QString::fromLatin1(c.opening);
+        ASSERT_TRUE(text.startsWith(opening)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.code))) << text.toStdString();
+        const QString named = text.mid(opening.size());
+        if (c.namesTheFile)
+            EXPECT_TRUE(named.startsWith(path + QString::fromLatin1(c.logged))) << text.toStdString();
+        else
+            EXPECT_FALSE(named.startsWith(path)) << "a temporary file or folder of the reader";
+        if (*c.logged != '\0') {
+            // The log says what failed, in the reader's tokens.
+            const qsizetype log = named.indexOf(QString::fromLatin1(c.logged));
+            ASSERT_GT(log, 0);
+            EXPECT_GT(named.size() - log - qsizetype(std::strlen(c.logged)) - qsizetype(std::strlen(c.code)), 0)
+                << "a log that is not empty";
+        } else {
+            EXPECT_FALSE(named.contains(QStringLiteral(", log="))) << text.toStdString();
+        }
         EXPECT_EQ(messages.shown[0].request.boxType, MessageBoxType::Information);
         EXPECT_FALSE(messages.shown[0].request.coded);
         EXPECT_TRUE(reports.New().isEmpty());

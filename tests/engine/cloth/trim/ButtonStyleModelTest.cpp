@@ -6,15 +6,19 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/core/MainFrameBase.h"
 
+#include "engine/core/FileInfoHeader.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/MatMeshMaterials.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
+#include "engine/seam/PresetArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +430,85 @@ TEST(ButtonStyleModel, AStyleWearsAFabricOfItsOwnThroughCopiesAndFiles)
     EXPECT_EQ(withoutModel.modelShape, nullptr);
     EXPECT_FLOAT_EQ(withoutModel.GetFabric()->GetOpacity(), ButtonHeadStyle().GetFabric()->GetOpacity());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+namespace button_style_model_test {
+
+// The box model from "box.obj" without its drawn groups: read, but no button can be made of it.
+std::unique_ptr<ObjModel> ReadBoxWithoutDrawnGroups(const QString& path)
+{
+    std::unique_ptr<ObjModel> model = ReadPackedBox(path);
+    if (model != nullptr)
+        model->meshes.erase(std::remove_if(model->meshes.begin(), model->meshes.end(),
+                                           [](const ObjMesh& mesh) { return mesh.role == Display; }),
+                            model->meshes.end());
+    return model;
+}
+
+} // namespace button_style_model_test
+
+// A button file of data version 3 holds one material record after its base record: the head wears
+// it, and so does the front of every colorway. A file whose model is read but makes no button is
+// not read, without a word of the style reader's own, and a style it is loaded into stays as it was.
+TEST(ButtonStyleModel, AnOlderFilesMaterialIsWornAndAModelThatMakesNoButtonIsNotRead)
+{
+    RecordingMessageBoxService messages;
+    ScopedService<ButtonModelReader> reader(&ReadPackedBox);
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    QTemporaryDir folder;
+    ButtonHeadStyle written;
+    written.name = QStringLiteral("Older");
+    written.size = 12.f;
+    written.sourceFile = folder.filePath(QStringLiteral("box.obj"));
+    {
+        QFile model(written.sourceFile);
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        model.write("# the reader stands in for the OBJ reader\n");
+    }
+    Material stored;
+    stored.SetOpacityPercent(40);
+    const QString path = folder.filePath(QStringLiteral("Older.btn"));
+    ASSERT_EQ(PresetArchive::Save(
+                  path, FileKindNumber::BTN, QStringLiteral("bnd"),
+                  [&](FILE* data) {
+                      BinaryRecord::Write(data, qint32(3));
+                      written.WriteBaseRecord(data);
+                      stored.WriteBinary(data);
+                  },
+                  {written.sourceFile}, nullptr),
+              PresetArchive::Saved);
+
+    bool loaded = false;
+    const ButtonHeadStyle read(path, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(read.name, QStringLiteral("Older"));
+    EXPECT_EQ(read.size, 12.f);
+    ASSERT_NE(read.modelShape, nullptr);
+    ASSERT_FALSE(read.modelShape->matMeshes.empty());
+    const Fabric* fabric = read.GetFabric();
+    ASSERT_GT(fabric->GetColorwayEntryCount(), 0);
+    for (int colorway = 0; colorway < fabric->GetColorwayEntryCount(); ++colorway) {
+        SCOPED_TRACE(colorway);
+        const Material* front = fabric->GetFaceMaterial(colorway, 0);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetOpacityPercent(), 40);
+    }
+    const Material* worn = read.modelShape->matMeshes.front()->GetMaterial();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->GetOpacityPercent(), 40);
+    EXPECT_TRUE(messages.shown.empty());
+
+    ScopedService<ButtonModelReader> noButton(&ReadBoxWithoutDrawnGroups);
+    bool refused = true;
+    const ButtonHeadStyle unread(path, false, 0u, refused, false);
+    EXPECT_FALSE(refused);
+    ButtonHeadStyle target;
+    target.name = QStringLiteral("Kept");
+    target.size = 30.f;
+    EXPECT_FALSE(target.LoadFromFile(path));
+    EXPECT_EQ(target.size, 30.f);
+    EXPECT_EQ(target.modelShape, nullptr);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().request.text.toStdString();
 }
 
 // A placed button is simulated and dressed in its style's fabric, borrowed without a reference, and

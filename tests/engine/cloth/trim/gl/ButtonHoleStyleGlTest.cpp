@@ -228,6 +228,83 @@ TEST_F(ButtonHoleStyleGl, TheFileKeepsTheImageSizeAndBindPosition)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A buttonhole file whose packed hole image does not decode is not read: the image loader says why
+// (not that the file is corrupted), and a style it is loaded into keeps its hole, size and bind
+// position. A file of data version 3 (before the fabric record) gives the hole its one material
+// record in every colorway.
+TEST_F(ButtonHoleStyleGl, AHoleImageThatDoesNotDecodeLeavesTheFileUnreadAndAnOlderMaterialIsRead)
+{
+    QTemporaryDir folder;
+    const float size = 20.f;
+    const auto writeFile = [&](const QString& path, qint32 version, const QString& image,
+                               const std::function<void(FILE*)>& after) {
+        return WriteStyleFile(path, FileKindNumber::BTH, QStringLiteral("bnd"), version,
+                              [&](FILE* f) {
+                                  WriteBase(f, QStringLiteral("Read"), 1.f, &size, QFileInfo(image).fileName());
+                                  if (version > 4) {
+                                      BinaryRecord::Write(f, 20.f);
+                                      BinaryRecord::Write(f, 5.f);
+                                  }
+                                  BinaryRecord::Write(f, 35.f);
+                                  after(f);
+                              },
+                              {image});
+    };
+    // A PNG's signature and header, then bytes that are no picture.
+    const QString garbage = folder.filePath(QStringLiteral("slit.png"));
+    {
+        QFile out(garbage);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        QByteArray bytes = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000280000000a0806000000");
+        bytes.append(QByteArray(300, '\x5a'));
+        out.write(bytes);
+    }
+    const QString bad = folder.filePath(QStringLiteral("bad.bth"));
+    ASSERT_TRUE(writeFile(bad, 5, garbage, [](FILE* f) {
+        BinaryRecord::Write(f, qint32(8));
+        Fabric(QStringLiteral("PT_FABRIC"), false).WriteBinary(f);
+    }));
+    {
+        VeliraTest::RecordingMessageBoxService messages;
+        ButtonHoleStyle style;
+        ASSERT_TRUE(style.MakePrintTexture(WriteImage(folder, "own.png", 30, 6, qRgb(0, 0, 0)), true));
+        style.SetBindPosition(60.f);
+        EXPECT_FALSE(style.LoadFromFile(bad, true));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const QString said = messages.shown[0].request.text;
+        EXPECT_TRUE(said.contains(QStringLiteral("slit.png"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Corrupted"))) << said.toStdString();
+        EXPECT_EQ(HoleImageName(style), QStringLiteral("own.png"));
+        EXPECT_EQ(style.printTexture->width, 30.f);
+        EXPECT_EQ(style.GetBindPosition(), 60.f);
+        bool loaded = true;
+        const ButtonHoleStyle read(bad, false, 0u, loaded, false);
+        EXPECT_FALSE(loaded);
+    }
+
+    // Version 3: the material record ends the file.
+    const QString good = WriteImage(folder, "hole.png", 40, 10, qRgb(20, 20, 20));
+    Material stored;
+    stored.SetOpacityPercent(40);
+    const QString older = folder.filePath(QStringLiteral("older.bth"));
+    ASSERT_TRUE(writeFile(older, 3, good, [&](FILE* f) { stored.WriteBinary(f); }));
+    VeliraTest::RecordingMessageBoxService messages;
+    bool loaded = false;
+    const ButtonHoleStyle read(older, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(read.printTexture, nullptr);
+    EXPECT_EQ(read.GetBindPosition(), 35.f);
+    const Fabric* fabric = read.GetFabric();
+    ASSERT_GT(fabric->GetColorwayEntryCount(), 0);
+    for (int colorway = 0; colorway < fabric->GetColorwayEntryCount(); ++colorway) {
+        SCOPED_TRACE(colorway);
+        const Material* front = fabric->GetFaceMaterial(colorway, Material2D::kFront);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetOpacityPercent(), 40);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // The data file a style file is written with: "<name>.bnd", version 5, the base record (unset files
 // as "NULL"), then for a button the fabric record and for a buttonhole the print size and the bind
 // position before it. Both read back whole.
