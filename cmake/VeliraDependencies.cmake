@@ -19,6 +19,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
 # The X server asked directly whether a compositing manager runs (Qt does not tell).
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+# Xlib's handler for a broken display connection, which would otherwise end the program with exit().
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 if(VELIRA_BUILD_TESTS)
     find_package(GTest REQUIRED)

@@ -10,7 +10,7 @@ PACKAGES=(
     libglu1-mesa-dev libgl1-mesa-dri libglew-dev xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
     libcgal-dev zlib1g-dev libminizip-dev libfreeimage-dev libopencv-videoio-dev libassimp-dev
-    libftgl-dev libxcb1-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
+    libftgl-dev libxcb1-dev libx11-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
     breeze-icon-theme libqt6svg6
     fonts-noto-cjk qt6-translations-l10n
     # The jQuery the turntable page loads (data/Assets/javascript links to its file).

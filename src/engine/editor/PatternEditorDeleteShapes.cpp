@@ -55,14 +55,17 @@ void PushOrAppend(PatternEditor& editor, std::unique_ptr<UnReFunction> record, U
         editor.PushBackUndoStack(std::move(record));
 }
 
-// An outline point a delete takes out on its own, both its neighbours staying: the two lines at it
-// become one line, and the seam lines, stitches and pipings that end on them move onto it.
-struct LonePoint
+// A run of neighbouring outline points a delete takes out, the points before and after the run
+// staying: the lines along the run become one line, and the seam lines, stitches and pipings that
+// end on them move onto it. A point taken out on its own is a run of one.
+struct JoinedRun
 {
     Shape2D* shape = nullptr;
-    vec2 position;
-    Line* before = nullptr;
-    Line* after = nullptr;
+    // The points taken out, in outline order, and the lines along the run, one more than the points:
+    // the first comes from the point staying before the run, line i ends at point i, the last goes
+    // to the point staying after the run.
+    std::vector<vec2> positions;
+    std::vector<Line*> runLines;
     std::vector<ParametricLine*> lines;
     std::vector<SeamLinePair*> owners;
     std::vector<Line*> oldLines;
@@ -71,8 +74,8 @@ struct LonePoint
     std::vector<ThickParametricLine*> thickLines;
 };
 
-// The shape's points the delete will take out on their own, with what ends on the lines at each.
-void CollectLonePoints(Shape2D& shape, const ClothItems& items, std::vector<LonePoint>& out)
+// The runs of points of the shape the delete will take out, with what ends on the lines along each.
+void CollectJoinedRuns(Shape2D& shape, const ClothItems& items, std::vector<JoinedRun>& out)
 {
     // Marks what goes (the shape's selection and its twin's); a shape that degenerates goes whole.
     if (shape.IsDegenerateAfterDelete())
@@ -80,63 +83,122 @@ void CollectLonePoints(Shape2D& shape, const ClothItems& items, std::vector<Lone
     const auto marked = static_cast<qint32>(shape.m_PointList.size());
     const auto goes = [marked](const Point* point) { return point != nullptr && point->m_Index == marked; };
     Point* const picked = shape.m_PickedPoint;
-    for (Point* point : shape.m_PointList) {
-        if (!goes(point))
+    for (Point* first : shape.m_PointList) {
+        if (!goes(first))
             continue;
-        Line* before = shape.m_LineList.FindLineEndingAt(point);
-        Line* after = shape.m_LineList.FindLineStartingAt(point);
-        if (before == nullptr || after == nullptr || before == after || goes(before->m_StartPoint) ||
-            goes(after->m_EndPoint))
+        // A run starts at a point that goes whose line before comes from a point that stays.
+        Line* before = shape.m_LineList.FindLineEndingAt(first);
+        if (before == nullptr || goes(before->m_StartPoint))
             continue;
-        LonePoint lone;
-        lone.shape = &shape;
-        lone.position = point->position;
-        lone.before = before;
-        lone.after = after;
-        lone.thickLines.assign(shape.m_ThickLineList.begin(), shape.m_ThickLineList.end());
-        std::vector<float> positions;
-        shape.m_PickedPoint = point;
-        ClothItems::CollectLineReferences(items, lone.lines, lone.owners, lone.oldLines, positions, lone.startFlags,
-                                          shape);
+        JoinedRun run;
+        run.shape = &shape;
+        run.runLines.push_back(before);
+        std::vector<Point*> points;
+        bool closedByStayingPoint = false;
+        for (Point* at = first; at != nullptr && run.runLines.size() <= shape.m_LineList.size();) {
+            Line* after = shape.m_LineList.FindLineStartingAt(at);
+            if (after == nullptr || std::find(run.runLines.begin(), run.runLines.end(), after) != run.runLines.end())
+                break;
+            points.push_back(at);
+            run.positions.push_back(at->position);
+            run.runLines.push_back(after);
+            if (!goes(after->m_EndPoint)) {
+                closedByStayingPoint = after->m_EndPoint != nullptr && after->m_EndPoint != before->m_StartPoint;
+                break;
+            }
+            at = after->m_EndPoint;
+        }
+        // A run that reaches an open outline's end leaves no line to join.
+        if (!closedByStayingPoint)
+            continue;
+        run.thickLines.assign(shape.m_ThickLineList.begin(), shape.m_ThickLineList.end());
+        // The lines at each point of the run; a line between two of them is met at both, and each
+        // end of what lies on it is taken once.
+        for (Point* point : points) {
+            std::vector<ParametricLine*> lines;
+            std::vector<SeamLinePair*> owners;
+            std::vector<Line*> oldLines;
+            std::vector<float> positions;
+            std::vector<bool> startFlags;
+            shape.m_PickedPoint = point;
+            ClothItems::CollectLineReferences(items, lines, owners, oldLines, positions, startFlags, shape);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                bool taken = false;
+                for (std::size_t j = 0; j < run.lines.size() && !taken; ++j)
+                    taken = run.lines[j] == lines[i] && run.startFlags[j] == startFlags[i];
+                if (taken)
+                    continue;
+                run.lines.push_back(lines[i]);
+                run.owners.push_back(owners[i]);
+                run.oldLines.push_back(oldLines[i]);
+                run.startFlags.push_back(startFlags[i]);
+            }
+        }
         shape.m_PickedPoint = picked;
-        if (!lone.lines.empty())
-            out.push_back(std::move(lone));
+        if (!run.lines.empty())
+            out.push_back(std::move(run));
     }
 }
 
-// After the delete: the references move onto the line that replaced the two, each into the part
-// its old line became, and the shape's stitch lines among them are its own again.
-void MoveOntoJoinedLine(LonePoint& lone, const ClothItems& items)
+// After the delete: the references move onto the line that replaced the run's lines, each into the
+// part its old line became (between the places on it nearest the points taken out), and the shape's
+// stitch lines among them are its own again.
+void MoveOntoJoinedLine(JoinedRun& run, const ClothItems& /*items*/)
 {
-    Shape2D& shape = *lone.shape;
+    Shape2D& shape = *run.shape;
+    const auto contains = [](const auto& list, const auto* item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
     Line* joined = nullptr;
     for (Line* line : shape.m_LineList) {
-        if (line != nullptr && line != lone.before && line != lone.after &&
-            line->m_StartPoint == lone.before->m_StartPoint && line->m_EndPoint == lone.after->m_EndPoint) {
+        if (line != nullptr && !contains(run.runLines, line) &&
+            line->m_StartPoint == run.runLines.front()->m_StartPoint &&
+            line->m_EndPoint == run.runLines.back()->m_EndPoint) {
             joined = line;
             break;
         }
     }
     if (joined == nullptr)
         return;
-    vec2 nearest;
-    float t0 = 0.f;
-    joined->FindNearestPoint(lone.position, nearest, t0);
-    ClothItems::RemapLineReferences(items, lone.lines, lone.oldLines, lone.startFlags, {lone.before, lone.after},
-                                    {joined}, t0);
+    // Old line i became the part bounds[i]..bounds[i + 1] of the joined line; the parts keep the
+    // order of the run.
+    std::vector<float> bounds{0.f};
+    for (const vec2& position : run.positions) {
+        vec2 nearest;
+        float t = 0.f;
+        joined->FindNearestPoint(position, nearest, t);
+        bounds.push_back(std::clamp(t, bounds.back(), 1.f));
+    }
+    bounds.push_back(1.f);
+    for (std::size_t i = 0; i < run.lines.size(); ++i) {
+        ParametricLine* line = run.lines[i];
+        const auto old = std::find(run.runLines.begin(), run.runLines.end(), run.oldLines[i]);
+        if (line == nullptr || old == run.runLines.end())
+            continue;
+        const auto part = static_cast<std::size_t>(old - run.runLines.begin());
+        const float from = bounds[part];
+        const float to = bounds[part + 1];
+        const float p = run.startFlags[i] ? line->startPosition : line->endPosition;
+        const float converted = p == 0.f ? from : (p == 1.f ? to : from + p * (to - from));
+        if (run.startFlags[i]) {
+            line->startLine = joined;
+            line->startPosition = converted;
+        } else {
+            line->endLine = joined;
+            line->endPosition = converted;
+        }
+        line->NormalizeEndPoints();
+    }
 
     const auto onOutline = [&shape](const Line* line) {
         return std::find(shape.m_LineList.begin(), shape.m_LineList.end(), line) != shape.m_LineList.end();
     };
-    const auto contains = [](const auto& list, const auto* item) {
-        return std::find(list.begin(), list.end(), item) != list.end();
-    };
-    // The delete let go of the stitch lines on the two old lines; those moved here come back in
-    // their places.
+    // The delete let go of the stitch lines on the old lines; those moved here come back in their
+    // places.
     std::vector<ThickParametricLine*> kept;
-    for (ThickParametricLine* thick : lone.thickLines) {
+    for (ThickParametricLine* thick : run.thickLines) {
         if (contains(shape.m_ThickLineList, thick) ||
-            (contains(lone.lines, thick) && onOutline(thick->startLine) && onOutline(thick->endLine)))
+            (contains(run.lines, thick) && onOutline(thick->startLine) && onOutline(thick->endLine)))
             kept.push_back(thick);
     }
     for (ThickParametricLine* thick : shape.m_ThickLineList) {
@@ -144,7 +206,7 @@ void MoveOntoJoinedLine(LonePoint& lone, const ClothItems& items)
             kept.push_back(thick);
     }
     static_cast<std::vector<ThickParametricLine*>&>(shape.m_ThickLineList).assign(kept.begin(), kept.end());
-    for (SeamLinePair* pair : lone.owners) {
+    for (SeamLinePair* pair : run.owners) {
         if (pair != nullptr)
             pair->RebuildStitches();
     }
@@ -340,23 +402,23 @@ void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patter
 
     // What the patterns that stay lose: whole internal shapes, graphics and chalk shapes, and the
     // selected points of their outlines (the snapshots are taken before anything goes).
-    // A point taken out on its own joins the two lines at it: what ends on them is kept for the
-    // joined line, with its placement before for the undo.
+    // A run of neighbouring points taken out joins the lines along it into one: what ends on them
+    // is kept for the joined line, with its placement before for the undo.
     ClothItems items;
     CollectClothItems(items);
-    std::vector<LonePoint> lonePoints;
+    std::vector<JoinedRun> runs;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
         if (!pattern->IsWhollySelected(false))
-            CollectLonePoints(*pattern, items, lonePoints);
+            CollectJoinedRuns(*pattern, items, runs);
         for (Shape2D* shape : pattern->InternalShapes) {
             if (shape != nullptr && !shape->IsWhollySelected(false))
-                CollectLonePoints(*shape, items, lonePoints);
+                CollectJoinedRuns(*shape, items, runs);
         }
     }
-    for (const LonePoint& lone : lonePoints) {
-        for (ParametricLine* line : lone.lines) {
+    for (const JoinedRun& run : runs) {
+        for (ParametricLine* line : run.lines) {
             const bool kept = std::any_of(placements.begin(), placements.end(),
                                           [line](const ParametricLineForUndo& state) { return state.line == line; });
             if (!kept)
@@ -369,8 +431,8 @@ void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patter
         if (pattern != nullptr)
             pattern->PrepareDeletion(patternSnapshots, shapeSnapshots);
     }
-    for (LonePoint& lone : lonePoints)
-        MoveOntoJoinedLine(lone, items);
+    for (JoinedRun& run : runs)
+        MoveOntoJoinedLine(run, items);
     for (std::size_t i = firstSnapshot; i < patternSnapshots.size(); ++i) {
         Pattern* pattern = patternSnapshots[i].m_Pattern;
         pattern->InternalShapes.DeleteSelected();

@@ -179,7 +179,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     patternPropertyWidget = new PatternPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
     built[PropertyPagePattern] = patternPropertyWidget;
-    // The page of shapes is built with the others; the page rule sends shapes to the pattern page.
+    // The page of shapes is built with the others; the page rule sends internal shapes to it.
     built[PropertyPageShape] = new ShapePropertyWidget(contents);
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;
@@ -289,7 +289,12 @@ int VeliraRuzivodi::GetPropertyPageIndex(std::vector<Element*> elements)
     if (elements.empty() || elements.front() == nullptr)
         return PropertyPageEmpty;
     const int kind = GetSelectionPageKind(elements.front());
-    // An internal shape has a page of its own, with its fold, its lines and its extra fabric.
+    // An internal shape has a page of its own, with its fold, its lines and its extra fabric. It is
+    // not sent to the pattern page with the piece: that page always shows its Selected Line rows (2D
+    // and 3D Line Length), so a side just offset into an internal line, the new line picked, would
+    // still show what looks like the side's page, and the line's own length and fold rows would be
+    // out of reach. The offset line is a closed band like any other closed internal shape, so no
+    // kind of internal shape can be told apart to go to the pattern page instead.
     if (elements.front()->type == ElementType::InternalShape && kind != ElementType::Plain)
         return PropertyPageShape;
     return PageOfKind(*elements.front(), kind);

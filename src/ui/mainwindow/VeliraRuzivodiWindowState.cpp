@@ -429,6 +429,11 @@ void VeliraRuzivodi::RestoreWindowState(QSettings& store)
         dummyWin1->restoreState(store.value(QStringLiteral("3DDummyWindowState")).toByteArray(), 0);
     if (dummyWin2 != nullptr)
         dummyWin2->restoreState(store.value(QStringLiteral("2DDummyWindowState")).toByteArray(), 0);
+    // The fabric tabs over the 2D window belong to placement on fabric alone, and the program starts
+    // in simulation: the 2D window's arrangement kept at a quit in placement on fabric still has the
+    // tabs shown.
+    if (placementOnFabricDock != nullptr && GetPlayMode() != PlayModePlacementOnFabric)
+        placementOnFabricDock->hide();
     restoredScreenNumber = store.value(QStringLiteral("screenNumber"), 0).toInt();
     CheckToolBarVisibleStatusAtInitialize(false);
     ApplyInnerFrameState(dockWidget_Avatar, frame3D);

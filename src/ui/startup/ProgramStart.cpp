@@ -5,6 +5,7 @@
 #include "engine/core/util/LanguageSetting.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/wiring/EngineWiring.h"
+#include "platform/screen/DisplayLoss.h"
 #include "ui/startup/Translators.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,6 +22,8 @@ ProgramStart::ProgramStart(int argc, char** argv, LocalPeer& peer)
                            engineTexts) > 0)
         InstallQtTranslator(language, qtTexts);
     WireEngine();
+    // The wiring made the element library; a display lost from here on ends the program quietly.
+    EndQuietlyWhenTheDisplayGoesAway();
     previousMessageBoxes = InstallMessageBoxService(&messageBoxes);
     splash = new SplashWidget(argc, argv, peer);
     splash->show();

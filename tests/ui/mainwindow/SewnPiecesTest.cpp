@@ -362,6 +362,29 @@ protected:
         QTest::qWait(200);
         ASSERT_EQ(type->currentText(), QStringLiteral("Quad"));
     }
+    // The coloured pixels of the 2D window in Edit Sewing, where the pieces and the sheet are grey:
+    // the seam as it is drawn, once the window has drawn it (a busy machine draws some frames late).
+    int SeamPixels(const char* name)
+    {
+        Tool(window->ui.action_SeamModify);
+        int count = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QImage shown = WidgetShots::FromScreen(sheet, QString::fromLatin1(name));
+                count = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        const int high = std::max({c.red(), c.green(), c.blue()});
+                        const int low = std::min({c.red(), c.green(), c.blue()});
+                        count += high - low > 60 ? 1 : 0;
+                    }
+                return count > 100;
+            },
+            2000);
+        Tool(window->ui.action_PatternEdit);
+        return count;
+    }
     // A place of the 2D window where no piece lies.
     QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
 
@@ -992,29 +1015,7 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     const float stitchFrom = topstitch->startPosition;
     const float stitchTo = topstitch->endPosition;
 
-    // The coloured pixels of the 2D window in Edit Sewing, where the pieces and the sheet are grey:
-    // the seam as it is drawn, once the window has drawn it (a busy machine draws some frames late).
-    const auto seamPixels = [this](const char* name) {
-        Tool(window->ui.action_SeamModify);
-        int count = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QImage shown = WidgetShots::FromScreen(sheet, QString::fromLatin1(name));
-                count = 0;
-                for (int y = 0; y < shown.height(); ++y)
-                    for (int x = 0; x < shown.width(); ++x) {
-                        const QColor c = shown.pixelColor(x, y);
-                        const int high = std::max({c.red(), c.green(), c.blue()});
-                        const int low = std::min({c.red(), c.green(), c.blue()});
-                        count += high - low > 60 ? 1 : 0;
-                    }
-                return count > 100;
-            },
-            2000);
-        Tool(window->ui.action_PatternEdit);
-        return count;
-    };
-    const int seamBefore = seamPixels("sewn-pieces-corner-before");
+    const int seamBefore = SeamPixels("sewn-pieces-corner-before");
     ASSERT_GT(seamBefore, 100) << "Edit Sewing draws the seam";
 
     Tool(window->ui.action_PatternEdit);
@@ -1063,7 +1064,7 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
     EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
         << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
-    EXPECT_GE(seamPixels("sewn-pieces-corner-deleted"), 100) << "Edit Sewing still draws the seam";
+    EXPECT_GE(SeamPixels("sewn-pieces-corner-deleted"), 100) << "Edit Sewing still draws the seam";
 
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(left->m_PointList.size(), 4u) << "Ctrl+Z brings the corner back";
@@ -1078,7 +1079,112 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
     EXPECT_EQ(topstitch->endLine, topEdge);
     EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
     EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
-    EXPECT_GE(seamPixels("sewn-pieces-corner-undone"), 100);
+    EXPECT_GE(SeamPixels("sewn-pieces-corner-undone"), 100);
+    ExpectNoBox();
+}
+
+// The sewn right edge of the left piece split by a point added with Add Point, then that point and
+// the corner above it (where the right edge meets the top one) picked together in Edit Pattern and
+// deleted with the Delete key: the top edge and the two parts of the right edge become one line
+// from the top-left corner to the bottom-right one, and the seam along the two parts and the
+// topstitch along the top edge move onto it, each into the part its lines became. Edit Sewing still
+// draws the seam; Ctrl+Z puts the points, the seam and the topstitch back. The seam and the
+// topstitch were lost with their lines when more than one point went at once.
+TEST_F(SewnPieces, DeletingNeighbouringPointsMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
+{
+    ASSERT_TRUE(ClickTool(window->ui.actionSegment_Stitching));
+    const QRect box = PieceOnSheet(*left);
+    ClickOnSheet(QPoint(box.center().x(), box.top()));
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    ThickParametricLine* topstitch = left->m_ThickLineList.front();
+    SeamLinePair* seam = editor->seamLinePairs.front();
+    SeamLine& sewn = seam->first.shape == left ? seam->first : seam->second;
+    ASSERT_EQ(sewn.shape, left);
+    Line* const topEdge = topstitch->startLine;
+    ASSERT_EQ(topstitch->endLine, topEdge) << "the topstitch lies on the top edge alone";
+    const std::vector<Point*> corners(left->m_PointList.begin(), left->m_PointList.end());
+
+    // A point on the right edge, a quarter of the way up from the bottom.
+    ASSERT_TRUE(ClickTool(window->ui.action_PointAdd));
+    ClickOnSheet(QPoint(box.right(), box.top() + box.height() * 3 / 4));
+    ASSERT_EQ(left->m_PointList.size(), 5u) << "Add Point split the right edge";
+    Point* added = nullptr;
+    for (Point* point : left->m_PointList)
+        if (std::find(corners.begin(), corners.end(), point) == corners.end())
+            added = point;
+    ASSERT_NE(added, nullptr);
+    ASSERT_NE(sewn.startLine, sewn.endLine) << "the seam runs along both parts of the right edge";
+    Line* const seamStartLine = sewn.startLine;
+    Line* const seamEndLine = sewn.endLine;
+    const float seamFrom = sewn.startPosition;
+    const float seamTo = sewn.endPosition;
+    const float stitchFrom = topstitch->startPosition;
+    const float stitchTo = topstitch->endPosition;
+    ASSERT_GT(SeamPixels("sewn-pieces-run-before"), 100) << "Edit Sewing draws the seam";
+
+    // The corner nearest the top right of the piece's box, and the added point below it.
+    Tool(window->ui.action_PatternEdit);
+    ClickOnSheet(Beside(), Qt::NoModifier);
+    const auto onSheet = [this](const Point* point) {
+        return OnSheet(left->GetGlobalMatrix().TransformPoint(point->position));
+    };
+    Point* corner = nullptr;
+    for (Point* point : corners)
+        if (corner == nullptr ||
+            (onSheet(point) - box.topRight()).manhattanLength() < (onSheet(corner) - box.topRight()).manhattanLength())
+            corner = point;
+    ASSERT_TRUE(topEdge->m_StartPoint == corner || topEdge->m_EndPoint == corner);
+    ClickOnSheet(onSheet(corner), Qt::NoModifier);
+    ClickOnSheet(onSheet(added), Qt::ShiftModifier);
+    ASSERT_TRUE(corner->IsSelected() && added->IsSelected()) << "the click and the Shift+click pick both";
+    const Point* topEnd = topEdge->m_StartPoint == corner ? topEdge->m_EndPoint : topEdge->m_StartPoint;
+    const Point* bottomEnd = nullptr;
+    for (const Line* line : left->m_LineList)
+        if ((line->m_StartPoint == added) != (line->m_EndPoint == added) && line->m_StartPoint != corner &&
+            line->m_EndPoint != corner)
+            bottomEnd = line->m_StartPoint == added ? line->m_EndPoint : line->m_StartPoint;
+    ASSERT_NE(bottomEnd, nullptr);
+    PressKey(Qt::Key_Delete);
+    ASSERT_EQ(left->m_PointList.size(), 3u) << "Delete takes both points out";
+    ASSERT_EQ(left->m_LineList.size(), 3u);
+
+    Line* joined = nullptr;
+    for (Line* line : left->m_LineList)
+        if ((line->m_StartPoint == topEnd && line->m_EndPoint == bottomEnd) ||
+            (line->m_StartPoint == bottomEnd && line->m_EndPoint == topEnd))
+            joined = line;
+    ASSERT_NE(joined, nullptr) << "one line joins the top-left corner and the bottom-right one";
+    ASSERT_TRUE(editor->seamLinePairs.Contains(seam)) << "the seam stays";
+    EXPECT_EQ(sewn.startLine, joined);
+    EXPECT_EQ(sewn.endLine, joined);
+    EXPECT_GT(std::abs(sewn.endPosition - sewn.startPosition), 0.2f) << "the seam keeps its length on the line";
+    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+              left->m_ThickLineList.end())
+        << "the topstitch stays";
+    EXPECT_EQ(topstitch->startLine, joined);
+    EXPECT_EQ(topstitch->endLine, joined);
+    const float seamLow = std::min(sewn.startPosition, sewn.endPosition);
+    const float seamHigh = std::max(sewn.startPosition, sewn.endPosition);
+    const float stitchLow = std::min(topstitch->startPosition, topstitch->endPosition);
+    const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
+    EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
+        << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
+    EXPECT_GE(SeamPixels("sewn-pieces-run-deleted"), 100) << "Edit Sewing still draws the seam";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(left->m_PointList.size(), 5u) << "Ctrl+Z brings both points back";
+    ASSERT_TRUE(editor->seamLinePairs.Contains(seam));
+    EXPECT_EQ(sewn.startLine, seamStartLine);
+    EXPECT_EQ(sewn.endLine, seamEndLine);
+    EXPECT_FLOAT_EQ(sewn.startPosition, seamFrom);
+    EXPECT_FLOAT_EQ(sewn.endPosition, seamTo);
+    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+              left->m_ThickLineList.end());
+    EXPECT_EQ(topstitch->startLine, topEdge);
+    EXPECT_EQ(topstitch->endLine, topEdge);
+    EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
+    EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
+    EXPECT_GE(SeamPixels("sewn-pieces-run-undone"), 100);
     ExpectNoBox();
 }
 

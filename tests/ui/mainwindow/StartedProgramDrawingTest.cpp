@@ -44,6 +44,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -820,6 +821,50 @@ TEST_F(StartedProgramDrawing, AGarmentOpenedOrAddedInPlacementOnFabricShowsItsFa
         EXPECT_EQ(tabs->currentIndex(), 0);
     }
     EXPECT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+}
+
+// A quit while the fabrics are laid out (Placement on Fabric), then the next start: the program
+// starts in simulation and the 2D view begins right below the 2D window's tool bars, without the
+// fabric tabs over it. The 2D window's saved arrangement, taken at the quit, still had the tabs shown.
+TEST_F(StartedProgramDrawing, AStartAfterAQuitInPlacementOnFabricShowsNoFabricTabs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString checker = WriteChecker(folder);
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.40, 0.30, 0.60, 0.55);
+    ASSERT_NE(piece, nullptr);
+    const Texture* base = nullptr;
+    GiveFabricPicture(*piece->GetFabric(), checker, QStringLiteral("placement-quit-texture"), base);
+    ASSERT_NE(base, nullptr);
+    // Where the 2D view begins below the 2D window's tool bars in simulation.
+    const int viewTop = window->dummyWin2->centralWidget()->geometry().top();
+    ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->placementOnFabricDock->isVisible(); }))
+        << "the fabric tabs show over the 2D window";
+    boxes.shown.clear();
+
+    boxes.answer = MessageBoxResult::No; // leave the work without saving it
+    QToolButton* close = frame->GetTitleBar()->GetCloseButton();
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }));
+    boxes.shown.clear();
+
+    // The mode is the process's: a new process begins in simulation.
+    SetPlayMode(PlayModeSimulation);
+    Restart();
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    // The start's notice that the test's home holds no default project, as at every start here.
+    std::erase_if(boxes.shown, [](const auto& shown) {
+        return shown.request.text.startsWith(QLatin1String("Failed to read the ZPrj file,"));
+    });
+    QTest::qWait(200);
+    ScreenShot(window->dummyWin2, QStringLiteral("placement_quit_restarted"));
+    EXPECT_FALSE(window->placementOnFabricDock->isVisible()) << "the fabric tabs stay with Placement on Fabric";
+    // The 2D view begins right below the tool bars again, as before the mode was chosen.
+    EXPECT_EQ(window->dummyWin2->centralWidget()->geometry().top(), viewTop);
+    ExpectNoBox();
 }
 
 // The notes a piece carries (the annotations of imported pieces, the texts older garment files keep
