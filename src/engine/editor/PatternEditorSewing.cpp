@@ -157,7 +157,10 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
                 return RefuseSewing();
         } else {
             // A further line stays, marked when it cannot be sewn or overlaps another pair's line:
-            // it shows in the warning colour and the finishing key refuses the whole sewing.
+            // it shows in the warning colour and the finishing key refuses the whole sewing. The
+            // editor's own sewing rules would drop such a line quietly and share the single side
+            // over the others; with the mouse the person sees the line that will not be sewn, and
+            // the sewing is refused in words rather than made of less than was drawn.
             SpreadSingleSide(false, 0.f, false);
             MarkLastSewingPair();
         }
