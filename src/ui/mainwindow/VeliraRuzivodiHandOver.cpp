@@ -213,7 +213,9 @@ void VeliraRuzivodi::CarryOutHandOvers()
         }
         const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
         // A later start is a script's as often as a person's: no box a line brings may stand and
-        // wait for a click, or every line handed over after it would wait behind it.
+        // wait for a click, or every line handed over after it would wait behind it. The question
+        // whether unsaved work is to be saved is the exception (see SaveGarmentAs).
+        const QScopedValueRollback<bool> forHandOver(unattendedForHandOver, !UnattendedMode);
         const QScopedValueRollback<bool> unattended(UnattendedMode, true);
         CarryOutCommandLine(checked.accepted, true);
     }

@@ -21,6 +21,7 @@
 #include "support/TestData.h"
 #include "ui/dialogs/DialogAbout.h"
 #include "ui/mainwindow/LaunchTokens.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/GraphicsView.h"
 
@@ -30,6 +31,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QWheelEvent>
@@ -634,6 +636,115 @@ TEST_F(SecondStart, BoxesALaterStartsLineBringsCloseThemselvesAfterASecond)
     }
     EXPECT_EQ(Garment().path, QStringLiteral("NULL"));
     EXPECT_TRUE(window->isVisible());
+}
+
+// A later start that hands over a garment while the person's work is unsaved asks whether it is
+// to be saved, and that question does not answer itself as the line's other boxes do: it stands
+// until the person answers, the work there all along. CANCEL keeps the work, NO lets the handed-over
+// garment replace it. In an automatic run nobody is at the screen: the question closes by itself as
+// every box does, and the open goes on.
+TEST_F(SecondStart, TheSaveQuestionALaterStartsGarmentBringsWaitsForThePerson)
+{
+    const float coatWidth = SaveCoat();
+    ASSERT_GT(coatWidth, 0.f);
+    DialogMessageBoxService shownBoxes;
+    MessageBoxService* recording = InstallMessageBoxService(&shownBoxes);
+    const auto restore = qScopeGuard([recording] { InstallMessageBoxService(recording); });
+
+    // The question in front: its text, its picture, how long it stood, and whether the unsaved
+    // piece was still there when the person answered with the case's button after three seconds.
+    struct Asked
+    {
+        QPointer<DialogMessageBox> box;
+        QString text;
+        QImage picture;
+        qint64 shownAt = -1;
+        qint64 goneAt = -1;
+        bool answered = false;
+        bool workThereWhenAnswered = false;
+    };
+    Asked asked;
+    int answer = MessageBoxResult::Cancel;
+    float workWidth = 0.f;
+    QElapsedTimer clock;
+    clock.start();
+    QObject guard;
+    const auto workThere = [&] {
+        return Garment().path == QStringLiteral("NULL") && editor->patterns.size() == 1u &&
+               std::abs(Width(*editor->patterns[0]) - workWidth) < 1e-2f;
+    };
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && !box->isVisible())
+            box = nullptr;
+        if (asked.shownAt >= 0 && asked.goneAt < 0 && (asked.box.isNull() || asked.box != box))
+            asked.goneAt = clock.elapsed();
+        if (box != nullptr && asked.shownAt < 0) {
+            asked.box = box;
+            asked.text = box->messageLabel->toPlainText();
+            asked.shownAt = clock.elapsed();
+            asked.picture =
+                ScreenShot(box, QStringLiteral("second_start_save_question")).convertToFormat(QImage::Format_RGB32);
+        } else if (box != nullptr && asked.box == box && !asked.answered && clock.elapsed() - asked.shownAt > 3000) {
+            asked.answered = true;
+            asked.workThereWhenAnswered = workThere();
+            for (QAbstractButton* button : box->buttonBox->buttons())
+                if (DialogMessageBox::ResultOfButtonText(button->text()) == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTimer::singleShot(20, &guard, look);
+    };
+    QTimer::singleShot(0, &guard, look);
+
+    const struct
+    {
+        const char* what;
+        bool automaticRun;
+        int answer;
+        bool workKept;
+    } cases[] = {
+        {"the person keeps the work", false, MessageBoxResult::Cancel, true},
+        {"the person lets the work go", false, MessageBoxResult::No, false},
+        {"an automatic run", true, MessageBoxResult::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->NewGarment();
+        Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 150, 100);
+        ASSERT_NE(piece, nullptr);
+        workWidth = Width(*piece);
+        ASSERT_GT(std::abs(workWidth - coatWidth), 1.f) << "the work is told from the coat";
+        ASSERT_TRUE(window->IsModified());
+        asked = Asked();
+        answer = c.answer;
+        {
+            const QScopedValueRollback<bool> automatic(UnattendedMode, c.automaticRun);
+            ASSERT_TRUE(StartAgain({QStringLiteral("coat.zpac")}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return asked.goneAt >= 0; }, 15000)) << "the question showed and went";
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(asked.text, QStringLiteral("File not saved. Do you want to save?"));
+        QImage plain(asked.picture.size(), QImage::Format_RGB32);
+        plain.fill(asked.picture.pixel(0, 0));
+        EXPECT_GT(DifferingPixels(asked.picture, plain), 100) << "the question stood on the screen";
+        EXPECT_EQ(asked.answered, !c.automaticRun) << "the question waited for the person";
+        if (c.automaticRun)
+            EXPECT_GE(asked.goneAt - asked.shownAt, 600) << "it stood for about a second";
+        else
+            EXPECT_TRUE(asked.workThereWhenAnswered) << "the work was there while the question waited";
+        if (c.workKept) {
+            EXPECT_TRUE(workThere()) << "the unsaved piece is still the garment";
+            EXPECT_TRUE(window->IsModified());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 10000)) << "the coat opened";
+            ASSERT_EQ(editor->patterns.size(), 1u);
+            EXPECT_NEAR(Width(*editor->patterns[0]), coatWidth, 1e-2f);
+        }
+    }
+    window->NewGarment();
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+    EXPECT_FALSE(UnattendedMode);
 }
 
 // A file whose name holds a caret opens as it is named, at a first start and handed over by a
