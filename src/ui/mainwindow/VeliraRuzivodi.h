@@ -1167,6 +1167,10 @@ public:
     QList<QStringList> handOvers;
     QTimer* handOverRetry = nullptr;
     bool carryingOutHandOver = false;
+    // Set while a line is carried out that alone made the program unattended (it was not already,
+    // as an automatic run is): a person may well be at the screen, and what would lose their work
+    // waits for their answer.
+    bool unattendedForHandOver = false;
     QStringList handOverRefusals;
     int droppedHandOvers = 0;
     int waitingWhenDropped = 0;

@@ -21,6 +21,7 @@
 #include "ui/mainwindow/HandedOverCommandLine.h"
 #include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include <QtCore/QCoreApplication>
@@ -211,8 +212,14 @@ void VeliraRuzivodi::CarryOutHandOvers()
             continue;
         }
         const QScopedValueRollback<bool> carrying(carryingOutHandOver, true);
+        // A later start is a script's as often as a person's: no box a line brings may stand and
+        // wait for a click, or every line handed over after it would wait behind it. The question
+        // whether unsaved work is to be saved is the exception (see SaveGarmentAs).
+        const QScopedValueRollback<bool> forHandOver(unattendedForHandOver, !UnattendedMode);
+        const QScopedValueRollback<bool> unattended(UnattendedMode, true);
         CarryOutCommandLine(checked.accepted, true);
     }
+    const QScopedValueRollback<bool> unattended(UnattendedMode, true);
     TellRefusedHandOvers();
 }
 

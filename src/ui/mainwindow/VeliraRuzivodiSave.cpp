@@ -2,6 +2,7 @@
 // remembered folder, the garment writer with its picture, the question before a modified garment
 // is replaced, and the small commands that hand a save to the dispatcher.
 #include "ui/mainwindow/DialogOverProgress.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -1277,6 +1278,11 @@ int VeliraRuzivodi::SaveGarmentAs()
     if (IsModified() && (GetView2D() == nullptr || EditorWithoutPieces() == nullptr)) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         const bool neverSaved = garment.path.isEmpty() || IsNullPath(garment.path);
+        // A later start's line runs with nobody to answer its boxes, but the work it would replace
+        // is the person's: closed by itself, the question would answer "go on without saving" for
+        // them. It waits for their answer, and the save they choose is theirs too. An automatic run
+        // has nobody at the screen and goes on as before.
+        const QScopedValueRollback attended(UnattendedMode, UnattendedMode && !unattendedForHandOver);
         result = ShowMessageBox(tr("File not saved. Do you want to save?"),
                                 neverSaved ? MessageBoxType::SaveAsNoCancel : MessageBoxType::OverwriteSaveAsNoCancel);
         if (result == MessageBoxResult::Overwrite) {

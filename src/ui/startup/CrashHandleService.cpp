@@ -5,9 +5,9 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
 #include "platform/crash/CrashHandler.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/CrashReport.h"
 #include "ui/startup/SendDefaultDataToServer.h"
-#include "ui/startup/UnattendedMode.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

@@ -2,8 +2,8 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/SendDefaultDataToServer.h"
-#include "ui/startup/UnattendedMode.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"

@@ -181,7 +181,9 @@ bool SendDefaultDataToServer::Send()
 bool SendDefaultDataToServer::SendCrashReport(const QString& reportPath)
 {
     isApplicationReport = false;
-    isOk = true;
+    // The user's yes at the next start lets the report go; it is no "Report and Quit" of a
+    // problem box, which is all IsOk tells the service.
+    isOk = false;
     openReplyUrl = false;
     // The crash's own values; everything else as in every report.
     QMap<QString, QString> fields;
@@ -198,7 +200,7 @@ bool SendDefaultDataToServer::SendCrashReport(const QString& reportPath)
     fields[QStringLiteral("ErrorMessage")] = QStringLiteral("Empty Error Message");
     fields[QStringLiteral("Section")] = QStringLiteral("VD-CRASH");
     fields[QStringLiteral("Contents")] = QString();
-    fields[QStringLiteral("IsOk")] = QStringLiteral("1");
+    fields[QStringLiteral("IsOk")] = QStringLiteral("0");
     return Post(fields.keys(), fields.values(), QLatin1String(kCrashFileField), reportPath);
 }
 

@@ -21,11 +21,17 @@
 #include "support/TestData.h"
 #include "ui/dialogs/DialogAbout.h"
 #include "ui/mainwindow/LaunchTokens.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/views/GraphicsView.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QWheelEvent>
@@ -468,8 +474,9 @@ TEST_F(SecondStart, TheTestOptionsStayTheProgramsOwn)
 }
 
 // While a box waits for its answer, what a later start hands over waits too: a box the program
-// shows as it turns down a file it has no reader for, and the About box a person opened. Once the
-// box is closed with its button the file opens as any hand-over, and the window shows it.
+// shows as it turns down a file dropped on the 2D window that it has no reader for, and the About
+// box a person opened. Once the box is closed with its button the file opens as any hand-over, and
+// the window shows it.
 TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
 {
     ASSERT_GT(SaveCoat(), 0.f);
@@ -525,7 +532,7 @@ TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 10000)) << "the garment opens after it";
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
     EXPECT_EQ(editor->patterns.size(), 1u);
-    // The box the open of a file without reader shows, while the avatar is handed over.
+    // The box the open of a dropped file without reader shows, while the avatar is handed over.
     Seen duringOpen;
     behindTheBox(
         [](QWidget* box) -> QAbstractButton* {
@@ -535,7 +542,7 @@ TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
                        : nullptr;
         },
         avatar, duringOpen);
-    ASSERT_TRUE(StartAgain({QStringLiteral("colours.tco")}));
+    MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), here.filePath(QStringLiteral("colours.tco")));
     EXPECT_TRUE(duringOpen.handedOver);
     // The box's picture: its frame and its text, not one colour.
     ASSERT_FALSE(duringOpen.box.isNull());
@@ -544,6 +551,200 @@ TEST_F(SecondStart, AFileHandedOverBehindABoxOpensOnceTheBoxCloses)
     EXPECT_GT(DifferingPixels(duringOpen.box, corner), 100) << "the box stood on the screen";
     EXPECT_NE(duringOpen.avatarMeanwhile, avatar) << "nothing opens behind the box";
     ASSERT_TRUE(QTest::qWaitFor([&] { return AvatarFile() == avatar; }, 10000)) << "the avatar opens after it";
+}
+
+// Nobody need be at the screen for what a later start hands over: each box its line brings closes
+// by itself a second after it shows, answering OK, the one that turns down a file that is no
+// garment and the one that refuses an option alike, and the next line is carried out. A box of the
+// person's own work afterwards, the same file dropped on the 2D window, waits for its click again.
+TEST_F(SecondStart, BoxesALaterStartsLineBringsCloseThemselvesAfterASecond)
+{
+    // Bytes of no garment: no text, and a first number that is no version.
+    QByteArray noise(3000, '\0');
+    QRandomGenerator bytes(23106);
+    for (char& byte : noise)
+        byte = char(bytes.bounded(256));
+    noise.replace(0, 5, QByteArray("\xff\xff\xff\xff\x01", 5));
+    const QString bad = Write(QStringLiteral("bad.zpac"), noise);
+    const QString notAGarment = QStringLiteral("Failed to load. This is not a garment file.");
+    DialogMessageBoxService shownBoxes;
+    MessageBoxService* recording = InstallMessageBoxService(&shownBoxes);
+    const auto restore = qScopeGuard([recording] { InstallMessageBoxService(recording); });
+
+    // Every box that stands in front, with its text, its picture and how long it stood; one still
+    // there after three seconds is closed with its button, as a person would close it.
+    struct Shown
+    {
+        QPointer<DialogMessageBox> box;
+        QString text;
+        QImage picture;
+        qint64 shownAt = -1;
+        qint64 goneAt = -1;
+        bool clicked = false;
+    };
+    std::vector<Shown> shown;
+    QElapsedTimer clock;
+    clock.start();
+    QObject guard;
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && !box->isVisible())
+            box = nullptr;
+        if (!shown.empty() && shown.back().goneAt < 0 && (shown.back().box.isNull() || shown.back().box != box))
+            shown.back().goneAt = clock.elapsed();
+        if (box != nullptr && (shown.empty() || shown.back().goneAt >= 0)) {
+            shown.push_back({box, box->messageLabel->toPlainText(), QImage(), clock.elapsed()});
+            shown.back().picture =
+                ScreenShot(box, QStringLiteral("second_start_box_closes_itself")).convertToFormat(QImage::Format_RGB32);
+        } else if (box != nullptr && !shown.back().clicked && clock.elapsed() - shown.back().shownAt > 3000) {
+            shown.back().clicked = true;
+            QTest::mouseClick(box->buttonBox->buttons().front(), Qt::LeftButton);
+        }
+        QTimer::singleShot(20, &guard, look);
+    };
+    QTimer::singleShot(0, &guard, look);
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> bring;
+        QString text;
+        bool byItself;
+    } cases[] = {
+        {"a later start's garment that is none", [&] { EXPECT_TRUE(StartAgain({QStringLiteral("bad.zpac")})); },
+         notAGarment, true},
+        {"a later start's option refused", [&] { EXPECT_TRUE(StartAgain({QStringLiteral("-e")})); },
+         Told(QStringLiteral("\"-e\" is not one of the options a later start hands over.")), true},
+        {"the same garment dropped by the person",
+         [&] { MainWindowScreen::DropFileOn(sheet->GetGraphicsView()->viewport(), bad); }, notAGarment, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        c.bring();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back().goneAt >= 0; }, 15000))
+            << "a box showed and went";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        QImage plain(shown[0].picture.size(), QImage::Format_RGB32);
+        plain.fill(shown[0].picture.pixel(0, 0));
+        EXPECT_GT(DifferingPixels(shown[0].picture, plain), 100) << "the box stood on the screen";
+        EXPECT_EQ(shown[0].clicked, !c.byItself);
+        if (c.byItself)
+            EXPECT_GE(shown[0].goneAt - shown[0].shownAt, 600) << "it stood for about a second";
+    }
+    EXPECT_EQ(Garment().path, QStringLiteral("NULL"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// A later start that hands over a garment while the person's work is unsaved asks whether it is
+// to be saved, and that question does not answer itself as the line's other boxes do: it stands
+// until the person answers, the work there all along. CANCEL keeps the work, NO lets the handed-over
+// garment replace it. In an automatic run nobody is at the screen: the question closes by itself as
+// every box does, and the open goes on.
+TEST_F(SecondStart, TheSaveQuestionALaterStartsGarmentBringsWaitsForThePerson)
+{
+    const float coatWidth = SaveCoat();
+    ASSERT_GT(coatWidth, 0.f);
+    DialogMessageBoxService shownBoxes;
+    MessageBoxService* recording = InstallMessageBoxService(&shownBoxes);
+    const auto restore = qScopeGuard([recording] { InstallMessageBoxService(recording); });
+
+    // The question in front: its text, its picture, how long it stood, and whether the unsaved
+    // piece was still there when the person answered with the case's button after three seconds.
+    struct Asked
+    {
+        QPointer<DialogMessageBox> box;
+        QString text;
+        QImage picture;
+        qint64 shownAt = -1;
+        qint64 goneAt = -1;
+        bool answered = false;
+        bool workThereWhenAnswered = false;
+    };
+    Asked asked;
+    int answer = MessageBoxResult::Cancel;
+    float workWidth = 0.f;
+    QElapsedTimer clock;
+    clock.start();
+    QObject guard;
+    const auto workThere = [&] {
+        return Garment().path == QStringLiteral("NULL") && editor->patterns.size() == 1u &&
+               std::abs(Width(*editor->patterns[0]) - workWidth) < 1e-2f;
+    };
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && !box->isVisible())
+            box = nullptr;
+        if (asked.shownAt >= 0 && asked.goneAt < 0 && (asked.box.isNull() || asked.box != box))
+            asked.goneAt = clock.elapsed();
+        if (box != nullptr && asked.shownAt < 0) {
+            asked.box = box;
+            asked.text = box->messageLabel->toPlainText();
+            asked.shownAt = clock.elapsed();
+            asked.picture =
+                ScreenShot(box, QStringLiteral("second_start_save_question")).convertToFormat(QImage::Format_RGB32);
+        } else if (box != nullptr && asked.box == box && !asked.answered && clock.elapsed() - asked.shownAt > 3000) {
+            asked.answered = true;
+            asked.workThereWhenAnswered = workThere();
+            for (QAbstractButton* button : box->buttonBox->buttons())
+                if (DialogMessageBox::ResultOfButtonText(button->text()) == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTimer::singleShot(20, &guard, look);
+    };
+    QTimer::singleShot(0, &guard, look);
+
+    const struct
+    {
+        const char* what;
+        bool automaticRun;
+        int answer;
+        bool workKept;
+    } cases[] = {
+        {"the person keeps the work", false, MessageBoxResult::Cancel, true},
+        {"the person lets the work go", false, MessageBoxResult::No, false},
+        {"an automatic run", true, MessageBoxResult::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->NewGarment();
+        Pattern* piece = DrawRectangle(QPoint(sheet->width() / 2, sheet->height() / 2), 150, 100);
+        ASSERT_NE(piece, nullptr);
+        workWidth = Width(*piece);
+        ASSERT_GT(std::abs(workWidth - coatWidth), 1.f) << "the work is told from the coat";
+        ASSERT_TRUE(window->IsModified());
+        asked = Asked();
+        answer = c.answer;
+        {
+            const QScopedValueRollback<bool> automatic(UnattendedMode, c.automaticRun);
+            ASSERT_TRUE(StartAgain({QStringLiteral("coat.zpac")}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return asked.goneAt >= 0; }, 15000)) << "the question showed and went";
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(asked.text, QStringLiteral("File not saved. Do you want to save?"));
+        QImage plain(asked.picture.size(), QImage::Format_RGB32);
+        plain.fill(asked.picture.pixel(0, 0));
+        EXPECT_GT(DifferingPixels(asked.picture, plain), 100) << "the question stood on the screen";
+        EXPECT_EQ(asked.answered, !c.automaticRun) << "the question waited for the person";
+        if (c.automaticRun)
+            EXPECT_GE(asked.goneAt - asked.shownAt, 600) << "it stood for about a second";
+        else
+            EXPECT_TRUE(asked.workThereWhenAnswered) << "the work was there while the question waited";
+        if (c.workKept) {
+            EXPECT_TRUE(workThere()) << "the unsaved piece is still the garment";
+            EXPECT_TRUE(window->IsModified());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Garment().path == coat; }, 10000)) << "the coat opened";
+            ASSERT_EQ(editor->patterns.size(), 1u);
+            EXPECT_NEAR(Width(*editor->patterns[0]), coatWidth, 1e-2f);
+        }
+    }
+    window->NewGarment();
+    window->garmentModified = false;
+    editor->savedStackPos = editor->curStackPos;
+    EXPECT_FALSE(UnattendedMode);
 }
 
 // A file whose name holds a caret opens as it is named, at a first start and handed over by a

@@ -1,10 +1,10 @@
 // The crash reports of earlier runs at the next start: which files count as reports, and how they
 // are offered, sent with consent and removed, once each.
 #include "ui/startup/CrashReport.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/CrashHandleService.h"
 #include "ui/startup/SendDefaultDataToServer.h"
 #include "ui/startup/SystemInformation.h"
-#include "ui/startup/UnattendedMode.h"
 
 #include "StartUpTestSupport.h"
 #include "support/LocalHttpsServer.h"

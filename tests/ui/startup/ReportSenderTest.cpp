@@ -274,6 +274,8 @@ TEST(SendDefaultDataToServer, ACrashReportCarriesTheCrashsValuesInNameOrder)
     const SystemInformation information = TestSystemInformation();
     SendDefaultDataToServer sender(information);
     sender.message = QStringLiteral("earlier message");
+    // Left by an earlier "Report and Quit": a crash report says nothing of that choice.
+    sender.isOk = true;
     QSignalSpy finished(&sender, &SendDefaultDataToServer::SendDataFinished);
     ASSERT_TRUE(sender.SendCrashReport(report));
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 15000));
@@ -291,7 +293,7 @@ TEST(SendDefaultDataToServer, ACrashReportCarriesTheCrashsValuesInNameOrder)
     EXPECT_EQ(field("ErrorMessage"), "Empty Error Message");
     EXPECT_EQ(field("Section"), "VD-CRASH");
     EXPECT_EQ(field("Contents"), "");
-    EXPECT_EQ(field("IsOk"), "1") << "the user agreed to send it";
+    EXPECT_EQ(field("IsOk"), "0") << "no \"Report and Quit\" was chosen for a crash";
     EXPECT_EQ(field("CPU"), "Test CPU");
     EXPECT_EQ(parts[19].disposition, "form-data; name=\"upload_file_minidump\"; filename=\"crash121700000000.txt\"");
     EXPECT_EQ(parts[19].body, "Velira crash report\n");

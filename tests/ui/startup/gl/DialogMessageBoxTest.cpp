@@ -2,8 +2,8 @@
 // and clicks that close it, the remembered "Do not show again", the unattended close, the support
 // page, the problem reports the report boxes send, and screenshots.
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/InitializeApplication.h"
-#include "ui/startup/UnattendedMode.h"
 
 #include "StartUpTestSupport.h"
 #include "engine/core/Assert.h"

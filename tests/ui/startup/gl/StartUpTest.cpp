@@ -2,6 +2,7 @@
 // instance, the version check and the notices of a local HTTPS service, to the title frame with the
 // main window; with the update offer, the graphic options and the preview notice as a person sees
 // them.
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/startup/CheckToUpdate.h"
 #include "ui/startup/HttpQt.h"
 #include "ui/startup/HttpsQt.h"
@@ -9,7 +10,6 @@
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/SplashWidget.h"
 #include "ui/startup/SystemInformation.h"
-#include "ui/startup/UnattendedMode.h"
 #include "ui/startup/VLSingleApplication.h"
 
 #include "StartUpTestSupport.h"
