@@ -26,7 +26,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 // The bar's pictures live in the main window library's resources, which a static library must
 // register by name.
@@ -38,6 +42,46 @@ static void InitTitleBarResources()
 namespace {
 
 const char* const kPictures = ":VeliraRuzivodi/Resources/TitleBar/";
+
+// The frame of the menus asks for the width its menu bar's titles take. A menu bar laid out right
+// to left places its titles from its own right edge and reports its present width as the width it
+// needs, so a frame that took that hint would never grow past the width it has and would hide the
+// titles that do not fit; the titles' extent is the same in either direction.
+class MenuBarFrame : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+    QMenuBar* menuBar = nullptr;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QFrame::sizeHint();
+        if (menuBar == nullptr || !menuBar->isRightToLeft())
+            return hint;
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        for (QAction* action : menuBar->actions()) {
+            const QRect title = menuBar->actionGeometry(action);
+            if (title.isEmpty())
+                continue;
+            left = std::min(left, title.left());
+            right = std::max(right, title.right());
+        }
+        if (left > right)
+            return hint;
+        // Around the titles as the bar lays them out left to right: its frame and margin on both
+        // sides, and one item spacing before the first title.
+        const QStyle* style = menuBar->style();
+        const int frame = style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, menuBar);
+        const int margin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, menuBar);
+        const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, menuBar);
+        const QMargins around = contentsMargins();
+        hint.setWidth(
+            std::max(hint.width(), right - left + 1 + 2 * (frame + margin) + spacing + around.left() + around.right()));
+        return hint;
+    }
+};
 
 QString Picture(const char* name)
 {
@@ -114,7 +158,7 @@ VLTitleBar::VLTitleBar(const CurrentUserInfo* currentUser, TitleFrame* titleFram
     buttonFrame->setObjectName(QStringLiteral("ButtonFrame"));
     buttonFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     buttonFrame->setFixedHeight(37);
-    menuFrame = new QFrame(this);
+    menuFrame = new MenuBarFrame(this);
     menuFrame->setObjectName(QStringLiteral("MenuFrame"));
     menuFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     menuFrame->setFixedHeight(30);
@@ -291,9 +335,9 @@ void VLTitleBar::CreateLayouts()
     buttonLayout = new QHBoxLayout(buttonFrame);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(0);
-    // The stretch before the buttons asks for no width of its own: what the buttons leave over
-    // goes to the menus.
-    buttonLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The empty part of the bar between the menus and the buttons: the bar's own, where a drag
+    // moves the frame and a double click maximises or restores it.
+    buttonLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     const std::pair<QWidget*, Qt::Alignment> row[] = {
         {userIdLabel, {}},
         {userSpacer, {}},
@@ -323,13 +367,12 @@ void VLTitleBar::CreateLayouts()
     titleBarLayout->setContentsMargins(0, 0, 0, 0);
     titleBarLayout->setSpacing(0);
     titleBarLayout->addWidget(logoFrame, 0, 0, Qt::AlignLeft);
-    // The menus take the room between the logo and the buttons: a menu bar laid out right to left
-    // reports too small a size hint until it has its width, and would be squeezed to one menu.
-    titleBarLayout->addWidget(menuFrame, 0, 1);
+    // The menus take the width they need; the rest goes to the buttons' frame.
+    titleBarLayout->addWidget(menuFrame, 0, 1, Qt::AlignLeft);
     titleBarLayout->addWidget(buttonFrame, 0, 2, Qt::AlignRight);
     titleBarLayout->setColumnStretch(0, 0);
-    titleBarLayout->setColumnStretch(1, 1);
-    titleBarLayout->setColumnStretch(2, 0);
+    titleBarLayout->setColumnStretch(1, 0);
+    titleBarLayout->setColumnStretch(2, 1);
 }
 
 void VLTitleBar::Connect(bool connected)
@@ -362,6 +405,7 @@ void VLTitleBar::SetMenuWidget(QMenuBar* menuBar)
     if (menuBar == nullptr)
         return;
     menuWidget = menuBar;
+    static_cast<MenuBarFrame*>(menuFrame)->menuBar = menuBar;
     menuLayout->addWidget(menuBar, 0, Qt::AlignBottom);
     menuBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     menuBar->setFixedHeight(20);

@@ -757,8 +757,6 @@ public:
     static bool HasAnimationToSave();
     // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
     QString saveFilterList;
-    // Set by the OBJ export commands: their next successful save leaves the window names alone.
-    bool keepTitleOnSave = false;
     // Set while the save that answers "File not saved" runs: the New, Open or quit the user asked
     // for follows at once, so that save adds no "Saved to" box after the question's.
     bool savingBeforeReplace = false;

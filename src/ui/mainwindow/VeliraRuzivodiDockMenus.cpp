@@ -53,6 +53,19 @@ QDockWidget* DockOf(const QAction* action)
     return action != nullptr ? qobject_cast<QDockWidget*>(action->parent()) : nullptr;
 }
 
+// The animation editor's entries belong to animation mode, the comments' to sketch mode. The
+// entries are shared by every menu that lists the docks (Display > Windows, the window's own menu,
+// a dock title bar's menu), so no menu offers them in another mode; the comments' slots still
+// refuse a trigger that reaches them outside sketch mode by another way.
+bool DockEntryVisible(const QDockWidget* dock, int mode, bool current)
+{
+    if (dock->objectName() == kAnimationEditorDock)
+        return mode == Velira::PlayModeAnimation;
+    if (dock->objectName() == kCommentsDock)
+        return mode == Velira::PlayModeSketch;
+    return current;
+}
+
 } // namespace
 
 void VeliraRuzivodi::CreateDockMenuActions()
@@ -133,7 +146,7 @@ void VeliraRuzivodi::OnChangeMultiplePinning(QAction* action)
     ShowOnFace(multiplePinningButton, action);
 }
 
-// The comments belong to sketch mode: elsewhere their entries only say so.
+// The comments belong to sketch mode: elsewhere a trigger of their entries only says so.
 bool VeliraRuzivodi::RefuseCommentsOutsideSketch(const QDockWidget* dock)
 {
     if (dock->objectName() != kCommentsDock || GetPlayMode() == Velira::PlayModeSketch)
@@ -200,6 +213,7 @@ void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
         if (dock == nullptr)
             continue;
         SetActionChecked(show, dock->isVisible());
+        SetActionVisible(show, DockEntryVisible(dock, mode, show->isVisible()));
         // Built from the object names, which stay the same in every language.
         SetActionText(show, lead + dock->objectName());
     }
@@ -210,6 +224,7 @@ void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
         const bool folded = dock->IsDockedInBar(mode);
         SetActionChecked(docking, folded);
         SetActionEnabled(docking, dock->isVisible() || folded);
+        SetActionVisible(docking, DockEntryVisible(dock, mode, docking->isVisible()));
         SetActionText(docking, lead + dock->objectName() + QStringLiteral(" (Hide)"));
     }
 }

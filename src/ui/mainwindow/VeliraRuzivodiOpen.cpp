@@ -1048,19 +1048,17 @@ void VeliraRuzivodi::FollowSceneFileTitle()
 void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    const bool pattern =
-        code == 0 || code == 15 || code == 16 || code == 29 || code == 31 || code == 38 || code == 39 || code == 40;
-    const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
-    // A garment file holds the whole work, the draped pieces the 3D window shows included: both
-    // windows name it, as they name a project, instead of the 3D window keeping the name of a file
-    // the work has left.
+    // A garment names the 2D window, the window of its pieces; the 3D window keeps the name of the
+    // avatar or scene file it shows. A project holds both and names both.
     const bool garment = code == 0 || code == 28 || code == 29;
-    if ((pattern || garment || code == 27) && dockWidget_Pattern != nullptr)
+    const bool pattern = garment || code == 15 || code == 16 || code == 31 || code == 38 || code == 39 || code == 40;
+    const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
+    if ((pattern || code == 27) && dockWidget_Pattern != nullptr)
         dockWidget_Pattern->setWindowTitle(name);
-    if ((scene || garment || code == 27) && dockWidget_Avatar != nullptr)
+    if ((scene || code == 27) && dockWidget_Avatar != nullptr)
         dockWidget_Avatar->setWindowTitle(name);
-    // A garment or a project names the 3D window after the work itself, not after a scene file.
-    if (garment || code == 27)
+    // A project names the 3D window after the work itself, not after a scene file.
+    if (code == 27)
         view3DTitleSceneNodes.clear();
 }
 

@@ -501,12 +501,8 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 result = SaveFileOfKind(29, false);
             }
         }
-        if (result) {
-            if (keepTitleOnSave)
-                keepTitleOnSave = false;
-            else if (!target.isEmpty())
-                SetWindowTitlesAfterSave(kind, target);
-        }
+        if (result && !target.isEmpty())
+            SetWindowTitlesAfterSave(kind, target);
     } else {
         QString selectedFilter;
         if (kind == kAnyKind)
@@ -545,12 +541,8 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         else if (kind == 27 || kind == 4)
             savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
-        if (result) {
-            if (keepTitleOnSave)
-                keepTitleOnSave = false;
-            else
-                SetWindowTitlesAfterSave(kind, target);
-        }
+        if (result)
+            SetWindowTitlesAfterSave(kind, target);
     }
 
     if (OpensProgress(kind))
@@ -1189,9 +1181,9 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind, bool saved)
 
 void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
 {
-    // An exported mesh or outline, or the pieces written out for another program (PacX), is no file
-    // of the work: the garment is still the file it was, and the windows keep their names.
-    if (kind == 12 || kind == 15 || kind == 31)
+    // The pieces written out for another program (PacX) leave both names as they are; an OBJ or DXF
+    // file written names its window as when it is opened.
+    if (kind == 31)
         return;
     if (kind == 27)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
@@ -1381,20 +1373,14 @@ void VeliraRuzivodi::OnExportFBX()
     SaveFileOfKind(51, false);
 }
 
-// An exported mesh is no name for the garment's windows. A cancelled export must not leave the flag
-// set either: the next save would then keep the old names.
 void VeliraRuzivodi::OnExportClothOBJ()
 {
-    keepTitleOnSave = true;
     SaveFileOfKind(12, false);
-    keepTitleOnSave = false;
 }
 
 void VeliraRuzivodi::OnExportSelectedClothOBJ()
 {
-    keepTitleOnSave = true;
     SaveFileOfKind(50, false);
-    keepTitleOnSave = false;
 }
 
 void VeliraRuzivodi::OnExportLxo()

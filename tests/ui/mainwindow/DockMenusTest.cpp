@@ -57,12 +57,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([windows] { return windows->isVisible(); }));
         return windows;
     }
-    // The visible entries of the menu, in order, by caption ("-" for a separator).
+    // The entries the open menu lays out, in order, by caption ("-" for a separator).
     static QStringList VisibleEntries(const QMenu* menu)
     {
         QStringList texts;
-        for (const QAction* action : menu->actions())
-            if (action->isVisible())
+        for (QAction* action : menu->actions())
+            if (!menu->actionGeometry(action).isEmpty())
                 texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return texts;
     }
@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<VeliraRuzivodi> window;
 };
 
-TEST_F(DockMenus, EveryModeListsEveryPanelByObjectNameUnderTheTwoHeadings)
+TEST_F(DockMenus, EachModeListsItsPanelsByObjectNameUnderTheTwoHeadings)
 {
     QMenu* windows = OpenWindowsMenu();
     const QStringList simulation = VisibleEntries(windows);
@@ -106,21 +106,34 @@ TEST_F(DockMenus, EveryModeListsEveryPanelByObjectNameUnderTheTwoHeadings)
               simulation.indexOf(window->ui.action_Window_Default_Layout->text()));
     MainWindowScreen::ClosePopups();
 
-    // Every dock is offered in every mode, the comments and the animation editor too; the animation
-    // editor has a show entry and no docking entry.
+    // The comments are offered in sketch mode only, the animation editor in animation mode only;
+    // the animation editor has a show entry and no docking entry.
     EXPECT_NE(ByName(QStringLiteral("Action Show Animation Editor")), nullptr);
     EXPECT_EQ(ByName(QStringLiteral("Action Docking Animation Editor")), nullptr);
-    for (const int mode : {PlayModeSimulation, PlayModeSketch, PlayModeAnimation}) {
-        SCOPED_TRACE(mode);
-        SetPlayMode(mode);
+    const QString comments = QStringLiteral("    Comments");
+    const QString foldComments = QStringLiteral("    Comments (Hide)");
+    const QString animation = QStringLiteral("    Animation Editor");
+    const struct
+    {
+        int mode;
+        QStringList shown;
+        QStringList absent;
+    } cases[] = {
+        {PlayModeSimulation, {}, {comments, foldComments, animation}},
+        {PlayModeSketch, {comments, foldComments}, {animation}},
+        {PlayModeAnimation, {animation}, {comments, foldComments}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetPlayMode(c.mode);
         const QStringList entries = VisibleEntries(OpenWindowsMenu());
         const qsizetype foldAt = entries.indexOf(QStringLiteral("Show / Hide"));
         ASSERT_GT(foldAt, 0) << entries.join('|').toStdString();
-        const QStringList shows = entries.mid(0, foldAt);
-        for (const char* caption : {"    Comments", "    Animation Editor", "    Object Browser"})
-            EXPECT_EQ(shows.count(QLatin1String(caption)), 1) << caption << ": " << entries.join('|').toStdString();
-        EXPECT_EQ(entries.mid(foldAt).count(QStringLiteral("    Comments (Hide)")), 1)
-            << entries.join('|').toStdString();
+        EXPECT_EQ(entries.mid(0, foldAt).count(QStringLiteral("    Object Browser")), 1);
+        for (const QString& caption : c.shown)
+            EXPECT_EQ(entries.count(caption), 1) << caption.toStdString() << ": " << entries.join('|').toStdString();
+        for (const QString& caption : c.absent)
+            EXPECT_FALSE(entries.contains(caption)) << caption.toStdString() << ": " << entries.join('|').toStdString();
         EXPECT_FALSE(entries.join('|').contains(QStringLiteral("Animation Editor (Hide)")));
         MainWindowScreen::ClosePopups();
     }
@@ -242,7 +255,9 @@ TEST_F(DockMenus, StatusBarShowsTheVersionAndIsTheOneBar)
     delete next;
 }
 
-// The comments belong to sketch mode: elsewhere their two entries only say so and leave the dock.
+// The comments belong to sketch mode: there their entries are chosen in Display > Windows; no menu
+// offers them elsewhere, and a trigger that reaches them by another way only says so and leaves
+// the dock.
 TEST_F(DockMenus, TheCommentsEntriesOutsideSketchModeOnlySayCommentModeOnly)
 {
     QDockWidget* comments = window->commentsDock;
@@ -268,9 +283,15 @@ TEST_F(DockMenus, TheCommentsEntriesOutsideSketchModeOnlySayCommentModeOnly)
         SCOPED_TRACE(c.action->objectName().toStdString() + " in mode " + std::to_string(c.mode));
         SetPlayMode(c.mode);
         VeliraTest::RecordingMessageBoxService boxes;
-        // Chosen in Display > Windows, as a person does.
         QMenu* windows = OpenWindowsMenu();
-        ASSERT_NO_FATAL_FAILURE(Click(windows, c.action));
+        if (c.mode == PlayModeSketch) {
+            // Chosen in Display > Windows, as a person does.
+            ASSERT_NO_FATAL_FAILURE(Click(windows, c.action));
+        } else {
+            EXPECT_TRUE(windows->actionGeometry(c.action).isEmpty()) << "not offered outside sketch mode";
+            MainWindowScreen::ClosePopups();
+            c.action->trigger();
+        }
         QCoreApplication::processEvents();
         ASSERT_EQ(boxes.shown.size(), c.refused ? 1u : 0u);
         if (c.refused) {

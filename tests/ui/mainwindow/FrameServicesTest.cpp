@@ -18,6 +18,8 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolButton>
 
+#include <string>
+
 using namespace Velira;
 
 namespace frame_services_test {
@@ -133,16 +135,30 @@ TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
         bool pattern;
         bool scene;
     };
+    // A garment (0, 28, 29) names the 2D window only: the 3D window keeps the avatar's or scene's name.
     const Case cases[] = {
-        {0, true, true},   {15, true, false}, {16, true, false}, {29, true, true},  {38, true, false},
-        {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},  {12, false, true},
-        {14, false, true}, {27, true, true},  {3, false, false}, {31, true, false},
+        {0, true, false},  {15, true, false}, {16, true, false}, {28, true, false}, {29, true, false},
+        {38, true, false}, {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},
+        {12, false, true}, {14, false, true}, {27, true, true},  {3, false, false}, {31, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         window.dockWidget_Pattern->setWindowTitle(QStringLiteral("before"));
         window.dockWidget_Avatar->setWindowTitle(QStringLiteral("before"));
         window.SetWindowTitlesAfterOpen(c.type, QStringLiteral("/some/folder/file.ext"));
+        EXPECT_EQ(window.dockWidget_Pattern->windowTitle(),
+                  c.pattern ? QStringLiteral("file.ext") : QStringLiteral("before"));
+        EXPECT_EQ(window.dockWidget_Avatar->windowTitle(),
+                  c.scene ? QStringLiteral("file.ext") : QStringLiteral("before"));
+    }
+    // A written OBJ or DXF file names its window as an opened one does; the pieces written out for
+    // another program (PacX, 31) name none.
+    const Case saves[] = {{12, false, true}, {15, true, false}, {31, false, false}, {0, true, false}};
+    for (const Case& c : saves) {
+        SCOPED_TRACE("saved " + std::to_string(c.type));
+        window.dockWidget_Pattern->setWindowTitle(QStringLiteral("before"));
+        window.dockWidget_Avatar->setWindowTitle(QStringLiteral("before"));
+        window.SetWindowTitlesAfterSave(c.type, QStringLiteral("/some/folder/file.ext"));
         EXPECT_EQ(window.dockWidget_Pattern->windowTitle(),
                   c.pattern ? QStringLiteral("file.ext") : QStringLiteral("before"));
         EXPECT_EQ(window.dockWidget_Avatar->windowTitle(),

@@ -18,6 +18,7 @@
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
+#include "ui/widgets/VLMainDockWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 #include <vector>
@@ -135,9 +137,17 @@ TEST_F(HandOver, ALaterStartsRefusedLinesAreToldAndChangeNothing)
     EXPECT_EQ(ends.closes + ends.quits, 0);
 
     boxes.shown.clear();
+    auto* scene = qobject_cast<VLMainDockWidget*>(window->dockWidget_Avatar);
+    auto* pieces = qobject_cast<VLMainDockWidget*>(window->dockWidget_Pattern);
+    ASSERT_TRUE(scene != nullptr && pieces != nullptr);
+    QLabel* sceneTitle = scene->GetTitleBar()->GetTitleLabel();
+    const QString sceneName = sceneTitle->text();
+    ASSERT_NE(sceneName, QStringLiteral("coat.zpac"));
     HandOverFromALaterStart(Line({coat}));
     EXPECT_EQ(garment().path, coat);
-    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+    EXPECT_EQ(pieces->GetTitleBar()->GetTitleLabel()->text(), QStringLiteral("coat.zpac"));
+    // The garment names the window of its pieces; the 3D window keeps the name of what it shows.
+    EXPECT_EQ(sceneTitle->text(), sceneName);
     HandOverFromALaterStart(Line({shadow, yes, QStringLiteral("-clear")}));
     EXPECT_EQ(garment().path, QStringLiteral("NULL"));
     HandOverFromALaterStart(Line({shadow, yes, QStringLiteral("-p"), coat}));

@@ -211,16 +211,29 @@ TEST_F(KeyRouting, TheTwoDWindowsFocusPausesItsPanningOnlyWhileItPans)
 }
 
 // A right click on the status bar, through the screen as a person gives it, opens the window's menu
-// of the docks: every dock's show entry, the comments and the animation editor among them in any
-// mode, then the folding entries after a separator.
+// of the docks: the show entries, then the folding entries after a separator; the comments are
+// offered in sketch mode only and the animation editor in animation mode only.
 TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
 {
     ASSERT_NE(window->statusBar, nullptr);
     QWidget* bar = window->statusBar;
     ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }));
-    for (const int mode : {PlayModeSimulation, PlayModeSketch}) {
-        SCOPED_TRACE(mode);
-        SetPlayMode(mode);
+    const QString showComments = QStringLiteral("Action Show Comments");
+    const QString foldComments = QStringLiteral("Action Docking Comments");
+    const QString showAnimation = QStringLiteral("Action Show Animation Editor");
+    const struct
+    {
+        int mode;
+        QStringList shownCaptions;
+        QStringList left;
+    } cases[] = {
+        {PlayModeSimulation, {QStringLiteral("Object Browser")}, {showComments, foldComments, showAnimation}},
+        {PlayModeSketch, {QStringLiteral("Comments"), QStringLiteral("Comments (Hide)")}, {showAnimation}},
+        {PlayModeAnimation, {QStringLiteral("Animation Editor")}, {showComments, foldComments}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetPlayMode(c.mode);
         QStringList entries, captions;
         QImage shot;
         QTimer::singleShot(0, [&] {
@@ -229,7 +242,8 @@ TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
                 return;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
             for (QAction* action : menu->actions()) {
-                if (!action->isVisible())
+                // What the open menu lays out is what it shows.
+                if (menu->actionGeometry(action).isEmpty())
                     continue;
                 entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
                 captions << action->text();
@@ -247,9 +261,14 @@ TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
         for (QAction* action : window->dockDockingActions)
             expected << action->objectName();
         ASSERT_GT(window->dockDockingActions.size(), 1);
+        for (const QString& name : c.left) {
+            ASSERT_TRUE(expected.contains(name)) << name.toStdString();
+            expected.removeAll(name);
+        }
         EXPECT_EQ(entries, expected);
-        for (const char* name : {"Comments", "Animation Editor", "Comments (Hide)"})
-            EXPECT_TRUE(captions.contains(QLatin1String(name))) << name << ": " << captions.join('|').toStdString();
+        for (const QString& caption : c.shownCaptions)
+            EXPECT_TRUE(captions.contains(caption))
+                << caption.toStdString() << ": " << captions.join('|').toStdString();
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
     }

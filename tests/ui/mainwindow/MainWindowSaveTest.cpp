@@ -227,6 +227,7 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     AddPiece();
     window->garmentModified = true;
     boxes.shown.clear();
+    const QString sceneName = window->dockWidget_Avatar->windowTitle();
     QMenu* fileMenu = window->ui.menu_File;
     QMenu* saveMenu = window->ui.menu_SaveFile;
     MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
@@ -255,6 +256,7 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(), Folder());
     EXPECT_EQ(PathStore().value(QStringLiteral("LastFilePath")).toString(), Folder());
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("shirt.zpac"));
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), sceneName) << "the 3D window keeps the name of what it shows";
     EXPECT_EQ(editor->GetSaveMode(), 3) << "a save to a new file stores the garment kind 3";
     EXPECT_FALSE(window->IsModified());
 }
@@ -1380,7 +1382,7 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
 
 // File, Export, OBJ with the mouse: the name is asked with the OBJ filter, the export options list
 // the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines;
-// the windows keep their names.
+// the written file names the 3D window, as an opened OBJ file does.
 TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -1423,7 +1425,7 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
     const QByteArray material = obj.mid(at + 7, obj.indexOf('\n', at) - at - 7);
     EXPECT_TRUE(ReadAll(Path("scene.mtl")).contains("newmtl " + material + "\n")) << material.toStdString();
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), Folder());
-    EXPECT_NE(window->dockWidget_Avatar->windowTitle(), QStringLiteral("scene.obj")) << "the windows keep their names";
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("scene.obj"));
 }
 
 // File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
@@ -1484,6 +1486,8 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
+    // The written file names the 2D window, as an opened DXF file does.
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("outlines.dxf"));
 
     // A disk that refuses the new outlines part-way, at the flush or at the rename keeps the file
     // written before; the message names the file and the cause.

@@ -274,6 +274,43 @@ TEST_F(ProgramStart, TheColorwayEditorDockHasTheProgramsOwnBar)
     boxes.answer = MessageBoxResult::No; // the mode change is an undo step: leave without saving
 }
 
+// The menus take the width they need in the title bar, each title whole; the empty part of the bar
+// between them and the buttons is the bar's own: a double click there, given through the screen,
+// restores the maximised frame.
+TEST_F(ProgramStart, ADoubleClickOnTheEmptyTitleBarRestoresTheMaximisedFrame)
+{
+    Start({});
+    VLTitleBar* bar = frame->GetTitleBar();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->IsMaximized(); })) << "a first start fills the screen";
+    const QRect maximised = frame->geometry();
+    QMenuBar* menus = window->ui.myMenuBar;
+    int menusEnd = 0;
+    int titles = 0;
+    for (QAction* title : menus->actions()) {
+        if (title->menu() == nullptr || !title->isVisible())
+            continue;
+        ++titles;
+        const QRect area = menus->actionGeometry(title);
+        EXPECT_TRUE(menus->rect().contains(area)) << title->text().toStdString() << " is not in the bar";
+        menusEnd = std::max(menusEnd, menus->mapTo(bar, area.topRight()).x());
+    }
+    EXPECT_GE(titles, 10);
+    auto* greeting = bar->findChild<QLabel*>(QStringLiteral("UserIDLabel"));
+    ASSERT_NE(greeting, nullptr);
+    const int buttonsStart = greeting->mapTo(bar, QPoint(0, 0)).x();
+    // On a screen 1280 pixels wide the menus and the buttons leave a narrow strip between them.
+    ASSERT_GT(buttonsStart - menusEnd, 4) << "an empty part of the bar between the menus and the buttons";
+    const QPoint inBar((menusEnd + buttonsStart) / 2, bar->height() / 2);
+    EXPECT_FALSE(menus->geometry().contains(menus->parentWidget()->mapFrom(bar, inBar)))
+        << "the menu bar reaches over the empty part";
+    const QImage before = Grab(frame, QStringLiteral("program_start_title_bar_maximised"));
+    QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, bar->mapTo(frame, inBar));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->IsMaximized(); })) << "the frame stays maximised";
+    EXPECT_NE(frame->geometry(), maximised);
+    const QImage restored = Grab(frame, QStringLiteral("program_start_title_bar_restored"));
+    EXPECT_NE(restored.size(), before.size()) << "the frame is drawn restored";
+}
+
 // The main menus sit in the title bar, and the title bar's mode menu switches the window's layout to
 // the mode's; the frame's place, the mode layouts and the 3D background come back at the next start
 // on the same settings, with each mode's own arrangement.

@@ -441,13 +441,20 @@ TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecording
         {window->ui.actionExport_LXO, "scene.lxo"},
         {window->ui.action_ExportFBX, "scene.fbx"},
     };
+    // The work as each export leaves it: the written DXF file names the 2D window and the written
+    // OBJ file the 3D window, as they do when they are opened; nothing else changes.
+    TheWork expected = before;
     for (const auto& [entry, name] : exports) {
         SCOPED_TRACE(name);
         ExportFromMenu(*window, watcher, entry, Path(name));
         const QString written =
             QString::fromLatin1(name) == QLatin1String("seq.obj") ? Path("seq_0000001.obj") : Path(name);
         EXPECT_GT(QFileInfo(written).size(), 0) << "the file is written";
-        ExpectTheWorkKept(before, WorkOf(*window, skirt));
+        if (entry == window->ui.action_ExportDXF)
+            expected.title2D = QLatin1String(name);
+        if (entry == window->ui.action_ExportOBJ)
+            expected.title3D = QLatin1String(name);
+        ExpectTheWorkKept(expected, WorkOf(*window, skirt));
     }
     // Saved after the exports, the garment opens again as it was saved.
     ASSERT_NO_FATAL_FAILURE(saved_and_opened::SaveAndOpenAgain(*window, watcher, Path("undone.zpac")));
