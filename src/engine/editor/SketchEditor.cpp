@@ -201,6 +201,15 @@ bool SketchEditor::DeleteSelection()
         m_DrawnKinds.pop_back();
         return true;
     }
+    std::unique_ptr<UnReFunction> record = TakeSelection();
+    if (record == nullptr)
+        return false;
+    PushBackUndoStack(std::move(record));
+    return true;
+}
+
+std::unique_ptr<UnReFunction> SketchEditor::TakeSelection()
+{
     SelectionList selectionBefore;
     Library::CollectSelectedElements(selectionBefore);
     auto hierarchyBefore = std::make_unique<HierarchyDeposit>(this);
@@ -224,15 +233,14 @@ bool SketchEditor::DeleteSelection()
     if (removed.empty() && snapshots.empty()) {
         // Nothing is recorded: the copy must not free the editor's shapes.
         saved.owning = false;
-        return false;
+        return nullptr;
     }
     auto hierarchyAfter = std::make_unique<HierarchyDeposit>(this);
     SelectionList selectionAfter;
     Library::CollectSelectedElements(selectionAfter);
-    PushBackUndoStack(std::make_unique<UnReDeleteSketch>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
-                                                         std::move(saved), std::move(snapshots),
-                                                         std::move(selectionBefore), std::move(selectionAfter)));
-    return true;
+    return std::make_unique<UnReDeleteSketch>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
+                                              std::move(saved), std::move(snapshots), std::move(selectionBefore),
+                                              std::move(selectionAfter));
 }
 
 void SketchEditor::ResetInteraction()

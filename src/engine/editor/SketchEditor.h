@@ -143,6 +143,9 @@ public:
     // Its arrows go as one undo step, then the comment leaves the list as another; nothing for a
     // comment the list does not hold.
     void DeleteComment(Comment* comment);
+    // The balloon's close button: the comment leaves the list and its arrows leave the page, all
+    // in one undo step; nothing for a comment the list does not hold.
+    void RemoveComment(Comment* comment);
     // The largest z of the comments, never below 0.
     float GetTopCommentZ() const;
     // Every arrow starts at its comment's centre and crosses the box's border; an arrow is shown
@@ -188,6 +191,9 @@ public:
     // ---------------------------------------------------------------------------------------
 
 private:
+    // DeleteSelection's work without the pen's case and without pushing: its record, or null when
+    // nothing was recorded.
+    std::unique_ptr<UnReFunction> TakeSelection();
     // The 2D camera of the sketch space.
     std::unique_ptr<Camera> m_Camera2D;
     void InitialiseCamera();

@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/undo/UnReMultipleOperations.h"
 #include "engine/undo/editing/UnReComments.h"
 
 #include <algorithm>
@@ -134,6 +135,32 @@ void SketchEditor::DeleteComment(Comment* comment)
     if (m_CurrentComment == comment)
         m_CurrentComment = nullptr;
     PushBackUndoStack(std::make_unique<UnReDeleteCommentList>(std::move(before)));
+}
+
+void SketchEditor::RemoveComment(Comment* comment)
+{
+    const auto found = std::find(m_Comments.comments.begin(), m_Comments.comments.end(), comment);
+    if (found == m_Comments.comments.end())
+        return;
+    Library::DeselectAll();
+    bool hasArrows = false;
+    for (Shape2D* shape : m_ShapeList)
+        if (shape != nullptr && shape->m_IsCommentArrow && shape->m_Comment == comment) {
+            shape->Select();
+            hasArrows = true;
+        }
+    // Only the arrows are taken: a page whose other shapes would merely be kept as they are gets no
+    // part for them in the step.
+    auto step = std::make_unique<UnReMultipleOperations>(this);
+    if (hasArrows)
+        if (std::unique_ptr<UnReFunction> arrows = TakeSelection())
+            step->Append(std::move(arrows));
+    CommentList before = m_Comments;
+    m_Comments.comments.erase(found);
+    if (m_CurrentComment == comment)
+        m_CurrentComment = nullptr;
+    step->Append(std::make_unique<UnReDeleteCommentList>(std::move(before)));
+    PushBackUndoStack(std::move(step));
 }
 
 void SketchEditor::UpdateCommentArrows()

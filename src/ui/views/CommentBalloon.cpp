@@ -158,6 +158,10 @@ void CommentBalloon::Sync()
     syncing = true;
     setZValue(comment->m_Z);
     if (comment->m_Visible) {
+        // A balloon hidden under the pointer (closed by its button, or gone with an undo) never
+        // heard the pointer leave: it comes back resting.
+        if (editChrome && (!dialog->isVisible() || !isVisible()))
+            ShowNormalChrome();
         if (!dialog->isVisible())
             dialog->show();
         dialog->textBrowser->show();
@@ -198,6 +202,7 @@ void CommentBalloon::ShowNormalChrome()
 
 void CommentBalloon::SetChrome(const QString& barSheet, bool shown)
 {
+    editChrome = shown;
     // The bar's frame paints the bar: it takes the tint too.
     dialog->titleBar->setStyleSheet(barSheet);
     dialog->titleBar->TitleFrame()->setStyleSheet(barSheet);

@@ -72,6 +72,9 @@ private:
     bool pressed = false;
     // Set while Sync moves or resizes the item, so that the change is not taken as the user's.
     bool syncing = false;
+    // The hover chrome is on: set by the pointer's coming, cleared by its leaving or by the balloon
+    // coming back after it was hidden or closed, which no leaving follows.
+    bool editChrome = false;
     QPointF pressScreen;
     QPointF pressItem;
     QSizeF pressSize{-1., -1.};

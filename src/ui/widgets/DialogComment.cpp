@@ -106,7 +106,7 @@ void DialogComment::SetText(const QString& text)
 void DialogComment::OnClose()
 {
     if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
-        sketch->DeleteComment(comment);
+        sketch->RemoveComment(comment);
 }
 
 void DialogComment::mousePressEvent(QMouseEvent* /*event*/) {}

@@ -1655,6 +1655,113 @@ TEST_F(StartedProgramEditing, WhatIsTypedAfterBoldInTheBalloonsEditorIsBold)
     ExpectNoBox();
 }
 
+// A balloon with an arrow closed by its close button: balloon and arrow go in one step, and one
+// Edit > Undo brings both back, the balloon resting (no grey title bar, no close button) as the
+// pointer is elsewhere; one Edit > Redo takes both again. The arrow came back only with a second
+// undo, and the balloon kept the look it had under the pointer when it was closed.
+TEST_F(StartedProgramEditing, AClosedBalloonComesBackWithItsArrowInOneUndoAndResting)
+{
+    QTest::mouseClick(window->GetSketchWidget()->pushButtonNewSketch, Qt::LeftButton);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+    ASSERT_NE(sketch, nullptr);
+    UseCommand(window->ui.actionComment);
+    bool typed = false;
+    VeliraTest::WhenShown<DialogEditComment>([&](DialogEditComment& edit) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("note"));
+        QTest::mouseClick(edit.okButton, Qt::LeftButton);
+        typed = true;
+    });
+    auto* stage = static_cast<View3DWidget*>(window->View3DWindow());
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_TRUE(typed);
+    ASSERT_EQ(sketch->m_Comments.comments.size(), 1u);
+    Comment* comment = sketch->m_Comments.comments.front();
+    CommentBalloon* balloon = CommentBalloon::Of(comment);
+    ASSERT_NE(balloon, nullptr);
+    DialogComment* dialog = balloon->Dialog();
+    QtView3D* scene = stage->GetScene();
+    const auto drawn = [&] {
+        scene->frameDrawn = false;
+        scene->Redraw(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+        QCoreApplication::processEvents();
+    };
+    const auto arrows = [&] {
+        int count = 0;
+        for (Shape2D* shape : sketch->m_ShapeList)
+            count += shape != nullptr && shape->m_IsCommentArrow && shape->m_Comment == comment ? 1 : 0;
+        return count;
+    };
+    ASSERT_NO_FATAL_FAILURE(drawn());
+    const QPoint at = balloon->pos().toPoint();
+    const QPoint middle = at + QPoint(100, 50);
+    stage->setMouseTracking(true);
+    const auto hover = [&](QPoint to) {
+        QTest::mouseMove(stage, to);
+        VeliraTest::PointAt(stage, to);
+        QCoreApplication::processEvents();
+    };
+
+    // An arrow drawn from the balloon's arrow label.
+    hover(middle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->commentArrow->isVisible(); }, 1000));
+    const QPoint label = at + dialog->commentArrow->geometry().center();
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, label);
+    for (int step = 1; step <= 4; ++step)
+        VeliraTest::PointAt(stage, label + QPoint(200, 120) * step / 4, Qt::LeftButton);
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, label + QPoint(200, 120));
+    ASSERT_NO_FATAL_FAILURE(drawn());
+    ASSERT_EQ(arrows(), 1) << "the drag drew an arrow";
+
+    // Closed by its close button.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    hover(middle);
+    QToolButton* close = dialog->titleBar->CloseButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close->isVisible(); }, 1000));
+    const auto greyAcrossTop = [&](const QImage& shot) {
+        int grey = 0;
+        for (int x = at.x() + 20; x < at.x() + 180; ++x)
+            grey += QColor(shot.pixel(x, at.y() + 5)) == QColor(165, 165, 165) ? 1 : 0;
+        return grey;
+    };
+    ASSERT_GT(greyAcrossTop(ScreenShot(stage, QStringLiteral("closed-balloon-hovered"))), 100)
+        << "under the pointer the balloon shows its grey title bar";
+    const QPoint onClose = at + close->mapTo(dialog, close->rect().center());
+    hover(onClose);
+    const std::size_t steps = sketch->undoStack.size();
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, onClose);
+    ASSERT_NO_FATAL_FAILURE(drawn());
+    ASSERT_TRUE(sketch->m_Comments.comments.empty()) << "the close button took the balloon";
+    EXPECT_EQ(arrows(), 0);
+    EXPECT_EQ(sketch->undoStack.size(), steps + 1) << "one step";
+    // The pointer goes away, across the window.
+    hover(QPoint(stage->width() - 40, stage->height() - 40));
+
+    const struct
+    {
+        const char* what;
+        QAction* entry;
+        std::size_t comments;
+        int arrows;
+    } moves[] = {{"undone", window->ui.action_EditUndo, 1u, 1},
+                 {"redone", window->ui.action_EditRedo, 0u, 0},
+                 {"undone again", window->ui.action_EditUndo, 1u, 1}};
+    for (const auto& step : moves) {
+        SCOPED_TRACE(step.what);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, step.entry);
+        ASSERT_NO_FATAL_FAILURE(drawn());
+        EXPECT_EQ(sketch->m_Comments.comments.size(), step.comments);
+        EXPECT_EQ(arrows(), step.arrows);
+    }
+    ASSERT_TRUE(balloon->isVisible());
+    EXPECT_FALSE(dialog->titleBar->isVisible()) << "the balloon rests";
+    EXPECT_FALSE(close->isVisible());
+    EXPECT_EQ(greyAcrossTop(ScreenShot(stage, QStringLiteral("closed-balloon-undone"))), 0) << "no grey title bar";
+    ExpectNoBox();
+}
+
 // A command chosen from the menus of the title bar is undone by Ctrl+Z in the 3D window as by
 // Edit > Undo.
 TEST_F(StartedProgramEditing, CtrlZInThe3DWindowUndoesAMenuCommand)
