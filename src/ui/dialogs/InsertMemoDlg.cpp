@@ -93,7 +93,7 @@ void Ui_InsertMemoDlgClass::retranslateUi(QDialog* dialog)
     cancelButton->setText(tr(QT_TRANSLATE_NOOP("InsertMemoDlgClass", "CANCEL")));
 }
 
-InsertMemoDlg::InsertMemoDlg() : VLDialog(nullptr)
+InsertMemoDlg::InsertMemoDlg(QWidget* parent) : VLDialog(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

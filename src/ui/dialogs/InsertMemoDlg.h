@@ -41,7 +41,8 @@ class InsertMemoDlg : public VLDialog, public Ui::InsertMemoDlgClass
 {
     Q_OBJECT
 public:
-    InsertMemoDlg();
+    // Over the window that runs it; without one, a window of its own.
+    explicit InsertMemoDlg(QWidget* parent = nullptr);
     ~InsertMemoDlg() override;
 
     QString Text() const;

@@ -88,11 +88,14 @@ bool QtView2D::CreateShapeOnRelease()
             if (accepted)
                 RectangleCorners(press, dialog.GetWidth(), dialog.GetHeight(), points);
         } else if (mode == EditMode::CreateDart) {
-            // The dialog shows its dart around the click while it is open.
+            // The dart sits where the click began, also when the pointer moved a little before it
+            // was let go: the dialog shows its preview about the editor's current point, which is
+            // put back there.
+            editor->m_CurrentPoint = press;
             Dialog_Create_Dart dialog(DialogParent(), QString(), editor);
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted) {
-                const vec2 c = editor->m_CurrentPoint;
+                const vec2 c = press;
                 points = {{c.x, c.y + static_cast<float>(dialog.GetUpHeight())},
                           {c.x - static_cast<float>(dialog.GetLeftWidth()), c.y},
                           {c.x, c.y - static_cast<float>(dialog.GetDownHeight())},
@@ -263,7 +266,7 @@ void QtView2D::InsertMemoAt(const vec2& world)
     MainFrameBase* frame = Library::GetMainFrame();
     if (frame != nullptr)
         frame->StopView3DTimer();
-    InsertMemoDlg dialog;
+    InsertMemoDlg dialog(DialogParent());
     if (dialog.exec() == QDialog::Accepted) {
         hit->AddMemo(dialog.Text(), hit->GetInverseGlobalMatrix().TransformPoint(world));
         if (frame != nullptr)

@@ -8,6 +8,7 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/SeamLinePair.h"
@@ -17,6 +18,7 @@
 #include "support/ModalDialogs.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/dialogs/DialogSetLineLength.h"
+#include "ui/dialogs/Dialog_Create_Dart.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/InsertMemoDlg.h"
@@ -36,6 +38,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QWheelEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -904,7 +907,8 @@ TEST_F(StartedProgramDrawing, ShowAnnotationShowsThePiecesTextsInThe2DWindow)
 // The memo tool and a click in the 2D window, the text typed into the memo box the click
 // opens and OK. A click on a piece or within 12 pixels of its outline puts the note on that piece
 // where the click was, and the 2D window shows it there with Show Annotation on; a click further
-// out opens no box.
+// out opens no box. The box belongs to the program's window, which it stays over; it was a window
+// of its own.
 TEST_F(StartedProgramDrawing, AMemoGoesOnThePieceClickedOnOrBesideItsOutline)
 {
     StartWithNewGarment(editor, sheet);
@@ -917,7 +921,7 @@ TEST_F(StartedProgramDrawing, AMemoGoesOnThePieceClickedOnOrBesideItsOutline)
     // The click, and the memo box it opens answered with the text and OK; false when none opens.
     const auto clickWithMemo = [this](const QPoint& at, const QString& text) {
         bool shown = false;
-        QTimer::singleShot(0, [&shown, &text] {
+        QTimer::singleShot(0, [this, &shown, &text] {
             InsertMemoDlg* box = nullptr;
             if (!QTest::qWaitFor(
                     [&box] {
@@ -927,6 +931,9 @@ TEST_F(StartedProgramDrawing, AMemoGoesOnThePieceClickedOnOrBesideItsOutline)
                     1000))
                 return;
             shown = true;
+            EXPECT_EQ(box->parentWidget(), frame.data()) << "the program's window holds the box";
+            EXPECT_EQ(box->windowHandle()->transientParent(), frame->windowHandle())
+                << "the window system keeps the box over the program's window";
             QTest::keyClicks(box->plainTextEdit, text);
             QTest::mouseClick(box->okButton, Qt::LeftButton);
         });
@@ -965,6 +972,57 @@ TEST_F(StartedProgramDrawing, AMemoGoesOnThePieceClickedOnOrBesideItsOutline)
         EXPECT_GT(NotePixels(ScreenShot(sheet, QStringLiteral("started_program_memo")), c.at), 30)
             << "the 2D window shows the note there";
     }
+    ExpectNoBox();
+}
+
+// The dart tool pressed in a piece and let go 60 pixels straight below (no drag: it moved in one
+// direction only) asks for the dart's size; the dart previewed while the box is open and the dart
+// made stand about the press, not about the release.
+TEST_F(StartedProgramDrawing, AClickedDartStandsWhereThePressWasAlsoWhenThePointerMovedOn)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.15, 0.10, 0.85, 0.90);
+    ASSERT_NE(piece, nullptr);
+    const QRect outline = PieceOnSheet(*piece);
+    const QPoint press = outline.center() - QPoint(0, outline.height() / 6);
+    const QPoint release = press + QPoint(0, 60);
+    const std::size_t before = piece->InternalShapes.size();
+    // The centre of a dart's points, all four as far from it (the sizes typed below are equal).
+    const auto centreOnSheet = [this](const std::vector<vec2>& points) {
+        vec2 low = points.front(), high = points.front();
+        for (const vec2& p : points) {
+            low = vec2{std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = vec2{std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return OnSheet(vec2{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f});
+    };
+    bool asked = false;
+    QPoint previewed;
+    UseCommand(window->ui.action_CreateDart);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::CreateDart);
+    VeliraTest::WhenShownLater<Dialog_Create_Dart>(
+        [&](Dialog_Create_Dart& box) {
+            // A small dart that fits in the piece wherever the window's scale puts it.
+            for (const char* name : {"dartLeftWidth", "dartRightWidth", "dartTopHeight", "dartBottomHeight"})
+                if (QDoubleSpinBox* field = VeliraTest::Field(box, name))
+                    field->setValue(20.0);
+            if (editor->m_InputPoints.size() == 4)
+                previewed = centreOnSheet(editor->m_InputPoints);
+            if (auto* ok = box.findChild<QPushButton*>(QStringLiteral("okButton")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        asked);
+    DragOnSheet(press, release);
+    ASSERT_TRUE(asked) << "the dart's size was asked";
+    EXPECT_LE((previewed - press).manhattanLength(), 2) << "previewed at " << previewed.x() << "," << previewed.y();
+    ASSERT_EQ(piece->InternalShapes.size(), before + 1) << "the dart was made";
+    Shape2D* dart = piece->InternalShapes.back();
+    ASSERT_EQ(dart->m_PointList.size(), 4u);
+    std::vector<vec2> points;
+    for (const Point* point : dart->m_PointList)
+        points.push_back(dart->GetGlobalMatrix().TransformPoint(point->position));
+    const QPoint made = centreOnSheet(points);
+    EXPECT_LE((made - press).manhattanLength(), 2) << "made at " << made.x() << "," << made.y();
     ExpectNoBox();
 }
 
