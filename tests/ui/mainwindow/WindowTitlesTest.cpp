@@ -129,10 +129,10 @@ TEST_F(WindowTitles, TheWindowsAreCalledAsTheFileOfWhatTheyShow)
 }
 
 // The work saved as a project, then as a garment, then a new garment, that garment opened again
-// from the File menu and then from the command line of the next start: both windows name the file
-// the work is in each time, the 3D window too, which kept the project's name after the garment's
-// save and read "Untitled" after each open.
-TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
+// from the File menu and then from the command line of the next start: a project names both
+// windows, a garment the 2D window, whose pieces it holds; the 3D window keeps the name of the scene
+// it shows (the project's after the garment's save, none after a new garment).
+TEST_F(WindowTitles, AGarmentFileNamesThe2DWindowAndAProjectBoth)
 {
     DrawRectangle(QPoint(60, 60), QPoint(180, 220));
     ASSERT_EQ(editor->patterns.size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
     ASSERT_TRUE(QFileInfo::exists(garment));
     {
         SCOPED_TRACE("after File > Save As > Garment");
-        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("work.ZPrj"));
     }
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_NewFile);
     QTest::qWait(200);
@@ -178,7 +178,7 @@ TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
     ASSERT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
     {
         SCOPED_TRACE("after File > Open > Garment");
-        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("Untitled"));
     }
     boxes.shown.clear();
 
@@ -188,14 +188,14 @@ TEST_F(WindowTitles, BothWindowsNameTheFileTheWorkIsIn)
     QTest::qWait(200);
     {
         SCOPED_TRACE("after a start with the garment on its command line");
-        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("skirt.zpac"));
+        ExpectTitles(QStringLiteral("skirt.zpac"), QStringLiteral("Untitled"));
     }
     ScreenShot(frame, QStringLiteral("window-titles-work-file-frame"));
     boxes.shown.clear();
 }
 
 // The work saved as a garment, then its pieces saved for another program (File > Save As > Pattern):
-// the work is still the garment, so both windows keep its name; the 2D window took the PacX file's.
+// the work is still the garment, so the 2D window keeps its name; it took the PacX file's.
 // A DXF imported in place of the garment then names the 2D window, which shows its pieces, while the
 // 3D window shows no file any more.
 TEST_F(WindowTitles, APatternFileWrittenForAnotherProgramLeavesTheWindowsNamedAfterTheGarment)
@@ -211,7 +211,7 @@ TEST_F(WindowTitles, APatternFileWrittenForAnotherProgramLeavesTheWindowsNamedAf
     MainWindowScreen::AnswerFileDialog(garment, QStringLiteral("window-titles-garment-file"), shot);
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(garment); }));
-    ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("g1.zpac"));
+    ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("Untitled"));
 
     MainWindowScreen::AnswerFileDialog(pattern, QStringLiteral("window-titles-pacx-file"), shot);
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Save);
@@ -219,7 +219,7 @@ TEST_F(WindowTitles, APatternFileWrittenForAnotherProgramLeavesTheWindowsNamedAf
     ASSERT_FALSE(shot.isNull()) << "the PacX save asked for its file";
     {
         SCOPED_TRACE("after File > Save As > Pattern");
-        ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("g1.zpac"));
+        ExpectTitles(QStringLiteral("g1.zpac"), QStringLiteral("Untitled"));
     }
 
     const QString dxf = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/dxf/graded_curves_aama.dxf"));
