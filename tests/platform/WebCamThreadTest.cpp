@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <vector>
 
 using namespace Velira;
@@ -95,14 +96,17 @@ TEST(VLWebCamThread, FrameStepsRunOnlyWhileSwitchedOn)
     }
 }
 
-// A camera that stops giving pictures: the frame keeps the last picture (no noise passes for one),
-// no frame is signalled, and GrabFailed comes once for each run of failed grabs; the loop goes on, so
-// the picture streams again when the camera comes back.
-TEST(VLWebCamThread, FailedGrabsKeepTheLastPictureAndAreSignalledOnce)
+// A camera that stops giving pictures: each failed grab fills the frame with noise (black along the
+// first row and column, never the last picture, which would look live) and is signalled like a
+// picture; GrabFailed comes once for each run of failed grabs; the loop goes on, so the picture
+// streams again when the camera comes back.
+TEST(VLWebCamThread, FailedGrabsStreamNoiseAndAreSignalledOnce)
 {
     VeliraTest::StandInCameraSlot camera;
     camera.state.colour = qRgb(250, 140, 20);
-    VLWebCamThread thread(16, 12);
+    const int width = 16;
+    const int height = 12;
+    VLWebCamThread thread(width, height);
     std::atomic<int> frames{0};
     std::atomic<int> failures{0};
     QObject::connect(
@@ -114,30 +118,46 @@ TEST(VLWebCamThread, FailedGrabsKeepTheLastPictureAndAreSignalledOnce)
             QThread::msleep(5);
         return done();
     };
-    const auto firstPixel = [&thread] {
+    const auto snapshot = [&thread] {
         QMutexLocker lock(&thread.FrameLock());
-        const std::vector<uchar>& frame = thread.Frame();
-        return frame.size() == std::size_t(16 * 12 * 3) ? qRgb(frame[2], frame[1], frame[0]) : QRgb(0);
+        return thread.Frame();
+    };
+    const auto pixel = [&](const std::vector<uchar>& frame, int row, int column) {
+        const std::size_t at = (std::size_t(row) * width + std::size_t(column)) * 3;
+        return frame.size() == std::size_t(width * height * 3) ? qRgb(frame[at + 2], frame[at + 1], frame[at])
+                                                               : QRgb(1);
     };
     thread.start();
     ASSERT_TRUE(waitFor([&] { return frames > 0; }));
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(firstPixel(), qRgb(250, 140, 20));
+    EXPECT_EQ(pixel(snapshot(), 0, 0), qRgb(250, 140, 20));
 
     camera.state.grabFails = true;
     ASSERT_TRUE(waitFor([&] { return failures > 0; }));
     const int framesBefore = frames;
     const int grabsBefore = camera.state.grabs;
-    ASSERT_TRUE(waitFor([&] { return camera.state.grabs >= grabsBefore + 5; }));
+    ASSERT_TRUE(waitFor([&] { return camera.state.grabs >= grabsBefore + 5 && frames >= framesBefore + 4; }))
+        << "every failed grab is signalled";
     EXPECT_EQ(failures, 1) << "once for the whole run of failed grabs";
-    EXPECT_EQ(frames, framesBefore) << "a failed grab signals no frame";
-    EXPECT_EQ(firstPixel(), qRgb(250, 140, 20)) << "the last picture stays";
+    const std::vector<uchar> noise = snapshot();
+    bool firstRowAndColumnBlack = true;
+    for (int column = 0; column < width; ++column)
+        firstRowAndColumnBlack = firstRowAndColumnBlack && pixel(noise, 0, column) == qRgb(0, 0, 0);
+    for (int row = 0; row < height; ++row)
+        firstRowAndColumnBlack = firstRowAndColumnBlack && pixel(noise, row, 0) == qRgb(0, 0, 0);
+    EXPECT_TRUE(firstRowAndColumnBlack);
+    std::set<QRgb> inside;
+    for (int row = 1; row < height; ++row)
+        for (int column = 1; column < width; ++column)
+            inside.insert(pixel(noise, row, column));
+    EXPECT_GT(inside.size(), 20u) << "noise, not one colour";
+    EXPECT_EQ(inside.count(qRgb(250, 140, 20)), 0u) << "nothing of the last picture";
     EXPECT_TRUE(thread.isRunning());
 
     camera.state.colour = qRgb(10, 200, 90);
     camera.state.grabFails = false;
-    ASSERT_TRUE(waitFor([&] { return firstPixel() == qRgb(10, 200, 90); }));
-    EXPECT_GT(frames, framesBefore);
+    ASSERT_TRUE(waitFor([&] { return pixel(snapshot(), 0, 0) == qRgb(10, 200, 90); }));
+    EXPECT_EQ(pixel(snapshot(), height - 1, width - 1), qRgb(10, 200, 90));
     camera.state.grabFails = true;
     ASSERT_TRUE(waitFor([&] { return failures == 2; }));
     thread.Stop();

@@ -67,7 +67,6 @@ AvatarWindowCreateChalkShapeAction::AvatarWindowCreateChalkShapeAction(Camera* c
                                                                        std::vector<Transformer3D*>* sceneObjects)
     : AvatarWindowCameraAction(camera), AvatarWindowPickingBase(sceneObjects)
 {
-    shadowsBefore = GraphicOptions::Get().viewShadow;
     ResetState();
     ApplyToolDisplayMode();
     InitTabTarget();
@@ -75,9 +74,11 @@ AvatarWindowCreateChalkShapeAction::AvatarWindowCreateChalkShapeAction(Camera* c
 
 AvatarWindowCreateChalkShapeAction::~AvatarWindowCreateChalkShapeAction()
 {
-    // The shadow comes back as the user had it, so that the menu's check still tells the truth.
-    GraphicOptions::Get().viewShadow = shadowsBefore;
-    RenderOptions::Get().shadows = shadowsBefore;
+    // Leaving the tool turns the 3D shadow on, however it was before the tool took it away. The graphic
+    // options hold the switch that the frame and the menu's check mark both follow, so the check still
+    // shows what is drawn.
+    GraphicOptions::Get().viewShadow = true;
+    RenderOptions::Get().shadows = true;
 }
 
 void AvatarWindowCreateChalkShapeAction::ApplyToolDisplayMode()

@@ -42,10 +42,6 @@ public:
     vec3 hoverWeights;
     // Window pixels, origin at the top left.
     std::vector<vec2> stroke;
-
-private:
-    // The 3D shadow as it was before the tool switched it off.
-    bool shadowsBefore = false;
 };
 
 } // namespace Velira

@@ -11,10 +11,10 @@ namespace Velira {
 
 // Takes pictures from the webcam, one every 20 ms or so, into a frame of its own (3 bytes a pixel,
 // blue-green-red, bottom row first) and tells the GUI thread through OnGetAImage, the frame lock
-// held. A picture that cannot be taken leaves the frame as it was, writes a line on standard output
-// and, the first time after a picture was taken (or at the start), signals GrabFailed; the loop goes
-// on, so a camera that comes back streams again. A camera that cannot be opened ends the thread
-// with CameraMissing.
+// held. A picture that cannot be taken writes a line on standard output, fills the frame with noise
+// and is signalled like a picture; the first time after a picture was taken (or at the start) it
+// also signals GrabFailed. The loop goes on, so a camera that comes back streams again. A camera
+// that cannot be opened ends the thread with CameraMissing.
 //
 // Two steps can work on each frame before it is signalled: the seamless tile, run twice, and the
 // level stretch. Both are off unless their owner switches them on before the thread starts (the

@@ -150,7 +150,8 @@ void FabricListWidget::TurnOnWebCam()
     }
     connect(webCamThread.get(), &VLWebCamThread::OnGetAImage, this, &FabricListWidget::OnGetAImage,
             Qt::QueuedConnection);
-    // Without a camera the stream ends at once, and the user is told so.
+    // Without a camera the stream ends at once, and the user is told so: a texture of noise with no
+    // word would look as if the stream had started.
     connect(
         webCamThread.get(), &VLWebCamThread::CameraMissing, this,
         [this] {
@@ -159,15 +160,17 @@ void FabricListWidget::TurnOnWebCam()
             TurnOffWebCam();
         },
         Qt::QueuedConnection);
-    // A camera that stops giving pictures ends the stream with an error rather than leave the
-    // fabrics on a picture that no longer changes.
+    // A camera that stops giving pictures (unplugged, say) streams noise and the user is told why,
+    // once for each run of failed grabs; the stream goes on, so the picture comes back with the
+    // camera, and the menu still stops it.
     connect(
         webCamThread.get(), &VLWebCamThread::GrabFailed, this,
         [this] {
-            if (!streaming)
+            if (!streaming || tellingGrabFailure)
                 return;
-            TurnOffWebCam();
+            tellingGrabFailure = true;
             ShowMessage(tr("Failed to get a picture from the Webcam."));
+            tellingGrabFailure = false;
         },
         Qt::QueuedConnection);
     webCamThread->start(QThread::InheritPriority);

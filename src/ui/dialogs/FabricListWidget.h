@@ -92,6 +92,9 @@ private:
     static void MarkFabricsOfSelectedPatterns();
 
     bool streaming = false;
+    // While the box about a failed grab is open: the stream goes on, and a failure meanwhile is not
+    // told a second time.
+    bool tellingGrabFailure = false;
     std::unique_ptr<Velira::VLWebCamThread> webCamThread;
     // The last frame, copied out under the thread's frame lock: the webcam image shows it and a
     // texture snapshot saves it while the thread writes the next one.

@@ -653,9 +653,10 @@ TEST(FabricList, WithoutACameraTheStreamSaysItCannotStart)
     fabric->liveTexture = false;
 }
 
-// A camera that stops giving pictures while it streams ends the stream with an error; the fabrics
-// get their own pictures back rather than keep one that no longer changes.
-TEST(FabricList, ACameraThatStopsGivingPicturesEndsTheStreamWithAnError)
+// A camera that stops giving pictures while it streams says so once, and the stream goes on with
+// noise on the fabrics (black along the first row and column), not the last picture, which would
+// look live; the picture comes back with the camera, and the menu still stops the stream.
+TEST(FabricList, ACameraThatStopsGivingPicturesStreamsNoiseAndSaysSoOnce)
 {
     FabricPanel p;
     VeliraTest::StandInCameraSlot camera;
@@ -667,20 +668,36 @@ TEST(FabricList, ACameraThatStopsGivingPicturesEndsTheStreamWithAnError)
     const QPoint below(10, empty->height() - 5);
     EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
     ASSERT_TRUE(p.list->IsStreaming());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == Library::GetWebCamImage(); }));
+    Image* webcam = Library::GetWebCamImage();
+    ASSERT_NE(webcam, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == webcam; }));
+    // The picture the fabrics show, pixel (row, column) from the bottom row, as red-green-blue.
+    const auto shown = [&](unsigned row, unsigned column) {
+        if (webcam->m_Frame == nullptr || webcam->m_Width != 320u || webcam->m_Height != 240u)
+            return QRgb(1);
+        const uchar* at = webcam->m_Frame + (std::size_t(row) * 320u + column) * 3u;
+        return qRgb(at[2], at[1], at[0]);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(0, 0) == qRgb(250, 140, 20); }));
 
     camera.state.grabFails = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.list->IsStreaming(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
     EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Failed to get a picture from the Webcam."));
-    EXPECT_EQ(FrontBaseImage(fabric), own);
-    EXPECT_EQ(Library::GetWebCamImage(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(0, 0) == qRgb(0, 0, 0); })) << "the noise is streamed";
+    EXPECT_EQ(shown(239, 0), qRgb(0, 0, 0));
+    EXPECT_NE(shown(120, 160), qRgb(250, 140, 20));
     QTest::qWait(60);
-    EXPECT_EQ(boxes.shown.size(), 1u) << "told once";
-    // The menu offers a new start.
-    camera.state.grabFails = false;
-    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
     EXPECT_TRUE(p.list->IsStreaming());
-    p.list->TurnOffWebCam();
+    EXPECT_EQ(FrontBaseImage(fabric), webcam);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "told once";
+
+    // The camera back: its picture streams again.
+    camera.state.colour = qRgb(10, 200, 90);
+    camera.state.grabFails = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(0, 0) == qRgb(10, 200, 90); }));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Stop WebCam Streaming!"));
+    EXPECT_FALSE(p.list->IsStreaming());
+    EXPECT_EQ(FrontBaseImage(fabric), own);
     fabric->liveTexture = false;
 }

@@ -13,6 +13,9 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/render/RenderOptions.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -303,6 +307,54 @@ TEST_F(EditsInTheBrowser, AChalkStrokeDraggedAcrossTheClothDrawsAChalkShape)
     UndoOrRedo(Qt::Key_Z);
     EXPECT_TRUE(piece->DummyShapes.empty()) << "undo takes the chalk shape back";
     EXPECT_EQ(editor->patterns.size(), 1u) << "and only it";
+    ExpectNoBox();
+}
+
+// Display > Show 3D Shadow unchecked, then the 3D window's Chalk tool (which draws without the
+// shadow) left with Tab: the shadow is on again and the entry shows it ticked.
+TEST_F(EditsInTheBrowser, LeavingTheChalkToolWithTabTurnsTheShadowOnAndTicksItsEntry)
+{
+    const QRect sheet = window->view2DWidget->rect();
+    ASSERT_NE(DrawPiece(QPoint(sheet.center().x(), sheet.top() + sheet.height() / 3), 70, 90), nullptr);
+    QAction* entry = window->ui.action_ShowShadow;
+    // The entry's check mark as its menu shows it, opened with the mouse.
+    const auto ticked = [&] {
+        QMenu* menu = MainWindowScreen::OpenMenuTo(window->ui.myMenuBar, entry);
+        const bool checked = menu != nullptr && entry->isChecked();
+        MainWindowScreen::ClosePopups();
+        return checked;
+    };
+    const bool shadowAtStart = ticked();
+    if (shadowAtStart)
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_FALSE(ticked());
+    ASSERT_FALSE(GraphicOptions::Get().viewShadow);
+
+    if (!window->ui.action_ToolBar3DBaseLine->isChecked())
+        window->ui.action_ToolBar3DBaseLine->trigger();
+    // The tool may still be chosen from the test before, when its action is not to be toggled off.
+    if (!window->ui.actionCreate_Chalk_Shape->isChecked() && !ClickTool(window->ui.actionCreate_Chalk_Shape))
+        window->ui.actionCreate_Chalk_Shape->trigger();
+    ASSERT_TRUE(window->ui.actionCreate_Chalk_Shape->isChecked());
+    ASSERT_EQ(MatMesh::currentToolId, 27) << "the chalk tool";
+    EXPECT_FALSE(ticked());
+
+    // A click on the 3D window's empty corner gives it the keys and draws nothing.
+    View3DWidget* stage = window->view3DWidget;
+    const QPoint corner(8, stage->height() - 8);
+    VeliraTest::PointAt(stage, corner);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, corner);
+    QCoreApplication::processEvents();
+    PressKey(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MatMesh::currentToolId, 0) << "Tab goes to Select/Move";
+    EXPECT_TRUE(window->ui.actionMove_Pattern->isChecked());
+    EXPECT_TRUE(GraphicOptions::Get().viewShadow);
+    EXPECT_TRUE(RenderOptions::Get().shadows) << "the frame draws the shadow";
+    EXPECT_TRUE(ticked()) << "the entry shows the shadow that is drawn";
+
+    if (!shadowAtStart)
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
     ExpectNoBox();
 }
 

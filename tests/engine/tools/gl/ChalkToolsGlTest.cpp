@@ -36,6 +36,9 @@ protected:
     void TearDown() override
     {
         view->SetTool(0);
+        // Leaving a chalk tool turns the shadow on: the next test starts without it again.
+        GraphicOptions::Get().viewShadow = false;
+        RenderOptions::Get().shadows = false;
         menuSlot.reset();
         GarmentToolTest::TearDown();
     }
@@ -86,12 +89,13 @@ TEST_F(ChalkToolTest, AStrokeFromOnePieceToTheOtherAndBackMakesAShapePerStretchA
     ASSERT_EQ(draped.size(), 2u);
     Pattern* a = draped[0];
     Pattern* b = draped[1];
-    GraphicOptions::Get().viewShadow = true;
-    RenderOptions::Get().shadows = true;
+    // The shadow is off before the tool starts: leaving the tool turns it on all the same.
+    GraphicOptions::Get().viewShadow = false;
+    RenderOptions::Get().shadows = false;
     view->SetTool(27);
     auto* tool = dynamic_cast<AvatarWindowCreateChalkShapeAction*>(view->currentTool.get());
     ASSERT_NE(tool, nullptr);
-    EXPECT_FALSE(GraphicOptions::Get().viewShadow) << "the menu's check mark goes";
+    EXPECT_FALSE(GraphicOptions::Get().viewShadow) << "no check mark while the tool draws";
     EXPECT_FALSE(RenderOptions::Get().shadows);
     EXPECT_EQ(tool->tabTarget, 0);
     const int steps = editor->curStackPos;
@@ -143,7 +147,7 @@ TEST_F(ChalkToolTest, AStrokeFromOnePieceToTheOtherAndBackMakesAShapePerStretchA
     EXPECT_EQ(Chalk(*a).size(), 2u);
     EXPECT_EQ(Chalk(*b).size(), 1u);
 
-    // Leaving the tool gives the shadow back as it was.
+    // Leaving the tool turns the shadow on, though it was off before the tool.
     view->SetTool(0);
     EXPECT_TRUE(GraphicOptions::Get().viewShadow);
     EXPECT_TRUE(RenderOptions::Get().shadows);
