@@ -388,6 +388,53 @@ protected:
     // A place of the 2D window where no piece lies.
     QPoint Beside() const { return QPoint(sheet->width() - 20, sheet->height() - 20); }
 
+    // After a Delete that joined the lines under the left piece's seam and topstitch into the line
+    // joined: both stay and lie on it, each on its own part, and Edit Sewing still draws the seam.
+    void ExpectSeamAndTopstitchOn(const Line* joined, SeamLinePair* seam, const SeamLine& sewn,
+                                  ThickParametricLine* topstitch, const char* shot)
+    {
+        ASSERT_TRUE(editor->seamLinePairs.Contains(seam)) << "the seam stays";
+        EXPECT_EQ(sewn.startLine, joined);
+        EXPECT_EQ(sewn.endLine, joined);
+        EXPECT_GT(std::abs(sewn.endPosition - sewn.startPosition), 0.2f) << "the seam keeps its length on the line";
+        ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+                  left->m_ThickLineList.end())
+            << "the topstitch stays";
+        EXPECT_EQ(topstitch->startLine, joined);
+        EXPECT_EQ(topstitch->endLine, joined);
+        const float seamLow = std::min(sewn.startPosition, sewn.endPosition);
+        const float seamHigh = std::max(sewn.startPosition, sewn.endPosition);
+        const float stitchLow = std::min(topstitch->startPosition, topstitch->endPosition);
+        const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
+        EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
+            << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
+        EXPECT_GE(SeamPixels(shot), 100) << "Edit Sewing still draws the seam";
+    }
+    // After the Ctrl+Z of that Delete: the seam and the topstitch back where they lay before it.
+    struct PlaceOnLines
+    {
+        const Line* startLine;
+        const Line* endLine;
+        float from;
+        float to;
+    };
+    void ExpectSeamAndTopstitchBack(SeamLinePair* seam, const SeamLine& sewn, const PlaceOnLines& seamWas,
+                                    ThickParametricLine* topstitch, const PlaceOnLines& stitchWas, const char* shot)
+    {
+        ASSERT_TRUE(editor->seamLinePairs.Contains(seam));
+        EXPECT_EQ(sewn.startLine, seamWas.startLine);
+        EXPECT_EQ(sewn.endLine, seamWas.endLine);
+        EXPECT_FLOAT_EQ(sewn.startPosition, seamWas.from);
+        EXPECT_FLOAT_EQ(sewn.endPosition, seamWas.to);
+        ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
+                  left->m_ThickLineList.end());
+        EXPECT_EQ(topstitch->startLine, stitchWas.startLine);
+        EXPECT_EQ(topstitch->endLine, stitchWas.endLine);
+        EXPECT_FLOAT_EQ(topstitch->startPosition, stitchWas.from);
+        EXPECT_FLOAT_EQ(topstitch->endPosition, stitchWas.to);
+        EXPECT_GE(SeamPixels(shot), 100);
+    }
+
     Pattern* left = nullptr;
     Pattern* right = nullptr;
 };
@@ -1048,38 +1095,12 @@ TEST_F(SewnPieces, DeletingACornerMovesTheSeamAndTheTopstitchOntoTheJoinedLine)
             (line->m_StartPoint == rightEnd && line->m_EndPoint == topEnd))
             joined = line;
     ASSERT_NE(joined, nullptr) << "one line joins the ends of the two edges";
-    ASSERT_TRUE(editor->seamLinePairs.Contains(seam)) << "the seam stays";
-    EXPECT_EQ(sewn.startLine, joined);
-    EXPECT_EQ(sewn.endLine, joined);
-    EXPECT_GT(std::abs(sewn.endPosition - sewn.startPosition), 0.2f) << "the seam keeps its length on the line";
-    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
-              left->m_ThickLineList.end())
-        << "the topstitch stays";
-    EXPECT_EQ(topstitch->startLine, joined);
-    EXPECT_EQ(topstitch->endLine, joined);
-    // The seam and the topstitch lie on the two parts of the line, apart.
-    const float seamLow = std::min(sewn.startPosition, sewn.endPosition);
-    const float seamHigh = std::max(sewn.startPosition, sewn.endPosition);
-    const float stitchLow = std::min(topstitch->startPosition, topstitch->endPosition);
-    const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
-    EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
-        << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
-    EXPECT_GE(SeamPixels("sewn-pieces-corner-deleted"), 100) << "Edit Sewing still draws the seam";
+    ExpectSeamAndTopstitchOn(joined, seam, sewn, topstitch, "sewn-pieces-corner-deleted");
 
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(left->m_PointList.size(), 4u) << "Ctrl+Z brings the corner back";
-    ASSERT_TRUE(editor->seamLinePairs.Contains(seam));
-    EXPECT_EQ(sewn.startLine, rightEdge);
-    EXPECT_EQ(sewn.endLine, rightEdge);
-    EXPECT_FLOAT_EQ(sewn.startPosition, seamFrom);
-    EXPECT_FLOAT_EQ(sewn.endPosition, seamTo);
-    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
-              left->m_ThickLineList.end());
-    EXPECT_EQ(topstitch->startLine, topEdge);
-    EXPECT_EQ(topstitch->endLine, topEdge);
-    EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
-    EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
-    EXPECT_GE(SeamPixels("sewn-pieces-corner-undone"), 100);
+    ExpectSeamAndTopstitchBack(seam, sewn, {rightEdge, rightEdge, seamFrom, seamTo}, topstitch,
+                               {topEdge, topEdge, stitchFrom, stitchTo}, "sewn-pieces-corner-undone");
     ExpectNoBox();
 }
 
@@ -1154,37 +1175,12 @@ TEST_F(SewnPieces, DeletingNeighbouringPointsMovesTheSeamAndTheTopstitchOntoTheJ
             (line->m_StartPoint == bottomEnd && line->m_EndPoint == topEnd))
             joined = line;
     ASSERT_NE(joined, nullptr) << "one line joins the top-left corner and the bottom-right one";
-    ASSERT_TRUE(editor->seamLinePairs.Contains(seam)) << "the seam stays";
-    EXPECT_EQ(sewn.startLine, joined);
-    EXPECT_EQ(sewn.endLine, joined);
-    EXPECT_GT(std::abs(sewn.endPosition - sewn.startPosition), 0.2f) << "the seam keeps its length on the line";
-    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
-              left->m_ThickLineList.end())
-        << "the topstitch stays";
-    EXPECT_EQ(topstitch->startLine, joined);
-    EXPECT_EQ(topstitch->endLine, joined);
-    const float seamLow = std::min(sewn.startPosition, sewn.endPosition);
-    const float seamHigh = std::max(sewn.startPosition, sewn.endPosition);
-    const float stitchLow = std::min(topstitch->startPosition, topstitch->endPosition);
-    const float stitchHigh = std::max(topstitch->startPosition, topstitch->endPosition);
-    EXPECT_TRUE(stitchHigh <= seamLow + 1e-4f || seamHigh <= stitchLow + 1e-4f)
-        << "seam " << seamLow << ".." << seamHigh << ", topstitch " << stitchLow << ".." << stitchHigh;
-    EXPECT_GE(SeamPixels("sewn-pieces-run-deleted"), 100) << "Edit Sewing still draws the seam";
+    ExpectSeamAndTopstitchOn(joined, seam, sewn, topstitch, "sewn-pieces-run-deleted");
 
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(left->m_PointList.size(), 5u) << "Ctrl+Z brings both points back";
-    ASSERT_TRUE(editor->seamLinePairs.Contains(seam));
-    EXPECT_EQ(sewn.startLine, seamStartLine);
-    EXPECT_EQ(sewn.endLine, seamEndLine);
-    EXPECT_FLOAT_EQ(sewn.startPosition, seamFrom);
-    EXPECT_FLOAT_EQ(sewn.endPosition, seamTo);
-    ASSERT_NE(std::find(left->m_ThickLineList.begin(), left->m_ThickLineList.end(), topstitch),
-              left->m_ThickLineList.end());
-    EXPECT_EQ(topstitch->startLine, topEdge);
-    EXPECT_EQ(topstitch->endLine, topEdge);
-    EXPECT_FLOAT_EQ(topstitch->startPosition, stitchFrom);
-    EXPECT_FLOAT_EQ(topstitch->endPosition, stitchTo);
-    EXPECT_GE(SeamPixels("sewn-pieces-run-undone"), 100);
+    ExpectSeamAndTopstitchBack(seam, sewn, {seamStartLine, seamEndLine, seamFrom, seamTo}, topstitch,
+                               {topEdge, topEdge, stitchFrom, stitchTo}, "sewn-pieces-run-undone");
     ExpectNoBox();
 }
 
