@@ -147,6 +147,31 @@ protected:
         QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, through.back());
         QTest::qWait(100);
     }
+    // The page of a buttonhole style, opened by a click on its row in the buttonhole style list of
+    // the Object Browser; none when the row or the page does not show.
+    void OpenHoleStylePage(const Velira::ButtonStyleBase* style, ButtonStylePropertyWidget*& page)
+    {
+        page = nullptr;
+        ButtonStyleListWidget* list = window->buttonHoleStyleList;
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        list->UpdateStyleList();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->GetRows().empty(); }));
+        ButtonStyleItemWidget* row = nullptr;
+        for (std::size_t i = 0; i < list->GetRows().size(); ++i)
+            if (list->GetStyleAt(int(i)) == style)
+                row = list->GetRows()[i];
+        ASSERT_NE(row, nullptr) << "the buttonhole's style has a row";
+        ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+        ButtonStylePropertyWidget* shownPage = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
+                if (shown->isVisible() && !shown->IsButtonMode())
+                    shownPage = shown;
+            return shownPage != nullptr;
+        });
+        page = shownPage;
+    }
     // Selects what is there, types the text and Return, as a person does.
     template <typename Box>
     static void TypeInto(Box* box, const QString& text)
@@ -1078,24 +1103,9 @@ TEST_F(ButtonsInTheWindows, AButtonWhoseButtonholeLostItsLockPointIsNoLongerShow
     Library::DeselectAll();
 
     // The style's page, opened from its row in the buttonhole style list.
-    ButtonStyleListWidget* list = window->buttonHoleStyleList;
-    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
-    list->UpdateStyleList();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->GetRows().empty(); }));
-    ButtonStyleItemWidget* row = nullptr;
-    for (std::size_t i = 0; i < list->GetRows().size(); ++i)
-        if (list->GetStyleAt(int(i)) == hole->style)
-            row = list->GetRows()[i];
-    ASSERT_NE(row, nullptr) << "the buttonhole's style has a row";
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
-    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
     ButtonStylePropertyWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
-            if (shown->isVisible() && !shown->IsButtonMode())
-                page = shown;
-        return page != nullptr;
-    })) << "the buttonhole style's page shows";
+    OpenHoleStylePage(hole->style, page);
+    ASSERT_NE(page, nullptr) << "the buttonhole style's page shows";
     QSpinBox* bind = nullptr;
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->text() == QStringLiteral("Bind Position") && label->parentWidget() != nullptr)
@@ -1314,24 +1324,9 @@ TEST_F(ButtonsInTheWindows, AButtonholeFileWhoseHoleImageDoesNotDecodeIsRefusedO
               PresetArchive::Saved);
 
     // The style's page, from its row in the buttonhole style list; then Open and the file's path.
-    ButtonStyleListWidget* list = window->buttonHoleStyleList;
-    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
-    list->UpdateStyleList();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->GetRows().empty(); }));
-    ButtonStyleItemWidget* row = nullptr;
-    for (std::size_t i = 0; i < list->GetRows().size(); ++i)
-        if (list->GetStyleAt(int(i)) == style)
-            row = list->GetRows()[i];
-    ASSERT_NE(row, nullptr) << "the buttonhole's style has a row";
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
-    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
     ButtonStylePropertyWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (auto* shown : window->findChildren<ButtonStylePropertyWidget*>())
-            if (shown->isVisible() && !shown->IsButtonMode())
-                page = shown;
-        return page != nullptr;
-    })) << "the buttonhole style's page shows";
+    OpenHoleStylePage(style, page);
+    ASSERT_NE(page, nullptr) << "the buttonhole style's page shows";
     auto* open = page->findChild<QPushButton*>(QStringLiteral("btnStyleOpen"));
     ASSERT_NE(open, nullptr);
     PatternEditor* editor = Library::GetPatternEditor();
