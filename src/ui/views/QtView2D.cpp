@@ -239,8 +239,10 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (editor->GetEditMode() == EditMode::RoundCorner && editor->m_IsDragging && IsPopupBindingActive() &&
         editor->m_ToolAction != nullptr)
         editor->m_ToolAction->CancelOperation();
-    if (event->button() == Qt::RightButton &&
-        (EnterScale() || EnterPointDistance(IsPopupBindingActive()) || EnterLineSplit(world))) {
+    // A dragged point's typed distance answers the menu's binding, whatever input a preset gives it;
+    // the typed scale and the split point are asked for with the right button itself.
+    if (EnterPointDistance(IsPopupBindingActive()) ||
+        (event->button() == Qt::RightButton && (EnterScale() || EnterLineSplit(world)))) {
         pressPending = false;
         UpdateCursor();
         return;

@@ -9,6 +9,7 @@
 #include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogPreference.h"
+#include "ui/dialogs/DialogTranslate.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -334,6 +336,64 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
     QTest::mouseClick(Stage(), Qt::LeftButton, Qt::NoModifier, onStage);
     EXPECT_TRUE(piece->IsSelected()) << "a plain click in the 3D window selects";
     ExpectPlainMovesLeaveTheViews();
+}
+
+// The menu moved to the middle button (the pan first taken to the left button with Alt, as the
+// middle pans at a first start): a piece's corner dragged with the left button, the middle button
+// pressed during the drag asks for the distance, and the corner ends that typed distance from where
+// the drag took it, along the drag.
+TEST_F(ViewControlPage, TheMenusBindingOnAnotherButtonAsksADraggedPointsDistance)
+{
+    StartAfresh();
+    ASSERT_NO_FATAL_FAILURE(OnViewControls([](DialogPreference& dialog) {
+        ChooseEntry(dialog.AVPanning_mouse, 0);
+        ChooseEntry(dialog.AVPopupMenu_mouse, 2);
+        EXPECT_EQ(dialog.AVPopupMenu_mouse->currentIndex(), 2);
+    }));
+    ASSERT_EQ(Binding("AVPopupMenu_mouse").toInt(), 2) << "the menu is on the middle button";
+
+    QWidget* sheet = Sheet();
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 300);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(window->ui.action_PatternEdit->isChecked());
+    const Point* corner = piece->m_PointList[0];
+    const vec2 start = piece->GetGlobalMatrix().TransformPoint(corner->position);
+    const QPoint from = OnSheet(start);
+    const QPoint to = from + QPoint(60, 0);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(sheet, from);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(sheet, from + (to - from) * step / 6);
+        QTest::qWait(20);
+    }
+    bool answered = false;
+    double typedMillimetres = 0.;
+    VeliraTest::WhenShownLater<DialogTranslate>(
+        [&typedMillimetres](DialogTranslate& dialog) {
+            auto* distance = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("distanceSpinBox"));
+            ASSERT_NE(distance, nullptr);
+            ASSERT_GT(distance->value(), 0.);
+            // The box shows the dragged distance in the display unit, and holds it in millimetres.
+            const double perUnit = dialog.GetMovingDistance() / distance->value();
+            const double typed = std::round(distance->value() * 2.);
+            distance->setFocus();
+            distance->selectAll();
+            QTest::keyClicks(distance, QString::number(typed));
+            typedMillimetres = typed * perUnit;
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        },
+        answered);
+    QTest::mousePress(sheet, Qt::MiddleButton, Qt::NoModifier, to);
+    QTest::mouseRelease(sheet, Qt::MiddleButton, Qt::NoModifier, to);
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(200);
+    ASSERT_TRUE(answered) << "the middle button, the menu's, asks for the distance";
+    ASSERT_GT(typedMillimetres, 0.);
+    const vec2 end = piece->GetGlobalMatrix().TransformPoint(corner->position);
+    EXPECT_NEAR(Length(end - start), typedMillimetres, 0.5) << "the corner lies the typed distance away";
+    EXPECT_GT(end.x - start.x, 0.f) << "along the drag";
+    EXPECT_NEAR(end.y, start.y, 0.5f);
 }
 
 } // namespace view_control_bindings_test
