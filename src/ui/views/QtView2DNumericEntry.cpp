@@ -166,6 +166,9 @@ void QtView2D::EnterSewingLength()
     if (seamEdit) {
         // The drag ends whichever way the box is left, as a typed point distance ends its drag: the
         // dragged end and its labels go, the seam line taking the length typed or keeping its own.
+        // Shift held does not keep the end in hand: the box took the button's release, so no button
+        // is left to drag with, and the press is ended anyway once the box has closed (see
+        // QtView2D::EndPressTakenByModalWindow), lest undo be refused for a drag that seems to go on.
         if (accepted)
             editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
         editor->ResetInteraction();
