@@ -537,7 +537,9 @@ void QtView3D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             if (button == ViewInputState::LeftButton && sketch->GetEditMode() == 26 &&
                 sketch->m_DrawnPoints.size() == 4)
                 AddCommentAtRelease(*sketch, position);
-            sketch->MouseRelease(sketch->WindowToSketch(position.x, position.y), screen);
+            // The stroke ends where the balloon would go: kept in from the right and bottom edges.
+            const vec2 at = SketchReleasePoint(position);
+            sketch->MouseRelease(sketch->WindowToSketch(at.x, at.y), screen);
             Redraw(false);
         }
         ViewInputState::Get().buttons &= ~button;

@@ -434,7 +434,10 @@ public:
     void SyncCommentBalloons();
     // The overlay panels' icons follow whether there is a garment and an avatar to act on.
     void SyncIconPanels();
-    // The comment tool's release: a balloon of 200 by 100 at the release point (window pixels,
-    // kept inside the window), whose text the user types next.
+    // Where a release in sketch mode lands (window pixels): kept 223 pixels off the right edge and
+    // 137 off the bottom, so that a balloon placed there stays inside the window.
+    Velira::vec2 SketchReleasePoint(const Velira::vec2& windowPoint) const;
+    // The comment tool's release: a balloon of 200 by 100 at the (kept-in) release point, whose
+    // text the user types next.
     void AddCommentAtRelease(Velira::SketchEditor& sketch, const Velira::vec2& windowPoint);
 };

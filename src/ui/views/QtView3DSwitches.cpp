@@ -425,10 +425,15 @@ void QtView3D::SyncCommentBalloons()
             balloon->Sync();
 }
 
-void QtView3D::AddCommentAtRelease(SketchEditor& sketch, const vec2& windowPoint)
+vec2 QtView3D::SketchReleasePoint(const vec2& windowPoint) const
 {
-    // The balloon (200 by 100) stays inside the window.
     const float x = std::min(windowPoint.x, static_cast<float>(viewportWidth - 223));
     const float y = std::min(windowPoint.y, static_cast<float>(viewportHeight - 137));
-    sketch.AddComment(QString(), sketch.WindowToSketch(std::max(x, 0.f), std::max(y, 0.f)), 200., 100., -1.f, false);
+    return vec2(std::max(x, 0.f), std::max(y, 0.f));
+}
+
+void QtView3D::AddCommentAtRelease(SketchEditor& sketch, const vec2& windowPoint)
+{
+    const vec2 at = SketchReleasePoint(windowPoint);
+    sketch.AddComment(QString(), sketch.WindowToSketch(at.x, at.y), 200., 100., -1.f, false);
 }

@@ -3749,4 +3749,39 @@ TEST_F(StartedProgramEditing, UndoingAnOpenedFabricFileGivesBackItsPresetAndDeta
     ExpectNoBox();
 }
 
+// A stroke dragged in sketch mode and let go near the 3D window's right edge stops 223 pixels off
+// it, where a comment balloon let go there would be placed: the release point is kept in for the
+// sketch as for its balloons. The stroke went on to the release point.
+TEST_F(StartedProgramEditing, AStrokeLetGoNearTheRightEdgeStopsWhereABalloonWould)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->View3DWindow()));
+    QTest::qWait(500);
+    SketchEditor* sketch = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sketch = DrawSelectedStroke());
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    Shape2D* stroke = sketch->m_ShapeList.front();
+    View3DBase* scene = window->GetView3D();
+    const int width = scene->viewportWidth;
+    ASSERT_GT(width, 400);
+    ASSERT_GT(scene->viewportHeight, 300);
+    QWidget* stage = window->View3DWindow();
+    const QPoint grab(60, 120);
+    const QPoint letGo(width - 60, 120);
+    const vec2 before = stroke->GetBoundsCentre();
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, grab);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(stage, grab + (letGo - grab) * i / 10);
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, letGo);
+    QTest::qWait(50);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    const vec2 moved = stroke->GetBoundsCentre() - before;
+    const vec2 kept = sketch->WindowToSketch(float(width - 223), 120.f) - sketch->WindowToSketch(60.f, 120.f);
+    const vec2 unkept = sketch->WindowToSketch(float(width - 60), 120.f) - sketch->WindowToSketch(60.f, 120.f);
+    ASSERT_GT(std::fabs(unkept.x - kept.x), 0.f);
+    const float slack = std::fabs(unkept.x - kept.x) * 0.05f;
+    EXPECT_NEAR(moved.x, kept.x, slack) << "the stroke stops 223 pixels off the right edge, not at " << unkept.x;
+    EXPECT_NEAR(moved.y, kept.y, slack);
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test
