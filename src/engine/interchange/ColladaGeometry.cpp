@@ -52,7 +52,8 @@ int SourceIndexOf(const ColladaLoader& loader, const Shape& shape, daeElement* s
 }
 
 // Every index of the mesh's lists names an element of the source it is bound to. The p values come
-// from the file: a mesh that names elements its sources do not have would be read past them.
+// from the file: a mesh that names elements its sources do not have would be read past them, so
+// such an element gives no mesh, like one whose p values do not resolve.
 bool IndicesFitSources(const Shape& shape, const IndexedMesh& mesh)
 {
     const auto fits = [&shape, &mesh](const unsigned int* list, int source) {
@@ -74,11 +75,10 @@ bool IndicesFitSources(const Shape& shape, const IndexedMesh& mesh)
     return true;
 }
 
-void AppendMesh(ColladaLoader& loader, Shape& shape, std::unique_ptr<IndexedMesh> mesh)
+void AppendMesh(Shape& shape, std::unique_ptr<IndexedMesh> mesh)
 {
     if (!IndicesFitSources(shape, *mesh)) {
         Logger::Print(" Index beyond the elements of its source\n");
-        loader.damaged = true;
         return;
     }
     shape.meshes.push_back(mesh.release());
@@ -105,7 +105,6 @@ std::unique_ptr<IndexedMesh> StartMesh(ColladaLoader& loader, Primitive* primiti
     std::unique_ptr<IndexedMesh> mesh = NewMesh(shape, primitive, kind);
     if (m % n != 0) {
         Logger::Print("Inconsistent P and Offset\n");
-        loader.damaged = true;
         return nullptr;
     }
     mesh->indexCount = static_cast<unsigned int>(m / n);
@@ -133,10 +132,9 @@ void CreateFromOneP(ColladaLoader& loader, Primitive* primitive, Shape& shape, u
         return;
     if (!ResolveP(loader, *mesh, &p->getValue()[0], m, n, offsets, 0)) {
         Logger::Print("Error in resolving P\n");
-        loader.damaged = true;
         return;
     }
-    AppendMesh(loader, shape, std::move(mesh));
+    AppendMesh(shape, std::move(mesh));
 }
 
 // A primitive element with one p list per strip, fan or polygon.
@@ -156,14 +154,13 @@ void CreateFromManyP(ColladaLoader& loader, Primitive* primitive, Shape& shape, 
         const std::size_t m = values.getCount();
         if (m > 0 && !ResolveP(loader, *mesh, &values[0], m, n, offsets, first)) {
             Logger::Print("Error in resolving P\n");
-            loader.damaged = true;
             return;
         }
         if (m == 0)
             mesh->primitiveSizes.push_back(0);
         first += m / n;
     }
-    AppendMesh(loader, shape, std::move(mesh));
+    AppendMesh(shape, std::move(mesh));
 }
 
 } // namespace
@@ -216,20 +213,18 @@ void CreatePolylist(ColladaLoader& loader, domPolylist* primitive, Shape& shape)
         const domUint corners = i < counts ? vcount->getValue()[static_cast<std::size_t>(i)] : 0;
         if (i >= counts || corners > (m - s) / n) {
             Logger::Print("Error in resolving P\n");
-            loader.damaged = true;
             return;
         }
         const std::size_t length = static_cast<std::size_t>(corners) * n;
         if (length > 0 && !ResolveP(loader, *mesh, &p->getValue()[s], length, n, offsets, s / n)) {
             Logger::Print("Error in resolving P\n");
-            loader.damaged = true;
             return;
         }
         if (length == 0)
             mesh->primitiveSizes.push_back(0);
         s += length;
     }
-    AppendMesh(loader, shape, std::move(mesh));
+    AppendMesh(shape, std::move(mesh));
 }
 
 domInputLocalOffset* FindPrimitiveInput(const domInputLocalOffset_Array& inputs, const char* semantic, int k,

@@ -111,7 +111,6 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     this->path = path;
     sketchUp = false;
     unitGiven = false;
-    damaged = false;
     unitScale = 1.0f;
     upAxis = 1;
     GetFolderOfFile(path, folder);
@@ -125,7 +124,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         return false;
     };
 
-    // A damaged document (lengths beyond any scene, indices past their sources) is refused whole,
+    // A damaged document (lengths beyond any scene) is refused whole,
     // before anything in the library points into its tree.
     const auto refuse = [this](const char* log) {
         dom->clear();
@@ -224,8 +223,6 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             CreateController(controllers[c]);
     }
 
-    if (damaged)
-        return refuse(" Document with indices past their sources\n");
     if (!HoldsUsableLengths())
         return refuse(" Lengths beyond any scene\n");
 

@@ -50,8 +50,9 @@ public:
     // on its node; scale multiplies the size a document that names its unit gives (1 keeps it) and
     // is the millimetres per unit of a document that names none; keepGeometry
     // leaves the meshes as the file gives them instead of giving every vertex one index and turning
-    // them into triangles. A damaged document (lengths beyond any scene, indices past their
-    // sources) is refused with "Failed to load. Corrupted file.".
+    // them into triangles. A damaged document (lengths beyond any scene) is refused with "Failed to
+    // load. Corrupted file."; a primitive element whose indices do not resolve, or name what its
+    // sources do not have, only gives no mesh.
     bool Load(const QString& path, bool rigidSkins, float scale, bool keepGeometry);
 
     // The tree of the last successful Load, for the caller to take; null before and after a
@@ -67,9 +68,6 @@ public:
     // millimetres per unit) over 1000.
     float unitScale = 1.0f;
     bool unitGiven = false; // the document names its unit
-    // Set by the readers of the document's parts on data no document can hold, such as indices
-    // past their sources: the load then refuses the whole document.
-    bool damaged = false;
     int upAxis = 1;        // 0 X_UP, 1 Y_UP, 2 Z_UP
     bool sketchUp = false; // an authoring tool "Google SketchUp..."
     std::map<daeElement*, Source*> sourceMap;

@@ -64,10 +64,9 @@ TEST_F(ColladaLoading, LoadsThatEndEarlySayWhereTheyStopped)
               std::vector<QString>{failed + "\nThe file is empty or cannot be read."});
 }
 
-// A document whose numbers no scene holds, or whose indices name what its sources do not have, is
-// refused whole with its reason, and leaves no tree: NaN and 1e39 (beyond single precision)
-// coordinates, a unit that puts sane numbers beyond the program's lengths, a node placed out there,
-// a triangle naming a position past its source.
+// A document whose numbers no scene holds is refused whole with its reason, and leaves no tree:
+// NaN and 1e39 (beyond single precision) coordinates, a unit that puts sane numbers beyond the
+// program's lengths, a node placed out there.
 TEST_F(ColladaLoading, DamagedDocumentsAreRefusedWhole)
 {
     const QByteArray triangle = "<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#geo-vertices\" "
@@ -98,11 +97,6 @@ TEST_F(ColladaLoading, DamagedDocumentsAreRefusedWhole)
          ColladaTest::Document(withPositions("0 0 0 1 0 0 1 1 0 0 1 0"),
                                "<node name=\"far\"><translate>1e9 0 0</translate>" + instance + "</node>", metres),
          " Lengths beyond any scene\n"},
-        {"an index past its source",
-         ColladaTest::Document(ColladaTest::Geometries(ColladaTest::SquareGeometry(
-                                   QByteArray(triangle).replace("<p>0 1 2</p>", "<p>0 1 99999999</p>"))),
-                               instance),
-         " Document with indices past their sources\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +110,46 @@ TEST_F(ColladaLoading, DamagedDocumentsAreRefusedWhole)
     boxes.shown.clear();
     EXPECT_TRUE(Load(ColladaTest::Document(withPositions("0 0 0 1 0 0 1 1 0 0 1 0"), instance), 1.0f, true));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A primitive element whose indices do not resolve, or name a position past its source, costs only
+// its own mesh: the geometry's other elements still load, and nothing is shown.
+TEST_F(ColladaLoading, ABrokenPrimitiveCostsOnlyItsOwnMesh)
+{
+    const QByteArray vertex = "<input semantic=\"VERTEX\" source=\"#geo-vertices\" offset=\"0\"/>";
+    const QByteArray good = "<polylist count=\"1\">" + vertex + "<vcount>4</vcount><p>0 1 2 3</p></polylist>";
+    const struct
+    {
+        const char* what;
+        QByteArray broken;
+        const char* log;
+    } cases[] = {
+        {"p values that fill no whole vertex",
+         "<triangles count=\"1\">" + vertex +
+             "<input semantic=\"TEXCOORD\" source=\"#geo-uv\" offset=\"1\"/><p>0 0 1 1 2</p></triangles>",
+         "Inconsistent P and Offset\n"},
+        {"an index past its source", "<triangles count=\"1\">" + vertex + "<p>0 1 99999999</p></triangles>",
+         " Index beyond the elements of its source\n"},
+        {"more corners than p holds",
+         "<polylist count=\"2\">" + vertex + "<vcount>3 9</vcount><p>0 1 2 0 2 3</p></polylist>",
+         "Error in resolving P\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        log.texts.clear();
+        const QByteArray document =
+            ColladaTest::Document(ColladaTest::Geometries(ColladaTest::SquareGeometry(c.broken + good)),
+                                  "<node name=\"body\"><instance_geometry url=\"#geo\"/></node>");
+        ASSERT_TRUE(Load(document, 1.0f, false, true));
+        EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_TRUE(boxes.shown.empty());
+        const std::vector<MatShape*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        ASSERT_EQ(shapes[0]->shape->meshes.size(), 1u);
+        EXPECT_EQ(shapes[0]->shape->meshes[0]->kind, PrimitiveKind::Polygon);
+        EXPECT_EQ(shapes[0]->shape->meshes[0]->indexCount, 4u);
+    }
 }
 
 // Lengths are the document's metres per unit, in millimetres, times the caller's scale (which
