@@ -140,8 +140,8 @@ void MtlLoader::Load(const QString& path)
                     material.m_OpacityExplicit = true;
                 }
             } else if (keyword == Keyword::Shininess) {
-                // OpenGL's exponent range from 1: a value below (or no number at all) becomes 1.
-                const float shininess = !(r >= 1.0f) ? 1.0f : std::min(r, 128.0f);
+                // Kept within OpenGL's 0 to 128: a value of 0 or less becomes 1.
+                const float shininess = !(r > 0.0f) ? 1.0f : std::min(r, 128.0f);
                 material.m_ShininessFront = material.m_ShininessBack = shininess;
             } else if (keyword == Keyword::Opacity) {
                 material.m_DiffuseFront[3] = r;

@@ -62,7 +62,7 @@ TEST_F(MtlLoaderFiles, ColoursOpacityAndShininessAreSetOnTheMaterial)
 }
 
 // "Tr" counts only while no opacity was given; "Tf 0 0 0" makes the material invisible whatever
-// came before; shininess is kept within 1 to 128.
+// came before; shininess is kept within 0 to 128, 0 or less giving 1.
 TEST_F(MtlLoaderFiles, TransparencyLinesFollowTheirOrder)
 {
     const struct
@@ -82,9 +82,9 @@ TEST_F(MtlLoaderFiles, TransparencyLinesFollowTheirOrder)
         {"Ns 500\n", 1.0f, 128.0f},
         {"Ns 128\n", 1.0f, 128.0f},
         {"Ns 127.5\n", 1.0f, 127.5f},
-        {"Ns 0.5\n", 1.0f, 1.0f}, // exponents below 1 are raised to 1 too
+        {"Ns 0.5\n", 1.0f, 0.5f}, // exponents between 0 and 1 stay as given
         {"Ns 1\n", 1.0f, 1.0f},
-        {"Ns 0.999\n", 1.0f, 1.0f},
+        {"Ns 0.999\n", 1.0f, 0.999f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
