@@ -100,6 +100,7 @@ bool FBXLoader::ImportScene(QStringList& errors)
         importer.reset();
         return true;
     }
+    // In whole, correctly spelled words, like the reader's other refusals (not a clipped "Faild").
     errors.append(FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load the FBX scene.")));
     errors.append(importer->GetStatus().GetErrorString());
     Release();

@@ -246,6 +246,7 @@ StlLoader::StlLoader(const QString& path, float scale, bool keepUnits, int axisX
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        // In whole, correctly spelled words, like the reader's other refusals (not a clipped "Faild").
         ShowMessage(StlLoaderDetail::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to open the file.")));
         return;
     }
