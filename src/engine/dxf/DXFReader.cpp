@@ -633,6 +633,9 @@ void DXFReader::ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polylin
         NoteDamage("a POLYLINE whose vertex list ends without SEQEND");
 }
 
+// The AAMA and ASTM files of the 2000 and later layouts give a piece's cut and sew lines as
+// LWPOLYLINEs: their layer, closing flag and bulges are read as a POLYLINE's are, since read as
+// open lines on layer 0 (their coordinates alone) such a file would bring in no piece outline.
 void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline)
 {
     double pendingX = 0.0;
@@ -850,6 +853,8 @@ bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
         header.type = DXFEntityPolyline;
         ReadSpline(data.emplace<DXFPolylineEntity>());
     } else if (ValueIs("MTEXT")) {
+        // Newer writers give a piece's texts (its name, size, quantity) as one MTEXT of paragraphs:
+        // passed over, their pieces would come in unnamed and unsized.
         header.type = DXFEntityText;
         ReadMultilineText(header, data.emplace<DXFTextEntity>());
     } else if (ValueIs("DIMENSION")) {
