@@ -11,12 +11,10 @@
         <translation>نوع عنصر غير صالح</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>الملف غير موجود.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>لا يمكن قراءة الملف: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>تعذرت قراءة الملف %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>تعذّرت كتابة ملف الباترون.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>لا يمكن قراءة الملف: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>هذا ليس ملف PacX: لا يذكر أي إصدار.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>يحتوي على أطوال ليست أرقامًا أو تتجاوز أي ملبس: الملف تالف.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>لا يحتوي على أي قطعة يمكن إنشاؤها.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>تعذرت قراءة الملف %1:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

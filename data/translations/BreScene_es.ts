@@ -11,12 +11,10 @@
         <translation>Tipo de elemento no válido</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>Archivo no encontrado.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>No se pudo escribir el archivo de patrón.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>No se puede leer el archivo: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>No es un archivo PacX: no indica ninguna versión.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>Contiene longitudes que no son números o que superan cualquier prenda: el archivo está dañado.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>No contiene ninguna pieza que se pueda crear.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>No se puede leer el archivo %1:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>Type d'élément non valide</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>Fichier introuvable.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>Le fichier de patron n'a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>Ce n'est pas un fichier PacX : il n'indique aucune version.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>Il contient des longueurs qui ne sont pas des nombres ou qui dépassent tout vêtement : le fichier est endommagé.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>Il ne contient aucune pièce pouvant être créée.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>Impossible de lire le fichier %1 :
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>無効な要素タイプ</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>ファイルが見つかりません。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>ファイルを読み取れません: %1。</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>ファイル %1 を読み込めません:
+%2。</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>パターンファイルを書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>ファイルを読み取れません: %1。</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>これはPacXファイルではありません: バージョンが記されていません。</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>数値でない長さ、またはどの衣服の範囲も超える長さが含まれています: ファイルが破損しています。</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>作成できるパターンが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>ファイル %1 を読み込めません:
+%2。 - W14002</translation>
     </message>
 </context>
 <context>

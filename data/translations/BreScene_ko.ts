@@ -11,12 +11,10 @@
         <translation>잘못된 요소 유형</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>파일을 찾을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>파일을 읽을 수 없습니다: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>패턴 파일을 기록할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>파일을 읽을 수 없습니다: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>PacX 파일이 아닙니다: 버전이 적혀 있지 않습니다.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>숫자가 아니거나 어떤 의상의 범위도 넘는 길이가 들어 있습니다: 파일이 손상되었습니다.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>만들 수 있는 패턴이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>Tipo de elemento inválido</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>Arquivo não encontrado.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Não é possível ler o arquivo: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não é possível ler o arquivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>Não foi possível gravar o arquivo de molde.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Não é possível ler o arquivo: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>Este não é um arquivo PacX: ele não indica nenhuma versão.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>Ele contém comprimentos que não são números ou que excedem qualquer peça de roupa: o arquivo está danificado.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>Ele não contém nenhuma peça que possa ser criada.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>Não é possível ler o arquivo %1:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>Недопустимый тип элемента</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>Файл не найден.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Не удаётся прочитать файл: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>Не удалось записать файл лекал.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Не удаётся прочитать файл: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>Это не файл PacX: в нём не указана версия.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>В нём есть длины, которые не являются числами или выходят за пределы любой одежды: файл повреждён.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>В нём нет ни одной детали, которую можно создать.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>Не удаётся прочитать файл %1:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

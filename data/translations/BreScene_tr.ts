@@ -11,12 +11,10 @@
         <translation>Geçersiz öğe türü</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>Dosya bulunamadı.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Dosya okunamıyor: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>%1 dosyası okunamıyor:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>Kalıp dosyası yazılamadı.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Dosya okunamıyor: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>Bu bir PacX dosyası değil: hiçbir sürüm belirtmiyor.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>Sayı olmayan veya herhangi bir giysiyi aşan uzunluklar içeriyor: dosya hasarlı.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>Oluşturulabilecek bir parça içermiyor.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>%1 dosyası okunamıyor:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>元素型別無效</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>未找到檔案。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>無法讀取該檔案：%1。</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>無法讀取檔案 %1：
+%2。</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>無法寫入版片檔案。</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>無法讀取該檔案：%1。</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>這不是 PacX 檔案：其中沒有版本。</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>其中的長度不是數字或超出任何服裝的範圍：檔案已損壞。</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>其中沒有可建立的版片。</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>無法讀取檔案 %1：
+%2。 - W14002</translation>
     </message>
 </context>
 <context>

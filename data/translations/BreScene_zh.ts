@@ -11,12 +11,10 @@
         <translation>元素类型无效</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>未找到文件。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>无法读取该文件：%1。</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>无法写入版片文件。</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>无法读取该文件：%1。</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>这不是 PacX 文件：其中没有版本。</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>其中的长度不是数字或超出任何服装的范围：文件已损坏。</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>其中没有可创建的版片。</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>无法读取文件 %1：
+%2。 - W14002</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,10 @@
         <translation>Tipo di elemento non valido</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation>File non trovato.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Impossibile leggere il file: %1.</translation>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossibile leggere il file %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -891,20 +889,18 @@
         <translation>Impossibile scrivere il file del cartamodello.</translation>
     </message>
     <message>
-        <source>The file cannot be read: %1.</source>
-        <translation>Impossibile leggere il file: %1.</translation>
-    </message>
-    <message>
-        <source>This is not a PacX file: it names no version.</source>
-        <translation>Non è un file PacX: non indica alcuna versione.</translation>
-    </message>
-    <message>
         <source>It holds lengths that are no numbers or lie beyond any garment: the file is damaged.</source>
         <translation>Contiene lunghezze che non sono numeri o che superano qualsiasi capo: il file è danneggiato.</translation>
     </message>
     <message>
         <source>It holds no piece that can be made.</source>
         <translation>Non contiene alcun pezzo che possa essere creato.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2. - W14002</source>
+        <translation>Impossibile leggere il file %1:
+%2. - W14002</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@ namespace Velira {
 // per open: while an object of this class lives, information and warning boxes (and the coded
 // problem boxes of the readers' failures) are kept instead of shown. Questions, boxes with "Do not
 // show again" and the fatal-error box go to the screen at once, since their answer is needed now.
+// An open reads its file twice, beside the work to see whether it opens and then into the work:
+// shown as they came, each reader's boxes would come twice, some before the open's own questions.
 // Gatherings nest: an inner one hands what it shows to the outer one.
 //
 //     MessageGathering gathered;

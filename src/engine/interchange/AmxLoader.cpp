@@ -4,6 +4,7 @@
 #include "engine/interchange/InterchangeXml.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtXml/QDomDocument>
@@ -230,14 +231,14 @@ bool AmxLoader::Load(const QString& filePath)
         return false;
     document.path = filePath;
     const QFileInfo info(filePath);
-    if (!info.exists()) {
-        refusal = QCoreApplication::translate("AmxLoader", "File not found.");
+    // A file that is not there is refused without words of the reader's own: the caller's say it.
+    if (!info.exists())
         return false;
-    }
     document.directory = info.absolutePath();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        refusal = QCoreApplication::translate("AmxLoader", "The file cannot be read: %1.").arg(file.errorString());
+        refusal = QCoreApplication::translate("AmxLoader", "Cannot read file %1:\n%2.")
+                      .arg(QDir::toNativeSeparators(filePath), file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -312,7 +312,8 @@ bool PacxLoader::Load(const QString& filePath, const QString& tag)
         return false;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "The file cannot be read: %1.")).arg(file.errorString());
+        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "Cannot read file %1:\n%2. - W14002"))
+                      .arg(QDir::toNativeSeparators(filePath), file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -330,7 +331,7 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
         return false;
     const QDomElement root = dom.documentElement();
     if (!root.hasAttribute(QStringLiteral("Version"))) {
-        refusal = Translated(QT_TRANSLATE_NOOP("PacxLoader", "This is not a PacX file: it names no version."));
+        refusal = QStringLiteral("Unknown Attribute - Version, GID = 0, Element = ") + root.tagName();
         return false;
     }
     if (!HoldsUsableNumbers(root)) {

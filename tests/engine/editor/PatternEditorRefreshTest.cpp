@@ -276,10 +276,11 @@ TEST(PatternEditorRefresh, AFileThatDoesNotReadChangesNothing)
         board.AddPanel(0);
         EXPECT_FALSE(board.editor.RefreshPatternsFromFile(board.folder.filePath(name), QString(), QString()));
         ASSERT_FALSE(board.messages.shown.empty());
-        EXPECT_EQ(board.messages.shown.back().request.text,
-                  QString(name).endsWith("pacx") ? "Failed to load PacX File\nThe file cannot be read: No such file "
-                                                   "or directory."
-                                                 : "Failed to load AMX file.\nFile not found.");
+        EXPECT_EQ(board.messages.shown.back().request.text, QString(name).endsWith("pacx")
+                                                                ? "Failed to load PacX File\nCannot read file " +
+                                                                      board.folder.filePath(name) +
+                                                                      ":\nNo such file or directory. - W14002"
+                                                                : QString("Failed to load AMX file."));
         EXPECT_EQ(board.editor.patterns.size(), 1u);
         EXPECT_EQ(board.Records(), 0);
     }

@@ -160,7 +160,14 @@ TEST(AmxLoader, AMissingOrBrokenFileIsRefusedInWords)
     VeliraTest::RecordingMessageBoxService messages;
     AmxLoader missing;
     EXPECT_FALSE(missing.Load("/nonexistent/folder/front.amx"));
-    EXPECT_EQ(missing.Refusal(), QStringLiteral("File not found."));
+    // The caller's own failure text is all a missing file gets.
+    EXPECT_TRUE(missing.Refusal().isEmpty());
+    // A folder is there but cannot be read as a file.
+    const QTemporaryDir folder;
+    AmxLoader unreadable;
+    EXPECT_FALSE(unreadable.Load(folder.path()));
+    EXPECT_TRUE(unreadable.Refusal().startsWith(QStringLiteral("Cannot read file ") + folder.path() + ":\n"))
+        << unreadable.Refusal().toStdString();
     const struct
     {
         const char* what;
