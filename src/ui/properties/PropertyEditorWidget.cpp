@@ -330,7 +330,8 @@ void PropertyEditorWidget::AddLightRows()
 
 void PropertyEditorWidget::AddCameraRows()
 {
-    // Whole numbers: a camera's value shows truncated, an edit writes the number shown.
+    // Whole numbers: a camera's value shows truncated, an edit writes the number shown. The caption
+    // is spelled right ("Field", not a slipped "Filed"), as every other row's.
     fieldOfView = new VLSpinSliderT<Camera, float>(&Camera::SetFieldOfView, &Camera::GetFieldOfView,
                                                    QObject::tr("Field of View"), contentWidget);
     // A perspective sees something only through an angle between 0 and 180 degrees: none shows

@@ -276,6 +276,8 @@ int Pattern::CurrentArrangementPointIndex() const
     if (library == nullptr)
         return -1;
     const std::vector<Arrangement*>& points = library->Points();
+    // Without regard to case, as a piece finds its point everywhere else: a file that spells the
+    // name in another case ("torso front") still places the piece on the library's point.
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i] != nullptr && points[i]->name.compare(arrangement.name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
