@@ -99,8 +99,8 @@ void TopStitchStylePropertyWidget::OnTopStitchStyleLoadTimer()
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), folder,
                                                       QStringLiteral("Stitch Style Preset Files (*.sst *.sew)"));
     if (!path.isEmpty()) {
-        // The next open starts where this one found its file; the older key stays for whoever reads it.
-        PathStore().setValue(QStringLiteral("CurrentSSTFilePath"), FolderOf(path));
+        // An open keeps its folder apart from the saves': the next open still starts where the
+        // last style save put its file.
         PathStore().setValue(QStringLiteral("CurrentSEWFilePath"), FolderOf(path));
         LoadTopStitchStyle(path);
         SetTargetElements(targetElements);

@@ -625,10 +625,15 @@ TEST_F(TopStitchStylePage, ThePresetButtonsRunTheirDialogsAndKeepTheirFolders)
     EXPECT_FLOAT_EQ(Line(*second, 1).m_Length, 6.f);
     EXPECT_EQ(Steps(), 1);
 
-    // The style preset's folder is kept under its older kind's key.
+    // The opened style preset's folder is kept under its older kind's key; the opens start where
+    // the last style save put its file, which an open leaves as it was.
     const QString sst = folder.filePath(QStringLiteral("Kept.sst"));
     first->name = QStringLiteral("Kept");
     ASSERT_TRUE(first->SaveToFile(sst));
+    QTemporaryDir savedTo;
+    ASSERT_TRUE(savedTo.isValid());
+    const QString savedFolder = savedTo.path() + QLatin1Char('/');
+    store.setValue(QStringLiteral("CurrentSSTFilePath"), savedFolder);
     store.setValue(QStringLiteral("CurrentSEWFilePath"), QString());
     {
         VeliraTest::FileDialogAnswer answer(sst);
@@ -638,14 +643,14 @@ TEST_F(TopStitchStylePage, ThePresetButtonsRunTheirDialogsAndKeepTheirFolders)
     EXPECT_EQ(second->name, QStringLiteral("Kept"));
     EXPECT_EQ(store.value(QStringLiteral("CurrentSEWFilePath")).toString(), folderPath);
     EXPECT_EQ(Steps(), 2);
-    // The next open starts in the folder of the file just opened.
+    EXPECT_EQ(store.value(QStringLiteral("CurrentSSTFilePath")).toString(), savedFolder);
     {
         VeliraTest::FileDialogAnswer answer(sst);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnTopStitchStyleOpen")), Qt::LeftButton);
         EXPECT_GE(answer.answered, 1);
-        EXPECT_EQ(QDir(answer.firstFolder), QDir(folder.path()));
+        EXPECT_EQ(QDir(answer.firstFolder), QDir(savedTo.path()));
     }
-    EXPECT_EQ(store.value(QStringLiteral("CurrentSSTFilePath")).toString(), folderPath);
+    EXPECT_EQ(store.value(QStringLiteral("CurrentSSTFilePath")).toString(), savedFolder);
     EXPECT_EQ(Steps(), 3);
 
     // Two styles: nothing is saved and the user is told why.
