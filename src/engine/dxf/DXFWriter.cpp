@@ -41,10 +41,6 @@ constexpr int kSewLineLayer = 14;
 constexpr int kDrillHoleDummyType = 3;
 constexpr int kUnwrittenDummyType = 2;
 
-// The line type and the text style every layer and text names; the file declares both.
-constexpr const char* kLineType = "CONTINUOUS";
-constexpr const char* kTextStyle = "STANDARD";
-
 // The point's position in size k (Point::PositionInSize); the origin without a point.
 vec2 PositionForSize(const Point* point, int sizeIndex)
 {
@@ -297,14 +293,12 @@ void DXFWriter::AddNotches(DXFWriterBlock& block, const Line& line, const Matrix
 
 // ---- The file ------------------------------------------------------------------------------------
 
-// The drawing being composed: its groups, the handles given so far, the owner of the entities being
-// written and the layers they are on.
+// The file being composed.
 class DXFWriter::Drawing
 {
 public:
     // Every group is the code after two blanks, then the value; every line ends with CR LF whatever
-    // the platform, so the file reads the same wherever it goes. Reals in fixed notation with six
-    // decimals and a point, whatever the locale.
+    // the platform. Reals in fixed notation with six decimals and a point, whatever the locale.
     void String(int code, const QByteArray& value)
     {
         bytes += "  ";
@@ -320,62 +314,11 @@ public:
     {
         Real(10, at.x);
         Real(20, at.y);
-        Real(30, 0.0);
-    }
-
-    // Handles are hexadecimal, from 1 up; 0 names no object.
-    QByteArray NewHandle() { return QByteArray::number(++lastHandle, 16).toUpper(); }
-    QByteArray Seed() const { return QByteArray::number(lastHandle + 1, 16).toUpper(); }
-
-    // The head of a table, a table entry or an object: its type, its own handle (a new one unless
-    // given) and its owner's.
-    QByteArray Object(const char* type, const QByteArray& ownerHandle, int handleCode = 5, QByteArray handle = {})
-    {
-        if (handle.isEmpty())
-            handle = NewHandle();
-        String(0, type);
-        String(handleCode, handle);
-        String(330, ownerHandle);
-        return handle;
-    }
-    // The head of a table: its name, handle (a new one unless given), class and number of entries.
-    QByteArray Table(const char* name, int entries, const char* tableClass = nullptr, QByteArray handle = {})
-    {
-        String(0, "TABLE");
-        String(2, name);
-        if (handle.isEmpty())
-            handle = NewHandle();
-        String(5, handle);
-        String(330, "0");
-        String(100, "AcDbSymbolTable");
-        Integer(70, entries);
-        if (tableClass != nullptr)
-            String(100, tableClass);
-        return handle;
-    }
-    // The head of a table entry: its classes, its name and its flags.
-    void Entry(const char* type, const QByteArray& table, const char* entryClass, const QByteArray& name,
-               int handleCode = 5)
-    {
-        Object(type, table, handleCode);
-        String(100, "AcDbSymbolTableRecord");
-        String(100, entryClass);
-        String(2, name);
-        Integer(70, 0);
-    }
-    // The head of a graphic entity of the current owner on a layer, with its own classes.
-    void Entity(const char* type, int layer, std::initializer_list<const char*> classes)
-    {
-        Object(type, owner);
-        String(100, "AcDbEntity");
-        Integer(8, layer);
-        layers.insert(layer);
-        for (const char* name : classes)
-            String(100, name);
     }
     void Point(int layer, const vec2& at)
     {
-        Entity("POINT", layer, {"AcDbPoint"});
+        String(0, "POINT");
+        Integer(8, layer);
         Position(at);
     }
     void Points(int layer, const std::vector<vec2>& points)
@@ -383,72 +326,29 @@ public:
         for (const vec2& at : points)
             Point(layer, at);
     }
-    // The BLOCK that begins a block of the record, and the ENDBLK that ends it.
-    void BlockBegin(const QByteArray& record, const QByteArray& name, bool paperSpace)
-    {
-        Object("BLOCK", record);
-        String(100, "AcDbEntity");
-        if (paperSpace)
-            Integer(67, 1);
-        Integer(8, kBlockLayer);
-        String(100, "AcDbBlockBegin");
-        String(2, name);
-        Integer(70, 0);
-        Position(vec2());
-        String(3, name);
-        String(1, "");
-        owner = record;
-    }
-    void BlockEnd(const QByteArray& record, bool paperSpace)
-    {
-        Object("ENDBLK", record);
-        String(100, "AcDbEntity");
-        if (paperSpace)
-            Integer(67, 1);
-        Integer(8, kBlockLayer);
-        String(100, "AcDbBlockEnd");
-    }
-    // The part composed so far, which then starts anew.
-    QByteArray Take() { return std::exchange(bytes, QByteArray()); }
 
-    QByteArray owner;
-    std::set<int> layers{kBlockLayer};
-
-private:
     QByteArray bytes;
-    quint64 lastHandle = 0;
 };
 
 void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
                           const QString& sampleSize)
 {
     Drawing out;
-    // The block records' handles come first: the blocks' entities name them as their owners.
-    const QByteArray recordTable = out.NewHandle();
-    const QByteArray modelSpace = out.NewHandle();
-    const QByteArray paperSpace = out.NewHandle();
-    std::vector<QByteArray> records;
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        records.push_back(out.NewHandle());
-
-    // The blocks, the drawing's entities and its objects before the tables, which declare the layers
-    // these are on.
-    out.String(0, "SECTION");
-    out.String(2, "BLOCKS");
-    out.BlockBegin(modelSpace, "*Model_Space", false);
-    out.BlockEnd(modelSpace, false);
-    out.BlockBegin(paperSpace, "*Paper_Space", true);
-    out.BlockEnd(paperSpace, true);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        out.BlockBegin(records[i], blocks[i].blockName.toLatin1(), false);
-        WriteBlock(out, blocks[i]);
-        out.BlockEnd(records[i], false);
+    WriteHeader(out);
+    for (const DXFWriterBlock& block : blocks) {
+        out.String(0, "BLOCK");
+        out.Integer(8, kBlockLayer);
+        out.String(2, EncodeDxfText(block.blockName));
+        out.Integer(70, 64);
+        out.Integer(10, 0);
+        out.Integer(20, 0);
+        WriteBlock(out, block);
+        out.String(0, "ENDBLK");
     }
     out.String(0, "ENDSEC");
 
     out.String(0, "SECTION");
     out.String(2, "ENTITIES");
-    out.owner = modelSpace;
     const QDateTime now = QDateTime::currentDateTime();
     const VersionInfo& version = GetVersionInfo();
     const QString product = version.GetProductFullName() + QLatin1Char(' ') +
@@ -463,152 +363,61 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
         WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
     WriteDrawingText(out, "UNITS: METRIC");
     for (const DXFWriterBlock& block : blocks) {
-        out.Entity("INSERT", kCutLineLayer, {"AcDbBlockReference"});
-        out.String(2, block.blockName.toLatin1());
+        out.String(0, "INSERT");
+        out.Integer(8, kCutLineLayer);
+        out.String(2, EncodeDxfText(block.blockName));
         out.Position(block.insertionPoint);
     }
     out.String(0, "ENDSEC");
-
-    // The root dictionary and the group dictionary in it, which every drawing of this generation has.
-    out.String(0, "SECTION");
-    out.String(2, "OBJECTS");
-    const QByteArray root = out.NewHandle();
-    const QByteArray groups = out.NewHandle();
-    const auto dictionary = [&out](const QByteArray& handle, const QByteArray& owner) {
-        out.Object("DICTIONARY", owner, 5, handle);
-        out.String(100, "AcDbDictionary");
-        out.Integer(281, 1);
-    };
-    dictionary(root, "0");
-    out.String(3, "ACAD_GROUP");
-    out.String(350, groups);
-    dictionary(groups, root);
-    out.String(0, "ENDSEC");
     out.String(0, "EOF");
-    const QByteArray body = out.Take();
 
-    out.String(0, "SECTION");
-    out.String(2, "CLASSES");
-    out.String(0, "ENDSEC");
-    out.String(0, "SECTION");
-    out.String(2, "TABLES");
-    WriteTables(out);
-    out.Table("BLOCK_RECORD", int(blocks.size()) + 2, nullptr, recordTable);
-    const auto record = [&out, &recordTable](const QByteArray& handle, const QByteArray& name) {
-        out.Object("BLOCK_RECORD", recordTable, 5, handle);
-        out.String(100, "AcDbSymbolTableRecord");
-        out.String(100, "AcDbBlockTableRecord");
-        out.String(2, name);
-    };
-    record(modelSpace, "*Model_Space");
-    record(paperSpace, "*Paper_Space");
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        record(records[i], blocks[i].blockName.toLatin1());
-    out.String(0, "ENDTAB");
-    out.String(0, "ENDSEC");
-    const QByteArray tables = out.Take();
-
-    // The header last, when every handle is given. The extents are fixed: readers of this layout
-    // place the pieces by their INSERTs.
-    out.String(0, "SECTION");
-    out.String(2, "HEADER");
-    out.String(9, "$ACADVER");
-    out.String(1, "AC1015");
-    out.String(9, "$DWGCODEPAGE");
-    out.String(3, "ANSI_1252");
-    out.String(9, "$INSBASE");
-    out.Position(vec2());
-    out.String(9, "$EXTMIN");
-    out.Position(vec2());
-    out.String(9, "$EXTMAX");
-    out.Position(vec2(1000.f, 1000.f));
-    out.String(9, "$INSUNITS");
-    out.Integer(70, 4); // millimetres
-    out.String(9, "$MEASUREMENT");
-    out.Integer(70, 1); // metric
-    out.String(9, "$HANDSEED");
-    out.String(5, out.Seed());
-    out.String(0, "ENDSEC");
-
-    const QByteArray whole = out.Take() + tables + body;
-    std::fwrite(whole.constData(), 1, std::size_t(whole.size()), file);
+    std::fwrite(out.bytes.constData(), 1, std::size_t(out.bytes.size()), file);
     blocks.clear();
 }
 
-// Every table but the block table, which the file writes itself.
-void DXFWriter::WriteTables(Drawing& out) const
+// A release 10 drawing without tables: its layers exist by their numbers only. The extents are
+// fixed; readers of this layout place the pieces by their INSERTs.
+void DXFWriter::WriteHeader(Drawing& out) const
 {
-    QByteArray table = out.Table("VPORT", 1);
-    out.Entry("VPORT", table, "AcDbViewportTableRecord", "*ACTIVE");
+    out.String(0, "SECTION");
+    out.String(2, "HEADER");
+    out.String(9, "$ACADVER");
+    out.String(1, "AC1006");
+    out.String(9, "$INSBASE");
     out.Real(10, 0.0);
     out.Real(20, 0.0);
-    out.Real(11, 1.0);
-    out.Real(21, 1.0);
-    out.Real(12, 500.0);
-    out.Real(22, 500.0);
-    out.Real(40, 1000.0);
-    out.Real(41, 1.0);
-    out.String(0, "ENDTAB");
-
-    table = out.Table("LTYPE", 3);
-    for (const char* name : {"ByBlock", "ByLayer", kLineType}) {
-        out.Entry("LTYPE", table, "AcDbLinetypeTableRecord", name);
-        out.String(3, name == kLineType ? "Solid line" : "");
-        out.Integer(72, 65);
-        out.Integer(73, 0);
-        out.Real(40, 0.0);
-    }
-    out.String(0, "ENDTAB");
-
-    // Every layer the entities are on, named by its AAMA number.
-    table = out.Table("LAYER", int(out.layers.size()));
-    for (const int layer : out.layers) {
-        out.Entry("LAYER", table, "AcDbLayerTableRecord", QByteArray::number(layer));
-        out.Integer(62, 7);
-        out.String(6, kLineType);
-    }
-    out.String(0, "ENDTAB");
-
-    table = out.Table("STYLE", 1);
-    out.Entry("STYLE", table, "AcDbTextStyleTableRecord", kTextStyle);
-    out.Real(40, 0.0);
-    out.Real(41, 1.0);
-    out.Real(50, 0.0);
-    out.Integer(71, 0);
-    out.Real(42, 2.5);
-    out.String(3, "txt");
-    out.String(4, "");
-    out.String(0, "ENDTAB");
-
-    out.Table("VIEW", 0);
-    out.String(0, "ENDTAB");
-    out.Table("UCS", 0);
-    out.String(0, "ENDTAB");
-
-    table = out.Table("APPID", 1);
-    out.Entry("APPID", table, "AcDbRegAppTableRecord", "ACAD");
-    out.String(0, "ENDTAB");
-
-    table = out.Table("DIMSTYLE", 1, "AcDbDimStyleTable");
-    out.Entry("DIMSTYLE", table, "AcDbDimStyleTableRecord", kTextStyle, 105);
-    out.String(0, "ENDTAB");
+    out.Real(30, 0.0);
+    out.String(9, "$EXTMIN");
+    out.Real(10, 0.0);
+    out.Real(20, 0.0);
+    out.String(9, "$EXTMAX");
+    out.Real(10, 1000.0);
+    out.Real(20, 1000.0);
+    out.String(0, "ENDSEC");
+    out.String(0, "SECTION");
+    out.String(2, "BLOCKS");
 }
 
 void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue,
                               int mark) const
 {
-    out.Entity("POLYLINE", layer, {"AcDb2dPolyline"});
+    out.String(0, "POLYLINE");
+    out.Integer(8, layer);
     out.Integer(66, 1);
-    out.Position(vec2());
     out.Integer(70, closedValue);
     // What the polyline stands for, which the program's own import reads back: an internal shape and
     // a placeholder share the internal-line layer.
     out.Integer(250, mark);
-    for (const vec2& vertex : vertices) {
-        out.Entity("VERTEX", layer, {"AcDbVertex", "AcDb2dVertex"});
-        out.Position(vertex);
-    }
-    out.Entity("SEQEND", layer, {});
+    for (const vec2& vertex : vertices)
+        WriteVertex(out, layer, vertex);
+    out.String(0, "SEQEND");
+}
+
+void DXFWriter::WriteVertex(Drawing& out, int layer, const vec2& point) const
+{
+    out.String(0, "VERTEX");
+    out.Integer(8, layer);
+    out.Position(point);
 }
 
 void DXFWriter::WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const
@@ -622,11 +431,11 @@ void DXFWriter::WriteGrainLine(Drawing& out, const std::vector<vec2>& points) co
 {
     if (points.size() < 2)
         return;
-    out.Entity("LINE", kGrainLineLayer, {"AcDbLine"});
+    out.String(0, "LINE");
+    out.Integer(8, kGrainLineLayer);
     out.Position(points[0]);
     out.Real(11, points[1].x);
     out.Real(21, points[1].y);
-    out.Real(31, 0.0);
 }
 
 void DXFWriter::WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position)
@@ -639,23 +448,22 @@ void DXFWriter::WritePieceText(Drawing& out, const char* key, const QString& val
                                                        "The %1 \"%2...\" is cut to its first %3 characters."))
                               .arg(QString::fromLatin1(key).toLower(), value.left(40))
                               .arg(fitting.size());
-    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.String(0, "TEXT");
+    out.Integer(8, kCutLineLayer);
     out.Position(position);
     out.Real(40, 8.0);
     out.String(1, prefix + EncodeDxfTextValue(fitting));
-    out.String(7, kTextStyle);
-    out.String(100, "AcDbText");
 }
 
 void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
 {
-    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.String(0, "TEXT");
+    out.Integer(8, kCutLineLayer);
     out.Position(vec2());
     out.Real(40, 0.25);
-    out.String(1, text);
     out.Real(50, 0.0);
-    out.String(7, kTextStyle);
-    out.String(100, "AcDbText");
+    out.String(1, text);
+    out.String(7, "STANDARD");
 }
 
 void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)

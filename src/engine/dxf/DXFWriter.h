@@ -55,17 +55,12 @@ struct DXFWriterBlock : DXFWriterPolyline
     vec2 insertionPoint; // where the block's origin lies in the drawing
 };
 
-// Writes pattern pieces as an ASCII DXF file in the AAMA pattern-exchange layout: one BLOCK per
-// pattern and size with its entities on the AAMA layer numbers (1 to 14) and its piece texts, then
-// the drawing texts and one INSERT per block that puts the piece back where it lies in the 2D window.
-// The program's own DXF import recognises these files by their AUTHOR text and relies on the entity
-// order written here (a curve point belongs to the polyline written just before it).
-//
-// The file is an AutoCAD 2000 drawing ("AC1015"), the generation the ASTM pattern layout grew from:
-// every layer it uses is declared in its layer table, with the line type and text style its entities
-// name, and every entity carries its handle and its owner, so that readers which check a drawing's
-// structure take it as it is. (Release 12 files leave the owners of a block's polylines open, which
-// such readers repair.)
+// Writes pattern pieces as an ASCII DXF file of release 10 ("AC1006") in the AAMA pattern-exchange
+// layout: one BLOCK per pattern and size with its entities on the AAMA layer numbers and its piece
+// texts, then the drawing texts and one INSERT per block that puts the piece back where it lies in the
+// 2D window. The file has no tables, handles or Z values outside its header: its layers exist by their
+// numbers only. The program's own DXF import recognises these files by their AUTHOR text and relies on
+// the entity order written here (a curve point belongs to the polyline written just before it).
 //
 // One writer serves one export, on the thread of the export command; it keeps no state between
 // exports. The file is composed whole and handed to the caller's stream in one write; the caller owns
@@ -116,10 +111,11 @@ public:
 private:
     class Drawing;
 
-    void WriteTables(Drawing& out) const;
+    void WriteHeader(Drawing& out) const;
     void WriteBlock(Drawing& out, const DXFWriterBlock& block);
     // mark: the code-250 mark of what the polyline stands for (DXFLine::kOutlineMark and the others).
     void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue, int mark) const;
+    void WriteVertex(Drawing& out, int layer, const vec2& point) const;
     void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const;
     void WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const;
     void WritePieceTexts(Drawing& out, const DXFWriterBlock& block);

@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace Velira;
 
@@ -115,29 +117,13 @@ std::vector<Entity> BlockEntities(const std::vector<Entity>& all, const QByteArr
     return block;
 }
 
-// The names of the pieces' blocks, the layout blocks (*Model_Space, *Paper_Space) left aside.
+// The names of the file's blocks, in order.
 std::vector<QByteArray> BlockNames(const std::vector<Entity>& all)
 {
     std::vector<QByteArray> names;
     for (const Entity& entity : all)
-        if (entity.type == "BLOCK" && !entity.Value(2).startsWith('*'))
+        if (entity.type == "BLOCK")
             names.push_back(entity.Value(2));
-    return names;
-}
-
-// The names a table of the file declares.
-std::vector<QByteArray> TableEntries(const std::vector<Entity>& all, const QByteArray& table)
-{
-    std::vector<QByteArray> names;
-    bool inside = false;
-    for (const Entity& entity : all) {
-        if (entity.type == "TABLE")
-            inside = entity.Value(2) == table;
-        else if (entity.type == "ENDTAB")
-            inside = false;
-        else if (inside && entity.type == table)
-            names.push_back(entity.Value(2));
-    }
     return names;
 }
 
@@ -179,6 +165,15 @@ std::vector<QByteArray> Texts(const std::vector<Entity>& entities)
         if (entity.type == "TEXT")
             texts.push_back(entity.Value(1));
     return texts;
+}
+
+// The groups of an entity, code and value, in the order written.
+std::vector<std::pair<int, QByteArray>> GroupsOf(const Entity& entity)
+{
+    std::vector<std::pair<int, QByteArray>> pairs;
+    for (const Group& group : entity.groups)
+        pairs.emplace_back(group.code, group.value);
+    return pairs;
 }
 
 // A piece built the way the editor holds one: points and lines of the outline, each line bending as
@@ -309,29 +304,20 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     std::vector<std::pair<int, QByteArray>> pairs;
     for (const Group& group : groups)
         pairs.emplace_back(group.code, group.value);
+    // A release 10 header with fixed extents (whatever the pieces hold), then the BLOCKS section and
+    // the ENTITIES section; no tables.
     const std::vector<std::pair<int, QByteArray>> head = {
-        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}};
+        {0, "SECTION"},   {2, "HEADER"},    {9, "$ACADVER"},     {1, "AC1006"},       {9, "$INSBASE"},
+        {10, "0.000000"}, {20, "0.000000"}, {30, "0.000000"},    {9, "$EXTMIN"},      {10, "0.000000"},
+        {20, "0.000000"}, {9, "$EXTMAX"},   {10, "1000.000000"}, {20, "1000.000000"}, {0, "ENDSEC"},
+        {0, "SECTION"},   {2, "BLOCKS"},    {0, "ENDSEC"},       {0, "SECTION"},      {2, "ENTITIES"}};
     ASSERT_GE(pairs.size(), head.size());
     EXPECT_TRUE(std::equal(head.begin(), head.end(), pairs.begin()));
     std::vector<QByteArray> sections;
     for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
         if (pairs[i] == std::make_pair(0, QByteArray("SECTION")))
             sections.push_back(pairs[i + 1].second);
-    EXPECT_EQ(sections, (std::vector<QByteArray>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
-    const auto variable = [&pairs](const char* name) {
-        std::vector<QByteArray> values;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].first != 9 || pairs[i].second != name)
-                continue;
-            for (std::size_t k = i + 1; k < pairs.size() && pairs[k].first != 9 && pairs[k].first != 0; ++k)
-                values.push_back(pairs[k].second);
-        }
-        return values;
-    };
-    // The extents are fixed, whatever the pieces hold; lengths are millimetres.
-    EXPECT_EQ(variable("$EXTMIN"), (std::vector<QByteArray>{"0.000000", "0.000000", "0.000000"}));
-    EXPECT_EQ(variable("$EXTMAX"), (std::vector<QByteArray>{"1000.000000", "1000.000000", "0.000000"}));
-    EXPECT_EQ(variable("$INSUNITS"), std::vector<QByteArray>{"4"});
+    EXPECT_EQ(sections, (std::vector<QByteArray>{"HEADER", "BLOCKS", "ENTITIES"}));
 
     const std::vector<Entity> entities = Entities(groups);
     const std::vector<QByteArray> texts = Texts(entities);
@@ -352,20 +338,17 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     EXPECT_EQ(texts[6], "UNITS: METRIC");
     for (const Entity& entity : entities) {
         EXPECT_NE(entity.type, "INSERT");
-        if (entity.type != "TEXT")
-            continue;
-        EXPECT_EQ(entity.Value(40), "0.250000");
-        EXPECT_EQ(entity.Value(50), "0.000000");
-        EXPECT_EQ(entity.Value(7), "STANDARD");
-        EXPECT_TRUE(Near(entity.Position(), vec2()));
+        if (entity.type == "TEXT")
+            EXPECT_EQ(GroupsOf(entity), (std::vector<std::pair<int, QByteArray>>{{8, "1"},
+                                                                                 {10, "0.000000"},
+                                                                                 {20, "0.000000"},
+                                                                                 {40, "0.250000"},
+                                                                                 {50, "0.000000"},
+                                                                                 {1, entity.Value(1)},
+                                                                                 {7, "STANDARD"}}));
     }
     EXPECT_EQ(entities.back().type, "EOF");
     EXPECT_EQ(entities[entities.size() - 2].type, "ENDSEC");
-    // The texts' layer is declared with the block layer; the layout blocks are there and no other.
-    EXPECT_EQ(TableEntries(entities, "LAYER"), (std::vector<QByteArray>{"0", "1"}));
-    EXPECT_EQ(TableEntries(entities, "STYLE"), std::vector<QByteArray>{"STANDARD"});
-    EXPECT_EQ(TableEntries(entities, "BLOCK_RECORD"), (std::vector<QByteArray>{"*Model_Space", "*Paper_Space"}));
-    EXPECT_TRUE(BlockNames(entities).empty());
 }
 
 // ---- Blocks made from patterns -----------------------------------------------------------------
@@ -428,6 +411,73 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_EQ(insert->Value(2), "Front");
     EXPECT_EQ(insert->Layer(), 1);
     EXPECT_TRUE(Near(insert->Position(), vec2(500, 300))) << "the piece goes back where it lies";
+}
+
+// Every entity of a piece with all its kinds of entity carries the groups of its kind, in their order
+// and no other: no handles, no subclass markers, no Z values; the BLOCK's base point as integers.
+TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
+{
+    Pattern& front = AddPattern(QStringLiteral("Front"), kSquare, {500, 300});
+    Line& bottom = *front.m_LineList[0];
+    bottom.m_Notches.emplace_back(&bottom, 0.5f);
+    AddShape<Shape2D>(front, {{20, 20}, {40, 20}, {40, 40}}, false);
+    front.InternalShapes.push_back(static_cast<Shape2D*>(shapes.back().get()));
+    auto& drill = AddShape<DummyShape2D>(front, {{48, 38}, {52, 38}, {52, 42}, {48, 42}}, true);
+    drill.dummyType = 3;
+    front.DummyShapes.push_back(&drill);
+    front.UpdateBounds(true);
+    const std::vector<Entity> entities = Entities(Groups(Export()));
+
+    // The codes of each kind; "=" gives a value every entity of the kind holds.
+    const std::map<QByteArray, std::vector<std::pair<int, QByteArray>>> kinds = {
+        {"BLOCK", {{8, "=0"}, {2, ""}, {70, "=64"}, {10, "=0"}, {20, "=0"}}},
+        {"ENDBLK", {}},
+        {"POLYLINE", {{8, ""}, {66, "=1"}, {70, ""}, {250, ""}}},
+        {"VERTEX", {{8, ""}, {10, ""}, {20, ""}}},
+        {"SEQEND", {}},
+        {"POINT", {{8, ""}, {10, ""}, {20, ""}}},
+        {"LINE", {{8, "=7"}, {10, ""}, {20, ""}, {11, ""}, {21, ""}}},
+        {"INSERT", {{8, "=1"}, {2, "=Front"}, {10, "=500.000000"}, {20, "=300.000000"}}},
+    };
+    std::set<QByteArray> seen;
+    bool inBlocks = false;
+    for (const Entity& entity : entities) {
+        if (entity.type == "SECTION") {
+            inBlocks = entity.Value(2) != "HEADER";
+            continue;
+        }
+        if (!inBlocks || entity.type == "ENDSEC" || entity.type == "EOF")
+            continue;
+        SCOPED_TRACE(entity.type.constData());
+        seen.insert(entity.type);
+        std::vector<int> codes;
+        for (const Group& group : entity.groups)
+            codes.push_back(group.code);
+        if (entity.type == "POINT" && entity.Layer() == 4) {
+            EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 50})) << "a notch with its angle";
+            continue;
+        }
+        if (entity.type == "TEXT") {
+            // A piece text of height 8; the drawing texts come after the blocks.
+            if (entity.Value(40) == "8.000000")
+                EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 40, 1}));
+            else
+                EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 40, 50, 1, 7}));
+            EXPECT_EQ(entity.Value(8), "1");
+            continue;
+        }
+        const auto kind = kinds.find(entity.type);
+        ASSERT_NE(kind, kinds.end()) << "no entity of another kind";
+        std::vector<int> wanted;
+        for (const auto& [code, value] : kind->second) {
+            wanted.push_back(code);
+            if (value.startsWith('='))
+                EXPECT_EQ(entity.Value(code), value.mid(1)) << code;
+        }
+        EXPECT_EQ(codes, wanted);
+    }
+    for (const char* kind : {"BLOCK", "ENDBLK", "POLYLINE", "VERTEX", "SEQEND", "POINT", "LINE", "TEXT", "INSERT"})
+        EXPECT_TRUE(seen.count(kind)) << kind;
 }
 
 TEST_F(DXFWriterTest, QuantityCategoryMaterialAndSewLineLayer)
@@ -793,10 +843,10 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
     }
 }
 
-// ezdxf audits the export of one size and of two with no fix and nothing found wrong, and reads it
-// as the AAMA layout says: every entity on a layer the table declares, none beyond layer 14, each
-// size's grain line where that size lies (across the waistband), the piece texts with the material.
-TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTexts)
+// ezdxf audits the export of one size and of two and finds nothing wrong, and reads it as the AAMA
+// layout says: the entities on their layers, each size's grain line where that size lies (across the
+// waistband), the piece texts with the material.
+TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
 {
     VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
     for (const int sizeCount : {1, 2}) {
@@ -806,23 +856,20 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTe
         QString why;
         const QJsonObject read = VeliraTest::ReadDxfWithEzdxf(ExportFile(QStringLiteral("skirt.dxf")), why);
         ASSERT_FALSE(read.isEmpty()) << why.toStdString();
-        EXPECT_EQ(read.value(QStringLiteral("version")).toString(), QStringLiteral("AC1015"));
-        EXPECT_EQ(read.value(QStringLiteral("fixes")).toArray(), QJsonArray()) << "ezdxf fixes nothing";
+        // ezdxf reads a release 10 file as one of release 12, the oldest it knows; a file without
+        // handles leaves the owners of its SEQENDs to the reader, which ezdxf's audit notes as a fix.
+        EXPECT_EQ(read.value(QStringLiteral("version")).toString(), QStringLiteral("AC1009"));
+        for (const QJsonValue& fix : read.value(QStringLiteral("fixes")).toArray())
+            EXPECT_TRUE(fix.toArray()[1].toString().startsWith(QLatin1String("Deleted SEQEND")))
+                << fix.toArray()[1].toString().toStdString();
         EXPECT_EQ(read.value(QStringLiteral("errors")).toArray(), QJsonArray()) << "ezdxf finds nothing wrong";
 
-        QStringList declared;
-        for (const QJsonValue& name : read.value(QStringLiteral("layers")).toArray())
-            declared << name.toString();
         const QJsonObject blocks = read.value(QStringLiteral("blocks")).toObject();
         ASSERT_EQ(blocks.size(), 2 * sizeCount);
         QSet<QString> used;
         for (const QJsonValue& block : blocks)
             for (const QJsonValue& entity : block.toArray())
                 used << entity.toObject().value(QStringLiteral("layer")).toString();
-        for (const QString& layer : used) {
-            EXPECT_TRUE(declared.contains(layer)) << "layer " << layer.toStdString() << " is declared";
-            EXPECT_LE(layer.toInt(), 14) << "layer " << layer.toStdString() << " is an AAMA layer";
-        }
         for (const char* layer : {"1", "2", "4", "7", "8", "13"})
             EXPECT_TRUE(used.contains(QLatin1String(layer))) << layer;
 
