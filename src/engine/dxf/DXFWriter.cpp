@@ -4,9 +4,7 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/dxf/DXFLine.h"
-#include "engine/dxf/DXFReader.h"
 #include "engine/dxf/DXFText.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -37,6 +35,9 @@ constexpr int kInternalLineLayer = 8;
 constexpr int kCutOutLayer = 11;
 constexpr int kDrillHoleLayer = 13;
 constexpr int kSewLineLayer = 14;
+
+// The size every block of a garment without a size list stands in.
+constexpr const char* kStandInSize = "M";
 
 constexpr int kDrillHoleDummyType = 3;
 constexpr int kUnwrittenDummyType = 2;
@@ -118,26 +119,6 @@ QString BlockNameOf(const QString& name)
     return safe.isEmpty() ? QStringLiteral("Piece") : safe;
 }
 
-// The longest start of value whose escaped form takes at most budget bytes, a surrogate pair kept
-// whole.
-QString FittingStart(const QString& value, qsizetype budget)
-{
-    if (EncodeDxfTextValue(value).size() <= budget)
-        return value;
-    qsizetype low = 0;
-    qsizetype high = value.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (EncodeDxfTextValue(value.left(mid)).size() <= budget)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    if (low > 0 && value[low - 1].isHighSurrogate())
-        --low;
-    return value.left(low);
-}
-
 } // namespace
 
 // ---- Export of pattern pieces ------------------------------------------------------------------
@@ -160,7 +141,7 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
         // sizes of a piece by their blocks' coordinates.
         const vec2 origin = pattern->m_BoundingRectangle.m_Min;
         if (sizes.size() < 2) {
-            AddPiece(blocks, usedNames, *pattern, -1, sizes.isEmpty() ? QString() : sizes.front(), origin);
+            AddPiece(blocks, usedNames, *pattern, -1, QLatin1String(kStandInSize), origin);
             continue;
         }
         // Each size carries the grain line of its own outline: through its middle, as long as it is
@@ -173,8 +154,10 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
         ApplySize(*pattern, currentSizeIndex);
         pattern->UpdateGrainLine();
     }
-    QString sample;
-    if (!sizes.isEmpty())
+    // The blocks of a graded garment name their sizes, the one shown as the sample size (see
+    // WritePieceTexts).
+    QString sample = kStandInSize;
+    if (sizes.size() >= 2)
         sample = sizes[std::clamp<qsizetype>(currentSizeIndex, 0, sizes.size() - 1)];
     WriteFile(file, outputPath, blocks, sample);
 }
@@ -187,14 +170,10 @@ void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>&
     block.pattern = &pattern;
     block.pieceName = pattern.GetName();
     block.sizeName = sizeName;
-    // A PIECE NAME text without a value names no piece: the reader would take the block's name.
-    if (block.pieceName.trimmed().isEmpty()) {
+    // A PIECE NAME text without a value names no piece: the program's own import would make each size
+    // of the piece a piece of its own.
+    if (block.pieceName.trimmed().isEmpty())
         block.pieceName = WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter", "Unnamed piece %1")).arg(pattern.id);
-        if (sizeIndex <= 0)
-            m_ChangedTexts << WriterText(
-                                  QT_TRANSLATE_NOOP("Velira::DXFWriter", "A piece without a name is named \"%1\"."))
-                                  .arg(block.pieceName);
-    }
     // Readers find blocks by name whatever the letter case.
     const QString base =
         BlockNameOf(sizeName.isEmpty() ? block.pieceName : block.pieceName + QLatin1Char('_') + sizeName);
@@ -359,8 +338,7 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
                                 QStringLiteral("AUTHOR: ") + QLatin1String(kAuthor),
                                 QStringLiteral("PRODUCT: ") + product, QStringLiteral("VERSION: 2")})
         WriteDrawingText(out, EncodeDxfText(text));
-    if (!sampleSize.isEmpty())
-        WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
+    WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
     WriteDrawingText(out, "UNITS: METRIC");
     for (const DXFWriterBlock& block : blocks) {
         out.String(0, "INSERT");
@@ -438,21 +416,13 @@ void DXFWriter::WriteGrainLine(Drawing& out, const std::vector<vec2>& points) co
     out.Real(21, points[1].y);
 }
 
-void DXFWriter::WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position)
+void DXFWriter::WritePieceText(Drawing& out, const QByteArray& text, const vec2& position) const
 {
-    // The reader's value line holds kDXFValueSize - 1 bytes.
-    const QByteArray prefix = QByteArray(key) + ": ";
-    const QString fitting = FittingStart(value, kDXFValueSize - 1 - prefix.size());
-    if (fitting.size() < value.size())
-        m_ChangedTexts << WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter",
-                                                       "The %1 \"%2...\" is cut to its first %3 characters."))
-                              .arg(QString::fromLatin1(key).toLower(), value.left(40))
-                              .arg(fitting.size());
     out.String(0, "TEXT");
     out.Integer(8, kCutLineLayer);
     out.Position(position);
     out.Real(40, 8.0);
-    out.String(1, prefix + EncodeDxfTextValue(fitting));
+    out.String(1, text);
 }
 
 void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
@@ -466,7 +436,7 @@ void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
     out.String(7, "STANDARD");
 }
 
-void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
+void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block) const
 {
     WritePolyline(out, block.layer, block.vertices, 1, DXFLine::kOutlineMark);
     out.Points(kTurnPointLayer, block.turnPoints);
@@ -484,30 +454,30 @@ void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
     WritePieceTexts(out, block);
 }
 
-void DXFWriter::WritePieceTexts(Drawing& out, const DXFWriterBlock& block)
+void DXFWriter::WritePieceTexts(Drawing& out, const DXFWriterBlock& block) const
 {
-    // A text cut to fit is named once, with the block of the first size.
-    const qsizetype named = m_ChangedTexts.size();
-    WritePieceText(out, "PIECE NAME", block.pieceName, vec2(0.f, -20.f));
-    // A garment without sizes gives its blocks none.
-    if (!block.sizeName.isEmpty())
-        WritePieceText(out, "SIZE", block.sizeName, vec2(0.f, -30.f));
+    // Values are escaped (DXFText.h): a line break in a name would end the text's line and break the
+    // file's groups, and the program's own import takes the value after the key's colon back whole.
+    const auto text = [](const char* key, const QString& value) {
+        return QByteArray(key) + ": " + EncodeDxfTextValue(value);
+    };
+    WritePieceText(out, text("PIECE NAME", block.pieceName), vec2(0.f, -20.f));
+    // A graded garment's blocks name their own sizes, so that the program's own import keeps them as
+    // the sizes of one piece (it takes a second block of a piece's size for another piece); the others
+    // all stand in size M.
+    WritePieceText(out, text("SIZE", block.sizeName), vec2(0.f, -30.f));
     const Pattern& pattern = *block.pattern;
     const Matrix3 global = pattern.GetGlobalMatrix();
     for (const Memo* memo : pattern.Memos) {
         if (memo == nullptr)
             continue;
-        WritePieceText(out, "ANNOTATION", memo->text, global.TransformPoint(memo->position) - block.insertionPoint);
+        WritePieceText(out, text("ANNOTATION", memo->text),
+                       global.TransformPoint(memo->position) - block.insertionPoint);
     }
     const int quantity = pattern.Quantity != 0 ? pattern.Quantity : 1;
-    WritePieceText(out, "QUANTITY", QString::number(quantity), vec2(0.f, -40.f));
+    WritePieceText(out, text("QUANTITY", QString::number(quantity)), vec2(0.f, -40.f));
     if (!pattern.Category.isEmpty())
-        WritePieceText(out, "CATEGORY", pattern.Category, vec2(0.f, -50.f));
-    // The material a piece is cut from is its fabric.
-    if (!pattern.hasNoFabric && pattern.fabric != nullptr && !pattern.fabric->GetName().isEmpty())
-        WritePieceText(out, "MATERIAL", pattern.fabric->GetName(), vec2(0.f, -60.f));
-    if (m_ChangedTexts.size() > named && !m_NamedCuts.insert(block.pattern).second)
-        m_ChangedTexts.erase(m_ChangedTexts.begin() + named, m_ChangedTexts.end());
+        WritePieceText(out, text("CATEGORY", pattern.Category), vec2(0.f, -50.f));
 }
 
 } // namespace Velira

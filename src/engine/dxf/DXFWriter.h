@@ -42,12 +42,12 @@ struct DXFWriterPolyline
 // notches.
 struct DXFWriterBlock : DXFWriterPolyline
 {
-    // The pattern the block was made from (never null); its annotations, quantity, fabric and
-    // category become piece texts when the file is written.
+    // The pattern the block was made from (never null); its annotations, quantity and category become
+    // piece texts when the file is written.
     const Pattern* pattern = nullptr;
     QString blockName; // unique within one file, whatever the letter case
     QString pieceName;
-    QString sizeName;                                // empty for a garment without sizes
+    QString sizeName;                                // M for a garment without a size list
     std::vector<DXFWriterPolyline> internalLines;    // internal shapes and graphics
     std::vector<DXFWriterPolyline> placeholderLines; // placeholder shapes
     std::vector<vec2> grainLine;                     // the first two points are its ends
@@ -96,14 +96,10 @@ public:
 
     // ---- The file ---------------------------------------------------------------------------------
     // Writes the whole file from the blocks, in their order, and empties the list. Only the base name
-    // of outputPath is used (the style name: the file name up to its first dot). sampleSize names the
-    // size the garment shows; none for a garment without sizes.
+    // of outputPath is used (the style name: the file name up to its first dot). sampleSize is the
+    // SAMPLE SIZE text's value: M, or the size a graded garment shows.
     void WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
-                   const QString& sampleSize = QString());
-
-    // What the file holds otherwise than the garment, one sentence each: a piece without a name
-    // written under a stand-in name, a text cut to fit.
-    const QStringList& ChangedTexts() const { return m_ChangedTexts; }
+                   const QString& sampleSize = QStringLiteral("M"));
 
     // The AUTHOR the import recognises the program's own files by.
     static constexpr const char* kAuthor = "BRE Drapeworks Inc.";
@@ -112,22 +108,17 @@ private:
     class Drawing;
 
     void WriteHeader(Drawing& out) const;
-    void WriteBlock(Drawing& out, const DXFWriterBlock& block);
+    void WriteBlock(Drawing& out, const DXFWriterBlock& block) const;
     // mark: the code-250 mark of what the polyline stands for (DXFLine::kOutlineMark and the others).
     void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue, int mark) const;
     void WriteVertex(Drawing& out, int layer, const vec2& point) const;
     void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const;
     void WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const;
-    void WritePieceTexts(Drawing& out, const DXFWriterBlock& block);
-    // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long
-    // for a reader's line is cut, and so is named in ChangedTexts.
-    void WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position);
+    void WritePieceTexts(Drawing& out, const DXFWriterBlock& block) const;
+    void WritePieceText(Drawing& out, const QByteArray& text, const vec2& position) const;
     void WriteDrawingText(Drawing& out, const QByteArray& text) const;
 
     bool m_SewLine = false;
-    QStringList m_ChangedTexts;
-    // The patterns whose cut texts were named already (a graded pattern writes them once a size).
-    std::set<const Pattern*> m_NamedCuts;
 };
 
 } // namespace Velira

@@ -321,8 +321,7 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
 
     const std::vector<Entity> entities = Entities(groups);
     const std::vector<QByteArray> texts = Texts(entities);
-    // A garment without sizes has no sample size.
-    ASSERT_EQ(texts.size(), 7u);
+    ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[0], "STYLE NAME: shirt");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^CREATION DATE: \\d\\d-\\d\\d-\\d{4}$"))
                     .match(QString::fromLatin1(texts[1]))
@@ -335,7 +334,8 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     EXPECT_EQ(texts[3], "AUTHOR: BRE Drapeworks Inc.");
     EXPECT_EQ(texts[4], "PRODUCT: Velira 2 Designer 2.3.52");
     EXPECT_EQ(texts[5], "VERSION: 2");
-    EXPECT_EQ(texts[6], "UNITS: METRIC");
+    EXPECT_EQ(texts[6], "SAMPLE SIZE: M");
+    EXPECT_EQ(texts[7], "UNITS: METRIC");
     for (const Entity& entity : entities) {
         EXPECT_NE(entity.type, "INSERT");
         if (entity.type == "TEXT")
@@ -363,8 +363,8 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     front.Memos.push_back(memo);
     const std::vector<Entity> entities = Entities(Groups(Export()));
 
-    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front"});
-    const std::vector<Entity> block = BlockEntities(entities, "Front");
+    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front_M"});
+    const std::vector<Entity> block = BlockEntities(entities, "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_EQ(polylines.size(), 1u) << "the outline alone: an AAMA file has no validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
@@ -395,8 +395,9 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_EQ(grainLines, 1);
 
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Front", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
-        << "no size, no SIZE text; quantity 0 is written as 1; no category, no CATEGORY text";
+    EXPECT_EQ(texts,
+              (std::vector<QByteArray>{"PIECE NAME: Front", "SIZE: M", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
+        << "a garment without sizes stands in size M; quantity 0 is written as 1; no category, no CATEGORY text";
     for (const Entity& entity : block)
         if (entity.type == "TEXT" && entity.Value(1).startsWith("ANNOTATION")) {
             EXPECT_TRUE(Near(entity.Position(),
@@ -408,7 +409,7 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
         if (entity.type == "INSERT")
             insert = &entity;
     ASSERT_NE(insert, nullptr);
-    EXPECT_EQ(insert->Value(2), "Front");
+    EXPECT_EQ(insert->Value(2), "Front_M");
     EXPECT_EQ(insert->Layer(), 1);
     EXPECT_TRUE(Near(insert->Position(), vec2(500, 300))) << "the piece goes back where it lies";
 }
@@ -437,7 +438,7 @@ TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
         {"SEQEND", {}},
         {"POINT", {{8, ""}, {10, ""}, {20, ""}}},
         {"LINE", {{8, "=7"}, {10, ""}, {20, ""}, {11, ""}, {21, ""}}},
-        {"INSERT", {{8, "=1"}, {2, "=Front"}, {10, "=500.000000"}, {20, "=300.000000"}}},
+        {"INSERT", {{8, "=1"}, {2, "=Front_M"}, {10, "=500.000000"}, {20, "=300.000000"}}},
     };
     std::set<QByteArray> seen;
     bool inBlocks = false;
@@ -480,20 +481,21 @@ TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
         EXPECT_TRUE(seen.count(kind)) << kind;
 }
 
-TEST_F(DXFWriterTest, QuantityCategoryMaterialAndSewLineLayer)
+// The fabric is no piece text: the file says nothing of fabrics.
+TEST_F(DXFWriterTest, QuantityCategoryAndSewLineLayer)
 {
     Pattern& back = AddPattern(QStringLiteral("Back"), kSquare);
     back.Quantity = 3;
-    back.Category = QStringLiteral("Shell");
-    Fabric denim(QStringLiteral("Denim: washed"), false);
+    back.Category = QStringLiteral("Shell: outer");
+    Fabric denim(QStringLiteral("Denim"), false);
     back.fabric = &denim;
     const std::vector<Entity> entities = Entities(Groups(Export({}, 0, true)));
     back.fabric = nullptr;
-    const std::vector<Entity> block = BlockEntities(entities, "Back");
+    const std::vector<Entity> block = BlockEntities(entities, "Back_M");
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "QUANTITY: 3", "CATEGORY: Shell",
-                                              "MATERIAL: Denim\\U+003A washed"}))
-        << "the fabric is the piece's material, its colon escaped";
+    EXPECT_EQ(texts,
+              (std::vector<QByteArray>{"PIECE NAME: Back", "SIZE: M", "QUANTITY: 3", "CATEGORY: Shell\\U+003A outer"}))
+        << "the category's colon escaped";
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_FALSE(polylines.empty());
     EXPECT_EQ(polylines[0].layer, 14);
@@ -511,9 +513,9 @@ TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
         std::vector<QByteArray> blocks; // "#" stands for the second pattern's id
     };
     const std::vector<Case> cases = {
-        {"no size list", {}, "Front", {"Front", "Front_#"}},
-        {"another letter case", {}, "FRONT", {"Front", "FRONT_#"}},
-        {"one size", {QStringLiteral("XL")}, "Front", {"Front_XL", "Front_XL_#"}},
+        {"no size list", {}, "Front", {"Front_M", "Front_M_#"}},
+        {"another letter case", {}, "FRONT", {"Front_M", "FRONT_M_#"}},
+        {"one size", {QStringLiteral("XL")}, "Front", {"Front_M", "Front_M_#"}},
         {"three sizes",
          {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
          "Front",
@@ -602,7 +604,7 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     ASSERT_GT(quadratic.m_Samples.size(), 2u);
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
 
-    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved"));
+    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved_M"));
     ASSERT_EQ(polylines.size(), 1u);
     const WrittenPolyline& outline = polylines[0];
     const vec2 global = pattern.GetGlobalMatrix().TransformPoint(vec2(50, -10)) - least;
@@ -634,7 +636,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
         pattern.DummyShapes.push_back(shape);
     pattern.UpdateBounds(true);
 
-    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front");
+    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_EQ(polylines.size(), 5u) << "outline, three internal shapes, one placeholder";
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
@@ -695,7 +697,7 @@ TEST_F(DXFWriterTest, NotchAnglesFollowTheLineInThePatternsFrame)
     pattern.m_LineList.UpdateParameters(pattern.GetGlobalMatrix());
 
     std::vector<std::pair<vec2, float>> notches;
-    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front"))
+    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front_M"))
         if (entity.type == "POINT" && entity.Layer() == 4)
             notches.emplace_back(entity.Position(), entity.Real(50));
     ASSERT_EQ(notches.size(), 4u);
@@ -788,7 +790,8 @@ protected:
 };
 
 // The program's own import reads every size of every piece back: names, sizes, outlines where each
-// size lies, notch, drill hole, dart, annotation, quantity, category, material and grain.
+// size lies, notch, drill hole, dart, annotation, quantity, category and grain. A garment without a
+// size list comes back in the one size M its file names.
 TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
 {
     for (const int sizeCount : {1, 2}) {
@@ -802,7 +805,7 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
         ASSERT_TRUE(loader.Load());
         loader.BuildBlocks();
         loader.ResolveSizes(nullptr);
-        EXPECT_EQ(loader.GetSizeNames(), sizeNames);
+        EXPECT_EQ(loader.GetSizeNames(), sizeCount > 1 ? sizeNames : QStringList{QStringLiteral("M")});
         ASSERT_TRUE(loader.UsesInsertPositions());
         const std::vector<DXFPiece>& pieces = loader.GetPieces();
         ASSERT_EQ(pieces.size(), 2u);
@@ -815,12 +818,12 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
             for (int k = 0; k < sizeCount; ++k) {
                 SCOPED_TRACE(k);
                 // The import puts a piece's blocks in the order of their sizes' names.
-                const QString size = sizeCount > 1 ? sizeNames[k] : QString();
+                const QString size = sizeCount > 1 ? sizeNames[k] : QStringLiteral("M");
                 const auto of = std::find_if(piece.blocks.begin(), piece.blocks.end(),
                                              [&](const DXFBlock& block) { return block.sizeName == size; });
                 ASSERT_NE(of, piece.blocks.end()) << "the block of size " << size.toStdString();
                 const DXFBlock& block = *of;
-                EXPECT_EQ(block.material, QStringLiteral("Denim"));
+                EXPECT_TRUE(block.material.isEmpty()) << "the file names no fabric";
                 EXPECT_EQ(block.quantity, pattern.Quantity);
                 EXPECT_EQ(block.category, pattern.Category);
                 EXPECT_NEAR(block.grainAngle, pattern.grainAngle, 0.01f);
@@ -845,7 +848,7 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
 
 // ezdxf audits the export of one size and of two and finds nothing wrong, and reads it as the AAMA
 // layout says: the entities on their layers, each size's grain line where that size lies (across the
-// waistband), the piece texts with the material.
+// waistband), the piece texts.
 TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
 {
     VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
@@ -876,7 +879,8 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
         for (std::size_t p = 0; p < 2; ++p) {
             Pattern& pattern = *patterns[p];
             for (int k = 0; k < sizeCount; ++k) {
-                const QString name = pattern.GetName() + (sizeCount > 1 ? QLatin1Char('_') + sizeNames[k] : QString());
+                const QString size = sizeCount > 1 ? sizeNames[k] : QStringLiteral("M");
+                const QString name = pattern.GetName() + QLatin1Char('_') + size;
                 SCOPED_TRACE(name.toStdString());
                 const QJsonArray entities = blocks.value(name).toArray();
                 ASSERT_FALSE(entities.isEmpty());
@@ -894,10 +898,7 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
                 }
                 EXPECT_TRUE(texts.contains(QStringLiteral("PIECE NAME: ") + pattern.GetName()))
                     << texts.join(" | ").toStdString();
-                EXPECT_TRUE(texts.contains(QStringLiteral("MATERIAL: Denim"))) << texts.join(" | ").toStdString();
-                if (sizeCount > 1) {
-                    EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + sizeNames[k]));
-                }
+                EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + size)) << texts.join(" | ").toStdString();
                 // The grain line runs through the middle of the size's own outline, at the piece's
                 // grain angle from the up direction; the block's frame is that of the size shown.
                 ASSERT_EQ(grain.size(), 2u);
