@@ -82,7 +82,8 @@ Matrix3 Translation(const vec2& offset)
     return translation;
 }
 
-// Brings every shape of the pattern to the size and refreshes its samples, parameters and bounds.
+// Brings every shape of the pattern to the size: its points' positions, then its lines' samples and
+// parameters under its global matrix and its bounds with those of its children.
 void ApplySize(Pattern& pattern, int sizeIndex)
 {
     pattern.SelectGradedSize(sizeIndex);
@@ -104,21 +105,6 @@ QString WriterText(const char* text)
     return QCoreApplication::translate("Velira::DXFWriter", text);
 }
 
-// Block names are the file's own keys: printable ASCII without the characters other programs refuse
-// in them, at most 255 characters, never empty. The piece's name itself goes into its PIECE NAME text.
-QString BlockNameOf(const QString& name)
-{
-    static const QString kRefused = QStringLiteral("<>/\\\":;?*|=`");
-    QString safe;
-    for (const QChar c : name) {
-        const bool printable = c.unicode() > 0x20 && c.unicode() < 0x7F;
-        safe += printable && !kRefused.contains(c) ? c : QLatin1Char('_');
-        if (safe.size() == 255)
-            break;
-    }
-    return safe.isEmpty() ? QStringLiteral("Piece") : safe;
-}
-
 } // namespace
 
 // ---- Export of pattern pieces ------------------------------------------------------------------
@@ -135,24 +121,23 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
         if (pattern == nullptr || dynamic_cast<PipingPattern*>(pattern) != nullptr ||
             dynamic_cast<ButtonHead*>(pattern) != nullptr)
             continue;
+        // The grain line of the size shown serves every size.
         pattern->UpdateBounds(true);
         pattern->UpdateGrainLine();
-        // Every size of a piece is drawn in one frame, that of the size shown, as readers grade the
-        // sizes of a piece by their blocks' coordinates.
+        // Every size of a piece is drawn in one frame, that of the size shown, and inserted at its
+        // origin: the program's own import grades a piece by its blocks' coordinates, a point of one
+        // size against the same point of the sample size, so that sizes each in a frame of its own
+        // would come back moved by the distance between their lowest corners.
         const vec2 origin = pattern->m_BoundingRectangle.m_Min;
         if (sizes.size() < 2) {
-            AddPiece(blocks, usedNames, *pattern, -1, QLatin1String(kStandInSize), origin);
+            AddPiece(blocks, usedNames, *pattern, 0, QLatin1String(kStandInSize), sizes.isEmpty(), origin);
             continue;
         }
-        // Each size carries the grain line of its own outline: through its middle, as long as it is
-        // high.
         for (int k = 0; k < sizes.size(); ++k) {
             ApplySize(*pattern, k);
-            pattern->UpdateGrainLine();
-            AddPiece(blocks, usedNames, *pattern, k, sizes[k], origin);
+            AddPiece(blocks, usedNames, *pattern, k, sizes[k], false, origin);
         }
         ApplySize(*pattern, currentSizeIndex);
-        pattern->UpdateGrainLine();
     }
     // The blocks of a graded garment name their sizes, the one shown as the sample size (see
     // WritePieceTexts).
@@ -163,7 +148,7 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
 }
 
 void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern,
-                         int sizeIndex, const QString& sizeName, const vec2& origin)
+                         int sizeIndex, const QString& sizeName, bool renameWhenTaken, const vec2& origin)
 {
     DXFWriterBlock block;
     block.layer = m_SewLine ? kSewLineLayer : kCutLineLayer;
@@ -174,13 +159,18 @@ void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>&
     // of the piece a piece of its own.
     if (block.pieceName.trimmed().isEmpty())
         block.pieceName = WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter", "Unnamed piece %1")).arg(pattern.id);
-    // Readers find blocks by name whatever the letter case.
-    const QString base =
-        BlockNameOf(sizeName.isEmpty() ? block.pieceName : block.pieceName + QLatin1Char('_') + sizeName);
-    block.blockName = base;
-    for (int n = 0; usedNames.count(block.blockName.toLower()) != 0; ++n)
-        block.blockName = base + QLatin1Char('_') + QString::number(pattern.id) +
-                          (n > 0 ? QLatin1Char('_') + QString::number(n) : QString());
+    block.blockName = block.pieceName + QLatin1Char('_') + sizeName;
+    // Names are compared whatever their letter case, and a longer name that is taken as well gets a
+    // further number: the program's own import puts each INSERT on the first block of its name in any
+    // case, so that a second block of that name would lose its place.
+    if (usedNames.count(block.blockName.toLower()) != 0) {
+        const QString longer = block.blockName + QLatin1Char('_') + QString::number(pattern.id);
+        block.blockName = longer;
+        for (int n = 1; usedNames.count(block.blockName.toLower()) != 0; ++n)
+            block.blockName = longer + QLatin1Char('_') + QString::number(n);
+        if (renameWhenTaken)
+            pattern.SetName(block.blockName);
+    }
     usedNames.insert(block.blockName.toLower());
 
     const vec2 least = origin;

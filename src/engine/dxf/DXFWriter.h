@@ -73,20 +73,20 @@ public:
     virtual ~DXFWriter() = default;
 
     // ---- Export of pattern pieces ------------------------------------------------------------
-    // Writes the patterns (in their order) to the open stream: one block per pattern, or with two or
-    // more size names one block per pattern and size, after which every pattern shows
-    // currentSizeIndex again. Each block names its size, the garment's own, or none for a garment
-    // without sizes; the sizes of a pattern share the frame of the size shown and its insertion
-    // point, and each carries its own outline and its own grain line. Piping patterns and button
-    // heads are left out. Nothing at all is written for an empty pattern list. Bounds and grain lines
-    // of the patterns are refreshed.
+    // Writes the patterns (in their order) to the open stream: one block per pattern in size M, or
+    // with two or more size names one block per pattern and size, after which every pattern shows
+    // currentSizeIndex again. The sizes of a pattern share the frame of the size shown and its
+    // insertion point, and carry its grain line. Piping patterns and button heads are left out. Nothing at all is
+    // written for an empty pattern list. Bounds and grain lines of the patterns are refreshed, and a pattern of a
+    // garment without a size list whose block name was taken takes the longer name its block gets.
     void Export(FILE* file, const std::vector<Pattern*>& patterns, const QStringList& sizeNames, int currentSizeIndex,
                 const QString& outputPath);
-    // Appends the block of the pattern in size k named sizeName (k -1: the pattern as it is shown),
-    // origin being the point of the 2D window that becomes the block's origin and its insertion
-    // point; usedNames holds the block names given so far, in lower case, and receives this one.
+    // Appends the block of the pattern in size k named sizeName, origin being the point of the 2D
+    // window that becomes the block's origin and its insertion point. usedNames holds the block names
+    // given so far, in lower case, and receives this one; renameWhenTaken gives the pattern the longer
+    // name of a block whose name was taken.
     void AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern, int sizeIndex,
-                  const QString& sizeName, const vec2& origin);
+                  const QString& sizeName, bool renameWhenTaken, const vec2& origin);
     // The line's vertices, curve points and start point (as a turn point), mapped by matrix.
     static void AddLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
     // The whole outline of the shape; an open outline sets the polyline's open flag.

@@ -501,9 +501,10 @@ TEST_F(DXFWriterTest, QuantityCategoryAndSewLineLayer)
     EXPECT_EQ(polylines[0].layer, 14);
 }
 
-// Block names are unique whatever the letter case, since readers find blocks by name so; the export
-// leaves the pieces' names as they are.
-TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
+// A block name already given gets the pattern's id; without a size list the pattern takes that longer
+// name, while its PIECE NAME text keeps the name it had. Names are compared whatever their letter
+// case, since the import finds blocks by name so, and a longer name that is taken too gets a number.
+TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndWithoutASizeListNameThePattern)
 {
     struct Case
     {
@@ -511,29 +512,44 @@ TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
         QStringList sizes;
         const char* secondName;
         std::vector<QByteArray> blocks; // "#" stands for the second pattern's id
+        const char* renamed;            // the second pattern's name afterwards
     };
     const std::vector<Case> cases = {
-        {"no size list", {}, "Front", {"Front_M", "Front_M_#"}},
-        {"another letter case", {}, "FRONT", {"Front_M", "FRONT_M_#"}},
-        {"one size", {QStringLiteral("XL")}, "Front", {"Front_M", "Front_M_#"}},
+        {"no size list", {}, "Front", {"Front_M", "Front_M_#"}, "Front_M_#"},
+        {"another letter case", {}, "FRONT", {"Front_M", "FRONT_M_#"}, "FRONT_M_#"},
+        {"one size", {QStringLiteral("XL")}, "Front", {"Front_M", "Front_M_#"}, "Front"},
         {"three sizes",
          {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
          "Front",
-         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"}},
+         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"},
+         "Front"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         patterns.clear();
         AddPattern(QStringLiteral("Front"), kSquare);
         Pattern& second = AddPattern(QLatin1String(c.secondName), kSquare, {300, 0});
+        const QByteArray id = QByteArray::number(second.id);
         const std::vector<Entity> entities = Entities(Groups(Export(c.sizes, 1)));
         std::vector<QByteArray> expected;
         for (QByteArray name : c.blocks)
-            expected.push_back(name.replace("#", QByteArray::number(second.id)));
+            expected.push_back(name.replace("#", id));
         EXPECT_EQ(BlockNames(entities), expected);
-        EXPECT_EQ(second.GetName(), QLatin1String(c.secondName));
+        EXPECT_EQ(second.GetName(), QString::fromLatin1(QByteArray(c.renamed).replace("#", id)));
         EXPECT_EQ(Texts(BlockEntities(entities, expected.back()))[0], "PIECE NAME: " + QByteArray(c.secondName));
     }
+
+    // Sizes M and the third pattern's id: the second pattern's blocks take the third's longer name.
+    patterns.clear();
+    AddPattern(QStringLiteral("Front"), kSquare);
+    AddPattern(QStringLiteral("Front_M"), kSquare);
+    const Pattern& third = AddPattern(QStringLiteral("Front"), kSquare);
+    const QString id = QString::number(third.id);
+    std::vector<QByteArray> names;
+    for (const QString& name : {QStringLiteral("Front_M"), "Front_" + id, QStringLiteral("Front_M_M"), "Front_M_" + id,
+                                "Front_M_" + id + "_1", "Front_" + id + "_" + id})
+        names.push_back(name.toLatin1());
+    EXPECT_EQ(BlockNames(Entities(Groups(Export({QStringLiteral("M"), id})))), names);
 }
 
 TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
@@ -571,20 +587,21 @@ TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
         ASSERT_FALSE(polylines.empty());
         const float scale = 1.f + 0.1f * float(k);
         ASSERT_EQ(polylines[0].vertices.size(), 4u);
-        // The sizes share the frame of the size shown, whose lowest corner is the blocks' origin.
-        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - sizes[0][1])) << "the size's own outline";
-        EXPECT_TRUE(Near(inserts[std::size_t(k)], sizes[0][1])) << "every size inserted where the size shown lies";
+        // The sizes share the frame of the size shown, whose lowest corner is the blocks' origin: the
+        // import grades a piece by its blocks' coordinates.
+        const vec2 least = sizes[0][1];
+        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - least)) << "the size's own outline";
+        EXPECT_TRUE(Near(inserts[std::size_t(k)], least)) << "every size inserted where the size shown lies";
         EXPECT_EQ(Texts(block)[1], "SIZE: " + names[k].toLatin1());
-        // The size's own grain line: up the middle of its outline, 0.8 of its height long.
-        const vec2 least = vec2(10, 10) * scale - sizes[0][1];
-        const vec2 middle = least + vec2(50, 40) * scale;
+        // The grain line of the size shown (M), up the middle of its outline, 0.8 of its height long.
+        const vec2 middle = vec2(60, 50) * 1.1f - least;
         std::vector<const Entity*> grain;
         for (const Entity& entity : block)
             if (entity.type == "LINE" && entity.Layer() == 7)
                 grain.push_back(&entity);
         ASSERT_EQ(grain.size(), 1u);
-        EXPECT_TRUE(Near(grain[0]->Position(), middle - vec2(0, 32) * scale));
-        EXPECT_TRUE(Near(vec2(grain[0]->Real(11), grain[0]->Real(21)), middle + vec2(0, 32) * scale));
+        EXPECT_TRUE(Near(grain[0]->Position(), middle - vec2(0, 32) * 1.1f));
+        EXPECT_TRUE(Near(vec2(grain[0]->Real(11), grain[0]->Real(21)), middle + vec2(0, 32) * 1.1f));
     }
     const std::vector<QByteArray> texts = Texts(entities);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QByteArray("SAMPLE SIZE: M")), 1) << "the size the garment shows";
@@ -847,8 +864,8 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
 }
 
 // ezdxf audits the export of one size and of two and finds nothing wrong, and reads it as the AAMA
-// layout says: the entities on their layers, each size's grain line where that size lies (across the
-// waistband), the piece texts.
+// layout says: the entities on their layers, every size inserted where the size shown lies, the grain
+// line of the size shown (across the waistband), the piece texts.
 TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
 {
     VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
@@ -876,6 +893,16 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
         for (const char* layer : {"1", "2", "4", "7", "8", "13"})
             EXPECT_TRUE(used.contains(QLatin1String(layer))) << layer;
 
+        QMap<QString, vec2> inserts;
+        for (const QJsonValue& value : read.value(QStringLiteral("modelspace")).toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity.value(QStringLiteral("type")).toString() != QLatin1String("INSERT"))
+                continue;
+            const QJsonArray at = entity.value(QStringLiteral("points")).toArray()[0].toArray();
+            inserts.insert(entity.value(QStringLiteral("block")).toString(),
+                           vec2(float(at[0].toDouble()), float(at[1].toDouble())));
+        }
+        EXPECT_EQ(inserts.size(), 2 * sizeCount);
         for (std::size_t p = 0; p < 2; ++p) {
             Pattern& pattern = *patterns[p];
             for (int k = 0; k < sizeCount; ++k) {
@@ -899,20 +926,23 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
                 EXPECT_TRUE(texts.contains(QStringLiteral("PIECE NAME: ") + pattern.GetName()))
                     << texts.join(" | ").toStdString();
                 EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + size)) << texts.join(" | ").toStdString();
-                // The grain line runs through the middle of the size's own outline, at the piece's
-                // grain angle from the up direction; the block's frame is that of the size shown.
+                // The grain line of the size shown (size 0) runs through the middle of its outline, at
+                // the piece's grain angle from the up direction; every size's block has the lowest
+                // corner of the size shown as its origin, where its INSERT puts it.
                 ASSERT_EQ(grain.size(), 2u);
-                const std::vector<vec2> corners = WindowCorners(pattern, k);
-                vec2 least = corners[0], most = corners[0];
-                for (const vec2& c : corners) {
-                    least = vec2(std::min(least.x, c.x), std::min(least.y, c.y));
-                    most = vec2(std::max(most.x, c.x), std::max(most.y, c.y));
-                }
-                std::vector<vec2> shown = WindowCorners(pattern, 0);
-                vec2 origin = shown[0];
-                for (const vec2& c : shown)
-                    origin = vec2(std::min(origin.x, c.x), std::min(origin.y, c.y));
-                EXPECT_TRUE(Near((grain[0] + grain[1]) * 0.5f, (least + most) * 0.5f - origin, 0.01f));
+                const auto bounds = [](const std::vector<vec2>& corners) {
+                    vec2 least = corners[0], most = corners[0];
+                    for (const vec2& c : corners) {
+                        least = vec2(std::min(least.x, c.x), std::min(least.y, c.y));
+                        most = vec2(std::max(most.x, c.x), std::max(most.y, c.y));
+                    }
+                    return std::make_pair(least, most);
+                };
+                const auto [shownLeast, shownMost] = bounds(WindowCorners(pattern, 0));
+                const vec2 origin = shownLeast;
+                EXPECT_TRUE(Near((grain[0] + grain[1]) * 0.5f, (shownLeast + shownMost) * 0.5f - origin, 0.01f));
+                ASSERT_TRUE(inserts.contains(name));
+                EXPECT_TRUE(Near(inserts.value(name), origin, 0.01f));
                 const vec2 along = grain[1] - grain[0];
                 const float degrees = std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
                 EXPECT_NEAR(std::fmod(degrees + 360.f, 360.f), pattern.grainAngle, 0.01f);
