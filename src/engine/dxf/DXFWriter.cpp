@@ -35,6 +35,7 @@ constexpr int kInternalLineLayer = 8;
 constexpr int kCutOutLayer = 11;
 constexpr int kDrillHoleLayer = 13;
 constexpr int kSewLineLayer = 14;
+constexpr int kValidationLayer = 84;
 
 // The size every block of a garment without a size list stands in.
 constexpr const char* kStandInSize = "M";
@@ -177,8 +178,10 @@ void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>&
     const Matrix3 global = pattern.GetGlobalMatrix();
     const Matrix3 toBlock = Translation(-least).Matrix3Multiply(global);
 
-    for (const Line* line : pattern.m_LineList)
+    for (const Line* line : pattern.m_LineList) {
         AddLine(block, *line, toBlock, sizeIndex);
+        AddValidationLine(block, *line, toBlock, sizeIndex);
+    }
     for (const Line* line : pattern.m_LineList)
         AddNotches(block, *line, toBlock);
 
@@ -229,6 +232,14 @@ void DXFWriter::AddLine(DXFWriterPolyline& polyline, const Line& line, const Mat
         AddSamples(polyline.vertices, &polyline.curvePoints, line, matrix);
     }
     polyline.turnPoints.push_back(matrix.TransformPoint(PositionForSize(line.m_StartPoint, sizeIndex)));
+}
+
+void DXFWriter::AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex)
+{
+    if (line.GetKind() == LineKind::Straight)
+        AddStartAndInnerPoints(polyline.validationVertices, line, matrix, sizeIndex);
+    else
+        AddSamples(polyline.validationVertices, &polyline.validationCurvePoints, line, matrix);
 }
 
 void DXFWriter::AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex)
@@ -437,6 +448,10 @@ void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block) const
     }
     out.Points(kDrillHoleLayer, block.drillHoles);
     WriteGrainLine(out, block.grainLine);
+    // The validation curve with the outline's turn points once more and its own curve points.
+    WritePolyline(out, kValidationLayer, block.validationVertices, 1, DXFLine::kOutlineMark);
+    out.Points(kTurnPointLayer, block.turnPoints);
+    out.Points(kCurvePointLayer, block.validationCurvePoints);
     for (const DXFWriterPolyline& polyline : block.internalLines)
         WriteInternalPolyline(out, polyline, DXFLine::kInternalShapeMark);
     for (const DXFWriterPolyline& polyline : block.placeholderLines)

@@ -36,10 +36,13 @@ struct DXFWriterPolyline
     std::vector<vec2> curvePoints; // POINTs on layer 3
     std::vector<vec2> turnPoints;  // POINTs on layer 2
     std::vector<DXFWriterNotch> notches;
+    // The outline's densely sampled validation curve (layer 84) and its curve points.
+    std::vector<vec2> validationVertices;
+    std::vector<vec2> validationCurvePoints;
 };
 
-// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers and
-// notches.
+// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers, its
+// notches and its validation curve.
 struct DXFWriterBlock : DXFWriterPolyline
 {
     // The pattern the block was made from (never null); its annotations, quantity and category become
@@ -89,6 +92,9 @@ public:
                   const QString& sizeName, bool renameWhenTaken, const vec2& origin);
     // The line's vertices, curve points and start point (as a turn point), mapped by matrix.
     static void AddLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
+    // The line's part of the validation curve: a straight line by its points in size k, any other by
+    // its samples.
+    static void AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
     // The whole outline of the shape; an open outline sets the polyline's open flag.
     static void AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex);
     // The notches of the line with their direction angles in the line's local frame.

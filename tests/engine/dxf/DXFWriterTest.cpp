@@ -366,7 +366,7 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front_M"});
     const std::vector<Entity> block = BlockEntities(entities, "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 1u) << "the outline alone: an AAMA file has no validation curve";
+    ASSERT_EQ(polylines.size(), 2u) << "the outline and its validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
     const std::vector<vec2> corners = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
     const WrittenPolyline& outline = polylines[0];
@@ -375,12 +375,19 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     ASSERT_EQ(outline.vertices.size(), 4u);
     ASSERT_EQ(outline.turnPoints.size(), 4u);
     EXPECT_TRUE(outline.curvePoints.empty());
+    // The validation curve of straight lines holds the same corners, and the turn points once more.
+    const WrittenPolyline& validation = polylines[1];
+    EXPECT_EQ(validation.layer, 84);
+    EXPECT_EQ(validation.closed, 1);
+    ASSERT_EQ(validation.vertices.size(), 4u);
+    ASSERT_EQ(validation.turnPoints.size(), 4u);
+    EXPECT_TRUE(validation.curvePoints.empty());
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(Near(outline.vertices[i], corners[i])) << i;
         EXPECT_TRUE(Near(outline.turnPoints[i], corners[i])) << i;
+        EXPECT_TRUE(Near(validation.vertices[i], corners[i])) << i;
+        EXPECT_TRUE(Near(validation.turnPoints[i], corners[i])) << i;
     }
-    for (const Entity& entity : block)
-        EXPECT_LE(entity.Layer(), 14) << entity.type.constData() << " on an AAMA layer";
 
     int grainLines = 0;
     for (const Entity& entity : block) {
@@ -454,6 +461,14 @@ TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
         std::vector<int> codes;
         for (const Group& group : entity.groups)
             codes.push_back(group.code);
+        if (entity.type == "POLYLINE") {
+            // Closed value and kind marker: the outline and its validation curve closed, marked 2; the
+            // open internal line 0, marked 1.
+            const std::map<int, std::pair<QByteArray, QByteArray>> marks = {
+                {1, {"1", "2"}}, {84, {"1", "2"}}, {8, {"0", "1"}}};
+            ASSERT_TRUE(marks.count(entity.Layer())) << entity.Layer();
+            EXPECT_EQ(std::make_pair(entity.Value(70), entity.Value(250)), marks.at(entity.Layer())) << entity.Layer();
+        }
         if (entity.type == "POINT" && entity.Layer() == 4) {
             EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 50})) << "a notch with its angle";
             continue;
@@ -622,7 +637,7 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
 
     const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved_M"));
-    ASSERT_EQ(polylines.size(), 1u);
+    ASSERT_EQ(polylines.size(), 2u);
     const WrittenPolyline& outline = polylines[0];
     const vec2 global = pattern.GetGlobalMatrix().TransformPoint(vec2(50, -10)) - least;
     // The curve through points: start and its inner point; the quadratic: every sample but its last.
@@ -632,6 +647,17 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     EXPECT_TRUE(Near(outline.curvePoints[0], global)) << "the inner point is also a curve point";
     EXPECT_EQ(outline.curvePoints.size(), 1 + (quadratic.m_Samples.size() - 2));
     EXPECT_EQ(outline.turnPoints.size(), 4u);
+    // The validation curve carries the samples of both curves, every one but the last as a vertex and
+    // the inner ones as curve points, and the two straight lines by their start points.
+    const WrittenPolyline& validation = polylines[1];
+    EXPECT_EQ(validation.layer, 84);
+    ASSERT_EQ(validation.vertices.size(), (through.m_Samples.size() - 1) + (quadratic.m_Samples.size() - 1) + 2);
+    EXPECT_EQ(validation.curvePoints.size(), (through.m_Samples.size() - 2) + (quadratic.m_Samples.size() - 2));
+    const auto at = [&](const vec2& sample) { return pattern.GetGlobalMatrix().TransformPoint(sample) - least; };
+    for (std::size_t i = 0; i + 1 < through.m_Samples.size(); ++i)
+        EXPECT_TRUE(Near(validation.vertices[i], at(through.m_Samples[i]))) << i;
+    EXPECT_TRUE(Near(validation.curvePoints[0], at(through.m_Samples[1])));
+    EXPECT_EQ(validation.turnPoints, outline.turnPoints);
 }
 
 TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
@@ -655,7 +681,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
 
     const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 5u) << "outline, three internal shapes, one placeholder";
+    ASSERT_EQ(polylines.size(), 6u) << "outline, validation curve, three internal shapes, one placeholder";
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
     const auto at = [&](const vec2& local) { return pattern.GetGlobalMatrix().TransformPoint(local) - least; };
     struct Expected
@@ -676,7 +702,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
-        const WrittenPolyline& written = polylines[i + 1];
+        const WrittenPolyline& written = polylines[i + 2];
         SCOPED_TRACE(e.what);
         EXPECT_EQ(written.layer, e.layer);
         EXPECT_EQ(written.closed, e.closed);
@@ -890,7 +916,7 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
         for (const QJsonValue& block : blocks)
             for (const QJsonValue& entity : block.toArray())
                 used << entity.toObject().value(QStringLiteral("layer")).toString();
-        for (const char* layer : {"1", "2", "4", "7", "8", "13"})
+        for (const char* layer : {"1", "2", "4", "7", "8", "13", "84"})
             EXPECT_TRUE(used.contains(QLatin1String(layer))) << layer;
 
         QMap<QString, vec2> inserts;
