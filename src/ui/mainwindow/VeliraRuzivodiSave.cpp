@@ -1358,6 +1358,8 @@ bool VeliraRuzivodi::ExportDxfFile(const QString& path, bool sewLine, ExportOutc
         return false;
     }
     VLProgressManager::SetProgress(80);
+    // The export gives a piece whose block name was taken that block's name: the page shows it.
+    RefreshCurrentPropertyPage();
     if (!file.Commit())
         return failed();
     outcome.written << path;
