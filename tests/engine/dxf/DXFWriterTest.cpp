@@ -551,7 +551,9 @@ TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndWithoutASizeListNameThePa
             expected.push_back(name.replace("#", id));
         EXPECT_EQ(BlockNames(entities), expected);
         EXPECT_EQ(second.GetName(), QString::fromLatin1(QByteArray(c.renamed).replace("#", id)));
-        EXPECT_EQ(Texts(BlockEntities(entities, expected.back()))[0], "PIECE NAME: " + QByteArray(c.secondName));
+        const std::vector<QByteArray> texts = Texts(BlockEntities(entities, expected.back()));
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0], "PIECE NAME: " + QByteArray(c.secondName));
     }
 
     // Sizes M and the third pattern's id: the second pattern's blocks take the third's longer name.
@@ -607,6 +609,7 @@ TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
         const vec2 least = sizes[0][1];
         EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - least)) << "the size's own outline";
         EXPECT_TRUE(Near(inserts[std::size_t(k)], least)) << "every size inserted where the size shown lies";
+        ASSERT_GE(Texts(block).size(), 2u);
         EXPECT_EQ(Texts(block)[1], "SIZE: " + names[k].toLatin1());
         // The grain line of the size shown (M), up the middle of its outline, 0.8 of its height long.
         const vec2 middle = vec2(60, 50) * 1.1f - least;
