@@ -315,6 +315,8 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
 {
     Drawing out;
     WriteHeader(out);
+    // Block names are written as the texts are, in plain ASCII with escapes (DXFText.h): a line break
+    // in a piece's name would end its line and break the file's groups.
     for (const DXFWriterBlock& block : blocks) {
         out.String(0, "BLOCK");
         out.Integer(8, kBlockLayer);
