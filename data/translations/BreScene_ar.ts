@@ -1093,12 +1093,6 @@
         <translation>أنماط الأزرار %1 غير موجودة في المكتبة: تأخذ أزرارها النمط الافتراضي.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>يحتوي ملف DXF على هذه النصوص خارج الملبس:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>فشل تحميل ملف AMX.</translation>
     </message>
@@ -2096,14 +2090,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>قطعة بلا اسم %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>تُسمّى القطعة التي بلا اسم "%1".</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>يُقتطع %1 "%2..." إلى أول %3 محرفًا.</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>Los estilos de botón %1 no están en la biblioteca: sus botones toman el estilo predeterminado.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>El archivo DXF contiene estos textos de forma distinta a la prenda:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>Error al cargar el archivo AMX.</translation>
     </message>
@@ -2092,14 +2086,6 @@ Si no, pulse NO y se cancelará la importación.</translation>
     <message>
         <source>Unnamed piece %1</source>
         <translation>Pieza sin nombre %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Una pieza sin nombre se llama «%1».</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>El %1 «%2...» se recorta a sus primeros %3 caracteres.</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>Les styles de bouton %1 ne sont pas dans la bibliothèque : leurs boutons prennent le style par défaut.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>Le fichier DXF contient ces textes autrement que le vêtement :
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>Échec du chargement du fichier AMX.</translation>
     </message>
@@ -2092,14 +2086,6 @@ Sinon, appuyez sur NON et l'importation sera abandonnée.</translation>
     <message>
         <source>Unnamed piece %1</source>
         <translation>Pièce sans nom %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Une pièce sans nom est nommée « %1 ».</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>Le %1 « %2... » est coupé à ses %3 premiers caractères.</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>ボタンスタイル %1 がライブラリにないため、それらのボタンには既定のスタイルが使われます。</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>DXFファイルには、ガーメントとは別に次のテキストが含まれています:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>AMXファイルの読み込みに失敗しました。</translation>
     </message>
@@ -2091,14 +2085,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>名前のないパターン %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>名前のないパターンには「%1」という名前を付けます。</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1「%2...」は先頭の %3 文字に切り詰められます。</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>단추 스타일 %1이(가) 라이브러리에 없어 해당 단추에는 기본 스타일이 적용됩니다.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>DXF 파일에는 의상과 별개로 다음 텍스트가 있습니다:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>AMX 파일을 불러오지 못했습니다.</translation>
     </message>
@@ -2091,14 +2085,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>이름 없는 패턴 %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>이름 없는 패턴의 이름은 "%1"(으)로 지정합니다.</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1 "%2..."은(는) 처음 %3자로 잘립니다.</translation>
     </message>
 </context>
 <context>

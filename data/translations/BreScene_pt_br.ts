@@ -1093,12 +1093,6 @@
         <translation>Os estilos de botão %1 não estão na biblioteca: seus botões usam o estilo padrão.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>O arquivo DXF contém estes textos de forma diferente da roupa:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>Falha ao carregar o arquivo AMX.</translation>
     </message>
@@ -2092,14 +2086,6 @@ Caso contrário, pressione NÃO e a importação será cancelada.</translation>
     <message>
         <source>Unnamed piece %1</source>
         <translation>Peça sem nome %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Uma peça sem nome recebe o nome "%1".</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>O %1 "%2..." é cortado nos seus primeiros %3 caracteres.</translation>
     </message>
 </context>
 <context>

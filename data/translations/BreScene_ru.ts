@@ -1093,12 +1093,6 @@
         <translation>Стилей пуговиц %1 нет в библиотеке: их пуговицы получают стиль по умолчанию.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>В файле DXF эти тексты заданы иначе, чем в одежде:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>Не удалось загрузить файл AMX.</translation>
     </message>
@@ -2093,14 +2087,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>Безымянная деталь %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Деталь без имени получает имя «%1».</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1 «%2...» обрезается до первых %3 символов.</translation>
     </message>
 </context>
 <context>

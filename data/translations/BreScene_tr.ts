@@ -1093,12 +1093,6 @@
         <translation>%1 düğme stilleri kitaplıkta yok: düğmeleri varsayılan stili alır.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>DXF dosyası bu metinleri giysiden farklı tutuyor:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>AMX dosyası yüklenemedi.</translation>
     </message>
@@ -2091,14 +2085,6 @@ Değerleri negatif olmayana kaydırmak istiyorsanız EVET düğmesine basın.
     <message>
         <source>Unnamed piece %1</source>
         <translation>Adsız parça %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Adı olmayan bir parçaya "%1" adı verilir.</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1 "%2..." ilk %3 karaktere kısaltıldı.</translation>
     </message>
 </context>
 <context>

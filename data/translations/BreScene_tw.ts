@@ -1093,12 +1093,6 @@
         <translation>鈕釦樣式 %1 不在資源庫中：這些鈕釦將使用預設樣式。</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>DXF 檔案中包含以下服裝之外的文字：
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>載入 AMX 檔案失敗。</translation>
     </message>
@@ -2091,14 +2085,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>未命名版片 %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>無名稱的版片命名為“%1”。</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1“%2...”被截斷為前 %3 個字元。</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>纽扣样式 %1 不在资源库中：这些纽扣将使用默认样式。</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>DXF 文件中包含以下服装之外的文本：
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>加载 AMX 文件失败。</translation>
     </message>
@@ -2091,14 +2085,6 @@ If not, press NO button and the import process will be aborted.</source>
     <message>
         <source>Unnamed piece %1</source>
         <translation>未命名版片 %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>无名称的版片命名为“%1”。</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>%1“%2...”被截断为前 %3 个字符。</translation>
     </message>
 </context>
 <context>

@@ -1093,12 +1093,6 @@
         <translation>Gli stili di bottone %1 non sono nella libreria: i loro bottoni prendono lo stile predefinito.</translation>
     </message>
     <message>
-        <source>The DXF file holds these texts otherwise than the garment:
-</source>
-        <translation>Il file DXF contiene questi testi diversamente dal capo:
-</translation>
-    </message>
-    <message>
         <source>Failed to load AMX file.</source>
         <translation>Impossibile caricare il file AMX.</translation>
     </message>
@@ -2092,14 +2086,6 @@ Altrimenti premere NO e l'importazione verrà interrotta.</translation>
     <message>
         <source>Unnamed piece %1</source>
         <translation>Pezzo senza nome %1</translation>
-    </message>
-    <message>
-        <source>A piece without a name is named "%1".</source>
-        <translation>Un pezzo senza nome viene chiamato «%1».</translation>
-    </message>
-    <message>
-        <source>The %1 "%2..." is cut to its first %3 characters.</source>
-        <translation>Il %1 «%2...» viene troncato ai primi %3 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,7 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/dxf/DXFLine.h"
-#include "engine/dxf/DXFReader.h"
 #include "engine/dxf/DXFText.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -37,13 +35,13 @@ constexpr int kInternalLineLayer = 8;
 constexpr int kCutOutLayer = 11;
 constexpr int kDrillHoleLayer = 13;
 constexpr int kSewLineLayer = 14;
+constexpr int kValidationLayer = 84;
+
+// The size every block of a garment without a size list stands in.
+constexpr const char* kStandInSize = "M";
 
 constexpr int kDrillHoleDummyType = 3;
 constexpr int kUnwrittenDummyType = 2;
-
-// The line type and the text style every layer and text names; the file declares both.
-constexpr const char* kLineType = "CONTINUOUS";
-constexpr const char* kTextStyle = "STANDARD";
 
 // The point's position in size k (Point::PositionInSize); the origin without a point.
 vec2 PositionForSize(const Point* point, int sizeIndex)
@@ -85,7 +83,8 @@ Matrix3 Translation(const vec2& offset)
     return translation;
 }
 
-// Brings every shape of the pattern to the size and refreshes its samples, parameters and bounds.
+// Brings every shape of the pattern to the size: its points' positions, then its lines' samples and
+// parameters under its global matrix and its bounds with those of its children.
 void ApplySize(Pattern& pattern, int sizeIndex)
 {
     pattern.SelectGradedSize(sizeIndex);
@@ -107,41 +106,6 @@ QString WriterText(const char* text)
     return QCoreApplication::translate("Velira::DXFWriter", text);
 }
 
-// Block names are the file's own keys: printable ASCII without the characters other programs refuse
-// in them, at most 255 characters, never empty. The piece's name itself goes into its PIECE NAME text.
-QString BlockNameOf(const QString& name)
-{
-    static const QString kRefused = QStringLiteral("<>/\\\":;?*|=`");
-    QString safe;
-    for (const QChar c : name) {
-        const bool printable = c.unicode() > 0x20 && c.unicode() < 0x7F;
-        safe += printable && !kRefused.contains(c) ? c : QLatin1Char('_');
-        if (safe.size() == 255)
-            break;
-    }
-    return safe.isEmpty() ? QStringLiteral("Piece") : safe;
-}
-
-// The longest start of value whose escaped form takes at most budget bytes, a surrogate pair kept
-// whole.
-QString FittingStart(const QString& value, qsizetype budget)
-{
-    if (EncodeDxfTextValue(value).size() <= budget)
-        return value;
-    qsizetype low = 0;
-    qsizetype high = value.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (EncodeDxfTextValue(value.left(mid)).size() <= budget)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    if (low > 0 && value[low - 1].isHighSurrogate())
-        --low;
-    return value.left(low);
-}
-
 } // namespace
 
 // ---- Export of pattern pieces ------------------------------------------------------------------
@@ -158,62 +122,66 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
         if (pattern == nullptr || dynamic_cast<PipingPattern*>(pattern) != nullptr ||
             dynamic_cast<ButtonHead*>(pattern) != nullptr)
             continue;
+        // The grain line of the size shown serves every size.
         pattern->UpdateBounds(true);
         pattern->UpdateGrainLine();
-        // Every size of a piece is drawn in one frame, that of the size shown, as readers grade the
-        // sizes of a piece by their blocks' coordinates.
+        // Every size of a piece is drawn in one frame, that of the size shown, and inserted at its
+        // origin: the program's own import grades a piece by its blocks' coordinates, a point of one
+        // size against the same point of the sample size, so that sizes each in a frame of its own
+        // would come back moved by the distance between their lowest corners.
         const vec2 origin = pattern->m_BoundingRectangle.m_Min;
         if (sizes.size() < 2) {
-            AddPiece(blocks, usedNames, *pattern, -1, sizes.isEmpty() ? QString() : sizes.front(), origin);
+            AddPiece(blocks, usedNames, *pattern, 0, QLatin1String(kStandInSize), sizes.isEmpty(), origin);
             continue;
         }
-        // Each size carries the grain line of its own outline: through its middle, as long as it is
-        // high.
         for (int k = 0; k < sizes.size(); ++k) {
             ApplySize(*pattern, k);
-            pattern->UpdateGrainLine();
-            AddPiece(blocks, usedNames, *pattern, k, sizes[k], origin);
+            AddPiece(blocks, usedNames, *pattern, k, sizes[k], false, origin);
         }
         ApplySize(*pattern, currentSizeIndex);
-        pattern->UpdateGrainLine();
     }
-    QString sample;
-    if (!sizes.isEmpty())
+    // The blocks of a graded garment name their sizes, the one shown as the sample size (see
+    // WritePieceTexts).
+    QString sample = kStandInSize;
+    if (sizes.size() >= 2)
         sample = sizes[std::clamp<qsizetype>(currentSizeIndex, 0, sizes.size() - 1)];
     WriteFile(file, outputPath, blocks, sample);
 }
 
 void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern,
-                         int sizeIndex, const QString& sizeName, const vec2& origin)
+                         int sizeIndex, const QString& sizeName, bool renameWhenTaken, const vec2& origin)
 {
     DXFWriterBlock block;
     block.layer = m_SewLine ? kSewLineLayer : kCutLineLayer;
     block.pattern = &pattern;
     block.pieceName = pattern.GetName();
     block.sizeName = sizeName;
-    // A PIECE NAME text without a value names no piece: the reader would take the block's name.
-    if (block.pieceName.trimmed().isEmpty()) {
+    // A PIECE NAME text without a value names no piece: the program's own import would make each size
+    // of the piece a piece of its own.
+    if (block.pieceName.trimmed().isEmpty())
         block.pieceName = WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter", "Unnamed piece %1")).arg(pattern.id);
-        if (sizeIndex <= 0)
-            m_ChangedTexts << WriterText(
-                                  QT_TRANSLATE_NOOP("Velira::DXFWriter", "A piece without a name is named \"%1\"."))
-                                  .arg(block.pieceName);
+    block.blockName = block.pieceName + QLatin1Char('_') + sizeName;
+    // Names are compared whatever their letter case, and a longer name that is taken as well gets a
+    // further number: the program's own import puts each INSERT on the first block of its name in any
+    // case, so that a second block of that name would lose its place.
+    if (usedNames.count(block.blockName.toLower()) != 0) {
+        const QString longer = block.blockName + QLatin1Char('_') + QString::number(pattern.id);
+        block.blockName = longer;
+        for (int n = 1; usedNames.count(block.blockName.toLower()) != 0; ++n)
+            block.blockName = longer + QLatin1Char('_') + QString::number(n);
+        if (renameWhenTaken)
+            pattern.SetName(block.blockName);
     }
-    // Readers find blocks by name whatever the letter case.
-    const QString base =
-        BlockNameOf(sizeName.isEmpty() ? block.pieceName : block.pieceName + QLatin1Char('_') + sizeName);
-    block.blockName = base;
-    for (int n = 0; usedNames.count(block.blockName.toLower()) != 0; ++n)
-        block.blockName = base + QLatin1Char('_') + QString::number(pattern.id) +
-                          (n > 0 ? QLatin1Char('_') + QString::number(n) : QString());
     usedNames.insert(block.blockName.toLower());
 
     const vec2 least = origin;
     const Matrix3 global = pattern.GetGlobalMatrix();
     const Matrix3 toBlock = Translation(-least).Matrix3Multiply(global);
 
-    for (const Line* line : pattern.m_LineList)
+    for (const Line* line : pattern.m_LineList) {
         AddLine(block, *line, toBlock, sizeIndex);
+        AddValidationLine(block, *line, toBlock, sizeIndex);
+    }
     for (const Line* line : pattern.m_LineList)
         AddNotches(block, *line, toBlock);
 
@@ -266,6 +234,14 @@ void DXFWriter::AddLine(DXFWriterPolyline& polyline, const Line& line, const Mat
     polyline.turnPoints.push_back(matrix.TransformPoint(PositionForSize(line.m_StartPoint, sizeIndex)));
 }
 
+void DXFWriter::AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex)
+{
+    if (line.GetKind() == LineKind::Straight)
+        AddStartAndInnerPoints(polyline.validationVertices, line, matrix, sizeIndex);
+    else
+        AddSamples(polyline.validationVertices, &polyline.validationCurvePoints, line, matrix);
+}
+
 void DXFWriter::AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex)
 {
     const LineList& lines = shape.m_LineList;
@@ -297,14 +273,12 @@ void DXFWriter::AddNotches(DXFWriterBlock& block, const Line& line, const Matrix
 
 // ---- The file ------------------------------------------------------------------------------------
 
-// The drawing being composed: its groups, the handles given so far, the owner of the entities being
-// written and the layers they are on.
+// The file being composed.
 class DXFWriter::Drawing
 {
 public:
     // Every group is the code after two blanks, then the value; every line ends with CR LF whatever
-    // the platform, so the file reads the same wherever it goes. Reals in fixed notation with six
-    // decimals and a point, whatever the locale.
+    // the platform. Reals in fixed notation with six decimals and a point, whatever the locale.
     void String(int code, const QByteArray& value)
     {
         bytes += "  ";
@@ -320,62 +294,11 @@ public:
     {
         Real(10, at.x);
         Real(20, at.y);
-        Real(30, 0.0);
-    }
-
-    // Handles are hexadecimal, from 1 up; 0 names no object.
-    QByteArray NewHandle() { return QByteArray::number(++lastHandle, 16).toUpper(); }
-    QByteArray Seed() const { return QByteArray::number(lastHandle + 1, 16).toUpper(); }
-
-    // The head of a table, a table entry or an object: its type, its own handle (a new one unless
-    // given) and its owner's.
-    QByteArray Object(const char* type, const QByteArray& ownerHandle, int handleCode = 5, QByteArray handle = {})
-    {
-        if (handle.isEmpty())
-            handle = NewHandle();
-        String(0, type);
-        String(handleCode, handle);
-        String(330, ownerHandle);
-        return handle;
-    }
-    // The head of a table: its name, handle (a new one unless given), class and number of entries.
-    QByteArray Table(const char* name, int entries, const char* tableClass = nullptr, QByteArray handle = {})
-    {
-        String(0, "TABLE");
-        String(2, name);
-        if (handle.isEmpty())
-            handle = NewHandle();
-        String(5, handle);
-        String(330, "0");
-        String(100, "AcDbSymbolTable");
-        Integer(70, entries);
-        if (tableClass != nullptr)
-            String(100, tableClass);
-        return handle;
-    }
-    // The head of a table entry: its classes, its name and its flags.
-    void Entry(const char* type, const QByteArray& table, const char* entryClass, const QByteArray& name,
-               int handleCode = 5)
-    {
-        Object(type, table, handleCode);
-        String(100, "AcDbSymbolTableRecord");
-        String(100, entryClass);
-        String(2, name);
-        Integer(70, 0);
-    }
-    // The head of a graphic entity of the current owner on a layer, with its own classes.
-    void Entity(const char* type, int layer, std::initializer_list<const char*> classes)
-    {
-        Object(type, owner);
-        String(100, "AcDbEntity");
-        Integer(8, layer);
-        layers.insert(layer);
-        for (const char* name : classes)
-            String(100, name);
     }
     void Point(int layer, const vec2& at)
     {
-        Entity("POINT", layer, {"AcDbPoint"});
+        String(0, "POINT");
+        Integer(8, layer);
         Position(at);
     }
     void Points(int layer, const std::vector<vec2>& points)
@@ -383,72 +306,31 @@ public:
         for (const vec2& at : points)
             Point(layer, at);
     }
-    // The BLOCK that begins a block of the record, and the ENDBLK that ends it.
-    void BlockBegin(const QByteArray& record, const QByteArray& name, bool paperSpace)
-    {
-        Object("BLOCK", record);
-        String(100, "AcDbEntity");
-        if (paperSpace)
-            Integer(67, 1);
-        Integer(8, kBlockLayer);
-        String(100, "AcDbBlockBegin");
-        String(2, name);
-        Integer(70, 0);
-        Position(vec2());
-        String(3, name);
-        String(1, "");
-        owner = record;
-    }
-    void BlockEnd(const QByteArray& record, bool paperSpace)
-    {
-        Object("ENDBLK", record);
-        String(100, "AcDbEntity");
-        if (paperSpace)
-            Integer(67, 1);
-        Integer(8, kBlockLayer);
-        String(100, "AcDbBlockEnd");
-    }
-    // The part composed so far, which then starts anew.
-    QByteArray Take() { return std::exchange(bytes, QByteArray()); }
 
-    QByteArray owner;
-    std::set<int> layers{kBlockLayer};
-
-private:
     QByteArray bytes;
-    quint64 lastHandle = 0;
 };
 
 void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
                           const QString& sampleSize)
 {
     Drawing out;
-    // The block records' handles come first: the blocks' entities name them as their owners.
-    const QByteArray recordTable = out.NewHandle();
-    const QByteArray modelSpace = out.NewHandle();
-    const QByteArray paperSpace = out.NewHandle();
-    std::vector<QByteArray> records;
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        records.push_back(out.NewHandle());
-
-    // The blocks, the drawing's entities and its objects before the tables, which declare the layers
-    // these are on.
-    out.String(0, "SECTION");
-    out.String(2, "BLOCKS");
-    out.BlockBegin(modelSpace, "*Model_Space", false);
-    out.BlockEnd(modelSpace, false);
-    out.BlockBegin(paperSpace, "*Paper_Space", true);
-    out.BlockEnd(paperSpace, true);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        out.BlockBegin(records[i], blocks[i].blockName.toLatin1(), false);
-        WriteBlock(out, blocks[i]);
-        out.BlockEnd(records[i], false);
+    WriteHeader(out);
+    // Block names are written as the texts are, in plain ASCII with escapes (DXFText.h): a line break
+    // in a piece's name would end its line and break the file's groups.
+    for (const DXFWriterBlock& block : blocks) {
+        out.String(0, "BLOCK");
+        out.Integer(8, kBlockLayer);
+        out.String(2, EncodeDxfText(block.blockName));
+        out.Integer(70, 64);
+        out.Integer(10, 0);
+        out.Integer(20, 0);
+        WriteBlock(out, block);
+        out.String(0, "ENDBLK");
     }
     out.String(0, "ENDSEC");
 
     out.String(0, "SECTION");
     out.String(2, "ENTITIES");
-    out.owner = modelSpace;
     const QDateTime now = QDateTime::currentDateTime();
     const VersionInfo& version = GetVersionInfo();
     const QString product = version.GetProductFullName() + QLatin1Char(' ') +
@@ -459,156 +341,64 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
                                 QStringLiteral("AUTHOR: ") + QLatin1String(kAuthor),
                                 QStringLiteral("PRODUCT: ") + product, QStringLiteral("VERSION: 2")})
         WriteDrawingText(out, EncodeDxfText(text));
-    if (!sampleSize.isEmpty())
-        WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
+    WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
     WriteDrawingText(out, "UNITS: METRIC");
     for (const DXFWriterBlock& block : blocks) {
-        out.Entity("INSERT", kCutLineLayer, {"AcDbBlockReference"});
-        out.String(2, block.blockName.toLatin1());
+        out.String(0, "INSERT");
+        out.Integer(8, kCutLineLayer);
+        out.String(2, EncodeDxfText(block.blockName));
         out.Position(block.insertionPoint);
     }
     out.String(0, "ENDSEC");
-
-    // The root dictionary and the group dictionary in it, which every drawing of this generation has.
-    out.String(0, "SECTION");
-    out.String(2, "OBJECTS");
-    const QByteArray root = out.NewHandle();
-    const QByteArray groups = out.NewHandle();
-    const auto dictionary = [&out](const QByteArray& handle, const QByteArray& owner) {
-        out.Object("DICTIONARY", owner, 5, handle);
-        out.String(100, "AcDbDictionary");
-        out.Integer(281, 1);
-    };
-    dictionary(root, "0");
-    out.String(3, "ACAD_GROUP");
-    out.String(350, groups);
-    dictionary(groups, root);
-    out.String(0, "ENDSEC");
     out.String(0, "EOF");
-    const QByteArray body = out.Take();
 
-    out.String(0, "SECTION");
-    out.String(2, "CLASSES");
-    out.String(0, "ENDSEC");
-    out.String(0, "SECTION");
-    out.String(2, "TABLES");
-    WriteTables(out);
-    out.Table("BLOCK_RECORD", int(blocks.size()) + 2, nullptr, recordTable);
-    const auto record = [&out, &recordTable](const QByteArray& handle, const QByteArray& name) {
-        out.Object("BLOCK_RECORD", recordTable, 5, handle);
-        out.String(100, "AcDbSymbolTableRecord");
-        out.String(100, "AcDbBlockTableRecord");
-        out.String(2, name);
-    };
-    record(modelSpace, "*Model_Space");
-    record(paperSpace, "*Paper_Space");
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        record(records[i], blocks[i].blockName.toLatin1());
-    out.String(0, "ENDTAB");
-    out.String(0, "ENDSEC");
-    const QByteArray tables = out.Take();
-
-    // The header last, when every handle is given. The extents are fixed: readers of this layout
-    // place the pieces by their INSERTs.
-    out.String(0, "SECTION");
-    out.String(2, "HEADER");
-    out.String(9, "$ACADVER");
-    out.String(1, "AC1015");
-    out.String(9, "$DWGCODEPAGE");
-    out.String(3, "ANSI_1252");
-    out.String(9, "$INSBASE");
-    out.Position(vec2());
-    out.String(9, "$EXTMIN");
-    out.Position(vec2());
-    out.String(9, "$EXTMAX");
-    out.Position(vec2(1000.f, 1000.f));
-    out.String(9, "$INSUNITS");
-    out.Integer(70, 4); // millimetres
-    out.String(9, "$MEASUREMENT");
-    out.Integer(70, 1); // metric
-    out.String(9, "$HANDSEED");
-    out.String(5, out.Seed());
-    out.String(0, "ENDSEC");
-
-    const QByteArray whole = out.Take() + tables + body;
-    std::fwrite(whole.constData(), 1, std::size_t(whole.size()), file);
+    std::fwrite(out.bytes.constData(), 1, std::size_t(out.bytes.size()), file);
     blocks.clear();
 }
 
-// Every table but the block table, which the file writes itself.
-void DXFWriter::WriteTables(Drawing& out) const
+// A release 10 drawing without tables: its layers exist by their numbers only. The extents are
+// fixed; readers of this layout place the pieces by their INSERTs.
+void DXFWriter::WriteHeader(Drawing& out) const
 {
-    QByteArray table = out.Table("VPORT", 1);
-    out.Entry("VPORT", table, "AcDbViewportTableRecord", "*ACTIVE");
+    out.String(0, "SECTION");
+    out.String(2, "HEADER");
+    out.String(9, "$ACADVER");
+    out.String(1, "AC1006");
+    out.String(9, "$INSBASE");
     out.Real(10, 0.0);
     out.Real(20, 0.0);
-    out.Real(11, 1.0);
-    out.Real(21, 1.0);
-    out.Real(12, 500.0);
-    out.Real(22, 500.0);
-    out.Real(40, 1000.0);
-    out.Real(41, 1.0);
-    out.String(0, "ENDTAB");
-
-    table = out.Table("LTYPE", 3);
-    for (const char* name : {"ByBlock", "ByLayer", kLineType}) {
-        out.Entry("LTYPE", table, "AcDbLinetypeTableRecord", name);
-        out.String(3, name == kLineType ? "Solid line" : "");
-        out.Integer(72, 65);
-        out.Integer(73, 0);
-        out.Real(40, 0.0);
-    }
-    out.String(0, "ENDTAB");
-
-    // Every layer the entities are on, named by its AAMA number.
-    table = out.Table("LAYER", int(out.layers.size()));
-    for (const int layer : out.layers) {
-        out.Entry("LAYER", table, "AcDbLayerTableRecord", QByteArray::number(layer));
-        out.Integer(62, 7);
-        out.String(6, kLineType);
-    }
-    out.String(0, "ENDTAB");
-
-    table = out.Table("STYLE", 1);
-    out.Entry("STYLE", table, "AcDbTextStyleTableRecord", kTextStyle);
-    out.Real(40, 0.0);
-    out.Real(41, 1.0);
-    out.Real(50, 0.0);
-    out.Integer(71, 0);
-    out.Real(42, 2.5);
-    out.String(3, "txt");
-    out.String(4, "");
-    out.String(0, "ENDTAB");
-
-    out.Table("VIEW", 0);
-    out.String(0, "ENDTAB");
-    out.Table("UCS", 0);
-    out.String(0, "ENDTAB");
-
-    table = out.Table("APPID", 1);
-    out.Entry("APPID", table, "AcDbRegAppTableRecord", "ACAD");
-    out.String(0, "ENDTAB");
-
-    table = out.Table("DIMSTYLE", 1, "AcDbDimStyleTable");
-    out.Entry("DIMSTYLE", table, "AcDbDimStyleTableRecord", kTextStyle, 105);
-    out.String(0, "ENDTAB");
+    out.Real(30, 0.0);
+    out.String(9, "$EXTMIN");
+    out.Real(10, 0.0);
+    out.Real(20, 0.0);
+    out.String(9, "$EXTMAX");
+    out.Real(10, 1000.0);
+    out.Real(20, 1000.0);
+    out.String(0, "ENDSEC");
+    out.String(0, "SECTION");
+    out.String(2, "BLOCKS");
 }
 
 void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue,
                               int mark) const
 {
-    out.Entity("POLYLINE", layer, {"AcDb2dPolyline"});
+    out.String(0, "POLYLINE");
+    out.Integer(8, layer);
     out.Integer(66, 1);
-    out.Position(vec2());
     out.Integer(70, closedValue);
     // What the polyline stands for, which the program's own import reads back: an internal shape and
     // a placeholder share the internal-line layer.
     out.Integer(250, mark);
-    for (const vec2& vertex : vertices) {
-        out.Entity("VERTEX", layer, {"AcDbVertex", "AcDb2dVertex"});
-        out.Position(vertex);
-    }
-    out.Entity("SEQEND", layer, {});
+    for (const vec2& vertex : vertices)
+        WriteVertex(out, layer, vertex);
+    out.String(0, "SEQEND");
+}
+
+void DXFWriter::WriteVertex(Drawing& out, int layer, const vec2& point) const
+{
+    out.String(0, "VERTEX");
+    out.Integer(8, layer);
+    out.Position(point);
 }
 
 void DXFWriter::WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const
@@ -622,43 +412,34 @@ void DXFWriter::WriteGrainLine(Drawing& out, const std::vector<vec2>& points) co
 {
     if (points.size() < 2)
         return;
-    out.Entity("LINE", kGrainLineLayer, {"AcDbLine"});
+    out.String(0, "LINE");
+    out.Integer(8, kGrainLineLayer);
     out.Position(points[0]);
     out.Real(11, points[1].x);
     out.Real(21, points[1].y);
-    out.Real(31, 0.0);
 }
 
-void DXFWriter::WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position)
+void DXFWriter::WritePieceText(Drawing& out, const QByteArray& text, const vec2& position) const
 {
-    // The reader's value line holds kDXFValueSize - 1 bytes.
-    const QByteArray prefix = QByteArray(key) + ": ";
-    const QString fitting = FittingStart(value, kDXFValueSize - 1 - prefix.size());
-    if (fitting.size() < value.size())
-        m_ChangedTexts << WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter",
-                                                       "The %1 \"%2...\" is cut to its first %3 characters."))
-                              .arg(QString::fromLatin1(key).toLower(), value.left(40))
-                              .arg(fitting.size());
-    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.String(0, "TEXT");
+    out.Integer(8, kCutLineLayer);
     out.Position(position);
     out.Real(40, 8.0);
-    out.String(1, prefix + EncodeDxfTextValue(fitting));
-    out.String(7, kTextStyle);
-    out.String(100, "AcDbText");
+    out.String(1, text);
 }
 
 void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
 {
-    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.String(0, "TEXT");
+    out.Integer(8, kCutLineLayer);
     out.Position(vec2());
     out.Real(40, 0.25);
-    out.String(1, text);
     out.Real(50, 0.0);
-    out.String(7, kTextStyle);
-    out.String(100, "AcDbText");
+    out.String(1, text);
+    out.String(7, "STANDARD");
 }
 
-void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
+void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block) const
 {
     WritePolyline(out, block.layer, block.vertices, 1, DXFLine::kOutlineMark);
     out.Points(kTurnPointLayer, block.turnPoints);
@@ -669,6 +450,10 @@ void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
     }
     out.Points(kDrillHoleLayer, block.drillHoles);
     WriteGrainLine(out, block.grainLine);
+    // The validation curve with the outline's turn points once more and its own curve points.
+    WritePolyline(out, kValidationLayer, block.validationVertices, 1, DXFLine::kOutlineMark);
+    out.Points(kTurnPointLayer, block.turnPoints);
+    out.Points(kCurvePointLayer, block.validationCurvePoints);
     for (const DXFWriterPolyline& polyline : block.internalLines)
         WriteInternalPolyline(out, polyline, DXFLine::kInternalShapeMark);
     for (const DXFWriterPolyline& polyline : block.placeholderLines)
@@ -676,30 +461,30 @@ void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
     WritePieceTexts(out, block);
 }
 
-void DXFWriter::WritePieceTexts(Drawing& out, const DXFWriterBlock& block)
+void DXFWriter::WritePieceTexts(Drawing& out, const DXFWriterBlock& block) const
 {
-    // A text cut to fit is named once, with the block of the first size.
-    const qsizetype named = m_ChangedTexts.size();
-    WritePieceText(out, "PIECE NAME", block.pieceName, vec2(0.f, -20.f));
-    // A garment without sizes gives its blocks none.
-    if (!block.sizeName.isEmpty())
-        WritePieceText(out, "SIZE", block.sizeName, vec2(0.f, -30.f));
+    // Values are escaped (DXFText.h): a line break in a name would end the text's line and break the
+    // file's groups, and the program's own import takes the value after the key's colon back whole.
+    const auto text = [](const char* key, const QString& value) {
+        return QByteArray(key) + ": " + EncodeDxfTextValue(value);
+    };
+    WritePieceText(out, text("PIECE NAME", block.pieceName), vec2(0.f, -20.f));
+    // A graded garment's blocks name their own sizes, so that the program's own import keeps them as
+    // the sizes of one piece (it takes a second block of a piece's size for another piece); the others
+    // all stand in size M.
+    WritePieceText(out, text("SIZE", block.sizeName), vec2(0.f, -30.f));
     const Pattern& pattern = *block.pattern;
     const Matrix3 global = pattern.GetGlobalMatrix();
     for (const Memo* memo : pattern.Memos) {
         if (memo == nullptr)
             continue;
-        WritePieceText(out, "ANNOTATION", memo->text, global.TransformPoint(memo->position) - block.insertionPoint);
+        WritePieceText(out, text("ANNOTATION", memo->text),
+                       global.TransformPoint(memo->position) - block.insertionPoint);
     }
     const int quantity = pattern.Quantity != 0 ? pattern.Quantity : 1;
-    WritePieceText(out, "QUANTITY", QString::number(quantity), vec2(0.f, -40.f));
+    WritePieceText(out, text("QUANTITY", QString::number(quantity)), vec2(0.f, -40.f));
     if (!pattern.Category.isEmpty())
-        WritePieceText(out, "CATEGORY", pattern.Category, vec2(0.f, -50.f));
-    // The material a piece is cut from is its fabric.
-    if (!pattern.hasNoFabric && pattern.fabric != nullptr && !pattern.fabric->GetName().isEmpty())
-        WritePieceText(out, "MATERIAL", pattern.fabric->GetName(), vec2(0.f, -60.f));
-    if (m_ChangedTexts.size() > named && !m_NamedCuts.insert(block.pattern).second)
-        m_ChangedTexts.erase(m_ChangedTexts.begin() + named, m_ChangedTexts.end());
+        WritePieceText(out, text("CATEGORY", pattern.Category), vec2(0.f, -50.f));
 }
 
 } // namespace Velira

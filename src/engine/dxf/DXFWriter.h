@@ -36,18 +36,21 @@ struct DXFWriterPolyline
     std::vector<vec2> curvePoints; // POINTs on layer 3
     std::vector<vec2> turnPoints;  // POINTs on layer 2
     std::vector<DXFWriterNotch> notches;
+    // The outline's densely sampled validation curve (layer 84) and its curve points.
+    std::vector<vec2> validationVertices;
+    std::vector<vec2> validationCurvePoints;
 };
 
-// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers and
-// notches.
+// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers, its
+// notches and its validation curve.
 struct DXFWriterBlock : DXFWriterPolyline
 {
-    // The pattern the block was made from (never null); its annotations, quantity, fabric and
-    // category become piece texts when the file is written.
+    // The pattern the block was made from (never null); its annotations, quantity and category become
+    // piece texts when the file is written.
     const Pattern* pattern = nullptr;
     QString blockName; // unique within one file, whatever the letter case
     QString pieceName;
-    QString sizeName;                                // empty for a garment without sizes
+    QString sizeName;                                // M for a garment without a size list
     std::vector<DXFWriterPolyline> internalLines;    // internal shapes and graphics
     std::vector<DXFWriterPolyline> placeholderLines; // placeholder shapes
     std::vector<vec2> grainLine;                     // the first two points are its ends
@@ -55,17 +58,12 @@ struct DXFWriterBlock : DXFWriterPolyline
     vec2 insertionPoint; // where the block's origin lies in the drawing
 };
 
-// Writes pattern pieces as an ASCII DXF file in the AAMA pattern-exchange layout: one BLOCK per
-// pattern and size with its entities on the AAMA layer numbers (1 to 14) and its piece texts, then
-// the drawing texts and one INSERT per block that puts the piece back where it lies in the 2D window.
-// The program's own DXF import recognises these files by their AUTHOR text and relies on the entity
-// order written here (a curve point belongs to the polyline written just before it).
-//
-// The file is an AutoCAD 2000 drawing ("AC1015"), the generation the ASTM pattern layout grew from:
-// every layer it uses is declared in its layer table, with the line type and text style its entities
-// name, and every entity carries its handle and its owner, so that readers which check a drawing's
-// structure take it as it is. (Release 12 files leave the owners of a block's polylines open, which
-// such readers repair.)
+// Writes pattern pieces as an ASCII DXF file of release 10 ("AC1006") in the AAMA pattern-exchange
+// layout: one BLOCK per pattern and size with its entities on the AAMA layer numbers and its piece
+// texts, then the drawing texts and one INSERT per block that puts the piece back where it lies in the
+// 2D window. The file has no tables, handles or Z values outside its header: its layers exist by their
+// numbers only. The program's own DXF import recognises these files by their AUTHOR text and relies on
+// the entity order written here (a curve point belongs to the polyline written just before it).
 //
 // One writer serves one export, on the thread of the export command; it keeps no state between
 // exports. The file is composed whole and handed to the caller's stream in one write; the caller owns
@@ -78,22 +76,25 @@ public:
     virtual ~DXFWriter() = default;
 
     // ---- Export of pattern pieces ------------------------------------------------------------
-    // Writes the patterns (in their order) to the open stream: one block per pattern, or with two or
-    // more size names one block per pattern and size, after which every pattern shows
-    // currentSizeIndex again. Each block names its size, the garment's own, or none for a garment
-    // without sizes; the sizes of a pattern share the frame of the size shown and its insertion
-    // point, and each carries its own outline and its own grain line. Piping patterns and button
-    // heads are left out. Nothing at all is written for an empty pattern list. Bounds and grain lines
-    // of the patterns are refreshed.
+    // Writes the patterns (in their order) to the open stream: one block per pattern in size M, or
+    // with two or more size names one block per pattern and size, after which every pattern shows
+    // currentSizeIndex again. The sizes of a pattern share the frame of the size shown and its
+    // insertion point, and carry its grain line. Piping patterns and button heads are left out. Nothing at all is
+    // written for an empty pattern list. Bounds and grain lines of the patterns are refreshed, and a pattern of a
+    // garment without a size list whose block name was taken takes the longer name its block gets.
     void Export(FILE* file, const std::vector<Pattern*>& patterns, const QStringList& sizeNames, int currentSizeIndex,
                 const QString& outputPath);
-    // Appends the block of the pattern in size k named sizeName (k -1: the pattern as it is shown),
-    // origin being the point of the 2D window that becomes the block's origin and its insertion
-    // point; usedNames holds the block names given so far, in lower case, and receives this one.
+    // Appends the block of the pattern in size k named sizeName, origin being the point of the 2D
+    // window that becomes the block's origin and its insertion point. usedNames holds the block names
+    // given so far, in lower case, and receives this one; renameWhenTaken gives the pattern the longer
+    // name of a block whose name was taken.
     void AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern, int sizeIndex,
-                  const QString& sizeName, const vec2& origin);
+                  const QString& sizeName, bool renameWhenTaken, const vec2& origin);
     // The line's vertices, curve points and start point (as a turn point), mapped by matrix.
     static void AddLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
+    // The line's part of the validation curve: a straight line by its points in size k, any other by
+    // its samples.
+    static void AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
     // The whole outline of the shape; an open outline sets the polyline's open flag.
     static void AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex);
     // The notches of the line with their direction angles in the line's local frame.
@@ -101,14 +102,10 @@ public:
 
     // ---- The file ---------------------------------------------------------------------------------
     // Writes the whole file from the blocks, in their order, and empties the list. Only the base name
-    // of outputPath is used (the style name: the file name up to its first dot). sampleSize names the
-    // size the garment shows; none for a garment without sizes.
+    // of outputPath is used (the style name: the file name up to its first dot). sampleSize is the
+    // SAMPLE SIZE text's value: M, or the size a graded garment shows.
     void WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
-                   const QString& sampleSize = QString());
-
-    // What the file holds otherwise than the garment, one sentence each: a piece without a name
-    // written under a stand-in name, a text cut to fit.
-    const QStringList& ChangedTexts() const { return m_ChangedTexts; }
+                   const QString& sampleSize = QStringLiteral("M"));
 
     // The AUTHOR the import recognises the program's own files by.
     static constexpr const char* kAuthor = "BRE Drapeworks Inc.";
@@ -116,22 +113,18 @@ public:
 private:
     class Drawing;
 
-    void WriteTables(Drawing& out) const;
-    void WriteBlock(Drawing& out, const DXFWriterBlock& block);
+    void WriteHeader(Drawing& out) const;
+    void WriteBlock(Drawing& out, const DXFWriterBlock& block) const;
     // mark: the code-250 mark of what the polyline stands for (DXFLine::kOutlineMark and the others).
     void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue, int mark) const;
+    void WriteVertex(Drawing& out, int layer, const vec2& point) const;
     void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline, int mark) const;
     void WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const;
-    void WritePieceTexts(Drawing& out, const DXFWriterBlock& block);
-    // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long
-    // for a reader's line is cut, and so is named in ChangedTexts.
-    void WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position);
+    void WritePieceTexts(Drawing& out, const DXFWriterBlock& block) const;
+    void WritePieceText(Drawing& out, const QByteArray& text, const vec2& position) const;
     void WriteDrawingText(Drawing& out, const QByteArray& text) const;
 
     bool m_SewLine = false;
-    QStringList m_ChangedTexts;
-    // The patterns whose cut texts were named already (a graded pattern writes them once a size).
-    std::set<const Pattern*> m_NamedCuts;
 };
 
 } // namespace Velira

@@ -885,10 +885,6 @@ bool PatternEditor::ExportDxf(FILE* stream, const QString& outputPath, bool sewL
     DXFWriter writer(sewLine);
     std::vector<Pattern*> pieces(patterns.begin(), patterns.end());
     writer.Export(stream, pieces, m_SizeNames, m_CurrentSize, outputPath);
-    if (!writer.ChangedTexts().isEmpty())
-        ShowMessage(QCoreApplication::translate("PatternEditor", "The DXF file holds these texts otherwise than the "
-                                                                 "garment:\n") +
-                    writer.ChangedTexts().join(QLatin1Char('\n')));
     return true;
 }
 

@@ -1336,6 +1336,8 @@ bool VeliraRuzivodi::ExportDxfFile(const QString& path, bool sewLine, ExportOutc
     PatternEditor* editor = Library::GetPatternEditor();
     if (GetView2D() == nullptr || editor == nullptr)
         return false;
+    // With nothing to write a file already at the path stays as it was: emptying it would lose it for
+    // nothing, and the File menu says that no file was written.
     if (editor->patterns.empty()) {
         outcome.nothingToExport = true;
         return false;
@@ -1356,7 +1358,8 @@ bool VeliraRuzivodi::ExportDxfFile(const QString& path, bool sewLine, ExportOutc
         return false;
     }
     VLProgressManager::SetProgress(80);
-    // The outlines are a copy for other programs: the garment keeps its name and its picks.
+    // The export gives a piece whose block name was taken that block's name: the page shows it.
+    RefreshCurrentPropertyPage();
     if (!file.Commit())
         return failed();
     outcome.written << path;

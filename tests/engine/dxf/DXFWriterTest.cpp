@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace Velira;
 
@@ -115,29 +117,13 @@ std::vector<Entity> BlockEntities(const std::vector<Entity>& all, const QByteArr
     return block;
 }
 
-// The names of the pieces' blocks, the layout blocks (*Model_Space, *Paper_Space) left aside.
+// The names of the file's blocks, in order.
 std::vector<QByteArray> BlockNames(const std::vector<Entity>& all)
 {
     std::vector<QByteArray> names;
     for (const Entity& entity : all)
-        if (entity.type == "BLOCK" && !entity.Value(2).startsWith('*'))
+        if (entity.type == "BLOCK")
             names.push_back(entity.Value(2));
-    return names;
-}
-
-// The names a table of the file declares.
-std::vector<QByteArray> TableEntries(const std::vector<Entity>& all, const QByteArray& table)
-{
-    std::vector<QByteArray> names;
-    bool inside = false;
-    for (const Entity& entity : all) {
-        if (entity.type == "TABLE")
-            inside = entity.Value(2) == table;
-        else if (entity.type == "ENDTAB")
-            inside = false;
-        else if (inside && entity.type == table)
-            names.push_back(entity.Value(2));
-    }
     return names;
 }
 
@@ -179,6 +165,15 @@ std::vector<QByteArray> Texts(const std::vector<Entity>& entities)
         if (entity.type == "TEXT")
             texts.push_back(entity.Value(1));
     return texts;
+}
+
+// The groups of an entity, code and value, in the order written.
+std::vector<std::pair<int, QByteArray>> GroupsOf(const Entity& entity)
+{
+    std::vector<std::pair<int, QByteArray>> pairs;
+    for (const Group& group : entity.groups)
+        pairs.emplace_back(group.code, group.value);
+    return pairs;
 }
 
 // A piece built the way the editor holds one: points and lines of the outline, each line bending as
@@ -309,34 +304,24 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     std::vector<std::pair<int, QByteArray>> pairs;
     for (const Group& group : groups)
         pairs.emplace_back(group.code, group.value);
+    // A release 10 header with fixed extents (whatever the pieces hold), then the BLOCKS section and
+    // the ENTITIES section; no tables.
     const std::vector<std::pair<int, QByteArray>> head = {
-        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}};
+        {0, "SECTION"},   {2, "HEADER"},    {9, "$ACADVER"},     {1, "AC1006"},       {9, "$INSBASE"},
+        {10, "0.000000"}, {20, "0.000000"}, {30, "0.000000"},    {9, "$EXTMIN"},      {10, "0.000000"},
+        {20, "0.000000"}, {9, "$EXTMAX"},   {10, "1000.000000"}, {20, "1000.000000"}, {0, "ENDSEC"},
+        {0, "SECTION"},   {2, "BLOCKS"},    {0, "ENDSEC"},       {0, "SECTION"},      {2, "ENTITIES"}};
     ASSERT_GE(pairs.size(), head.size());
     EXPECT_TRUE(std::equal(head.begin(), head.end(), pairs.begin()));
     std::vector<QByteArray> sections;
     for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
         if (pairs[i] == std::make_pair(0, QByteArray("SECTION")))
             sections.push_back(pairs[i + 1].second);
-    EXPECT_EQ(sections, (std::vector<QByteArray>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
-    const auto variable = [&pairs](const char* name) {
-        std::vector<QByteArray> values;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].first != 9 || pairs[i].second != name)
-                continue;
-            for (std::size_t k = i + 1; k < pairs.size() && pairs[k].first != 9 && pairs[k].first != 0; ++k)
-                values.push_back(pairs[k].second);
-        }
-        return values;
-    };
-    // The extents are fixed, whatever the pieces hold; lengths are millimetres.
-    EXPECT_EQ(variable("$EXTMIN"), (std::vector<QByteArray>{"0.000000", "0.000000", "0.000000"}));
-    EXPECT_EQ(variable("$EXTMAX"), (std::vector<QByteArray>{"1000.000000", "1000.000000", "0.000000"}));
-    EXPECT_EQ(variable("$INSUNITS"), std::vector<QByteArray>{"4"});
+    EXPECT_EQ(sections, (std::vector<QByteArray>{"HEADER", "BLOCKS", "ENTITIES"}));
 
     const std::vector<Entity> entities = Entities(groups);
     const std::vector<QByteArray> texts = Texts(entities);
-    // A garment without sizes has no sample size.
-    ASSERT_EQ(texts.size(), 7u);
+    ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[0], "STYLE NAME: shirt");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^CREATION DATE: \\d\\d-\\d\\d-\\d{4}$"))
                     .match(QString::fromLatin1(texts[1]))
@@ -349,23 +334,21 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     EXPECT_EQ(texts[3], "AUTHOR: BRE Drapeworks Inc.");
     EXPECT_EQ(texts[4], "PRODUCT: Velira 2 Designer 2.3.52");
     EXPECT_EQ(texts[5], "VERSION: 2");
-    EXPECT_EQ(texts[6], "UNITS: METRIC");
+    EXPECT_EQ(texts[6], "SAMPLE SIZE: M");
+    EXPECT_EQ(texts[7], "UNITS: METRIC");
     for (const Entity& entity : entities) {
         EXPECT_NE(entity.type, "INSERT");
-        if (entity.type != "TEXT")
-            continue;
-        EXPECT_EQ(entity.Value(40), "0.250000");
-        EXPECT_EQ(entity.Value(50), "0.000000");
-        EXPECT_EQ(entity.Value(7), "STANDARD");
-        EXPECT_TRUE(Near(entity.Position(), vec2()));
+        if (entity.type == "TEXT")
+            EXPECT_EQ(GroupsOf(entity), (std::vector<std::pair<int, QByteArray>>{{8, "1"},
+                                                                                 {10, "0.000000"},
+                                                                                 {20, "0.000000"},
+                                                                                 {40, "0.250000"},
+                                                                                 {50, "0.000000"},
+                                                                                 {1, entity.Value(1)},
+                                                                                 {7, "STANDARD"}}));
     }
     EXPECT_EQ(entities.back().type, "EOF");
     EXPECT_EQ(entities[entities.size() - 2].type, "ENDSEC");
-    // The texts' layer is declared with the block layer; the layout blocks are there and no other.
-    EXPECT_EQ(TableEntries(entities, "LAYER"), (std::vector<QByteArray>{"0", "1"}));
-    EXPECT_EQ(TableEntries(entities, "STYLE"), std::vector<QByteArray>{"STANDARD"});
-    EXPECT_EQ(TableEntries(entities, "BLOCK_RECORD"), (std::vector<QByteArray>{"*Model_Space", "*Paper_Space"}));
-    EXPECT_TRUE(BlockNames(entities).empty());
 }
 
 // ---- Blocks made from patterns -----------------------------------------------------------------
@@ -380,10 +363,10 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     front.Memos.push_back(memo);
     const std::vector<Entity> entities = Entities(Groups(Export()));
 
-    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front"});
-    const std::vector<Entity> block = BlockEntities(entities, "Front");
+    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front_M"});
+    const std::vector<Entity> block = BlockEntities(entities, "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 1u) << "the outline alone: an AAMA file has no validation curve";
+    ASSERT_EQ(polylines.size(), 2u) << "the outline and its validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
     const std::vector<vec2> corners = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
     const WrittenPolyline& outline = polylines[0];
@@ -392,12 +375,19 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     ASSERT_EQ(outline.vertices.size(), 4u);
     ASSERT_EQ(outline.turnPoints.size(), 4u);
     EXPECT_TRUE(outline.curvePoints.empty());
+    // The validation curve of straight lines holds the same corners, and the turn points once more.
+    const WrittenPolyline& validation = polylines[1];
+    EXPECT_EQ(validation.layer, 84);
+    EXPECT_EQ(validation.closed, 1);
+    ASSERT_EQ(validation.vertices.size(), 4u);
+    ASSERT_EQ(validation.turnPoints.size(), 4u);
+    EXPECT_TRUE(validation.curvePoints.empty());
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(Near(outline.vertices[i], corners[i])) << i;
         EXPECT_TRUE(Near(outline.turnPoints[i], corners[i])) << i;
+        EXPECT_TRUE(Near(validation.vertices[i], corners[i])) << i;
+        EXPECT_TRUE(Near(validation.turnPoints[i], corners[i])) << i;
     }
-    for (const Entity& entity : block)
-        EXPECT_LE(entity.Layer(), 14) << entity.type.constData() << " on an AAMA layer";
 
     int grainLines = 0;
     for (const Entity& entity : block) {
@@ -412,8 +402,9 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_EQ(grainLines, 1);
 
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Front", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
-        << "no size, no SIZE text; quantity 0 is written as 1; no category, no CATEGORY text";
+    EXPECT_EQ(texts,
+              (std::vector<QByteArray>{"PIECE NAME: Front", "SIZE: M", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
+        << "a garment without sizes stands in size M; quantity 0 is written as 1; no category, no CATEGORY text";
     for (const Entity& entity : block)
         if (entity.type == "TEXT" && entity.Value(1).startsWith("ANNOTATION")) {
             EXPECT_TRUE(Near(entity.Position(),
@@ -425,33 +416,110 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
         if (entity.type == "INSERT")
             insert = &entity;
     ASSERT_NE(insert, nullptr);
-    EXPECT_EQ(insert->Value(2), "Front");
+    EXPECT_EQ(insert->Value(2), "Front_M");
     EXPECT_EQ(insert->Layer(), 1);
     EXPECT_TRUE(Near(insert->Position(), vec2(500, 300))) << "the piece goes back where it lies";
 }
 
-TEST_F(DXFWriterTest, QuantityCategoryMaterialAndSewLineLayer)
+// Every entity of a piece with all its kinds of entity carries the groups of its kind, in their order
+// and no other: no handles, no subclass markers, no Z values; the BLOCK's base point as integers.
+TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
+{
+    Pattern& front = AddPattern(QStringLiteral("Front"), kSquare, {500, 300});
+    Line& bottom = *front.m_LineList[0];
+    bottom.m_Notches.emplace_back(&bottom, 0.5f);
+    AddShape<Shape2D>(front, {{20, 20}, {40, 20}, {40, 40}}, false);
+    front.InternalShapes.push_back(static_cast<Shape2D*>(shapes.back().get()));
+    auto& drill = AddShape<DummyShape2D>(front, {{48, 38}, {52, 38}, {52, 42}, {48, 42}}, true);
+    drill.dummyType = 3;
+    front.DummyShapes.push_back(&drill);
+    front.UpdateBounds(true);
+    const std::vector<Entity> entities = Entities(Groups(Export()));
+
+    // The codes of each kind; "=" gives a value every entity of the kind holds.
+    const std::map<QByteArray, std::vector<std::pair<int, QByteArray>>> kinds = {
+        {"BLOCK", {{8, "=0"}, {2, ""}, {70, "=64"}, {10, "=0"}, {20, "=0"}}},
+        {"ENDBLK", {}},
+        {"POLYLINE", {{8, ""}, {66, "=1"}, {70, ""}, {250, ""}}},
+        {"VERTEX", {{8, ""}, {10, ""}, {20, ""}}},
+        {"SEQEND", {}},
+        {"POINT", {{8, ""}, {10, ""}, {20, ""}}},
+        {"LINE", {{8, "=7"}, {10, ""}, {20, ""}, {11, ""}, {21, ""}}},
+        {"INSERT", {{8, "=1"}, {2, "=Front_M"}, {10, "=500.000000"}, {20, "=300.000000"}}},
+    };
+    std::set<QByteArray> seen;
+    bool inBlocks = false;
+    for (const Entity& entity : entities) {
+        if (entity.type == "SECTION") {
+            inBlocks = entity.Value(2) != "HEADER";
+            continue;
+        }
+        if (!inBlocks || entity.type == "ENDSEC" || entity.type == "EOF")
+            continue;
+        SCOPED_TRACE(entity.type.constData());
+        seen.insert(entity.type);
+        std::vector<int> codes;
+        for (const Group& group : entity.groups)
+            codes.push_back(group.code);
+        if (entity.type == "POLYLINE") {
+            // Closed value and kind marker: the outline and its validation curve closed, marked 2; the
+            // open internal line 0, marked 1.
+            const std::map<int, std::pair<QByteArray, QByteArray>> marks = {
+                {1, {"1", "2"}}, {84, {"1", "2"}}, {8, {"0", "1"}}};
+            ASSERT_TRUE(marks.count(entity.Layer())) << entity.Layer();
+            EXPECT_EQ(std::make_pair(entity.Value(70), entity.Value(250)), marks.at(entity.Layer())) << entity.Layer();
+        }
+        if (entity.type == "POINT" && entity.Layer() == 4) {
+            EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 50})) << "a notch with its angle";
+            continue;
+        }
+        if (entity.type == "TEXT") {
+            // A piece text of height 8; the drawing texts come after the blocks.
+            if (entity.Value(40) == "8.000000")
+                EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 40, 1}));
+            else
+                EXPECT_EQ(codes, (std::vector<int>{8, 10, 20, 40, 50, 1, 7}));
+            EXPECT_EQ(entity.Value(8), "1");
+            continue;
+        }
+        const auto kind = kinds.find(entity.type);
+        ASSERT_NE(kind, kinds.end()) << "no entity of another kind";
+        std::vector<int> wanted;
+        for (const auto& [code, value] : kind->second) {
+            wanted.push_back(code);
+            if (value.startsWith('='))
+                EXPECT_EQ(entity.Value(code), value.mid(1)) << code;
+        }
+        EXPECT_EQ(codes, wanted);
+    }
+    for (const char* kind : {"BLOCK", "ENDBLK", "POLYLINE", "VERTEX", "SEQEND", "POINT", "LINE", "TEXT", "INSERT"})
+        EXPECT_TRUE(seen.count(kind)) << kind;
+}
+
+// The fabric is no piece text: the file says nothing of fabrics.
+TEST_F(DXFWriterTest, QuantityCategoryAndSewLineLayer)
 {
     Pattern& back = AddPattern(QStringLiteral("Back"), kSquare);
     back.Quantity = 3;
-    back.Category = QStringLiteral("Shell");
-    Fabric denim(QStringLiteral("Denim: washed"), false);
+    back.Category = QStringLiteral("Shell: outer");
+    Fabric denim(QStringLiteral("Denim"), false);
     back.fabric = &denim;
     const std::vector<Entity> entities = Entities(Groups(Export({}, 0, true)));
     back.fabric = nullptr;
-    const std::vector<Entity> block = BlockEntities(entities, "Back");
+    const std::vector<Entity> block = BlockEntities(entities, "Back_M");
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "QUANTITY: 3", "CATEGORY: Shell",
-                                              "MATERIAL: Denim\\U+003A washed"}))
-        << "the fabric is the piece's material, its colon escaped";
+    EXPECT_EQ(texts,
+              (std::vector<QByteArray>{"PIECE NAME: Back", "SIZE: M", "QUANTITY: 3", "CATEGORY: Shell\\U+003A outer"}))
+        << "the category's colon escaped";
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_FALSE(polylines.empty());
     EXPECT_EQ(polylines[0].layer, 14);
 }
 
-// Block names are unique whatever the letter case, since readers find blocks by name so; the export
-// leaves the pieces' names as they are.
-TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
+// A block name already given gets the pattern's id; without a size list the pattern takes that longer
+// name, while its PIECE NAME text keeps the name it had. Names are compared whatever their letter
+// case, since the import finds blocks by name so, and a longer name that is taken too gets a number.
+TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndWithoutASizeListNameThePattern)
 {
     struct Case
     {
@@ -459,29 +527,46 @@ TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
         QStringList sizes;
         const char* secondName;
         std::vector<QByteArray> blocks; // "#" stands for the second pattern's id
+        const char* renamed;            // the second pattern's name afterwards
     };
     const std::vector<Case> cases = {
-        {"no size list", {}, "Front", {"Front", "Front_#"}},
-        {"another letter case", {}, "FRONT", {"Front", "FRONT_#"}},
-        {"one size", {QStringLiteral("XL")}, "Front", {"Front_XL", "Front_XL_#"}},
+        {"no size list", {}, "Front", {"Front_M", "Front_M_#"}, "Front_M_#"},
+        {"another letter case", {}, "FRONT", {"Front_M", "FRONT_M_#"}, "FRONT_M_#"},
+        {"one size", {QStringLiteral("XL")}, "Front", {"Front_M", "Front_M_#"}, "Front"},
         {"three sizes",
          {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
          "Front",
-         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"}},
+         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"},
+         "Front"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         patterns.clear();
         AddPattern(QStringLiteral("Front"), kSquare);
         Pattern& second = AddPattern(QLatin1String(c.secondName), kSquare, {300, 0});
+        const QByteArray id = QByteArray::number(second.id);
         const std::vector<Entity> entities = Entities(Groups(Export(c.sizes, 1)));
         std::vector<QByteArray> expected;
         for (QByteArray name : c.blocks)
-            expected.push_back(name.replace("#", QByteArray::number(second.id)));
+            expected.push_back(name.replace("#", id));
         EXPECT_EQ(BlockNames(entities), expected);
-        EXPECT_EQ(second.GetName(), QLatin1String(c.secondName));
-        EXPECT_EQ(Texts(BlockEntities(entities, expected.back()))[0], "PIECE NAME: " + QByteArray(c.secondName));
+        EXPECT_EQ(second.GetName(), QString::fromLatin1(QByteArray(c.renamed).replace("#", id)));
+        const std::vector<QByteArray> texts = Texts(BlockEntities(entities, expected.back()));
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0], "PIECE NAME: " + QByteArray(c.secondName));
     }
+
+    // Sizes M and the third pattern's id: the second pattern's blocks take the third's longer name.
+    patterns.clear();
+    AddPattern(QStringLiteral("Front"), kSquare);
+    AddPattern(QStringLiteral("Front_M"), kSquare);
+    const Pattern& third = AddPattern(QStringLiteral("Front"), kSquare);
+    const QString id = QString::number(third.id);
+    std::vector<QByteArray> names;
+    for (const QString& name : {QStringLiteral("Front_M"), "Front_" + id, QStringLiteral("Front_M_M"), "Front_M_" + id,
+                                "Front_M_" + id + "_1", "Front_" + id + "_" + id})
+        names.push_back(name.toLatin1());
+    EXPECT_EQ(BlockNames(Entities(Groups(Export({QStringLiteral("M"), id})))), names);
 }
 
 TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
@@ -519,20 +604,22 @@ TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
         ASSERT_FALSE(polylines.empty());
         const float scale = 1.f + 0.1f * float(k);
         ASSERT_EQ(polylines[0].vertices.size(), 4u);
-        // The sizes share the frame of the size shown, whose lowest corner is the blocks' origin.
-        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - sizes[0][1])) << "the size's own outline";
-        EXPECT_TRUE(Near(inserts[std::size_t(k)], sizes[0][1])) << "every size inserted where the size shown lies";
+        // The sizes share the frame of the size shown, whose lowest corner is the blocks' origin: the
+        // import grades a piece by its blocks' coordinates.
+        const vec2 least = sizes[0][1];
+        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - least)) << "the size's own outline";
+        EXPECT_TRUE(Near(inserts[std::size_t(k)], least)) << "every size inserted where the size shown lies";
+        ASSERT_GE(Texts(block).size(), 2u);
         EXPECT_EQ(Texts(block)[1], "SIZE: " + names[k].toLatin1());
-        // The size's own grain line: up the middle of its outline, 0.8 of its height long.
-        const vec2 least = vec2(10, 10) * scale - sizes[0][1];
-        const vec2 middle = least + vec2(50, 40) * scale;
+        // The grain line of the size shown (M), up the middle of its outline, 0.8 of its height long.
+        const vec2 middle = vec2(60, 50) * 1.1f - least;
         std::vector<const Entity*> grain;
         for (const Entity& entity : block)
             if (entity.type == "LINE" && entity.Layer() == 7)
                 grain.push_back(&entity);
         ASSERT_EQ(grain.size(), 1u);
-        EXPECT_TRUE(Near(grain[0]->Position(), middle - vec2(0, 32) * scale));
-        EXPECT_TRUE(Near(vec2(grain[0]->Real(11), grain[0]->Real(21)), middle + vec2(0, 32) * scale));
+        EXPECT_TRUE(Near(grain[0]->Position(), middle - vec2(0, 32) * 1.1f));
+        EXPECT_TRUE(Near(vec2(grain[0]->Real(11), grain[0]->Real(21)), middle + vec2(0, 32) * 1.1f));
     }
     const std::vector<QByteArray> texts = Texts(entities);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QByteArray("SAMPLE SIZE: M")), 1) << "the size the garment shows";
@@ -552,8 +639,8 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     ASSERT_GT(quadratic.m_Samples.size(), 2u);
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
 
-    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved"));
-    ASSERT_EQ(polylines.size(), 1u);
+    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved_M"));
+    ASSERT_EQ(polylines.size(), 2u);
     const WrittenPolyline& outline = polylines[0];
     const vec2 global = pattern.GetGlobalMatrix().TransformPoint(vec2(50, -10)) - least;
     // The curve through points: start and its inner point; the quadratic: every sample but its last.
@@ -563,6 +650,17 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     EXPECT_TRUE(Near(outline.curvePoints[0], global)) << "the inner point is also a curve point";
     EXPECT_EQ(outline.curvePoints.size(), 1 + (quadratic.m_Samples.size() - 2));
     EXPECT_EQ(outline.turnPoints.size(), 4u);
+    // The validation curve carries the samples of both curves, every one but the last as a vertex and
+    // the inner ones as curve points, and the two straight lines by their start points.
+    const WrittenPolyline& validation = polylines[1];
+    EXPECT_EQ(validation.layer, 84);
+    ASSERT_EQ(validation.vertices.size(), (through.m_Samples.size() - 1) + (quadratic.m_Samples.size() - 1) + 2);
+    EXPECT_EQ(validation.curvePoints.size(), (through.m_Samples.size() - 2) + (quadratic.m_Samples.size() - 2));
+    const auto at = [&](const vec2& sample) { return pattern.GetGlobalMatrix().TransformPoint(sample) - least; };
+    for (std::size_t i = 0; i + 1 < through.m_Samples.size(); ++i)
+        EXPECT_TRUE(Near(validation.vertices[i], at(through.m_Samples[i]))) << i;
+    EXPECT_TRUE(Near(validation.curvePoints[0], at(through.m_Samples[1])));
+    EXPECT_EQ(validation.turnPoints, outline.turnPoints);
 }
 
 TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
@@ -584,9 +682,9 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
         pattern.DummyShapes.push_back(shape);
     pattern.UpdateBounds(true);
 
-    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front");
+    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front_M");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 5u) << "outline, three internal shapes, one placeholder";
+    ASSERT_EQ(polylines.size(), 6u) << "outline, validation curve, three internal shapes, one placeholder";
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
     const auto at = [&](const vec2& local) { return pattern.GetGlobalMatrix().TransformPoint(local) - least; };
     struct Expected
@@ -607,7 +705,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
-        const WrittenPolyline& written = polylines[i + 1];
+        const WrittenPolyline& written = polylines[i + 2];
         SCOPED_TRACE(e.what);
         EXPECT_EQ(written.layer, e.layer);
         EXPECT_EQ(written.closed, e.closed);
@@ -645,7 +743,7 @@ TEST_F(DXFWriterTest, NotchAnglesFollowTheLineInThePatternsFrame)
     pattern.m_LineList.UpdateParameters(pattern.GetGlobalMatrix());
 
     std::vector<std::pair<vec2, float>> notches;
-    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front"))
+    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front_M"))
         if (entity.type == "POINT" && entity.Layer() == 4)
             notches.emplace_back(entity.Position(), entity.Real(50));
     ASSERT_EQ(notches.size(), 4u);
@@ -738,7 +836,8 @@ protected:
 };
 
 // The program's own import reads every size of every piece back: names, sizes, outlines where each
-// size lies, notch, drill hole, dart, annotation, quantity, category, material and grain.
+// size lies, notch, drill hole, dart, annotation, quantity, category and grain. A garment without a
+// size list comes back in the one size M its file names.
 TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
 {
     for (const int sizeCount : {1, 2}) {
@@ -752,7 +851,7 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
         ASSERT_TRUE(loader.Load());
         loader.BuildBlocks();
         loader.ResolveSizes(nullptr);
-        EXPECT_EQ(loader.GetSizeNames(), sizeNames);
+        EXPECT_EQ(loader.GetSizeNames(), sizeCount > 1 ? sizeNames : QStringList{QStringLiteral("M")});
         ASSERT_TRUE(loader.UsesInsertPositions());
         const std::vector<DXFPiece>& pieces = loader.GetPieces();
         ASSERT_EQ(pieces.size(), 2u);
@@ -765,12 +864,12 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
             for (int k = 0; k < sizeCount; ++k) {
                 SCOPED_TRACE(k);
                 // The import puts a piece's blocks in the order of their sizes' names.
-                const QString size = sizeCount > 1 ? sizeNames[k] : QString();
+                const QString size = sizeCount > 1 ? sizeNames[k] : QStringLiteral("M");
                 const auto of = std::find_if(piece.blocks.begin(), piece.blocks.end(),
                                              [&](const DXFBlock& block) { return block.sizeName == size; });
                 ASSERT_NE(of, piece.blocks.end()) << "the block of size " << size.toStdString();
                 const DXFBlock& block = *of;
-                EXPECT_EQ(block.material, QStringLiteral("Denim"));
+                EXPECT_TRUE(block.material.isEmpty()) << "the file names no fabric";
                 EXPECT_EQ(block.quantity, pattern.Quantity);
                 EXPECT_EQ(block.category, pattern.Category);
                 EXPECT_NEAR(block.grainAngle, pattern.grainAngle, 0.01f);
@@ -793,10 +892,10 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
     }
 }
 
-// ezdxf audits the export of one size and of two with no fix and nothing found wrong, and reads it
-// as the AAMA layout says: every entity on a layer the table declares, none beyond layer 14, each
-// size's grain line where that size lies (across the waistband), the piece texts with the material.
-TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTexts)
+// ezdxf audits the export of one size and of two and finds nothing wrong, and reads it as the AAMA
+// layout says: the entities on their layers, every size inserted where the size shown lies, the grain
+// line of the size shown (across the waistband), the piece texts.
+TEST_F(ExportedSkirt, EzdxfAuditsTheExportAndReadsItsLayersGrainAndTexts)
 {
     VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
     for (const int sizeCount : {1, 2}) {
@@ -806,30 +905,38 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTe
         QString why;
         const QJsonObject read = VeliraTest::ReadDxfWithEzdxf(ExportFile(QStringLiteral("skirt.dxf")), why);
         ASSERT_FALSE(read.isEmpty()) << why.toStdString();
-        EXPECT_EQ(read.value(QStringLiteral("version")).toString(), QStringLiteral("AC1015"));
-        EXPECT_EQ(read.value(QStringLiteral("fixes")).toArray(), QJsonArray()) << "ezdxf fixes nothing";
+        // ezdxf reads a release 10 file as one of release 12, the oldest it knows; a file without
+        // handles leaves the owners of its SEQENDs to the reader, which ezdxf's audit notes as a fix.
+        EXPECT_EQ(read.value(QStringLiteral("version")).toString(), QStringLiteral("AC1009"));
+        for (const QJsonValue& fix : read.value(QStringLiteral("fixes")).toArray())
+            EXPECT_TRUE(fix.toArray()[1].toString().startsWith(QLatin1String("Deleted SEQEND")))
+                << fix.toArray()[1].toString().toStdString();
         EXPECT_EQ(read.value(QStringLiteral("errors")).toArray(), QJsonArray()) << "ezdxf finds nothing wrong";
 
-        QStringList declared;
-        for (const QJsonValue& name : read.value(QStringLiteral("layers")).toArray())
-            declared << name.toString();
         const QJsonObject blocks = read.value(QStringLiteral("blocks")).toObject();
         ASSERT_EQ(blocks.size(), 2 * sizeCount);
         QSet<QString> used;
         for (const QJsonValue& block : blocks)
             for (const QJsonValue& entity : block.toArray())
                 used << entity.toObject().value(QStringLiteral("layer")).toString();
-        for (const QString& layer : used) {
-            EXPECT_TRUE(declared.contains(layer)) << "layer " << layer.toStdString() << " is declared";
-            EXPECT_LE(layer.toInt(), 14) << "layer " << layer.toStdString() << " is an AAMA layer";
-        }
-        for (const char* layer : {"1", "2", "4", "7", "8", "13"})
+        for (const char* layer : {"1", "2", "4", "7", "8", "13", "84"})
             EXPECT_TRUE(used.contains(QLatin1String(layer))) << layer;
 
+        QMap<QString, vec2> inserts;
+        for (const QJsonValue& value : read.value(QStringLiteral("modelspace")).toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity.value(QStringLiteral("type")).toString() != QLatin1String("INSERT"))
+                continue;
+            const QJsonArray at = entity.value(QStringLiteral("points")).toArray()[0].toArray();
+            inserts.insert(entity.value(QStringLiteral("block")).toString(),
+                           vec2(float(at[0].toDouble()), float(at[1].toDouble())));
+        }
+        EXPECT_EQ(inserts.size(), 2 * sizeCount);
         for (std::size_t p = 0; p < 2; ++p) {
             Pattern& pattern = *patterns[p];
             for (int k = 0; k < sizeCount; ++k) {
-                const QString name = pattern.GetName() + (sizeCount > 1 ? QLatin1Char('_') + sizeNames[k] : QString());
+                const QString size = sizeCount > 1 ? sizeNames[k] : QStringLiteral("M");
+                const QString name = pattern.GetName() + QLatin1Char('_') + size;
                 SCOPED_TRACE(name.toStdString());
                 const QJsonArray entities = blocks.value(name).toArray();
                 ASSERT_FALSE(entities.isEmpty());
@@ -847,24 +954,24 @@ TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTe
                 }
                 EXPECT_TRUE(texts.contains(QStringLiteral("PIECE NAME: ") + pattern.GetName()))
                     << texts.join(" | ").toStdString();
-                EXPECT_TRUE(texts.contains(QStringLiteral("MATERIAL: Denim"))) << texts.join(" | ").toStdString();
-                if (sizeCount > 1) {
-                    EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + sizeNames[k]));
-                }
-                // The grain line runs through the middle of the size's own outline, at the piece's
-                // grain angle from the up direction; the block's frame is that of the size shown.
+                EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + size)) << texts.join(" | ").toStdString();
+                // The grain line of the size shown (size 0) runs through the middle of its outline, at
+                // the piece's grain angle from the up direction; every size's block has the lowest
+                // corner of the size shown as its origin, where its INSERT puts it.
                 ASSERT_EQ(grain.size(), 2u);
-                const std::vector<vec2> corners = WindowCorners(pattern, k);
-                vec2 least = corners[0], most = corners[0];
-                for (const vec2& c : corners) {
-                    least = vec2(std::min(least.x, c.x), std::min(least.y, c.y));
-                    most = vec2(std::max(most.x, c.x), std::max(most.y, c.y));
-                }
-                std::vector<vec2> shown = WindowCorners(pattern, 0);
-                vec2 origin = shown[0];
-                for (const vec2& c : shown)
-                    origin = vec2(std::min(origin.x, c.x), std::min(origin.y, c.y));
-                EXPECT_TRUE(Near((grain[0] + grain[1]) * 0.5f, (least + most) * 0.5f - origin, 0.01f));
+                const auto bounds = [](const std::vector<vec2>& corners) {
+                    vec2 least = corners[0], most = corners[0];
+                    for (const vec2& c : corners) {
+                        least = vec2(std::min(least.x, c.x), std::min(least.y, c.y));
+                        most = vec2(std::max(most.x, c.x), std::max(most.y, c.y));
+                    }
+                    return std::make_pair(least, most);
+                };
+                const auto [shownLeast, shownMost] = bounds(WindowCorners(pattern, 0));
+                const vec2 origin = shownLeast;
+                EXPECT_TRUE(Near((grain[0] + grain[1]) * 0.5f, (shownLeast + shownMost) * 0.5f - origin, 0.01f));
+                ASSERT_TRUE(inserts.contains(name));
+                EXPECT_TRUE(Near(inserts.value(name), origin, 0.01f));
                 const vec2 along = grain[1] - grain[0];
                 const float degrees = std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
                 EXPECT_NEAR(std::fmod(degrees + 360.f, 360.f), pattern.grainAngle, 0.01f);

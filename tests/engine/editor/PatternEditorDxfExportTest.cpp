@@ -37,13 +37,16 @@ using namespace pattern_editor_dxf_export_test;
 
 // Pieces, sizes in the garment's order with the one shown, the curve and corners of every size,
 // internal lines and the hole, notches, the drill hole, grain, the memo and quantities come back;
-// AAMA files hold no seams and no buttons. A garment without sizes gains none.
+// AAMA files hold no seams and no buttons. A garment without sizes comes back in the one size M its
+// file names.
 TEST(PatternEditorDxfExport, TheImportGivesBackEveryPieceItemOfAGarmentWithOrWithoutSizes)
 {
     for (const bool graded : {false, true}) {
         SCOPED_TRACE(graded ? "graded" : "without sizes");
         VeliraTest::RoundTripGarment garment(graded);
-        const GarmentContent written = ContentOf(garment.editor);
+        GarmentContent written = ContentOf(garment.editor);
+        if (!graded)
+            written.sizeNames = QStringList{QStringLiteral("M")};
         QTemporaryDir folder;
         ExportAndImport(garment, folder.filePath(QStringLiteral("garment.dxf")));
         EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).toStdString();
@@ -82,8 +85,8 @@ TEST(PatternEditorDxfExport, APiecesDrawnLineComesBackDrawnAndItsInternalLineASh
 }
 
 // Every name comes back as it was, those a DXF text cannot hold as they are escaped; a name too
-// long for the reader's line is cut, and an empty one named, and the user is told of either.
-TEST(PatternEditorDxfExport, EveryPieceNameComesBackOrIsChangedWithAMessage)
+// long for the reader's line comes back cut, and an empty one named; the export tells nothing.
+TEST(PatternEditorDxfExport, EveryPieceNameComesBackAndTheExportTellsNothing)
 {
     const QString lone = QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" surrogate");
     const QString longName(10000, QLatin1Char('n'));
@@ -93,20 +96,19 @@ TEST(PatternEditorDxfExport, EveryPieceNameComesBackOrIsChangedWithAMessage)
         QString name;
         // Empty: the name as written.
         QString readBack;
-        bool told;
     };
     const std::vector<Case> cases = {
-        {"line break", QStringLiteral("Front\r\n  0\r\nEOF"), {}, false},
-        {"control character", QStringLiteral("Front") + QChar(1), {}, false},
-        {"lone surrogate", lone, {}, false},
-        {"colons", QStringLiteral("Front: left: upper"), {}, false},
-        {"blanks at the ends", QStringLiteral("  Front  "), {}, false},
-        {"percent codes", QStringLiteral("Front 100%%d"), {}, false},
-        {"an escape written out", QStringLiteral("Front \\U+0041"), {}, false},
-        {"beyond ASCII", QStringLiteral("Vorderteil \u00e9 \U0001F600"), {}, false},
-        {"a size word", QStringLiteral("Size guide"), {}, false},
-        {"too long", longName, longName.left(2035), true},
-        {"empty", QString(), QStringLiteral("Unnamed piece %1"), true},
+        {"line break", QStringLiteral("Front\r\n  0\r\nEOF"), {}},
+        {"control character", QStringLiteral("Front") + QChar(1), {}},
+        {"lone surrogate", lone, {}},
+        {"colons", QStringLiteral("Front: left: upper"), {}},
+        {"blanks at the ends", QStringLiteral("  Front  "), {}},
+        {"percent codes", QStringLiteral("Front 100%%d"), {}},
+        {"an escape written out", QStringLiteral("Front \\U+0041"), {}},
+        {"beyond ASCII", QStringLiteral("Vorderteil \u00e9 \U0001F600"), {}},
+        {"a size word", QStringLiteral("Size guide"), {}},
+        {"too long", longName, longName.left(2035)},
+        {"empty", QString(), QStringLiteral("Unnamed piece %1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,7 +125,6 @@ TEST(PatternEditorDxfExport, EveryPieceNameComesBackOrIsChangedWithAMessage)
             names << pattern->GetName();
         EXPECT_TRUE(names.contains(expected)) << names.join(QLatin1String(" | ")).left(300).toStdString();
         EXPECT_TRUE(names.contains(QStringLiteral("Back")));
-        EXPECT_EQ(!garment.Shown().isEmpty(), c.told)
-            << garment.Shown().join(QLatin1Char('\n')).left(300).toStdString();
+        EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).left(300).toStdString();
     }
 }

@@ -127,6 +127,29 @@ protected:
             grains[piece->GetName()] = piece->grainAngle;
         return grains;
     }
+    // The Name row of the pattern page shown, or none.
+    QLineEdit* NameOnPage() const
+    {
+        auto* page = ShownPage<PatternPropertyWidget>();
+        if (page == nullptr)
+            return nullptr;
+        for (QWidget* widget : page->findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<VLEditorT<Element, QString>*>(widget);
+                row != nullptr && row->ui.label->text() == QStringLiteral("Name"))
+                return row->ui.lineEdit;
+        return nullptr;
+    }
+    // The name typed into the Name row of the pattern page shown.
+    void TypeName(const QString& name)
+    {
+        QLineEdit* line = NameOnPage();
+        ASSERT_NE(line, nullptr) << "the pattern page's Name row";
+        ScrollTo(line);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, name);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
     // The File menu's entry (File > Save As > Pattern, File > Export > Pattern Outlines), the name
     // typed into the file dialog it shows.
     QString WriteThroughFileMenu(QAction* entry, const QString& name)
@@ -428,20 +451,7 @@ TEST_F(PatternFileExchange, ARefreshBringsEverySizeOfAPieceNoPatternIsNamedAfter
     const QPoint inside = OnSheet(VeliraTest::Inside(*back));
     QTest::mouseMove(sheet, inside);
     QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
-    auto* page = ShownPage<PatternPropertyWidget>();
-    ASSERT_NE(page, nullptr);
-    VLEditorT<Element, QString>* name = nullptr;
-    for (QWidget* widget : page->findChildren<QWidget*>())
-        if (auto* row = dynamic_cast<VLEditorT<Element, QString>*>(widget);
-            row != nullptr && row->ui.label->text() == QStringLiteral("Name"))
-            name = row;
-    ASSERT_NE(name, nullptr) << "the page's Name row";
-    QLineEdit* line = name->ui.lineEdit;
-    ScrollTo(line);
-    QTest::mouseClick(line, Qt::LeftButton);
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, QStringLiteral("Other"));
-    QTest::keyClick(line, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(TypeName(QStringLiteral("Other")));
     ASSERT_EQ(back->GetName(), QStringLiteral("Other"));
     const std::vector<Pattern*> before(editor->patterns.begin(), editor->patterns.end());
     const int step = editor->curStackPos;
@@ -471,6 +481,54 @@ TEST_F(PatternFileExchange, ARefreshBringsEverySizeOfAPieceNoPatternIsNamedAfter
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->curStackPos, step) << "the refresh is one step";
     EXPECT_EQ(editor->patterns.size(), before.size()) << "one undo takes both away";
+    ExpectNoBox();
+}
+
+// Two pieces drawn, the second named as the first on the pattern page, and File > Export > Pattern
+// Outlines (DXF) chosen in a garment without sizes: the file's blocks are the name with M and, for the
+// second piece, with its id too, and that piece takes the longer name, which its page shows at once;
+// both blocks' PIECE NAME texts keep the name the pieces shared.
+TEST_F(PatternFileExchange, ADxfExportGivesTheSecondPieceOfANameItsBlocksName)
+{
+    StartWithNewGarment(editor, sheet);
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 8, h / 4), QPoint(w * 3 / 8, h * 3 / 4));
+    DrawRectangle(QPoint(w * 5 / 8, h / 4), QPoint(w * 7 / 8, h * 3 / 4));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    ASSERT_TRUE(editor->m_SizeNames.isEmpty());
+    Pattern& first = *editor->patterns[0];
+    Pattern& second = *editor->patterns[1];
+    const QString shared = first.GetName();
+    Tool(window->ui.action_PatternEdit);
+    const QPoint inside = OnSheet(VeliraTest::Inside(second));
+    QTest::mouseMove(sheet, inside);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, inside);
+    ASSERT_NO_FATAL_FAILURE(TypeName(shared));
+    ASSERT_EQ(second.GetName(), shared);
+
+    PatternImportOption option;
+    option.sourcePath = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("twins.dxf"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Exported to "))) << "the export's confirmation";
+    boxes.shown.clear();
+    const QString longer = shared + QStringLiteral("_M_") + QString::number(second.id);
+    EXPECT_EQ(first.GetName(), shared);
+    EXPECT_EQ(second.GetName(), longer);
+    QLineEdit* name = NameOnPage();
+    ASSERT_NE(name, nullptr) << "the second piece's page still shown";
+    EXPECT_EQ(name->text(), longer) << "the page shows the piece's new name";
+
+    DXFLoader loader(option);
+    ASSERT_TRUE(loader.Load());
+    ASSERT_TRUE(loader.BuildBlocks());
+    QStringList blocks;
+    for (const DXFPiece& piece : loader.GetPieces())
+        for (const DXFBlock& block : piece.blocks) {
+            blocks << block.blockName;
+            EXPECT_EQ(block.pieceName, shared);
+            EXPECT_EQ(block.sizeName, QStringLiteral("M"));
+        }
+    EXPECT_EQ(blocks, (QStringList{shared + QStringLiteral("_M"), longer}));
     ExpectNoBox();
 }
 
