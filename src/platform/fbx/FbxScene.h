@@ -245,6 +245,15 @@ public:
     std::vector<int> normalIndices;
     std::vector<std::array<double, 2>> uvs; // per polygon vertex, or empty
     QString uvSetName;
+    // The texture-coordinate sets after the first (uvs, uvSetName), each given per polygon vertex as
+    // uvs is. Files are read with their first set only; a written mesh of several pieces carries a
+    // set for each. Only the exporter writes them.
+    struct UVSet
+    {
+        QString name;
+        std::vector<std::array<double, 2>> uvs;
+    };
+    std::vector<UVSet> furtherUVSets;
     std::vector<int> materials; // the material index array: per polygon, or one entry for all
     FbxLayerElement::EMappingMode materialMapping = FbxLayerElement::eByPolygon;
     std::vector<std::unique_ptr<FbxSkin>> skins;
