@@ -163,6 +163,9 @@ public:
         for (unsigned int c = 0; c < file.mNumCameras && file.mCameras != nullptr; ++c)
             if (file.mCameras[c] != nullptr)
                 cameras.emplace(ToQString(file.mCameras[c]->mName), file.mCameras[c]);
+        for (unsigned int l = 0; l < file.mNumLights && file.mLights != nullptr; ++l)
+            if (file.mLights[l] != nullptr)
+                lights.insert(ToQString(file.mLights[l]->mName));
         if (file.mRootNode == nullptr || !ReadNode(*file.mRootNode, *scene.GetRootNode(), 0))
             return false;
         for (const auto& [node, source] : meshNodes)
@@ -183,6 +186,8 @@ private:
                 return false;
         } else if (const auto camera = cameras.find(node.name); camera != cameras.end()) {
             ReadCamera(*camera->second, node);
+        } else if (lights.count(node.name) > 0) {
+            node.SetNodeAttribute(std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eLight));
         } else if (depth > 0) {
             bool isNull = false;
             const bool declared = MetaValue(source.mMetaData, "IsNull", isNull);
@@ -522,6 +527,7 @@ private:
     QString folder;
     std::set<QString> boneNames;
     std::map<QString, const aiCamera*> cameras;
+    std::set<QString> lights; // the names of the nodes that carry a light
     std::multimap<QString, FbxNode*> nodesByName;
     std::vector<std::pair<FbxNode*, const aiNode*>> meshNodes;
     std::map<std::pair<FbxNode*, QString>, aiMatrix4x4> offsets;

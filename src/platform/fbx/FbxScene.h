@@ -26,6 +26,7 @@ public:
         eSkeleton = 3,
         eMesh = 4,
         eCamera = 7,
+        eLight = 10,
     };
     explicit FbxNodeAttribute(EType type) : type(type) {}
     virtual ~FbxNodeAttribute() = default;
