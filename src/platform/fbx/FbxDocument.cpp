@@ -1070,6 +1070,7 @@ private:
             for (const auto& skin : mesh->skins)
                 skin->skinningType = kind;
         }
+        std::vector<const FbxNode*> fileOrder;
         for (const auto& [clusterId, clusterRecord] : Linked(id, true, "Deformer")) {
             if (SubClass(*clusterRecord) != "Cluster")
                 continue;
@@ -1083,11 +1084,21 @@ private:
             }
             if (link == nullptr)
                 continue;
+            fileOrder.push_back(link);
             for (const auto& skin : mesh->skins)
                 for (const auto& cluster : skin->clusters)
                     if (cluster->link == link)
                         BindCluster(clusterId, *clusterRecord, *cluster);
         }
+        // The library gives the clusters by their joints' names; the skin's are in the file's order,
+        // which the first cluster's link mode and the products of an additive skin follow. A cluster
+        // the records do not name keeps its place after them.
+        const auto place = [&fileOrder](const std::unique_ptr<FbxCluster>& cluster) {
+            return std::find(fileOrder.begin(), fileOrder.end(), cluster->link) - fileOrder.begin();
+        };
+        for (const auto& skin : mesh->skins)
+            std::stable_sort(skin->clusters.begin(), skin->clusters.end(),
+                             [&place](const auto& left, const auto& right) { return place(left) < place(right); });
     }
 
     void BindCluster(std::int64_t id, const FbxRecord& record, FbxCluster& cluster) const
