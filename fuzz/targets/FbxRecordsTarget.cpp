@@ -54,7 +54,8 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
     AddBlendShapesFromRecords(root, scene);
     AddVertexCachesFromRecords(root, scene, QString());
-    AddCameraRollsFromRecords(root, scene);
+    AddKeyInterpolationsFromRecords(root, scene);
+    AddCameraPropertiesFromRecords(root, scene);
     for (const FbxNode* node : scene.Nodes()) {
         if (const FbxCamera* camera = node->GetCamera(); camera != nullptr && !std::isfinite(camera->roll))
             OracleFailed(kTarget, "a camera's roll is not a finite number");

@@ -6,7 +6,8 @@
 // holds as JSON: {"meshes": {name: {"vertices": n, "size": [x, y, z] in metres, "materials":
 // [names], "groups": {bone: vertices it weighs}, "polygons": {material: polygons}, "places":
 // {material: {"middle", "low", "high": [x, y, z] in metres}} of its polygons' vertices, "pictures":
-// {material: [{"file", "found", "size": [w, h]}]}, "shapes": [{"name", "keys": [[frame, value]]}]}},
+// {material: [{"file", "found", "size": [w, h]}]}, "shapes": [{"name", "keys": [[frame, value]]}],
+// "uv_layers": {name: [corners given a coordinate other than (0, 0), per material slot]}}},
 // "armatures": {name: {"bones": [names], "action": {"name", "frames": [first, last], "roots": {bone:
 // [[x, y, z] at first, [x, y, z] at last] in metres}} when an action plays it}}}. A test that reads with it starts with
 // VELIRA_REQUIRE_BLENDER().

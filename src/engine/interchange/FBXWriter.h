@@ -194,7 +194,8 @@ private:
     // A polygon corner: its control point, its normal and the shape's texture coordinate uv (none
     // below 0).
     void AddCorner(FbxMesh& mesh, const MatShape& shape, int controlPoint, int normal, int uv);
-    // A mesh none of whose shapes gave texture coordinates has none.
+    // The mesh's texture-coordinate sets, one for each of its shapes that has a UV set, in the order
+    // they were made; a mesh none of whose shapes gave texture coordinates has none.
     void FinishUVs(FbxMesh& mesh);
 
     // A point of the export helpers (millimetres times the options' scale) in the file's unit: as it
@@ -210,7 +211,16 @@ private:
     std::vector<std::vector<float>> exportNormals;
     std::map<const MatShape*, int> normalBaseOfShape;
     std::map<const MatShape*, std::vector<std::array<double, 2>>> uvsOfShape;
-    std::map<const FbxMesh*, bool> meshHasUVs;
+    // The shapes that have a UV set in each mesh, and the texture coordinate of each polygon corner
+    // of the mesh with the shape it comes from.
+    std::map<const FbxMesh*, std::vector<const MatShape*>> uvSetShapes;
+    struct UVCorner
+    {
+        const MatShape* shape = nullptr;
+        std::array<double, 2> uv{0.0, 0.0};
+        bool given = false;
+    };
+    std::map<const FbxMesh*, std::vector<UVCorner>> uvCorners;
     // The polygons each piece, button or overlay wrote, and the node material of its first
     // material mesh.
     struct PolygonRange

@@ -54,10 +54,8 @@ void FBXWriter::ExportMaterials(const MatShape& shape)
         Material* material = mesh != nullptr ? MaterialOf(shape, *mesh) : nullptr;
         if (material == nullptr || materialSet.count(material) == 0)
             continue;
-        // The pictures are laid by the texture-coordinate set of the mesh that holds the shape: the
-        // merged cloth mesh has one, named after its first piece, for all of its pieces.
-        const FbxMesh* holder = node != nullptr ? node->GetMesh() : nullptr;
-        const QString uvSet = holder != nullptr && !holder->uvSetName.isEmpty() ? holder->uvSetName : UVSetName(shape);
+        // The pictures are laid by the shape's own texture-coordinate set.
+        const QString uvSet = UVSetName(shape);
         const double t = TransparencyOf(*material);
         auto phong = std::make_unique<FbxSurfacePhong>();
         phong->name = NameInFile(material->GetName());

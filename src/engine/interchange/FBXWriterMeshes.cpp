@@ -382,9 +382,10 @@ int FBXWriter::WriteUVs(FbxMesh& mesh, const MatShape& shape, const MeshExportOp
     const Material* first = shape.matMeshes[0] != nullptr ? MaterialOf(shape, *shape.matMeshes[0]) : nullptr;
     if (first == nullptr || materialSet.count(const_cast<Material*>(first)) == 0)
         return 0;
-    // The mesh's one texture-coordinate set takes the name of the first shape that gives it some.
-    if (mesh.uvSetName.isEmpty())
-        mesh.uvSetName = UVSetName(shape);
+    // Each shape lays its pictures by a texture-coordinate set of its own, also in a mesh of several.
+    std::vector<const MatShape*>& sets = uvSetShapes[&mesh];
+    if (std::find(sets.begin(), sets.end(), &shape) == sets.end())
+        sets.push_back(&shape);
     std::uint32_t count = 0;
     std::unique_ptr<float[]> pairs;
     if (ClothController::Current() != nullptr && OwningPattern(shape) != nullptr) {
@@ -402,8 +403,26 @@ int FBXWriter::WriteUVs(FbxMesh& mesh, const MatShape& shape, const MeshExportOp
 
 void FBXWriter::FinishUVs(FbxMesh& mesh)
 {
-    if (!meshHasUVs[&mesh])
-        mesh.uvs.clear();
+    mesh.uvs.clear();
+    mesh.uvSetName.clear();
+    mesh.furtherUVSets.clear();
+    const std::vector<UVCorner>& corners = uvCorners[&mesh];
+    const bool given = std::any_of(corners.begin(), corners.end(), [](const UVCorner& c) { return c.given; });
+    if (!given)
+        return;
+    // A shape's set holds its own corners' coordinates; the corners of the mesh's other shapes get 0.
+    for (const MatShape* shape : uvSetShapes[&mesh]) {
+        std::vector<std::array<double, 2>> values;
+        values.reserve(corners.size());
+        for (const UVCorner& corner : corners)
+            values.push_back(corner.shape == shape ? corner.uv : std::array<double, 2>{0.0, 0.0});
+        if (mesh.uvSetName.isEmpty() && mesh.uvs.empty()) {
+            mesh.uvSetName = UVSetName(*shape);
+            mesh.uvs = std::move(values);
+        } else {
+            mesh.furtherUVSets.push_back({UVSetName(*shape), std::move(values)});
+        }
+    }
 }
 
 void FBXWriter::AddCorner(FbxMesh& mesh, const MatShape& shape, int controlPoint, int normal, int uv)
@@ -411,12 +430,12 @@ void FBXWriter::AddCorner(FbxMesh& mesh, const MatShape& shape, int controlPoint
     mesh.polygonVertices.push_back(controlPoint);
     mesh.normalIndices.push_back(normal);
     const auto found = uvsOfShape.find(&shape);
-    std::array<double, 2> coordinate{0.0, 0.0};
+    UVCorner corner{&shape, {0.0, 0.0}, false};
     if (found != uvsOfShape.end() && uv >= 0 && static_cast<std::size_t>(uv) < found->second.size()) {
-        coordinate = found->second[static_cast<std::size_t>(uv)];
-        meshHasUVs[&mesh] = true;
+        corner.uv = found->second[static_cast<std::size_t>(uv)];
+        corner.given = true;
     }
-    mesh.uvs.push_back(coordinate);
+    uvCorners[&mesh].push_back(corner);
 }
 
 void FBXWriter::BeginPolygon(FbxMesh& mesh)

@@ -43,20 +43,33 @@ void PlaceVertexAnimation(const QString& takeName, SkinController* skin, const s
 
 } // namespace VDFbxAnimationDetail
 
-std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node)
+std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node,
+                                           std::vector<int>* interpolations)
 {
     std::vector<FbxTime> times;
     const FbxNodeKeys* keys = layer != nullptr ? layer->FindKeys(node) : nullptr;
     if (keys == nullptr)
         return times;
-    const auto take = [&times](const auto& list) {
-        for (const auto& key : list)
+    const auto take = [&times, interpolations](const auto& list) {
+        for (const auto& key : list) {
             times.push_back(FbxTime::FromSeconds(key.time));
+            if (interpolations != nullptr)
+                interpolations->push_back(key.interpolation);
+        }
         return !list.empty();
     };
     if (!take(keys->translations) && !take(keys->rotations))
         take(keys->scalings);
     return times;
+}
+
+uint32_t InterpolationCode(int interpolation)
+{
+    if ((interpolation & FbxAnimCurve::eInterpolationLinear) != 0)
+        return 1;
+    if ((interpolation & FbxAnimCurve::eInterpolationCubic) != 0)
+        return 2;
+    return 0;
 }
 
 FbxAMatrix LocalMatrixAt(const FbxNode* node, FbxTime time)
@@ -107,7 +120,8 @@ VDFbxAnimation::CreateJointAnimation(FbxAnimLayer* animationLayer, FbxNode* from
     const auto mapped = nodeMap.find(from);
     if (mapped == nodeMap.end() || mapped->second == nullptr)
         return nullptr;
-    const std::vector<FbxTime> times = FirstAnimatedKeyTimes(animationLayer, from);
+    std::vector<int> interpolations;
+    const std::vector<FbxTime> times = FirstAnimatedKeyTimes(animationLayer, from, &interpolations);
     if (times.empty())
         return nullptr;
     auto animation = std::make_unique<TransformerAnimation>(mapped->second);
@@ -116,7 +130,8 @@ VDFbxAnimation::CreateJointAnimation(FbxAnimLayer* animationLayer, FbxNode* from
     animation->AddIdentityKeys(static_cast<uint32_t>(times.size()));
     for (std::size_t i = 0; i < times.size(); ++i) {
         const Matrix4 local = ToEngineMatrix(LocalMatrixAt(from, times[i]), 1.0f);
-        animation->SetKey(static_cast<float>(times[i].GetSecondDouble()), local, scale, static_cast<uint32_t>(i), 1);
+        animation->SetKey(static_cast<float>(times[i].GetSecondDouble()), local, scale, static_cast<uint32_t>(i),
+                          InterpolationCode(interpolations[i]));
     }
     return animation;
 }

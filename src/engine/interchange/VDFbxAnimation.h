@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -99,8 +100,12 @@ private:
 };
 
 // The key times of the node's first animated transform channel on the layer, in key order; empty
-// when none is animated.
-std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node);
+// when none is animated. With interpolations: the interpolation flags of each of those keys
+// (FbxAnimCurve::EInterpolationType).
+std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node,
+                                           std::vector<int>* interpolations = nullptr);
+// The animation's interpolation code of a key's interpolation flags: 1 linear, 2 cubic, 0 constant.
+uint32_t InterpolationCode(int interpolation);
 // The mesh's points (count of them from base) for the weight of the channel, into work: from the
 // base towards the first target up to its full weight, else between the two targets whose full
 // weights bracket it. False, work untouched, when none does or a target it needs is missing.

@@ -193,8 +193,9 @@ void VDFbxSkeletonMesh::WalkNode(FbxNode* node, FbxTime time, Transformer3D* par
     if (attribute != nullptr)
         object = CreateNodeObject(node, node->EvaluateLocalTransform(time) * node->GetGeometricTransform());
     if (object == nullptr) {
-        // A camera stays out of the avatar; what hangs below it comes under its parent.
-        if (attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eCamera) {
+        // A camera or a light stays out of the avatar; what hangs below it comes under its parent.
+        if (attribute != nullptr && (attribute->GetAttributeType() == FbxNodeAttribute::eCamera ||
+                                     attribute->GetAttributeType() == FbxNodeAttribute::eLight)) {
             for (int i = 0; i < node->GetChildCount(); ++i)
                 WalkNode(node->GetChild(i), time, parent);
             return;

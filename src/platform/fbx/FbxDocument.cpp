@@ -896,19 +896,59 @@ public:
         }
     }
 
-    // The library below the layer gives a camera no roll: the roll (degrees) of each camera
-    // attribute goes to the camera of its model's node.
-    void BindCameraRolls()
+    // The library below the layer gives a camera neither its roll nor its focal length: the
+    // properties of each camera attribute go to the camera of its model's node.
+    void BindCameraProperties()
     {
         for (const auto& [id, object] : byId) {
             if (object->name != "NodeAttribute" || SubClass(*object) != "Camera")
                 continue;
-            const FbxRecordValue* roll = Property(*object, {"Roll"});
-            if (roll == nullptr || !std::isfinite(roll->AsReal()))
+            for (const auto& [modelId, model] : Linked(id, false, "Model")) {
+                FbxNode* node = FindNode(ObjectName(*model));
+                FbxCamera* camera = node != nullptr ? node->GetCamera() : nullptr;
+                if (camera == nullptr)
+                    continue;
+                const auto take = [&object = *object](const char* name, double& value) {
+                    const FbxRecordValue* given = Property(object, {name});
+                    if (given != nullptr && std::isfinite(given->AsReal()))
+                        value = given->AsReal();
+                };
+                take("Roll", camera->roll);
+                take("FieldOfView", camera->fieldOfView);
+                take("FocalLength", camera->focalLength);
+            }
+        }
+    }
+
+    // Each animated transform property of a model: the interpolation of its first curve's keys goes
+    // to the node's keys of that property on the curve's take, a key taking that of the file's key
+    // at or just before it.
+    void BindKeyInterpolations()
+    {
+        for (const auto& [id, object] : byId) {
+            if (object->name != "Model")
                 continue;
-            for (const auto& [modelId, model] : Linked(id, false, "Model"))
-                if (FbxNode* node = FindNode(ObjectName(*model)); node != nullptr && node->GetCamera() != nullptr)
-                    node->GetCamera()->roll = roll->AsReal();
+            const auto curveNodes = Linked(id, true, "AnimationCurveNode");
+            FbxNode* node = curveNodes.empty() ? nullptr : FindNode(ObjectName(*object));
+            if (node == nullptr)
+                continue;
+            for (const auto& [curveNodeId, curveNode] : curveNodes) {
+                const QByteArray property = PropertyOfLink(curveNodeId, id);
+                for (const auto& [layerId, layerRecord] : Linked(curveNodeId, false, "AnimationLayer")) {
+                    FbxAnimLayer* layer = ExistingLayerOf(layerId);
+                    if (layer == nullptr)
+                        continue;
+                    const auto keys = layer->keys.find(node);
+                    if (keys == layer->keys.end())
+                        continue;
+                    if (property == "Lcl Translation")
+                        BindKeys(curveNodeId, keys->second.translations);
+                    else if (property == "Lcl Rotation")
+                        BindKeys(curveNodeId, keys->second.rotations);
+                    else if (property == "Lcl Scaling")
+                        BindKeys(curveNodeId, keys->second.scalings);
+                }
+            }
         }
     }
 
@@ -1030,6 +1070,7 @@ private:
             for (const auto& skin : mesh->skins)
                 skin->skinningType = kind;
         }
+        std::vector<const FbxNode*> fileOrder;
         for (const auto& [clusterId, clusterRecord] : Linked(id, true, "Deformer")) {
             if (SubClass(*clusterRecord) != "Cluster")
                 continue;
@@ -1043,11 +1084,21 @@ private:
             }
             if (link == nullptr)
                 continue;
+            fileOrder.push_back(link);
             for (const auto& skin : mesh->skins)
                 for (const auto& cluster : skin->clusters)
                     if (cluster->link == link)
                         BindCluster(clusterId, *clusterRecord, *cluster);
         }
+        // The library gives the clusters by their joints' names; the skin's are in the file's order,
+        // which the first cluster's link mode and the products of an additive skin follow. A cluster
+        // the records do not name keeps its place after them.
+        const auto place = [&fileOrder](const std::unique_ptr<FbxCluster>& cluster) {
+            return std::find(fileOrder.begin(), fileOrder.end(), cluster->link) - fileOrder.begin();
+        };
+        for (const auto& skin : mesh->skins)
+            std::stable_sort(skin->clusters.begin(), skin->clusters.end(),
+                             [&place](const auto& left, const auto& right) { return place(left) < place(right); });
     }
 
     void BindCluster(std::int64_t id, const FbxRecord& record, FbxCluster& cluster) const
@@ -1188,6 +1239,52 @@ private:
         return kinds;
     }
 
+    // The property by which the child hangs below the parent, empty for an object link.
+    QByteArray PropertyOfLink(std::int64_t child, std::int64_t parent) const
+    {
+        for (const Link& link : links)
+            if (link.child == child && link.parent == parent)
+                return link.property;
+        return QByteArray();
+    }
+
+    // The first layer of the scene's take of the layer, or null when the scene has no take of its
+    // name.
+    FbxAnimLayer* ExistingLayerOf(std::int64_t layerId) const
+    {
+        const auto stacks = Linked(layerId, false, "AnimationStack");
+        FbxAnimStack* stack = stacks.empty() ? nullptr : scene.FindAnimStack(ObjectName(*stacks.front().second));
+        return stack != nullptr ? stack->GetMember(0) : nullptr;
+    }
+
+    // The interpolations of the curve node's first curve (X, then Y, then Z) onto the keys.
+    template <typename Key>
+    void BindKeys(std::int64_t curveNodeId, std::vector<Key>& keys) const
+    {
+        const FbxRecord* curve = nullptr;
+        for (const char* channel : {"d|X", "d|Y", "d|Z"}) {
+            const auto curves = Linked(curveNodeId, true, "AnimationCurve", channel);
+            if (!curves.empty()) {
+                curve = curves.front().second;
+                break;
+            }
+        }
+        if (curve == nullptr)
+            return;
+        const std::vector<std::int64_t> times = Integers(*curve, "KeyTime");
+        const std::vector<FbxAnimCurve::EInterpolationType> kinds = KeyInterpolations(*curve, times.size());
+        // The layer's key times went through seconds: a tick count that close is the same time.
+        constexpr double kSameTime = 1e-6;
+        for (Key& key : keys) {
+            std::size_t at = times.size();
+            for (std::size_t k = 0; k < times.size(); ++k)
+                if (FbxTime(times[k]).GetSecondDouble() <= key.time + kSameTime)
+                    at = k;
+            if (at < times.size())
+                key.interpolation = kinds[at];
+        }
+    }
+
     // The first layer of the layer's take, the take made when the scene has none of its name.
     FbxAnimLayer* LayerOf(std::int64_t layerId)
     {
@@ -1230,9 +1327,14 @@ void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QS
     FbxDocumentBlendShapes::Binder(root, scene).BindVertexCaches(fileFolder);
 }
 
-void AddCameraRollsFromRecords(const FbxRecord& root, FbxScene& scene)
+void AddKeyInterpolationsFromRecords(const FbxRecord& root, FbxScene& scene)
 {
-    FbxDocumentBlendShapes::Binder(root, scene).BindCameraRolls();
+    FbxDocumentBlendShapes::Binder(root, scene).BindKeyInterpolations();
+}
+
+void AddCameraPropertiesFromRecords(const FbxRecord& root, FbxScene& scene)
+{
+    FbxDocumentBlendShapes::Binder(root, scene).BindCameraProperties();
 }
 
 } // namespace Velira

@@ -73,8 +73,11 @@ void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene);
 // names found from fileFolder (the file's). A deformer whose mesh's points do not match the file's
 // is passed over.
 void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QString& fileFolder);
-// Gives each camera of the scene the roll (degrees) of its camera attribute in the file; a roll that
-// is no finite number is passed over.
-void AddCameraRollsFromRecords(const FbxRecord& root, FbxScene& scene);
+// Gives the keys of the nodes on each take the interpolation of the file's keys (KeyAttrFlags) of
+// the curves they were read from. Keys whose curves are not found stay linear.
+void AddKeyInterpolationsFromRecords(const FbxRecord& root, FbxScene& scene);
+// Gives each camera of the scene the roll (degrees), field of view (degrees) and focal length
+// (millimetres) of its camera attribute in the file; a value that is no finite number is passed over.
+void AddCameraPropertiesFromRecords(const FbxRecord& root, FbxScene& scene);
 
 } // namespace Velira

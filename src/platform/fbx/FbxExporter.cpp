@@ -363,26 +363,34 @@ private:
             element.Add("Normals").Doubles(normals);
             layerElements.push_back("LayerElementNormal");
         }
-        if (!mesh.uvs.empty()) {
+        // Each texture-coordinate set is an element of its own, the k-th in layer k.
+        int uvSets = 0;
+        const auto writeUVs = [&](const QString& name, const std::vector<std::array<double, 2>>& values) {
             std::vector<double> uv;
             std::vector<std::int32_t> uvIndex;
             for (int p = 0; p < mesh.GetPolygonCount(); ++p)
                 for (int k = 0; k < mesh.GetPolygonSize(p); ++k) {
-                    double u = 0.0;
-                    double v = 0.0;
-                    mesh.GetPolygonVertexUV(p, k, u, v);
+                    const auto corner = static_cast<std::size_t>(mesh.GetPolygonVertexIndex(p) + k);
+                    const std::array<double, 2> value =
+                        corner < values.size() ? values[corner] : std::array<double, 2>{0.0, 0.0};
                     uvIndex.push_back(static_cast<std::int32_t>(uv.size() / 2));
-                    uv.insert(uv.end(), {u, v});
+                    uv.insert(uv.end(), {value[0], value[1]});
                 }
-            FbxOutRecord& element = geometry.Add("LayerElementUV").Int(0);
+            FbxOutRecord& element = geometry.Add("LayerElementUV").Int(uvSets++);
             element.Add("Version").Int(101);
-            element.Add("Name").Text((mesh.uvSetName.isEmpty() ? QStringLiteral("UVMap") : mesh.uvSetName).toUtf8());
+            element.Add("Name").Text((name.isEmpty() ? QStringLiteral("UVMap") : name).toUtf8());
             element.Add("MappingInformationType").Text("ByPolygonVertex");
             element.Add("ReferenceInformationType").Text("IndexToDirect");
             element.Add("UV").Doubles(uv);
             element.Add("UVIndex").Ints(uvIndex);
-            layerElements.push_back("LayerElementUV");
+        };
+        if (!mesh.uvs.empty()) {
+            writeUVs(mesh.uvSetName, mesh.uvs);
+            for (const FbxMesh::UVSet& set : mesh.furtherUVSets)
+                writeUVs(set.name, set.uvs);
         }
+        if (uvSets > 0)
+            layerElements.push_back("LayerElementUV");
         if (node.GetMaterialCount() > 0) {
             // A polygon without a material of the node takes the first one.
             const int materials = node.GetMaterialCount();
@@ -413,6 +421,13 @@ private:
             FbxOutRecord& entry = layer.Add("LayerElement");
             entry.Add("Type").Text(type);
             entry.Add("TypedIndex").Int(0);
+        }
+        for (int k = 1; k < uvSets; ++k) {
+            FbxOutRecord& further = geometry.Add("Layer").Int(k);
+            further.Add("Version").Int(100);
+            FbxOutRecord& entry = further.Add("LayerElement");
+            entry.Add("Type").Text("LayerElementUV");
+            entry.Add("TypedIndex").Int(k);
         }
         Connect(id, modelId);
     }

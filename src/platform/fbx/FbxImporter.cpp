@@ -163,6 +163,9 @@ public:
         for (unsigned int c = 0; c < file.mNumCameras && file.mCameras != nullptr; ++c)
             if (file.mCameras[c] != nullptr)
                 cameras.emplace(ToQString(file.mCameras[c]->mName), file.mCameras[c]);
+        for (unsigned int l = 0; l < file.mNumLights && file.mLights != nullptr; ++l)
+            if (file.mLights[l] != nullptr)
+                lights.insert(ToQString(file.mLights[l]->mName));
         if (file.mRootNode == nullptr || !ReadNode(*file.mRootNode, *scene.GetRootNode(), 0))
             return false;
         for (const auto& [node, source] : meshNodes)
@@ -183,6 +186,8 @@ private:
                 return false;
         } else if (const auto camera = cameras.find(node.name); camera != cameras.end()) {
             ReadCamera(*camera->second, node);
+        } else if (lights.count(node.name) > 0) {
+            node.SetNodeAttribute(std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eLight));
         } else if (depth > 0) {
             bool isNull = false;
             const bool declared = MetaValue(source.mMetaData, "IsNull", isNull);
@@ -214,14 +219,11 @@ private:
         camera->interestPosition = vector(source.mPosition + source.mLookAt, 1.0);
         camera->upVector = vector(source.mUp, 0.0);
         camera->aspectRatio = std::isfinite(source.mAspect) && source.mAspect > 0.0f ? source.mAspect : 0.0;
-        // The file gives half the width's angle; the camera keeps the height's whole angle.
-        const double aspect = camera->aspectRatio > 0.0 ? camera->aspectRatio : 1.0;
-        const double halfWidth = std::isfinite(source.mHorizontalFOV) ? source.mHorizontalFOV : 0.0;
-        if (halfWidth > 0.0 && halfWidth < 1.57)
-            camera->fieldOfView = 2.0 * std::atan(std::tan(halfWidth) / aspect) * 180.0 / 3.14159265358979323846;
-        // The focal length that gives that angle over the film's height.
-        const double halfHeight = camera->fieldOfView * 3.14159265358979323846 / 360.0;
-        camera->focalLength = camera->apertureHeight * 25.4 / (2.0 * std::tan(halfHeight));
+        // The library's angle is the camera's FieldOfView property, the whole angle, in radians; the
+        // focal length, which it does not give, comes from the file's records.
+        const double angle = std::isfinite(source.mHorizontalFOV) ? source.mHorizontalFOV : 0.0;
+        if (angle > 0.0 && angle < 3.14159265358979323846)
+            camera->fieldOfView = angle * 180.0 / 3.14159265358979323846;
         if (std::isfinite(source.mClipPlaneNear) && source.mClipPlaneNear > 0.0f)
             camera->nearPlane = source.mClipPlaneNear;
         if (std::isfinite(source.mClipPlaneFar) && source.mClipPlaneFar > camera->nearPlane)
@@ -525,6 +527,7 @@ private:
     QString folder;
     std::set<QString> boneNames;
     std::map<QString, const aiCamera*> cameras;
+    std::set<QString> lights; // the names of the nodes that carry a light
     std::multimap<QString, FbxNode*> nodesByName;
     std::vector<std::pair<FbxNode*, const aiNode*>> meshNodes;
     std::map<std::pair<FbxNode*, QString>, aiMatrix4x4> offsets;
@@ -615,7 +618,8 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.takeInfos.clear();
         return false;
     }
-    // Blend shapes with their curves, vertex caches and camera rolls are in the file's records only.
+    // Blend shapes with their curves, vertex caches, the key interpolations, camera rolls and focal
+    // lengths are in the file's records only.
     // Records this reader cannot follow (older files) leave the scene as the library below gave it.
     FbxRecord document;
     QString ignored;
@@ -623,7 +627,8 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.settings.unitGiven = DeclaresUnit(document);
         AddBlendShapesFromRecords(document, scene);
         AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());
-        AddCameraRollsFromRecords(document, scene);
+        AddKeyInterpolationsFromRecords(document, scene);
+        AddCameraPropertiesFromRecords(document, scene);
     }
     return true;
 }

@@ -26,6 +26,7 @@ public:
         eSkeleton = 3,
         eMesh = 4,
         eCamera = 7,
+        eLight = 10,
     };
     explicit FbxNodeAttribute(EType type) : type(type) {}
     virtual ~FbxNodeAttribute() = default;
@@ -245,6 +246,15 @@ public:
     std::vector<int> normalIndices;
     std::vector<std::array<double, 2>> uvs; // per polygon vertex, or empty
     QString uvSetName;
+    // The texture-coordinate sets after the first (uvs, uvSetName), each given per polygon vertex as
+    // uvs is. Files are read with their first set only; a written mesh of several pieces carries a
+    // set for each. Only the exporter writes them.
+    struct UVSet
+    {
+        QString name;
+        std::vector<std::array<double, 2>> uvs;
+    };
+    std::vector<UVSet> furtherUVSets;
     std::vector<int> materials; // the material index array: per polygon, or one entry for all
     FbxLayerElement::EMappingMode materialMapping = FbxLayerElement::eByPolygon;
     std::vector<std::unique_ptr<FbxSkin>> skins;
@@ -296,10 +306,10 @@ public:
     FbxVector4 position{0, 0, 0};
     FbxVector4 interestPosition{0, 0, -1};
     FbxVector4 upVector{0, 1, 0, 0};
-    double fieldOfView = 40.0; // degrees, across the height of the view
+    double fieldOfView = 40.0; // degrees, the FieldOfView property of the file
     double nearPlane = 10.0;
     double farPlane = 100000.0;
-    double focalLength = 35.0; // millimetres, over the film's height
+    double focalLength = 35.0; // millimetres, the FocalLength property of the file
     double aspectRatio = 0.0;  // width over height; 0 when the file gives none
     double roll = 0.0;         // degrees about the view direction
     EFormat format = eCustomFormat;
@@ -314,19 +324,22 @@ public:
 };
 
 // Keys of one node on a take: translations, rotations (unit quaternions x, y, z, w) and scales.
-// The library below the layer gives no interpolation of its own per key: keys are blended
-// linearly (rotations along the shorter arc).
+// Each key carries the interpolation the file gives the key of its property's first curve (X, then
+// Y, then Z) at or before its time; the layer's own evaluation blends keys linearly (rotations along
+// the shorter arc) whatever they say.
 struct FbxNodeKeys
 {
     struct Vector
     {
         double time = 0.0;
         std::array<double, 3> value{0, 0, 0};
+        FbxAnimCurve::EInterpolationType interpolation = FbxAnimCurve::eInterpolationLinear;
     };
     struct Rotation
     {
         double time = 0.0;
         std::array<double, 4> value{0, 0, 0, 1};
+        FbxAnimCurve::EInterpolationType interpolation = FbxAnimCurve::eInterpolationLinear;
     };
     std::vector<Vector> translations;
     std::vector<Rotation> rotations;

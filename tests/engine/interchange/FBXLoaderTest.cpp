@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 using namespace Velira;
@@ -378,6 +379,24 @@ TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
         EXPECT_EQ(loader.GetScene(), nullptr);
         EXPECT_EQ(loader.BuildAvatar(true, true), nullptr);
     }
+}
+
+// Blender's start-up scene with its cube and its light: the light stays out of the avatar, whose
+// tree holds the cube's node alone below its root.
+TEST_F(FbxLoading, ALightOfTheFileMakesNoNodeOfTheAvatar)
+{
+    FBXLoader loader(QStringLiteral("tests/fixtures/blender/default-cube-light.fbx"));
+    AvatarRoot* root = Build(loader);
+    ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+    std::vector<QString> names;
+    const std::function<void(const Transformer&)> collect = [&](const Transformer& node) {
+        for (const Transformer* child : node.children) {
+            names.push_back(child->name);
+            collect(*child);
+        }
+    };
+    collect(*root);
+    EXPECT_EQ(names, std::vector<QString>{QStringLiteral("Cube")});
 }
 
 // Files other programs wrote: Blender's binary FBX of the skinned tube and assimp's ASCII FBX of

@@ -202,6 +202,44 @@ TEST_F(FbxTakes, ASkinnedFilesTakeBecomesAJointMotion)
     EXPECT_EQ(AnimationController::GetMainTimeLine().currentTime, AnimationController::GetMainTimeLine().rangeStart);
 }
 
+// The knee's keys as the file's key attributes say they run: a joint channel takes the code of its
+// keys, linear 1, cubic 2, constant 0, whatever the writer's other flags (tangents, weights).
+TEST_F(FbxTakes, AJointChannelTakesTheInterpolationOfItsFilesKeys)
+{
+    const struct
+    {
+        const char* name;
+        int flags;
+        uint32_t code;
+    } cases[] = {{"linear", 0x0104, 1}, {"cubic", 0x6108, 2}, {"constant", 0x0002, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.Path(QString::fromLatin1(c.name) + QStringLiteral(".fbx"));
+        ASSERT_TRUE(VeliraTest::WriteTwoBoneStripFbx(path, "Bend"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QRegularExpression flags(QStringLiteral("(KeyAttrFlags: \\*1 \\{\\s*a: )\\d+"));
+        ASSERT_TRUE(text.contains(flags));
+        text.replace(flags, QStringLiteral("\\1") + QString::number(c.flags));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_GT(file.write(text.toUtf8()), 0);
+        file.close();
+
+        InterchangeTest::CleanTimeLine::Reset();
+        ASSERT_NE(Build(path), nullptr);
+        const auto motions = OnTheTimeLine<ArticulatedBodyAnimation>();
+        ASSERT_EQ(motions.size(), 1u);
+        const TransformerAnimation* knee = nullptr;
+        for (const auto& channel : motions[0]->channels)
+            if (channel->target != nullptr && channel->target->name == QStringLiteral("Knee"))
+                knee = channel.get();
+        ASSERT_NE(knee, nullptr);
+        EXPECT_EQ(knee->interpolation, c.code);
+    }
+}
+
 // Without any deformer, an animated mesh node plays as a vertex animation of its rigid skin.
 TEST_F(FbxTakes, AnAnimatedMeshNodeBecomesAVertexAnimation)
 {

@@ -240,6 +240,28 @@ TEST(FbxCameraImport, ACameraRolledByItsRollPropertyComesInRolled)
     EXPECT_GT(upright.GetColumn(1).y, 0.5f) << "Blender's camera stands upright";
 }
 
+// Blender's start-up camera has a lens of 50 mm, which its files give as the camera's FocalLength of
+// 50 and FieldOfView of 39.5978 degrees (across its 36 mm film): the scene camera takes both as they
+// are.
+TEST(FbxCameraImport, ACameraTakesTheFieldOfViewAndFocalLengthOfItsFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene sceneGraph;
+    InterchangeTest::CleanTimeLine timeLine;
+    for (const char* file : {"default-cube-camera.fbx", "default-cube-camera-rolled.fbx"}) {
+        SCOPED_TRACE(file);
+        FBXLoader loader(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file));
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
+        const std::size_t before = sceneGraph.cameras.size();
+        loader.ImportCameras(sceneGraph);
+        ASSERT_EQ(sceneGraph.cameras.size(), before + 1);
+        const Camera& camera = *sceneGraph.cameras.back();
+        EXPECT_NEAR(camera.GetFieldOfView(), 39.5978f, 1e-3f);
+        EXPECT_NEAR(camera.GetFocalLength(), 50.0f, 1e-4f);
+    }
+}
+
 // A quarter turn about a pivot on the right of a rigid matrix keeps it rigid and the pivot fixed.
 TEST(FbxRotateAboutPivot, TurnsAboutThePivot)
 {

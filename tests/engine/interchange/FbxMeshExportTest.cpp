@@ -220,10 +220,11 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
     }
 }
 
-// One object of pieces whose fabric has a picture: the merged mesh has one texture-coordinate set,
-// named after its first piece, and the pictures of every piece's Phong are laid by that set, in the
-// writer's scene and in the file (each texture's UVSet names a UV layer the mesh has).
-TEST(FbxMeshExport, EveryPictureOfTheMergedMeshNamesItsOneTextureCoordinateSet)
+// One object of pieces whose fabric has a picture: each piece of the merged mesh has a
+// texture-coordinate set of its own, "<piece>_Material", holding its own corners' coordinates (the
+// other piece's corners get none), and the pictures of a piece's Phong are laid by its set, in the
+// writer's scene and in the file; Blender reads a UV layer for each piece, given on its polygons.
+TEST(FbxMeshExport, EachPieceOfTheMergedMeshHasATextureCoordinateSetOfItsOwn)
 {
     InterchangeTest::Folder folder;
     SewnGarment garment;
@@ -245,12 +246,33 @@ TEST(FbxMeshExport, EveryPictureOfTheMergedMeshNamesItsOneTextureCoordinateSet)
     writer.ExportMeshes(options);
     FbxNode* node = InterchangeTest::FindFbxNode(writer.scene->GetRootNode(), QStringLiteral("dress"));
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->GetMesh()->uvSetName, QStringLiteral("Front_Material"));
+    const FbxMesh& mesh = *node->GetMesh();
+    const QString names[2] = {QStringLiteral("Front_Material"), QStringLiteral("Back_Material")};
+    EXPECT_EQ(mesh.uvSetName, names[0]);
+    ASSERT_EQ(mesh.furtherUVSets.size(), 1u);
+    EXPECT_EQ(mesh.furtherUVSets[0].name, names[1]);
+    // The polygons of piece k are those of its Phong, material k.
+    const std::vector<std::array<double, 2>>* sets[2] = {&mesh.uvs, &mesh.furtherUVSets[0].uvs};
+    for (int piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(names[piece].toStdString());
+        ASSERT_EQ(sets[piece]->size(), mesh.polygonVertices.size());
+        int given = 0;
+        for (int p = 0; p < mesh.GetPolygonCount(); ++p)
+            for (int k = 0; k < mesh.GetPolygonSize(p); ++k) {
+                const std::array<double, 2>& uv = (*sets[piece])[std::size_t(mesh.GetPolygonVertexIndex(p) + k)];
+                const bool zero = uv[0] == 0.0 && uv[1] == 0.0;
+                if (mesh.GetMaterialIndex(p) == piece)
+                    given += zero ? 0 : 1;
+                else
+                    EXPECT_TRUE(zero) << "polygon " << p << " of the other piece";
+            }
+        EXPECT_GT(given, 0);
+    }
     ASSERT_EQ(node->materials.size(), 2u);
-    for (const auto& phong : node->materials) {
-        ASSERT_EQ(phong->textures.size(), 2u);
-        for (const auto& [property, file] : phong->textures)
-            EXPECT_EQ(file->uvSet, QStringLiteral("Front_Material"));
+    for (std::size_t piece = 0; piece < 2; ++piece) {
+        ASSERT_EQ(node->materials[piece]->textures.size(), 2u);
+        for (const auto& [property, file] : node->materials[piece]->textures)
+            EXPECT_EQ(file->uvSet, names[piece]);
     }
     ASSERT_TRUE(writer.Write());
 
@@ -261,14 +283,35 @@ TEST(FbxMeshExport, EveryPictureOfTheMergedMeshNamesItsOneTextureCoordinateSet)
             if (child->name == "LayerElementUV")
                 if (const FbxRecord* name = child->Child("Name"); name != nullptr && name->Value(0) != nullptr)
                     layers.insert(name->Value(0)->text);
-    EXPECT_EQ(layers, (std::set<QByteArray>{"Front_Material"}));
+    EXPECT_EQ(layers, (std::set<QByteArray>{"Front_Material", "Back_Material"}));
     const std::vector<const FbxRecord*> pictures = Objects(*records, "Texture");
     ASSERT_EQ(pictures.size(), 4u);
+    std::map<QByteArray, int> laidBy;
     for (const FbxRecord* picture : pictures) {
         const FbxRecord* set = Property(*picture, "UVSet");
         ASSERT_NE(set, nullptr);
         ASSERT_NE(set->Value(4), nullptr);
-        EXPECT_EQ(layers.count(set->Value(4)->text), 1u) << set->Value(4)->text.toStdString();
+        ++laidBy[set->Value(4)->text];
+    }
+    EXPECT_EQ(laidBy, (std::map<QByteArray, int>{{"Front_Material", 2}, {"Back_Material", 2}}));
+
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject read = VeliraTest::ReadFbxWithBlender(path, why);
+    ASSERT_FALSE(read.isEmpty()) << why.toStdString();
+    const QJsonObject uvLayers = read.value(QStringLiteral("meshes"))
+                                     .toObject()
+                                     .value(QStringLiteral("dress"))
+                                     .toObject()
+                                     .value(QStringLiteral("uv_layers"))
+                                     .toObject();
+    ASSERT_EQ(uvLayers.size(), 2);
+    for (int piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(names[piece].toStdString());
+        const QJsonArray given = uvLayers.value(names[piece]).toArray();
+        ASSERT_EQ(given.size(), 2);
+        EXPECT_GT(given[piece].toInt(), 0) << "its own piece's corners";
+        EXPECT_EQ(given[1 - piece].toInt(), 0) << "the other piece's corners";
     }
 }
 

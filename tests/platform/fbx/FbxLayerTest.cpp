@@ -438,6 +438,19 @@ TEST(FbxLayer, SkinsTakeTheirModesAndMatricesFromTheRecords)
     }
 }
 
+// A skin's clusters come in the order of the file, not by their joints' names: Blender writes those
+// of its rigged body bone after bone up the chain.
+TEST(FbxLayer, ASkinsClustersComeInTheFilesOrder)
+{
+    const std::unique_ptr<FbxScene> scene = Import(QStringLiteral("tests/fixtures/blender/body-rigged.fbx"));
+    std::vector<QString> links;
+    for (const FbxNode* node : scene->Nodes())
+        if (node->GetMesh() != nullptr && node->GetMesh()->GetDeformerCount(FbxMesh::eSkin) == 1)
+            for (int k = 0; k < node->GetMesh()->GetSkin(0)->GetClusterCount(); ++k)
+                links.push_back(node->GetMesh()->GetSkin(0)->GetCluster(k)->GetLink()->GetName());
+    EXPECT_EQ(links, (std::vector<QString>{QStringLiteral("Hips"), QStringLiteral("Spine"), QStringLiteral("Head")}));
+}
+
 // A material whose diffuse colour takes a layered texture of two pictures (the FBX form in which
 // a program stacks pictures on one channel): both pictures come to the material's diffuse colour,
 // in the order of their layers, each under its own file name beside the file.
