@@ -338,7 +338,7 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     EXPECT_EQ(texts[7], "UNITS: METRIC");
     for (const Entity& entity : entities) {
         EXPECT_NE(entity.type, "INSERT");
-        if (entity.type == "TEXT")
+        if (entity.type == "TEXT") {
             EXPECT_EQ(GroupsOf(entity), (std::vector<std::pair<int, QByteArray>>{{8, "1"},
                                                                                  {10, "0.000000"},
                                                                                  {20, "0.000000"},
@@ -346,6 +346,7 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
                                                                                  {50, "0.000000"},
                                                                                  {1, entity.Value(1)},
                                                                                  {7, "STANDARD"}}));
+        }
     }
     EXPECT_EQ(entities.back().type, "EOF");
     EXPECT_EQ(entities[entities.size() - 2].type, "ENDSEC");
@@ -487,8 +488,9 @@ TEST_F(DXFWriterTest, EveryEntityCarriesTheGroupsOfItsKindInOrder)
         std::vector<int> wanted;
         for (const auto& [code, value] : kind->second) {
             wanted.push_back(code);
-            if (value.startsWith('='))
+            if (value.startsWith('=')) {
                 EXPECT_EQ(entity.Value(code), value.mid(1)) << code;
+            }
         }
         EXPECT_EQ(codes, wanted);
     }

@@ -285,7 +285,8 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
     };
     const Case cases[] = {
         {"cut short", "</library_controllers>", "", unreadable},
-        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>", corrupted},
+        // The strip's one triangle list gives no mesh: no body is left for the skin.
+        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>", noSkin},
         {"a coordinate beyond single precision", "0 2 0 1 2 0</float_array>", "0 2 0 1e39 2 0</float_array>",
          corrupted},
         {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\"", noSkin},
