@@ -1482,7 +1482,7 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     const QByteArray written = ReadAll(Path("outlines.dxf"));
     EXPECT_TRUE(written.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
     EXPECT_TRUE(written.contains("\r\nAUTHOR: BRE Drapeworks Inc.\r\n"));
-    EXPECT_TRUE(written.contains("\r\n  100\r\nAcDbBlockBegin\r\n  2\r\nFront\r\n")) << "a garment without sizes";
+    EXPECT_TRUE(written.contains("\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nFront_M\r\n")) << "a garment without sizes: size M";
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
