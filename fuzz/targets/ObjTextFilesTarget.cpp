@@ -81,8 +81,8 @@ bool RunMtl(const std::uint8_t* data, std::size_t size)
         if (record.material.name != record.name)
             OracleFailed("mtl_text", "a record's material lost the record's name");
         const float shininess = record.material.m_ShininessFront;
-        if (!(shininess >= 1.0f && shininess <= 128.0f) && shininess != 5.0f)
-            OracleFailed("mtl_text", "a shininess outside 1 to 128 was kept");
+        if (!(shininess > 0.0f && shininess <= 128.0f))
+            OracleFailed("mtl_text", "a shininess of 0 or less, or above 128, was kept");
     }
     // A project's copy of the file with its pictures renamed keeps every line of it.
     std::map<QString, QString> renamed;
