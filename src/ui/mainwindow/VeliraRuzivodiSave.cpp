@@ -1458,7 +1458,7 @@ void VeliraRuzivodi::ShowAccessoryMaker()
     if (Library::GetAvatar().GetAvatarNode() != nullptr)
         Library::GetAvatar().GetAvatarRoots(avatars);
     if (avatars.empty()) {
-        ShowMessage(tr("Failed to open. No Avatar."));
+        ShowMessageBox(tr("Failed to open. No Avatar."), MessageBoxType::WarningReport);
         return;
     }
     SuspendView3DTimer();
