@@ -952,9 +952,9 @@ TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInIts
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Environment "
                                                "Version=\"1.0\">\n  <IsWindActivated Value=\"true\" />\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("  <WindStrength Value=\"1000.000000\" />\n")));
-    // The lights follow the wind's elements at once: only a light and the ground end with an empty line.
+    // The wind's elements, each light and the ground each end with an empty line.
     EXPECT_TRUE(
-        text.contains(QRegularExpression(QStringLiteral("  <WindTurbulence Value=\"[0-9.]+\" />\n  <Light>\n"))));
+        text.contains(QRegularExpression(QStringLiteral("  <WindTurbulence Value=\"[0-9.]+\" />\n\n  <Light>\n"))));
     EXPECT_TRUE(text.contains(QStringLiteral("  <Light>\n    <IsLightDirectional Value=\"true\" />\n"
                                              "    <IsLightOn Value=\"true\" />\n"
                                              "    <IsLightAttachedOnCamera Value=\"false\" />\n"
