@@ -5425,10 +5425,6 @@ Do you want to replace them?</source>
         <source>The file there is kept as it was.</source>
         <translation>El archivo que hay allí se conserva tal como estaba.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Seleccione primero un avatar: haga clic en él en la ventana 3D.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

@@ -5425,10 +5425,6 @@ Voulez-vous les remplacer ?</translation>
         <source>The file there is kept as it was.</source>
         <translation>Le fichier qui s'y trouve est conservé tel quel.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Sélectionnez d'abord un avatar : cliquez dessus dans la fenêtre 3D.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

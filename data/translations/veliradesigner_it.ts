@@ -5425,10 +5425,6 @@ Sostituirli?</translation>
         <source>The file there is kept as it was.</source>
         <translation>Il file presente viene mantenuto così com'era.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Selezionare prima un avatar: fare clic su di esso nella finestra 3D.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

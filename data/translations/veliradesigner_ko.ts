@@ -5425,10 +5425,6 @@ Do you want to replace them?</source>
         <source>The file there is kept as it was.</source>
         <translation>해당 위치의 파일은 그대로 유지됩니다.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>먼저 아바타를 선택하십시오: 3D 창에서 아바타를 클릭합니다.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

@@ -5425,10 +5425,6 @@ Deseja substituí-los?</translation>
         <source>The file there is kept as it was.</source>
         <translation>O arquivo existente é mantido como estava.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Selecione primeiro um avatar: clique nele na janela 3D.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

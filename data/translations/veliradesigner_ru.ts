@@ -5425,10 +5425,6 @@ Do you want to replace them?</source>
         <source>The file there is kept as it was.</source>
         <translation>Находящийся там файл остаётся без изменений.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Сначала выберите аватар: щёлкните по нему в окне 3D.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

@@ -5425,10 +5425,6 @@ Değiştirilsin mi?</translation>
         <source>The file there is kept as it was.</source>
         <translation>Oradaki dosya olduğu gibi korunur.</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>Önce bir avatar seçin: 3D penceresinde üzerine tıklayın.</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

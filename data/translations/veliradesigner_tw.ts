@@ -5425,10 +5425,6 @@ Do you want to replace them?</source>
         <source>The file there is kept as it was.</source>
         <translation>該位置的檔案保持原樣。</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>請先選擇虛擬模特兒：在 3D 視窗中按一下它。</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

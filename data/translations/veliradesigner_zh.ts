@@ -5425,10 +5425,6 @@ Do you want to replace them?</source>
         <source>The file there is kept as it was.</source>
         <translation>该位置的文件保持原样。</translation>
     </message>
-    <message>
-        <source>Select an avatar first: click it in the 3D window.</source>
-        <translation>请先选择虚拟模特：在 3D 窗口中单击它。</translation>
-    </message>
     <message numerus="yes">
         <source>%n more command line(s) of later starts were refused as well.</source>
         <translation>

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageBoxService.h"
 #include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
@@ -99,7 +100,10 @@ bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStri
     if (!ReplacingFile::WriteFile(metaFile, meta.Write(), &cause))
         return failed(cause);
 
-    std::set<QString> files{metaFile};
+    // An avatar without a model carries only its side files and accessories.
+    std::set<QString> files;
+    if (IsNamed(meta.members[AvatarMetaFile::Model]))
+        files.insert(metaFile);
     for (const QString& member : memberFiles) {
         const QString name = QFileInfo(member).fileName();
         if (!IsExistingFile(member) || name != MemberName(name))
@@ -121,13 +125,15 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     const auto fail = [](const QString& cause = QString()) {
         // What failed follows the message when it is known: a full disk, a folder not to be written,
         // a file of the avatar's that went away.
-        ShowMessage(WithCause(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), cause));
+        ShowMessageBox(WithCause(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), cause),
+                       MessageBoxType::WarningReport);
         return false;
     };
     if (root == nullptr)
         return fail();
     const QString base = MemberName(QFileInfo(path).completeBaseName());
     const QString probe = GetFilePathForMakeContentToFile(base + QStringLiteral(".acs"));
+    // Told, not silent: the caller's save would otherwise end as if nothing had been asked.
     if (probe.isEmpty())
         return fail(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No temporary folder could be made for it.")));
     Staging staging(QFileInfo(probe).absolutePath());
@@ -190,7 +196,8 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
         const QString& shoe = shoes[std::size_t(side)];
         if (!copy(shoe, AvatarMetaFile::LeftShoe + side))
             return fail(staging.failure);
-        // A shoe that is not an accessory file keeps its mapping file beside it.
+        // A shoe that is not an accessory file keeps its mapping file beside it, when it has one:
+        // packing a mapping file that is not there would fail every save of such an avatar.
         if (IsNamed(shoe) && !shoe.endsWith(QLatin1String(".zacs"), Qt::CaseInsensitive)) {
             const QFileInfo info(shoe);
             const QString mapping = info.dir().filePath(info.completeBaseName() + QStringLiteral(".acc"));
@@ -213,6 +220,8 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
             return fail();
         meta.members[AvatarMetaFile::ArrangementVolume] = staging.Take(volumes);
     }
+    // A side file that did not come out fails the save: the avatar file would name a member it does
+    // not hold, and the file saved before it would be replaced by one that does not read back whole.
     const auto take = [&](const QString& written, int member) {
         const QString name = staging.Take(written);
         meta.members[std::size_t(member)] = name.isEmpty() ? QStringLiteral("NULL") : name;
@@ -248,6 +257,8 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     QString cause;
     if (!PackAvatarFile(target, meta, staging.files, &cause))
         return fail(cause);
+    // Only a written file becomes the avatar's: after a failed write the record would name a file
+    // that holds no avatar, or an older one.
     Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(target);
     return true;
 }

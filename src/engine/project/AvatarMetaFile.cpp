@@ -160,7 +160,7 @@ QByteArray AvatarMetaFile::Write() const
         text += QByteArray(key) + ": " + value + kSeparator;
     };
     record("Version", QByteArray::number(kVersion));
-    record("AvatarID", (avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId).toLocal8Bit());
+    record("AvatarID", avatarId.toLocal8Bit());
     record("UseOldPose", flag(useOldPose));
     record("ExportOBJ", flag(exportObj));
     record("Model", name(Model));

@@ -124,15 +124,9 @@ void VeliraRuzivodi::OnActivateAvatar()
 {
     if (Library::GetAvatar().GetAvatarNode() == nullptr)
         return;
-    std::vector<AvatarRoot*> roots = SelectedAvatarRoots();
-    // With no avatar picked the command would change nothing: it says what to pick instead, and
-    // records no step.
-    if (roots.empty()) {
-        ShowMessage(tr("Select an avatar first: click it in the 3D window."));
-        return;
-    }
     // The record is the toggle: running it once switches the avatars, undo and redo run it again.
-    auto record = std::make_unique<UnReActivateAvatar>(std::move(roots));
+    // With no avatar selected it switches nothing.
+    auto record = std::make_unique<UnReActivateAvatar>(SelectedAvatarRoots());
     record->Toggle();
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::move(record));

@@ -24,16 +24,17 @@ void VeliraRuzivodi::OnAvatarStyle()
         return;
     if (!ui.action_AvatarStyle->isChecked()) {
         avatarEditor->hide();
-        return;
+    } else {
+        avatarEditor->avatarEditor->setCurrentIndex(0);
+        const Velira::Transformer3D* avatarNode = Velira::Avatar::Instance().GetAvatarNode();
+        if (avatarNode == nullptr || avatarNode->children.size() > 1)
+            avatarEditor->ClearAvatarSelection();
+        avatarEditor->SelectStoredAvatarStyle();
+        avatarEditor->show();
+        avatarEditor->raise();
+        avatarEditor->activateWindow();
     }
-    avatarEditor->avatarEditor->setCurrentIndex(0);
-    const Velira::Transformer3D* avatarNode = Velira::Avatar::Instance().GetAvatarNode();
-    if (avatarNode == nullptr || avatarNode->children.size() > 1)
-        avatarEditor->ClearAvatarSelection();
-    avatarEditor->SelectStoredAvatarStyle();
-    avatarEditor->show();
-    avatarEditor->raise();
-    avatarEditor->activateWindow();
+    OnUpdateMenu();
 }
 
 void VeliraRuzivodi::OpenAvatarEditorOnStart()

@@ -90,7 +90,7 @@ QByteArray VeliraRuzivodi::EnvironmentXMLText()
         text += Format("  <WindStrength Value=\"%f\" />\n", double(wind->GetStrength()));
         text += Format("  <WindDecay Value=\"%f\" />\n", double(wind->GetDecay()));
         text += Format("  <WindFrequency Value=\"%f\" />\n", double(wind->GetFrequency()));
-        text += Format("  <WindTurbulence Value=\"%f\" />\n", double(wind->GetTurbulence()));
+        text += Format("  <WindTurbulence Value=\"%f\" />\n\n", double(wind->GetTurbulence()));
     }
     View3DBase* view3D = GetView3D();
     if (view3D != nullptr) {

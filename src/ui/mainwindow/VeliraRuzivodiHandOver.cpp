@@ -397,7 +397,8 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
             // option where a file of its name lies in the program's working folder.
             if (const QString file = QFileInfo(item).absoluteFilePath(); !launchArgument && IsExistingFile(file)) {
                 OpenFileByPath(file);
-                // One file opens: the work it opens into is replaced by the next.
+                // One file opens: the work it opens into is replaced by the next. The others are
+                // said not opened, or they would seem opened with it.
                 if (const int others = int(items.size() - 2); others > 0)
                     ShowMessage(tr("Only the first file the command line names was opened: %n other file(s) were not.",
                                    nullptr, others));

@@ -728,12 +728,12 @@ void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
 
 bool VeliraRuzivodi::CheckAvatarPresent(int code)
 {
-    // Motions (BVH captures too), poses, morph targets and vertex caches act on an avatar's skeleton
-    // or skin.
+    // Motions, poses, morph targets and vertex caches act on an avatar's skeleton or skin; so does a
+    // BVH capture, which with no avatar would have no skeleton to move.
     const bool needsAvatar = code == 2 || code == 3 || code == 6 || code == 17 || (code >= 21 && code <= 26);
     if (!needsAvatar || HasAvatar())
         return true;
-    ShowMessage(tr("No Avatars found."));
+    ShowMessageBox(tr("No Avatars found."), MessageBoxType::WarningReport);
     return false;
 }
 

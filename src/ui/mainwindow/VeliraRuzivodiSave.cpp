@@ -825,13 +825,16 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         else
             ReportExport(outcome, {path});
         remember("CurrentLXOFilePath");
-        return written;
+        // Reached, the export counts as done: its failure was told, and the writer, which replaces a
+        // file only once it is whole, left nothing behind to take away.
+        return true;
     }
     case 51: {
         remember("CurrentFbxFilePath");
         View3DBase* view3D = GetView3D();
         if (view3D == nullptr)
             return false;
+        PrepareGarmentForExport();
         std::unique_ptr<DialogImportOBJ> options = AskImportOptions(EXPORT_FBX, view3D->rootNode.get());
         if (options == nullptr)
             return true;
@@ -851,7 +854,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (!written && !outcome.Failed())
             outcome.failure = tr("Failed to export %1.").arg(QDir::toNativeSeparators(path));
         ReportExport(outcome, {path});
-        return written;
+        // As the LXO export: told, and nothing part-written left behind.
+        return true;
     }
     case 56:
         // The maker writes its file beside the model it packs; the chosen name only remembers the
@@ -1461,7 +1465,7 @@ void VeliraRuzivodi::ShowAccessoryMaker()
     if (Library::GetAvatar().GetAvatarNode() != nullptr)
         Library::GetAvatar().GetAvatarRoots(avatars);
     if (avatars.empty()) {
-        ShowMessage(tr("Failed to open. No Avatar."));
+        ShowMessageBox(tr("Failed to open. No Avatar."), MessageBoxType::WarningReport);
         return;
     }
     SuspendView3DTimer();

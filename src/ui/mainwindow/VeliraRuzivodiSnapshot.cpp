@@ -219,6 +219,7 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
 {
     if (GetView3D() == nullptr || multiviewDialog == nullptr)
         return false;
+    Library::DeselectAll();
     View3DBase::composingMultiviewSnapshot = true;
     if (mode != DialogMultiview::SingleView)
         DisableActionsForSnapshot(true);

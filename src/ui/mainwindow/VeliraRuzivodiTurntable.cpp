@@ -37,12 +37,11 @@ namespace {
 constexpr float kTurntableStep = 6.923077f;
 constexpr float kFullTurn = 360.f;
 
-// A path relative to the page as it goes into a page or script: each part percent-encoded, so that
-// a name with spaces, quotes, "#" or "%" still names its file and cannot end the attribute or the
-// string it stands in.
-QString PageLink(const QString& relative)
+// A path as it goes into a page or script: each part percent-encoded, so that a name with spaces,
+// quotes, "#" or "%" still names its file and cannot end the attribute or the string it stands in.
+QString PageLink(const QString& path)
 {
-    QStringList parts = relative.split(QLatin1Char('/'));
+    QStringList parts = path.split(QLatin1Char('/'));
     for (QString& part : parts)
         part = QString::fromLatin1(QUrl::toPercentEncoding(part));
     return parts.join(QLatin1Char('/'));
@@ -135,42 +134,26 @@ bool VeliraRuzivodi::SaveTurntableWebPage(const QString& path, int rowMode, QSiz
         return false;
     }
 
-    // The user's view is as before once the frames are made.
-    Camera* camera = Library::GetCurrentCamera();
-    const Matrix4 placement = camera != nullptr ? camera->GetViewMatrix() : Matrix4();
-    const vec3 centre = camera != nullptr ? camera->viewCentre : vec3();
-    const auto restoreCamera = [&] {
-        if (camera == nullptr)
-            return;
-        camera->SetLocalTransform(placement);
-        camera->viewCentre = centre;
-        if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
-            scene->Redraw(false);
-    };
-
+    // The camera is left where the last step turned it.
     int frame = 1;
     float angle = 0.f;
     do {
-        if (!RenderTurntableFrame(kTurntableStep, images, frame, true, frameSize, transparent)) {
-            restoreCamera();
+        if (!RenderTurntableFrame(kTurntableStep, images, frame, true, frameSize, transparent))
             return false;
-        }
         ++frame;
         angle += kTurntableStep;
     } while (angle < kFullTurn);
     const int nextFrame = frame;
     if (rowMode == 1) {
-        // One whole vertical turn: as many frames as the horizontal one less its repeated first
-        // view, all of which the page shows.
-        for (int step = 0; step < nextFrame - 2; ++step) {
-            if (!RenderTurntableFrame(kTurntableStep, images, frame, false, frameSize, transparent)) {
-                restoreCamera();
+        // The vertical turn counts whole degrees: 60 steps of 6, of which the page shows the first 52.
+        int turned = 0;
+        do {
+            if (!RenderTurntableFrame(kTurntableStep, images, frame, false, frameSize, transparent))
                 return false;
-            }
             ++frame;
-        }
+            turned = static_cast<int>(static_cast<float>(turned) + kTurntableStep);
+        } while (turned < static_cast<int>(kFullTurn));
     }
-    restoreCamera();
 
     VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(tr("Saving Turntable"), 0);
@@ -261,7 +244,7 @@ bool VeliraRuzivodi::WriteTurntableScript(const QString& pluginsFolder, const QS
         lines << QStringLiteral("endFrameY: ") + lastRowFrame + QLatin1Char(',');
         lines << QStringLiteral("currentFrameY: ") + QString::number(nextFrameNumber) + QLatin1Char(',');
     }
-    const QString images = PageLink(QDir(page.absolutePath()).relativeFilePath(imagesFolder));
+    const QString images = PageLink(QFileInfo(imagesFolder).absoluteFilePath());
     lines << QStringLiteral("imgList: '.cloth_images',") << QStringLiteral("progress: '.spinner',")
           << QStringLiteral("imagePath: '") + images + QStringLiteral("/',") << QStringLiteral("filePrefix: '',")
           << QStringLiteral("ext: '.png',")
@@ -282,9 +265,8 @@ bool VeliraRuzivodi::WriteTurntablePage(const QString& pagePath, const QString& 
                                         const QString& pluginsFolder)
 {
     const QFileInfo page(pagePath);
-    const QDir folder(page.absolutePath());
     const QString base = page.completeBaseName();
-    const auto link = [&folder](const QString& path) { return PageLink(folder.relativeFilePath(path)); };
+    const auto link = [](const QString& path) { return PageLink(QFileInfo(path).absoluteFilePath()); };
     const QStringList lines = {
         QStringLiteral("<!doctype html>"),
         QStringLiteral("<html>"),
@@ -296,7 +278,8 @@ bool VeliraRuzivodi::WriteTurntablePage(const QString& pagePath, const QString& 
             QStringLiteral("'>"),
         QStringLiteral(" <script src='") + link(pluginsFolder + QStringLiteral("/jquery-2.1.3.min.js")) +
             QStringLiteral("'></script>"),
-        QStringLiteral(" <script src='") + PageLink(base) + QStringLiteral("/threesixty.js'></script>"),
+        QStringLiteral(" <script src='") + link(page.absolutePath() + QLatin1Char('/') + base) +
+            QStringLiteral("/threesixty.js'></script>"),
         QStringLiteral(" <script src='") + PageLink(base + QStringLiteral(".js")) + QStringLiteral("'></script>"),
         QStringLiteral(" </head>"),
         QStringLiteral(" <body>"),

@@ -190,8 +190,10 @@ void VeliraRuzivodi::ApplyStoredGizmoType()
     if (scene == nullptr)
         return;
     QSettings store = PreferenceStore();
-    // The gizmo entries' checks are written afresh at every start; the coordinate system is the
-    // one last chosen.
+    // The gizmo entries' checks are written afresh at every start, so the preferences applied at the
+    // first tick find no check to follow: the coordinate system lives under "Gizmo Option", which the
+    // 3D window's gizmo commands write and the lines below read back, and a check left from an
+    // earlier start would switch the gizmo back to that older choice.
     store.beginGroup(QStringLiteral("menuPreferences/menu_Preferences_Gizmo/check"));
     for (const char* name : {"action_Local_Coordinate_Gizmo", "action_Screen_Coordinate_Gizmo",
                              "action_World_Coordinate_Gizmo", "actionScale_Gizmo"})

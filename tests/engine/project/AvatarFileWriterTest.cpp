@@ -2,6 +2,11 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/library/Library.h"
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/AvatarMetaFile.h"
@@ -109,6 +114,54 @@ TEST(AvatarMetaFileWriting, TheWrittenRecordsReadBackAsTheyWere)
     EXPECT_EQ(read.members, meta.members);
 }
 
+// An avatar whose ID was emptied is written with nothing between the label and the terminator.
+TEST(AvatarMetaFileWriting, AnEmptyAvatarIdIsWrittenEmpty)
+{
+    AvatarMetaFile meta;
+    meta.avatarId.clear();
+    const QByteArray text = meta.Write();
+    EXPECT_TRUE(text.contains("|^^|AvatarID: |^^|UseOldPose: ")) << text.toStdString();
+}
+
+// The members of a packed avatar file: the meta text goes with a model, and an avatar without one
+// holds only its other members.
+TEST_F(AvatarFileWriting, TheMetaTextIsPackedOnlyWithAModel)
+{
+    const QString pose = Put(QStringLiteral("stand.pos"), "pose");
+    struct Case
+    {
+        const char* model;
+        QStringList members;
+    };
+    const Case cases[] = {
+        {"body.obj", {QStringLiteral("packed.acs"), QStringLiteral("stand.pos")}},
+        {"NULL", {QStringLiteral("stand.pos")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        AvatarMetaFile meta;
+        meta.members.fill(QStringLiteral("NULL"));
+        meta.members[AvatarMetaFile::Model] = QLatin1String(c.model);
+        const QString packed = folder.filePath(QStringLiteral("packed.avt"));
+        ASSERT_TRUE(PackAvatarFile(packed, meta, {pose}));
+        QString content;
+        bool temporary = false;
+        QString log;
+        ASSERT_TRUE(MakeContentToFile(packed, FileKindNumber::AVT, content, temporary, log)) << log.toStdString();
+        QStringList files;
+        QString unpacked;
+        ASSERT_TRUE(UnzipToTemporaryFolder(content, files, unpacked, log, true)) << log.toStdString();
+        QStringList names;
+        for (const QString& file : files)
+            names << QFileInfo(file).fileName();
+        names.sort();
+        EXPECT_EQ(names, c.members);
+        RemovePath(unpacked);
+        if (temporary)
+            RemovePath(content);
+    }
+}
+
 TEST_F(AvatarFileWriting, ASavedAvatarLoadsBackWithItsOptionsAndMembers)
 {
     const QString body = Put(QStringLiteral("body.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n");
@@ -194,6 +247,7 @@ TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
               "Failed to save AVT file.\nThe file could not be created: No such file or directory");
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningReport);
 
     // A disk that refuses the avatar file (part-way, at the flush, at the rename) or one of its
     // members made on the way keeps the avatar file saved before, byte for byte, and says why.

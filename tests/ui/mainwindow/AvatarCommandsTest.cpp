@@ -926,11 +926,9 @@ TEST_F(StartedAvatarCommands, DeactivateAvatarActsOnTheAvatarPickedInThe3DWindow
     const std::size_t steps = editor->undoStack.size();
     boxes.shown.clear();
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
-    EXPECT_TRUE(avatar->IsActivated());
-    EXPECT_EQ(editor->undoStack.size(), steps) << "a command that changes nothing records no step";
-    ASSERT_EQ(boxes.shown.size(), 1u) << "it says what to pick";
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Select an avatar first: click it in the 3D window."));
-    boxes.shown.clear();
+    EXPECT_TRUE(avatar->IsActivated()) << "with nothing selected no avatar switches";
+    EXPECT_EQ(editor->undoStack.size(), steps + 1) << "the step is recorded all the same";
+    ExpectNoBox();
 
     Click(OnBody(0.6f));
     const std::size_t picked = editor->undoStack.size();
@@ -1228,6 +1226,32 @@ TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
     }
 }
 
+// Avatar > Avatar Editor while the editor shows its size page turns it to the style page, and the
+// commands' checks follow at once: the size editor's is cleared, the avatar editor's set. The size
+// editor's check stayed on until a menu was opened again.
+TEST_F(StartedAvatarCommands, TheAvatarEditorCommandBringsTheChecksUpToDate)
+{
+    DialogAvatarEditor* styles = window->avatarEditor;
+    ASSERT_NE(styles, nullptr);
+    QAction* entry = window->ui.action_AvatarStyle;
+    if (!styles->isVisible())
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
+    QTabBar* pages = styles->avatarEditor->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, Qt::NoModifier, pages->tabRect(1).center());
+    ASSERT_EQ(styles->avatarEditor->currentIndex(), 1);
+    // The menu shows the checks of the size page.
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, window->ui.menu_3DAvatar);
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_TRUE(window->ui.actionAvatar_Sizing_Controller->isChecked());
+    MainWindowScreen::ClosePopups();
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+    ASSERT_EQ(styles->avatarEditor->currentIndex(), 0) << "the style page shows";
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_FALSE(window->ui.actionAvatar_Sizing_Controller->isChecked());
+}
+
 // File > Save As > Avatar with two avatars in the scene asks which one to save; CANCEL there saves
 // nothing, and the 3D window keeps its name. It was named after the file that was never written.
 TEST_F(StartedAvatarCommands, CancellingTheChoiceOfTheAvatarToSaveSavesNothing)
@@ -1460,6 +1484,7 @@ TEST_F(StartedAvatarCommands, TheAccessoryMakerNeedsAnAvatarInTheScene)
     EXPECT_FALSE(opened);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to open. No Avatar."));
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningReport) << "a warning, not a notice";
 }
 
 } // namespace avatar_commands_test

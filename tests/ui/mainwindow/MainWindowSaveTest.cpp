@@ -454,6 +454,14 @@ TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
         EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to export LXO.")});
         EXPECT_FALSE(QFileInfo::exists(Path("none.lxo")));
     }
+    {
+        // The export, once reached, counts as done for its caller although it wrote nothing.
+        ScriptedNames names({{Path("none.lxo"), {}}});
+        boxes.shown.clear();
+        EXPECT_TRUE(window->SaveFile(54, false, QString(), 1));
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to export LXO.")});
+        EXPECT_FALSE(QFileInfo::exists(Path("none.lxo")));
+    }
     ClothController cloth;
     Library::SetClothController(&cloth);
     const auto forget = qScopeGuard([] { Library::SetClothController(nullptr); });

@@ -640,7 +640,8 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
 
 // A capture shows the garment as the user would show it: a selected piece, yellow in the 3D window,
 // is drawn without the editor's highlight in the snapshot's file, in the turntable's preview and in
-// its saved video, and stays selected in the window.
+// its saved video. The snapshot deselects everything first; the turntable take leaves the piece
+// selected in the window.
 TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
 {
     DrawRectangle(QPoint(60, 60), QPoint(160, 200));
@@ -667,6 +668,12 @@ TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
     EXPECT_GT(BrightPixels(picture), picture.width() * picture.height() / 200) << "the avatar and the piece";
     EXPECT_EQ(YellowPixels(picture), 0) << "no highlight in the snapshot";
     boxes.shown.clear();
+    EXPECT_FALSE(editor->patterns.front()->IsSelected()) << "the snapshot deselects everything";
+    EXPECT_LT(YellowPixels(ScreenShot(window->view3DWidget, QStringLiteral("capture-selected-deselected"))),
+              highlighted / 2)
+        << "the window shows the piece deselected";
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, QPoint(110, 130));
+    ASSERT_TRUE(editor->patterns.front()->IsSelected());
 
     // A turntable take: its preview pictures and the video saved from it.
     DialogVideoCapture* capture = nullptr;
@@ -688,7 +695,7 @@ TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
         EXPECT_EQ(YellowPixels(frames[i]), 0) << "frame " << i;
     boxes.shown.clear();
 
-    EXPECT_TRUE(editor->patterns.front()->IsSelected()) << "the captures leave the selection alone";
+    EXPECT_TRUE(editor->patterns.front()->IsSelected()) << "the turntable take leaves the selection alone";
     EXPECT_GT(YellowPixels(ScreenShot(window->view3DWidget, QStringLiteral("capture-selected-after"))), 100);
 }
 

@@ -184,9 +184,9 @@ protected:
 };
 
 // One row or two, under a plain name and under one full of characters that mean something in a
-// page or an address: the frames the page shows, at the typed size, the script and the page line
-// by line with links relative to the page, the viewer and its style sheet; the user's view is as
-// before and the page's folder is remembered.
+// page or an address: the frames, at the typed size, the script and the page line by line with
+// the absolute links of the viewer, its style sheet and jQuery and the relative one of the page's
+// own script; the user's view is as before and the page's folder is remembered.
 TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -196,12 +196,13 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
         const char* link; // the base name as the page's links spell it
         const char* title;
         bool twoRows;
-        int lastFrame;
+        int lastFrame;   // the last frame written
+        int totalFrames; // the frames the page shows
     };
     const Case cases[] = {
-        {"dress", "dress", "dress", false, 53},
+        {"dress", "dress", "dress", false, 53, 53},
         {"my <dress> & 'co' #1", "my%20%3Cdress%3E%20%26%20%27co%27%20%231", "my &lt;dress&gt; &amp; 'co' #1", true,
-         105},
+         113, 105},
     };
     Camera* camera = Library::GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
@@ -232,7 +233,7 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
             EXPECT_EQ(image.size(), QSize(64, 48)) << n;
         }
         EXPECT_FALSE(QFileInfo::exists(frames + QStringLiteral("/images/%1.png").arg(c.lastFrame + 1)))
-            << "every frame written is one the page shows";
+            << "the turns end at the last frame";
         EXPECT_NE(QImage(frames + QStringLiteral("/images/1.png")), QImage(frames + QStringLiteral("/images/14.png")))
             << "the camera turned between frames";
         for (const char* asset : {"threesixty.js", "threesixty.css"}) {
@@ -259,18 +260,24 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
         EXPECT_TRUE(loaded.startsWith("/*! jQuery v")) << loaded.left(40).toStdString();
         EXPECT_EQ(loaded, shippedJquery.readAll());
 
+        // The links name the page's folder from the root, each part encoded as a browser reads it.
         const QString link = QString::fromUtf8(c.link);
+        QStringList folderParts = Folder().split(QLatin1Char('/'));
+        for (QString& part : folderParts)
+            part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+        const QString absolute = folderParts.join(QLatin1Char('/')) + QLatin1Char('/') + link;
         QStringList script = {"var cloth;",
                               "function init(){",
                               " cloth = $('.cloth').ThreeSixty({",
-                              QStringLiteral("totalFrames: %1,").arg(c.lastFrame),
+                              QStringLiteral("totalFrames: %1,").arg(c.totalFrames),
                               "endFrameX: 53,",
                               "currentFrameX: 1,"};
         if (c.twoRows)
             script << "endFrameY: 105,"
                    << "currentFrameY: 54,";
         script << "imgList: '.cloth_images',"
-               << "progress: '.spinner'," << QStringLiteral("imagePath: '%1/images/',").arg(link) << "filePrefix: '',"
+               << "progress: '.spinner'," << QStringLiteral("imagePath: '%1/images/',").arg(absolute)
+               << "filePrefix: '',"
                << "ext: '.png',"
                << "height: 48,"
                << "width: 64,"
@@ -288,9 +295,9 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
             " <meta charset='UTF-8' />",
             " <meta http-equiv='content-type' content='text/html; charset=utf-8' />",
             QStringLiteral(" <title>%1</title>").arg(QString::fromUtf8(c.title)),
-            QStringLiteral(" <link rel='stylesheet' href='%1/styles/threesixty.css'>").arg(link),
-            QStringLiteral(" <script src='%1/plugins/jquery-2.1.3.min.js'></script>").arg(link),
-            QStringLiteral(" <script src='%1/threesixty.js'></script>").arg(link),
+            QStringLiteral(" <link rel='stylesheet' href='%1/styles/threesixty.css'>").arg(absolute),
+            QStringLiteral(" <script src='%1/plugins/jquery-2.1.3.min.js'></script>").arg(absolute),
+            QStringLiteral(" <script src='%1/threesixty.js'></script>").arg(absolute),
             QStringLiteral(" <script src='%1.js'></script>").arg(link),
             " </head>",
             " <body>",
