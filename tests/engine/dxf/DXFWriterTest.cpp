@@ -370,19 +370,21 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     ASSERT_EQ(polylines.size(), 2u) << "the outline and its validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
     const std::vector<vec2> corners = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
+    // A closed polyline of four corners on the layer, each a turn point, and no curve point.
+    const auto expectCorners = [](const WrittenPolyline& polyline, int layer) {
+        EXPECT_EQ(polyline.layer, layer);
+        EXPECT_EQ(polyline.closed, 1);
+        EXPECT_EQ(polyline.vertices.size(), 4u);
+        EXPECT_EQ(polyline.turnPoints.size(), 4u);
+        EXPECT_TRUE(polyline.curvePoints.empty());
+    };
     const WrittenPolyline& outline = polylines[0];
-    EXPECT_EQ(outline.layer, 1);
-    EXPECT_EQ(outline.closed, 1);
-    ASSERT_EQ(outline.vertices.size(), 4u);
-    ASSERT_EQ(outline.turnPoints.size(), 4u);
-    EXPECT_TRUE(outline.curvePoints.empty());
+    expectCorners(outline, 1);
     // The validation curve of straight lines holds the same corners, and the turn points once more.
     const WrittenPolyline& validation = polylines[1];
-    EXPECT_EQ(validation.layer, 84);
-    EXPECT_EQ(validation.closed, 1);
+    expectCorners(validation, 84);
+    ASSERT_EQ(outline.vertices.size(), 4u);
     ASSERT_EQ(validation.vertices.size(), 4u);
-    ASSERT_EQ(validation.turnPoints.size(), 4u);
-    EXPECT_TRUE(validation.curvePoints.empty());
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(Near(outline.vertices[i], corners[i])) << i;
         EXPECT_TRUE(Near(outline.turnPoints[i], corners[i])) << i;

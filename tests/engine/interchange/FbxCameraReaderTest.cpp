@@ -213,6 +213,22 @@ TEST_F(CameraScene, EachTakeSamplesEveryCameraOnceAFrame)
     EXPECT_EQ(CameraAnimations().size(), 4u) << "an empty span or a missing layer makes none";
 }
 
+namespace {
+
+// The camera the avatar import makes of one of Blender's camera files, read as it reads them.
+const Camera& ImportedBlenderCamera(SceneGraphTest::WindowlessScene& sceneGraph, const char* file)
+{
+    FBXLoader loader(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file));
+    QStringList errors;
+    EXPECT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
+    const std::size_t before = sceneGraph.cameras.size();
+    loader.ImportCameras(sceneGraph);
+    EXPECT_EQ(sceneGraph.cameras.size(), before + 1);
+    return *sceneGraph.cameras.back();
+}
+
+} // namespace
+
 // Blender's start-up camera, and the same camera rolled upside down by its own "Roll" property,
 // its node turned as in the first: read from the files as the avatar import reads them, both look
 // from one eye the same way, the rolled one upside down.
@@ -224,13 +240,7 @@ TEST(FbxCameraImport, ACameraRolledByItsRollPropertyComesInRolled)
     std::vector<Matrix4> placements;
     for (const char* file : {"default-cube-camera.fbx", "default-cube-camera-rolled.fbx"}) {
         SCOPED_TRACE(file);
-        FBXLoader loader(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file));
-        QStringList errors;
-        ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
-        const std::size_t before = sceneGraph.cameras.size();
-        loader.ImportCameras(sceneGraph);
-        ASSERT_EQ(sceneGraph.cameras.size(), before + 1);
-        placements.push_back(sceneGraph.cameras.back()->GetPlacement());
+        placements.push_back(ImportedBlenderCamera(sceneGraph, file).GetPlacement());
     }
     const Matrix4& upright = placements[0];
     const Matrix4& rolled = placements[1];
@@ -250,13 +260,7 @@ TEST(FbxCameraImport, ACameraTakesTheFieldOfViewAndFocalLengthOfItsFile)
     InterchangeTest::CleanTimeLine timeLine;
     for (const char* file : {"default-cube-camera.fbx", "default-cube-camera-rolled.fbx"}) {
         SCOPED_TRACE(file);
-        FBXLoader loader(QStringLiteral("tests/fixtures/blender/") + QLatin1String(file));
-        QStringList errors;
-        ASSERT_TRUE(loader.Load(errors, true, 1.0f)) << qPrintable(errors.join(QLatin1Char(' ')));
-        const std::size_t before = sceneGraph.cameras.size();
-        loader.ImportCameras(sceneGraph);
-        ASSERT_EQ(sceneGraph.cameras.size(), before + 1);
-        const Camera& camera = *sceneGraph.cameras.back();
+        const Camera& camera = ImportedBlenderCamera(sceneGraph, file);
         EXPECT_NEAR(camera.GetFieldOfView(), 39.5978f, 1e-3f);
         EXPECT_NEAR(camera.GetFocalLength(), 50.0f, 1e-4f);
     }

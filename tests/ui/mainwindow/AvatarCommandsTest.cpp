@@ -595,6 +595,16 @@ TEST_F(AvatarCommands, TheMeasureTreeAndPageFollowTheMeasureUndoSteps)
 class StartedAvatarCommands : public on_the_avatar::ProgramOnTheAvatar
 {
 protected:
+    // The avatar editor, brought up by Avatar > Avatar Editor when the start-up left it hidden.
+    DialogAvatarEditor* ShownAvatarEditor()
+    {
+        DialogAvatarEditor* styles = window->avatarEditor;
+        EXPECT_NE(styles, nullptr);
+        if (styles != nullptr && !styles->isVisible())
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarStyle);
+        EXPECT_TRUE(styles != nullptr && QTest::qWaitForWindowExposed(styles));
+        return styles;
+    }
     // The pixels of the avatar's deactivated colour in a shot of the 3D window: blue well above
     // red and green, where the active body is white and the backdrop grey.
     static int BluePixels(const QImage& shot)
@@ -1144,12 +1154,9 @@ TEST_F(StartedAvatarCommands, APictureChosenAsTheBodysDiffuseMapShowsOnTheBody)
 // stored style.
 TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
 {
-    DialogAvatarEditor* styles = window->avatarEditor;
-    ASSERT_NE(styles, nullptr);
+    DialogAvatarEditor* styles = ShownAvatarEditor();
+    ASSERT_TRUE(styles != nullptr && styles->isVisible());
     QAction* entry = window->ui.action_AvatarStyle;
-    if (!styles->isVisible())
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
     const auto selectedRows = [](const QListWidget& list) {
         std::vector<int> rows;
         for (QListWidgetItem* item : list.selectedItems())
@@ -1231,12 +1238,9 @@ TEST_F(StartedAvatarCommands, TheAvatarEditorShowsTheAvatarThatCameFromAFile)
 // editor's check stayed on until a menu was opened again.
 TEST_F(StartedAvatarCommands, TheAvatarEditorCommandBringsTheChecksUpToDate)
 {
-    DialogAvatarEditor* styles = window->avatarEditor;
-    ASSERT_NE(styles, nullptr);
+    DialogAvatarEditor* styles = ShownAvatarEditor();
+    ASSERT_TRUE(styles != nullptr && styles->isVisible());
     QAction* entry = window->ui.action_AvatarStyle;
-    if (!styles->isVisible())
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(styles));
     QTabBar* pages = styles->avatarEditor->tabBar();
     QTest::mouseClick(pages, Qt::LeftButton, Qt::NoModifier, pages->tabRect(1).center());
     ASSERT_EQ(styles->avatarEditor->currentIndex(), 1);
