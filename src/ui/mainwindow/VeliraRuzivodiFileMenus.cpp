@@ -27,10 +27,6 @@ void VeliraRuzivodi::ConnectFileMenus()
     for (const auto& [action, slot] : commands)
         if (action != nullptr)
             connect(action, &QAction::triggered, this, slot);
-    // The window switch has its key (Ctrl+Tab) and no menu place: a key reaches only an action that
-    // belongs to a shown widget, so the window holds it.
-    if (ui.actionSwitching_Window != nullptr)
-        addAction(ui.actionSwitching_Window);
 }
 
 void VeliraRuzivodi::OnFileSaveAllGarmentRelatedTextures()

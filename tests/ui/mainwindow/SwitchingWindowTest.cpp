@@ -4,7 +4,6 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
-#include "StartedProgram.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLToolBar.h"
@@ -52,38 +51,6 @@ TEST(SwitchingWindow, TheShownWindowGivesWayToTheOtherWithItsToolBars)
     EXPECT_TRUE(window->ui.action_PatternEdit->isChecked());
     const QImage twoD = WidgetShots::Grab(window.get(), QStringLiteral("switching_to_2d"));
     EXPECT_NE(twoD, threeD) << "the other window shows";
-}
-
-// Ctrl+Tab in the program as it starts, pressed while the 2D window has the keyboard: the 3D window
-// takes the frame's space where the 2D window was, and a second Ctrl+Tab brings the 2D window back.
-class SwitchingWindowByKey : public RunningProgram
-{};
-
-TEST_F(SwitchingWindowByKey, CtrlTabSwitchesBetweenThe2DAnd3DWindows)
-{
-    View2DWidget* sheet = window->view2DWidget;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isVisible() && window->view3DWidget->isVisible(); }));
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, sheet->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->hasFocus(); }));
-    const QPoint sheetMiddle = sheet->mapTo(frame, sheet->rect().center());
-    const QColor before = ScreenShot(frame, QStringLiteral("switching_key_2d")).pixelColor(sheetMiddle);
-
-    PressKey(Qt::Key_Tab, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->dockWidget_Pattern->isVisible(); }))
-        << "Ctrl+Tab hides the 2D window";
-    View3DWidget* stage = window->view3DWidget;
-    ASSERT_TRUE(stage->isVisible());
-    ASSERT_TRUE(QRect(stage->mapTo(frame, QPoint()), stage->size()).contains(sheetMiddle))
-        << "the 3D window takes the 2D window's place";
-    QTest::qWait(200);
-    EXPECT_NE(ScreenShot(frame, QStringLiteral("switching_key_3d")).pixelColor(sheetMiddle), before)
-        << "the screen shows the 3D window there";
-
-    PressKey(Qt::Key_Tab, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->dockWidget_Pattern->isVisible(); }))
-        << "a second Ctrl+Tab brings the 2D window back";
-    EXPECT_FALSE(window->dockWidget_Avatar->isVisible());
-    EXPECT_TRUE(window->ui.action_PatternEdit->isChecked());
 }
 
 } // namespace switching_window_test
