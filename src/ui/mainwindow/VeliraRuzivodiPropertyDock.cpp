@@ -347,11 +347,6 @@ void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements,
         }
     }
 
-    // Every page hides; making a page current shows it (the empty one for nothing to edit).
-    for (int index = PropertyPageEmpty + 1; index < PropertyPageCount; ++index)
-        if (QWidget* page = BuiltPropertyPage(index))
-            page->hide();
-
     int page = PropertyPageEmpty;
     if (!shown.empty()) {
         Element* first = shown.front();
@@ -389,8 +384,15 @@ void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements,
 
     // A kind whose page is not built shows the empty page.
     PropertyEditorUtil* target = GetPropertyPageUtil(page);
+    // Every other page hides; making a page current shows it (the empty one for nothing to edit).
+    // The page that stays current is left on screen: hidden for a moment, it would hand the
+    // keyboard of the row being edited to the next widget, and the next key would go there.
+    const int current = target != nullptr ? page : int(PropertyPageEmpty);
+    for (int index = PropertyPageEmpty + 1; index < PropertyPageCount; ++index)
+        if (QWidget* built = BuiltPropertyPage(index); built != nullptr && index != current)
+            built->hide();
     if (propertyPageStack != nullptr)
-        propertyPageStack->setCurrentIndex(target != nullptr ? page : int(PropertyPageEmpty));
+        propertyPageStack->setCurrentIndex(current);
     if (target != nullptr)
         target->SetTargetElements(shown);
 }

@@ -18,8 +18,8 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
-#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -60,6 +60,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -1372,6 +1373,74 @@ TEST_F(PropertyRowsInWindow, AStitchToolThatTakesTheSelectionLeavesThePageAndThe
     ASSERT_NO_FATAL_FAILURE(expectPiecePicked("given back by the redo"));
     ASSERT_NO_FATAL_FAILURE(chooseStitchTool(window->ui.actionSegment_Stitching, Qt::Key_K));
     expectNothingShown();
+}
+
+// A number row keeps the keyboard after each step it takes: the second Up steps again and a digit
+// typed next lands in the box, not in the 2D or 3D window. Bending-Weft is a level row of the
+// fabric's physical page, Opacity a spin slider of its front face.
+TEST_F(PropertyRowsInWindow, ANumberRowKeepsTheKeyboardAfterAStep)
+{
+    StartWithNewGarment();
+    Fabric* fabric = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(fabric), nullptr);
+    auto* page = ShownPage<FabricPropertyWidget>();
+    auto* physical = ShownPage<PagePhysical>();
+    ASSERT_TRUE(page != nullptr && physical != nullptr);
+    QLabel* arrow = physical->GetDetailItem()->ui.lbClose;
+    if (arrow->isVisible())
+        QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+    const auto box = [page](const char* caption) {
+        QSpinBox* found = nullptr;
+        for (QSpinBox* box : page->findChildren<QSpinBox*>())
+            if (CaptionOf(box) == QLatin1String(caption))
+                found = box;
+        return found;
+    };
+    QSpinBox* bending = box("Bending-Weft");
+    QSpinBox* opacity = box("Opacity");
+    ASSERT_TRUE(bending != nullptr && opacity != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bending] { return bending->isVisible(); })) << "Detail is open";
+
+    const struct
+    {
+        const char* row;
+        QSpinBox* box;
+        std::function<float()> stored;
+    } rows[] = {
+        {"Bending-Weft", bending, [fabric] { return fabric->GetBendingWeft(); }},
+        {"Opacity", opacity, [fabric] { return float(fabric->GetOpacityPercent()); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        QSpinBox* box = row.box;
+        ScrollTo(box);
+        if (box->value() >= box->maximum() - 2)
+            box->setValue(box->maximum() - 3);
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+        const int shown = box->value();
+        const float before = row.stored();
+
+        PressKey(Qt::Key_Up);
+        EXPECT_EQ(box->value(), shown + 1);
+        const float once = row.stored();
+        EXPECT_NE(once, before) << "the step reached the fabric";
+        EXPECT_TRUE(box->hasFocus()) << "after one step the keyboard is with "
+                                     << (QApplication::focusWidget() != nullptr
+                                             ? QApplication::focusWidget()->metaObject()->className()
+                                             : "nobody");
+        PressKey(Qt::Key_Up);
+        EXPECT_EQ(box->value(), shown + 2) << "the second Up steps again";
+        EXPECT_NE(row.stored(), once);
+
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_4);
+        EXPECT_EQ(edit->text(), QStringLiteral("4")) << "the digit is typed into the box";
+        PressKey(Qt::Key_Escape);
+    }
+    ExpectNoBox();
 }
 
 } // namespace property_rows_in_window_test
