@@ -392,11 +392,11 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
     // A re-binding is no colour edit: the swatch's report of its new colour is not relayed.
     if (colorControl != nullptr)
         disconnect(colorControl, &VLEditColor::colorChanged, this, &PageMaterial::OnVLEditColorTChange);
-    if (!materials.empty()) {
-        for (VLSubPropertyItemT* control : registeredControls)
-            if (control != sameAsFrontControl)
-                control->SetTargetElements(materials);
-    }
+    // Bound also to no material (a stitch line the style does not have): no control keeps the
+    // materials of what was shown before to write an edit into.
+    for (VLSubPropertyItemT* control : registeredControls)
+        if (control != sameAsFrontControl)
+            control->SetTargetElements(materials);
     if (colorControl != nullptr)
         connect(colorControl, &VLEditColor::colorChanged, this, &PageMaterial::OnVLEditColorTChange);
 
@@ -443,9 +443,6 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
     for (VLPropertyItem* row : {normalMapRow, intensityRow})
         if (row != nullptr)
             row->setVisible(normalMaps);
-    // The specular map is drawn by the same shader pass as the normal map.
-    if (specularMapRow != nullptr && textureControl != nullptr)
-        specularMapRow->setVisible(normalMaps);
 }
 
 void PageMaterial::OnVLEditImageTChange(QString /*path*/)

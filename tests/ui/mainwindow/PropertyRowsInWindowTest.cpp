@@ -1375,6 +1375,21 @@ TEST_F(PropertyRowsInWindow, AStitchToolThatTakesTheSelectionLeavesThePageAndThe
     expectNothingShown();
 }
 
+// A new fabric's front face offers its Specular Map row while normal maps are off (as on a fresh
+// start), where the Normal Map row waits for them.
+TEST_F(PropertyRowsInWindow, AFabricsFaceOffersItsSpecularMapWithoutNormalMaps)
+{
+    StartWithNewGarment();
+    const GraphicOptions& options = GraphicOptions::Get();
+    ASSERT_FALSE(options.useNormalBump && options.useShader) << "a fresh start draws no normal maps";
+    Fabric* fabric = nullptr;
+    PageMaterial* front = AddFabricAndShowItsFrontPage(fabric);
+    ASSERT_TRUE(front != nullptr && front->specularMapRow != nullptr && front->normalMapRow != nullptr);
+    ScrollTo(front->specularMapRow);
+    EXPECT_TRUE(front->specularMapRow->isVisible());
+    EXPECT_FALSE(front->normalMapRow->isVisible());
+}
+
 // A number row keeps the keyboard after each step it takes: the second Up steps again and a digit
 // typed next lands in the box, not in the 2D or 3D window. Bending-Weft is a level row of the
 // fabric's physical page, Opacity a spin slider of its front face.

@@ -22,17 +22,20 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/PageMaterial.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditColorT.h"
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLTabWidget.h"
 
 #include "PropertyTestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -434,6 +437,24 @@ TEST_F(TopStitchStylePage, AStitchPresetKeepsEachLinesNumberOfLinesAndDistance)
 }
 
 // ---- The style page ---------------------------------------------------------------------------------
+
+// A line page for a line the style does not have binds its thread rows to no material: none keeps
+// the thread of the style shown before, which an edit there would have written into.
+TEST_F(TopStitchStylePage, ALineTheStyleDoesNotHaveKeepsNoThreadOfTheStyleBefore)
+{
+    ShowLinePage(2, {first});
+    PageMaterial* thread = linePage->GetMaterialPage();
+    ASSERT_TRUE(thread != nullptr && thread->colorControl != nullptr);
+    ASSERT_EQ(thread->colorControl->targetElements.size(), 1u) << "the first style's third thread";
+    std::vector<SewingStyleStitchProperty*>& lines = second->stitchDefinition->m_Stitches;
+    ASSERT_GT(lines.size(), 2u);
+    const std::vector<SewingStyleStitchProperty*> cut(lines.begin() + 2, lines.end());
+    lines.resize(2);
+    const auto restore = qScopeGuard([&] { lines.insert(lines.end(), cut.begin(), cut.end()); });
+
+    linePage->SetTargetElements({second});
+    EXPECT_TRUE(thread->colorControl->targetElements.empty());
+}
 
 TEST_F(TopStitchStylePage, TabsNumberTheLastStylesUsedLines)
 {
