@@ -9,6 +9,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/SymmetricElement.h"
 #include "engine/undo/UnReChangeStyle.h"
@@ -20,6 +21,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -28,16 +30,43 @@ using namespace Velira;
 
 FabricSelectorWidget::FabricSelectorWidget(QWidget* parent, int mode) : QWidget(parent), mode(mode)
 {
-    setObjectName(QStringLiteral("FabricSelector"));
-    auto* line = new QHBoxLayout(this);
-    line->setContentsMargins(0, 2, 0, 2);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("FabricSelectorWidget"));
+    resize(297, 31);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout();
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(0, margins.top(), margins.right(), margins.bottom());
+    auto* inner = new QVBoxLayout();
+    inner->setObjectName(QStringLiteral("verticalLayout"));
+    inner->setSpacing(0);
+    auto* line = new QHBoxLayout();
+    line->setObjectName(QStringLiteral("horizontalLayout"));
+    line->setSpacing(0);
     caption = new QLabel(mode == kButtonStyles || mode == kButtonHoleStyles ? tr("Style") : tr("Fabric"), this);
     caption->setObjectName(QStringLiteral("label"));
     combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("fabricComboBox"));
-    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    combo->setObjectName(QStringLiteral("comboBoxFabricList"));
+    combo->setFixedSize(106, 25);
+    combo->setEditable(false);
+    combo->setFrame(true);
+    combo->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid;border-left-color: %2; border-top-color: %2; "
+                       "border-right-color: %3; border-bottom-color: %3;")
+            .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
+                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR));
     line->addWidget(caption);
-    line->addWidget(combo, 1);
+    line->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    line->addWidget(combo);
+    inner->addLayout(line);
+    outer->addLayout(inner);
+    grid->addLayout(outer, 0, 0);
     // Only the user's choice assigns: refilling the list never does.
     connect(combo, &QComboBox::activated, this, &FabricSelectorWidget::OnActivated);
 }
@@ -172,11 +201,12 @@ void FabricSelectorWidget::SetTargetElements(const std::vector<Element*>& elemen
         BindStyles();
         return;
     }
-    const std::vector<FabricShape2D*> shapes = CollectShapes(false);
-    if (shapes.empty()) {
+    if (targetElements.empty()) {
         hide();
         return;
     }
+    // Targets without a fabric of their own show the list with no current item.
+    const std::vector<FabricShape2D*> shapes = CollectShapes(false);
     listedFabrics.assign(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
     bool differing = false;
     for (FabricShape2D* shape : shapes)
@@ -190,7 +220,9 @@ void FabricSelectorWidget::SetTargetElements(const std::vector<Element*>& elemen
             else
                 combo->addItem(QString());
         }
-        const auto at = std::find(listedFabrics.begin(), listedFabrics.end(), shapes.front()->GetFabric());
+        const auto at = shapes.empty()
+                            ? listedFabrics.end()
+                            : std::find(listedFabrics.begin(), listedFabrics.end(), shapes.front()->GetFabric());
         combo->setCurrentIndex(at == listedFabrics.end() ? -1 : int(at - listedFabrics.begin()));
     }
     const QString colour =
@@ -214,7 +246,13 @@ void FabricSelectorWidget::OnActivated(int index)
     }
     if (index < 0 || std::size_t(index) >= listedFabrics.size() || listedFabrics[std::size_t(index)] == nullptr)
         return;
-    const std::vector<FabricShape2D*> shapes = CollectShapes(true);
+    // A hidden piece, or one taken out of the drape, keeps its fabric.
+    std::vector<FabricShape2D*> shapes;
+    for (FabricShape2D* shape : CollectShapes(true)) {
+        const auto* pattern = dynamic_cast<const Pattern*>(shape);
+        if (shape->IsVisible() && (pattern == nullptr || !pattern->IsDeactivated()))
+            shapes.push_back(shape);
+    }
     Fabric* fabric = listedFabrics[std::size_t(index)];
     // Choosing the fabric the shapes wear already is no edit.
     if (std::none_of(shapes.begin(), shapes.end(),

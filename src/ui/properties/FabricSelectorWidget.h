@@ -16,7 +16,8 @@ class FabricShape2D;
 
 // The fabric or style row of a property page. Mode 34: a combo of the library's fabrics that shows
 // the fabric of the bound shapes and gives a chosen fabric to them and their symmetric twins as one
-// undo step; shapes without a library fabric of their own (buttons, borrowed fabrics) are left out.
+// undo step; shapes without a library fabric of their own (buttons, borrowed fabrics) and hidden or
+// deactivated pieces are left out.
 // Modes 50 and 51: a combo of the shown button or buttonhole styles that shows the first bound
 // button's (buttonhole's) style and gives a chosen style to the selected buttons (buttonholes) that
 // do not have it yet, as one undo step.
@@ -28,8 +29,8 @@ public:
     ~FabricSelectorWidget() override;
 
     // Lists the library's fabrics and selects the first bound shape's; the caption takes the
-    // differing-values colour when the bound shapes use more than one fabric. Hidden when no bound
-    // element has a fabric of its own.
+    // differing-values colour when the bound shapes use more than one fabric. Hidden when nothing is
+    // bound; bound elements without a fabric of their own show no current item.
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override;
 
     static constexpr int kFabrics = 34;

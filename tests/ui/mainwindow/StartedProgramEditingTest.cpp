@@ -291,6 +291,63 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
     ExpectNoBox();
 }
 
+// The pattern page's fabric chooser (a combo of fixed width beside its caption) gives the chosen
+// fabric to the selected pieces that take part in the drape: a selected piece taken out of it keeps
+// its own, and one undo step takes the change back.
+TEST_F(StartedProgramEditing, TheFabricChooserLeavesADeactivatedPieceItsFabric)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* active = DrawPiece(middle - QPoint(80, 0), 40, 60);
+    Pattern* deactivated = DrawPiece(middle + QPoint(80, 0), 40, 60);
+    ASSERT_TRUE(active != nullptr && deactivated != nullptr);
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* worn = active->GetFabric();
+    ASSERT_EQ(deactivated->GetFabric(), worn);
+    Fabric* other = nullptr;
+    for (Fabric* fabric : Library::GetShownFabrics())
+        if (fabric != worn)
+            other = fabric;
+    ASSERT_NE(other, nullptr);
+    // As the 3D window's Deactivate (Pattern Only) leaves it.
+    deactivated->Active = false;
+    deactivated->Frozen = false;
+    ASSERT_TRUE(deactivated->IsDeactivated());
+
+    ClickPiece(middle - QPoint(80, 0));
+    QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::ShiftModifier, middle + QPoint(80, 0));
+    QTest::qWait(100);
+    ASSERT_TRUE(active->IsSelected() && deactivated->IsSelected());
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    if (page->GetFabricSection()->ui.lbClose->isVisible())
+        QTest::mouseClick(page->GetFabricSection()->ui.lbClose, Qt::LeftButton);
+    FabricSelectorWidget* chooser = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (chooser = Chooser(FabricSelectorWidget::kFabrics)) != nullptr; }));
+    QComboBox* combo = chooser->GetCombo();
+    EXPECT_EQ(combo->objectName(), QStringLiteral("comboBoxFabricList"));
+    EXPECT_EQ(combo->minimumWidth(), 106) << "a fixed width";
+    EXPECT_EQ(combo->maximumWidth(), 106);
+    EXPECT_EQ(combo->width(), 106);
+    int otherItem = -1;
+    for (int item = 0; item < combo->count(); ++item)
+        if (combo->itemText(item) == QStringLiteral(" ") + other->GetName())
+            otherItem = item;
+    ASSERT_GE(otherItem, 0);
+
+    PatternEditor* editor = Library::GetPatternEditor();
+    const int stackBefore = editor->curStackPos;
+    ChooseComboItem(combo, otherItem);
+    QTest::qWait(50);
+    EXPECT_EQ(active->GetFabric(), other);
+    EXPECT_EQ(deactivated->GetFabric(), worn) << "the piece out of the drape keeps its fabric";
+    EXPECT_EQ(editor->curStackPos, stackBefore + 1);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(active->GetFabric(), worn);
+    deactivated->Active = true;
+    ExpectNoBox();
+}
+
 // A new fabric from the Object Browser's +ADD and its colour from the fabric page's swatch, then
 // Ctrl+Z twice: the colour and the fabric go. The Edit menu's Undo is the same command as Ctrl+Z:
 // with nothing left to undo it shows disabled and changes nothing, Redo brings the fabric back,
