@@ -382,10 +382,12 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
 
 template <typename Style>
 template <typename Change>
-bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag)
+bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag,
+                                                   bool recordAll)
 {
     std::vector<std::unique_ptr<ButtonStyleBase>> previous;
     std::vector<ButtonStyleBase*> changed;
+    bool anyChanged = false;
     MainFrameBase* frame = Library::GetMainFrame();
     for (Style* style : styles) {
         if (!vlAssert(style != nullptr, __FILE__, __LINE__))
@@ -393,7 +395,9 @@ bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& st
         auto snapshot = std::make_unique<Style>();
         snapshot->CopyFrom(*style, true);
         // A style the change left as it was (its file did not read) is no part of the edit.
-        if (!change(*style))
+        const bool changedThis = change(*style);
+        anyChanged = anyChanged || changedThis;
+        if (!changedThis && !recordAll)
             continue;
         previous.push_back(std::move(snapshot));
         changed.push_back(style);
@@ -404,7 +408,7 @@ bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& st
                 frame->RefreshButtonHoleStyleItem(style);
         }
     }
-    if (changed.empty())
+    if (changed.empty() && !recordAll)
         return false;
     if (IPatternEditorLink* editor = UndoEditor())
         editor->PushBackUndoStack(std::make_unique<UnReChangeButtonStyle>(
@@ -415,7 +419,7 @@ bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& st
         frame->Redraw2DView();
         frame->Redraw3DView();
     }
-    return true;
+    return anyChanged;
 }
 
 template <typename Style>
@@ -443,15 +447,17 @@ void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styl
 template <typename Style>
 bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path)
 {
-    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+    if (!path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
         return false;
     bool loaded = false;
     Style preset(path, false, 0u, loaded, false);
-    if (!loaded)
-        return false;
     return ChangeStylesWithUndo(
         styles,
         [&](Style& style) {
+            if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
+                style.filePath = path;
+            if (!loaded)
+                return false;
             // A preset is a look: the style keeps its name and the size (and, for a buttonhole,
             // the bind position) the user gave it, so its placed items keep theirs.
             style.CopyFrom(preset, false, false);
@@ -462,7 +468,7 @@ bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& sty
                 style.filePath = path;
             return true;
         },
-        false);
+        false, true);
 }
 
 template <typename Style>

@@ -62,13 +62,16 @@ public:
     // on a row) check the suffix.
     static void LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path);
     // Gives every one of styles the look of the preset file at path (each keeps its own name), as
-    // one undoable edit. A file that cannot be read changes no style. False when nothing changed.
+    // one undoable edit, recorded over every style given, none included. A file that cannot be read
+    // changes no style's look (a buttonhole style remembers the file all the same). False when
+    // nothing changed.
     static bool ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path);
     // The two above: change runs on each style after its snapshot and says whether it changed it,
-    // then one undo record of the changed ones (lastFlag handed to it) and the windows refreshed.
-    // False when no style was changed.
+    // then one undo record of the changed ones (of every one given, with recordAll, pushed even
+    // when empty; lastFlag handed to it) and the windows refreshed. False when no style was changed.
     template <typename Change>
-    static bool ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag);
+    static bool ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag,
+                                     bool recordAll = false);
 
     // Marks the styles in use, then appends every visible style in use, in master order.
     void CollectToSave(std::vector<Style*>& out);

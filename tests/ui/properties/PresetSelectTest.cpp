@@ -3,6 +3,7 @@
 // on a preset gives its look to every selected style in one undo step. Real mouse events;
 // screenshots checked.
 #include "support/ImageShots.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
@@ -245,6 +246,49 @@ TEST_F(PresetSelect, APresetGivesEverySelectedStyleItsLookInOneStep)
     EXPECT_EQ(second->holeCount, 0);
     EXPECT_FLOAT_EQ(second->width, 11.f);
     EXPECT_TRUE(first->thumbnail.isNull()) << "the picture goes back with the look";
+}
+
+// A click on a preset is one undo step whatever it changed: with no style selected any more, and
+// with a preset file spoiled after the list was read, where the buttonhole style keeps its look and
+// remembers the file.
+TEST_F(PresetSelect, AClickOnAPresetIsOneStepEvenWhenItChangesNothing)
+{
+    written.push_back(WritePreset(QStringLiteral("Test_Green"), 12.f));
+    ButtonHeadStyle* button = AddSelected("Coat", 25.f, 4);
+    ShowAt(QPoint(60, 60), {button});
+    PointAtButton();
+    PressButton();
+    QListWidget* list = select->GetPopup()->GetList();
+    QListWidgetItem* item = ItemNamed(list, QStringLiteral("Test_Green"));
+    ASSERT_NE(item, nullptr);
+    Library::DeselectAll();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_EQ(button->holeCount, 4) << "an unselected style stays";
+    EXPECT_EQ(Steps(), 1);
+
+    const QString spoiled = WriteHolePreset(QStringLiteral("Test_Spoiled"), 9.f, 80.f, 21.f);
+    written.push_back(spoiled);
+    auto* hole = new ButtonHoleStyle;
+    hole->name = QStringLiteral("Placket");
+    hole->length = 12.f;
+    Library::AddButtonHoleStyle(hole, false);
+    hole->Select();
+    ShowAt(QPoint(60, 60), {hole}, false);
+    PointAtButton();
+    PressButton();
+    list = select->GetPopup()->GetList();
+    item = ItemNamed(list, QStringLiteral("Test_Spoiled"));
+    ASSERT_NE(item, nullptr);
+    {
+        QFile file(spoiled);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a buttonhole style");
+    }
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_FLOAT_EQ(hole->length, 12.f) << "the style keeps its look";
+    EXPECT_EQ(hole->GetFilePath(), spoiled);
+    EXPECT_EQ(Steps(), 2);
 }
 
 // A preset gives its look and keeps the size the user gave the style: the page's Size row (and the
