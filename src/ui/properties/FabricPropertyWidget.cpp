@@ -210,7 +210,7 @@ void FabricPropertyWidget::SetTargetElements(const std::vector<Element*>& elemen
     }
     show();
     targetElements = elements;
-    SortUniquePointers(targetElements);
+    targetElements = SortedTargets(targetElements);
     Element* first = elements.front();
     if (first == nullptr || (first->type != ElementType::PatternOutline && first->type != ElementType::Fabric))
         return;

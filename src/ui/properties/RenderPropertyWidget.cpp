@@ -289,7 +289,7 @@ void RenderPropertyWidget::SetTargetElements(const std::vector<Element*>& elemen
     }
     show();
     Element* first = targetElements.front();
-    SortUniquePointers(targetElements);
+    targetElements = SortedTargets(targetElements);
     if (dynamic_cast<RenderProperties*>(first) == nullptr)
         return;
     // A copy: the Preset row binds the page again while the loop runs.

@@ -205,7 +205,7 @@ void SimulationPropertyWidget::SetTargetElements(const std::vector<Element*>& el
     }
     show();
     Element* first = targetElements.front();
-    SortUniquePointers(targetElements);
+    targetElements = SortedTargets(targetElements);
     auto* settings = dynamic_cast<SimulationProperties*>(first);
     if (settings == nullptr)
         return;

@@ -152,6 +152,25 @@ TEST_F(FabricPage, TheDockShowsTheFabricPageWhoseNameEditRenamesEverySelectedFab
     window.ChangePropertyWidget({}, false);
 }
 
+// Two fabrics shown together: the page shows the one made first (the lower element id), wherever
+// the two lie in memory. The later one is made where a freed fabric lay, below the first.
+TEST_F(FabricPage, TwoFabricsShowTheFirstMadeWhereverTheyLie)
+{
+    auto* spacer = new Fabric(QStringLiteral("Spacer"), false);
+    Fabric* made = AddSelectedFabric("Linen");
+    delete spacer;
+    Fabric* later = AddSelectedFabric("Wool");
+    ASSERT_LT(made->id, later->id);
+    ASSERT_LT(static_cast<void*>(later), static_cast<void*>(made)) << "the later fabric lies below the first";
+    for (const std::vector<Element*>& given :
+         {std::vector<Element*>{made, later}, std::vector<Element*>{later, made}}) {
+        Show(given);
+        ASSERT_FALSE(page->GetTargetElements().empty());
+        EXPECT_EQ(page->GetTargetElements().front(), made);
+        EXPECT_EQ(page->nameControl->ui.lineEdit->text(), QStringLiteral("Linen"));
+    }
+}
+
 TEST_F(FabricPage, ColourDialogPreviewsLiveAndRecordsOneStepFromTheColoursBeforeIt)
 {
     Fabric* first = AddSelectedFabric("Red");
