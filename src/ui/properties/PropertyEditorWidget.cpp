@@ -306,6 +306,7 @@ void PropertyEditorWidget::AddLightRows()
                                                   QObject::tr("Attached On Camera"), contentWidget, false);
     attached->editable = false;
     attached->normalColorWhenReadOnly = true;
+    attached->marksDifferingWhenReadOnly = true;
     AddSubPropertyItem(lightSection, attached, true);
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Ambient Color"), &Light::SetAmbientColor, &Light::GetAmbientColor},

@@ -60,10 +60,9 @@ VLSubPropertyItemT::~VLSubPropertyItemT() = default;
 QString VLSubPropertyItemT::GetLabelStyleSheet(bool differing) const
 {
     const QString* colour = &g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR;
-    if (editable)
-        colour = differing ? &g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR
-                           : &g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR;
-    else if (normalColorWhenReadOnly)
+    if (differing && (editable || marksDifferingWhenReadOnly))
+        colour = &g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR;
+    else if (editable || normalColorWhenReadOnly)
         colour = &g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR;
     return QStringLiteral("color: %1;").arg(*colour);
 }

@@ -161,6 +161,8 @@ public:
     bool editable = true;
     // A read-only control keeps the normal caption colour (display-only fields).
     bool normalColorWhenReadOnly = false;
+    // A read-only control still marks bound elements that disagree with the error colour.
+    bool marksDifferingWhenReadOnly = false;
     bool includeTwins = true;
     // The row stays hidden even when the control has a value to show.
     bool hideRow = false;

@@ -117,6 +117,7 @@ public:
     void SewingLengthCancelled();
     void LightTypeTyped();
     void LightCameraBoxClicked();
+    void LightsAttachedDifferently();
     void PropsDeleted();
     void DividedGizmoTookQ();
 
@@ -1034,6 +1035,37 @@ void WindowsShowWhatIs::LightCameraBoxClicked()
     EXPECT_EQ(UndoStackPosition(*editor), steps) << "a click on the box became a step of the work";
 }
 
+// The scene's two lights, one on the camera and one not, picked in the scene tree (the first
+// clicked, the second ctrl+clicked): the Attached On Camera caption is drawn in the colour of
+// differing values, which one light alone does not take. It stayed in the normal colour.
+void WindowsShowWhatIs::LightsAttachedDifferently()
+{
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    window->objectBrowserTabs->setCurrentWidget(tree->parentWidget());
+    std::vector<Light*> lights;
+    window->GetView3D()->CollectLights(lights);
+    std::vector<std::pair<Light*, QTreeWidgetItem*>> listed;
+    for (Light* light : lights)
+        if (QTreeWidgetItem* row = tree->FindItem(light))
+            listed.emplace_back(light, row);
+    ASSERT_GE(listed.size(), 2u) << "the scene tree lists two lights";
+    const auto other = std::find_if(listed.begin() + 1, listed.end(), [&](const auto& entry) {
+        return entry.first->IsAttachedToCamera() != listed.front().first->IsAttachedToCamera();
+    });
+    ASSERT_NE(other, listed.end()) << "a light attached otherwise than the first";
+    const QString attached = QStringLiteral("Attached On Camera");
+    const QString flag = listed.front().first->IsAttachedToCamera() ? QStringLiteral("on") : QStringLiteral("off");
+    tree->scrollToItem(listed.front().second);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(listed.front().second).center());
+    ASSERT_EQ(RowValueOnceShown(attached, flag), flag) << "the first light's page";
+    EXPECT_FALSE(MarkedDiffering(attached)) << "one light";
+    tree->scrollToItem(other->second);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      tree->visualItemRect(other->second).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MarkedDiffering(attached); }, 2000)) << "their flags differ";
+    EXPECT_EQ(RowValue(attached), flag) << "the box shows the first light's flag";
+}
+
 void WindowsShowWhatIs::PickFirstLightInTree(Light*& light)
 {
     SelectTreeCtrl* tree = window->objectBrowserTree;
@@ -1135,6 +1167,7 @@ const Road kRoads[] = {
     {"ACancelledSewingLengthTakesTheDraggedEndOff", &WindowsShowWhatIs::SewingLengthCancelled},
     {"TheLightTypeRowShowsTheLightsTypeAgain", &WindowsShowWhatIs::LightTypeTyped},
     {"TheAttachedOnCameraBoxShowsTheLightsFlagThroughAClick", &WindowsShowWhatIs::LightCameraBoxClicked},
+    {"TwoLightsAttachedDifferentlyMarkTheirCameraRow", &WindowsShowWhatIs::LightsAttachedDifferently},
     {"The3DWindowsTitleLeavesTheDeletedProps", &WindowsShowWhatIs::PropsDeleted},
     {"SelectMovesToolTipLosesTheKeyTheDividedGizmoTook", &WindowsShowWhatIs::DividedGizmoTookQ},
 };
