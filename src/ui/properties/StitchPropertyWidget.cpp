@@ -219,11 +219,13 @@ StitchPropertyWidget::~StitchPropertyWidget() = default;
 void StitchPropertyWidget::AddThreadRows()
 {
     // The thread as the sewing room orders it: its kind, its cotton count with the plies and its
-    // tex size. Unlike the page's other choice rows, which write nothing or leave the step to the
-    // page's slots, each of these records its own undo step: no slot of the page carries these
-    // choices out, and a choice that Ctrl+Z could not take back would be lost work. Choosing them
-    // draws nothing anew, so their records ask the cloth for nothing. A new kind may clear the
-    // sizes too: the page records the whole stitch, so that undo gives them back.
+    // tex size, the choice lists the stitch pages offer for a line's thread. They stand under the
+    // thickness, which a thread preset sets together with them. Unlike the page's other choice
+    // rows, which write nothing or leave the step to the page's slots, each of these records its
+    // own undo step: no slot of the page carries these choices out, and a choice that Ctrl+Z could
+    // not take back would be lost work. Choosing them draws nothing anew, so their records ask the
+    // cloth for nothing. A new kind may clear the sizes too: the page records the whole stitch, so
+    // that undo gives them back.
     threadKindCombo = new Combo(
         NoSetter<int>, [](const StitchProperty& stitch) { return int(stitch.m_ThreadKind) - 1; },
         [](const StitchProperty&) { return ThreadKindLabels(); }, tr("Type"), false, 0, this);
