@@ -12,6 +12,8 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 
+#include <algorithm>
+
 using namespace Velira;
 
 namespace {
@@ -46,6 +48,13 @@ bool IsDetachedPuckering(const Element& element)
     return styles.empty();
 }
 
+bool HoldsStyle(const SelectionList& selection)
+{
+    return std::any_of(selection.begin(), selection.end(), [](const SelectedElement& entry) {
+        return dynamic_cast<const TopStitchStyleProperty*>(entry.GetElement()) != nullptr;
+    });
+}
+
 } // namespace
 
 namespace VLPropertySelection {
@@ -65,6 +74,14 @@ void SelectMatching(const std::function<bool(Element*)>& matches)
     }
     SelectionList after;
     Library::CollectSelectedElements(after);
+    // The styles picked out are the ones the style list ticks, as a pick in the list makes them.
+    if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+        styles != nullptr && (HoldsStyle(before) || HoldsStyle(after))) {
+        styles->UnfixAll();
+        for (TopStitchStyleProperty* style : *styles)
+            if (style != nullptr && style->IsSelected())
+                style->Fix();
+    }
     if (!IsSameSelection(before, after)) {
         if (PatternEditor* editor = Library::GetPatternEditor())
             editor->PushBackUndoStack(std::make_unique<UnReSelection>(editor, std::move(before), std::move(after)));

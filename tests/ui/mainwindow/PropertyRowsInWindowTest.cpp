@@ -52,6 +52,7 @@
 #include "ui/properties/VLSpinboxT.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -473,6 +474,60 @@ TEST_F(PropertyRowsInWindow, ARightClickOnAStitchLinesChoiceBoxOffersSelectAllWi
             linePage = page->GetLinePage(0);
         }
     }
+    ExpectNoBox();
+}
+
+// Two stitch styles picked in the object browser's list (a click, then Ctrl and a click), their
+// first lines on different faces, then "Select All with Same Property" on the Face row: the list
+// ticks the style the command selected and no longer the one it let go. The tick stayed until the
+// next pick in the list.
+TEST_F(PropertyRowsInWindow, SelectAllWithSamePropertyTicksOnlyTheStylesItSelects)
+{
+    StartWithNewGarment();
+    TopStitchStylePropertyWidget* page = PickFirstStitchStyle();
+    ASSERT_FALSE(HasFailure());
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    auto* picked = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    ASSERT_NE(picked, nullptr);
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    const auto rowOf = [&](const TopStitchStyleProperty* style) -> VLListItemWidget* {
+        const auto at = std::find(styles->begin(), styles->end(), style);
+        return at == styles->end() ? nullptr : list->GetItem(list->GetRowOfEntry(int(at - styles->begin())));
+    };
+    TopStitchStyleProperty* other = nullptr;
+    for (TopStitchStyleProperty* style : *styles)
+        if (other == nullptr && style != picked && style != nullptr && style->IsVisible() &&
+            style->stitchDefinition != nullptr && rowOf(style) != nullptr)
+            other = style;
+    ASSERT_NE(other, nullptr) << "a second style in the list";
+    const int face = picked->stitchDefinition->GetStitchProperty(0)->GetFace();
+    for (int line = 0; line < 5; ++line)
+        if (StitchProperty* stitch = other->stitchDefinition->GetStitchProperty(line))
+            stitch->SetFace(face == 2 ? 1 : 2);
+    VLListItemWidget* otherRow = rowOf(other);
+    ScrollTo(otherRow);
+    QTest::mouseClick(otherRow, Qt::LeftButton, Qt::ControlModifier, otherRow->rect().center());
+    ASSERT_TRUE(picked->IsSelected() && other->IsSelected());
+    // Whether the row shows its tick.
+    const auto ticked = [&](const TopStitchStyleProperty* style) {
+        const VLListItemWidget* row = rowOf(style);
+        return row != nullptr && !row->FixCheck->pixmap().isNull();
+    };
+    ASSERT_TRUE(ticked(picked) && ticked(other)) << "both picked styles are ticked";
+
+    VLComboBoxT<StitchProperty, int>* faceCombo = page->GetLinePage(0)->GetFaceCombo();
+    ASSERT_NE(faceCombo, nullptr);
+    ScrollTo(faceCombo);
+    const QString selectAll = QStringLiteral("Select All with Same Property");
+    VeliraTest::RightClickMenus(faceCombo->comboBox, faceCombo->comboBox->rect().center(), [&](QMenu* menu) {
+        QAction* entry = menu->actions().front();
+        if (entry->text() == selectAll)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    ASSERT_TRUE(picked->IsSelected());
+    ASSERT_FALSE(other->IsSelected()) << "the other face is let go";
+    EXPECT_TRUE(ticked(picked));
+    EXPECT_FALSE(ticked(other)) << "the list still ticks the style let go";
     ExpectNoBox();
 }
 
