@@ -635,6 +635,7 @@ const std::vector<ActionRow>& FormTexts::ActionRows()
         ACTION(action_FileSaveToolbar, T("FileSaveToolbar"), nullptr, None, nullptr, nullptr, T("File Save")),
         ACTION(actionChange_Background_Color, T("3D Background Color")),
         ACTION(actionKorean_Tutorial, T("Korean Tutorial")),
+        // Placed in no menu or tool bar, as Print and Pattern Only are: its shortcut stays inert.
         ACTION(actionSwitching_Window, T("Switching Window"), T("Ctrl+Tab"), Checkable),
         ACTION(actionShow_Background_Texture, T("Show Background Image"), nullptr, Checkable),
         ACTION(action_3D_Show_Memo, T("Show Memo"), nullptr, Checkable),
