@@ -805,7 +805,8 @@ bool VeliraRuzivodi::AskPoseAndSize()
 
 int VeliraRuzivodi::AskPoseType(const QString& posePath, AvatarRoot* avatar, bool /*flag*/)
 {
-    // A pose that fits the avatar's own skeleton goes on whole, without a question.
+    // A pose that fits the avatar's own skeleton is loaded without a question, as its joint
+    // rotations only (code 1).
     if (avatar != nullptr && Library::GetAvatar().IsPoseCompatible(posePath, avatar))
         return 1;
     bool transition = false;

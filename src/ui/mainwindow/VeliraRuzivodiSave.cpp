@@ -606,6 +606,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 2: {
         SaveOption option(this);
         if (ExecOverProgress(option) == QDialog::Accepted) {
+            remember("CurrentMotionFilePath");
             // Without an avatar there is no motion to write: the user is told, as the avatar's own
             // save tells, rather than left with no file and no word.
             AvatarRoot* root = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr;
@@ -613,7 +614,6 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
                 ShowMessage(tr("No Avatar Data"));
                 return false;
             }
-            remember("CurrentMotionFilePath");
             avatar.SaveMotion(path, root, option.IsEntireRegion());
         }
         return true;
@@ -1196,11 +1196,9 @@ void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
 
 bool VeliraRuzivodi::HasAnimationToSave()
 {
-    // The file keeps every animation of the time line; one of a joint motion alone is an avatar's
-    // animation, which the refusal held back when it asked for recorded cloth.
-    const AnimationController& timeLine = AnimationController::GetMainTimeLine();
-    return std::any_of(timeLine.instances.begin(), timeLine.instances.end(),
-                       [](const AnimationInstance& instance) { return instance.animation != nullptr; });
+    // An animation file is offered for recorded cloth; a time line of avatar motions alone is saved
+    // as a motion file.
+    return AnimationController::GetMainTimeLine().HasClothAnimation();
 }
 
 // ---- The garment -------------------------------------------------------------------------------------

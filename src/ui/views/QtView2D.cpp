@@ -448,6 +448,13 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
     QGraphicsScene::keyPressEvent(event);
     if (event->isAccepted() || editor == nullptr)
         return;
+    // A key that asks for a number during a drag (F1 for the typed scale or distance) opens its
+    // dialog with the button still held: the dialog takes the release, as after such a press.
+    const ModalWindowWatch modal(viewWidget);
+    const auto endTakenPress = qScopeGuard([this, &modal] {
+        if (modal.Opened())
+            EndPressTakenByModalWindow();
+    });
     CaptureModifiers(event->modifiers());
     const int key = event->key();
     const int mode = editor->GetEditMode();

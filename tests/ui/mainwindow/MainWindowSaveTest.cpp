@@ -664,9 +664,10 @@ TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
 }
 
 // File > Save As > Pose and > Joint Motion chosen with the mouse without an avatar: once the name
-// (and for the motion the region) is given, the user is told there is no avatar, and no file or
-// folder is kept. With an avatar, Save As > Avatar says where the file went, as every other save
-// does, and the pose is written.
+// (and for the motion the region) is given, the user is told there is no avatar and no file is
+// written; the pose keeps no folder, the motion, its region given, keeps its folder. With an
+// avatar, Save As > Avatar says where the file went, as every other save does, and the pose is
+// written.
 TEST_F(MainWindowSave, PoseAndMotionWithoutAnAvatarSaySoAndASavedAvatarSaysWhere)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -698,7 +699,8 @@ TEST_F(MainWindowSave, PoseAndMotionWithoutAnAvatarSaySoAndASavedAvatarSaysWhere
         EXPECT_TRUE(optionShown);
         EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
         EXPECT_FALSE(QFileInfo::exists(Path("walk.mtn")));
-        EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
+        EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder())
+            << "the region given, the folder is the next motion save's";
     }
 
     QFile body(Path("body.obj"));
@@ -1297,7 +1299,7 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     answer(true);
     EXPECT_FALSE(window->SaveFile(2, false, QString(), 1)) << "the test window has no avatar to take a motion from";
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
-    EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder());
     EXPECT_FALSE(during == before) << "the front view while the file is written";
     EXPECT_TRUE(camera->GetViewMatrix() == before) << "the user's view afterwards";
     ASSERT_FALSE(shot.isNull());

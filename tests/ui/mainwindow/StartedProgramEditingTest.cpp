@@ -3409,6 +3409,64 @@ TEST_F(StartedProgramEditing, APieceScaledToTypedPercentagesShowsIts3DLengthOnTh
     ExpectNoBox();
 }
 
+// The right-hand handle of Transform Pattern dragged and F1 pressed during the drag: the width
+// typed in the dialog is one step, which the Edit menu's Undo takes back at once, before the
+// pointer comes over the 2D window again.
+TEST_F(StartedProgramEditing, AScaleTypedInTheDialogIsTakenBackByTheEditMenusUndo)
+{
+    QWidget* sheet = window->view2DWidget;
+    PatternEditor* editor = Library::GetPatternEditor();
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    const auto outline = [&] {
+        float sum = 0.f;
+        for (const float length : piece->GetSegmentLength())
+            sum += length;
+        return sum;
+    };
+    const float before = outline();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    VeliraTest::PointAt(sheet, middle);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::qWait(100);
+    ASSERT_TRUE(piece->IsSelected());
+    const QPoint handle =
+        OnSheet(editor->m_TransformBox.GetHandlePosition(3, BoundingRectangle::ScreenUnit(editor->camera)));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(sheet, handle);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int step = 1; step <= 3; ++step) {
+        QTest::mouseMove(sheet, handle + QPoint(2 * step, 0));
+        QTest::qWait(20);
+    }
+    bool answered = false;
+    VeliraTest::WhenShownLater<DialogEditScale>(
+        [](DialogEditScale& dialog) {
+            // The button let go over the dialog, which took the press over.
+            QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, dialog.rect().center());
+            auto* width = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("per_Width"));
+            ASSERT_NE(width, nullptr);
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("200"));
+            QTest::keyClick(width, Qt::Key_Return);
+        },
+        answered);
+    QTest::keyClick(sheet, Qt::Key_F1);
+    QTest::qWait(200);
+    ASSERT_TRUE(answered) << "F1 during the drag asks for the size";
+    const float scaled = outline();
+    ASSERT_GT(scaled, before + 1.f) << "the typed width widened the piece";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    QTest::qWait(100);
+    EXPECT_NEAR(outline(), before, 0.01f) << "Edit > Undo took the scale back";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    QTest::qWait(100);
+    EXPECT_NEAR(outline(), scaled, 0.01f) << "Edit > Redo did it again";
+    ExpectNoBox();
+}
+
 } // namespace started_program_editing_test
 
 namespace started_program_editing_test {
