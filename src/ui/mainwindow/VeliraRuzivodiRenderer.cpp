@@ -27,9 +27,9 @@ void VeliraRuzivodi::OnClickedHighQualityRenderer()
     Library::DeselectAll();
     ShowPropertiesForElements({});
 
-    // A main window that is not shown (minimised away, or still starting) has nothing to render into.
-    // (The dock itself may turn visible only once its tab has been raised, a moment later.)
-    if (!isVisible())
+    // A render window that did not come up (its main window minimised away, or still starting) has
+    // nothing to render into; raising its tab shows it at once.
+    if (!dockWidget_HQRenderer->isVisible())
         return;
 
     // The current settings may have drifted from the size preset they are named after.
