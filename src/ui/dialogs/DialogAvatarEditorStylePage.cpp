@@ -46,7 +46,8 @@ const std::array<QStringList, 6> kTypeTags = {
 };
 
 // Body model names (without their last seven characters) and the avatar type they belong to:
-// first the names of older avatar files, then those of the avatars the program ships.
+// first the names of older avatar files, then those of the avatars the program ships. Without the
+// shipped names none of the program's own avatars would select its row or offer its hair and shoes.
 const std::pair<const char*, int> kBodyModelTypes[] = {
     {"woman_east_body_V0_", 0},
     {"woman_west_body_V0_", 1},
@@ -305,7 +306,7 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
         return;
     }
     // A pair of shoes is put on whole or not at all: a missing shoe file is told as a missing hair
-    // is, before either shoe changes.
+    // is, before either shoe changes (else one shoe of the pair would be left on).
     const QString rightItem = RightShoeOf(pick.itemPath);
     const QString leftPath = ExistingAsset(pick.itemPath);
     const QString rightPath = leftPath.isEmpty() ? QString() : ExistingAsset(rightItem);
@@ -344,7 +345,8 @@ void DialogAvatarEditor::ShowItemsForAvatarType(int avatarType)
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
             item->setSelected(false);
-            // What the asset folder does not hold is not offered: a press on it could only say so.
+            // What the asset folder does not hold is not offered: the lists offered hair and shoes the
+            // program does not ship, and a press on one could only say so.
             item->setHidden(!tags.contains(item->statusTip()) || !IsInAssetFolder(*item, list == shoesList));
         }
     }
