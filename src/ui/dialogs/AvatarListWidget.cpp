@@ -34,7 +34,6 @@ void AvatarListWidget::FillItems()
     setFrameShadow(QFrame::Sunken);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setLayoutMode(QListView::SinglePass);
-    setWrapping(false);
     setTextElideMode(Qt::ElideRight);
 }
 

@@ -22,6 +22,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -185,6 +186,45 @@ TEST_F(AvatarAccessories, EveryThumbnailOfferedPutsItsItemOnTheAvatar)
         }
     }
     ExpectNoBox();
+}
+
+// The avatar editor's three thumbnail lists lay their items out in rows as wide as the list: the
+// eight avatars stand in two rows, every offered thumbnail is drawn inside the list's width, and no
+// list scrolls sideways. The avatars stood in one row behind a horizontal scroll bar.
+TEST_F(AvatarAccessories, TheThumbnailListsStandInRowsAsWideAsTheList)
+{
+    DialogAvatarEditor* editor = OpenStylePage();
+    ASSERT_NE(editor, nullptr);
+    QTest::qWait(100);
+    const struct
+    {
+        const char* name;
+        QListWidget* list;
+        int rows; // the rows its offered items fill
+    } lists[] = {
+        {"avatars", editor->avatarList, 2},
+        {"hair", editor->hairList, 1},
+        {"shoes", editor->shoesList, 1},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        QWidget* viewport = l.list->viewport();
+        std::vector<int> tops;
+        for (const int row : Offered(*l.list)) {
+            const QRect at = l.list->visualItemRect(l.list->item(row));
+            EXPECT_GE(at.left(), 0) << "row " << row;
+            EXPECT_LE(at.right(), viewport->width()) << "row " << row << " drawn past the list's width";
+            if (std::find(tops.begin(), tops.end(), at.top()) == tops.end())
+                tops.push_back(at.top());
+        }
+        EXPECT_EQ(int(tops.size()), l.rows);
+        EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << "the list scrolls sideways";
+        // The last row as the screen shows it: thumbnails, not the empty list.
+        const QImage shot = WidgetShots::Grab(viewport, QStringLiteral("thumbnail_list_%1").arg(l.name));
+        const int lastTop = *std::max_element(tops.begin(), tops.end());
+        const QRect lastRow = QRect(0, lastTop, viewport->width(), 40) & shot.rect();
+        EXPECT_GT(WidgetShots::DistinctColours(shot, lastRow), 10) << "the last row is drawn";
+    }
 }
 
 // The second woman wears the same hair and shoes: the shoes follow her own feet and the hair her
