@@ -5,6 +5,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <map>
 #include <set>
 
 using namespace Velira;
@@ -475,7 +477,14 @@ void DialogAccFileMaker::MakeAccessoryFile()
     const QString scratchFolder = GetNewTemporaryFolderPath();
     const auto scratch = [&scratchFolder](const QString& path) { return scratchFolder + QFileInfo(path).fileName(); };
     QString cause = scratchFolder.isEmpty() ? tr("No temporary folder could be made for it.") : QString();
-    std::set<QString> pack;
+    // The archive holds its files in the order of their paths as they would lie beside the model:
+    // each file by that path.
+    const QString modelFolder = QFileInfo(colladaPath).absolutePath() + QLatin1Char('/');
+    std::map<QString, QString> pack;
+    const auto packFile = [&pack](const QString& path) { pack.emplace(path, path); };
+    const auto packMade = [&pack, &modelFolder](const QString& path) {
+        pack.emplace(modelFolder + QFileInfo(path).fileName(), path);
+    };
     const bool mapping = checkBox->isChecked();
     const bool useSkin = checkBox_skinTexture->isChecked();
     const int index = avatarComboBox->currentIndex();
@@ -555,7 +564,7 @@ void DialogAccFileMaker::MakeAccessoryFile()
                 }
             }
             if (ReplacingFile::WriteFile(mappingPath, bytes, &cause))
-                pack.insert(mappingPath);
+                packMade(mappingPath);
         }
     }
 
@@ -565,7 +574,7 @@ void DialogAccFileMaker::MakeAccessoryFile()
         AccessoryMetaFile meta;
         meta.category = categoryComboBox->currentIndex();
         meta.modelName = QFileInfo(colladaPath).fileName();
-        pack.insert(colladaPath);
+        packFile(colladaPath);
         meta.hasMapping = mapping;
         if (mapping)
             meta.mappingName = QFileInfo(ReplaceFileSuffix(colladaPath, QStringLiteral("acc"))).fileName();
@@ -583,17 +592,17 @@ void DialogAccFileMaker::MakeAccessoryFile()
         if (useSkin) {
             meta.skinTextureName = QFileInfo(skinTextureImagePath).fileName();
             if (!skinTextureImagePath.isEmpty())
-                pack.insert(skinTextureImagePath);
+                packFile(skinTextureImagePath);
         }
         if (ReplacingFile::WriteFile(metaPath, meta.Write(), &cause))
-            pack.insert(metaPath);
+            packMade(metaPath);
     }
 
     std::set<Image*> images;
     model->CollectTextureImages(images);
     for (const Image* image : images)
         if (image != nullptr && !image->m_FilePath.isEmpty())
-            pack.insert(image->m_FilePath);
+            packFile(image->m_FilePath);
 
     VLProgressManager::SetProgress(tr("Create accessory file"), 95);
     bool written = false;
@@ -601,7 +610,10 @@ void DialogAccFileMaker::MakeAccessoryFile()
         FileInfoHeader header(containerPath, FileInfoHeader::AccessQtFile, FileKindNumber::ZACS, QStringLiteral("w"));
         QStringList leftOut;
         const QString archivePath = scratchFolder + QStringLiteral("content.zip");
-        if (cause.isEmpty() && ZipFiles(archivePath, pack, leftOut, &cause)) {
+        QStringList files;
+        for (const auto& [beside, path] : pack)
+            files.push_back(path);
+        if (cause.isEmpty() && ZipFilesInOrder(archivePath, files, leftOut, &cause)) {
             const QPixmap thumbnail = thumbnailLabel->pixmap();
             // No readable thumbnail was chosen: the container goes without one.
             if (!thumbnail.isNull())
@@ -610,9 +622,10 @@ void DialogAccFileMaker::MakeAccessoryFile()
             if (!written)
                 cause = header.writeError;
         }
-        // What the disk refused is told in words.
+        // What the disk refused is told in words, in the warning box.
         if (!written)
-            ShowMessage(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
+            ShowMessageBox(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
+                           Velira::MessageBoxType::WarningReport);
     }
 
     if (!scratchFolder.isEmpty())

@@ -18,6 +18,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/project/AccessoryMetaFile.h"
 #include "engine/view/View3DBase.h"
 #include "platform/ReplacingFile.h"
@@ -349,9 +350,58 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
         PressMakerKeys();
         EXPECT_EQ(fault.Hits(), 1);
         EXPECT_EQ(Texts(refused), QStringList{"Failed to save zacs file.\n" + QString::fromLatin1(cause)});
+        if (!refused.shown.empty()) {
+            EXPECT_EQ(refused.shown.back().request.boxType, MessageBoxType::WarningReport);
+        }
         EXPECT_EQ(VeliraTest::ReadAll(container), made);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), present);
     }
+}
+
+// A model in a folder whose path sorts before the program's temporary folder, where the mapping and
+// meta files are made: the archive still holds the mapping, the meta file and the model in the order
+// of their names beside the model. The model came first there.
+TEST_F(AccessoryMaker, TheArchiveHoldsItsFilesInTheOrderOfTheirPathsBesideTheModel)
+{
+    AvatarRoot* avatar = LoadAvatar("Female_A_V0_2_2");
+    ASSERT_NE(avatar, nullptr);
+    const SkinController* body = avatar->GetMainSkinController();
+    ASSERT_NE(body, nullptr);
+    const QString temporary = QDir::cleanPath(GetTemporaryFolderPath());
+    QTemporaryDir early(QFileInfo(temporary).absolutePath() + QStringLiteral("/!models-XXXXXX"));
+    ASSERT_TRUE(early.isValid());
+    ASSERT_LT(early.path(), temporary) << "the model's folder sorts first";
+    const QString model = early.filePath(QStringLiteral("cap.dae"));
+    {
+        QFile file(model);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ModelOverBody({body->positions[100] + vec3(0.f, 1.f, 0.f)}));
+    }
+    const QString thumbnail = Picture("cap-picture.png", QColor(30, 200, 30));
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    WhenMakerShown([&](DialogAccFileMaker& maker) {
+        Choose(maker.toolButtonFileOpen, model);
+        Choose(maker.toolButtonFileOpen_2, thumbnail);
+        QTest::mouseClick(maker.GetIdBoxes()[0], Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(maker.checkBox, Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(maker.makeButton, Qt::LeftButton);
+    });
+    PressMakerKeys();
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Completed.")});
+    FileInfoHeader header(early.filePath(QStringLiteral("cap.zacs")));
+    ASSERT_TRUE(header.valid);
+    QByteArray zip;
+    ASSERT_TRUE(header.GetContent(zip));
+    const QString zipPath = Write("early.zip", zip);
+    QStringList files;
+    QString extracted;
+    QString log;
+    ASSERT_TRUE(UnzipToTemporaryFolder(zipPath, files, extracted, log, true)) << log.toStdString();
+    QStringList names;
+    for (const QString& file : files)
+        names << QFileInfo(file).fileName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("cap.acc"), QStringLiteral("cap.amf"), QStringLiteral("cap.dae")}));
 }
 
 // Enter after typing the offset keeps the typed offset and nothing more: no open button takes the

@@ -730,9 +730,8 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
 namespace {
 
 // Both forms of ZipFiles; without leftOut a file that cannot be opened fails the archive.
-bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStringList* leftOut, QString* failure)
+bool ZipFileSet(const QString& archivePath, const QStringList& paths, QStringList* leftOut, QString* failure)
 {
-    const QStringList paths(files.begin(), files.end());
     QList<QDateTime> times;
     for (const QString& path : paths)
         times.append(QFileInfo(path).lastModified());
@@ -764,10 +763,15 @@ bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStr
 
 bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QString* failure)
 {
-    return ZipFileSet(archivePath, files, nullptr, failure);
+    return ZipFileSet(archivePath, QStringList(files.begin(), files.end()), nullptr, failure);
 }
 
 bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut, QString* failure)
+{
+    return ZipFileSet(archivePath, QStringList(files.begin(), files.end()), &leftOut, failure);
+}
+
+bool ZipFilesInOrder(const QString& archivePath, const QStringList& files, QStringList& leftOut, QString* failure)
 {
     return ZipFileSet(archivePath, files, &leftOut, failure);
 }

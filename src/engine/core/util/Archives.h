@@ -84,6 +84,9 @@ bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStrin
 // but cannot be read, or an archive that cannot be written, still fails it.
 bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut,
               QString* failure = nullptr);
+// The same over files in the list's order, which holds no file twice.
+bool ZipFilesInOrder(const QString& archivePath, const QStringList& files, QStringList& leftOut,
+                     QString* failure = nullptr);
 
 // Writes the archive holding files, the main file and the extra files, in that order; the main and
 // extra files are deleted once the archive is safely written.
