@@ -349,6 +349,11 @@ void DialogAvatarEditor::ShowItemsForAvatarType(int avatarType)
             // program does not ship, and a press on one could only say so.
             item->setHidden(!tags.contains(item->statusTip()) || !IsInAssetFolder(*item, list == shoesList));
         }
+        // Laid out again at the list's whole width: the scroll bar that the items shown before
+        // needed kept the viewport narrow, and the last thumbnail wrapped into a row of its own.
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->doItemsLayout();
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 }
 

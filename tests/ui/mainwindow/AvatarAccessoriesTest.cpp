@@ -9,6 +9,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/scene/Transformer3D.h"
+#include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
@@ -193,37 +194,48 @@ TEST_F(AvatarAccessories, EveryThumbnailOfferedPutsItsItemOnTheAvatar)
 // list scrolls sideways. The avatars stood in one row behind a horizontal scroll bar.
 TEST_F(AvatarAccessories, TheThumbnailListsStandInRowsAsWideAsTheList)
 {
-    DialogAvatarEditor* editor = OpenStylePage();
-    ASSERT_NE(editor, nullptr);
-    QTest::qWait(100);
-    const struct
-    {
-        const char* name;
-        QListWidget* list;
-        int rows; // the rows its offered items fill
-    } lists[] = {
-        {"avatars", editor->avatarList, 2},
-        {"hair", editor->hairList, 1},
-        {"shoes", editor->shoesList, 1},
-    };
-    for (const auto& l : lists) {
-        SCOPED_TRACE(l.name);
-        QWidget* viewport = l.list->viewport();
-        std::vector<int> tops;
-        for (const int row : Offered(*l.list)) {
-            const QRect at = l.list->visualItemRect(l.list->item(row));
-            EXPECT_GE(at.left(), 0) << "row " << row;
-            EXPECT_LE(at.right(), viewport->width()) << "row " << row << " drawn past the list's width";
-            if (std::find(tops.begin(), tops.end(), at.top()) == tops.end())
-                tops.push_back(at.top());
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "after File > Add > Avatar" : "at the start");
+        if (added) {
+            QImage shot;
+            MainWindowScreen::AnswerFileDialog(
+                VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt")),
+                QStringLiteral("thumbnail_list_add_avatar"), shot);
+            window->ui.action_AddAvatar->trigger();
+            QTest::qWait(500);
         }
-        EXPECT_EQ(int(tops.size()), l.rows);
-        EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << "the list scrolls sideways";
-        // The last row as the screen shows it: thumbnails, not the empty list.
-        const QImage shot = WidgetShots::Grab(viewport, QStringLiteral("thumbnail_list_%1").arg(l.name));
-        const int lastTop = *std::max_element(tops.begin(), tops.end());
-        const QRect lastRow = QRect(0, lastTop, viewport->width(), 40) & shot.rect();
-        EXPECT_GT(WidgetShots::DistinctColours(shot, lastRow), 10) << "the last row is drawn";
+        DialogAvatarEditor* editor = OpenStylePage();
+        ASSERT_NE(editor, nullptr);
+        QTest::qWait(100);
+        const struct
+        {
+            const char* name;
+            QListWidget* list;
+            int rows; // the rows its offered items fill
+        } lists[] = {
+            {"avatars", editor->avatarList, 2},
+            {"hair", editor->hairList, 1},
+            {"shoes", editor->shoesList, 1},
+        };
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.name);
+            QWidget* viewport = l.list->viewport();
+            std::vector<int> tops;
+            for (const int row : Offered(*l.list)) {
+                const QRect at = l.list->visualItemRect(l.list->item(row));
+                EXPECT_GE(at.left(), 0) << "row " << row;
+                EXPECT_LE(at.right(), viewport->width()) << "row " << row << " drawn past the list's width";
+                if (std::find(tops.begin(), tops.end(), at.top()) == tops.end())
+                    tops.push_back(at.top());
+            }
+            EXPECT_EQ(int(tops.size()), l.rows);
+            EXPECT_FALSE(l.list->horizontalScrollBar()->isVisible()) << "the list scrolls sideways";
+            // The last row as the screen shows it: thumbnails, not the empty list.
+            const QImage shot = WidgetShots::Grab(viewport, QStringLiteral("thumbnail_list_%1").arg(l.name));
+            const int lastTop = *std::max_element(tops.begin(), tops.end());
+            const QRect lastRow = QRect(0, lastTop, viewport->width(), 40) & shot.rect();
+            EXPECT_GT(WidgetShots::DistinctColours(shot, lastRow), 10) << "the last row is drawn";
+        }
     }
 }
 
