@@ -3,7 +3,6 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/FileInfoHeader.h"
-#include "engine/core/MessageBoxService.h"
 #include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
@@ -125,8 +124,9 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     const auto fail = [](const QString& cause = QString()) {
         // What failed follows the message when it is known: a full disk, a folder not to be written,
         // a file of the avatar's that went away.
-        ShowMessageBox(WithCause(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), cause),
-                       MessageBoxType::WarningReport);
+        // Told in words, as every save the disk or a missing file refuses is: the box with a report
+        // button would ask the user to report a full disk or a file gone as the program's fault.
+        ShowMessage(WithCause(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), cause));
         return false;
     };
     if (root == nullptr)

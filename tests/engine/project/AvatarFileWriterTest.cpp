@@ -3,7 +3,6 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/FileInfoHeader.h"
-#include "engine/core/MessageBoxService.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
@@ -247,7 +246,6 @@ TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text.toStdString(),
               "Failed to save AVT file.\nThe file could not be created: No such file or directory");
-    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningReport);
 
     // A disk that refuses the avatar file (part-way, at the flush, at the rename) or one of its
     // members made on the way keeps the avatar file saved before, byte for byte, and says why.
