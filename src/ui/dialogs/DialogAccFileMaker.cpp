@@ -622,10 +622,11 @@ void DialogAccFileMaker::MakeAccessoryFile()
             if (!written)
                 cause = header.writeError;
         }
-        // What the disk refused is told in words, in the warning box.
+        // What the disk refused is told in words, as every save the disk refuses is: the box with a
+        // report button would ask the user to report a full disk as the program's fault.
         if (!written)
-            ShowMessageBox(tr("Failed to save zacs file.") + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
-                           Velira::MessageBoxType::WarningReport);
+            Velira::ShowMessage(tr("Failed to save zacs file.") +
+                                (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
     }
 
     if (!scratchFolder.isEmpty())

@@ -733,7 +733,9 @@ bool VeliraRuzivodi::CheckAvatarPresent(int code)
     const bool needsAvatar = code == 2 || code == 3 || code == 6 || code == 17 || (code >= 21 && code <= 26);
     if (!needsAvatar || HasAvatar())
         return true;
-    ShowMessageBox(tr("No Avatars found."), MessageBoxType::WarningReport);
+    // In words, not in the box with a report button: no avatar is the user's situation, not a fault
+    // of the program's for support to hear of.
+    ShowMessage(tr("No Avatars found."));
     return false;
 }
 

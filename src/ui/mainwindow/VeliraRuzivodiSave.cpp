@@ -1295,10 +1295,10 @@ int VeliraRuzivodi::SaveGarmentAs()
                                              : QFileInfo(garment.folder).absolutePath() + QLatin1Char('/');
             // A picture's name stands for the garment beside it, as File > Save As > Garment takes it:
             // written under the picture's own name, the garment was overwritten by its picture.
-            const QString path = GarmentFileFor(
-                AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
-                                {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr),
-                29);
+            const QString path =
+                GarmentFileFor(AskWritablePath(this, start, QString(), QStringLiteral("Garment File (*.zpac *.png)"),
+                                               {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr),
+                               29);
             PatternEditor* editor = Library::GetPatternEditor();
             // A save that did not happen must not let the caller go on: the work would be lost.
             if (path.isEmpty() || !SaveGarment(path, editor != nullptr ? editor->GetSaveMode() : 0, true))
@@ -1463,7 +1463,9 @@ void VeliraRuzivodi::ShowAccessoryMaker()
     if (Library::GetAvatar().GetAvatarNode() != nullptr)
         Library::GetAvatar().GetAvatarRoots(avatars);
     if (avatars.empty()) {
-        ShowMessageBox(tr("Failed to open. No Avatar."), MessageBoxType::WarningReport);
+        // In words, not in the box with a report button: no avatar is the user's situation, not a
+        // fault of the program's for support to hear of.
+        ShowMessage(tr("Failed to open. No Avatar."));
         return;
     }
     SuspendView3DTimer();

@@ -351,7 +351,7 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
         EXPECT_EQ(fault.Hits(), 1);
         EXPECT_EQ(Texts(refused), QStringList{"Failed to save zacs file.\n" + QString::fromLatin1(cause)});
         if (!refused.shown.empty()) {
-            EXPECT_EQ(refused.shown.back().request.boxType, MessageBoxType::WarningReport);
+            EXPECT_EQ(refused.shown.back().request.boxType, MessageBoxType::Information);
         }
         EXPECT_EQ(VeliraTest::ReadAll(container), made);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), present);

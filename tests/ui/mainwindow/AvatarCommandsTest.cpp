@@ -1488,7 +1488,7 @@ TEST_F(StartedAvatarCommands, TheAccessoryMakerNeedsAnAvatarInTheScene)
     EXPECT_FALSE(opened);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to open. No Avatar."));
-    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningReport) << "a warning, not a notice";
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information) << "told in words, not as a fault to report";
 }
 
 } // namespace avatar_commands_test

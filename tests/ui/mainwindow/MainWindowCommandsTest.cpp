@@ -1826,7 +1826,7 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     EXPECT_FALSE(window->OpenFileByPath(pose));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
-    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::WarningReport) << "a warning, not a notice";
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::Information) << "told in words, not as a fault to report";
     boxes.shown.clear();
     EXPECT_TRUE(VeliraRuzivodi::RecentFiles().isEmpty());
     EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QStringLiteral("LastFilePath")));

@@ -655,13 +655,7 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
     avatar->modelPath = model;
     EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save AVT file."), QStringLiteral("gone.obj")}));
     EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save ZPRJ file"), QStringLiteral("kept_0.avt")}));
-    // The avatar writer's failure is its warning box; the project's is told in words.
-    for (const auto& box : boxes.shown) {
-        const bool avatarFile = box.request.text.startsWith(QStringLiteral("Failed to save AVT file."));
-        EXPECT_EQ(box.request.boxType, avatarFile ? MessageBoxType::WarningReport : MessageBoxType::Information)
-            << box.request.text.toStdString();
-        EXPECT_FALSE(box.request.coded);
-    }
+    EXPECT_TRUE(AllInWords(boxes)) << "a file of the user's that went away is no fault of the program's";
     EXPECT_EQ(Bytes(project), before);
 
     // A disk that fills up while the project is compressed, or refuses the project file itself
