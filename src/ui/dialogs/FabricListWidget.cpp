@@ -27,6 +27,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velira;
@@ -232,6 +233,18 @@ int FabricListWidget::ElementKind() const
 std::vector<FabricItemWidget*> FabricListWidget::GetRows() const
 {
     return RowsAs<FabricItemWidget>();
+}
+
+std::vector<Element*> FabricListWidget::SelectElement(const Element* element)
+{
+    std::vector<Element*> reported = SwatchListWidget::SelectElement(element);
+    if (reported.size() != 1 || !reported.front()->IsSelected())
+        return reported;
+    std::vector<Element*> selected;
+    Library::GetSelectedFabrics(selected);
+    if (std::find(selected.begin(), selected.end(), reported.front()) == selected.end())
+        return reported;
+    return selected;
 }
 
 SwatchItemWidget* FabricListWidget::MakeRow(quint32 fabricId)

@@ -49,6 +49,10 @@ public:
     void DeleteUnusedSelectedFabrics();
 
     std::vector<FabricItemWidget*> GetRows() const;
+    // As the base, but a fabric picked together with others is reported with all the picked
+    // fabrics, as a click in the list hands them to the page: making one of them current (the
+    // colorway walk of an edit on the picked fabrics does) leaves the page on every one.
+    std::vector<Velira::Element*> SelectElement(const Velira::Element* element);
 
     // Drops are taken while the program allows them, no long operation runs and the application is
     // not placing patterns on fabric.

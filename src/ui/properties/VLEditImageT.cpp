@@ -59,6 +59,9 @@ void ShowDiffering(VLEditImage& control, const VLSubPropertyItemT& item, bool di
         item.SetLabelPalettes(control.ui.label, control.ui.lbModif, differing);
     else
         item.SetLabelPalette(control.ui.lbModif, differing);
+    // The application's style sheet gives every caption its colour, over any palette: the caption
+    // takes the mark through its own style sheet, as the other rows' captions do.
+    control.ui.label->setStyleSheet(item.GetLabelStyleSheet(differing));
 }
 
 void SetEditable(VLEditImage& control, bool editable)

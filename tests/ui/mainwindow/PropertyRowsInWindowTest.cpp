@@ -243,6 +243,21 @@ protected:
         return page;
     }
     int Steps() const { return UndoStackPosition(*editor); }
+    // The pixels of the widget's picture in the colour that marks differing values.
+    static int DifferingPixels(QWidget* widget, const QString& shotName)
+    {
+        const QImage shot = WidgetShots::Grab(widget, shotName);
+        const QColor mark(g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR);
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int off = std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) +
+                                std::abs(c.blue() - mark.blue());
+                count += off < 60 ? 1 : 0;
+            }
+        return count;
+    }
 
     PatternEditor* editor = nullptr;
     View2DWidget* sheet = nullptr;
@@ -590,19 +605,7 @@ TEST_F(PropertyRowsInWindow, APuckeringWidthTypedForTwoStylesLeavesNoMarkOfDiffe
     QTest::qWait(50);
     const QString differing = g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR;
     // The caption's pixels in the colour of differing values.
-    const auto markedPixels = [&] {
-        const QImage shot = WidgetShots::Grab(width->label, QStringLiteral("puckering-width-caption"));
-        const QColor mark(differing);
-        int count = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                const int off = std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) +
-                                std::abs(c.blue() - mark.blue());
-                count += off < 60 ? 1 : 0;
-            }
-        return count;
-    };
+    const auto markedPixels = [&] { return DifferingPixels(width->label, QStringLiteral("puckering-width-caption")); };
     ASSERT_TRUE(width->label->styleSheet().contains(differing)) << "the widths differ";
     ASSERT_GT(markedPixels(), 5);
 
@@ -619,6 +622,59 @@ TEST_F(PropertyRowsInWindow, APuckeringWidthTypedForTwoStylesLeavesNoMarkOfDiffe
     EXPECT_EQ(markedPixels(), 0);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->GetTargetElements().size(), 2u) << "the page still shows both styles";
+}
+
+// A picture given to FABRIC_1 with the Texture row's open button, then Default_Fabric Ctrl-clicked
+// in the Fabric tab: the Texture caption shows the colour of differing values, as the Opacity
+// caption does for differing opacities; FABRIC_1 alone shows it in its usual colour. The mark was
+// set on the caption's palette, which the application's style sheet overrides: nothing showed.
+TEST_F(PropertyRowsInWindow, TheTextureCaptionMarksFabricsWithDifferentPictures)
+{
+    Fabric* original = nullptr;
+    QString picture;
+    ASSERT_NO_FATAL_FAILURE(StartWithAPieceAndAPicture(original, picture));
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    ASSERT_NE(added, original);
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(added, picture));
+    const auto basePicture = [](Fabric* fabric) {
+        const Texture* texture = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+        return texture != nullptr ? texture->GetImagePath() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !basePicture(added).isEmpty(); })) << "FABRIC_1 takes the picture";
+    ASSERT_TRUE(basePicture(original).isEmpty());
+
+    const struct
+    {
+        const char* selection;
+        bool both;
+        bool marked;
+    } cases[] = {{"FABRIC_1 alone", false, false}, {"FABRIC_1 and Default_Fabric", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection);
+        FabricItemWidget* first = FabricRow(added);
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        if (c.both) {
+            FabricItemWidget* second = FabricRow(original);
+            ASSERT_NE(second, nullptr);
+            QTest::mouseClick(second, Qt::LeftButton, Qt::ControlModifier, second->rect().center());
+        }
+        const std::size_t bound = c.both ? 2u : 1u;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->GetTargetElements().size() == bound; }));
+        VLEditImageT<FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
+        ASSERT_NE(texture, nullptr);
+        ScrollTo(texture);
+        QTest::qWait(50);
+        ASSERT_TRUE(texture->ui.label->isVisible());
+        const int marked = DifferingPixels(texture->ui.label, QStringLiteral("texture-caption"));
+        if (c.marked)
+            EXPECT_GT(marked, 5) << "the caption shows the mark";
+        else
+            EXPECT_EQ(marked, 0);
+    }
 }
 
 // The "Puckering Preset" combo of a stitch style's first line, with the shader and the stitch relief

@@ -59,6 +59,7 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/properties/VLSpinSliderT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/CommentBalloon.h"
@@ -346,6 +347,63 @@ TEST_F(StartedProgramEditing, TheFabricChooserLeavesADeactivatedPieceItsFabric)
     EXPECT_EQ(active->GetFabric(), worn);
     deactivated->Active = true;
     ExpectNoBox();
+}
+
+// Two fabrics picked in the Fabric tab (a new one from +ADD, then Default_Fabric Ctrl-clicked) and
+// the Back tab's "Use Same Material as Front" unticked, then ticked again: each click switches both
+// fabrics' backs, and both stay picked in the list and on the page. After the first click only one
+// stayed picked, so the second reached that one alone.
+TEST_F(StartedProgramEditing, BothPickedFabricsStayPickedWhenTheirBacksSwitch)
+{
+    Fabric* added = nullptr;
+    ASSERT_NE(AddFabricAndShowItsFrontPage(added), nullptr);
+    Fabric* original = Library::GetShownFabrics().front();
+    ASSERT_NE(original, added);
+    FabricItemWidget* originalRow = FabricRow(original);
+    ASSERT_NE(originalRow, nullptr);
+    QTest::mouseClick(originalRow, Qt::LeftButton, Qt::ControlModifier, originalRow->rect().center());
+    auto* page = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->GetTargetElements().size() == 2; })) << "both fabrics picked";
+    QTabBar* bar = page->tabs->tabs->tabBar();
+    int backTab = -1;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == QLatin1String("Back"))
+            backTab = i;
+    ASSERT_GE(backTab, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(backTab).center());
+    PageMaterial* back = page->GetMaterialPage(1);
+    ASSERT_TRUE(QTest::qWaitFor([back] { return back->isVisible(); }));
+    ScrollTo(back->sameAsFrontControl);
+    QCheckBox* same = back->sameAsFrontControl->checkBox;
+    const struct
+    {
+        const char* click;
+        bool sameAsFront;
+    } clicks[] = {{"unticked", false}, {"ticked again", true}, {"unticked again", false}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.click);
+        QTest::mouseClick(same, Qt::LeftButton, Qt::NoModifier, QPoint(6, same->height() / 2));
+        QTest::qWait(200);
+        EXPECT_EQ(added->IsSameMaterialAsFront(1), c.sameAsFront);
+        EXPECT_EQ(original->IsSameMaterialAsFront(1), c.sameAsFront);
+        EXPECT_TRUE(added->IsSelected());
+        EXPECT_TRUE(original->IsSelected());
+        EXPECT_EQ(page->GetTargetElements().size(), 2u) << "the page shows both fabrics";
+    }
+    // The next edit on the page, the opacity typed, reaches both fabrics.
+    ASSERT_NE(page->opacityControl, nullptr);
+    QSpinBox* opacity = page->opacityControl->spinBox;
+    ScrollTo(page->opacityControl);
+    QLineEdit* typed = opacity->findChild<QLineEdit*>();
+    ASSERT_NE(typed, nullptr);
+    QTest::mouseClick(typed, Qt::LeftButton, {}, QPoint(5, typed->height() / 2));
+    QTest::keyClick(opacity, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(opacity, QStringLiteral("40"));
+    QTest::keyClick(opacity, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(added->GetOpacityPercent(), 40);
+    EXPECT_EQ(original->GetOpacityPercent(), 40);
 }
 
 // A new fabric from the Object Browser's +ADD and its colour from the fabric page's swatch, then

@@ -35,6 +35,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -156,10 +158,19 @@ TEST_F(FabricPage, TheDockShowsTheFabricPageWhoseNameEditRenamesEverySelectedFab
 // the two lie in memory. The later one is made where a freed fabric lay, below the first.
 TEST_F(FabricPage, TwoFabricsShowTheFirstMadeWhereverTheyLie)
 {
-    auto* spacer = new Fabric(QStringLiteral("Spacer"), false);
+    // Where a fabric lands depends on what the tests before freed: of a few spacers made first, the
+    // lowest is freed just before the later fabric is made, which then takes its place.
+    std::vector<Fabric*> spacers;
+    for (int i = 0; i < 8; ++i)
+        spacers.push_back(new Fabric(QStringLiteral("Spacer"), false));
     Fabric* made = AddSelectedFabric("Linen");
-    delete spacer;
+    const auto lowest = std::min_element(spacers.begin(), spacers.end(), std::less<Fabric*>());
+    Fabric* freed = *lowest;
+    spacers.erase(lowest);
+    delete freed;
     Fabric* later = AddSelectedFabric("Wool");
+    for (Fabric* spacer : spacers)
+        delete spacer;
     ASSERT_LT(made->id, later->id);
     ASSERT_LT(static_cast<void*>(later), static_cast<void*>(made)) << "the later fabric lies below the first";
     for (const std::vector<Element*>& given :

@@ -18,6 +18,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLEditImageT.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLTabWidget.h"
 
 #include "FabricPageFixture.h"
@@ -96,7 +97,7 @@ TEST_F(TextureRows, AChosenImageTexturesEverySelectedFabricAsOneStepAndTheSameIm
         << "each material has a texture of its own";
     EXPECT_EQ(Steps(), 1);
     EXPECT_FALSE(texture->ui.lbModif->pixmap().isNull()) << "the thumbnail shows the image";
-    EXPECT_NE(texture->ui.label->palette().color(QPalette::WindowText), texture->highlightColor)
+    EXPECT_FALSE(texture->ui.label->styleSheet().contains(g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR))
         << "the same image on both: no highlight";
     // The next binding (a new selection, or the same one again) shows the face's transformation.
     page->SetTargetElements({first, second});
@@ -119,7 +120,7 @@ TEST_F(TextureRows, AChosenImageTexturesEverySelectedFabricAsOneStepAndTheSameIm
     // first fabric's.
     ASSERT_TRUE(Library::SetFabricsTextureImage(WriteImage("green.png", QColor(20, 200, 40)), {second}, 0));
     page->SetTargetElements({first, second});
-    EXPECT_EQ(texture->ui.label->palette().color(QPalette::WindowText), texture->highlightColor);
+    EXPECT_TRUE(texture->ui.label->styleSheet().contains(g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR));
 
     editor->Undo();
     editor->Undo();
