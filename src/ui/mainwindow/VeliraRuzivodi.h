@@ -752,11 +752,14 @@ public:
     void RestoreViewAfterThumbnail(int kind, bool saved = true);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
     void SetWindowTitlesAfterSave(int kind, const QString& path);
+    void ExportObjKeepingTitles(int kind);
     // The time line holds an animation an animation file can keep: a recorded or imported vertex
     // animation, a joint motion, a camera motion.
     static bool HasAnimationToSave();
     // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
     QString saveFilterList;
+    // Set by the OBJ export commands for their save: an OBJ export leaves both windows' names.
+    bool keepWindowTitles = false;
     // Set while the save that answers "File not saved" runs: the New, Open or quit the user asked
     // for follows at once, so that save adds no "Saved to" box after the question's.
     bool savingBeforeReplace = false;

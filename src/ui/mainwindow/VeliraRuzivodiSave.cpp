@@ -501,7 +501,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 result = SaveFileOfKind(29, false);
             }
         }
-        if (result && !target.isEmpty())
+        if (result && !target.isEmpty() && !keepWindowTitles)
             SetWindowTitlesAfterSave(kind, target);
     } else {
         QString selectedFilter;
@@ -541,7 +541,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         else if (kind == 27 || kind == 4)
             savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
-        if (result)
+        if (result && !keepWindowTitles)
             SetWindowTitlesAfterSave(kind, target);
     }
 
@@ -1378,14 +1378,24 @@ void VeliraRuzivodi::OnExportFBX()
     SaveFileOfKind(51, false);
 }
 
+// The windows keep their names over an OBJ export, written or cancelled in its options box. The
+// flag ends with the command, not with the next save that succeeds: a file dialog cancelled here
+// would otherwise keep a later garment save from naming its window.
+void VeliraRuzivodi::ExportObjKeepingTitles(int kind)
+{
+    keepWindowTitles = true;
+    SaveFileOfKind(kind, false);
+    keepWindowTitles = false;
+}
+
 void VeliraRuzivodi::OnExportClothOBJ()
 {
-    SaveFileOfKind(12, false);
+    ExportObjKeepingTitles(12);
 }
 
 void VeliraRuzivodi::OnExportSelectedClothOBJ()
 {
-    SaveFileOfKind(50, false);
+    ExportObjKeepingTitles(50);
 }
 
 void VeliraRuzivodi::OnExportLxo()

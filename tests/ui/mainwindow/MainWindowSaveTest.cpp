@@ -154,7 +154,9 @@ void WriteText(const QString& path, const QByteArray& bytes)
 class MainWindowSave : public ::testing::Test
 {
 protected:
-    void ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions);
+    // The export's options box is answered with OK, or with CANCEL when cancel is set.
+    void ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions,
+                           bool cancel = false);
     void SetUp() override
     {
         PathStore().clear();
@@ -1314,7 +1316,8 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
 
 // Chooses File > Export > the action with the mouse; the export options dialog, once it shows, is
 // handed to onOptions and then confirmed with OK.
-void MainWindowSave::ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions)
+void MainWindowSave::ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions,
+                                       bool cancel)
 {
     QObject watcher;
     std::function<void()> accept = [&] {
@@ -1327,7 +1330,7 @@ void MainWindowSave::ExportThroughMenu(QAction* action, const std::function<void
             return;
         }
         onOptions(*options);
-        QTest::mouseClick(options->okButton, Qt::LeftButton);
+        QTest::mouseClick(cancel ? options->cancelButton : options->okButton, Qt::LeftButton);
     };
     QTimer::singleShot(20, &watcher, accept);
     QMenu* fileMenu = window->ui.menu_File;
@@ -1391,15 +1394,18 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
 }
 
 // File, Export, OBJ with the mouse: the name is asked with the OBJ filter, the export options list
-// the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines;
-// the written file names the 3D window, as an opened OBJ file does.
+// the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines.
+// Both windows keep their names, after the export and after one cancelled in its options box.
 TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
 {
     VeliraTest::RecordingMessageBoxService boxes;
     View3DBase* scene = window->GetView3D();
     ASSERT_NE(scene, nullptr);
     const SquareInScene square(*scene);
-    ScriptedNames names({{Path("scene"), {}}});
+    ScriptedNames names({{Path("scene"), {}}, {Path("never"), {}}});
+    const QString title2D = window->dockWidget_Pattern->windowTitle();
+    const QString title3D = window->dockWidget_Avatar->windowTitle();
+    ASSERT_NE(title3D, QStringLiteral("scene.obj"));
     QStringList listed;
     // The dialog says which unit the file's coordinates are in, following the unit chosen: the
     // program's own millimetres unless another is chosen.
@@ -1435,7 +1441,16 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
     const QByteArray material = obj.mid(at + 7, obj.indexOf('\n', at) - at - 7);
     EXPECT_TRUE(ReadAll(Path("scene.mtl")).contains("newmtl " + material + "\n")) << material.toStdString();
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), Folder());
-    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("scene.obj"));
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), title2D);
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), title3D);
+
+    ExportThroughMenu(
+        window->ui.action_ExportOBJ, [](DialogImportOBJ&) {}, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return names.requests.size() == 2u && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_FALSE(QFileInfo::exists(Path("never.obj")));
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), title2D) << "a cancelled export names no window";
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), title3D) << "a cancelled export names no window";
 }
 
 // File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
