@@ -5482,6 +5482,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>لا يوجد ما يمكن تصديره: لا يحتوي الملبس على أي قطع باترون. لم تُكتب أي ملفات.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>الصورة أكبر من أن تُحفظ في الذاكرة.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>تعذّر عرض صورة أحد المناظر أو قراءتها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5470,6 +5470,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>No hay nada que exportar: la prenda no tiene piezas de patrón. No se escribió ningún archivo.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>La imagen es demasiado grande para caber en la memoria.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>No se pudo representar ni volver a leer la imagen de una vista.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5470,6 +5470,14 @@ Voulez-vous les remplacer ?</translation>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>Il n'y a rien à exporter : le vêtement n'a aucune pièce de patron. Aucun fichier n'a été écrit.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>L'image est trop grande pour être tenue en mémoire.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>L'image d'une vue n'a pas pu être rendue ou relue.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

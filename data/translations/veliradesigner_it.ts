@@ -5470,6 +5470,14 @@ Sostituirli?</translation>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>Non c'è nulla da esportare: il capo non ha pezzi del cartamodello. Non è stato scritto alcun file.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>L'immagine è troppo grande per essere tenuta in memoria.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>Non è stato possibile eseguire il rendering o rileggere l'immagine di una vista.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5467,6 +5467,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>エクスポートするものがありません。ガーメントにパターンがありません。ファイルは書き出されませんでした。</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>画像が大きすぎてメモリに保持できません。</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>ビューの画像をレンダリングまたは読み戻しできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

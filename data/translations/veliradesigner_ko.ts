@@ -5467,6 +5467,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>내보낼 항목이 없습니다. 의상에 패턴이 없습니다. 파일을 기록하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>그림이 너무 커서 메모리에 담을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>뷰의 그림을 렌더링하거나 다시 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5470,6 +5470,14 @@ Deseja substituí-los?</translation>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>Não há nada para exportar: a roupa não tem peças de molde. Nenhum arquivo foi gravado.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>A imagem é grande demais para ser mantida na memória.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>Não foi possível renderizar ou ler de volta a imagem de uma vista.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

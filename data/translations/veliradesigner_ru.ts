@@ -5473,6 +5473,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>Нечего экспортировать: у одежды нет деталей выкройки. Файлы не записаны.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>Изображение слишком велико, чтобы поместиться в памяти.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>Не удалось отрисовать или прочитать обратно изображение вида.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5467,6 +5467,14 @@ Değiştirilsin mi?</translation>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>Dışa aktarılacak bir şey yok: giysinin hiç kalıp parçası yok. Hiçbir dosya yazılmadı.</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>Resim bellekte tutulamayacak kadar büyük.</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>Bir görünümün resmi oluşturulamadı veya geri okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

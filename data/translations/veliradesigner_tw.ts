@@ -5467,6 +5467,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>沒有可匯出的內容：服裝沒有任何版片。未寫入任何檔案。</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>圖片太大，無法放入記憶體。</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>無法算繪或讀回某個視圖的圖片。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

@@ -5467,6 +5467,14 @@ Do you want to replace them?</source>
         <source>There is nothing to export: the garment has no pattern pieces. No file was written.</source>
         <translation>没有可导出的内容：服装没有任何版片。未写入任何文件。</translation>
     </message>
+    <message>
+        <source>The picture is too large to be held in memory.</source>
+        <translation>图片太大，无法放入内存。</translation>
+    </message>
+    <message>
+        <source>A view's picture could not be rendered or read back.</source>
+        <translation>无法渲染或读回某个视图的图片。</translation>
+    </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>

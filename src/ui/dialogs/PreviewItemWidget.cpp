@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTime>
+#include <QtGui/QImageReader>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QComboBox>
@@ -242,13 +243,19 @@ void PreviewItemWidget::Capture(bool save, bool transparent, const QString& outp
 QImage PreviewItemWidget::TakeSavedImage(bool keepFile)
 {
     QImage image;
-    if (savedFilePath.isEmpty() || !image.load(savedFilePath)) {
-        hasImage = false;
-        return QImage();
+    if (!savedFilePath.isEmpty()) {
+        // The view was written at the output size, up to 15000 pixels a side: far above the reader's
+        // usual allocation limit, which is for pictures of unknown origin, not for our own file.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(0);
+        QImageReader reader(savedFilePath);
+        image = reader.read();
+        QImageReader::setAllocationLimit(limit);
+        // A view that cannot be read back still leaves no file behind unless separate images are kept.
+        if (!keepFile)
+            QFile::remove(savedFilePath);
     }
-    hasImage = true;
-    if (!keepFile)
-        QFile::remove(savedFilePath);
+    hasImage = !image.isNull();
     savedFilePath.clear();
     return image;
 }

@@ -1559,8 +1559,9 @@ public:
     bool SaveComposedSnapshot(const QString& path);
     // Draws each ticked view's rendered picture into its cell of image (cleared to transparent
     // first); the 3D window's camera, background colour and background picture are as before
-    // afterwards. views for a multiview, colorways for one view per colorway.
-    void ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways);
+    // afterwards. views for a multiview, colorways for one view per colorway. False when a ticked
+    // view gave no picture.
+    bool ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways);
     // The commands that would open a second snapshot while a multiview snapshot is open.
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;

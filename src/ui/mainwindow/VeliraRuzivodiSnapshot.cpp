@@ -330,6 +330,13 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     if (width <= 0 || height <= 0)
         return false;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const auto refuse = [this, &path](const QString& cause) {
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                    QLatin1Char('\n') + cause);
+        return false;
+    };
+    if (image.isNull())
+        return refuse(tr("The picture is too large to be held in memory."));
     const bool colorways = multiviewDialog->GetMode() == DialogMultiview::ColorwayView;
     View3DBase* view = GetView3D();
     // A scene whose own background is see-through gives a see-through picture.
@@ -340,7 +347,14 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
         view->drawOption = false;
     // No simulation or animation step runs between the views.
     SuspendView3DTimer();
-    ComposeMultiviewImage(path, image, !colorways, colorways);
+    if (!ComposeMultiviewImage(path, image, !colorways, colorways)) {
+        ReleaseViewInteraction();
+        ResumeView3DTimer();
+        if (view != nullptr)
+            view->drawOption = secondDisplay;
+        // A view missing from its cell would be saved as a hole in the picture.
+        return refuse(tr("A view's picture could not be rendered or read back."));
+    }
     VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(tr("Saving Image"), 50);
     // The resolution's integer part: 72 ppi record 2834 dots per metre here.
@@ -365,12 +379,13 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     return saved;
 }
 
-void VeliraRuzivodi::ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways)
+bool VeliraRuzivodi::ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways)
 {
     View3DBase* view = GetView3D();
     Camera* camera = view != nullptr ? view->GetCurrentCamera() : nullptr;
     if (view == nullptr || multiviewDialog == nullptr)
-        return;
+        return false;
+    bool whole = true;
     // What the views' renders change, put back at the end.
     const Matrix4 cameraMatrix = camera != nullptr ? camera->local : Matrix4();
     const std::array<float, 4> clearColor = view->clearColor;
@@ -409,6 +424,8 @@ void VeliraRuzivodi::ComposeMultiviewImage(const QString& path, QImage& image, b
                 painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                 if (!cell.isNull())
                     painter.drawImage(QPoint(item->column * cell.width(), item->row * cell.height()), cell);
+                else
+                    whole = false;
             }
             report(i);
         }
@@ -419,4 +436,5 @@ void VeliraRuzivodi::ComposeMultiviewImage(const QString& path, QImage& image, b
     if (camera != nullptr)
         camera->SetLocalTransform(cameraMatrix);
     view->Redraw(false);
+    return whole;
 }

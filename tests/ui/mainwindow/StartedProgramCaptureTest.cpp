@@ -29,6 +29,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImageReader>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
@@ -493,6 +494,65 @@ TEST_F(StartedProgramCapture, ATypedSnapshotSizeIsOfferedAgainAsSaved)
     EXPECT_EQ(again.label.toStdString(), "Inches");
     EXPECT_EQ(again.resolution, 300);
     saved("again.png");
+}
+
+// File > Snapshot > Multiview with two views of 6000 x 6000 pixels each, more than an image file of
+// unknown origin may decode to: the saved picture holds both views, side by side, and the views'
+// own files are gone, "Save Separate Images" being off.
+TEST_F(StartedProgramCapture, AMultiviewOfLargeViewsHoldsEveryView)
+{
+    started_program::Store("Multiview Dialog").clear();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.png"));
+    QImage fileDialog;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-large-file"), fileDialog);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionMulti_view_Capture);
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // The sizes in pixels, the views' own files not kept (an earlier snapshot may have chosen
+    // otherwise).
+    dialog->unit_combo->setFocus();
+    for (int step = 0; step < 6 && dialog->unit_combo->currentText() != QStringLiteral("Pixels"); ++step)
+        QTest::keyClick(dialog->unit_combo, Qt::Key_Up);
+    ASSERT_EQ(dialog->unit_combo->currentText().toStdString(), "Pixels");
+    if (dialog->FileCheckBox->isChecked())
+        QTest::mouseClick(dialog->FileCheckBox, Qt::LeftButton, {}, QPoint(6, dialog->FileCheckBox->height() / 2));
+    ASSERT_FALSE(dialog->FileCheckBox->isChecked());
+    dialog->viewCountComboBox->setFocus();
+    while (dialog->viewCountComboBox->currentIndex() > 0)
+        QTest::keyClick(dialog->viewCountComboBox, Qt::Key_Up);
+    ASSERT_EQ(dialog->GetViewCount(), 2);
+    for (QDoubleSpinBox* field : {dialog->WidthDoubleSpinBox, dialog->HeightDoubleSpinBox}) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("6000"));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible() && !boxes.shown.empty(); }, 240000));
+    EXPECT_EQ(boxes.shown.back().request.text.toStdString(), QStringLiteral("Saved to %1.").arg(path).toStdString());
+    boxes.shown.clear();
+
+    QImageReader reader(path);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    const QImage saved = reader.read();
+    QImageReader::setAllocationLimit(limit);
+    ASSERT_EQ(saved.size(), QSize(12000, 6000)) << reader.errorString().toStdString();
+    for (const int cell : {0, 1}) {
+        SCOPED_TRACE(cell);
+        int drawn = 0;
+        for (int y = 0; y < 6000; y += 97)
+            for (int x = 0; x < 6000; x += 97)
+                drawn += saved.pixelColor(cell * 6000 + x, y).alpha() > 0 ? 1 : 0;
+        EXPECT_GT(drawn, 1000) << "the view is drawn in its cell";
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("large.png")});
+    // The next snapshot is not to be of this size.
+    started_program::Store("Multiview Dialog").clear();
 }
 
 // Every capture leaves the 3D window as it found it: after the picture, the video, the thumbnail or
