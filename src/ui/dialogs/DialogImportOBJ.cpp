@@ -174,13 +174,12 @@ DialogImportOBJ::DialogImportOBJ(QWidget* parent, int dialogMode, Transformer3D*
     else
         radioButtonThick->click();
     UpdateFrameObjectInnerState();
-    // OK and CANCEL alike: the export reads the garment where the drape left it.
     connect(this, &QDialog::finished, this, &DialogImportOBJ::HoldOwnSimulation);
 }
 
 DialogImportOBJ::~DialogImportOBJ()
 {
-    StopOwnSimulation();
+    ReleaseOwnClock();
 }
 
 void DialogImportOBJ::SetUpFrame()

@@ -162,14 +162,11 @@ private:
     // lists its scene again, each row keeping the tick it had and each section's box following its
     // rows.
     void SwitchSimulation(bool on);
-    // A simulation that Thin started for the dialog ends with it: the person asked for a choice of
-    // the export, not for a drape that goes on after it. When the dialog finishes the drape holds
-    // still (the 3D window's clock stops), so that the export reads the garment where the drape left
-    // it and in the display chosen; it stops when the dialog goes, after the export, and the garment
-    // then shows thick as every stopped drape does. Stopping at once would rebuild the garment's
-    // shapes thick under the export's choice.
+    // A drape that Thin started runs while the box is open and goes on after it, OK or CANCEL. When
+    // the box finishes the drape holds still (the 3D window's clock stops), so that the export reads
+    // the garment where the drape left it; the clock goes again when the box goes, after the export.
     void HoldOwnSimulation();
-    void StopOwnSimulation();
+    void ReleaseOwnClock();
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
     // A section's title box ticked or unticked by the person: every row of its list alike, or in the
@@ -183,6 +180,9 @@ private:
     // The simulation ran when the dialog opened; Thin started the one that runs now.
     bool simulatingAtOpen = false;
     bool startedSimulation = false;
+    // Thin started the 3D window's clock, which the command had stopped; held again once the box is
+    // done, until the box goes.
+    bool startedClock = false;
     bool heldClock = false;
 };
 

@@ -415,6 +415,12 @@ void DialogImportOBJ::OnClickedThinRadioButton()
     SwitchSimulation(true);
     const ClothController* running = Library::GetClothController();
     startedSimulation = !simulatingAtOpen && running != nullptr && running->IsActive();
+    // The command that opened the box holds the 3D window's clock while it runs; the drape is
+    // stepped by that clock through the box's event loop, so it goes while the box is open.
+    if (startedSimulation && !MainFrame()->IsView3DTimerActive()) {
+        MainFrame()->StartView3DTimer();
+        startedClock = true;
+    }
 }
 
 void DialogImportOBJ::OnClickedThickRadioButton()
@@ -433,24 +439,19 @@ void DialogImportOBJ::OnClickedThickRadioButton()
 
 void DialogImportOBJ::HoldOwnSimulation()
 {
-    if (!startedSimulation || heldClock || MainFrame() == nullptr)
+    // The clock the box started is the command's again once the box is done: the export reads the
+    // garment where the drape left it, still. The simulation itself stays on, OK or CANCEL.
+    if (!std::exchange(startedClock, false) || MainFrame() == nullptr)
         return;
     MainFrame()->StopView3DTimer();
     heldClock = true;
 }
 
-void DialogImportOBJ::StopOwnSimulation()
+void DialogImportOBJ::ReleaseOwnClock()
 {
-    if (!std::exchange(startedSimulation, false))
-        return;
-    MainFrameBase* frame = MainFrame();
-    if (frame == nullptr)
-        return;
-    const ClothController* cloth = Library::GetClothController();
-    if (cloth != nullptr && cloth->IsActive())
-        frame->StopSimulation();
-    if (std::exchange(heldClock, false))
-        frame->StartView3DTimer();
+    // The drape goes on after the box; the export that read it is written by now.
+    if (std::exchange(heldClock, false) && MainFrame() != nullptr)
+        MainFrame()->StartView3DTimer();
 }
 
 void DialogImportOBJ::SwitchSimulation(bool on)

@@ -567,9 +567,8 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
     EXPECT_FALSE(dialog->frameWeldingType->isEnabled());
     EXPECT_EQ(Rows(dialog->ui_SelectAllPatternsList), (std::vector<std::string>{"-Back", "+Front"}));
 
-    // The simulation Thin started ends with the dialog, by CANCEL as by OK: it holds still, thin as
-    // chosen, for the export that reads it once the dialog has finished, and stops when the dialog
-    // goes, the garment thick again.
+    // The simulation Thin started is not undone by the dialog's end, CANCEL or OK: it goes on, thin
+    // as chosen, after the export that reads it once the dialog has finished.
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "OK" : "CANCEL");
         if (dialog == nullptr)
@@ -582,7 +581,9 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
         EXPECT_FALSE(view->IsTimerActive()) << "no step moves the garment the export reads";
         EXPECT_NE(cloth->displayMode, 0) << "the garment stays thin for the export";
         dialog.reset();
-        EXPECT_FALSE(cloth->IsActive());
+        EXPECT_TRUE(cloth->IsActive()) << "the drape goes on";
+        EXPECT_NE(cloth->displayMode, 0);
+        view->StopSimulation();
         EXPECT_EQ(cloth->displayMode, 0);
     }
 

@@ -1,6 +1,6 @@
 // File > Export > OBJ on the started program with the shipped avatar and a drawn piece, the options
 // dialog answered with the mouse: what its lists show ticked after the Thin and Thick choices is
-// what the file holds, and the drape that Thin started ends with the dialog.
+// what the file holds, and the drape that Thin started runs while the dialog is open and after it.
 #include "OnTheAvatar.h"
 
 #include "engine/cloth/ClothController.h"
@@ -154,7 +154,8 @@ FirstShapeFaces ReadFirstShapeFaces(const QString& path)
 }
 
 // "Select All Avatars" unticked, then Thick and Thin: the avatar's rows stay unticked as their box
-// shows, the file holds the piece alone, and the simulation is stopped again after the export.
+// shows, the file holds the piece alone; the drape Thin started moves the piece while the dialog is
+// open and goes on after the export.
 TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
 {
     Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
@@ -171,6 +172,7 @@ TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
     bool asked = false;
     int avatarRows = 0;
     bool simulatingInDialog = false;
+    bool movedInDialog = false;
     VeliraTest::WhenShownLater<DialogImportOBJ>(
         [&](DialogImportOBJ& dialog) {
             QCheckBox* avatars = dialog.frame_SelectAllAvatars->TitleCheckBox();
@@ -181,6 +183,8 @@ TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
             ClickBox(dialog.radioButtonThick);
             ClickBox(dialog.radioButtonThin);
             simulatingInDialog = cloth->IsActive();
+            const std::vector<float> thin = piece->positions3D;
+            movedInDialog = QTest::qWaitFor([&] { return piece->positions3D != thin; }, 7000);
             EXPECT_FALSE(avatars->isChecked());
             EXPECT_EQ(TickedRows(*dialog.ui_SelectAllAvatarsList), 0) << "the rows are as their box shows";
             EXPECT_EQ(TickedRows(*dialog.ui_SelectAllPatternsList), dialog.ui_SelectAllPatternsList->count());
@@ -191,7 +195,10 @@ TEST_F(ObjExportChoices, AnUntickedAvatarStaysOutAfterThickAndThin)
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(path); })) << "the file is written";
     EXPECT_GT(avatarRows, 0) << "the avatar was offered";
     EXPECT_TRUE(simulatingInDialog) << "Thin drapes the garment while the dialog is open";
-    EXPECT_FALSE(Library::GetClothController()->IsActive()) << "the drape Thin started ended with the dialog";
+    EXPECT_TRUE(movedInDialog) << "the drape moves the piece while the dialog is open";
+    EXPECT_TRUE(Library::GetClothController()->IsActive()) << "the drape Thin started goes on";
+    EXPECT_TRUE(window->IsView3DTimerActive()) << "and the 3D window steps it";
+    window->StopSimulation();
 
     // Every vertex of the file lies on the piece: the avatar's body reaches far beyond it.
     const std::vector<float>& onCloth = piece->positions3D;

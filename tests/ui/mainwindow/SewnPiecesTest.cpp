@@ -2091,6 +2091,8 @@ TEST_F(SewnPieces, TheExportsMetaDataNamesEachSeamLinesPointsOnItsOwnPiece)
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportOBJ);
     const QString metaData = folder.filePath(QStringLiteral("sewn_meta_data.xml"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked && QFile::exists(metaData); })) << "the metadata is written";
+    // The drape Thin started goes on after the export; the file is what is looked at here.
+    window->StopSimulation();
 
     QFile file(metaData);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
