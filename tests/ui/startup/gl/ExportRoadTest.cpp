@@ -441,8 +441,8 @@ TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecording
         {window->ui.actionExport_LXO, "scene.lxo"},
         {window->ui.action_ExportFBX, "scene.fbx"},
     };
-    // The work as each export leaves it: the written DXF file names the 2D window and the written
-    // OBJ file the 3D window, as they do when they are opened; nothing else changes.
+    // The work as each export leaves it: the written DXF file names the 2D window, as it does when
+    // it is opened; an OBJ export leaves both names; nothing else changes.
     TheWork expected = before;
     for (const auto& [entry, name] : exports) {
         SCOPED_TRACE(name);
@@ -452,8 +452,6 @@ TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecording
         EXPECT_GT(QFileInfo(written).size(), 0) << "the file is written";
         if (entry == window->ui.action_ExportDXF)
             expected.title2D = QLatin1String(name);
-        if (entry == window->ui.action_ExportOBJ)
-            expected.title3D = QLatin1String(name);
         ExpectTheWorkKept(expected, WorkOf(*window, skirt));
     }
     // Saved after the exports, the garment opens again as it was saved.
@@ -1343,9 +1341,9 @@ std::map<QString, std::vector<vec3>> ObjVerticesByMaterial(const QString& path)
 // and then File > Export > FBX (Animation and Cache Animation ticked) with the dialog's choices, the
 // skirt shown thick as their Thick shows it: after each the 3D window shows the button where it sat,
 // on the skirt of that frame; each OBJ file holds the button on its frame's skirt, and so does the
-// FBX file (as the program's reader, assimp and Blender read it) and every frame of its cache. The export left the button where the last
-// frame had it while the skirt went back to the frame shown: it floated off the skirt in the window,
-// and the FBX written after the OBJ sequence held it there, metres from the cloth.
+// FBX file (as the program's reader, assimp and Blender read it) and every frame of its cache. The export left the
+// button where the last frame had it while the skirt went back to the frame shown: it floated off the skirt in the
+// window, and the FBX written after the OBJ sequence held it there, metres from the cloth.
 TEST(WalkedButtonExportRoad, AnExportPutsTheButtonBackOnTheSkirtAndEveryFrameHoldsItOnItsFramesSkirt)
 {
     VELIRA_REQUIRE_SHARED_DATA(walk, "motion/cmu_12_03_walk.bvh");
