@@ -368,6 +368,8 @@ TEST_F(OwnCacheRoad, TheProgramsOwnCachesOfAGarmentImportOnItAgain)
         const QString path = folder.filePath(QLatin1String(cache.file));
         UseFileMenu(*window, watcher, window->ui.menu_Export, cache.exportEntry, path, ChooseThin);
         ASSERT_TRUE(QFileInfo::exists(path)) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+        // The drape Thin started goes on after the export; the cache is to be played, not draped.
+        window->StopSimulation();
         watcher.boxes.clear();
         const std::vector<DeformableBodyAnimation*> before = GarmentAnimations();
         UseFileMenu(*window, watcher, window->ui.menu_Import, cache.importEntry, path, TickTheGarment);
