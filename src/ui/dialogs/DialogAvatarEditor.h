@@ -229,7 +229,7 @@ private:
     // still under way (a slider held, the width box being typed into).
     void BeginSizeChange(Velira::AvatarRoot& root);
     // The change is done unless it is still under way (or finish is set): when the avatar's sizes
-    // differ from the kept body, the work is marked changed.
+    // differ from the kept body, one undo step takes them back.
     void EndSizeChange(bool finish = false);
     void FinishSliderDrag();
     void FinishTypedWidth();

@@ -13,6 +13,7 @@
 #include "engine/core/util/LengthUnits.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/undo/UnReChangeAvatarSize.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogHost.h"
 
@@ -329,10 +330,10 @@ void DialogAvatarEditor::EndSizeChange(bool finish)
     sizeChangeBefore = Body();
     if (!InScene(root) || SameSizes(before, root->body))
         return;
-    // A size change is no step of the undo history, but the work has changed: a new garment or the
-    // end of the program offers to save it, or the sizes would be lost without a word.
-    if (Velira::MainFrameBase* frame = mainWindow != nullptr ? mainWindow->Frame() : nullptr)
-        frame->MarkGarmentModified();
+    // One step of the work's history, as every other change of the work is: the sizes are saved
+    // with the garment, and without a step Ctrl+Z after a mistyped size took back the edit before it.
+    if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
+        editor->PushBackUndoStack(std::make_unique<Velira::UnReChangeAvatarSize>(root, std::move(before)));
 }
 
 void DialogAvatarEditor::FinishSliderDrag()

@@ -1,6 +1,6 @@
 // The avatar's size changed in the avatar editor of the program as it starts with the shipped
-// project: each change changes the work without a step of its undo history, and the measures on the
-// body are taken again on the body of the new size.
+// project: each change is one step of the work's undo history, and the measures on the body are
+// taken again on the body of the new size.
 #include "MainWindowScreen.h"
 #include "OnTheAvatar.h"
 #include "PatternFileTexts.h"
@@ -103,10 +103,10 @@ protected:
     DialogAvatarEditor* sizes = nullptr;
 };
 
-// Height 170 typed into the avatar editor and the editor closed: the avatar is of the new height and
-// the work is changed (File > New offers to save it), but the change is no step of the undo history:
-// Ctrl+Z in the 3D window leaves the body as it is.
-TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorChangesTheWorkWithoutAnUndoStep)
+// Height 170 typed into the avatar editor and the editor closed: the avatar is of the new height, the
+// work is changed (File > New offers to save it) and Ctrl+Z in the 3D window takes the change back,
+// the body, the page and the saved state with it, in one step; Ctrl+Y does it again.
+TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorIsOneUndoStepOfTheWork)
 {
     // A piece of the garment, so that the work has something a save writes; the work as saved.
     ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
@@ -115,8 +115,8 @@ TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorChangesTheWorkWith
     window->garmentModified = false;
     ASSERT_FALSE(window->IsModified());
     const Body before = avatar->body;
+    const std::vector<vec3> skinBefore = Skin();
     const int position = editor->curStackPos;
-    const std::size_t steps = editor->undoStack.size();
 
     ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
     on_the_avatar::TypeInto(sizes->doubleSpinBoxHeight, QStringLiteral("170"));
@@ -124,28 +124,41 @@ TEST_F(StartedProgramAvatarSize, AHeightTypedInTheAvatarEditorChangesTheWorkWith
     const Body after = avatar->body;
     EXPECT_NEAR(after.GetTotalHeight(), 1700.f, 20.f) << "the avatar is 170 cm tall";
     EXPECT_FALSE(SameSizes(after, before));
-    EXPECT_EQ(editor->curStackPos, position) << "no undo step";
-    EXPECT_EQ(editor->undoStack.size(), steps);
+    EXPECT_EQ(editor->curStackPos, position + 1) << "the change is one undo step";
     EXPECT_TRUE(window->IsModified()) << "the work is changed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->ui.action_EditUndo->isEnabled(); }, 2000));
     boxes.answer = MessageBoxResult::Cancel;
     ChooseFromFileMenu(window->ui.action_NewFile);
     ASSERT_EQ(boxes.shown.size(), 1u) << "File > New offers to save the work";
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
     boxes.shown.clear();
 
-    // Ctrl+Z takes back the piece drawn before, not the size.
     ASSERT_NO_FATAL_FAILURE(FocusStage());
     PressKey(Qt::Key_Z, Qt::ControlModifier);
-    QTest::qWait(200);
-    EXPECT_TRUE(SameSizes(avatar->body, after)) << "the size stays";
-    EXPECT_NEAR(avatar->body.GetTotalHeight(), 1700.f, 20.f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "Ctrl+Z undid the size";
+    EXPECT_EQ(editor->curStackPos, position);
+    EXPECT_FALSE(window->IsModified()) << "the work is as it was saved";
+    const std::vector<vec3> skinUndone = Skin();
+    ASSERT_EQ(skinUndone.size(), skinBefore.size());
+    float furthest = 0.f;
+    for (std::size_t i = 0; i < skinBefore.size(); ++i)
+        furthest = std::max(furthest, Length(skinUndone[i] - skinBefore[i]));
+    EXPECT_LT(furthest, 0.01f) << "the body is of its old shape";
+    EXPECT_NEAR(sizes->doubleSpinBoxHeight->value(), before.GetTotalHeight() / 10.f, 0.01)
+        << "the editor shows the old height";
+
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, after); }, 2000)) << "Ctrl+Y did it again";
+    EXPECT_EQ(editor->curStackPos, position + 1);
+    EXPECT_TRUE(window->IsModified());
     ExpectNoBox();
 }
 
-// Each way the page changes the sizes changes the avatar and the work, and none is a step of the
-// undo history: a drag of the height slider or of a measurement's, a width typed key by key, a
-// body-type preset, a measurement typed.
-TEST_F(StartedProgramAvatarSize, NoWayOfTheSizePageIsAnUndoStep)
+// Each way the page changes the sizes is one undo step, however many values it passed on the way:
+// a drag of the height slider or of a measurement's, a width typed key by key, a body-type preset,
+// a measurement typed. Undo gives back the sizes from before the change. A measurement's drag was
+// no step of its own: it went into the next change's step.
+TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
 {
     ASSERT_NO_FATAL_FAILURE(on_the_avatar::OpenAvatarSizePage(*window));
     const struct
@@ -162,19 +175,18 @@ TEST_F(StartedProgramAvatarSize, NoWayOfTheSizePageIsAnUndoStep)
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        window->garmentModified = false;
-        editor->savedStackPos = editor->curStackPos;
         const Body before = avatar->body;
         const int position = editor->curStackPos;
-        const std::size_t steps = editor->undoStack.size();
         way.change();
         // The typed width is done with when the box loses the keys.
         QTest::mouseClick(sizes->avatarEditor->tabBar(), Qt::LeftButton, Qt::NoModifier,
                           sizes->avatarEditor->tabBar()->tabRect(1).center());
         EXPECT_FALSE(SameSizes(avatar->body, before)) << "the sizes changed";
-        EXPECT_EQ(editor->curStackPos, position) << "no undo step";
-        EXPECT_EQ(editor->undoStack.size(), steps);
-        EXPECT_TRUE(window->IsModified()) << "the work is changed";
+        EXPECT_EQ(editor->curStackPos, position + 1) << "in one step";
+        EXPECT_EQ(editor->undoStack.size(), std::size_t(position + 2));
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "undone whole";
+        EXPECT_EQ(editor->curStackPos, position);
     }
     ExpectNoBox();
 }
@@ -243,8 +255,7 @@ TEST_F(StartedProgramAvatarSize, TheKidsSizePageShowsAndEditsTheKidsOwnSizes)
 // A basic circumference laid round the waist with three clicks, beside the measures the shipped
 // project brings (a height among them); then the avatar is made 170 cm tall. Every measure lies on
 // the body of the new size: each point of its paths where the body's triangle under it now is, its
-// lengths those of its paths, the height measure as long as the taller body. The last undo step is
-// still the circumference's.
+// lengths those of its paths, the height measure as long as the taller body; undo takes them back.
 TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
 {
     UseCommand(window->ui.actionBasic_Circumference_Measure);
@@ -255,7 +266,6 @@ TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
     for (const QPoint& at : {waist - QPoint(step, 0), waist, waist + QPoint(step, 0)})
         Click(at);
     ASSERT_EQ(avatar->measures.size(), count + 1) << "the three clicks made a circumference";
-    const int measured = editor->curStackPos;
     std::size_t tall = avatar->measures.size();
     for (std::size_t i = 0; i < avatar->measures.size(); ++i)
         if (dynamic_cast<const HeightMeasure*>(avatar->measures[i]) != nullptr)
@@ -294,7 +304,14 @@ TEST_F(StartedProgramAvatarSize, TheMeasuresAreTakenAgainOnTheBodyOfTheNewSize)
                 grown * 0.2f)
         << "the height grew with the body";
 
-    EXPECT_EQ(editor->curStackPos, measured) << "the size change is no undo step";
+    ASSERT_NO_FATAL_FAILURE(FocusStage());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(avatar->body.GetTotalHeight() - bodyBefore) < 1e-3f; }, 2000));
+    for (std::size_t i = 0; i < avatar->measures.size(); ++i) {
+        SCOPED_TRACE(avatar->measures[i]->GetName().toStdString());
+        EXPECT_NEAR(avatar->measures[i]->lengths[Measure::kSurface], lengthsBefore[i][Measure::kSurface], 0.5f)
+            << "the old body's length again";
+    }
     ExpectNoBox();
 }
 
