@@ -142,16 +142,6 @@ Range RangeOf(const AvatarRoot& root, bool length, int index)
     return length ? pick(root.lengthDefinitions) : pick(root.widthDefinitions);
 }
 
-// The box shows the body's own value, in the display unit, also where the avatar's size data give a
-// range that leaves it out (the kid's lengths lie below the ranges it ships with): clamped, it showed
-// a size the body does not have, and a value typed moved the body from that one.
-void ShowInBox(QDoubleSpinBox& box, float millimetres, Range range, float millimetresPerUnit)
-{
-    box.setRange(std::min(range.min, millimetres) / millimetresPerUnit,
-                 std::max(range.max, millimetres) / millimetresPerUnit);
-    box.setValue(millimetres / millimetresPerUnit);
-}
-
 // The slider position of a value in its range, both in millimetres: 0 to 99 in steps of 1/99,
 // truncated. An empty range (or a value no number describes) gives 0.
 int SliderPosition(float value, float min, float max)
@@ -376,10 +366,8 @@ void DialogAvatarEditor::OnUpdateLengthAndFatnessUI()
         return;
     const Body& body = root->body;
     for (const SizeRow& row : kSizeRows)
-        ShowInBox(*(this->*row.spinBox), RowValue(body, row), RangeOf(*root, row.length, row.index),
-                  MillimetresPerUnit());
-    ShowInBox(*doubleSpinBoxHeadLength, body.lengths[Body::kHeadLength], RangeOf(*root, true, Body::kHeadLength),
-              MillimetresPerUnit());
+        (this->*row.spinBox)->setValue(ToDisplayUnit(RowValue(body, row)));
+    doubleSpinBoxHeadLength->setValue(ToDisplayUnit(body.lengths[Body::kHeadLength]));
     doubleSpinBoxBackLength->setValue(ToDisplayUnit(body.GetNeckToWaistLength()));
     for (const SizeRow& row : kSizeRows) {
         const Range range = RangeOf(*root, row.length, row.index);
@@ -391,9 +379,8 @@ void DialogAvatarEditor::ShowHeightAndFatness(const AvatarRoot& root)
 {
     const float height = root.body.GetTotalHeight();
     const float waist = root.body.GetWaistWidth();
-    ShowInBox(*doubleSpinBoxHeight, height, Range{root.GetMinimumHeight(), root.GetMaximumHeight()},
-              MillimetresPerUnit());
-    ShowInBox(*doubleSpinBoxFatness, waist, RangeOf(root, false, kWaistWidth), MillimetresPerUnit());
+    doubleSpinBoxHeight->setValue(ToDisplayUnit(height));
+    doubleSpinBoxFatness->setValue(ToDisplayUnit(waist));
     sliderHeight->setValue(SliderPosition(height, root.GetMinimumHeight(), root.GetMaximumHeight()));
     sliderFatness->setValue(SliderPosition(root.NormalizeWaist(waist), 0.0f, 1.0f));
 }

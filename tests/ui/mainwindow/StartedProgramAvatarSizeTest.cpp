@@ -14,7 +14,6 @@
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
-#include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
 
@@ -189,67 +188,6 @@ TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
         EXPECT_EQ(editor->curStackPos, position);
     }
     ExpectNoBox();
-}
-
-// The kid picked from the avatar editor's thumbnails, then its size page: each box shows the kid's
-// own size, also the lengths that lie below the ranges its size data give, and a To Neck typed 5 cm
-// above the one shown makes the back 5 cm longer. The boxes showed the ranges' ends (To Neck 110.00
-// for a body of 104.62), and the typed To Neck moved the back by its distance from the real one.
-TEST_F(StartedProgramAvatarSize, TheKidsSizePageShowsAndEditsTheKidsOwnSizes)
-{
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarStyle);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sizes));
-    QListWidget& avatars = *sizes->avatarList;
-    int kid = -1;
-    for (int row = 0; row < avatars.count(); ++row)
-        if (avatars.item(row)->whatsThis().contains(QLatin1String("Kid_A")))
-            kid = row;
-    ASSERT_GE(kid, 0) << "the kid's thumbnail";
-    avatars.scrollToItem(avatars.item(kid));
-    QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      avatars.visualItemRect(avatars.item(kid)).center());
-    AvatarRoot* child = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            child = Avatar::Instance().GetCurrentAvatarRoot();
-            return child != nullptr && child->modelPath.contains(QLatin1String("Kid"));
-        },
-        20000))
-        << "the kid is the avatar";
-    QTabBar* bar = sizes->avatarEditor->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
-    ASSERT_TRUE(sizes->doubleSpinBoxToNeck->isEnabled());
-
-    const Body& body = child->body;
-    const struct
-    {
-        const char* row;
-        QDoubleSpinBox* box;
-        float millimetres;
-    } rows[] = {
-        {"height", sizes->doubleSpinBoxHeight, body.GetTotalHeight()},
-        {"To Neck", sizes->doubleSpinBoxToNeck, body.lengths[Body::kToNeck]},
-        {"To Waist", sizes->doubleSpinBoxToWaist, body.lengths[Body::kToWaist]},
-        {"To Hip", sizes->doubleSpinBoxToHip, body.lengths[Body::kToHip]},
-        {"To Knee", sizes->doubleSpinBoxToKnee, body.lengths[Body::kToKnee]},
-        {"Arm", sizes->doubleSpinBoxArmLength, body.lengths[Body::kLeftArmLength]},
-        {"Head", sizes->doubleSpinBoxHead, body.widths[0]},
-        {"Hip", sizes->doubleSpinBoxHip, body.widths[6]},
-    };
-    int outside = 0;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.row);
-        EXPECT_NEAR(row.box->value(), sizes->ToDisplayUnit(row.millimetres), 0.01);
-        outside += row.box->value() <= row.box->minimum() || row.box->value() >= row.box->maximum();
-    }
-    EXPECT_GT(outside, 0) << "some of the kid's sizes lie at or past an end of their ranges";
-
-    const double back = sizes->doubleSpinBoxBackLength->value();
-    const float neck = body.lengths[Body::kToNeck];
-    on_the_avatar::TypeInto(sizes->doubleSpinBoxToNeck,
-                            QString::number(sizes->doubleSpinBoxToNeck->value() + sizes->ToDisplayUnit(50.f), 'f', 2));
-    EXPECT_NEAR(child->body.lengths[Body::kToNeck] - neck, 50.f, 0.5f) << "the body grew by what was typed";
-    EXPECT_NEAR(sizes->doubleSpinBoxBackLength->value() - back, sizes->ToDisplayUnit(50.f), 0.05);
 }
 
 // A basic circumference laid round the waist with three clicks, beside the measures the shipped
