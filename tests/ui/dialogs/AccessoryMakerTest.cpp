@@ -132,6 +132,20 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_GE(answer.answered, 1);
     }
+    // The names of the files an accessory file packs, in the order it holds them; the folder they
+    // were unpacked to in extracted.
+    QStringList PackedNames(FileInfoHeader& header, const char* zipName, QString& extracted)
+    {
+        QByteArray zip;
+        EXPECT_TRUE(header.GetContent(zip));
+        QStringList files;
+        QString log;
+        EXPECT_TRUE(UnzipToTemporaryFolder(Write(zipName, zip), files, extracted, log, true)) << log.toStdString();
+        QStringList names;
+        for (const QString& file : files)
+            names << QFileInfo(file).fileName();
+        return names;
+    }
     QString Write(const char* name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(QLatin1String(name));
@@ -258,16 +272,8 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
     ASSERT_TRUE(header.GetThumbnail(picture));
     EXPECT_EQ(picture.size(), QSize(70, 70));
     EXPECT_EQ(picture.pixelColor(35, 35), QColor(200, 30, 30));
-    QByteArray zip;
-    ASSERT_TRUE(header.GetContent(zip));
-    const QString zipPath = Write("content.zip", zip);
-    QStringList files;
     QString extracted;
-    QString log;
-    ASSERT_TRUE(UnzipToTemporaryFolder(zipPath, files, extracted, log, true)) << log.toStdString();
-    QStringList names;
-    for (const QString& file : files)
-        names << QFileInfo(file).fileName();
+    const QStringList names = PackedNames(header, "content.zip", extracted);
     EXPECT_EQ(names, (QStringList{QStringLiteral("cap.acc"), QStringLiteral("cap.amf"), QStringLiteral("cap.dae")}))
         << "in the order of their paths";
 
@@ -391,17 +397,9 @@ TEST_F(AccessoryMaker, TheArchiveHoldsItsFilesInTheOrderOfTheirPathsBesideTheMod
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Completed.")});
     FileInfoHeader header(early.filePath(QStringLiteral("cap.zacs")));
     ASSERT_TRUE(header.valid);
-    QByteArray zip;
-    ASSERT_TRUE(header.GetContent(zip));
-    const QString zipPath = Write("early.zip", zip);
-    QStringList files;
     QString extracted;
-    QString log;
-    ASSERT_TRUE(UnzipToTemporaryFolder(zipPath, files, extracted, log, true)) << log.toStdString();
-    QStringList names;
-    for (const QString& file : files)
-        names << QFileInfo(file).fileName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("cap.acc"), QStringLiteral("cap.amf"), QStringLiteral("cap.dae")}));
+    EXPECT_EQ(PackedNames(header, "early.zip", extracted),
+              (QStringList{QStringLiteral("cap.acc"), QStringLiteral("cap.amf"), QStringLiteral("cap.dae")}));
 }
 
 // Enter after typing the offset keeps the typed offset and nothing more: no open button takes the
