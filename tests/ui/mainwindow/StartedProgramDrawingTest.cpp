@@ -735,7 +735,14 @@ TEST_F(StartedProgramDrawing, APieceClickedOnTheFabricShowsItsLineLengths)
         hi = vec2(std::max(hi.x, q.x), std::max(hi.y, q.y));
     }
     const vec2 centre = (lo + hi) * 0.5f;
-    ASSERT_TRUE(sheet->rect().contains(OnSheet(centre)));
+    // The mode lays the windows out anew, and on a slow machine the 2D window takes its width some
+    // time after the mode came (124 pixels wide at first under the sanitizers, the piece beside it).
+    const auto centreInView = [&] { return sheet->rect().adjusted(4, 4, -4, -4).contains(OnSheet(centre)); };
+    for (int width = -1, tries = 0; tries < 50 && (sheet->width() != width || !centreInView()); ++tries) {
+        width = sheet->width();
+        QTest::qWait(200);
+    }
+    ASSERT_TRUE(centreInView());
     ClickOnSheet(OnSheet(centre));
     ASSERT_TRUE(piece->IsSelected());
     if (editor->m_ShowLineLength)
