@@ -333,6 +333,28 @@ std::uint32_t WidthIndexOf(const QString& joint)
     return found != table.end() ? found->second : 4;
 }
 
+// The avatar editor's boxes and sliders keep to the ranges of the definitions, so every size the
+// avatar can take, its own and those of its sample bodies, must lie in them: where a standard range
+// leaves such a size out (the kid's lengths and girths lie below the grown-ups' ranges) it is
+// widened to take it in. A range that holds them all stays as it is.
+void TakeInTheBodySpace(AvatarRoot& root)
+{
+    const auto takeIn = [](auto& definitions, const std::vector<float>& values) {
+        for (std::size_t i = 0; i < definitions.size() && i < values.size(); ++i) {
+            definitions[i].min = std::min(definitions[i].min, values[i]);
+            definitions[i].max = std::max(definitions[i].max, values[i]);
+        }
+    };
+    const auto takeInBody = [&](const Body& body) {
+        takeIn(root.lengthDefinitions, body.lengths);
+        takeIn(root.widthDefinitions, body.widths);
+    };
+    takeInBody(root.body);
+    for (const auto& row : root.bodySpace)
+        for (const Body& sample : row)
+            takeInBody(sample);
+}
+
 } // namespace
 
 bool BuildSizes(AvatarRoot& root)
@@ -421,6 +443,7 @@ bool BuildSizes(AvatarRoot& root)
     for (const BodySegment& segment : root.segments)
         if (segment.joint1 < 0)
             return false;
+    TakeInTheBodySpace(root);
     return root.HasValidBodySpace(root.bodySpace);
 }
 

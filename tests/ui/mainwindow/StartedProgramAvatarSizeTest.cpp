@@ -14,6 +14,7 @@
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
 
@@ -187,6 +188,100 @@ TEST_F(StartedProgramAvatarSize, EveryWayOfTheSizePageIsOneUndoStep)
         EXPECT_TRUE(QTest::qWaitFor([&] { return SameSizes(avatar->body, before); }, 2000)) << "undone whole";
         EXPECT_EQ(editor->curStackPos, position);
     }
+    ExpectNoBox();
+}
+
+// The size page of the avatar the program starts with and then of the kid, picked from the avatar
+// editor's thumbnails: every box shows the body's own size (the shipped avatars' ranges take in
+// every size their bodies can take), and a To Neck typed 5 cm above the one shown makes the back
+// 5 cm longer. The boxes showed their ranges' ends where the body's size lay beyond them (the
+// woman's neck girth 35.00 for 21.00, the kid's To Neck 110.00 for 104.62), and a typed To Neck
+// moved the body from its real size by more than was typed.
+TEST_F(StartedProgramAvatarSize, TheSizePageShowsAndEditsTheAvatarsOwnSizes)
+{
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_AvatarStyle);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sizes));
+    QTabBar* bar = sizes->avatarEditor->tabBar();
+    const auto expectOwnSizes = [&](const AvatarRoot& root) {
+        const Body& body = root.body;
+        const struct
+        {
+            const char* row;
+            QDoubleSpinBox* box;
+            float millimetres;
+        } rows[] = {
+            {"Height", sizes->doubleSpinBoxHeight, body.GetTotalHeight()},
+            {"Width", sizes->doubleSpinBoxFatness, body.widths[5]},
+            {"To Neck", sizes->doubleSpinBoxToNeck, body.lengths[Body::kToNeck]},
+            {"To Waist", sizes->doubleSpinBoxToWaist, body.lengths[Body::kToWaist]},
+            {"To Hip", sizes->doubleSpinBoxToHip, body.lengths[Body::kToHip]},
+            {"To Knee", sizes->doubleSpinBoxToKnee, body.lengths[Body::kToKnee]},
+            {"Neck Length", sizes->doubleSpinBoxNeckLength, body.lengths[Body::kNeckLength]},
+            {"Head Length", sizes->doubleSpinBoxHeadLength, body.lengths[Body::kHeadLength]},
+            {"Shoulder", sizes->doubleSpinBoxShoulderWidth, body.lengths[Body::kShoulderWidth]},
+            {"Arm", sizes->doubleSpinBoxArmLength, body.lengths[Body::kLeftArmLength]},
+            {"Upper Arm", sizes->doubleSpinBoxUpperArmLength, body.lengths[Body::kLeftUpperArmLength]},
+            {"Head", sizes->doubleSpinBoxHead, body.widths[0]},
+            {"Neck", sizes->doubleSpinBoxNeck, body.widths[1]},
+            {"Upper Chest", sizes->doubleSpinBoxUpperChest, body.widths[2]},
+            {"Upper Back", sizes->doubleSpinBoxUpperBack, body.widths[3]},
+            {"Chest", sizes->doubleSpinBoxChest, body.widths[4]},
+            {"Waist", sizes->doubleSpinBoxWaist, body.widths[5]},
+            {"Hip", sizes->doubleSpinBoxHip, body.widths[6]},
+            {"Bicep", sizes->doubleSpinBoxBicep, body.widths[7]},
+            {"Elbow", sizes->doubleSpinBoxElbow, body.widths[8]},
+            {"Forearm", sizes->doubleSpinBoxForearm, body.widths[9]},
+            {"Wrist", sizes->doubleSpinBoxWrist, body.widths[10]},
+            {"Hand", sizes->doubleSpinBoxHand, body.widths[11]},
+            {"Thigh", sizes->doubleSpinBoxThigh, body.widths[12]},
+            {"Knee", sizes->doubleSpinBoxKnee, body.widths[13]},
+            {"Calf", sizes->doubleSpinBoxCalf, body.widths[14]},
+            {"Ankle", sizes->doubleSpinBoxAnkle, body.widths[15]},
+            {"Foot", sizes->doubleSpinBoxFoot, body.widths[16]},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.row);
+            EXPECT_NEAR(row.box->value(), sizes->ToDisplayUnit(row.millimetres), 0.01);
+        }
+    };
+
+    AvatarRoot* started = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(started, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    ASSERT_TRUE(sizes->doubleSpinBoxToNeck->isEnabled());
+    {
+        SCOPED_TRACE("the avatar of the start");
+        expectOwnSizes(*started);
+    }
+
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QListWidget& avatars = *sizes->avatarList;
+    int kid = -1;
+    for (int row = 0; row < avatars.count(); ++row)
+        if (avatars.item(row)->whatsThis().contains(QLatin1String("Kid_A")))
+            kid = row;
+    ASSERT_GE(kid, 0) << "the kid's thumbnail";
+    avatars.scrollToItem(avatars.item(kid));
+    QTest::mouseClick(avatars.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      avatars.visualItemRect(avatars.item(kid)).center());
+    AvatarRoot* child = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            child = Avatar::Instance().GetCurrentAvatarRoot();
+            return child != nullptr && child->modelPath.contains(QLatin1String("Kid"));
+        },
+        20000))
+        << "the kid is the avatar";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    ASSERT_TRUE(sizes->doubleSpinBoxToNeck->isEnabled());
+    SCOPED_TRACE("the kid");
+    expectOwnSizes(*child);
+    const double back = sizes->doubleSpinBoxBackLength->value();
+    const float neck = child->body.lengths[Body::kToNeck];
+    on_the_avatar::TypeInto(sizes->doubleSpinBoxToNeck,
+                            QString::number(sizes->doubleSpinBoxToNeck->value() + sizes->ToDisplayUnit(50.f), 'f', 2));
+    EXPECT_NEAR(child->body.lengths[Body::kToNeck] - neck, 50.f, 0.5f) << "the body grew by what was typed";
+    EXPECT_NEAR(sizes->doubleSpinBoxBackLength->value() - back, sizes->ToDisplayUnit(50.f), 0.05);
     ExpectNoBox();
 }
 
