@@ -144,10 +144,16 @@ TEST_F(AvatarSizePage, ShowsTheLoadedAvatarInTheChosenUnit)
         EXPECT_NEAR(row.box->maximum(), Shown(row.max / 10.0), 1e-9);
         EXPECT_EQ(row.slider->value(), Position(row.value, row.min, row.max));
     }
-    // This avatar's foot lies below its range: the box shows the range's end, the slider its start.
-    ASSERT_LT(body().widths[16], WidthMin(16));
+    // Size data whose foot range lies above this avatar's foot: the box shows the range's end, the
+    // slider its start.
+    const float foot = body().widths[16];
+    root->widthDefinitions[16].min = foot + 20.f;
+    root->widthDefinitions[16].max = foot + 120.f;
+    editor->RefreshSizePage();
     EXPECT_EQ(editor->doubleSpinBoxFoot->value(), editor->doubleSpinBoxFoot->minimum());
+    EXPECT_NEAR(editor->doubleSpinBoxFoot->minimum(), Shown((foot + 20.f) / 10.0), 1e-9);
     EXPECT_EQ(editor->horizontalSliderFoot->value(), 0);
+    EXPECT_EQ(body().widths[16], foot) << "showing changes no size";
     EXPECT_NEAR(editor->doubleSpinBoxHeadLength->value(),
                 ShownIn(editor->doubleSpinBoxHeadLength, body().lengths[Body::kHeadLength]), 1e-9);
     EXPECT_NEAR(editor->doubleSpinBoxBackLength->value(), Shown(body().GetNeckToWaistLength() / 10.0), 1e-9);
