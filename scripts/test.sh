@@ -59,5 +59,17 @@ fi
 # client disconnects, and a test process that connects while it does so finds no display ("could not
 # connect to display"); with parallel test processes coming and going that happened several times
 # per run.
+status=0
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --output-on-failure --timeout 900 --parallel "$tests_at_once" "$@"
+    ctest --output-on-failure --timeout 900 --parallel "$tests_at_once" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    # A failing suite's output runs to thousands of lines, and a log cut to its end keeps only the
+    # list of failed tests: each failure's own lines come again here, last.
+    log=Testing/Temporary/LastTest.log
+    if [ -f "$log" ]; then
+        echo "what failed, in the failing tests' own words:"
+        grep -E -B1 -A4 ': Failure$|^\[  FAILED  \] [A-Za-z]|ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|^SUMMARY: |Test timeout|\*\*\*Exception' "$log" |
+            grep -v '^\[  FAILED  \] [0-9]* tests\?, listed below' | head -n 200 || true
+    fi
+fi
+exit "$status"
