@@ -242,6 +242,7 @@ void DialogVideoCapture::ResetRecording(bool full)
         captureMode = Turntable;
     }
     recordingOn = false;
+    takeRunning = false;
     direction = 0;
     duration = 3.f;
     {
@@ -488,6 +489,7 @@ void DialogVideoCapture::GiveDockBack()
 
 void DialogVideoCapture::OnStartRecording()
 {
+    takeRunning = true;
     if (mainWindow != nullptr) {
         mainWindow->Frame()->SetOverlaysVisible(false);
         // A turntable take lasts whole seconds.
@@ -514,6 +516,7 @@ void DialogVideoCapture::OnCancelRecording()
 {
     ApplyModeLayout();
     recordingOn = false;
+    takeRunning = false;
     if (mainWindow != nullptr) {
         mainWindow->Frame()->SetOverlaysVisible(true);
         mainWindow->Frame()->SetVideoCaptureActive(false);

@@ -66,6 +66,8 @@ public:
     void ReleaseDock() { holdingDock = false; }
     bool IsRecording() const { return recordingOn; }
     void SetRecording(bool on) { recordingOn = on; }
+    // From the record button until the take is cancelled, finished or closed, paused or not.
+    bool IsTakeRunning() const { return takeRunning; }
 
     QComboBox* avatarSizeWindowComboBox = nullptr;
     QSpinBox* widthSpinBox = nullptr;
@@ -136,6 +138,7 @@ private:
     int direction = 0;
     float duration = 3.f;
     bool recordingOn = false;
+    bool takeRunning = false;
     QGridLayout* buttonGrid = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // panel, where the panels sit, and showing or hiding them while a picture of the window is taken.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/CheckIconPanel.h"
 #include "ui/views/GraphicsView.h"
@@ -114,6 +115,10 @@ void VeliraRuzivodi::SetOverlaysVisible(const bool& visible)
 {
     QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
     if (scene == nullptr)
+        return;
+    // A video take keeps the icons off the 3D window until it ends, whoever else shows them meanwhile:
+    // the colorway pictures taken after each turn of the camera hide and show them around their grabs.
+    if (visible && videoCaptureDialog != nullptr && videoCaptureDialog->IsTakeRunning())
         return;
     for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentTogglePanel, scene->avatarTogglePanel,
                                                               scene->garmentStylePanel, scene->avatarStylePanel})

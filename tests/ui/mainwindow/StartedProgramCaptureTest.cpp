@@ -14,6 +14,8 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/DialogVideoCapture.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
 #include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
@@ -48,6 +50,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -903,6 +906,134 @@ TEST_F(StartedProgramCapture, ACancelledTakeShowsThePanelAtTheSizeOfItsSettings)
     }
     QTest::mouseClick(capture->findChild<QToolButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
+}
+
+} // namespace started_program_capture_test
+
+namespace started_program_capture_test {
+
+// The icons of the 3D window's four left-hand panels that show: the heads of the two toggle panels
+// and every icon of the two style panels, as the overlay shows them outside a take.
+struct OverlayShown
+{
+    int toggleHeads = 0;
+    int styleIcons = 0;
+    int styleIconsInAll = 0;
+    bool styleExpanded = false;
+};
+
+OverlayShown OverlayOf(const QtView3D& scene)
+{
+    OverlayShown shown;
+    for (const BasePanel* toggles : {static_cast<const BasePanel*>(scene.garmentTogglePanel),
+                                     static_cast<const BasePanel*>(scene.avatarTogglePanel)})
+        for (const BaseIcon* icon : toggles->GetIcons())
+            shown.toggleHeads += icon->head && icon->isVisible() ? 1 : 0;
+    shown.styleExpanded = true;
+    for (const GroupIconPanel* styles : {scene.garmentStylePanel, scene.avatarStylePanel}) {
+        for (const BaseIcon* icon : styles->GetIcons())
+            shown.styleIcons += icon->isVisible() ? 1 : 0;
+        shown.styleIconsInAll += int(styles->GetIcons().size());
+        shown.styleExpanded = shown.styleExpanded && styles->IsExpanded();
+    }
+    return shown;
+}
+
+// A free-view take keeps the 3D window's icons off the window while the camera is turned with the
+// right button, recording or paused (the colorway pictures taken after each turn hid and showed them
+// again): the icons stay hidden and the window's top-left corner draws as when the take started.
+// Once the take ends, cancelled with the record button or stopped into its preview, the icons are
+// back, the style panels unfolded.
+TEST_F(StartedProgramCapture, AFreeViewTakeKeepsTheIconsOffTheWindowWhileTheCameraTurns)
+{
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->garmentTogglePanel != nullptr && scene->avatarTogglePanel != nullptr &&
+                scene->garmentStylePanel != nullptr && scene->avatarStylePanel != nullptr);
+    const struct
+    {
+        const char* end;
+        std::function<void(DialogVideoCapture&)> take;
+    } roads[] = {
+        {"the record button again",
+         [](DialogVideoCapture& capture) {
+             QTest::mouseClick(capture.startBtn, Qt::LeftButton);
+             ASSERT_FALSE(capture.IsTakeRunning());
+         }},
+        {"the stop button, the preview shown",
+         [&](DialogVideoCapture& capture) {
+             QTest::mouseClick(capture.stopBtn, Qt::LeftButton);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window->videoPreviewWindow->isVisible(); }, 60000));
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.end);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionFree_View_Video_Capture);
+        DialogVideoCapture* capture = window->videoCaptureDialog;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+        QTest::qWait(300);
+        QWidget* stage = window->view3DWidget;
+        const OverlayShown before = OverlayOf(*scene);
+        ASSERT_EQ(before.toggleHeads, 2) << "the toggle panels' heads show before the take";
+        ASSERT_GT(before.styleIcons, 0);
+
+        QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+        ASSERT_TRUE(capture->IsRecording());
+        QTest::qWait(200);
+        const OverlayShown started = OverlayOf(*scene);
+        ASSERT_EQ(started.toggleHeads, 0) << "the take hides the toggle panels";
+        ASSERT_EQ(started.styleIcons, 0) << "and the style panels";
+        // The corner holds the four panels, unfolded as far as the style panels reach.
+        const qreal reach = std::max(scene->garmentStylePanel->ComputeLayoutRect(true).width(),
+                                     scene->avatarStylePanel->ComputeLayoutRect(true).width());
+        const QRect corner(0, 0, int(reach) + 20, scene->avatarStylePanel->GetY() + 40);
+        const QImage hidden = ScreenShot(stage, QStringLiteral("capture-free-view-hidden")).copy(corner);
+
+        // The camera turned with the right button, twice, in six moves each, as the hand drags: while
+        // the take records, and while it is paused.
+        for (int turn = 0; turn < 2; ++turn) {
+            if (turn == 1)
+                QTest::mouseClick(capture->pauseBtn, Qt::LeftButton);
+            const QPoint from(stage->width() / 2, stage->height() / 2);
+            const QPoint to = from + QPoint(stage->width() / 8, stage->height() / 40);
+            QTest::mouseMove(stage, from);
+            QTest::mousePress(stage, Qt::RightButton, Qt::NoModifier, from);
+            for (int step = 1; step <= 6; ++step) {
+                QTest::mouseEvent(QTest::MouseMove, stage, Qt::NoButton, Qt::NoModifier, from + (to - from) * step / 6);
+                QTest::qWait(20);
+            }
+            QTest::mouseRelease(stage, Qt::RightButton, Qt::NoModifier, to);
+            QTest::qWait(700);
+            if (turn == 1) {
+                EXPECT_FALSE(capture->IsRecording()) << "paused";
+                QTest::mouseClick(capture->pauseBtn, Qt::LeftButton);
+            }
+        }
+        ASSERT_TRUE(capture->IsRecording()) << "the take goes on";
+        const OverlayShown turned = OverlayOf(*scene);
+        EXPECT_EQ(turned.toggleHeads, 0) << "the toggle panels stay hidden";
+        EXPECT_EQ(turned.styleIcons, 0) << "the style panels stay hidden";
+        const QImage dragged = ScreenShot(stage, QStringLiteral("capture-free-view-turned")).copy(corner);
+        EXPECT_EQ(DifferingPixels(hidden, dragged), 0) << "the corner draws as when the take started";
+
+        ASSERT_NO_FATAL_FAILURE(road.take(*capture));
+        QTest::qWait(700);
+        const OverlayShown ended = OverlayOf(*scene);
+        EXPECT_EQ(ended.toggleHeads, 2) << "the toggle panels' heads are back";
+        EXPECT_EQ(ended.styleIcons, ended.styleIconsInAll) << "every style icon is back";
+        EXPECT_TRUE(ended.styleExpanded) << "the style panels come back unfolded";
+        if (window->videoPreviewWindow->isVisible()) {
+            // The preview let go, the capture dialog comes back for another take.
+            QTest::keyClick(window->videoPreviewWindow, Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return capture->isVisible(); }));
+        } else {
+            const QImage back = ScreenShot(stage, QStringLiteral("capture-free-view-ended")).copy(corner);
+            EXPECT_GT(DifferingPixels(hidden, back), 200) << "the icons are drawn in the corner again";
+        }
+        QTest::keyClick(capture, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->isVisible(); }));
+        QTest::qWait(300);
+    }
 }
 
 } // namespace started_program_capture_test
