@@ -47,39 +47,23 @@ void SetListQuietly(QComboBox* list, int index)
     list->setCurrentIndex(index);
 }
 
-// The stored code of "no button": a mouse list that shows no item stands for it, and so does the
-// first-run zoom binding, which only the wheel works.
-constexpr int kNoButtonCode = 3;
-
-// The stored code of a record's button value: the inverse of AVPreset::MouseFromCode. A value that
-// is no single button (the first-run zoom's, the Space-and-left-button pan's, or none at all) keeps
-// the code that reads as no button: taking it for the left button would turn every plain left drag
-// into that gesture when the user record is written back.
+// The stored code of a record's button value: the three buttons give their list positions; any
+// other value, the Space-and-left-button pan's too, gives the first position.
 int MouseCodeOf(std::int32_t button)
 {
     switch (button) {
-    case InputBits::LeftButton:
-        return 0;
     case InputBits::RightButton:
         return 1;
     case InputBits::MiddleButton:
         return 2;
     default:
-        return kNoButtonCode;
+        return 0;
     }
 }
 
 bool IsMouseList(const QComboBox* list)
 {
     return list->objectName().endsWith(QLatin1String("_mouse"));
-}
-
-// The code a list stores for what it shows: a mouse list with no current item shows "None", no
-// button.
-int ShownCode(const QComboBox* list)
-{
-    const int position = list->currentIndex();
-    return position < 0 && IsMouseList(list) ? kNoButtonCode : position;
 }
 
 // The binding keys of the presets, in this order, with the code each preset writes.
@@ -220,8 +204,8 @@ void DialogPreference::ApplyMouseButtonRule(QComboBox* list)
     if (section < 0)
         return;
     const int position = list->currentIndex();
-    // Position 3 is the left button with Space in the pan's list, no button in the zoom's.
-    const bool leftWithSpace = list == AVPanning_mouse && position == 3;
+    // Position 3 is the pan's left button with Space.
+    const bool leftWithSpace = position == 3;
     QComboBox* firstOther = nullptr;
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
@@ -253,9 +237,7 @@ void DialogPreference::ClearDuplicateKeys(QComboBox* list)
     const QString text = list->currentText();
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
-        // The zoom's "None" is no button: it never stands for a key list's "None", nor the reverse.
-        if (other != nullptr && other != list && IsMouseList(other) == IsMouseList(list) &&
-            other->currentText() == text)
+        if (other != nullptr && other != list && other->currentText() == text)
             SetListQuietly(other, 0);
     }
 }
@@ -269,9 +251,7 @@ int DialogPreference::SectionCombination(int section) const
             continue;
         const int position = list->currentIndex();
         if (IsMouseList(list)) {
-            // The zoom's fourth choice is no button, as a list that shows none.
-            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton,
-                                   list == AVPanning_mouse ? 99 : 0};
+            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton, 99};
             combination |= position >= 0 && position < 4 ? buttons[position] : 0;
         } else {
             const int keys[] = {0, InputBits::Control, InputBits::Alt, InputBits::Shift, InputBits::SpaceBar};
@@ -387,8 +367,9 @@ void DialogPreference::SaveViewControlPage()
         for (const QList<QWidget*>& section : ViewControlSections()) {
             for (QWidget* control : section) {
                 if (auto* list = qobject_cast<QComboBox*>(control)) {
-                    store->setValue(list->objectName(), ShownCode(list));
-                    SetUserBinding(list->objectName(), ShownCode(list));
+                    // A list with no current item stores -1, which binds no key or button.
+                    store->setValue(list->objectName(), list->currentIndex());
+                    SetUserBinding(list->objectName(), list->currentIndex());
                 } else if (auto* spin = qobject_cast<VLCustomDoubleSpinBox*>(control)) {
                     store->setValue(spin->objectName(), spin->value());
                     userPreset.zoomIncrement = static_cast<float>(spin->value());
