@@ -197,6 +197,9 @@ void Ui_DialogPreference::setupUi(QDialog* dialog)
     horizontalLayout_8->setContentsMargins(20, 20, 20, 20);
     SelectListWidget = pf::NewWidget<QListWidget>(outerFrame, "SelectListWidget");
     SelectListWidget->setMaximumWidth(181);
+    // The pages ask for more width than the dialog gives them, and the layout took it from the
+    // list down to a scrolled sliver: the list keeps its whole width, so each page's name shows.
+    SelectListWidget->setMinimumWidth(181);
     SelectListWidget->setStyleSheet(QString());
     for (int row = 0; row < 5; ++row)
         new QListWidgetItem(SelectListWidget);

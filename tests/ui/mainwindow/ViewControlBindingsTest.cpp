@@ -2,7 +2,8 @@
 // changed there with the keys, CLOSE, then the gesture tried with the mouse over the 2D and the 3D
 // window, and a plain move of the mouse over each window, which must leave both views where they
 // were. Every case begins at a first start of the bindings (nothing stored), where the zoom has no
-// mouse button and only the wheel zooms.
+// mouse button and only the wheel zooms. The page list that leads to the page shows every page's
+// name whole.
 #include "StartedProgram.h"
 
 #include "engine/core/CurrentInputState.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 #include <cmath>
@@ -370,6 +372,35 @@ TEST_F(ViewControlPage, TheUserPresetAfterAnOpeningWithTheStyleCadPresetPansOnTh
         EXPECT_EQ(key->isEnabled(), dialog.AVPanning_key2->isEnabled());
         EXPECT_LT(TextColours(shot, dialog, key), TextColours(shot, dialog, dialog.AVPanning_key2));
     }));
+}
+
+// The page list at the dialog's left, as a fresh start opens the dialog, shows each page's name
+// whole: no scroll bar across it, every row inside the list and wide enough for its name.
+TEST_F(ViewControlPage, ThePageListShowsEveryPageNameWhole)
+{
+    StartAfresh();
+    bool ran = false;
+    VeliraTest::WhenShownLater<DialogPreference>(
+        [](DialogPreference& dialog) {
+            QListWidget* pages = dialog.SelectListWidget;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            WidgetShots::Grab(&dialog, QStringLiteral("user-settings-page-list"));
+            EXPECT_FALSE(pages->horizontalScrollBar()->isVisible());
+            EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0) << "nothing lies beyond the list's right";
+            const QRect inside = pages->viewport()->rect();
+            const QFontMetrics metrics(pages->font());
+            for (int row = 0; row < pages->count(); ++row) {
+                QListWidgetItem* item = pages->item(row);
+                SCOPED_TRACE(item->text().toStdString());
+                const QRect cell = pages->visualItemRect(item);
+                EXPECT_TRUE(inside.contains(cell)) << "the row lies inside the list";
+                EXPECT_GE(cell.width(), metrics.horizontalAdvance(item->text())) << "the row holds its name";
+            }
+            QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+        },
+        ran);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPreference);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
 }
 
 // The menu moved to the middle button (the pan first taken to the left button with Alt, as the
