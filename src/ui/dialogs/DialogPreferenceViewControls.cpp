@@ -61,6 +61,17 @@ int MouseCodeOf(std::int32_t button)
     }
 }
 
+// The User Preset's way back for a mouse list: a record value that is no single button and comes
+// with no key (the first-run zoom's 99, a list stored as showing nothing) would become the left
+// button alone, a plain left drag that takes every tool's clicks; it stays no button instead, the
+// list showing no current item. With a key (the pan's left button with Space) it is the first
+// button's code.
+int UserMouseCode(std::int32_t button, int firstKeyCode)
+{
+    const int code = MouseCodeOf(button);
+    return code == 0 && button != InputBits::LeftButton && firstKeyCode == 0 ? -1 : code;
+}
+
 bool IsMouseList(const QComboBox* list)
 {
     return list->objectName().endsWith(QLatin1String("_mouse"));
@@ -467,23 +478,23 @@ void DialogPreference::WriteUserPreset(QSettings& store)
     const PresetCodes codes = {
         key(user.panningKey1),
         key(user.panningKey2),
-        MouseCodeOf(user.panningMouse),
+        UserMouseCode(user.panningMouse, key(user.panningKey1)),
         MouseCodeOf(user.panningSubMouse),
         key(user.axisMovementKey),
         key(user.popupMenuKey1),
         key(user.popupMenuKey2),
-        MouseCodeOf(user.popupMenuMouse),
+        UserMouseCode(user.popupMenuMouse, key(user.popupMenuKey1)),
         key(user.rotationKey1),
         key(user.rotationKey2),
-        MouseCodeOf(user.rotationMouse),
+        UserMouseCode(user.rotationMouse, key(user.rotationKey1)),
         key(user.selectKey1),
         key(user.selectKey2),
-        MouseCodeOf(user.selectMouse),
+        UserMouseCode(user.selectMouse, key(user.selectKey1)),
         key(user.multiSelectKey1),
         key(user.multiSelectKey2),
         key(user.zoomKey1),
         key(user.zoomKey2),
-        MouseCodeOf(user.zoomMouse),
+        UserMouseCode(user.zoomMouse, key(user.zoomKey1)),
         user.zoomDirection,
     };
     WritePresetCodes(store, codes, user.zoomIncrement);

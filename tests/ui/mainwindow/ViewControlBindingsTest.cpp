@@ -306,6 +306,17 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
              EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), 0) << "the zoom on the left button with Alt";
          },
          [](QWidget* view) { Drag(view, Qt::LeftButton, Qt::NoModifier); }, Moved::Still, Moved::Still},
+        // The User Preset brings back the first start's zoom, which no mouse state starts: no
+        // button, not the left button alone, so a plain left drag still selects.
+        {"select: the User Preset after the Maya Preset",
+         [](DialogPreference& dialog) {
+             ChooseEntry(dialog.AVPresetComboBox, 2);
+             ChooseEntry(dialog.AVPresetComboBox, 0);
+             EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1) << "the first start's zoom";
+             EXPECT_EQ(Binding("AVZoom_mouse").toInt(), -1);
+             EXPECT_EQ(AVPreset::Program().zoomMouse, 0) << "no button zooms";
+         },
+         [](QWidget* view) { Drag(view, Qt::LeftButton, Qt::NoModifier); }, Moved::Still, Moved::Still},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
