@@ -83,8 +83,7 @@ public:
     // A left-button choice (with Alt or Space) fixes the section's first key and locks its other
     // lists; another button unlocks them.
     void ApplyMouseButtonRule(QComboBox* list);
-    // The other key lists of the list's section that show the same text go back to "None" (the
-    // zoom's button list shows "None" too, for no button, which is no key).
+    // The other lists of the list's section that show the same text go back to "None".
     void ClearDuplicateKeys(QComboBox* list);
     // Whether the list's section has the combination of another section; that section's name.
     bool FindViewControlConflict(QComboBox* list, QString& sectionName) const;

@@ -47,39 +47,34 @@ void SetListQuietly(QComboBox* list, int index)
     list->setCurrentIndex(index);
 }
 
-// The stored code of "no button": a mouse list that shows no item stands for it, and so does the
-// first-run zoom binding, which only the wheel works.
-constexpr int kNoButtonCode = 3;
-
-// The stored code of a record's button value: the inverse of AVPreset::MouseFromCode. A value that
-// is no single button (the first-run zoom's, the Space-and-left-button pan's, or none at all) keeps
-// the code that reads as no button: taking it for the left button would turn every plain left drag
-// into that gesture when the user record is written back.
+// The stored code of a record's button value: the three buttons give their list positions; any
+// other value, the Space-and-left-button pan's too, gives the first position.
 int MouseCodeOf(std::int32_t button)
 {
     switch (button) {
-    case InputBits::LeftButton:
-        return 0;
     case InputBits::RightButton:
         return 1;
     case InputBits::MiddleButton:
         return 2;
     default:
-        return kNoButtonCode;
+        return 0;
     }
+}
+
+// The User Preset's way back for a mouse list: a record value that is no single button and comes
+// with no key (the first-run zoom's 99, a list stored as showing nothing) would become the left
+// button alone, a plain left drag that takes every tool's clicks; it stays no button instead, the
+// list showing no current item. With a key (the pan's left button with Space) it is the first
+// button's code.
+int UserMouseCode(std::int32_t button, int firstKeyCode)
+{
+    const int code = MouseCodeOf(button);
+    return code == 0 && button != InputBits::LeftButton && firstKeyCode == 0 ? -1 : code;
 }
 
 bool IsMouseList(const QComboBox* list)
 {
     return list->objectName().endsWith(QLatin1String("_mouse"));
-}
-
-// The code a list stores for what it shows: a mouse list with no current item shows "None", no
-// button.
-int ShownCode(const QComboBox* list)
-{
-    const int position = list->currentIndex();
-    return position < 0 && IsMouseList(list) ? kNoButtonCode : position;
 }
 
 // The binding keys of the presets, in this order, with the code each preset writes.
@@ -220,8 +215,8 @@ void DialogPreference::ApplyMouseButtonRule(QComboBox* list)
     if (section < 0)
         return;
     const int position = list->currentIndex();
-    // Position 3 is the left button with Space in the pan's list, no button in the zoom's.
-    const bool leftWithSpace = list == AVPanning_mouse && position == 3;
+    // Position 3 is the pan's left button with Space.
+    const bool leftWithSpace = position == 3;
     QComboBox* firstOther = nullptr;
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
@@ -253,9 +248,7 @@ void DialogPreference::ClearDuplicateKeys(QComboBox* list)
     const QString text = list->currentText();
     for (QWidget* control : SectionMembers(section)) {
         auto* other = qobject_cast<QComboBox*>(control);
-        // The zoom's "None" is no button: it never stands for a key list's "None", nor the reverse.
-        if (other != nullptr && other != list && IsMouseList(other) == IsMouseList(list) &&
-            other->currentText() == text)
+        if (other != nullptr && other != list && other->currentText() == text)
             SetListQuietly(other, 0);
     }
 }
@@ -269,9 +262,7 @@ int DialogPreference::SectionCombination(int section) const
             continue;
         const int position = list->currentIndex();
         if (IsMouseList(list)) {
-            // The zoom's fourth choice is no button, as a list that shows none.
-            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton,
-                                   list == AVPanning_mouse ? 99 : 0};
+            const int buttons[] = {InputBits::LeftButton, InputBits::RightButton, InputBits::MiddleButton, 99};
             combination |= position >= 0 && position < 4 ? buttons[position] : 0;
         } else {
             const int keys[] = {0, InputBits::Control, InputBits::Alt, InputBits::Shift, InputBits::SpaceBar};
@@ -387,8 +378,9 @@ void DialogPreference::SaveViewControlPage()
         for (const QList<QWidget*>& section : ViewControlSections()) {
             for (QWidget* control : section) {
                 if (auto* list = qobject_cast<QComboBox*>(control)) {
-                    store->setValue(list->objectName(), ShownCode(list));
-                    SetUserBinding(list->objectName(), ShownCode(list));
+                    // A list with no current item stores -1, which binds no key or button.
+                    store->setValue(list->objectName(), list->currentIndex());
+                    SetUserBinding(list->objectName(), list->currentIndex());
                 } else if (auto* spin = qobject_cast<VLCustomDoubleSpinBox*>(control)) {
                     store->setValue(spin->objectName(), spin->value());
                     userPreset.zoomIncrement = static_cast<float>(spin->value());
@@ -486,23 +478,23 @@ void DialogPreference::WriteUserPreset(QSettings& store)
     const PresetCodes codes = {
         key(user.panningKey1),
         key(user.panningKey2),
-        MouseCodeOf(user.panningMouse),
+        UserMouseCode(user.panningMouse, key(user.panningKey1)),
         MouseCodeOf(user.panningSubMouse),
         key(user.axisMovementKey),
         key(user.popupMenuKey1),
         key(user.popupMenuKey2),
-        MouseCodeOf(user.popupMenuMouse),
+        UserMouseCode(user.popupMenuMouse, key(user.popupMenuKey1)),
         key(user.rotationKey1),
         key(user.rotationKey2),
-        MouseCodeOf(user.rotationMouse),
+        UserMouseCode(user.rotationMouse, key(user.rotationKey1)),
         key(user.selectKey1),
         key(user.selectKey2),
-        MouseCodeOf(user.selectMouse),
+        UserMouseCode(user.selectMouse, key(user.selectKey1)),
         key(user.multiSelectKey1),
         key(user.multiSelectKey2),
         key(user.zoomKey1),
         key(user.zoomKey2),
-        MouseCodeOf(user.zoomMouse),
+        UserMouseCode(user.zoomMouse, key(user.zoomKey1)),
         user.zoomDirection,
     };
     WritePresetCodes(store, codes, user.zoomIncrement);

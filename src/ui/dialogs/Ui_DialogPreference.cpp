@@ -153,8 +153,6 @@ void FillButtons(QComboBox* box)
     FillCombo(box, {QT_TRANSLATE_NOOP("DialogPreference", "Left Mouse Button + Alt"),
                     QT_TRANSLATE_NOOP("DialogPreference", "Right Mouse Button"),
                     QT_TRANSLATE_NOOP("DialogPreference", "Middle Mouse Button")});
-    // A stored code with no item of its own (the first-run zoom's) binds no button: the list says so.
-    box->setPlaceholderText(Tr("None"));
 }
 
 } // namespace preference_form
@@ -199,6 +197,9 @@ void Ui_DialogPreference::setupUi(QDialog* dialog)
     horizontalLayout_8->setContentsMargins(20, 20, 20, 20);
     SelectListWidget = pf::NewWidget<QListWidget>(outerFrame, "SelectListWidget");
     SelectListWidget->setMaximumWidth(181);
+    // The pages ask for more width than the dialog gives them, and the layout took it from the
+    // list down to a scrolled sliver: the list keeps its whole width, so each page's name shows.
+    SelectListWidget->setMinimumWidth(181);
     SelectListWidget->setStyleSheet(QString());
     for (int row = 0; row < 5; ++row)
         new QListWidgetItem(SelectListWidget);
@@ -612,9 +613,6 @@ void Ui_DialogPreference::retranslateUi(QDialog* dialog)
         pf::FillKeys(keys);
     for (QComboBox* buttons : {AVPanning_mouse, AVZoom_mouse, AVRotation_mouse, AVPopupMenu_mouse})
         pf::FillButtons(buttons);
-    // The wheel zooms without a button: the zoom's list offers no button as its last choice, at the
-    // position of the code that stands for it, so that it can be chosen again after a button.
-    AVZoom_mouse->addItem(pf::Tr("None"));
     label_25->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Axis Movement Key")));
     label_8->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "ZOOM")));
     ZoomIncrementLable_4->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Increment")));

@@ -107,12 +107,8 @@ TEST_F(PreferenceForm, ASecondTranslationPassKeepsEveryListOnce)
     for (QComboBox* box : {AVPanning_key1, AVPanning_key2, AxisMovementKey, AVZoom_key1, AVZoom_key2, AVRotation_key1,
                            AVRotation_key2, AVPopupMenu_key1, AVPopupMenu_key2})
         EXPECT_EQ(Items(box), keys) << box->objectName().toStdString();
-    for (QComboBox* box : {AVPanning_mouse, AVRotation_mouse, AVPopupMenu_mouse})
+    for (QComboBox* box : {AVPanning_mouse, AVZoom_mouse, AVRotation_mouse, AVPopupMenu_mouse})
         EXPECT_EQ(Items(box), buttons) << box->objectName().toStdString();
-    // The wheel zooms without a button.
-    std::vector<std::string> zoomButtons = buttons;
-    zoomButtons.push_back("None");
-    EXPECT_EQ(Items(AVZoom_mouse), zoomButtons);
     EXPECT_EQ(Items(AVPresetComboBox),
               (std::vector<std::string>{"User Preset", "Default Preset", "Maya Preset", "3ds Max Preset",
                                         "Style Cad Preset", "Tablet Preset"}));

@@ -1176,9 +1176,10 @@ TEST_F(UserSettings, ViewControlPresetsAndRefusedBindingsReachTheWindowsAtOnce)
     QStringList seen;
     OpenSettings([&](DialogPreference& dialog) {
         ShowPage(dialog, 2);
-        // First start: own bindings, and the zoom button's first-run code is the list's "None".
+        // First start: own bindings, and the zoom button's first-run code is no item of its list.
         EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 0);
-        EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None"));
+        EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1);
+        EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QString());
         EXPECT_EQ(program.zoomMouse, 99);
         EXPECT_EQ(dialog.AVPanning_key1->count(), 4);
         Grab(&dialog, QStringLiteral("user-settings-view-controls"));

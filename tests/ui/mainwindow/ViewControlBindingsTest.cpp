@@ -2,9 +2,11 @@
 // changed there with the keys, CLOSE, then the gesture tried with the mouse over the 2D and the 3D
 // window, and a plain move of the mouse over each window, which must leave both views where they
 // were. Every case begins at a first start of the bindings (nothing stored), where the zoom has no
-// mouse button and only the wheel zooms.
+// mouse button and only the wheel zooms. The page list that leads to the page shows every page's
+// name whole.
 #include "StartedProgram.h"
 
+#include "engine/core/CurrentInputState.h"
 #include "engine/render/AVPreset.h"
 #include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
@@ -20,6 +22,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 #include <cmath>
@@ -203,10 +206,21 @@ QVariant Binding(const char* key)
     return Store("preference").value(QStringLiteral("View Control/3D ViewControl/") + QLatin1String(key));
 }
 
-// The case of the report: at a first start the zoom list shows its binding, no button ("None");
-// Direction set to Forward and the page closed, the store still holds no button for the zoom, a
-// plain move over either window moves neither view, and the wheel zooms the other way round.
-TEST_F(ViewControlPage, AFirstStartsZoomHasNoButtonAndAPlainMoveNeverZooms)
+// Whether the list draws a text where it shows its current item: the text's strokes give it more
+// colours than the list's plain face.
+int TextColours(const QImage& shot, DialogPreference& dialog, QComboBox* list)
+{
+    QRect text = WidgetShots::AreaIn(&dialog, list);
+    text.setWidth(text.width() * 2 / 3);
+    return WidgetShots::DistinctColours(shot, text);
+}
+
+// At a first start the zoom list of the three mouse buttons shows no current item, as its
+// first-run code has none, and the program-wide bindings hold a zoom button that no mouse state
+// matches; Direction set to Forward and the page closed, the page stored -1 for the list that shows
+// nothing, a plain move over either window moves neither view, and the wheel zooms the other way
+// round.
+TEST_F(ViewControlPage, AFirstStartsZoomShowsNoButtonAndAPlainMoveNeverZooms)
 {
     StartAfresh();
     // The wheel's way at the first start, in both windows.
@@ -220,18 +234,18 @@ TEST_F(ViewControlPage, AFirstStartsZoomHasNoButtonAndAPlainMoveNeverZooms)
 
     ASSERT_NO_FATAL_FAILURE(OnViewControls([](DialogPreference& dialog) {
         QComboBox* zoom = dialog.AVZoom_mouse;
-        EXPECT_EQ(zoom->currentText(), QStringLiteral("None"));
+        EXPECT_EQ(zoom->count(), 3) << "the three mouse buttons";
+        EXPECT_EQ(zoom->currentIndex(), -1);
+        EXPECT_EQ(zoom->currentText(), QString());
         EXPECT_EQ(AVPreset::Program().zoomMouse, 99) << "no button zooms";
-        // The list shows its text, as the key lists beside it show theirs.
+        // The list draws no text, where the rotation's list beside it draws its button.
         const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("view-controls-first-start"));
-        QRect text = WidgetShots::AreaIn(&dialog, zoom);
-        text.setWidth(text.width() * 2 / 3);
-        EXPECT_GT(WidgetShots::DistinctColours(shot, text), 4) << "the zoom list shows what it binds";
+        EXPECT_LT(TextColours(shot, dialog, zoom), TextColours(shot, dialog, dialog.AVRotation_mouse));
         ASSERT_EQ(dialog.ZoomDirection->currentText(), QStringLiteral("Backward"));
         ChooseEntry(dialog.ZoomDirection, 0);
     }));
     EXPECT_EQ(Binding("ZoomDirection").toInt(), 0);
-    EXPECT_EQ(Binding("AVZoom_mouse").toInt(), 3) << "the page wrote the zoom's binding as it showed it";
+    EXPECT_EQ(Binding("AVZoom_mouse").toInt(), -1) << "the page stored the list that shows nothing";
     ExpectPlainMovesLeaveTheViews();
     WidgetShots::FromScreen(frame, QStringLiteral("view-controls-after-plain-moves"));
 
@@ -243,16 +257,16 @@ TEST_F(ViewControlPage, AFirstStartsZoomHasNoButtonAndAPlainMoveNeverZooms)
     EXPECT_NE(Dot(StagePose().eye - stageBefore.eye, stageBefore.forward) > 0.f, stageNears)
         << "Forward zooms the 3D window back";
 
-    // Once more after the next start of the program: the store holds what the page showed.
+    // Once more after the next start of the program: the stored -1 binds no button.
     Restart();
-    EXPECT_EQ(AVPreset::Program().zoomMouse, 99);
+    EXPECT_EQ(AVPreset::Program().zoomMouse, 0);
     ExpectPlainMovesLeaveTheViews();
 }
 
 // Each binding of the page changed from a first start and tried with the mouse: the gesture does
 // its part in each window, and a plain move afterwards moves neither view. Select has no list of
-// its own: it is the plain left click that every binding leaves alone, tried after the User
-// Preset brought back the first start's bindings.
+// its own: it is the plain left click that every binding leaves alone, tried after the Default
+// Preset.
 TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
 {
     struct Case
@@ -271,17 +285,6 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
              EXPECT_EQ(dialog.AVZoom_key1->currentText(), QStringLiteral("Alt"));
          },
          leftAlt, Moved::Zoomed, Moved::Zoomed},
-        {"zoom on no button again, after the left button with Alt",
-         [](DialogPreference& dialog) {
-             ChooseEntry(dialog.AVZoom_mouse, 0);
-             ASSERT_FALSE(dialog.AVZoom_key1->isEnabled()) << "the left button takes Alt";
-             ChooseEntry(dialog.AVZoom_mouse, 3);
-             EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None"));
-             EXPECT_TRUE(dialog.AVZoom_key1->isEnabled());
-             EXPECT_EQ(Binding("AVZoom_mouse").toInt(), 3);
-             EXPECT_EQ(AVPreset::Program().zoomMouse, 99) << "no button zooms";
-         },
-         leftAlt, Moved::Still, Moved::Still},
         {"pan on the left button with Alt", [](DialogPreference& dialog) { ChooseEntry(dialog.AVPanning_mouse, 0); },
          leftAlt, Moved::Panned, Moved::Panned},
         {"rotate on the left button with Alt",
@@ -297,11 +300,21 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
                        QStringLiteral("This setting is set to Rotate and cannot be applied."));
          },
          [](QWidget* view) { Drag(view, Qt::MiddleButton, Qt::NoModifier); }, Moved::Panned, Moved::Panned},
+        {"select: the Default Preset",
+         [](DialogPreference& dialog) {
+             ChooseEntry(dialog.AVPresetComboBox, 1);
+             EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), 0) << "the zoom on the left button with Alt";
+         },
+         [](QWidget* view) { Drag(view, Qt::LeftButton, Qt::NoModifier); }, Moved::Still, Moved::Still},
+        // The User Preset brings back the first start's zoom, which no mouse state starts: no
+        // button, not the left button alone, so a plain left drag still selects.
         {"select: the User Preset after the Maya Preset",
          [](DialogPreference& dialog) {
              ChooseEntry(dialog.AVPresetComboBox, 2);
              ChooseEntry(dialog.AVPresetComboBox, 0);
-             EXPECT_EQ(dialog.AVZoom_mouse->currentText(), QStringLiteral("None")) << "the first start's zoom";
+             EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1) << "the first start's zoom";
+             EXPECT_EQ(Binding("AVZoom_mouse").toInt(), -1);
+             EXPECT_EQ(AVPreset::Program().zoomMouse, 0) << "no button zooms";
          },
          [](QWidget* view) { Drag(view, Qt::LeftButton, Qt::NoModifier); }, Moved::Still, Moved::Still},
     };
@@ -309,7 +322,6 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
         SCOPED_TRACE(c.name);
         StartAfresh();
         ASSERT_NO_FATAL_FAILURE(OnViewControls(c.change));
-        EXPECT_NE(Binding("AVZoom_mouse").toInt(), -1) << "a list never stores that it showed nothing";
         const auto [sheet, stage] = Try(c.gesture);
         EXPECT_EQ(sheet, c.sheet) << "2D window " << Name(sheet);
         EXPECT_EQ(stage, c.stage) << "3D window " << Name(stage);
@@ -336,6 +348,70 @@ TEST_F(ViewControlPage, EachBindingChangedOnThePageWorksItsGestureOnly)
     QTest::mouseClick(Stage(), Qt::LeftButton, Qt::NoModifier, onStage);
     EXPECT_TRUE(piece->IsSelected()) << "a plain click in the 3D window selects";
     ExpectPlainMovesLeaveTheViews();
+}
+
+// Opened with the Style Cad Preset in force, the User Preset writes back the bindings of that
+// opening: the pan's left button with Space as the first button's code and Space as the first pan
+// key's code, which the first pan key list, without its Space now, shows as no current item.
+TEST_F(ViewControlPage, TheUserPresetAfterAnOpeningWithTheStyleCadPresetPansOnTheFirstButton)
+{
+    StartAfresh();
+    ASSERT_NO_FATAL_FAILURE(OnViewControls([](DialogPreference& dialog) {
+        ChooseEntry(dialog.AVPresetComboBox, 4);
+        EXPECT_EQ(dialog.AVPanning_mouse->currentText(), QStringLiteral("Left Mouse Button + Space"));
+    }));
+    ASSERT_EQ(Binding("AVPresetComboBox").toInt(), 4);
+    ASSERT_EQ(Binding("AVPanning_mouse").toInt(), 3);
+    ASSERT_EQ(Binding("AVPanning_key1").toInt(), 4);
+
+    ASSERT_NO_FATAL_FAILURE(OnViewControls([](DialogPreference& dialog) {
+        ASSERT_EQ(dialog.AVPresetComboBox->currentIndex(), 4);
+        ChooseEntry(dialog.AVPresetComboBox, 0);
+        EXPECT_EQ(Binding("AVPresetComboBox").toInt(), 0);
+        EXPECT_EQ(Binding("AVPanning_mouse").toInt(), 0);
+        EXPECT_EQ(Binding("AVPanning_key1").toInt(), 4);
+        EXPECT_EQ(AVPreset::Program().panningMouse, CurrentInputState::LeftButton);
+        EXPECT_EQ(AVPreset::Program().panningKey1, CurrentInputState::SpaceBar);
+        QComboBox* key = dialog.AVPanning_key1;
+        EXPECT_EQ(key->count(), 4) << "no Space";
+        EXPECT_EQ(dialog.AVPanning_mouse->count(), 3);
+        EXPECT_EQ(dialog.AVPanning_mouse->currentIndex(), 0);
+        EXPECT_EQ(key->currentIndex(), -1);
+        // The list draws no text, where the second pan key's list, locked as well, draws "None".
+        const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("view-controls-user-after-style-cad"));
+        ASSERT_EQ(dialog.AVPanning_key2->currentText(), QStringLiteral("None"));
+        EXPECT_EQ(key->isEnabled(), dialog.AVPanning_key2->isEnabled());
+        EXPECT_LT(TextColours(shot, dialog, key), TextColours(shot, dialog, dialog.AVPanning_key2));
+    }));
+}
+
+// The page list at the dialog's left, as a fresh start opens the dialog, shows each page's name
+// whole: no scroll bar across it, every row inside the list and wide enough for its name.
+TEST_F(ViewControlPage, ThePageListShowsEveryPageNameWhole)
+{
+    StartAfresh();
+    bool ran = false;
+    VeliraTest::WhenShownLater<DialogPreference>(
+        [](DialogPreference& dialog) {
+            QListWidget* pages = dialog.SelectListWidget;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            WidgetShots::Grab(&dialog, QStringLiteral("user-settings-page-list"));
+            EXPECT_FALSE(pages->horizontalScrollBar()->isVisible());
+            EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0) << "nothing lies beyond the list's right";
+            const QRect inside = pages->viewport()->rect();
+            const QFontMetrics metrics(pages->font());
+            for (int row = 0; row < pages->count(); ++row) {
+                QListWidgetItem* item = pages->item(row);
+                SCOPED_TRACE(item->text().toStdString());
+                const QRect cell = pages->visualItemRect(item);
+                EXPECT_TRUE(inside.contains(cell)) << "the row lies inside the list";
+                EXPECT_GE(cell.width(), metrics.horizontalAdvance(item->text())) << "the row holds its name";
+            }
+            QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+        },
+        ran);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPreference);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
 }
 
 // The menu moved to the middle button (the pan first taken to the left button with Alt, as the
