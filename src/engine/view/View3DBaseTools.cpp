@@ -60,6 +60,9 @@ int EditorModeOfTool(int id)
     }
 }
 
+// The fasten tool: the button style lists offer no assigning while it runs.
+constexpr int kFastenTool = 25;
+
 bool IsToolEditorMode(int mode)
 {
     return (mode >= 35 && mode <= 38) || (mode >= 44 && mode <= 46);
@@ -109,6 +112,7 @@ void View3DBase::SetTool(int id)
     }
     const auto* oldPicking = dynamic_cast<const AvatarWindowPickingBase*>(currentTool.get());
     const std::uint32_t pickedId = oldPicking != nullptr ? oldPicking->GetPickedId() : 0;
+    const int previousId = MatMesh::currentToolId;
 
     if (IsMeasureTool(id))
         ShowMeasures(true);
@@ -165,6 +169,11 @@ void View3DBase::SetTool(int id)
             frame->ShowButtonholeTab();
         else
             frame->ShowGeneralTab();
+        // The lists read the current tool when they work out whether ASSIGN is offered.
+        if ((id == kFastenTool) != (previousId == kFastenTool)) {
+            frame->UpdateButtonStyleListState();
+            frame->UpdateButtonHoleStyleListState();
+        }
     }
 
     UpdateCursor();

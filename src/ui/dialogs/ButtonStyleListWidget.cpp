@@ -181,6 +181,15 @@ void ButtonStyleListWidget::RefreshItems()
     ShowCurrentMark(CurrentStyle(buttonMode));
 }
 
+std::vector<Element*> ButtonStyleListWidget::SelectElement(const Element* element)
+{
+    RefreshItems();
+    for (int i = 0; i < GetRowCount(); ++i)
+        if (Element* shown = ElementAt(i); shown != nullptr && shown == element)
+            return {shown};
+    return {};
+}
+
 void ButtonStyleListWidget::UpdateCopyButton()
 {
     const std::vector<ButtonStyleBase*> shown = ShownStyles(buttonMode);

@@ -35,6 +35,10 @@ public:
     // The marks, the buttons' states and the rows' colours, names and check marks.
     void RefreshItems();
     void RefreshRows() override { RefreshItems(); }
+    // The rows are refreshed whatever the element: what made it current (a button placed, a garment
+    // opened) may have changed which styles are in use. The element answers when a row shows it,
+    // else nothing.
+    std::vector<Velira::Element*> SelectElement(const Velira::Element* element);
     int ElementKind() const override { return StyleType(); }
     bool DragsWelcome() const override { return DragsAllowed(); }
     void RefreshThumbnails() { ShowThumbnails(); }

@@ -57,6 +57,11 @@ void VeliraRuzivodi::ShowTheWorkAsItIs()
         ChangePropertyWidget(shown, propertyPageFocus2D);
     }
 
+    // The style lists mark the styles the work's buttons and buttonholes wear: a step may have placed
+    // or taken away one, and the cloth has followed the step by now.
+    UpdateButtonStyleListState();
+    UpdateButtonHoleStyleListState();
+
     FollowSceneFileTitle();
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();

@@ -22,6 +22,7 @@
 #include "engine/tools/AvatarWindowEditButtonAction.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/mainwindow/ObjectBrowserDockWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/properties/ButtonStylePropertyWidget.h"
@@ -38,6 +39,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +173,83 @@ protected:
             return shownPage != nullptr;
         });
         page = shownPage;
+    }
+    // The row of the style in the list, once it shows; none when no row shows it.
+    static ButtonStyleItemWidget* ShownRow(const ButtonStyleListWidget* list, const Velira::ButtonStyleBase* style)
+    {
+        ButtonStyleItemWidget* row = nullptr;
+        (void)QTest::qWaitFor([&] {
+            row = nullptr;
+            const std::vector<ButtonStyleItemWidget*> rows = list->GetRows();
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (list->GetStyleAt(int(i)) == style && rows[i]->isVisible())
+                    row = rows[i];
+            return row != nullptr;
+        });
+        return row;
+    }
+    // The pixels of a row's delete mark as the screen shows the row: those of the square where the
+    // row's delete button sits that differ from the square's corner, which the round mark leaves to
+    // the row's background.
+    static int DeleteMarkPixels(ButtonStyleItemWidget* row, const QRect& square, const QString& name)
+    {
+        QTest::qWait(100);
+        const QImage shot = WidgetShots::FromScreen(row, name);
+        const QRect box = square & shot.rect();
+        if (box.isEmpty())
+            return 0;
+        const QColor corner(shot.pixel(box.topLeft()));
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                count += std::abs(c.red() - corner.red()) + std::abs(c.green() - corner.green()) +
+                                     std::abs(c.blue() - corner.blue()) >
+                                 60
+                             ? 1
+                             : 0;
+            }
+        return count;
+    }
+    // The tool chosen with its button on the tool bar, behind the bar's extension arrow when the
+    // window is too narrow to show it.
+    void ChooseFromToolBar(QAction* tool)
+    {
+        QToolButton* button = nullptr;
+        for (QToolButton* candidate : frame->findChildren<QToolButton*>())
+            if (candidate->defaultAction() == tool)
+                button = candidate;
+        ASSERT_NE(button, nullptr) << tool->objectName().toStdString();
+        if (!button->isVisible()) {
+            auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            ASSERT_NE(more, nullptr);
+            QTest::mouseClick(more, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); })) << "the bar's hidden buttons show";
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(100);
+        ASSERT_TRUE(tool->isChecked()) << tool->objectName().toStdString();
+    }
+    // A style added with ADD in the list's tab of the Object Browser; it is the one new items wear.
+    Velira::ButtonStyleBase* AddStyle(ButtonStyleListWidget* list)
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        if (!QTest::qWaitFor([list] { return list->pushButtonAdd->isVisible(); }))
+            return nullptr;
+        const std::size_t before = list->GetRows().size();
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return list->GetRows().size() == before + 1; }))
+            return nullptr;
+        return list->GetStyleAt(int(before));
+    }
+    // Select/Move in the 3D window, then a click on an empty corner of the 2D window: nothing is
+    // picked any more.
+    void ClickEmptySheet()
+    {
+        UseCommand(window->ui.actionMove_Pattern);
+        const QPoint corner(12, window->view2DWidget->height() - 12);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::qWait(100);
     }
     // Selects what is there, types the text and Return, as a person does.
     template <typename Box>
@@ -1353,6 +1432,180 @@ TEST_F(ButtonsInTheWindows, AButtonholeFileWhoseHoleImageDoesNotDecodeIsRefusedO
     EXPECT_EQ(style->thumbnail, thumbnail) << "the style's row keeps its picture";
     EXPECT_EQ(editor->undoStack.size(), steps) << "no step to undo";
     EXPECT_EQ(editor->curStackPos, position);
+    ExpectNoBox();
+}
+
+// A style added with ADD, then a button (a buttonhole) placed with the 3D window's tool: the row of
+// the style it wears no longer offers deletion, Ctrl+Z gives the row its delete button back with
+// the item gone and Ctrl+Y takes it away again. The rows kept the state of the last selection
+// change, so a style worn by a placed button could be deleted from under it.
+TEST_F(ButtonsInTheWindows, TheRowOfAStyleAPlacedItemWearsOffersNoDeletion)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    struct Case
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+        std::function<ButtonBase*()> place;
+    };
+    const std::vector<Case> cases = {
+        {"a button", window->buttonStyleList, [&]() -> ButtonBase* { return PlaceButton(*piece); }},
+        {"a buttonhole", window->buttonHoleStyleList, [&]() -> ButtonBase* { return PlaceButtonhole(*piece); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonStyleBase* style = AddStyle(c.list);
+        ASSERT_NE(style, nullptr) << "ADD made a style";
+        ClickEmptySheet();
+        window->objectBrowserTabs->setCurrentWidget(c.list->parentWidget());
+        ButtonStyleItemWidget* row = ShownRow(c.list, style);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->pushButtonDelete->isVisible()) << "a style nothing wears offers deletion";
+        const QRect square(row->pushButtonDelete->mapTo(row, QPoint(0, 0)), row->pushButtonDelete->size());
+        ASSERT_GT(DeleteMarkPixels(row, square, QStringLiteral("style-row-unused")), 20) << "the delete mark is drawn";
+
+        ButtonBase* placed = c.place();
+        ASSERT_NE(placed, nullptr) << "the tool placed it on the piece";
+        const auto* placedButton = dynamic_cast<ButtonHead*>(placed);
+        const auto* placedHole = dynamic_cast<ButtonHole*>(placed);
+        const Element* worn = placedButton != nullptr ? placedButton->style
+                              : placedHole != nullptr ? static_cast<const Element*>(placedHole->style)
+                                                      : nullptr;
+        ASSERT_EQ(worn, static_cast<const Element*>(style)) << "it wears the added style";
+        window->objectBrowserTabs->setCurrentWidget(c.list->parentWidget());
+        row = ShownRow(c.list, style);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->pushButtonDelete->isVisible()) << "the worn style offers no deletion";
+        EXPECT_LT(DeleteMarkPixels(row, square, QStringLiteral("style-row-worn")), 3) << "no delete mark is drawn";
+
+        struct Step
+        {
+            const char* name;
+            Qt::Key key;
+            bool deletable;
+        };
+        for (const Step& step : {Step{"undone", Qt::Key_Z, true}, Step{"redone", Qt::Key_Y, false}}) {
+            SCOPED_TRACE(step.name);
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+            PressKey(step.key, Qt::ControlModifier);
+            QTest::qWait(100);
+            row = ShownRow(c.list, style);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->pushButtonDelete->isVisible(), step.deletable);
+            const int drawn =
+                DeleteMarkPixels(row, square, QStringLiteral("style-row-%1").arg(QLatin1String(step.name)));
+            if (step.deletable)
+                EXPECT_GT(drawn, 20);
+            else
+                EXPECT_LT(drawn, 3);
+        }
+    }
+    ExpectNoBox();
+}
+
+// A garment whose button and buttonhole wear styles added with ADD, saved, then opened with File,
+// Open, Garment after File, New: the rows of those styles offer no deletion, nothing picked. They
+// showed their delete buttons until something was picked.
+TEST_F(ButtonsInTheWindows, TheRowsOfStylesAnOpenedGarmentsItemsWearOfferNoDeletion)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonStyleBase* buttonStyle = AddStyle(window->buttonStyleList);
+    ASSERT_NE(buttonStyle, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->style, static_cast<Element*>(buttonStyle));
+    ButtonStyleBase* holeStyle = AddStyle(window->buttonHoleStyleList);
+    ASSERT_NE(holeStyle, nullptr);
+    ButtonHole* hole = PlaceButtonhole(*piece);
+    ASSERT_NE(hole, nullptr);
+    ASSERT_EQ(static_cast<ButtonStyleBase*>(hole->style), holeStyle);
+    const QString buttonStyleName = buttonStyle->GetName();
+    const QString holeStyleName = holeStyle->GetName();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString garment = folder.filePath(QStringLiteral("buttoned.zpac"));
+    ASSERT_TRUE(window->SaveGarment(garment, 0, true));
+
+    UseCommand(window->ui.actionMove_Pattern);
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(200);
+    ASSERT_TRUE(Library::GetPatternEditor()->patterns.empty()) << "File, New left no piece";
+    // A question about the avatar's pose is answered Cancel.
+    QTimer poseAnswer;
+    poseAnswer.setInterval(20);
+    QObject::connect(&poseAnswer, &QTimer::timeout, [] {
+        auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+        if (question != nullptr && question->isVisible())
+            QTest::mouseClick(question->cancelButton, Qt::LeftButton);
+    });
+    poseAnswer.start();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(garment, QStringLiteral("buttoned-garment-dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetPatternEditor()->patterns.size() >= 2; }, 10000))
+        << "the garment opened with its piece and button";
+    QTest::qWait(200);
+    poseAnswer.stop();
+
+    struct Case
+    {
+        const char* name;
+        ButtonStyleListWidget* list;
+        QString style;
+    };
+    for (const Case& c : {Case{"button styles", window->buttonStyleList, buttonStyleName},
+                          Case{"buttonhole styles", window->buttonHoleStyleList, holeStyleName}}) {
+        SCOPED_TRACE(c.name);
+        window->objectBrowserTabs->setCurrentWidget(c.list->parentWidget());
+        const int index = c.list->GetIndexOfName(c.style);
+        ASSERT_GT(index, 0) << "the opened garment's style has a row of its own";
+        ButtonStyleItemWidget* row = ShownRow(c.list, c.list->GetStyleAt(index));
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->pushButtonDelete->isVisible()) << "the worn style offers no deletion";
+    }
+    ExpectNoBox();
+}
+
+// A button picked with Select/Move Button turns ASSIGN on and shows the rows' assign buttons; Fasten
+// Button chosen from the tool bar turns them off, and Select/Move Button again on. The list kept
+// offering to assign while the fasten tool ran.
+TEST_F(ButtonsInTheWindows, TheFastenToolTakesAssigningAwayFromTheButtonStyles)
+{
+    Pattern* piece = ShownPiece();
+    ASSERT_NE(piece, nullptr);
+    ButtonHead* button = PlaceButton(*piece);
+    ASSERT_NE(button, nullptr);
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    ClickEmptySheet();
+    PickButton(*button);
+    ASSERT_TRUE(button->IsSelected()) << "the click picked the button";
+    // Each row's assign button, shown or not.
+    const auto assignShown = [list] {
+        std::vector<bool> shown;
+        for (ButtonStyleItemWidget* row : list->GetRows())
+            shown.push_back(row->pushButtonAssign->isVisible());
+        return shown;
+    };
+    struct Step
+    {
+        const char* name;
+        QAction* tool;
+        bool assignable;
+    };
+    for (const Step& step : {Step{"picked", nullptr, true}, Step{"Fasten Button", window->ui.actionButton_Lock, false},
+                             Step{"Select/Move Button", window->ui.actionEdit_Button_Button_Hole, true}}) {
+        SCOPED_TRACE(step.name);
+        if (step.tool != nullptr)
+            ASSERT_NO_FATAL_FAILURE(ChooseFromToolBar(step.tool));
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->pushButtonAssign->isVisible(); }));
+        ASSERT_TRUE(button->IsSelected()) << "the button stays picked";
+        EXPECT_EQ(list->pushButtonAssign->isEnabled(), step.assignable);
+        EXPECT_EQ(assignShown(), std::vector<bool>(list->GetRows().size(), step.assignable));
+    }
     ExpectNoBox();
 }
 
