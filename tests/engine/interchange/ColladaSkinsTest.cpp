@@ -6,6 +6,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/Shape.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,9 @@ TEST_F(ColladaSkins, InverseBindTranslationsBecomeMillimetres)
     EXPECT_FLOAT_EQ(skin->inverseBindMatrices[1][12], 0.f);
 }
 
-// A skin that cannot be used stays registered and on its node with its mesh, never skinning it; a
-// scoped id is looked for only below the skeletons the instance names.
+// A skin that cannot be used stays registered and on its node with its mesh, never skinning it, the
+// mesh lit in its rest shape (the square's normals face +z); a scoped id is looked for only below
+// the skeletons the instance names.
 TEST_F(ColladaSkins, UnusableSkinsStayWithTheLibraryAndTheirMesh)
 {
     const QByteArray ids = "<IDREF_array id=\"joints-array\" count=\"3\">hip knee ankle</IDREF_array>";
@@ -178,6 +180,15 @@ TEST_F(ColladaSkins, UnusableSkinsStayWithTheLibraryAndTheirMesh)
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0]->parent, Node(QStringLiteral("body")));
         EXPECT_EQ(skin->renderShape, shapes[0]->shape);
+        const Shape& drawn = *shapes[0]->shape;
+        ASSERT_EQ(drawn.GetNormalCount(), drawn.GetVertexCount());
+        ASSERT_GT(drawn.GetNormalCount(), 0u);
+        for (unsigned int n = 0; n < drawn.GetNormalCount(); ++n) {
+            const float* normal = drawn.GetNormalData() + 3 * n;
+            EXPECT_NEAR(normal[0], 0.f, 1e-4f) << "normal " << n;
+            EXPECT_NEAR(normal[1], 0.f, 1e-4f) << "normal " << n;
+            EXPECT_NEAR(normal[2], 1.f, 1e-4f) << "normal " << n;
+        }
         if (c.log != nullptr) {
             EXPECT_TRUE(log.Contains(QString::fromLatin1(c.log))) << log.texts.join(QString()).toStdString();
         }
