@@ -119,7 +119,9 @@ bool SkinController::SetShape(Shape* shape)
     Initialize(mesh.vertexCount, mesh.Points(), mesh.triangleCount, mesh.triangles.get(), D::SolverThreadCount());
     restPositions.assign(positions.begin(), positions.begin() + vertexCount);
     dirty = true;
-    UpdateBounds();
+    // Building the collision mesh cleared the shape's normals, and a skin whose import fails is
+    // never skinned: the shape is drawn lit in its rest shape all the same.
+    ShowPositions();
     return true;
 }
 
@@ -173,11 +175,16 @@ void SkinController::UpdateSkinning(bool force, float /*timeStep*/)
     for (size_t v = static_cast<size_t>(count); v < positions.size(); ++v)
         positions[v] = vec3();
 
+    ShowPositions();
+    movedFlag = 1;
+}
+
+void SkinController::ShowPositions()
+{
     ComputeNormals();
-    if (renderShape != nullptr && vertexCount > 0)
+    if (renderShape != nullptr && vertexCount > 0 && !positions.empty())
         renderShape->UpdateFromBaseVertices(&positions[0].x, &vertexNormals[0].x);
     UpdateBounds();
-    movedFlag = 1;
 }
 
 bool SkinController::IsSkeletonChanged() const
@@ -225,10 +232,7 @@ void SkinController::OnAnimationApplied(int matchClass, float distance)
 {
     animationMatchClass = matchClass;
     animationMatchDistance = distance;
-    ComputeNormals();
-    if (renderShape != nullptr && vertexCount > 0 && !positions.empty())
-        renderShape->UpdateFromBaseVertices(&positions[0].x, &vertexNormals[0].x);
-    UpdateBounds();
+    ShowPositions();
 }
 
 bool SkinController::IsOutlineEdge(uint32_t edge, const Matrix4& viewMatrix) const

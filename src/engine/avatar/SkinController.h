@@ -79,8 +79,9 @@ public:
     // The shape must hang from a node. The flag has no effect.
     void SetupRigidSkin(MatShape* shape, bool flag);
     // Takes the shape as render shape, builds the collision mesh from it and keeps its positions
-    // as rest positions; the skin importers then fill joints, names, bind matrices and weights.
-    // False when the shape cannot be turned into triangles.
+    // as rest positions, the shape's normals those of the rest shape; the skin importers then fill
+    // joints, names, bind matrices and weights. False when the shape cannot be turned into
+    // triangles.
     bool SetShape(Shape* shape);
     // Recomputes the skinned positions when forced or when the skeleton changed (or `dirty` is
     // set), then the normals, the render shape's vertex data and the bounds, and marks the mesh
@@ -146,6 +147,9 @@ protected:
     void OnVertexAnimationsReleased() override { dirty = true; }
 
 private:
+    // Recomputes the normals from `positions`, copies both into the render shape and updates the
+    // bounds.
+    void ShowPositions();
     bool IsAttachedToParent() const { return attached && parentSkin != nullptr; }
     // The node of the parent avatar whose id is attachJointId, or none.
     Transformer3D* FindAttachJoint() const;

@@ -303,15 +303,8 @@ void ColladaLoader::PlaceSkins()
     for (auto& [skin, source] : skinSources) {
         if (source.node == nullptr || source.shape == nullptr)
             continue;
-        const Matrix4 place = source.node->world * source.bindShape;
-        if (float* positions = source.shape->GetPositionData()) {
-            for (unsigned int v = 0; v < source.shape->GetVertexCount(); ++v) {
-                const vec3 at = place.TransformPoint({positions[3 * v], positions[3 * v + 1], positions[3 * v + 2]});
-                positions[3 * v] = at.x;
-                positions[3 * v + 1] = at.y;
-                positions[3 * v + 2] = at.z;
-            }
-        }
+        // The node and the bind shape place the mesh: its positions move and its normals turn.
+        source.shape->Transform(source.node->world * source.bindShape);
         // An unusable skin still takes its mesh, so that no rigid skin is made for it, but never
         // moves it.
         if (!skin->SetShape(source.shape)) {

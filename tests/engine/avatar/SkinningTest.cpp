@@ -179,6 +179,12 @@ TEST(Skinning, SetUpRefusesShapesItCannotSkin)
     ASSERT_EQ(good.restPositions.size(), 4u);
     VectorExpectations::ExpectNear(good.restPositions[2], vec3(1, 1, 0), 1e-4f);
     VectorExpectations::ExpectNear(good.boundsMax, vec3(1, 1, 0), 1e-4f);
+    // The shape is drawn with the normals of its rest shape before any skinning (the square faces +z).
+    ASSERT_EQ(shape->GetNormalCount(), 4u);
+    for (unsigned int v = 0; v < 4; ++v) {
+        const float* n = shape->GetNormalData() + 3 * v;
+        VectorExpectations::ExpectNear(vec3(n[0], n[1], n[2]), vec3(0, 0, 1), 1e-4f);
+    }
 }
 
 // Linear blend skinning as it stands: influences add up without normalising, a vertex without

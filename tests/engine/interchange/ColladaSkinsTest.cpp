@@ -6,10 +6,12 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/Shape.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Velira;
 using namespace ColladaLoaderTestDetail;
@@ -30,6 +32,11 @@ struct SkinParts
     QByteArray v = "0 0 1 1 2 2 0 3";
     int weightCount = 4;
     QByteArray skeletons = "<skeleton>#hip</skeleton>";
+    QByteArray bindShape;
+    // Primitives of the square geometry besides its two triangles, and inputs of its vertices
+    // besides the positions.
+    QByteArray morePrimitives;
+    QByteArray vertexInputs;
 };
 
 // A leg of three joints (ids and sids hip, knee, ankle) and a second rig "other" whose one joint
@@ -37,9 +44,10 @@ struct SkinParts
 QByteArray SkinDocument(const SkinParts& parts)
 {
     const QByteArray controller =
-        "<library_controllers><controller id=\"skin\" name=\"Skin\"><skin source=\"#geo\">"
-        "<source id=\"joints\">" +
-        parts.jointArray + "</source><source id=\"binds\"><float_array id=\"binds-array\" count=\"" +
+        "<library_controllers><controller id=\"skin\" name=\"Skin\"><skin source=\"#geo\">" +
+        (parts.bindShape.isEmpty() ? QByteArray() : "<bind_shape_matrix>" + parts.bindShape + "</bind_shape_matrix>") +
+        "<source id=\"joints\">" + parts.jointArray +
+        "</source><source id=\"binds\"><float_array id=\"binds-array\" count=\"" +
         QByteArray::number(parts.inverseCount) + "\">" + parts.inverseBinds +
         "</float_array></source>"
         "<source id=\"weights\"><float_array id=\"weights-array\" count=\"4\">0.1 0.2 0.3 0.4</float_array>"
@@ -57,7 +65,9 @@ QByteArray SkinDocument(const SkinParts& parts)
         "</node>"
         "<node id=\"body\" name=\"body\"><instance_controller url=\"#skin\">" +
         parts.skeletons + "</instance_controller></node>";
-    return ColladaTest::Document(ColladaTest::Geometries(ColladaTest::SquareGeometry(kTwoTriangles)) + controller,
+    return ColladaTest::Document(ColladaTest::Geometries(ColladaTest::SquareGeometry(
+                                     kTwoTriangles + parts.morePrimitives, QByteArray(), parts.vertexInputs)) +
+                                     controller,
                                  nodes);
 }
 
@@ -127,8 +137,9 @@ TEST_F(ColladaSkins, InverseBindTranslationsBecomeMillimetres)
     EXPECT_FLOAT_EQ(skin->inverseBindMatrices[1][12], 0.f);
 }
 
-// A skin that cannot be used stays registered and on its node with its mesh, never skinning it; a
-// scoped id is looked for only below the skeletons the instance names.
+// A skin that cannot be used stays registered and on its node with its mesh, never skinning it, the
+// mesh lit in its rest shape (the square's normals face +z); a scoped id is looked for only below
+// the skeletons the instance names.
 TEST_F(ColladaSkins, UnusableSkinsStayWithTheLibraryAndTheirMesh)
 {
     const QByteArray ids = "<IDREF_array id=\"joints-array\" count=\"3\">hip knee ankle</IDREF_array>";
@@ -178,8 +189,70 @@ TEST_F(ColladaSkins, UnusableSkinsStayWithTheLibraryAndTheirMesh)
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0]->parent, Node(QStringLiteral("body")));
         EXPECT_EQ(skin->renderShape, shapes[0]->shape);
+        const Shape& drawn = *shapes[0]->shape;
+        ASSERT_EQ(drawn.GetNormalCount(), drawn.GetVertexCount());
+        ASSERT_GT(drawn.GetNormalCount(), 0u);
+        for (unsigned int n = 0; n < drawn.GetNormalCount(); ++n) {
+            const float* normal = drawn.GetNormalData() + 3 * n;
+            EXPECT_NEAR(normal[0], 0.f, 1e-4f) << "normal " << n;
+            EXPECT_NEAR(normal[1], 0.f, 1e-4f) << "normal " << n;
+            EXPECT_NEAR(normal[2], 1.f, 1e-4f) << "normal " << n;
+        }
         if (c.log != nullptr) {
             EXPECT_TRUE(log.Contains(QString::fromLatin1(c.log))) << log.texts.join(QString()).toStdString();
+        }
+    }
+}
+
+// The bind shape (a quarter turn about x, then 0.1 m along z) moves the skin's mesh and turns its
+// normals: a mesh with lines, which the skin cannot take, keeps the normals of the file turned; a
+// mesh the skin takes has those of its rest shape, the square's turned from +z to -y.
+TEST_F(ColladaSkins, TheBindShapeTurnsTheNormalsOfTheMesh)
+{
+    const vec3 corners[] = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {0, 0, 1000}};
+    const struct
+    {
+        const char* what;
+        QByteArray lines;
+        bool skinned;
+        vec3 normals[4];
+    } cases[] = {
+        {"a mesh with lines",
+         "<lines count=\"1\"><input semantic=\"VERTEX\" source=\"#geo-vertices\" offset=\"0\"/><p>0 2</p></lines>",
+         false,
+         {{0, -1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+        {"a mesh of triangles", "", true, {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}, {0, -1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.texts.clear();
+        SkinParts parts;
+        parts.bindShape = "1 0 0 0 0 0 -1 0 0 1 0 0.1 0 0 0 1";
+        parts.morePrimitives = c.lines;
+        parts.vertexInputs = "<input semantic=\"NORMAL\" source=\"#geo-normals\"/>";
+        ASSERT_TRUE(Load(SkinDocument(parts)));
+        SkinController* skin = Skin();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->skinReady, c.skinned);
+        EXPECT_EQ(log.Contains("Fail to make the Skin Controller\n"), !c.skinned);
+        const std::vector<MatShape*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), 1u);
+        const Shape& drawn = *shapes[0]->shape;
+        ASSERT_EQ(drawn.GetVertexCount(), 4u);
+        ASSERT_EQ(drawn.GetNormalCount(), 4u);
+        for (unsigned int v = 0; v < 4; ++v) {
+            SCOPED_TRACE(v);
+            const float* p = drawn.GetPositionData() + 3 * v;
+            const float* n = drawn.GetNormalData() + 3 * v;
+            // The file's corners, each with its normal, in whatever order the shape holds them.
+            const vec3 at(p[0], p[1], p[2] - 100.f);
+            const auto corner = std::find_if(std::begin(corners), std::end(corners),
+                                             [&](const vec3& q) { return Length(q - at) < 0.01f; });
+            ASSERT_NE(corner, std::end(corners)) << p[0] << " " << p[1] << " " << p[2];
+            const vec3& expected = c.normals[corner - std::begin(corners)];
+            EXPECT_NEAR(n[0], expected.x, 1e-4f);
+            EXPECT_NEAR(n[1], expected.y, 1e-4f);
+            EXPECT_NEAR(n[2], expected.z, 1e-4f);
         }
     }
 }
