@@ -2209,10 +2209,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>فشل حفظ %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>تم الحفظ في %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2205,10 +2205,6 @@ Está dañada o incompleta, o es más grande de lo que admite el programa.</tran
         <source>Failed to save %1.</source>
         <translation>No se pudo guardar %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Guardado en %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2205,10 +2205,6 @@ Elle est endommagée ou tronquée, ou plus grande que ce que le programme accept
         <source>Failed to save %1.</source>
         <translation>Impossible d'enregistrer %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Enregistré dans %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

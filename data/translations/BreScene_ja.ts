@@ -2204,10 +2204,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>%1 を保存できませんでした。</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>%1 に保存しました。</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

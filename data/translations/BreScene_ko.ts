@@ -2204,10 +2204,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>%1을(를) 저장하지 못했습니다.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>%1에 저장했습니다.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

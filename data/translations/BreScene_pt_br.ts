@@ -2205,10 +2205,6 @@ Ela está danificada ou truncada, ou é maior do que o programa aceita.</transla
         <source>Failed to save %1.</source>
         <translation>Falha ao salvar %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Salvo em %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

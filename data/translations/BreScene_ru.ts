@@ -2206,10 +2206,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>Не удалось сохранить %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Сохранено в %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2204,10 +2204,6 @@ Hasarlı veya yarıda kesilmiş ya da programın kabul ettiğinden büyük.</tra
         <source>Failed to save %1.</source>
         <translation>%1 kaydedilemedi.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>%1 konumuna kaydedildi.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

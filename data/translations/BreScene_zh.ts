@@ -2204,10 +2204,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>无法保存 %1。</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>已保存到 %1。</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -2205,10 +2205,6 @@ It is damaged or cut short, or larger than the program takes.</source>
         <source>Failed to save %1.</source>
         <translation>Impossibile salvare %1.</translation>
     </message>
-    <message>
-        <source>Saved to %1.</source>
-        <translation>Salvato in %1.</translation>
-    </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>

@@ -25,11 +25,6 @@ int ShowMessage(QString text)
     return 0;
 }
 
-void ShowSavedTo(const QString& path)
-{
-    ShowMessage(QCoreApplication::translate("Velira::Messages", "Saved to %1.").arg(QDir::toNativeSeparators(path)));
-}
-
 void ShowSaveFailure(const QString& path, const QString& cause)
 {
     const QString failed =

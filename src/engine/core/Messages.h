@@ -11,9 +11,6 @@ extern bool ViewBackgroundEnabled;
 // Modal information box with OK; returns 0.
 int ShowMessage(QString text);
 
-// Tells the user where a save put its file: "Saved to <path>.", the path in the system's own form.
-void ShowSavedTo(const QString& path);
-
 // Tells the user that the file at path could not be saved, and why (cause: a sentence such as "The
 // file could not be written: No space left on device"; left out when empty).
 void ShowSaveFailure(const QString& path, const QString& cause);

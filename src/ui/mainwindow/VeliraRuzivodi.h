@@ -760,9 +760,6 @@ public:
     QString saveFilterList;
     // Set by the OBJ export commands for their save: an OBJ export leaves both windows' names.
     bool keepWindowTitles = false;
-    // Set while the save that answers "File not saved" runs: the New, Open or quit the user asked
-    // for follows at once, so that save adds no "Saved to" box after the question's.
-    bool savingBeforeReplace = false;
 
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.

@@ -459,9 +459,6 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     QString target;
     bool result = true;
     bool existedBefore = false;
-    // The garment or project file this save writes itself (a save handed on to the dialog tells its
-    // own).
-    QString savedFile;
     if (overwrite) {
         const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
         if (kind == 29) {
@@ -474,7 +471,6 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             existedBefore = QFileInfo::exists(target);
             prepareThumbnail(kind);
             result = SaveGarment(target, 29, true);
-            savedFile = target;
             // A failed save leaves the garment with the file it had, so that the next save goes there.
             if (result)
                 Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
@@ -484,7 +480,6 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             existedBefore = QFileInfo::exists(target);
             prepareThumbnail(kind);
             result = SaveProjectFile(target, folder);
-            savedFile = target;
             store.setValue(QStringLiteral("CurrentProjectFilePath"), folder);
         } else if (kind == 0) {
             // A copy: the record must not change under the test.
@@ -495,7 +490,6 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 prepareThumbnail(kind);
                 PatternEditor* editor = Library::GetPatternEditor();
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
-                savedFile = target;
             } else {
                 // A garment of no file of its own, or one in a scratch folder, gets a name first.
                 result = SaveFileOfKind(29, false);
@@ -532,14 +526,14 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             kind = FileKindByFilter(selectedFilter);
             target = AppendSaveSuffix(kind, target);
         }
+        // From here on the path is the file written: the windows are named after it, and the clean-up
+        // of a failed write looks at that file, not at a picture of the chosen name.
+        if (IsGarmentSaveKind(kind))
+            target = GarmentFileFor(target, kind);
         if (OpensProgress(kind))
             VLProgressManager::StartProgress(true);
         existedBefore = QFileInfo::exists(target);
         result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0, avatarToSave);
-        if (IsGarmentSaveKind(kind))
-            savedFile = GarmentFileFor(target, kind);
-        else if (kind == 27 || kind == 4)
-            savedFile = target;
         store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
         if (result && !keepWindowTitles)
             SetWindowTitlesAfterSave(kind, target);
@@ -559,11 +553,6 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         QFile::remove(target);
     if (result && !target.isEmpty())
         RefreshLibraryAfterSave(target);
-    // A garment or project saved is told as an export's end is told, once the windows are back:
-    // where the file went. It is said only of a file that read back and stands in its place; a
-    // failed save has said why instead.
-    if (result && !savedFile.isEmpty() && !savingBeforeReplace && QFileInfo(savedFile).isFile())
-        ShowSavedTo(savedFile);
     return result;
 }
 
@@ -592,12 +581,12 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 0:
     case 28:
     case 29: {
-        const QString garment = GarmentFileFor(path, kind);
-        const bool saved = SaveGarment(garment, kind, false);
+        // The path is the garment's own file already (a picture's name is turned into it first).
+        const bool saved = SaveGarment(path, kind, false);
         // A failed Save As leaves the garment with the file it had: the next Ctrl+S writes there,
         // not into the place that just failed.
         if (saved)
-            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
+            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(path);
         remember("CurrentPacFilePath");
         return saved;
     }
@@ -711,11 +700,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
     case 31: {
         remember("CurrentPacxFilePath");
-        if (!WritePacxFile(path))
-            return false;
-        // Told as an export's end is told: where the file went.
-        ShowSavedTo(path);
-        return true;
+        return WritePacxFile(path);
     }
     case 12:
     case 50: {
@@ -1265,7 +1250,6 @@ void VeliraRuzivodi::SaveHQImage(const QImage& image)
 int VeliraRuzivodi::SaveGarmentAs()
 {
     SuspendView3DTimer();
-    const QScopedValueRollback quiet(savingBeforeReplace, true);
     int result = MessageBoxResult::Overwrite;
     // A garment without pieces has nothing a save could write (it says "No patterns."): a new
     // garment is not offered for saving.

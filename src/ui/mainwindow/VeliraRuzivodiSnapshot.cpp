@@ -312,9 +312,7 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
     view->drawOption = second;
-    if (saved)
-        ShowSavedTo(path);
-    else
+    if (!saved)
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);
     return saved;
@@ -371,9 +369,7 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     ResumeView3DTimer();
     if (view != nullptr)
         view->drawOption = secondDisplay;
-    if (saved)
-        ShowSavedTo(path);
-    else
+    if (!saved)
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                     QLatin1Char('\n') + cause);
     return saved;

@@ -572,9 +572,11 @@ void PatternPropertyWidget::AddArrangementSection()
 void PatternPropertyWidget::AddMiscellaneousSection()
 {
     miscellaneousSection = AddLabelItem(tr("Miscellaneous"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
-    // The mesh type reaches every piece selected in the 2D editor and takes effect when the cloth is
-    // rebuilt, which its level-5 undo step asks for.
-    auto* meshType = new VLComboBoxT<Pattern, int>([](Pattern&, int type) { Mesh2D::SetMeshTypeForSelection(type); },
+    // The mesh type takes effect when the cloth is rebuilt, which its level-5 undo step asks for. The
+    // setter writes the piece it is given: the row reaches the selected pieces and their twins, and
+    // undo and redo give each piece its own value back (written to the whole selection, the twin's
+    // old value came last and undid the redo).
+    auto* meshType = new VLComboBoxT<Pattern, int>([](Pattern& pattern, int type) { pattern.quadMode = type != 0; },
                                                    [](const Pattern& pattern) { return pattern.GetMeshType(); },
                                                    [](const Pattern&) { return Mesh2D::GetMeshTypeChoices(); },
                                                    tr("Mesh Type"), 5, contentWidget);

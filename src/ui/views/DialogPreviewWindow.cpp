@@ -1,10 +1,7 @@
 #include "ui/views/DialogPreviewWindow.h"
 
-#include "engine/core/Messages.h"
-
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -406,16 +403,12 @@ void DialogPreviewWindow::OnSaveVideoFile()
     WritePathSetting(folderKey, QFileInfo(path).absolutePath() + QLatin1Char('/'));
     VLProgressManager::StartProgress(true);
     hide();
-    bool saved = false;
     if (editor != nullptr) {
         if (std::unique_ptr<VideoObject> merged = editor->MergeForSave())
-            saved = VideoObject::SaveVideo(*merged, mainFrame, path);
+            VideoObject::SaveVideo(*merged, mainFrame, path);
     }
     VLProgressManager::EndProgress();
     CloseVideo(false);
-    // Told as the other saves are, once the windows are back; a failed one has said why.
-    if (saved)
-        ShowSavedTo(path);
 }
 
 // ---- Closing ------------------------------------------------------------------------------------------

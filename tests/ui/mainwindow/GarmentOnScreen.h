@@ -37,7 +37,7 @@ class GarmentOnScreen : public started_program::StartedProgram
 {
 protected:
     // File > Save As > Garment (or the Save As entry given: Project), the path typed into the file
-    // dialog; the save says where the file went and nothing else.
+    // dialog; the save writes the file and shows no box.
     void SaveAs(const QString& path, QAction* entry = nullptr)
     {
         QImage shot;
@@ -49,7 +49,7 @@ protected:
         QStringList texts;
         for (const auto& shown : boxes.shown)
             texts.push_back(shown.request.text);
-        EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
+        EXPECT_TRUE(texts.isEmpty()) << texts.join(QStringLiteral(" | ")).toStdString();
         boxes.shown.clear();
     }
 

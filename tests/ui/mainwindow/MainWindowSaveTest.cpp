@@ -192,11 +192,6 @@ protected:
         const QString text = QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path));
         return {beside.isEmpty() ? text : text + QStringLiteral("\nAlso written beside it: ") + beside};
     }
-    // What the user is told when a save has written its file.
-    static QStringList SavedTo(const QString& path)
-    {
-        return {QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))};
-    }
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {
         QStringList texts;
@@ -246,7 +241,7 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
     EXPECT_EQ(names.requests[0].folder, startFolder);
     const QString garment = Path("shirt.zpac");
-    EXPECT_EQ(Texts(boxes), SavedTo(garment)) << "the save says where the garment went, suffix and all";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 
     ASSERT_TRUE(QFileInfo::exists(garment));
     EXPECT_TRUE(FileInfoHeader(garment).valid) << "the garment file has its container";
@@ -276,7 +271,9 @@ TEST_F(MainWindowSave, AQuickSaveWritesOverTheCurrentGarmentFile)
     EXPECT_TRUE(window->SaveFile(29, true, QString(), 1));
     EXPECT_TRUE(names.requests.empty());
     EXPECT_TRUE(FileInfoHeader(Path("shirt.zpac")).valid);
-    EXPECT_EQ(Texts(boxes), SavedTo(Path("shirt.zpac"))) << "the file written, not the one the garment came from";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("shirt.zpac"))
+        << "the file written, not the one the garment came from";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, Path("shirt.zpac"));
     EXPECT_EQ(editor->GetSaveMode(), 5) << "writing over the garment's own file keeps its kind";
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(),
@@ -319,7 +316,7 @@ TEST_F(MainWindowSave, ASavedGarmentOpensAgain)
     ScriptedNames names({{Path("shirt"), {}}});
     ASSERT_TRUE(window->SaveFile(29, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(Path("shirt.zpac")));
-    EXPECT_EQ(Texts(boxes), SavedTo(Path("shirt.zpac")));
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
     boxes.shown.clear();
     editor->patterns.clear();
     made->MinusRefer();
@@ -364,9 +361,9 @@ TEST_F(MainWindowSave, ArrangementFilesThatCannotBeWrittenAreAFailedSave)
     }
 }
 
-// File > Save As > Project and the save over the current project say where the project went, as
-// the garment's saves do; a project save whose file does not read back says why, and not where.
-TEST_F(MainWindowSave, AProjectSaveSaysWhereTheProjectWent)
+// File > Save As > Project and the save over the current project write the project without a box,
+// and it opens again with its piece; a project save whose file does not read back says why.
+TEST_F(MainWindowSave, AProjectSaveWritesTheProjectWithoutABox)
 {
     VeliraTest::RecordingMessageBoxService boxes;
     AddPiece();
@@ -374,11 +371,15 @@ TEST_F(MainWindowSave, AProjectSaveSaysWhereTheProjectWent)
         qScopeGuard([] { Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(QStringLiteral("NULL")); });
     ScriptedNames names({{Path("scene.ZPrj"), {}}});
     ASSERT_TRUE(window->SaveFile(27, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
-    EXPECT_EQ(Texts(boxes), SavedTo(Path("scene.ZPrj"))) << "Save As";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << "Save As: " << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, Path("scene.ZPrj"));
+    ASSERT_FALSE(ReadAll(Path("scene.ZPrj")).isEmpty());
+    QFile::remove(Path("scene.ZPrj"));
     boxes.shown.clear();
     ASSERT_TRUE(window->SaveFile(27, true, QString(), 1)) << Texts(boxes).join('\n').toStdString();
     EXPECT_EQ(names.requests.size(), 1u) << "the save over the project asks no name";
-    EXPECT_EQ(Texts(boxes), SavedTo(Path("scene.ZPrj"))) << "the save over the project";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << "the save over the project: " << Texts(boxes).join('\n').toStdString();
+    EXPECT_FALSE(ReadAll(Path("scene.ZPrj")).isEmpty()) << "written again at its place";
 
     boxes.shown.clear();
     {
@@ -720,7 +721,7 @@ TEST_F(MainWindowSave, PoseAndMotionWithoutAnAvatarSaySoAndASavedAvatarSaysWhere
         ScriptedNames names({{Path("saved-body"), {}}});
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveAvatar);
         ASSERT_TRUE(QFileInfo::exists(Path("saved-body.avt"))) << Texts(boxes).join('\n').toStdString();
-        EXPECT_EQ(Texts(boxes), SavedTo(Path("saved-body.avt")));
+        EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
     }
     {
         boxes.shown.clear();
@@ -798,8 +799,7 @@ TEST_F(MainWindowSave, ThePacxSaveWritesThePiecesAsAPacxFile)
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("PACX File (*.pacx)"));
     const QString path = Path("pieces.pacx");
-    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))})
-        << "the save's confirmation, as an export gives its own";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 
     // A garment without sizes: the plain size "M", which this program's own attribute tells apart
     // from a garment graded in the one size "M".
@@ -1102,8 +1102,7 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("many.png")); }))
         << Texts(boxes).join('\n').toStdString();
-    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("many.png")))})
-        << "the save's confirmation";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
     const QImage saved(Path("many.png"));
     ASSERT_FALSE(saved.isNull());
     const int cellWidth = static_cast<int>(dialog->GetOutputWidth());
@@ -1206,9 +1205,7 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
     EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
     EXPECT_TRUE(window->ui.actionMulti_view_Capture->isEnabled());
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
-    EXPECT_EQ(Texts(boxes),
-              QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(Path("colorways.png")))})
-        << "only the save's confirmation";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // The colorway capture starts on an A4 page and takes every view from the camera on screen, not from

@@ -162,14 +162,12 @@ protected:
         EXPECT_TRUE(QFileInfo::exists(path));
         return path;
     }
-    // Save As > Pattern: the save ends with its confirmation, as an export does, which is answered.
+    // Save As > Pattern: the save writes the file and ends without a box.
     QString SaveAsPattern(const QString& name)
     {
+        const std::size_t shown = boxes.shown.size();
         const QString path = WriteThroughFileMenu(window->ui.actionPacx_Save, name);
-        const QString said = QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path));
-        EXPECT_TRUE(!boxes.shown.empty() && boxes.shown.back().request.text == said) << "the save's confirmation";
-        if (!boxes.shown.empty() && boxes.shown.back().request.text == said)
-            boxes.shown.pop_back();
+        EXPECT_EQ(boxes.shown.size(), shown) << "the save shows no box";
         return path;
     }
     // The pieces' fabric's row of the Fabric tab clicked (the skirt's pieces are all cut from the
@@ -1825,8 +1823,8 @@ TEST_F(PatternFileExchange, ALineDrawnInARefreshedPatternGoesWithItWhenAnotherGa
                std::none_of(editor->patterns.begin(), editor->patterns.end(),
                             [](const Pattern* piece) { return piece->GetName() == QLatin1String("Square"); });
     })) << "the other garment opened in the square's place";
-    EXPECT_TRUE(window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive)
-                    .isEmpty())
+    EXPECT_TRUE(
+        window->objectBrowserTree->findItems(QStringLiteral("Square"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty())
         << "the Scene tab lists the opened garment only";
     EXPECT_NE(window->objectBrowserTree->FindItem(editor->patterns.front()), nullptr);
     ASSERT_FALSE(boxes.shown.empty());

@@ -460,14 +460,15 @@ struct BoxReader
     int shown = 0;
 };
 
-// Each road a person takes to save the garment ends with the program's box saying where it went,
-// taken note of with a click on its OK: Ctrl+S of a garment never saved (through the file dialog),
-// Ctrl+S over its file, File > Save As > Garment. A save whose write fails says why, once, and not
-// "Saved to"; the file there stays as it was, and after a failed Save As the next Ctrl+S writes the
-// garment's own file. OVERWRITE in "File not saved" before File > New saves
-// without a box of its own, since the new garment follows at once. Every file opens again with the
-// pieces it was saved with.
-TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
+// Each road a person takes to save the garment writes it without a box: Ctrl+S of a garment never
+// saved (through the file dialog), Ctrl+S over its file, File > Save As > Garment, also with a
+// picture's name typed, which writes the garment beside the picture and names the 2D window after
+// the garment's file (it was named after the picture). A save whose write fails says why, once; the
+// file there stays as it was, also the garment's file beside a picture's name, and after a failed
+// Save As the next Ctrl+S writes the garment's own file. OVERWRITE in "File not saved" before
+// File > New saves without a box of its own. Every file opens again with the pieces it was saved
+// with.
+TEST_F(ReopenedGarment, ASaveWritesTheGarmentWithoutABoxAndAFailedOneSaysWhy)
 {
     StartWithNewGarment(editor, sheet);
     DialogMessageBoxService dialogs;
@@ -476,9 +477,8 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     QTemporaryDir folder;
     const QString first = folder.filePath(QStringLiteral("first.zpac"));
     const QString second = folder.filePath(QStringLiteral("second.zpac"));
-    const auto savedTo = [](const QString& path) {
-        return QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))};
-    };
+    const QString picture = folder.filePath(QStringLiteral("garm.png"));
+    const QString besidePicture = folder.filePath(QStringLiteral("garm.zpac"));
     int drawn = 0;
     const auto drawPiece = [&] {
         const QPoint at(sheet->width() / 6 + 70 * drawn, sheet->height() / 2);
@@ -489,16 +489,20 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     const auto saveAs = [&] {
         MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
     };
+    // A save is done when the work is no longer to be saved; a box it showed would be read by then.
+    const auto saved = [&] { return QTest::qWaitFor([&] { return !window->IsModified(); }, 5000); };
     const struct
     {
         const char* road;
-        QString path;
+        QString typed;
+        QString written;
         bool asksName;
         std::function<void()> save;
     } roads[] = {
-        {"Ctrl+S of a garment never saved", first, true, ctrlS},
-        {"Ctrl+S over its file", first, false, ctrlS},
-        {"File > Save As > Garment", second, true, saveAs},
+        {"Ctrl+S of a garment never saved", first, first, true, ctrlS},
+        {"Ctrl+S over its file", QString(), first, false, ctrlS},
+        {"File > Save As > Garment, a picture's name", picture, besidePicture, true, saveAs},
+        {"File > Save As > Garment", second, second, true, saveAs},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
@@ -508,20 +512,21 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
         reader.pictures.clear();
         QImage dialogShot;
         if (road.asksName)
-            MainWindowScreen::AnswerFileDialog(road.path, QStringLiteral("saved_garment_dialog"), dialogShot);
+            MainWindowScreen::AnswerFileDialog(road.typed, QStringLiteral("saved_garment_dialog"), dialogShot);
         road.save();
         EXPECT_EQ(!dialogShot.isNull(), road.asksName) << "the file dialog";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.texts.isEmpty(); }, 5000)) << "no box";
-        EXPECT_EQ(reader.texts, savedTo(road.path)) << reader.texts.join(QStringLiteral(" | ")).toStdString();
-        ASSERT_EQ(reader.pictures.size(), 1u);
-        EXPECT_GT(WidgetShots::DistinctColours(reader.pictures[0], reader.pictures[0].rect()), 3) << "the box is drawn";
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000))
-            << "the box went with the click";
-        EXPECT_TRUE(FileInfoHeader(road.path).valid);
-        EXPECT_FALSE(window->IsModified());
+        ASSERT_TRUE(saved()) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+        QTest::qWait(200);
+        EXPECT_TRUE(reader.texts.isEmpty()) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing stands over the window";
+        EXPECT_TRUE(FileInfoHeader(road.written).valid);
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, road.written);
+        EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QFileInfo(road.written).fileName())
+            << "the 2D window is named after the file written";
     }
+    EXPECT_FALSE(QImage(picture).isNull()) << "the picture beside the garment is its own";
 
-    // The disk fills while the garment is written over its file: the reason, and no "Saved to".
+    // The disk fills while the garment is written over its file: the reason, and nothing else.
     ASSERT_TRUE(drawPiece());
     QByteArray kept = VeliraTest::ReadAll(second);
     reader.texts.clear();
@@ -558,11 +563,36 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     reader.texts.clear();
+    kept = VeliraTest::ReadAll(second);
     ctrlS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.texts.isEmpty(); }, 5000)) << "no box";
-    EXPECT_EQ(reader.texts, savedTo(second)) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(saved()) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader.texts.isEmpty()) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(VeliraTest::ReadAll(second), kept) << "the garment's own file written";
     EXPECT_FALSE(QFileInfo::exists(third));
-    EXPECT_FALSE(window->IsModified());
+
+    // A Save As to a picture's name whose write fails: the garment file that stood beside the
+    // picture is the user's and stays as it was. (The picture goes first, so that the dialog does
+    // not ask about it.)
+    ASSERT_TRUE(drawPiece());
+    ASSERT_TRUE(QFile::remove(picture));
+    const QByteArray keptBeside = VeliraTest::ReadAll(besidePicture);
+    reader.texts.clear();
+    {
+        const ReplacingFile::ScopedWriteFault fault(
+            {ReplacingFile::Fault::Step::Write, 100, ENOSPC, QStringLiteral("*.zpac"), 0});
+        QImage dialogShot;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("saved_garment_dialog"), dialogShot);
+        saveAs();
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(reader.texts.size(), 1) << reader.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader.texts[0].startsWith(QStringLiteral("Failed to save ZPAC file")))
+        << reader.texts[0].toStdString();
+    EXPECT_EQ(VeliraTest::ReadAll(besidePicture), keptBeside) << "byte for byte";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, second);
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("second.zpac"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     ASSERT_TRUE(drawPiece());
     kept = VeliraTest::ReadAll(second);
 
@@ -576,7 +606,7 @@ TEST_F(ReopenedGarment, ASaveSaysWhereTheGarmentWentAndAFailedOneOnlyWhy)
     EXPECT_NE(VeliraTest::ReadAll(second), kept) << "written over";
 
     // What each file was saved with.
-    for (const auto& [path, pieces] : {std::pair{first, 2u}, std::pair{second, 5u}}) {
+    for (const auto& [path, pieces] : {std::pair{first, 2u}, std::pair{besidePicture, 3u}, std::pair{second, 7u}}) {
         SCOPED_TRACE(path.toStdString());
         reader.texts.clear();
         Open(path, false);

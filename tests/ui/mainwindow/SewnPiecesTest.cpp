@@ -1879,6 +1879,79 @@ TEST_F(SewnPieces, TheSelectedLinesLengthStandsBesideThemAfterAMeshTypeChangeAnd
     ExpectNoBox();
 }
 
+// The right piece copied and laid as its symmetric twin (Ctrl+C, Edit > Symmetric Paste, a click),
+// then "Mesh Type" Quad picked on the pattern page: both twins take it, Ctrl+Z takes it back from
+// both and Ctrl+Y gives it to both again, with the pasted twin alone selected and with both twins
+// selected. The redo gave the pasted piece "Triangle" again: the twin's unchanged value came last.
+TEST_F(SewnPieces, AMeshTypeOnAPieceWithATwinIsUndoneAndRedone)
+{
+    ClickOnSheet(OnSheet(Inside(*right)), Qt::NoModifier);
+    ASSERT_TRUE(right->IsSelected());
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    UseCommand(window->ui.action_EditSymmetricPaste);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::PastePlacement);
+    const QPoint placed(sheet->width() * 82 / 100, PieceOnSheet(*right).center().y());
+    VeliraTest::PointAt(sheet, placed);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, placed);
+    QTest::qWait(100);
+    ASSERT_EQ(editor->patterns.size(), 3u);
+    Pattern* twin = editor->patterns.back();
+    ASSERT_EQ(right->GetTwin(), twin) << "the paste is the piece's twin";
+    Tool(window->ui.action_PatternEdit);
+
+    const auto types = [&] { return std::pair{twin->GetMeshType(), right->GetMeshType()}; };
+    const struct
+    {
+        const char* selected;
+        bool both;
+    } selections[] = {{"the pasted twin alone", false}, {"both twins", true}};
+    for (const auto& selection : selections) {
+        SCOPED_TRACE(selection.selected);
+        ClickOnSheet(Beside(), Qt::NoModifier);
+        ClickOnSheet(OnSheet(Inside(*twin)), Qt::NoModifier);
+        if (selection.both)
+            ClickOnSheet(OnSheet(Inside(*right)), Qt::ShiftModifier);
+        ASSERT_TRUE(twin->IsSelected());
+        ASSERT_TRUE(!selection.both || right->IsSelected());
+        auto* page = ShownPage<PatternPropertyWidget>();
+        ASSERT_NE(page, nullptr);
+        QComboBox* type = MeshTypeChooser(*page);
+        ASSERT_NE(type, nullptr);
+        if (!type->isVisible()) {
+            VLPropertyItem* misc = page->GetMiscellaneousSection();
+            ScrollTo(misc);
+            QTest::mouseClick(misc->ui.lbClose, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([type] { return type->isVisible(); })) << "the section opened";
+        }
+        ASSERT_EQ(type->currentText().toStdString(), "Triangle");
+        ASSERT_EQ(types(), std::pair(0, 0));
+        const QString triangleFaces = twin->GetFaceCountText();
+
+        ASSERT_NO_FATAL_FAILURE(PickQuad(type));
+        EXPECT_EQ(types(), std::pair(1, 1)) << "both twins take the mesh type";
+        const QString quadFaces = twin->GetFaceCountText();
+        EXPECT_NE(quadFaces, triangleFaces) << "the pasted piece is meshed anew";
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(types(), std::pair(0, 0)) << "Ctrl+Z";
+        EXPECT_EQ(twin->GetFaceCountText().toStdString(), triangleFaces.toStdString());
+        EXPECT_EQ(type->currentText().toStdString(), "Triangle");
+
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(types(), std::pair(1, 1)) << "Ctrl+Y";
+        EXPECT_EQ(twin->GetFaceCountText().toStdString(), quadFaces.toStdString());
+        EXPECT_EQ(type->currentText().toStdString(), "Quad");
+
+        // Back to triangles for the next selection.
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(200);
+        ASSERT_EQ(types(), std::pair(0, 0));
+    }
+    ExpectNoBox();
+}
+
 // The first start of its own test process: the stitch pictures the 2D window draws are made in the
 // program's first window (a later start in the same process finds the pictures of an earlier one).
 class SewnPiecesStitchSide : public SewnPieces

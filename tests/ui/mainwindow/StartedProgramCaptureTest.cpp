@@ -272,10 +272,9 @@ TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
     MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), shot);
     QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 120000));
-    // The save says where the video went, as the other saves do.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 20000)) << "a box after the save";
-    EXPECT_EQ(boxes.shown.back().request.text.toStdString(),
-              QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)).toStdString());
+    // The preview goes once the video is written; the save ends without a box.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }, 20000));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
 
     const std::vector<QImage> frames = VideoFrames(path);
     ASSERT_EQ(frames.size(), 30u);
@@ -480,8 +479,7 @@ TEST_F(StartedProgramCapture, ATypedSnapshotSizeIsOfferedAgainAsSaved)
     };
     const auto saved = [&](const char* file) {
         const QString path = folder.filePath(QLatin1String(file));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].request.text.toStdString(), QStringLiteral("Saved to %1.").arg(path).toStdString());
+        EXPECT_TRUE(boxes.shown.empty()) << "the snapshot is saved without a box";
         boxes.shown.clear();
         EXPECT_EQ(QImage(path).size(), QSize(900, 1200));
     };
@@ -535,8 +533,9 @@ TEST_F(StartedProgramCapture, AMultiviewOfLargeViewsHoldsEveryView)
         QTest::keyClick(field, Qt::Key_Return);
     }
     QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible() && !boxes.shown.empty(); }, 240000));
-    EXPECT_EQ(boxes.shown.back().request.text.toStdString(), QStringLiteral("Saved to %1.").arg(path).toStdString());
+    // The picture is written whole under its name or not at all.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible() && QFileInfo::exists(path); }, 240000));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
     boxes.shown.clear();
 
     QImageReader reader(path);
@@ -633,9 +632,8 @@ TEST_F(StartedProgramCapture, EveryCaptureLeavesTheViewAsItFoundIt)
              const QString path = folder.filePath(QStringLiteral("turn.avi"));
              MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), fileDialog);
              QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
-             EXPECT_EQ(boxes.shown.back().request.text.toStdString(),
-                       QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)).toStdString());
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }, 120000)) << "the video written";
+             EXPECT_TRUE(boxes.shown.empty()) << "the save shows no box";
              const VideoShape video = ShapeOfVideo(path);
              EXPECT_EQ(video.frames, 90) << "one turn, its first view once";
              EXPECT_EQ(video.size, said) << "the video's frames have the size the panel says";
@@ -750,7 +748,8 @@ TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
     const QString video = folder.filePath(QStringLiteral("turn.avi"));
     MainWindowScreen::AnswerFileDialog(video, QStringLiteral("capture-selected-video-file"), fileDialog);
     QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }, 120000)) << "the video written";
+    EXPECT_TRUE(boxes.shown.empty()) << "the save shows no box";
     const std::vector<QImage> frames = VideoFrames(video);
     ASSERT_EQ(frames.size(), 30u);
     SaveImage(frames[0], QStringLiteral("capture-selected-video"));
@@ -764,7 +763,7 @@ TEST_F(StartedProgramCapture, ACaptureShowsTheGarmentWithoutTheEditorsSelection)
 
 // A save in the 2D-only layout (the status bar's 2D button), where the 3D window is hidden, draws
 // the 3D window's picture all the same: the garment file holds its thumbnail, the picture beside it
-// shows the piece, and the save tells only where the file went.
+// shows the piece, and the save shows no box.
 TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
 {
     DrawRectangle(QPoint(60, 60), QPoint(160, 200));
@@ -780,10 +779,7 @@ TEST_F(StartedProgramCapture, ASaveWithThe3DWindowHiddenKeepsItsPicture)
     MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-2d-layout-file"), fileDialog);
     PressKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 60000));
-    QStringList texts;
-    for (const auto& shown : boxes.shown)
-        texts.push_back(shown.request.text);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path))});
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();
     boxes.shown.clear();
 
     FileInfoHeader header(path);
@@ -843,8 +839,9 @@ TEST_F(StartedProgramCapture, ATurntableTakeLeavesTheWindowsThePlacesTheyWereGiv
              const QString path = folder.filePath(QStringLiteral("turn.avi"));
              MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-later-start-save"), fileDialog);
              QTest::mouseClick(preview.videoToolBar->widgetForAction(preview.saveAction), Qt::LeftButton);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }, 120000)) << "a box after the save";
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible() && !capture.isVisible(); }));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isVisible() && !capture.isVisible(); }, 120000));
+             EXPECT_TRUE(boxes.shown.empty()) << "the save shows no box";
+             EXPECT_GT(QFileInfo(path).size(), 0) << "the video written";
          }},
     };
     for (const auto& road : roads) {

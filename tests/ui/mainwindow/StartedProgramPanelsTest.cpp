@@ -773,8 +773,8 @@ TEST_F(StartedProgramPanels, TheColorwayEditorsSwatchShowsTheFabricsPictureAfter
 
 // A project keeps the garment only once it has a pattern piece, and a garment keeps only the fabrics
 // its pieces are cut from: a project saved with fabrics and colorways made but no piece says that
-// they were left out. The save said only "Saved to", and the project opened without them. A new
-// garment left as it started has nothing to leave out and is saved without a word more.
+// they were left out. The save said nothing, and the project opened without them. A new garment
+// left as it started has nothing to leave out and is saved without a word.
 TEST_F(StartedProgramPanels, AProjectSavedWithFabricsAndColorwaysButNoPiecesSaysTheyWereLeftOut)
 {
     QTemporaryDir folder;
@@ -795,9 +795,7 @@ TEST_F(StartedProgramPanels, AProjectSavedWithFabricsAndColorwaysButNoPiecesSays
         boxes.shown.clear();
         return said.join(QStringLiteral(" | ")).toStdString();
     };
-    const std::string savedTo = "Saved to " + QDir::toNativeSeparators(folder.filePath("%1")).toStdString() + ".";
-    const auto saved = [&](const char* name) { return QString::fromStdString(savedTo).arg(name).toStdString(); };
-    EXPECT_EQ(saveProject(QStringLiteral("new.ZPrj")), saved("new.ZPrj"));
+    EXPECT_EQ(saveProject(QStringLiteral("new.ZPrj")), "");
 
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(QColor(220, 20, 20));
@@ -828,8 +826,7 @@ TEST_F(StartedProgramPanels, AProjectSavedWithFabricsAndColorwaysButNoPiecesSays
 
     EXPECT_EQ(saveProject(QStringLiteral("x.ZPrj")),
               "The garment has no pattern pieces, so it was left out of the saved project: its fabrics, colorways "
-              "and styles are not in the file. A project keeps the garment once it has a pattern piece. | " +
-                  saved("x.ZPrj"));
+              "and styles are not in the file. A project keeps the garment once it has a pattern piece.");
     EXPECT_TRUE(window->IsModified()) << "the garment is still to be saved";
 }
 

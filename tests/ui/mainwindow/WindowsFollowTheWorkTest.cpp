@@ -604,8 +604,7 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
     NameInFileDialog(path);
     PressKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(path));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(boxes.shown.empty()) << "the save shows no box";
     boxes.shown.clear();
     expectCameraBack("save", true);
 

@@ -226,14 +226,14 @@ TEST_F(CacheImportRoad, TheGarmentPlaysItsCacheAndAProjectBringsItBack)
 
     // Saved as a project and opened again: the cache plays on the garment once more.
     const QString project = folder.filePath(QStringLiteral("skirt.ZPrj"));
+    const qsizetype boxesBefore = watcher.boxes.size();
     watcher.typed = project;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_SaveFile},
                    window->ui.actionSave_Project);
     watcher.typed.clear();
     ASSERT_TRUE(QFileInfo::exists(project));
-    // The save says where the project went, and nothing else.
-    ASSERT_FALSE(watcher.boxes.isEmpty());
-    EXPECT_EQ(watcher.boxes.takeLast(), SavedTo(project));
+    // The save shows no box; the open below reads the project back.
+    EXPECT_EQ(watcher.boxes.size(), boxesBefore) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     Library::GetMainTimeLine().ClearAnimations();
     watcher.typed = project;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},

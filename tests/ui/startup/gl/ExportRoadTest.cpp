@@ -1234,11 +1234,10 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
     QStringList notDrawn;
     watcher.onShown = [&](QWidget* box) {
         const bool dialog = qobject_cast<QFileDialog*>(box) != nullptr;
-        // The boxes that tell where an export or a save went stand over the window as it was drawn.
+        // The box that tells where an export went stands over the window as it was drawn.
         auto* message = qobject_cast<DialogMessageBox*>(box);
         const bool told =
-            message != nullptr && (message->messageLabel->toPlainText().startsWith(QLatin1String("Saved to")) ||
-                                   message->messageLabel->toPlainText().startsWith(QLatin1String("Exported ")));
+            message != nullptr && message->messageLabel->toPlainText().startsWith(QLatin1String("Exported "));
         if (!dialog && !told)
             return;
         QImage under;
@@ -1270,9 +1269,8 @@ TEST_F(BoxOverTheStageRoad, TheStageUnderASaveDialogIsDrawnAsItStood)
     UseFileMenu(*window, watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, Path("skirt.zpac"));
     watcher.onShown = {};
     EXPECT_TRUE(notDrawn.isEmpty()) << "not drawn under: " << notDrawn.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(drawn.size(), 4) << "the export's dialog and its result, the save's dialog and its result";
+    EXPECT_EQ(drawn.size(), 3) << "the export's dialog and its result, the save's dialog";
     EXPECT_TRUE(QFileInfo::exists(Path("skirt.zpac")));
-    watcher.boxes.removeIf([](const QString& box) { return box.startsWith(QLatin1String("Saved to")); });
     EXPECT_TRUE(watcher.internalErrors.isEmpty());
 }
 

@@ -109,7 +109,7 @@ struct Watcher
             for (QAbstractButton* button : buttons)
                 if (button->text() == answer)
                     QTest::mouseClick(button, Qt::LeftButton);
-            // A notice of one button (a save's "Saved to") is taken note of with that button.
+            // A notice of one button is taken note of with that button.
             if (box->isVisible() && buttons.size() == 1)
                 QTest::mouseClick(buttons.front(), Qt::LeftButton);
             // A box without that answer is closed as its close button does.
@@ -272,12 +272,6 @@ inline void ClickMenuEntry(QMenuBar* bar, const std::vector<QMenu*>& menus, QAct
     QMenu* last = menus.back();
     // The click's work (a dialog, say) runs inside this call.
     QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, last->actionGeometry(entry).center());
-}
-
-// The notice a person's save of a garment ends with.
-inline QString SavedTo(const QString& path)
-{
-    return QStringLiteral("Saved to %1.").arg(QDir::toNativeSeparators(path));
 }
 
 // File > menu > entry with the mouse, the file's name typed into the file dialog; the import or

@@ -276,10 +276,12 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
 
     // Saved under a new name, then opened again after a new garment.
     const QString path = GetAssetFolderPath() + QStringLiteral("Garment/road.zpac");
+    const qsizetype boxesBefore = watcher.boxes.size();
     watcher.typed = path;
     ClickMenuEntry(ui.myMenuBar, {ui.menu_File}, ui.actionSave_Over);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000));
-    EXPECT_EQ(watcher.boxes.count(SavedTo(path)), 1) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(watcher.boxes.size(), boxesBefore)
+        << "the save shows no box: " << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_FALSE(window->IsModified());
     ClickMenuEntry(ui.myMenuBar, {ui.menu_File}, ui.action_NewFile);
     EXPECT_TRUE(editor->patterns.empty());
@@ -942,7 +944,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     EXPECT_FALSE(window->IsModified());
     Shot(frame, QStringLiteral("15-saved"));
     watcher.typed.clear();
-    EXPECT_EQ(watcher.boxes, QStringList{SavedTo(path)}) << "the save says where the garment went, and nothing else";
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << "the save shows no box: "
+                                         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     watcher.boxes.clear();
     QuitProgram(start, startUp);
 
@@ -1044,7 +1047,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     EXPECT_TRUE(window->IsModified());
     PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, 20000)) << "Ctrl+S saves over the file";
-    EXPECT_EQ(watcher.boxes, QStringList{SavedTo(path)}) << "the save over the file says so too";
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << "the save over the file shows none either: "
+                                         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     watcher.boxes.clear();
     watcher.typed = path;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
@@ -1248,7 +1252,6 @@ TEST(ProgramRoadOpenedButton, AnOpenedSkirtKeepsItsButtonWhileItIsSimulated)
             << "the 3D window draws the button on the skirt";
     }
     program.watcher.boxes.removeAll(QStringLiteral("Load Pose & Size"));
-    program.watcher.boxes.removeAll(SavedTo(resaved));
     EXPECT_TRUE(program.watcher.boxes.isEmpty()) << program.watcher.boxes.join(QLatin1String(" | ")).toStdString();
 }
 

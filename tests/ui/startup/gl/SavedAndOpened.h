@@ -99,7 +99,7 @@ inline void ExpectEqual(const GarmentSeen& saved, const GarmentSeen& opened)
 }
 
 // File > Save > Garment under path (a new name, asked in the dialog), then File > Open > Garment of
-// that file, NO at the pose question: no box but the save's "Saved to" and the pose question, and
+// that file, NO at the pose question: no box but the pose question, and
 // the garment is back as it was saved. The simulation waits meanwhile, so that what was saved stands still.
 inline void SaveAndOpenAgain(VeliraRuzivodi& window, program_road::Watcher& watcher, const QString& path)
 {
@@ -112,7 +112,8 @@ inline void SaveAndOpenAgain(VeliraRuzivodi& window, program_road::Watcher& watc
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000))
         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     watcher.typed.clear();
-    EXPECT_EQ(watcher.boxes, QStringList{program_road::SavedTo(path)}) << "the save's notice, and nothing else";
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << "the save shows no box: "
+                                         << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_FALSE(window.IsModified()) << "saved";
 
     watcher.boxes.clear();
