@@ -325,6 +325,9 @@ QList<VLDockWidget*> VeliraRuzivodi::FindDockWidgets() const
 VLDockWidget* VeliraRuzivodi::NewSidePanel(const char* objectName, const QString& title)
 {
     auto* dock = new VLDockWidget(this);
+    // In the main window before it is filled, where adding it to a dock area leaves it: a filled
+    // dock moved under the window would restyle every widget in it once more.
+    dock->setParent(this);
     dock->setObjectName(QLatin1String(objectName));
     dock->setWindowTitle(title);
     dock->GetTitleBar()->titleLabel->setText(title);
