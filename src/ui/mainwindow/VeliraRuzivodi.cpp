@@ -59,6 +59,11 @@
 
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QStringList& commandLine) : QMainWindow(parent)
 {
+    // A main window is always made a window of its own. Given a parent (the frame that holds it), it
+    // becomes a plain child at once, while it has no children yet: moved under its frame when built,
+    // every widget in it would be restyled once more, which cost a large part of the start.
+    if (parent != nullptr)
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     // The members start as their declarations give them. The file-permission lookup that another
     // platform must switch on before the save commands test access rights has no counterpart here:
     // Linux reports them always.
@@ -320,6 +325,9 @@ QList<VLDockWidget*> VeliraRuzivodi::FindDockWidgets() const
 VLDockWidget* VeliraRuzivodi::NewSidePanel(const char* objectName, const QString& title)
 {
     auto* dock = new VLDockWidget(this);
+    // In the main window before it is filled, where adding it to a dock area leaves it: a filled
+    // dock moved under the window would restyle every widget in it once more.
+    dock->setParent(this);
     dock->setObjectName(QLatin1String(objectName));
     dock->setWindowTitle(title);
     dock->GetTitleBar()->titleLabel->setText(title);

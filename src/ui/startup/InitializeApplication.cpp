@@ -487,7 +487,8 @@ void InitializeApplication::OnInitializeTimer()
     auto* innerLayout = new QVBoxLayout(innerFrame);
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
-    mainWindow = new VeliraRuzivodi(nullptr, commandLine);
+    // Made in the frame that holds it, so that it is built where it stays (see its constructor).
+    mainWindow = new VeliraRuzivodi(innerFrame, commandLine);
     mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
