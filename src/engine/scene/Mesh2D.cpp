@@ -4,7 +4,6 @@
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/StreamBytes.h"
-#include "engine/scene/PatternEditorPieces.h"
 #include "engine/scene/Transformer.h"
 
 #include <QtCore/QtEndian>
@@ -388,16 +387,6 @@ int Mesh2D::GetMeshType() const
     // record read the value its redo gives back (redo then gave back the old kind). Once meshed, the
     // mode is the mesh's own, and a mesh read from a file takes the mode of the quads it holds.
     return quadMode ? 1 : 0;
-}
-
-void Mesh2D::SetMeshTypeForSelection(int value)
-{
-    for (Transformer* piece : PatternEditorPieces::Current()) {
-        if (piece == nullptr || !piece->IsSelected())
-            continue;
-        if (auto* mesh = dynamic_cast<Mesh2D*>(piece))
-            mesh->quadMode = value != 0;
-    }
 }
 
 } // namespace Velira

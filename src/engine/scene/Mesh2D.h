@@ -90,7 +90,6 @@ public:
     int GetMeshType() const;
     // Sets quad mode on every selected pattern of the pattern editor; meshes change only when the
     // patterns are meshed again.
-    static void SetMeshTypeForSelection(int value);
 
     // The program-wide mesh type: 0 triangles, 1 quads. Read once at start-up.
     static inline int programMeshType = 0;

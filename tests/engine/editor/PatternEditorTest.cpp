@@ -1,7 +1,6 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/core/Services.h"
 
-#include "engine/scene/Mesh2D.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +20,6 @@ TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
     EXPECT_EQ(Services::Get<IPatternEditorContext>(), &editor);
     EXPECT_NE(Services::Get<BugReportDetailsWriter>(), nullptr);
     EXPECT_EQ(PatternEditorPieces::Current(), (std::vector<Transformer*>{&a, nullptr, &b}));
-    Mesh2D::SetMeshTypeForSelection(1);
-    EXPECT_TRUE(a.quadMode);
-    EXPECT_FALSE(b.quadMode);
 
     PatternEditor::MakeCurrent(nullptr);
     EXPECT_TRUE(PatternEditorPieces::Current().empty());

@@ -3,7 +3,6 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/scene/Mesh2D.h"
 #include "engine/scene/MeshTypePreference.h"
-#include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/Transformer.h"
 
 #include <QtCore/QSettings>
@@ -63,12 +62,6 @@ void BuildSearchGrid(Mesh2D& mesh)
     mesh.searchGrid.cellSize = mesh.ComputeTriangleBoxes(mesh.positions);
     mesh.searchGrid.BuildFromBoxes2D(mesh.triangleBoxes);
 }
-
-// A pattern piece as the editor's piece list shows it: a scene node with a 2D mesh.
-struct MeshPiece : Transformer, Mesh2D
-{
-    Mesh2D& AsMesh() { return static_cast<Mesh2D&>(*this); }
-};
 
 } // namespace mesh2d_test
 
@@ -324,25 +317,8 @@ TEST(Mesh2D, CopyFromMovesOrMirrors)
     EXPECT_TRUE(mirrored.textureCoordinates.empty());
 }
 
-TEST(Mesh2D, MeshTypeChoiceReachesEverySelectedPattern)
+TEST(Mesh2D, MeshTypeChoicesAreTriangleAndQuad)
 {
-    mesh2d_test::MeshPiece a, b, c, unselected;
-    // Without an editor nothing is reached.
-    a.Select();
-    Mesh2D::SetMeshTypeForSelection(1);
-    EXPECT_FALSE(a.AsMesh().quadMode);
-
-    VeliraTest::TestEditorPieces editor;
-    editor.pieces = {&a, &b, &unselected, nullptr, &c};
-    for (mesh2d_test::MeshPiece* p : {&b, &c})
-        p->Select();
-    Mesh2D::SetMeshTypeForSelection(1);
-    EXPECT_TRUE(a.AsMesh().quadMode);
-    EXPECT_TRUE(b.AsMesh().quadMode);
-    EXPECT_TRUE(c.AsMesh().quadMode);
-    EXPECT_FALSE(unselected.AsMesh().quadMode);
-    Mesh2D::SetMeshTypeForSelection(0);
-    EXPECT_FALSE(b.AsMesh().quadMode);
     EXPECT_EQ(Mesh2D::GetMeshTypeChoices(), (QStringList{"Triangle", "Quad"}));
 }
 
