@@ -158,21 +158,32 @@ TEST_F(FabricPage, TheDockShowsTheFabricPageWhoseNameEditRenamesEverySelectedFab
 // the two lie in memory. The later one is made where a freed fabric lay, below the first.
 TEST_F(FabricPage, TwoFabricsShowTheFirstMadeWhereverTheyLie)
 {
-    // Where a fabric lands depends on what the tests before freed: of a few spacers made first, the
-    // lowest is freed just before the later fabric is made, which then takes its place.
+    // Where a fabric lands depends on what the tests before freed: of sixteen fabrics made one
+    // after another, two where the later lies below the first (taking a place freed before) show
+    // that the page goes by the order they were made in, not by where they lie.
+    std::vector<Fabric*> fabrics;
     std::vector<Fabric*> spacers;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
+        fabrics.push_back(AddSelectedFabric("Fabric"));
         spacers.push_back(new Fabric(QStringLiteral("Spacer"), false));
-    Fabric* made = AddSelectedFabric("Linen");
-    const auto lowest = std::min_element(spacers.begin(), spacers.end(), std::less<Fabric*>());
-    Fabric* freed = *lowest;
-    spacers.erase(lowest);
-    delete freed;
-    Fabric* later = AddSelectedFabric("Wool");
+    }
+    // The places the spacers leave between the first fabrics are free for the next ones.
     for (Fabric* spacer : spacers)
         delete spacer;
+    for (int i = 0; i < 8; ++i)
+        fabrics.push_back(AddSelectedFabric("Fabric"));
+    Fabric* made = fabrics[0];
+    Fabric* later = fabrics[1];
+    for (std::size_t i = 0; i < fabrics.size(); ++i)
+        for (std::size_t j = i + 1; j < fabrics.size(); ++j)
+            if (std::less<Fabric*>()(fabrics[j], fabrics[i]) && !std::less<Fabric*>()(later, made)) {
+                made = fabrics[i];
+                later = fabrics[j];
+            }
+    made->SetName(QStringLiteral("Linen"));
+    later->SetName(QStringLiteral("Wool"));
     ASSERT_LT(made->id, later->id);
-    ASSERT_LT(static_cast<void*>(later), static_cast<void*>(made)) << "the later fabric lies below the first";
+    ASSERT_LT(static_cast<void*>(later), static_cast<void*>(made)) << "a later fabric lies below an earlier one";
     for (const std::vector<Element*>& given :
          {std::vector<Element*>{made, later}, std::vector<Element*>{later, made}}) {
         Show(given);
