@@ -301,6 +301,8 @@ void ColladaLoader::PlaceSkins()
     // the joints are only so). The inverse bind matrices are the document's, seen from the root.
     const Matrix4 fromRoot = Matrix4RigidInverse(root->world);
     for (auto& [skin, source] : skinSources) {
+        // A controller that no node instances places nothing: its bind shape would move a geometry
+        // that the document may draw elsewhere as it is.
         if (source.node == nullptr || source.shape == nullptr)
             continue;
         // The node and the bind shape place the mesh: its positions move and its normals turn.
