@@ -53,6 +53,24 @@ inline bool ClickToolButton(QWidget* window, QAction* action)
     return false;
 }
 
+// The tool button of the action on one of the window's tool bars, shown first from behind the
+// bar's extension arrow where the window is too narrow for it. Null when no bar holds it or it did
+// not show.
+inline QToolButton* ShowToolBarButton(QWidget* window, QAction* action)
+{
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == action)
+            button = candidate;
+    if (button == nullptr || button->isVisible())
+        return button;
+    auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (more == nullptr)
+        return nullptr;
+    QTest::mouseClick(more, Qt::LeftButton);
+    return QTest::qWaitFor([button] { return button->isVisible(); }) ? button : nullptr;
+}
+
 // Chooses an entry of a tool button's menu as a person does: a long press opens the menu, which
 // runs modally, and the entry is clicked once it shows. False when the menu did not show and close.
 inline bool ChooseFromToolButtonMenu(QToolButton* button, QAction* entry)

@@ -215,17 +215,8 @@ protected:
     // window is too narrow to show it.
     void ChooseFromToolBar(QAction* tool)
     {
-        QToolButton* button = nullptr;
-        for (QToolButton* candidate : frame->findChildren<QToolButton*>())
-            if (candidate->defaultAction() == tool)
-                button = candidate;
+        QToolButton* button = VeliraTest::ShowToolBarButton(frame, tool);
         ASSERT_NE(button, nullptr) << tool->objectName().toStdString();
-        if (!button->isVisible()) {
-            auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-            ASSERT_NE(more, nullptr);
-            QTest::mouseClick(more, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); })) << "the bar's hidden buttons show";
-        }
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::qWait(100);
         ASSERT_TRUE(tool->isChecked()) << tool->objectName().toStdString();

@@ -415,17 +415,8 @@ TEST_F(RefusedMaterialFiles, ATextFileChosenAsTheBackgroundImageIsTold)
     MainWindowScreen::AnswerFileDialog(words, QStringLiteral("refused-background-picture"), dialog);
     // The button of the 3D window's capture tool bar, behind the bar's extension arrow when the
     // window is too narrow to show it.
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : frame->findChildren<QToolButton*>())
-        if (candidate->defaultAction() == window->ui.actionLoad_Background_Texture)
-            button = candidate;
-    ASSERT_NE(button, nullptr);
-    if (!button->isVisible()) {
-        auto* more = button->parentWidget()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-        ASSERT_NE(more, nullptr);
-        QTest::mouseClick(more, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); })) << "the bar's hidden buttons show";
-    }
+    QToolButton* button = VeliraTest::ShowToolBarButton(frame, window->ui.actionLoad_Background_Texture);
+    ASSERT_NE(button, nullptr) << "the tool bar shows the command's button";
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isNull(); })) << "the command asked for a picture";
     EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); })) << "the file is refused in a box";

@@ -227,7 +227,7 @@ TEST_F(PatternPropertyPage, TwoSelectedPiecesShowTheirRows)
 }
 
 // Fabric, mesh type and fold: one step each, undone as the user expects; the fabric reaches the
-// twin, the mesh type asks for the cloth's rebuild. (The rename needs the main window: its test.)
+// twin, and so does the mesh type, which asks for the cloth's rebuild. (The rename needs the main window: its test.)
 TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
 {
     page.SetTargetElements({&left});
@@ -241,14 +241,15 @@ TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
     EXPECT_EQ(other.GetFabric(), denim);
     EXPECT_EQ(Steps(), 1);
 
-    // The mesh type goes to the pieces selected in the editor, whatever the page is bound to.
+    // The mesh type goes to the piece the page shows and to its twin, not to another piece that is
+    // selected in the editor.
     left.Select();
     other.Select();
     auto* meshType = RowControl<VLComboBoxT<Pattern, int>>(page, QStringLiteral("Mesh Type"));
     ChooseComboItem(meshType->comboBox, 1);
     EXPECT_TRUE(left.quadMode);
-    EXPECT_TRUE(other.quadMode);
-    EXPECT_FALSE(right.quadMode);
+    EXPECT_TRUE(right.quadMode) << "the twin is meshed the same way";
+    EXPECT_FALSE(other.quadMode);
     EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(TopSyncLevel(), 5);
 
