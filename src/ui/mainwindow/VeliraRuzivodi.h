@@ -319,6 +319,10 @@ public:
     // The first tick's new-features window (VeliraRuzivodiNotices.cpp), unless "Don't show again" was
     // stored or the program was started by its installer's test run.
     void ShowNewFeaturesNotice() override;
+    // Runs the step at once when no modal window is open, otherwise once none is (the windows that
+    // ask for the user's attention at start are application-modal: one shown over another would
+    // leave the first unable to take its click).
+    void RunWhenNoModalWindow(std::function<void()> step);
     // After an avatar, a scene or a project came in: the editor shows the avatars and sizes anew.
     void RefreshAvatarEditor() override;
     // The scene graph loaded an avatar file: the editor's lists follow its avatar, hair and shoes.

@@ -85,8 +85,13 @@ void VeliraRuzivodi::ShowNewFeaturesNotice()
         return;
     }
     // The slide show starts at its first page when it shows.
-    WhenNoModalWindow::Run(this, [this] {
+    RunWhenNoModalWindow([this] {
         noticeWindow = std::make_unique<Velira::PreviewNoticeWindow>();
         noticeWindow->show();
     });
+}
+
+void VeliraRuzivodi::RunWhenNoModalWindow(std::function<void()> step)
+{
+    WhenNoModalWindow::Run(this, std::move(step));
 }

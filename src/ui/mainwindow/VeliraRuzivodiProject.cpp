@@ -15,6 +15,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/mainwindow/LaunchTokens.h"
+#include "ui/mainwindow/UnattendedMode.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
@@ -96,13 +97,23 @@ void VeliraRuzivodi::InitializeProject()
     // named first opens over the project, or the batch and test options run. The autosave question
     // waits for it: asked within the tick, its box's event loop would run the opening, whose own
     // questions then open behind the box, which still stands once they are answered, as if asked again.
+    // The preview notice laid over the window before the tick waits for a click anywhere, and the
+    // command line waits for it to go: an opening's questions, shown over the notice, would bring
+    // the window up in front of it, and the notice would come back over the window once they were
+    // answered. An automatic run waits for nobody.
     if (arguments.size() >= 2) {
         QMetaObject::invokeMethod(
             this,
             [this, commandLine = startUpCommandLine] {
-                AppMessage(commandLine);
-                RecoverAutosave();
-                RefreshAllObjectTrees(nullptr);
+                auto carryOut = [this, commandLine] {
+                    AppMessage(commandLine);
+                    RecoverAutosave();
+                    RefreshAllObjectTrees(nullptr);
+                };
+                if (automatedTestMode || Velira::UnattendedMode)
+                    carryOut();
+                else
+                    RunWhenNoModalWindow(std::move(carryOut));
             },
             Qt::QueuedConnection);
     } else {

@@ -244,6 +244,71 @@ TEST_F(ProgramStart, AGarmentOnTheCommandLineOpensBeforeTheAutosaveIsOffered)
     QFile::remove(autosave);
 }
 
+// With the preview overlay laid over the window at start, a garment named on the command line opens
+// once the overlay has taken its click: the garment's pose question, asked while the overlay stood,
+// would bring the window up in front of it, and the overlay would come back over the window once
+// the question was answered.
+TEST_F(ProgramStart, AGarmentOnTheCommandLineOpensOnceThePreviewOverlayHasGone)
+{
+    // The shipped project's avatar, which a garment's pose goes on (the pose question needs one).
+    const QStringList ownFiles = FilesIn(GetAssetFolderPath());
+    const auto removeInstalled = qScopeGuard([&ownFiles] {
+        for (const QString& file : FilesIn(GetAssetFolderPath()))
+            if (!ownFiles.contains(file))
+                QFile::remove(file);
+    });
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    QTemporaryDir folder;
+    const QString garment = folder.filePath(QStringLiteral("skirt.zpac"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"), garment));
+    Start({});
+    QFile::remove(GetAutosaveFolderPath() + QStringLiteral("autosave.zpac"));
+    Store("New VD Notice_ver_2.3").setValue(QStringLiteral("show"), false);
+    Store("Beta Preview Notice").remove(QStringLiteral("show"));
+    noticeExpected = true;
+
+    DialogMessageBoxService dialogs;
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
+    // The pose question, whenever it is in front: whether the overlay stood then, answered NO.
+    QPointer<PreviewNoticeFeedback> overlay;
+    int questions = 0;
+    int questionsOverTheOverlay = 0;
+    QObject watcher;
+    std::function<void()> answer = [&] {
+        auto* pose = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+        if (pose != nullptr && pose->isVisible()) {
+            ++questions;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<PreviewNoticeFeedback*>(widget) != nullptr && widget->isVisible())
+                    ++questionsOverTheOverlay;
+            QTest::mouseClick(pose->cancelButton, Qt::LeftButton);
+        }
+        QTimer::singleShot(20, &watcher, answer);
+    };
+    QTimer::singleShot(20, &watcher, answer);
+    Restart({garment});
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PreviewNoticeFeedback*>(widget); found != nullptr && found->isVisible())
+            overlay = found;
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay));
+    // Time for the opening, were it to come while the overlay stands.
+    QTest::qWait(1500);
+    EXPECT_EQ(questions, 0) << "no question while the overlay asks for its click";
+    EXPECT_NE(Library::GetCurrentFile(Library::CurrentFile::Garment).path.toStdString(), garment.toStdString());
+    ASSERT_EQ(QApplication::activeModalWidget(), overlay.data());
+
+    // A click anywhere on the dimmed window: the overlay goes, then the garment opens.
+    QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(30, overlay->height() - 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return questions == 1 && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(questionsOverTheOverlay, 0);
+    EXPECT_TRUE(overlay == nullptr || !overlay->isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Library::GetCurrentFile(Library::CurrentFile::Garment).path == garment; }));
+    EXPECT_FALSE(Library::GetPatternEditor()->GetPatterns().empty());
+    Store("Beta Preview Notice").setValue(QStringLiteral("show"), false);
+}
+
 // The mode menu's COLORWAY shows the colorway editor's dock with the program's own dock bar, the one
 // the 3D window's dock has, captioned "Colorway Editor"; the separate colorway viewer is built with
 // the window and stays hidden.
