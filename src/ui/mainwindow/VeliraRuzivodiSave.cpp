@@ -970,7 +970,9 @@ bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QStri
                                        const QString& suggested, const std::function<void()>& renamed)
 {
     // The failure comes with its cause (a full disk, a folder that cannot be written to), or with
-    // what the writer said of it, gathered into this box, which keeps the writer's kind of box.
+    // what the writer said of it, gathered into this box, which keeps the writer's kind of box: an
+    // information in words, not the warning box with REPORT, since a save that the disk or the
+    // folder refuses is the user's situation, not a fault of the program to report.
     if (!saved) {
         ShowMessage(failure);
         return false;

@@ -74,7 +74,7 @@ public:
         const int current = ComboBoxSteps::GetCurrentIndex(*this);
         // The page's slots on the signal run first and may write the bound elements themselves:
         // the record keeps the values from before them.
-        const std::vector<V> before = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
+        const std::vector<V> before = this->template TargetValues<T, V>(this->getter);
         emit this->VLCurrentIndexChanged(current);
         this->ApplyValue(V(current), before);
         const std::vector<Velira::Element*> bound = this->targetElements;
@@ -149,8 +149,7 @@ public:
     void OnCurrentIndexChanged(QString text) override
     {
         this->ConnectSignals(false);
-        const std::vector<QString> before =
-            VLSubPropertyItemT::CollectValues<T, QString>(this->targetElements, this->getter);
+        const std::vector<QString> before = this->template TargetValues<T, QString>(this->getter);
         emit this->VLCurrentIndexChanged(ComboBoxSteps::GetCurrentIndex(*this));
         this->ApplyValue(text, before);
         if (pageToRefresh != nullptr)

@@ -64,16 +64,15 @@ public:
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
+        pressTimeValues = this->template TargetValues<T, V>(this->getter);
         this->ConnectSignals(true);
     }
     // The value as the line shows it, recorded against the values of the press.
     void OnSliderRelease() override
     {
         this->ConnectSignals(false);
-        std::vector<T*> bound;
-        AppendElementsOfType(bound, this->targetElements);
-        if (!bound.empty() && pressTimeValues.size() == bound.size()) {
+        if (!pressTimeValues.empty() &&
+            pressTimeValues.size() == this->template TargetValues<T, V>(this->getter).size()) {
             this->template ApplyValueWithOldValues<T, V>(pressTimeValues, this->getter, this->setter, this->GetValue(),
                                                          this->recordUndo != 0, this->syncLevel);
         }

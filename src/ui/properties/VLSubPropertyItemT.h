@@ -98,10 +98,24 @@ public:
     template <typename T>
     static void CollectTargets(std::vector<Velira::Element*> elements, std::vector<T*>& targets, bool includeTwins);
     // The same, keeping oldValues parallel to targets: when old values are given there is one per
-    // element of class T, and every twin appended takes the old value of the element it mirrors.
+    // element of class T, then either one per twin appended (as TargetValues gives them) or none,
+    // and then every twin appended takes the old value of the element it mirrors.
     template <typename T, typename V>
     static void CollectTargetsWithOldValues(std::vector<Velira::Element*> elements, std::vector<T*>& targets,
                                             std::vector<V>& oldValues, bool includeTwins);
+    // The values an edit of the bound elements starts from, in the order of its targets: each bound
+    // element of class T, then each twin's own (a twin placed elsewhere keeps its own value).
+    template <typename T, typename V, typename Getter>
+    std::vector<V> TargetValues(const Getter& getter) const
+    {
+        std::vector<T*> targets;
+        CollectTargets(targetElements, targets, includeTwins);
+        std::vector<V> values;
+        values.reserve(targets.size());
+        for (T* target : targets)
+            values.push_back(V(std::invoke(getter, std::as_const(*target))));
+        return values;
+    }
 
     // Writes the value into every bound element of class T (and their twins with includeTwins) and
     // redraws both views. With recordUndo it first brings the stitch data that depends on the
@@ -294,24 +308,27 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
                                                      std::vector<V>& oldValues, bool includeTwins)
 {
     const std::size_t first = targets.size();
-    AppendElementsOfType(targets, elements);
-    const std::size_t typedCount = targets.size() - first;
-    const bool withValues = !oldValues.empty();
-    if (withValues && !Velira::vlAssert(oldValues.size() == typedCount))
+    CollectTargets(elements, targets, includeTwins);
+    const std::size_t typedCount = [&] {
+        std::vector<T*> typed;
+        AppendElementsOfType(typed, elements);
+        return typed.size();
+    }();
+    if (oldValues.empty() || oldValues.size() == targets.size() - first)
         return;
-    if (!includeTwins)
+    if (!Velira::vlAssert(oldValues.size() == typedCount))
         return;
+    // Each twin takes the old value of the element it mirrors: the twins come in the order of
+    // their elements, skipping those without one.
+    std::size_t twin = first + typedCount;
     if constexpr (std::is_polymorphic_v<T>) {
-        for (std::size_t i = 0; i < typedCount; ++i) {
+        for (std::size_t i = 0; i < typedCount && twin < targets.size(); ++i) {
             auto* symmetric = dynamic_cast<Velira::SymmetricElement*>(targets[first + i]);
-            if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
+            if (symmetric == nullptr || symmetric->GetTwin() == nullptr ||
+                dynamic_cast<T*>(symmetric->GetTwin()) == nullptr)
                 continue;
-            auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
-            if (!Velira::vlAssert(twin != nullptr))
-                continue;
-            targets.push_back(twin);
-            if (withValues)
-                oldValues.push_back(V(oldValues[i]));
+            oldValues.push_back(V(oldValues[i]));
+            ++twin;
         }
     }
 }

@@ -226,6 +226,30 @@ TEST_F(PatternPropertyPage, TwoSelectedPiecesShowTheirRows)
     EXPECT_GT(DistinctColours(shot, AreaIn(&page, pressure->hSlider)), 2) << "the pressure slider is painted";
 }
 
+// A twin whose value differs from its piece's (a piece placed on its own, a file that says so) gets
+// its own value back when a combo's edit of the pair is undone, not its piece's.
+TEST_F(PatternPropertyPage, UndoingAComboEditGivesEachTwinItsOwnValueBack)
+{
+    left.quadMode = true;
+    right.quadMode = false;
+    page.SetTargetElements({&left});
+    OpenSection(page.GetMiscellaneousSection());
+    auto* meshType = RowControl<VLComboBoxT<Pattern, int>>(page, QStringLiteral("Mesh Type"));
+    ChooseComboItem(meshType->comboBox, 0);
+    ChooseComboItem(meshType->comboBox, 1);
+    EXPECT_TRUE(left.quadMode);
+    EXPECT_TRUE(right.quadMode);
+    editor->Undo();
+    EXPECT_FALSE(left.quadMode);
+    EXPECT_FALSE(right.quadMode);
+    editor->Undo();
+    EXPECT_TRUE(left.quadMode);
+    EXPECT_FALSE(right.quadMode) << "the twin's own value";
+    editor->Redo();
+    EXPECT_FALSE(left.quadMode);
+    EXPECT_FALSE(right.quadMode);
+}
+
 // Fabric, mesh type and fold: one step each, undone as the user expects; the fabric reaches the
 // twin, and so does the mesh type, which asks for the cloth's rebuild. (The rename needs the main window: its test.)
 TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
