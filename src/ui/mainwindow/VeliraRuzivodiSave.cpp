@@ -608,6 +608,9 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         return true;
     }
     case 3: {
+        // Without an avatar there is no pose to write: the save says so and counts as not done, as
+        // the motion's does, rather than reporting a file it never wrote. The file written is the
+        // pose writer's answer.
         AvatarRoot* root = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr;
         if (root == nullptr) {
             ShowMessage(tr("No Avatar Data"));

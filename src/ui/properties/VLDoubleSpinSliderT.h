@@ -64,15 +64,16 @@ public:
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        pressTimeValues = this->template TargetValues<T, V>(this->getter);
+        pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         this->ConnectSignals(true);
     }
     // The value as the line shows it, recorded against the values of the press.
     void OnSliderRelease() override
     {
         this->ConnectSignals(false);
-        if (!pressTimeValues.empty() &&
-            pressTimeValues.size() == this->template TargetValues<T, V>(this->getter).size()) {
+        std::vector<T*> bound;
+        AppendElementsOfType(bound, this->targetElements);
+        if (!bound.empty() && pressTimeValues.size() == bound.size()) {
             this->template ApplyValueWithOldValues<T, V>(pressTimeValues, this->getter, this->setter, this->GetValue(),
                                                          this->recordUndo != 0, this->syncLevel);
         }

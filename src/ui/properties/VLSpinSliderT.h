@@ -58,7 +58,7 @@ public:
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        pressTimeValues = this->template TargetValues<T, V>(this->getter);
+        pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }
