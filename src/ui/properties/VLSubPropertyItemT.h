@@ -308,29 +308,30 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
                                                      std::vector<V>& oldValues, bool includeTwins)
 {
     const std::size_t first = targets.size();
-    CollectTargets(elements, targets, includeTwins);
-    const std::size_t typedCount = [&] {
-        std::vector<T*> typed;
-        AppendElementsOfType(typed, elements);
-        return typed.size();
-    }();
-    if (oldValues.empty() || oldValues.size() == targets.size() - first)
+    AppendElementsOfType(targets, elements);
+    const std::size_t typedCount = targets.size() - first;
+    // Old values are either none, one per element of class T (each twin then takes the one of the
+    // element it mirrors) or one per target, twins included.
+    const std::size_t given = oldValues.size();
+    if (given != 0 && !Velira::vlAssert(given >= typedCount))
         return;
-    if (!Velira::vlAssert(oldValues.size() == typedCount))
-        return;
-    // Each twin takes the old value of the element it mirrors: the twins come in the order of
-    // their elements, skipping those without one.
-    std::size_t twin = first + typedCount;
-    if constexpr (std::is_polymorphic_v<T>) {
-        for (std::size_t i = 0; i < typedCount && twin < targets.size(); ++i) {
-            auto* symmetric = dynamic_cast<Velira::SymmetricElement*>(targets[first + i]);
-            if (symmetric == nullptr || symmetric->GetTwin() == nullptr ||
-                dynamic_cast<T*>(symmetric->GetTwin()) == nullptr)
-                continue;
-            oldValues.push_back(V(oldValues[i]));
-            ++twin;
+    if (includeTwins) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            for (std::size_t i = 0; i < typedCount; ++i) {
+                auto* symmetric = dynamic_cast<Velira::SymmetricElement*>(targets[first + i]);
+                if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
+                    continue;
+                auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
+                if (!Velira::vlAssert(twin != nullptr))
+                    continue;
+                targets.push_back(twin);
+                if (given == typedCount)
+                    oldValues.push_back(V(oldValues[i]));
+            }
         }
     }
+    if (given != 0)
+        Velira::vlAssert(oldValues.size() == targets.size() - first);
 }
 
 template <typename T, typename V, typename Getter>
