@@ -1,14 +1,14 @@
 // What the windows show follows the work after every step of it. A command, an undo, a redo or a
 // pick ends with the undo stack's notice; one pass after the event then takes out of the selection
 // what the garment let go of, binds the property page again and draws both windows with their
-// titles, so that no page goes on showing (and editing) what a step took away or changed.
+// titles and the 3D gizmo where the selection is, so that no page goes on showing (and editing)
+// what a step took away or changed.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
-#include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryEvents.h"
-#include "engine/view/View3DBase.h"
+#include "engine/view/ViewRedraw.h"
 
 #include <QtCore/QMetaObject>
 
@@ -63,8 +63,7 @@ void VeliraRuzivodi::ShowTheWorkAsItIs()
     UpdateButtonHoleStyleListState();
 
     FollowSceneFileTitle();
-    if (View2DBase* view2D = GetView2D())
-        view2D->Redraw();
-    if (View3DBase* view3D = GetView3D())
-        view3D->Redraw(false);
+    // Both windows drawn as after an edit, the 3D tool's gizmo on what it works on where that is now:
+    // an undo of a value that moved the pieces (a point chosen in a page's row) takes it back too.
+    RedrawBothViews(this);
 }

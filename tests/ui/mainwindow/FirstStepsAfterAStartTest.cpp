@@ -71,20 +71,6 @@ protected:
         ASSERT_NE(QCoreApplication::translate("Arrangement", "Down"), QStringLiteral("Down"))
             << "the engine's Spanish texts are in effect";
     }
-    // The list opened with a click, its entry reached with the arrow keys and taken with Return (a
-    // click on an entry right after the opening click counts as the end of that click).
-    static void ChooseItem(QComboBox* list, int item)
-    {
-        ScrollTo(list);
-        QTest::mouseClick(list, Qt::LeftButton);
-        QAbstractItemView* entries = list->view();
-        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); }));
-        QTest::keyClick(entries, Qt::Key_Home);
-        for (int i = 0; i < item; ++i)
-            QTest::keyClick(entries, Qt::Key_Down);
-        QTest::keyClick(entries, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([entries] { return !entries->isVisible(); }));
-    }
     // The Object Browser's tab clicked, then its button of the name (ADD unless told).
     void ClickObjectBrowserButton(const char* tabName, const char* buttonName = "addButton")
     {

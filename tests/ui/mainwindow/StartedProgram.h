@@ -52,7 +52,9 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -394,6 +396,21 @@ protected:
                 QTest::qWait(20);
                 return;
             }
+    }
+    // A property row's list scrolled into view and opened with a click, its entry reached with the
+    // arrow keys and taken with Return (a click on an entry right after the opening click counts as
+    // the end of that click).
+    static void ChooseItem(QComboBox* list, int item)
+    {
+        ScrollTo(list);
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* entries = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return entries->isVisible(); }));
+        QTest::keyClick(entries, Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(entries, Qt::Key_Down);
+        QTest::keyClick(entries, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([entries] { return !entries->isVisible(); }));
     }
     // Runs the command as a person finds it: its tool button where the frame shows one, else its
     // entry in the menus of the title bar.

@@ -26,6 +26,9 @@
 #include "support/GarmentMembers.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
 
@@ -857,7 +860,8 @@ TEST_F(UndoHistory, TheGizmoOfAttachedPinsStaysOnThePins)
 
 // A piece picked in the 2D window and placed on the shipped avatar's Waist Front point with a click
 // on the shown point in the 3D window, Select/Move being the tool: the gizmo stands on the placed
-// piece. Ctrl+Z takes the piece back where it was, and the gizmo goes with it.
+// piece. Ctrl+Z takes the piece back where it was, and the gizmo goes with it; so too after another
+// point is chosen in the pattern page's Point Name row.
 TEST_F(UndoHistory, UndoingAPlacementOnAnArrangementPointTakesTheGizmoBackWithThePiece)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
@@ -910,6 +914,23 @@ TEST_F(UndoHistory, UndoingAPlacementOnAnArrangementPointTakesTheGizmoBackWithTh
     Key(Qt::Key_Y);
     ASSERT_LT(Length(piece->GetMeshCentre3D() - placed), 1.f) << "Ctrl+Y places it again";
     gizmoOnPiece("redone");
+
+    // Another point chosen in the pattern page's Point Name row moves the piece there, the gizmo
+    // with it; Ctrl+Z brings the piece back to Waist Front, and the gizmo comes back too.
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
+    QComboBox* names = page->GetArrangementPage()->GetPointCombo()->comboBox;
+    const int other = names->currentIndex() == 0 ? 1 : 0;
+    ASSERT_LT(other, names->count() - 1) << "a point other than Waist Front, not \"not assigned\"";
+    ASSERT_NO_FATAL_FAILURE(ChooseItem(names, other));
+    ASSERT_NE(piece->arrangement.GetName(), waist->GetName()) << "the row took the other point";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Length(piece->GetMeshCentre3D() - placed) > 20.f; }))
+        << "the piece went to the other point";
+    gizmoOnPiece("on the point chosen in the row");
+    Key(Qt::Key_Z);
+    ASSERT_EQ(piece->arrangement.GetName(), waist->GetName()) << "Ctrl+Z takes the row's choice back";
+    ASSERT_LT(Length(piece->GetMeshCentre3D() - placed), 1.f) << "and the piece to Waist Front";
+    gizmoOnPiece("the row's choice undone");
     ExpectNoBox();
 }
 
