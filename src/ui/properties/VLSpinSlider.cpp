@@ -275,10 +275,18 @@ void SetEnabled(Ui::VLSpinSlider& form, bool enabled)
     form.spinBox->setReadOnly(!enabled);
 }
 
-void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
+void ShowCaptionStyle(Ui::VLSpinSlider& form, EditState& state, const QString& labelStyleSheet)
 {
     form.label->setStyleSheet(labelStyleSheet);
-    form.spinBox->setStyleSheet(QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet));
+    const QString idle = QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet);
+    if (form.labelModif->isHidden()) {
+        form.spinBox->setStyleSheet(idle);
+        return;
+    }
+    // Bound again while it is being edited (an edit made from the box or the slider shows the new
+    // values): the box keeps its editing look, and focus-out brings back the new colour, not the one
+    // the box had when it got the focus.
+    form.spinBox->setStyleSheet(EditingStyleSheet(idle, state.savedTextColour));
 }
 
 void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)

@@ -119,8 +119,9 @@ bool FilterLevelPair(const LevelPair& pair, EditState& state, QEvent* event, QLa
 // Slider and spin box ranges; the slider's page step is a tenth of the span.
 void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum);
 void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
-// The caption's style, and the spin box's with the same text colour.
-void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
+// The caption's style, and the spin box's with the same text colour; a control in its editing look
+// keeps that look, and the colour becomes the one its focus-out brings back.
+void ShowCaptionStyle(Ui::VLSpinSlider& form, EditState& state, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(QSpinBox* spinBox, QWheelEvent* event);
 // The plain look of a number box (or other widget class) without the focus, in the text colour
@@ -213,7 +214,7 @@ protected:
     void ShowEditable(bool on) override { SetEditable(on); }
     void ShowCaptionStyle(const QString& labelStyleSheet, bool /*differing*/) override
     {
-        SpinSliderSteps::ShowCaptionStyle(*this, labelStyleSheet);
+        SpinSliderSteps::ShowCaptionStyle(*this, editState, labelStyleSheet);
     }
     void SyncSliderToSpin();
     void SyncSpinToSlider();

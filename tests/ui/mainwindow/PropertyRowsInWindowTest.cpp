@@ -1569,4 +1569,120 @@ TEST_F(PropertyRowsInWindow, ANumberRowKeepsTheKeyboardAfterAStep)
     ExpectNoBox();
 }
 
+// Two pieces on an arrangement point, the second turned to 90, picked together: the pattern page's
+// Orientation shows the first one's 180 in the colour of differing values. A wheel notch on the
+// clicked number, or a click on the slider's groove, gives both pieces one orientation: while it has
+// the focus the box keeps its editing look, and once the focus leaves it the number is drawn in the
+// normal colour, as its caption is.
+TEST_F(PropertyRowsInWindow, AnOrientationMadeEqualWhileItsNumberHasTheFocusLosesTheDifferingColour)
+{
+    // The shipped avatar brings the arrangement points.
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 6, h / 3), QPoint(w * 2 / 6, h * 2 / 3));
+    DrawRectangle(QPoint(w * 4 / 6, h / 3), QPoint(w * 5 / 6, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    Pattern* first = editor->patterns.front();
+    Pattern* second = editor->patterns.back();
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ArrangementPropertyWidget* section = page->GetArrangementPage();
+    VLPropertyItem* orientation = section->GetAssignedPointRows()[4];
+    auto* caption = orientation->findChild<QLabel*>(QStringLiteral("label"));
+    auto* spin = orientation->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+    auto* slider = orientation->findChild<QSlider*>(QStringLiteral("hSlider"));
+    ASSERT_TRUE(caption != nullptr && spin != nullptr && slider != nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    for (Pattern* piece : {first, second}) {
+        const QPoint at = OnSheet(Inside(*piece));
+        VeliraTest::PointAt(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(piece->IsSelected());
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+        QComboBox* point = section->GetPointCombo()->comboBox;
+        ASSERT_GT(point->count(), 1) << "the program starts with arrangement points";
+        ScrollTo(point);
+        ASSERT_NO_FATAL_FAILURE(ChooseComboItem(point, 0));
+        ASSERT_TRUE(QTest::qWaitFor([orientation] { return orientation->isVisible(); })) << "the piece lies on it";
+    }
+    ScrollTo(spin);
+    ASSERT_NO_FATAL_FAILURE(TypeAndCommit(spin, QStringLiteral("90")));
+    // The row shows the orientation plus a half turn: 90 is a quarter turn back.
+    ASSERT_TRUE(QTest::qWaitFor([second] { return std::lround(second->arrangement.orientation) == -90; }));
+    ASSERT_EQ(std::lround(first->arrangement.orientation), 0);
+
+    const QString differing = QStringLiteral("color: %1;").arg(g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR);
+    const QColor editingBackground(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR);
+    const auto editingLook = [spin, editingBackground](const char* name) {
+        const QImage shot = WidgetShots::Grab(spin, QString::fromLatin1(name));
+        return WidgetShots::PixelsNear(shot, shot.rect(), editingBackground, 4) > shot.width() * shot.height() / 2;
+    };
+    const auto pickBoth = [&] {
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return sheet->hasFocus(); }));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return first->IsSelected() && second->IsSelected() && orientation->isVisible() &&
+                   caption->styleSheet() == differing;
+        })) << "Ctrl+A picked both pieces, whose orientations differ";
+        ScrollTo(spin);
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> step;
+    } cases[] = {
+        {"a wheel notch on the number", [spin] { WheelAsDelivered(spin, 120); }},
+        {"a click on the slider's groove",
+         [slider] {
+             QStyleOptionSlider option;
+             option.initFrom(slider);
+             option.orientation = slider->orientation();
+             option.minimum = slider->minimum();
+             option.maximum = slider->maximum();
+             option.sliderPosition = option.sliderValue = slider->value();
+             const QRect handle =
+                 slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+             QTest::mouseClick(slider, Qt::LeftButton, {},
+                               QPoint((handle.right() + slider->width()) / 2, handle.center().y()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NO_FATAL_FAILURE(pickBoth());
+        const int shown = spin->value();
+        ASSERT_NE(std::lround(first->arrangement.orientation), std::lround(second->arrangement.orientation));
+        EXPECT_GT(DifferingPixels(spin, QStringLiteral("orientation-differing")), 5) << "the number is marked";
+        QLineEdit* edit = spin->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([spin] { return spin->hasFocus(); }));
+        EXPECT_TRUE(editingLook("orientation-focused")) << "the framed box of a focused number";
+        const int start = Steps();
+
+        c.step();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::lround(first->arrangement.orientation) == std::lround(second->arrangement.orientation);
+        })) << "both pieces take one orientation";
+        EXPECT_NE(spin->value(), shown);
+        EXPECT_EQ(Steps() - start, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caption->styleSheet() != differing; })) << "the caption is normal";
+        EXPECT_EQ(DifferingPixels(spin, QStringLiteral("orientation-equal-focused")), 0);
+        EXPECT_TRUE(editingLook("orientation-stepped")) << "the box keeps its editing look while the row is focused";
+
+        // A click on the caption takes the focus off the row: the number is drawn as its caption is.
+        QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(5, caption->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([spin, slider] { return !spin->hasFocus() && !slider->hasFocus(); }));
+        QTest::qWait(50);
+        EXPECT_EQ(DifferingPixels(spin, QStringLiteral("orientation-equal-idle")), 0)
+            << "the number keeps no mark of differing values: " << spin->styleSheet().toStdString();
+        EXPECT_FALSE(editingLook("orientation-idle"));
+
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::lround(first->arrangement.orientation) != std::lround(second->arrangement.orientation);
+        })) << "undo gives the second piece its own orientation back";
+    }
+    ExpectNoBox();
+}
+
 } // namespace property_rows_in_window_test
