@@ -43,11 +43,13 @@
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -105,12 +107,17 @@ protected:
         }
         StartWithNewGarment(editor, sheet);
     }
-    // The image file chosen for the row with its open button, through the file dialog.
-    void ChooseImage(VLEditImage* row, const QString& path)
+    // The image file chosen for the row with its open button, through the file dialog; the folder
+    // the dialog opened in, when asked for.
+    void ChooseImage(VLEditImage* row, const QString& path, QString* openedIn = nullptr)
     {
         ScrollTo(row);
         QImage dialog;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("texture-rows-file-dialog"), dialog);
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("texture-rows-file-dialog"), dialog,
+                                           [openedIn](QFileDialog* shown) {
+                                               if (openedIn != nullptr)
+                                                   *openedIn = shown->directory().absolutePath();
+                                           });
         QTest::mouseClick(row->ui.btModif, Qt::LeftButton);
         QTest::qWait(100);
         EXPECT_FALSE(dialog.isNull()) << "the open button showed the file dialog";
@@ -225,6 +232,73 @@ TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
         EXPECT_EQ(line.m_ImagePath, imageBefore);
         ExpectNoBox();
     }
+}
+
+// Each texture row's file dialog opens beside the picture last chosen in that row: the piece's
+// fabric takes red.png from one folder on its Texture row, Basic_Topstitch's thread green.png from
+// another, and the fabric's row opens in the first folder again, the thread's in the second. A row
+// whose last picture is gone opens where a picture was last chosen in any row. Every row opened
+// where the last picture of any row had been chosen.
+TEST_F(TextureAndLayerRows, EachTextureRowsDialogOpensBesideItsOwnLastPicture)
+{
+    QTemporaryDir fabricFolder;
+    QTemporaryDir threadFolder;
+    ASSERT_TRUE(fabricFolder.isValid() && threadFolder.isValid());
+    const QString red = WritePicture(fabricFolder, QStringLiteral("red.png"), QColor(200, 40, 40), 11811);
+    const QString green = WritePicture(threadFolder, QStringLiteral("green.png"), QColor(40, 160, 40), 11811);
+    ASSERT_FALSE(red.isEmpty() || green.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(StartWithUnit(QStringLiteral("mm")));
+    Pattern* piece = DrawUpperPiece();
+    ASSERT_NE(piece, nullptr);
+    Fabric* fabric = piece->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+    const auto fabricTextureRow = [&]() -> VLEditImage* {
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+        if (page == nullptr || !QTest::qWaitFor([page] { return page->isVisible(); }))
+            return nullptr;
+        return page->GetMaterialPage(0)->textureControl;
+    };
+    const auto threadTextureRow = [&]() -> VLEditImage* {
+        TopStitchStylePropertyWidget* page = nullptr;
+        TopStitchStyleProperty* style = nullptr;
+        PickTopStitchStyle(page, style);
+        if (page == nullptr || style == nullptr || style->GetName() != QStringLiteral("Basic_Topstitch"))
+            return nullptr;
+        return page->GetLinePage(0)->GetMaterialPage()->textureControl;
+    };
+    const auto same = [](const QString& opened, const QTemporaryDir& folder) {
+        return QDir(opened).canonicalPath().toStdString() == QDir(folder.path()).canonicalPath().toStdString();
+    };
+
+    VLEditImage* fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, red);
+    VLEditImage* threadRow = threadTextureRow();
+    ASSERT_NE(threadRow, nullptr);
+    ChooseImage(threadRow, green);
+    ASSERT_EQ(piece->GetFabric(), fabric);
+
+    QString opened;
+    fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, red, &opened);
+    EXPECT_TRUE(same(opened, fabricFolder)) << "the fabric's row opened in " << opened.toStdString();
+    threadRow = threadTextureRow();
+    ASSERT_NE(threadRow, nullptr);
+    ChooseImage(threadRow, green, &opened);
+    EXPECT_TRUE(same(opened, threadFolder)) << "the thread's row opened in " << opened.toStdString();
+
+    // The fabric's picture gone: the folder green.png was chosen from last.
+    ASSERT_TRUE(QFile::remove(red));
+    fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, green, &opened);
+    EXPECT_TRUE(same(opened, threadFolder)) << "the fabric's row opened in " << opened.toStdString();
+    ExpectNoBox();
 }
 
 // The thread's texture taken away with the row's delete button, then a new one chosen with its open
