@@ -17,9 +17,11 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ImageShots.h"
@@ -31,6 +33,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
+#include "ui/properties/PagePuckering.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
@@ -45,6 +48,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -298,6 +303,57 @@ TEST_F(TextureAndLayerRows, EachTextureRowsDialogOpensBesideItsOwnLastPicture)
     ASSERT_NE(fabricRow, nullptr);
     ChooseImage(fabricRow, green, &opened);
     EXPECT_TRUE(same(opened, threadFolder)) << "the fabric's row opened in " << opened.toStdString();
+    ExpectNoBox();
+}
+
+// A picture chosen on the Texture row of a stitch style line's puckering, with the shader and the
+// stitch relief on as the Graphic Options a person ticked leave them: the line's puckering wears it,
+// and the stitch style list is made again from the styles, its rows new. The list kept the rows
+// it had.
+TEST_F(TextureAndLayerRows, APuckeringPictureMakesTheStitchStyleListAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = WritePicture(folder, QStringLiteral("rippled.png"), QColor(160, 120, 40), 11811);
+    ASSERT_FALSE(picture.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(StartWithUnit(QStringLiteral("mm")));
+    GraphicOptions& options = GraphicOptions::Get();
+    const auto shownBefore = std::pair(options.useShader, options.useNormalBump);
+    const auto putBack = qScopeGuard([&] { std::tie(options.useShader, options.useNormalBump) = shownBefore; });
+    options.useShader = true;
+    options.useNormalBump = true;
+    TopStitchStylePropertyWidget* page = nullptr;
+    TopStitchStyleProperty* style = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickTopStitchStyle(page, style));
+    ASSERT_NE(style->stitchDefinition, nullptr);
+    StitchPropertyWidget* line = page->GetLinePage(0);
+    PagePuckering* rippling = line->GetPuckeringPage();
+    ASSERT_NE(rippling, nullptr);
+    VLEditImage* texture = rippling->GetTextureControl();
+    ASSERT_NE(texture, nullptr);
+    // Opened by their arrows, as a person does: Texture sits under Puckering Preset, under Puckering.
+    for (VLPropertyItem* row : {line->GetPuckeringRow(), rippling->GetPresetRow()}) {
+        if (texture->isVisible())
+            break;
+        ScrollTo(row);
+        QTest::mouseClick(row->ui.lbClose, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(texture->isVisible());
+    ASSERT_TRUE(texture->ui.btModif->isEnabled());
+
+    const QPointer<VLListItemWidget> rowBefore = TopStitchStyleRow();
+    ASSERT_FALSE(rowBefore.isNull());
+    const int steps = Steps();
+    ChooseImage(texture, picture);
+    PuckeringProperty* puckering = style->stitchDefinition->GetPuckering(0);
+    ASSERT_NE(puckering, nullptr);
+    ASSERT_NE(puckering->GetTexture(), nullptr);
+    EXPECT_EQ(puckering->GetTexture()->GetImagePath(), picture);
+    EXPECT_EQ(Steps() - steps, 1) << "one step";
+    EXPECT_TRUE(rowBefore.isNull()) << "the stitch style list was made again";
+    VLListItemWidget* rowAfter = TopStitchStyleRow();
+    ASSERT_NE(rowAfter, nullptr) << "the list shows its styles again";
     ExpectNoBox();
 }
 
