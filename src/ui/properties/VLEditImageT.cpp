@@ -427,6 +427,9 @@ bool ApplyToPuckerings(const std::vector<Element*>& targets, const QString& path
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->PushBackUndoStack(std::make_unique<UnReSetParameter<PuckeringProperty, PuckeringProperty>>(
             editor, puckerings, std::move(before)));
+    // The stitch style list is made again from the styles as they are now.
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->TopStitchListOperation3();
     RefreshWindows();
     return true;
 }

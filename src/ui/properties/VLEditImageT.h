@@ -126,6 +126,8 @@ public:
     void OnTextureChanged(QString path) override
     {
         EditImageSteps::ConnectOwnImage(*this, false);
+        // The next file dialog of this row starts beside the picture chosen here.
+        chosenPath = path;
         if (ChangeImage(path)) {
             EditImageSteps::RefreshWindows();
             emit TextureChanged();

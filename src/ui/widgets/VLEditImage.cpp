@@ -5,7 +5,6 @@
 #include "engine/core/util/ProgramFolders.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFileDialog>
@@ -131,16 +130,15 @@ QString VLEditImage::ImageFileFilter()
 
 QString VLEditImage::StartFolder() const
 {
+    if (!chosenPath.isEmpty() && QFileInfo::exists(chosenPath))
+        return QFileInfo(chosenPath).path();
     // Only the user's own choices are remembered: the pictures the program reads for itself (a
     // garment's textures unpacked into a temporary folder, its presets, the 3D window's backdrop) lie
     // where nobody keeps pictures.
     const QString remembered = ReadPathSetting(QLatin1String(kLastTextureFolderKey));
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return GetAssetFolderPath();
 }
 
 void VLEditImage::OnFileOpen()

@@ -71,9 +71,12 @@ public slots:
     void OnFileOpen();
 
 public:
-    // Where the file dialog starts: the folder a picture was last chosen from in one of these
-    // dialogs, else the user's pictures folder, else the documents folder.
+    // Where the file dialog starts: the folder of the slot's own last picture while that file is
+    // there, else the folder a picture was last chosen from in one of these dialogs, else the
+    // program's asset folder.
     QString StartFolder() const;
+    // The picture last applied through this slot; the typed controls set it, empty for none.
+    QString chosenPath;
     // The "Path" store's key of that folder.
     static constexpr const char* kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
     // The file dialog's filter of image files.

@@ -6,6 +6,7 @@
 
 #include "MainWindowScreen.h"
 #include "engine/core/util/LanguageSetting.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -26,7 +27,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
@@ -241,17 +241,14 @@ TEST_F(FirstStepsAfterAStart, TheRecoveredAutosaveListsEachStitchStyleOnce)
     EXPECT_EQ(again->m_ThickLineList.back()->style->name, QStringLiteral("Basic_Topstitch"));
 }
 
-// The first texture dialog after a start opens in the user's pictures folder (the documents folder
-// without one), not where the program unpacked or keeps its own pictures; once a picture was
-// chosen, the next start's first dialog opens where it was chosen, after an open that unpacked a
-// garment's textures.
+// The first texture dialog after a start opens in the program's asset folder, not where the
+// program unpacked its own pictures; once a picture was chosen, the next start's first dialog
+// opens where it was chosen, after an open that unpacked a garment's textures.
 TEST_F(FirstStepsAfterAStart, TheFirstTextureDialogOpensInTheFolderLastUsed)
 {
     started_program::Store("Path").remove(QStringLiteral("LastLoadedTextureImageFilePath"));
     StartWithNewGarment(editor, sheet);
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString userFolder = QDir(pictures).exists() ? pictures : documents;
+    const QString assets = GetAssetFolderPath();
     QTemporaryDir chosen;
     const QString weave = chosen.filePath(QStringLiteral("weave.png"));
     QImage picture(16, 16, QImage::Format_RGB32);
@@ -261,7 +258,7 @@ TEST_F(FirstStepsAfterAStart, TheFirstTextureDialogOpensInTheFolderLastUsed)
     Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(QDir(ChooseTextureFrom(piece->GetFabric(), weave)).absolutePath().toStdString(),
-              QDir(userFolder).absolutePath().toStdString());
+              QDir(assets).absolutePath().toStdString());
     QTemporaryDir folder;
     const QString garment = folder.filePath(QStringLiteral("textured.zpac"));
     SaveAs(garment);

@@ -17,9 +17,11 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ImageShots.h"
@@ -31,6 +33,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
+#include "ui/properties/PagePuckering.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
@@ -43,11 +46,15 @@
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -105,12 +112,17 @@ protected:
         }
         StartWithNewGarment(editor, sheet);
     }
-    // The image file chosen for the row with its open button, through the file dialog.
-    void ChooseImage(VLEditImage* row, const QString& path)
+    // The image file chosen for the row with its open button, through the file dialog; the folder
+    // the dialog opened in, when asked for.
+    void ChooseImage(VLEditImage* row, const QString& path, QString* openedIn = nullptr)
     {
         ScrollTo(row);
         QImage dialog;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("texture-rows-file-dialog"), dialog);
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("texture-rows-file-dialog"), dialog,
+                                           [openedIn](QFileDialog* shown) {
+                                               if (openedIn != nullptr)
+                                                   *openedIn = shown->directory().absolutePath();
+                                           });
         QTest::mouseClick(row->ui.btModif, Qt::LeftButton);
         QTest::qWait(100);
         EXPECT_FALSE(dialog.isNull()) << "the open button showed the file dialog";
@@ -225,6 +237,124 @@ TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
         EXPECT_EQ(line.m_ImagePath, imageBefore);
         ExpectNoBox();
     }
+}
+
+// Each texture row's file dialog opens beside the picture last chosen in that row: the piece's
+// fabric takes red.png from one folder on its Texture row, Basic_Topstitch's thread green.png from
+// another, and the fabric's row opens in the first folder again, the thread's in the second. A row
+// whose last picture is gone opens where a picture was last chosen in any row. Every row opened
+// where the last picture of any row had been chosen.
+TEST_F(TextureAndLayerRows, EachTextureRowsDialogOpensBesideItsOwnLastPicture)
+{
+    QTemporaryDir fabricFolder;
+    QTemporaryDir threadFolder;
+    ASSERT_TRUE(fabricFolder.isValid() && threadFolder.isValid());
+    const QString red = WritePicture(fabricFolder, QStringLiteral("red.png"), QColor(200, 40, 40), 11811);
+    const QString green = WritePicture(threadFolder, QStringLiteral("green.png"), QColor(40, 160, 40), 11811);
+    ASSERT_FALSE(red.isEmpty() || green.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(StartWithUnit(QStringLiteral("mm")));
+    Pattern* piece = DrawUpperPiece();
+    ASSERT_NE(piece, nullptr);
+    Fabric* fabric = piece->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+    const auto fabricTextureRow = [&]() -> VLEditImage* {
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+        if (page == nullptr || !QTest::qWaitFor([page] { return page->isVisible(); }))
+            return nullptr;
+        return page->GetMaterialPage(0)->textureControl;
+    };
+    const auto threadTextureRow = [&]() -> VLEditImage* {
+        TopStitchStylePropertyWidget* page = nullptr;
+        TopStitchStyleProperty* style = nullptr;
+        PickTopStitchStyle(page, style);
+        if (page == nullptr || style == nullptr || style->GetName() != QStringLiteral("Basic_Topstitch"))
+            return nullptr;
+        return page->GetLinePage(0)->GetMaterialPage()->textureControl;
+    };
+    const auto same = [](const QString& opened, const QTemporaryDir& folder) {
+        return QDir(opened).canonicalPath().toStdString() == QDir(folder.path()).canonicalPath().toStdString();
+    };
+
+    VLEditImage* fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, red);
+    VLEditImage* threadRow = threadTextureRow();
+    ASSERT_NE(threadRow, nullptr);
+    ChooseImage(threadRow, green);
+    ASSERT_EQ(piece->GetFabric(), fabric);
+
+    QString opened;
+    fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, red, &opened);
+    EXPECT_TRUE(same(opened, fabricFolder)) << "the fabric's row opened in " << opened.toStdString();
+    threadRow = threadTextureRow();
+    ASSERT_NE(threadRow, nullptr);
+    ChooseImage(threadRow, green, &opened);
+    EXPECT_TRUE(same(opened, threadFolder)) << "the thread's row opened in " << opened.toStdString();
+
+    // The fabric's picture gone: the folder green.png was chosen from last.
+    ASSERT_TRUE(QFile::remove(red));
+    fabricRow = fabricTextureRow();
+    ASSERT_NE(fabricRow, nullptr);
+    ChooseImage(fabricRow, green, &opened);
+    EXPECT_TRUE(same(opened, threadFolder)) << "the fabric's row opened in " << opened.toStdString();
+    ExpectNoBox();
+}
+
+// A picture chosen on the Texture row of a stitch style line's puckering, with the shader and the
+// stitch relief on as the Graphic Options a person ticked leave them: the line's puckering wears it,
+// and the stitch style list is made again from the styles, its rows new. The list kept the rows
+// it had.
+TEST_F(TextureAndLayerRows, APuckeringPictureMakesTheStitchStyleListAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = WritePicture(folder, QStringLiteral("rippled.png"), QColor(160, 120, 40), 11811);
+    ASSERT_FALSE(picture.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(StartWithUnit(QStringLiteral("mm")));
+    GraphicOptions& options = GraphicOptions::Get();
+    const auto shownBefore = std::pair(options.useShader, options.useNormalBump);
+    const auto putBack = qScopeGuard([&] { std::tie(options.useShader, options.useNormalBump) = shownBefore; });
+    options.useShader = true;
+    options.useNormalBump = true;
+    TopStitchStylePropertyWidget* page = nullptr;
+    TopStitchStyleProperty* style = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickTopStitchStyle(page, style));
+    ASSERT_NE(style->stitchDefinition, nullptr);
+    StitchPropertyWidget* line = page->GetLinePage(0);
+    PagePuckering* rippling = line->GetPuckeringPage();
+    ASSERT_NE(rippling, nullptr);
+    VLEditImage* texture = rippling->GetTextureControl();
+    ASSERT_NE(texture, nullptr);
+    // Opened by their arrows, as a person does: Texture sits under Puckering Preset, under Puckering.
+    for (VLPropertyItem* row : {line->GetPuckeringRow(), rippling->GetPresetRow()}) {
+        if (texture->isVisible())
+            break;
+        ScrollTo(row);
+        QTest::mouseClick(row->ui.lbClose, Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(texture->isVisible());
+    ASSERT_TRUE(texture->ui.btModif->isEnabled());
+
+    const QPointer<VLListItemWidget> rowBefore = TopStitchStyleRow();
+    ASSERT_FALSE(rowBefore.isNull());
+    const int steps = Steps();
+    ChooseImage(texture, picture);
+    PuckeringProperty* puckering = style->stitchDefinition->GetPuckering(0);
+    ASSERT_NE(puckering, nullptr);
+    ASSERT_NE(puckering->GetTexture(), nullptr);
+    EXPECT_EQ(puckering->GetTexture()->GetImagePath(), picture);
+    EXPECT_EQ(Steps() - steps, 1) << "one step";
+    EXPECT_TRUE(rowBefore.isNull()) << "the stitch style list was made again";
+    VLListItemWidget* rowAfter = TopStitchStyleRow();
+    ASSERT_NE(rowAfter, nullptr) << "the list shows its styles again";
+    ExpectNoBox();
 }
 
 // The thread's texture taken away with the row's delete button, then a new one chosen with its open

@@ -259,8 +259,8 @@ TEST_F(WindowTitles, TheExportOptionDialogsAreCalledByWhatTheyExport)
 
 // A garment saved into a folder of the user's: the first OBJ export's file dialog opens there, not
 // among the program's own files. A picture taken for the fabric from one folder, then one for the
-// stitch style's thread from another: the fabric's texture dialog opens where the last picture came
-// from, not beside the fabric's own picture.
+// stitch style's thread from another: the fabric's texture dialog opens beside the fabric's own
+// picture, not where the last picture came from.
 TEST_F(WindowTitles, TheExportAndTextureDialogsOpenInTheFolderLastUsed)
 {
     {
@@ -330,8 +330,8 @@ TEST_F(WindowTitles, TheExportAndTextureDialogsOpenInTheFolderLastUsed)
     ASSERT_TRUE(picture.save(weave) && picture.save(thread));
     openTexture(fabricTexture(), weave);
     openTexture(threadTexture(), thread);
-    EXPECT_EQ(openTexture(fabricTexture(), QString()), QDir(threads.path()).absolutePath())
-        << "the fabric's texture dialog starts where the last picture came from";
+    EXPECT_EQ(openTexture(fabricTexture(), QString()), QDir(fabrics.path()).absolutePath())
+        << "the fabric's texture dialog starts beside the fabric's own picture";
     boxes.shown.clear();
 }
 

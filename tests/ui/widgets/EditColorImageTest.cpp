@@ -13,8 +13,8 @@
 #include "engine/core/util/ProgramFolders.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -239,8 +239,8 @@ TEST(EditImage, OpensAnImageWithTheViewTimerStoppedAndFallsBackForTheStartFolder
     EXPECT_EQ(mainFrame.stopped, 2);
     slot.ui.lbModif->setEnabled(true);
 
-    // The start folder: the one a picture was last chosen from, else the user's pictures folder,
-    // else the documents folder.
+    // The start folder: the one of the slot's own last picture while that file is there, else the
+    // one a picture was last chosen from, else the program's asset folder.
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     const QString otherImage = other.path() + QStringLiteral("/plain.png");
@@ -250,13 +250,16 @@ TEST(EditImage, OpensAnImageWithTheViewTimerStoppedAndFallsBackForTheStartFolder
     ASSERT_EQ(chosen.count(), 2);
     EXPECT_EQ(QDir(slot.StartFolder()).absolutePath(), QDir(other.path()).absolutePath())
         << "the folder last chosen from";
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    slot.chosenPath = image;
+    EXPECT_EQ(QDir(slot.StartFolder()).absolutePath(), QDir(folder.path()).absolutePath())
+        << "the folder of the slot's own picture";
+    ASSERT_TRUE(QFile::remove(image));
+    EXPECT_EQ(QDir(slot.StartFolder()).absolutePath(), QDir(other.path()).absolutePath())
+        << "the slot's own picture is gone";
     WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), folder.path() + QStringLiteral("/gone/"));
-    ASSERT_TRUE(QDir().mkpath(pictures));
-    EXPECT_EQ(slot.StartFolder(), pictures) << "a folder that is gone";
-    ASSERT_TRUE(QDir(pictures).removeRecursively());
-    EXPECT_EQ(slot.StartFolder(), documents) << "no pictures folder";
+    EXPECT_EQ(slot.StartFolder(), GetAssetFolderPath()) << "a folder that is gone";
+    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QString());
+    EXPECT_EQ(slot.StartFolder(), GetAssetFolderPath()) << "none remembered";
 
     QPixmap thumbnail(32, 32);
     thumbnail.fill(QColor(220, 60, 160));
