@@ -128,8 +128,8 @@ public:
     // While the colorway mode is on, the colorway editor panel refreshes.
     virtual void RefreshColorwayEditor(bool /*refresh*/) {}
     virtual void RefreshFabricList() {}
-    virtual void TopStitchListOperation3() {}
-    virtual void TopStitchListOperation4() {}
+    virtual void ReloadTopStitchStyleList() {}
+    virtual void RefreshTopStitchStyleListState() {}
     virtual void RefreshTopStitchStyleList() {}
     virtual void TopStitchListOperation6() {}
     virtual void RefreshPropertyWidget() {}

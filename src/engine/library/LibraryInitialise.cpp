@@ -221,7 +221,7 @@ void Library::ClearGarment()
         mainFrame->RefreshColorwayPanel();
         mainFrame->SetFabricPlacementTab(false);
         mainFrame->RefreshFabricList();
-        mainFrame->TopStitchListOperation3();
+        mainFrame->ReloadTopStitchStyleList();
         mainFrame->RefreshObjectBrowser();
     }
 }

@@ -340,7 +340,7 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
         list->linkedLibrary->push_back(added);
     }
     if (frame != nullptr) {
-        frame->TopStitchListOperation3();
+        frame->ReloadTopStitchStyleList();
         frame->RefreshPropertyPage();
     }
     return sound;
@@ -359,7 +359,7 @@ void Library::DropRepeatedTopStitchStyles()
         return;
     list->assign(once.begin(), once.end());
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->TopStitchListOperation3();
+        frame->ReloadTopStitchStyleList();
 }
 
 void Library::AssignSelectionToNewTopStitchStyle()

@@ -411,8 +411,8 @@ public:
     Velira::Fabric* GetFabricAt(int row) override;
     int IndexOfFabric(const QString& name) override;
     // Topstitch style list.
-    void TopStitchListOperation3() override { ReloadTopStitchStyleList(0); }
-    void TopStitchListOperation4() override { RefreshTopStitchStyleListState(0); }
+    void ReloadTopStitchStyleList() override { ReloadTopStitchStyleList(0); }
+    void RefreshTopStitchStyleListState() override { RefreshTopStitchStyleListState(0); }
     void ReloadTopStitchStyleList(int value);
     void RefreshTopStitchStyleListState(int value);
     void RefreshTopStitchStyleList() override;

@@ -429,7 +429,7 @@ bool ApplyToPuckerings(const std::vector<Element*>& targets, const QString& path
             editor, puckerings, std::move(before)));
     // The stitch style list is made again from the styles as they are now.
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->TopStitchListOperation3();
+        frame->ReloadTopStitchStyleList();
     RefreshWindows();
     return true;
 }

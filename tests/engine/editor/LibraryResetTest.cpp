@@ -36,7 +36,7 @@ struct RecordingMainFrame : MainFrameBase
     void RefreshColorwayPanel() override { calls.push_back("colorway panel"); }
     void SetFabricPlacementTab(bool keep) override { calls.push_back(keep ? "placement tab on" : "placement tab off"); }
     void RefreshFabricList() override { calls.push_back("fabric list"); }
-    void TopStitchListOperation3() override { calls.push_back("topstitch list"); }
+    void ReloadTopStitchStyleList() override { calls.push_back("topstitch list"); }
     using MainFrameBase::RefreshObjectBrowser;
     void RefreshObjectBrowser() override { calls.push_back("object browser"); }
     void ReleaseViewInteraction() override { calls.push_back("view interaction"); }
